@@ -1,0 +1,32 @@
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    // The real command line is never looked at. The platform plug-in is left to the environment
+    // (a desktop, Xvfb or QT_QPA_PLATFORM=offscreen).
+    static int fixedArgc = 1;
+    static char appName[] = "Appname";
+    static char* fixedArgv[] = {appName, nullptr};
+    QApplication app(fixedArgc, fixedArgv);
+
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
+    QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Varnholt"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("varnholt.example"));
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, false);
+
+    int rc = 0;
+    {
+        AppCore::MainWindow window;
+        window.show();
+        rc = app.exec();
+    }
+    return rc;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "morlix/MorlixGlobal.h"
+
+#include <QMdiSubWindow>
+
+namespace Morlix {
+
+class PluginInterface;
+
+// MDI sub-window that owns one plug-in instance and tells it when it closes.
+class MORLIX_EXPORT MdiSubWindow : public QMdiSubWindow
+{
+    Q_OBJECT
+public:
+    explicit MdiSubWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~MdiSubWindow() override;
+
+    void setInterface(PluginInterface* plugin);
+    PluginInterface* poInterface() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    PluginInterface* m_poInterface = nullptr;
+};
+
+} // namespace Morlix

@@ -1,0 +1,185 @@
+#include "morlix/PluginManager.h"
+
+#include "morlix/PluginDescriptor.h"
+#include "morlix/SensorBasic.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQueue>
+#include <QSet>
+
+namespace Morlix {
+
+namespace {
+// Plug-in libraries of this platform.
+const char* const kPluginFilter = "*.so";
+} // namespace
+
+PluginManager::PluginManager()
+    : m_poCollection(new PluginCollection)
+{
+}
+
+PluginManager::~PluginManager()
+{
+    delete m_poCollection;
+}
+
+void PluginManager::vSetPluginsSpace(QWidget* space)
+{
+    m_poPluginSpace = space;
+}
+
+void PluginManager::vSetPluginsPaths(const QStringList& paths)
+{
+    if (paths != m_oPaths)
+        m_oPaths = paths;
+    vRefreshPluginList();
+}
+
+QStringList PluginManager::oPluginsPaths() const
+{
+    return m_oPaths;
+}
+
+void PluginManager::vRefreshPluginList()
+{
+    QQueue<QString> folders;
+    for (const QString& path : m_oPaths)
+        folders.enqueue(path);
+
+    // Breadth first; a folder reached twice (links looping back) is walked once.
+    QSet<QString> visited;
+    QStringList found;
+    while (!folders.isEmpty()) {
+        const QString folder = folders.dequeue();
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (canonical.isEmpty() || visited.contains(canonical))
+            continue;
+        visited.insert(canonical);
+
+        QDir dir(folder);
+        dir.setNameFilters(QStringList() << QString::fromLatin1(kPluginFilter));
+        const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted | QDir::IgnoreCase);
+        for (const QFileInfo& file : files) {
+            const QFileInfo target(file.canonicalFilePath());
+            if (target.isFile())
+                found << file.absoluteFilePath();
+        }
+        QDir subDirs(folder);
+        const QFileInfoList dirs = subDirs.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+        for (const QFileInfo& sub : dirs)
+            folders.enqueue(sub.absoluteFilePath());
+    }
+
+    for (const QString& path : found) {
+        PluginDescriptor* plugin = new PluginDescriptor;
+        plugin->vSetFilePath(path);
+        plugin->vSetPluginSpace(m_poPluginSpace);
+        if (!plugin->bLoadPlugin()) {
+            delete plugin;
+            continue;
+        }
+        if (m_poCollection->poFindPlugin(plugin->oName(), plugin->oVersion())) {
+            delete plugin;
+            continue;
+        }
+        qDebug() << "Plug-in loaded:" << plugin->oName() << plugin->oVersion() << path;
+        m_poCollection->vAddPlugin(plugin);
+    }
+}
+
+QString PluginManager::oTargetPath(const QString& path) const
+{
+    const QString folder = m_oPaths.isEmpty() ? QCoreApplication::applicationDirPath() : m_oPaths.first();
+    return QDir(folder).filePath(QFileInfo(path).fileName());
+}
+
+bool PluginManager::bInstallPlugin(const QString& file)
+{
+    if (file.isEmpty())
+        return false;
+    return bLoadPlugin(file);
+}
+
+bool PluginManager::bLoadPlugin(const QString& path)
+{
+    const QString target = oTargetPath(path);
+    if (QFileInfo::exists(target)) {
+        eMessage(QMessageBox::Critical, QObject::tr("Loading Plugin error"),
+                 QObject::tr("This module is already registered !"), QMessageBox::Ok);
+        return true;
+    }
+
+    PluginDescriptor* plugin = new PluginDescriptor;
+    plugin->vSetFilePath(QFileInfo(path).absoluteFilePath());
+    plugin->vSetPluginSpace(m_poPluginSpace);
+    if (!plugin->bLoadPlugin()) {
+        delete plugin;
+        eMessage(QMessageBox::Warning, QObject::tr("Loading Plugin warning"),
+                 QObject::tr("The selected file is not a Varnholt Plugin."), QMessageBox::Ok);
+        return false;
+    }
+    m_poCollection->vAddPlugin(plugin);
+    bCopyPlugin(path);
+    return true;
+}
+
+bool PluginManager::bCopyPlugin(const QString& path)
+{
+    const QString target = oTargetPath(path);
+    if (!QFile::copy(path, target)) {
+        eMessage(QMessageBox::Critical, QObject::tr("Loading Plugin"),
+                 QObject::tr("The Plugin cannot be copied into programs's plugin folder."), QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+PluginCollection PluginManager::oPluginList() const
+{
+    return *m_poCollection;
+}
+
+bool PluginManager::bShutDown()
+{
+    return true;
+}
+
+PluginInterface* PluginManager::poCreateInstance(const QString& pluginName, const SensorBasic& sensor)
+{
+    qDebug() << "Create instance of plug-in" << pluginName;
+    PluginDescriptor* plugin = m_poCollection->poFindPlugin(pluginName, QString());
+    if (!plugin || !plugin->bLoadPlugin())
+        return nullptr;
+    plugin->vSetPluginSpace(m_poPluginSpace);
+    return plugin->poCreateInstance(sensor);
+}
+
+std::map<std::string, std::list<SensorBasic>> PluginManager::oSensorMap() const
+{
+    std::map<std::string, std::list<SensorBasic>> map;
+    for (PluginDescriptor* plugin : *m_poCollection)
+        map[plugin->oName().toUtf8().toStdString()] = plugin->oSensorList();
+    return map;
+}
+
+void PluginManager::vSetMessageHandler(const MessageHandler& handler)
+{
+    m_oMessageHandler = handler;
+}
+
+QMessageBox::StandardButton PluginManager::eMessage(QMessageBox::Icon icon, const QString& title,
+                                                    const QString& text, QMessageBox::StandardButtons buttons) const
+{
+    qDebug() << title << text;
+    if (m_oMessageHandler)
+        return m_oMessageHandler(icon, title, text, buttons);
+    QMessageBox box(icon, title, text, buttons);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+} // namespace Morlix

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "morlix/MorlixGlobal.h"
+#include "morlix/PluginCollection.h"
+
+#include <QMessageBox>
+#include <QStringList>
+#include <functional>
+#include <list>
+#include <map>
+#include <string>
+
+class QWidget;
+
+namespace Morlix {
+
+class PluginInterface;
+class SensorBasic;
+
+// Finds, loads and installs plug-in libraries and offers their services.
+class MORLIX_EXPORT PluginManager
+{
+public:
+    // Shows a message box; the program routes it through its prompt service.
+    typedef std::function<QMessageBox::StandardButton(QMessageBox::Icon icon, const QString& title,
+                                                      const QString& text, QMessageBox::StandardButtons buttons)>
+        MessageHandler;
+
+    PluginManager();
+    virtual ~PluginManager();
+    PluginManager(const PluginManager&) = delete;
+    PluginManager& operator=(const PluginManager&) = delete;
+
+    void vSetPluginsSpace(QWidget* space);
+    void vSetPluginsPaths(const QStringList& paths);
+    QStringList oPluginsPaths() const;
+    void vRefreshPluginList();
+    bool bInstallPlugin(const QString& file);
+    PluginCollection oPluginList() const;
+    bool bShutDown();
+
+    PluginInterface* poCreateInstance(const QString& pluginName, const SensorBasic& sensor);
+    std::map<std::string, std::list<SensorBasic>> oSensorMap() const;
+
+    void vSetMessageHandler(const MessageHandler& handler);
+
+protected:
+    bool bLoadPlugin(const QString& path);
+    bool bCopyPlugin(const QString& path);
+
+private:
+    QMessageBox::StandardButton eMessage(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                         QMessageBox::StandardButtons buttons) const;
+    QString oTargetPath(const QString& path) const;
+
+    PluginCollection* m_poCollection;
+    QWidget* m_poPluginSpace = nullptr;
+    QStringList m_oPaths;
+    MessageHandler m_oMessageHandler;
+};
+
+} // namespace Morlix

@@ -1,0 +1,398 @@
+#include "morlix/CommunicationInterface.h"
+#include "morlix/Globals.h"
+#include "morlix/MdiSubWindow.h"
+#include "morlix/PluginCollection.h"
+#include "morlix/PluginDescriptor.h"
+#include "morlix/PluginInterface.h"
+#include "morlix/PluginManager.h"
+#include "morlix/PortSettings.h"
+#include "morlix/SensorBasic.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sstream>
+
+using Morlix::SensorBasic;
+
+namespace {
+// Exposes the protected splitters for direct checks.
+struct SensorProbe : SensorBasic
+{
+    using SensorBasic::stringVectorFromString;
+    using SensorBasic::vectorFromString;
+};
+
+QString fixture(const QString& name)
+{
+    return QDir(qEnvironmentVariable("KALVIO_FIXTURE_PLUGINS")).filePath(name + ".so");
+}
+
+struct Message
+{
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+};
+} // namespace
+
+class TestMorlix : public QObject
+{
+    Q_OBJECT
+private slots:
+    void globalsStartWithDefaults();
+    void portSettingsDefaultsAndBaudIndex_data();
+    void portSettingsDefaultsAndBaudIndex();
+    void dataSequenceDefaults();
+    void baseInterfacesAnswerDefaults();
+    void fromXmlStream_data();
+    void fromXmlStream();
+    void fromXmlStreamKeepsRecordOnBadXml();
+    void descriptionFollowsLanguage();
+    void copyStartsUnregistered();
+    void splitters_data();
+    void splitters();
+    void loaderWalksTreeDropsDuplicatesAndNonPlugins();
+    void instancesLiveInSubWindows();
+    void installation();
+};
+
+void TestMorlix::globalsStartWithDefaults()
+{
+    QCOMPARE(Morlix::Globals::getLanguage(), std::string("en"));
+    QCOMPARE(Morlix::Globals::getPresentationMode(), false);
+    Morlix::Globals::vSetPresentationMode(true);
+    QCOMPARE(Morlix::Globals::getPresentationMode(), true);
+    Morlix::Globals::vSetPresentationMode(false);
+}
+
+void TestMorlix::portSettingsDefaultsAndBaudIndex_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("baud");
+    QTest::newRow("0") << 0 << 9600;
+    QTest::newRow("1") << 1 << 38400;
+    QTest::newRow("2") << 2 << 115200;
+    QTest::newRow("3") << 3 << 19200;
+    QTest::newRow("4") << 4 << 57600;
+    QTest::newRow("5 keeps") << 5 << 4800;
+    QTest::newRow("-1 keeps") << -1 << 4800;
+}
+
+void TestMorlix::portSettingsDefaultsAndBaudIndex()
+{
+    QFETCH(int, index);
+    QFETCH(int, baud);
+    Morlix::PortSettings s;
+    s.nBaudRate = 4800;
+    s.vSetBaudrateDefault(index);
+    QCOMPARE(s.nBaudRate, baud);
+
+    s.oPortName = "ttyX";
+    s.nDataBits = 7;
+    s.nReserved = 9;
+    s.nConnectionType = 1;
+    s.oIpAddress = "10.0.0.1";
+    s.nTcpPort = 5000;
+    Morlix::PortSettings copy(s);
+    QCOMPARE(copy.oIpAddress, std::string("10.0.0.1"));
+    QCOMPARE(copy.nReserved, 9);
+    s.vInit();
+    QCOMPARE(s.oPortName, QString());
+    QCOMPARE(s.nBaudRate, 9600);
+    QCOMPARE(s.nDataBits, 8);
+    QCOMPARE(s.nParity, 0);
+    QCOMPARE(s.nStopBits, 0);
+    QCOMPARE(s.nFlowControl, 0);
+    QCOMPARE(s.nReserved, 1);
+    QCOMPARE(s.nConnectionType, 0);
+    QCOMPARE(s.oIpAddress, std::string("0.0.0.0"));
+    QCOMPARE(s.nTcpPort, 0);
+}
+
+void TestMorlix::dataSequenceDefaults()
+{
+    Morlix::CommunicationInterface::DataSequence seq;
+    QCOMPARE(seq.dTimeout, 1000.0);
+    QCOMPARE(seq.nCharDelay, 0);
+    QCOMPARE(seq.nPostSendPause, 0);
+    QCOMPARE(seq.nResult, 0);
+    QVERIFY(seq.oExpectedAnswer.empty());
+}
+
+namespace {
+class BareChannel : public Morlix::CommunicationInterface
+{
+public:
+    void vSetPortSettings(const Morlix::PortSettings& s) override { settings = s; }
+    Morlix::PortSettings* poPortSettings() override { return &settings; }
+    bool bOpenConnection() override { return false; }
+    void vCloseConnection() override {}
+    Morlix::PortSettings settings;
+};
+class BarePlugin : public Morlix::PluginInterface
+{
+public:
+    QString oPluginName() override { return "Bare"; }
+    QString oPluginGroup() override { return "Bare"; }
+    QList<QVariant> oPluginInfoList() override { return {}; }
+    void vAvailablePortsUpdated(const QStringList&) override {}
+};
+} // namespace
+
+void TestMorlix::baseInterfacesAnswerDefaults()
+{
+    BareChannel channel;
+    Morlix::CommunicationInterface::DataFrame frame;
+    QCOMPARE(channel.appendDataFrame(&frame), -1);
+    QCOMPARE(channel.sendData("x"), qint64(0));
+    QCOMPARE(channel.getHardwareDevicesCount(), 0);
+    QCOMPARE(channel.getContinousMeasureState(), false);
+    BarePlugin plugin;
+    QCOMPARE(plugin.getSensorName(), QString(""));
+
+    // A sub-window without an instance just closes.
+    QMdiArea area;
+    QPointer<Morlix::MdiSubWindow> window = new Morlix::MdiSubWindow(&area);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QVERIFY(window->close());
+    QTRY_VERIFY(window.isNull());
+}
+
+void TestMorlix::fromXmlStream_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVector<int>>("type");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<qint64>("idd3");
+    QTest::addColumn<QVector<int>>("firmware");
+
+    QTest::newRow("name and types") << "<name>S1</name><type>7;8</type>" << true << "S1" << QVector<int>{7, 8} << 0
+                                    << qint64(0) << QVector<int>{};
+    QTest::newRow("empty type") << "<name>S2</name><type></type><id>X</id>" << false << "S2" << QVector<int>{} << 0
+                                << qint64(0) << QVector<int>{};
+    QTest::newRow("no type") << "<name>S3</name>" << false << "S3" << QVector<int>{} << 0 << qint64(0)
+                             << QVector<int>{};
+    QTest::newRow("trailing separator") << "<name>S</name><type>3;</type>" << true << "S" << QVector<int>{3} << 0
+                                        << qint64(0) << QVector<int>{};
+    QTest::newRow("leading separator") << "<name>S</name><type>;3</type>" << true << "S" << QVector<int>{0, 3} << 0
+                                       << qint64(0) << QVector<int>{};
+    QTest::newRow("number prefix") << "<name>S</name><type>12abc</type>" << true << "S" << QVector<int>{12} << 0
+                                   << qint64(0) << QVector<int>{};
+    QTest::newRow("group not a number") << "<name>S</name><type>1</type><group>abc</group>" << true << "S"
+                                        << QVector<int>{1} << 0 << qint64(0) << QVector<int>{};
+    QTest::newRow("64-bit IDD3 and firmware")
+        << "<name>S</name><type>1</type><group>4</group><IDD3>123456789012</IDD3><firmwareVersion>1;2;30</firmwareVersion>"
+        << true << "S" << QVector<int>{1} << 4 << qint64(123456789012LL) << QVector<int>{1, 2, 30};
+    QTest::newRow("no name") << "<type>1</type>" << false << "" << QVector<int>{1} << 0 << qint64(0) << QVector<int>{};
+}
+
+void TestMorlix::fromXmlStream()
+{
+    QFETCH(QString, xml);
+    QFETCH(bool, result);
+    SensorBasic s;
+    std::stringstream stream(xml.toStdString());
+    QCOMPARE(s.fromXMLStream(stream), result);
+    QTEST(QString::fromStdString(s.name()), "name");
+    QTEST(QVector<int>(s.type().begin(), s.type().end()), "type");
+    QTEST(s.group(), "group");
+    QTEST(s.IDD3(), "idd3");
+    QTEST(QVector<int>(s.firmwareVersion().begin(), s.firmwareVersion().end()), "firmware");
+    QVERIFY(!s.getDescriptionLanguage().contains("en"));
+    QCOMPARE(s.getDescriptionLanguage().size(), 4);
+}
+
+void TestMorlix::fromXmlStreamKeepsRecordOnBadXml()
+{
+    SensorBasic s;
+    s.setName("before");
+    std::stringstream stream("<name>after</name><type>1");
+    QVERIFY(!s.fromXMLStream(stream));
+    QCOMPARE(s.name(), std::string("before"));
+}
+
+void TestMorlix::descriptionFollowsLanguage()
+{
+    Morlix::Globals::setLanguage("de");
+    SensorBasic s;
+    Morlix::Globals::setLanguage("en");
+    std::stringstream stream(
+        "<name>S</name><type>1</type><productNames>A;B</productNames>"
+        "<description><text><en>English</en><de>Deutsch \xc3\xa4</de></text></description>");
+    QVERIFY(s.fromXMLStream(stream));
+    QCOMPARE(s.getLanguage(), std::string("de"));
+    QCOMPARE(s.description(), std::string("Deutsch \xc3\xa4"));
+    QCOMPARE(s.getDescriptionLanguage().value("de"), QString::fromUtf8("Deutsch \xc3\xa4"));
+    QCOMPARE(s.getDescriptionLanguage().value("fr"), QString());
+    QCOMPARE(s.productNames(), (std::vector<std::string>{"A", "B"}));
+}
+
+void TestMorlix::copyStartsUnregistered()
+{
+    SensorBasic s;
+    s.setName("n");
+    s.setSensorStatus("Connected");
+    s.setSensorCommInfo("/dev/ttyS0");
+    s.setIDD3(42);
+    SensorBasic copy(s);
+    QCOMPARE(copy.name(), std::string("n"));
+    QCOMPARE(copy.IDD3(), qint64(42));
+    QCOMPARE(copy.sensorStaus(), std::string("Unregister"));
+    QCOMPARE(copy.sensorCommInfo(), std::string("NR"));
+    SensorBasic assigned;
+    assigned = s;
+    QCOMPARE(assigned.sensorStaus(), std::string("Unregister"));
+    s = s;
+    QCOMPARE(s.sensorStaus(), std::string("Connected"));
+}
+
+void TestMorlix::splitters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<int>>("numbers");
+    QTest::addColumn<QStringList>("pieces");
+    QTest::newRow("empty") << "" << QVector<int>{} << QStringList{};
+    QTest::newRow("double separator") << "1;;2" << QVector<int>{1, 0, 2} << QStringList{"1", "", "2"};
+    QTest::newRow("signed and spaced") << " -4; +5" << QVector<int>{-4, 5} << QStringList{" -4", " +5"};
+}
+
+void TestMorlix::splitters()
+{
+    QFETCH(QString, text);
+    const std::vector<int> n = SensorProbe::vectorFromString(text.toStdString(), ';');
+    QTEST(QVector<int>(n.begin(), n.end()), "numbers");
+    QStringList pieces;
+    for (const std::string& p : SensorProbe::stringVectorFromString(text.toStdString(), ';'))
+        pieces << QString::fromStdString(p);
+    QTEST(pieces, "pieces");
+}
+
+void TestMorlix::loaderWalksTreeDropsDuplicatesAndNonPlugins()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QDir root(dir.path());
+    QVERIFY(root.mkpath("sub/deeper"));
+    QVERIFY(QFile::copy(fixture("FixtureA"), root.filePath("FixtureA.so")));
+    QVERIFY(QFile::copy(fixture("FixtureA"), root.filePath("sub/FixtureA.so")));
+    QVERIFY(QFile::copy(fixture("FixtureA_v2"), root.filePath("sub/deeper/FixtureA_v2.so")));
+    QVERIFY(QFile::copy(fixture("FixtureNoFactory"), root.filePath("FixtureNoFactory.so")));
+    QVERIFY(QFile::copy(fixture("FixtureEmptyName"), root.filePath("FixtureEmptyName.so")));
+    QVERIFY(QFile::copy(fixture("FixtureNotPlugin"), root.filePath("FixtureNotPlugin.so")));
+    QVERIFY(QFile::link(root.path(), root.filePath("sub/loop")));  // a folder link back to the top
+
+    Morlix::PluginManager manager;
+    manager.vSetPluginsPaths(QStringList() << root.path());
+    Morlix::PluginCollection list = manager.oPluginList();
+    QStringList seen;
+    for (Morlix::PluginDescriptor* p : list)
+        seen << p->oName() + "/" + p->oVersion();
+    seen.sort();
+    QCOMPARE(seen, (QStringList{"/1.0", "FixtureA/1.0", "FixtureA/2.0"}));
+    Morlix::PluginDescriptor* a = list.poFindPlugin("FixtureA", "1.0");
+    QVERIFY(a);
+    QCOMPARE(QFileInfo(a->oFilePath()).absolutePath(), QFileInfo(root.path()).absoluteFilePath());
+    QCOMPARE(a->oProtocolType(), QString("SERIAL"));
+    QCOMPARE(list.poFindPlugin("FixtureA", ""), list.poFindPlugin("FixtureA", "1.0"));
+    QVERIFY(!list.poFindPlugin("", "1.0"));
+    QVERIFY(!a->scanFunction());
+
+    // The later of two same-named plug-ins wins in the sensor map.
+    const auto map = manager.oSensorMap();
+    QCOMPARE(map.at("FixtureA").front().name(), std::string("FixtureA-2.0"));
+
+    // Searching again adds no plug-in that is loaded already (a nameless one never counts as loaded).
+    manager.vSetPluginsPaths(QStringList() << root.path());
+    int named = 0;
+    for (Morlix::PluginDescriptor* p : manager.oPluginList())
+        named += p->oName().isEmpty() ? 0 : 1;
+    QCOMPARE(named, 2);
+
+    // Removing from a copy leaves the descriptor alive.
+    Morlix::PluginCollection copy = manager.oPluginList();
+    QVERIFY(!copy.vRemovePlugin(nullptr));
+    const int before = copy.size();
+    QVERIFY(copy.vRemovePlugin(a));
+    QCOMPARE(copy.size(), before - 1);
+    QCOMPARE(a->oName(), QString("FixtureA"));
+}
+
+void TestMorlix::instancesLiveInSubWindows()
+{
+    QTemporaryDir dir;
+    QDir root(dir.path());
+    QVERIFY(QFile::copy(fixture("FixtureA"), root.filePath("FixtureA.so")));
+    QVERIFY(QFile::copy(fixture("FixtureNull"), root.filePath("FixtureNull.so")));
+    QMdiArea area;
+    Morlix::PluginManager manager;
+    manager.vSetPluginsSpace(&area);
+    manager.vSetPluginsPaths(QStringList() << root.path());
+
+    SensorBasic sensor;
+    QVERIFY(!manager.poCreateInstance("Unknown", sensor));
+    QVERIFY(!manager.poCreateInstance("FixtureNull", sensor));
+    QCOMPARE(area.findChildren<Morlix::MdiSubWindow*>().size(), 0);
+
+    QPointer<Morlix::PluginInterface> plugin = manager.poCreateInstance("FixtureA", sensor);
+    QVERIFY(plugin);
+    const auto windows = area.findChildren<Morlix::MdiSubWindow*>();
+    QCOMPARE(windows.size(), 1);
+    QPointer<Morlix::MdiSubWindow> window = windows.first();
+    QCOMPARE(window->poInterface(), plugin.data());
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(plugin.isNull());
+}
+
+void TestMorlix::installation()
+{
+    QTemporaryDir dir;
+    QDir root(dir.path());
+    QVERIFY(root.mkpath("programs"));
+    QVERIFY(root.mkpath("elsewhere"));
+    QVERIFY(QFile::copy(fixture("FixtureA"), root.filePath("programs/FixtureA.so")));
+    QVERIFY(QFile::copy(fixture("FixtureA"), root.filePath("elsewhere/FixtureA.so")));
+    QVERIFY(QFile::copy(fixture("FixtureA_v2"), root.filePath("elsewhere/FixtureA_v2.so")));
+    QVERIFY(QFile::copy(fixture("FixtureNotPlugin"), root.filePath("elsewhere/FixtureNotPlugin.so")));
+
+    Morlix::PluginManager manager;
+    QList<Message> messages;
+    manager.vSetMessageHandler([&messages](QMessageBox::Icon icon, const QString& title, const QString& text,
+                                           QMessageBox::StandardButtons) {
+        messages.append({icon, title, text});
+        return QMessageBox::Ok;
+    });
+    manager.vSetPluginsPaths(QStringList() << root.filePath("programs"));
+    QCOMPARE(manager.oPluginList().size(), 1);
+
+    QVERIFY(!manager.bInstallPlugin(""));
+    QVERIFY(messages.isEmpty());
+
+    QVERIFY(manager.bInstallPlugin(root.filePath("elsewhere/FixtureA.so")));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.last().text, QString("This module is already registered !"));
+    QCOMPARE(messages.last().title, QString("Loading Plugin error"));
+    QCOMPARE(manager.oPluginList().size(), 1);
+
+    QVERIFY(!manager.bInstallPlugin(root.filePath("elsewhere/FixtureNotPlugin.so")));
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.last().text, QString("The selected file is not a Varnholt Plugin."));
+
+    QVERIFY(manager.bInstallPlugin(root.filePath("elsewhere/FixtureA_v2.so")));
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(manager.oPluginList().size(), 2);
+    QVERIFY(QFileInfo::exists(root.filePath("programs/FixtureA_v2.so")));
+    QVERIFY(manager.oPluginList().poFindPlugin("FixtureA", "2.0"));
+}
+
+QTEST_MAIN(TestMorlix)
+#include "tst_morlix.moc"

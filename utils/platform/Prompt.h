@@ -1,0 +1,79 @@
+#pragma once
+
+#include "utils/UtilsGlobal.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace Utils {
+
+// The one way the program and the plug-ins show message boxes, questions, text inputs and file
+// dialogs. Production shows the real dialog; tests install a handler that answers without a display.
+class UTILS_EXPORT Prompt
+{
+public:
+    enum class Kind { Message, OpenFile, OpenFiles, SaveFile, Directory, Text };
+
+    struct Request
+    {
+        Kind kind = Kind::Message;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title;      // window title or dialog caption
+        QString text;       // message text or input label
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QString directory;  // file dialogs: start folder or file; text input: initial text
+        QString filter;     // file dialogs
+        QLineEdit::EchoMode echoMode = QLineEdit::Normal;
+    };
+
+    struct Answer
+    {
+        QMessageBox::StandardButton button = QMessageBox::NoButton;  // messages
+        QStringList files;   // file dialogs; empty = cancelled
+        QString text;        // text input
+        bool accepted = false;
+    };
+
+    typedef std::function<Answer(const Request&)> Handler;
+
+    // Installs a handler that answers every prompt instead of a dialog (null restores dialogs).
+    static void setHandler(const Handler& handler);
+    static bool hasHandler();
+
+    static QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                               const QString& text,
+                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
+                                                   QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    static QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,
+                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    static QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    static QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+    static QString getOpenFileName(QWidget* parent, const QString& caption, const QString& directory = QString(),
+                                   const QString& filter = QString());
+    static QStringList getOpenFileNames(QWidget* parent, const QString& caption, const QString& directory = QString(),
+                                        const QString& filter = QString());
+    static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& directory = QString(),
+                                   const QString& filter = QString());
+    static QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& directory = QString());
+    // A line of text; echoMode Password masks it. ok tells whether the user accepted.
+    static QString getText(QWidget* parent, const QString& title, const QString& label,
+                           QLineEdit::EchoMode echoMode = QLineEdit::Normal, const QString& text = QString(),
+                           bool* ok = nullptr);
+
+private:
+    static Answer ask(QWidget* parent, const Request& request);
+};
+
+} // namespace Utils
