@@ -1,0 +1,245 @@
+#include "utils/Observable.h"
+#include "utils/Observer.h"
+#include "utils/TSingleton.h"
+#include "utils/platform/ExtraPorts.h"
+#include "utils/platform/Fonts.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/ProcessMemory.h"
+#include "utils/platform/Prompt.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+std::vector<char> calls;
+
+struct Recorder : Utils::Observer
+{
+    explicit Recorder(char n) : name(n) {}
+    void update(void* source) override
+    {
+        calls.push_back(name);
+        last = source;
+    }
+    char name;
+    void* last = nullptr;
+};
+
+// The watched class has another base before its Observable part.
+struct Base
+{
+    virtual ~Base() = default;
+    int filler = 7;
+};
+struct Watched : Base, Utils::Observable
+{
+};
+
+struct Counter
+{
+    static int made;
+    Counter() { ++made; }
+};
+int Counter::made = 0;
+} // namespace
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void observerOrderAndUniqueness();
+    void observableCopyAndAssign();
+    void observerMayDetachWhileNotified();
+    void pauseScales();
+    void extraPorts_data();
+    void extraPorts();
+    void promptGoesThroughHandler();
+    void fontsMapMissingFamilies();
+    void singletonIsMadeOnce();
+    void processMemoryIsRead();
+};
+
+void TestPlatform::observerOrderAndUniqueness()
+{
+    Recorder p('P'), q('Q'), r('R');
+    Watched w;
+    calls.clear();
+    w.attach(nullptr);
+    w.notify();
+    QVERIFY(calls.empty());
+
+    w.attach(&p);
+    w.attach(&p);
+    w.attach(&q);
+    w.attach(&r);
+    w.notify();
+    QCOMPARE(std::string(calls.begin(), calls.end()), std::string("PQR"));
+    QCOMPARE(p.last, static_cast<void*>(static_cast<Utils::Observable*>(&w)));
+
+    calls.clear();
+    w.detach(&q);
+    w.attach(&q);
+    Recorder stranger('S');
+    w.detach(&stranger);
+    w.notify();
+    QCOMPARE(std::string(calls.begin(), calls.end()), std::string("PRQ"));
+}
+
+void TestPlatform::observableCopyAndAssign()
+{
+    Recorder p('P'), q('Q'), r('R');
+    Utils::Observable a;
+    a.attach(&p);
+    a.attach(&q);
+    Utils::Observable copy(a);
+    calls.clear();
+    copy.notify();
+    QCOMPARE(std::string(calls.begin(), calls.end()), std::string("PQ"));
+
+    Utils::Observable other;
+    other.attach(&r);
+    copy = other;
+    calls.clear();
+    copy.notify();
+    QCOMPARE(std::string(calls.begin(), calls.end()), std::string("R"));
+
+    Utils::Observable& self = copy;
+    copy = self;
+    calls.clear();
+    copy.notify();
+    QCOMPARE(std::string(calls.begin(), calls.end()), std::string("R"));
+}
+
+void TestPlatform::observerMayDetachWhileNotified()
+{
+    struct Detacher : Utils::Observer
+    {
+        Utils::Observable* from = nullptr;
+        Utils::Observer* victim = nullptr;
+        void update(void*) override
+        {
+            calls.push_back('D');
+            from->detach(victim);
+            from->detach(this);
+        }
+    };
+    Utils::Observable w;
+    Recorder after('A');
+    Detacher d;
+    d.from = &w;
+    d.victim = &after;
+    w.attach(&d);
+    w.attach(&after);
+    calls.clear();
+    w.notify();
+    QCOMPARE(std::string(calls.begin(), calls.end()), std::string("D"));
+    calls.clear();
+    w.notify();
+    QVERIFY(calls.empty());
+}
+
+void TestPlatform::pauseScales()
+{
+    // The test environment sets KALVIO_TIME_SCALE=0.1.
+    QCOMPARE(Utils::Platform::Pause::timeScale(), 0.1);
+    QCOMPARE(Utils::Platform::Pause::scaled(500), 50);
+    QCOMPARE(Utils::Platform::Pause::scaled(0), 0);
+    QCOMPARE(Utils::Platform::Pause::scaled(3), 1);  // a pause never vanishes
+    Utils::Platform::Pause::setTimeScale(1.0);
+    QCOMPARE(Utils::Platform::Pause::scaled(500), 500);
+    Utils::Platform::Pause::setTimeScale(-2.0);
+    QCOMPARE(Utils::Platform::Pause::timeScale(), 1.0);
+    Utils::Platform::Pause::setTimeScale(0.1);
+
+    QElapsedTimer t;
+    t.start();
+    bool fired = false;
+    Utils::Platform::Pause::singleShot(1000, this, [&fired] { fired = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(fired, 5000);
+    QVERIFY(t.elapsed() < 900);
+}
+
+void TestPlatform::extraPorts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("makers");
+    QTest::newRow("empty") << "" << QStringList{} << QStringList{};
+    QTest::newRow("two, one master") << "/dev/pts/5,/dev/pts/7=FTDI" << QStringList{"/dev/pts/5", "/dev/pts/7"}
+                                     << QStringList{"", "FTDI"};
+    QTest::newRow("blanks and empty items") << " /dev/pts/1 ,, =FTDI, /dev/x = FTDI "
+                                            << QStringList{"/dev/pts/1", "/dev/x"} << QStringList{"", "FTDI"};
+}
+
+void TestPlatform::extraPorts()
+{
+    QFETCH(QString, text);
+    QStringList paths, makers;
+    for (const auto& port : Utils::Platform::ExtraPorts::parse(text)) {
+        paths << port.path;
+        makers << port.manufacturer;
+    }
+    QTEST(paths, "paths");
+    QTEST(makers, "makers");
+}
+
+void TestPlatform::promptGoesThroughHandler()
+{
+    QList<Utils::Prompt::Request> seen;
+    Utils::Prompt::setHandler([&seen](const Utils::Prompt::Request& r) {
+        seen << r;
+        Utils::Prompt::Answer a;
+        if (r.kind == Utils::Prompt::Kind::Message)
+            a.button = QMessageBox::No;
+        else if (r.kind == Utils::Prompt::Kind::Text)
+            a.text = "secret", a.accepted = true;
+        else if (r.kind == Utils::Prompt::Kind::SaveFile)
+            a.files << "/tmp/out.csv";
+        return a;
+    });
+    QCOMPARE(Utils::Prompt::question(nullptr, "T", "Sure?"), QMessageBox::No);
+    QCOMPARE(seen.last().icon, QMessageBox::Question);
+    QCOMPARE(seen.last().buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+    QCOMPARE(Utils::Prompt::getSaveFileName(nullptr, "Save", "/tmp", "CSV (*.csv)"), QString("/tmp/out.csv"));
+    QCOMPARE(seen.last().filter, QString("CSV (*.csv)"));
+    QCOMPARE(Utils::Prompt::getOpenFileName(nullptr, "Open"), QString());
+    bool ok = false;
+    QCOMPARE(Utils::Prompt::getText(nullptr, "Password", "Enter", QLineEdit::Password, QString(), &ok),
+             QString("secret"));
+    QVERIFY(ok);
+    QCOMPARE(seen.last().echoMode, QLineEdit::Password);
+    Utils::Prompt::setHandler(nullptr);
+    QVERIFY(!Utils::Prompt::hasHandler());
+}
+
+void TestPlatform::fontsMapMissingFamilies()
+{
+    const QStringList installed = QFontDatabase().families();
+    const QString mapped = Utils::Platform::Fonts::family("Segoe UI");
+    if (!installed.contains("Segoe UI"))
+        QVERIFY(mapped != "Segoe UI");
+    QCOMPARE(Utils::Platform::Fonts::family("Some Own Family"), QString("Some Own Family"));
+    QCOMPARE(Utils::Platform::Fonts::font("Tahoma", 9).pointSize(), 9);
+}
+
+void TestPlatform::singletonIsMadeOnce()
+{
+    QVERIFY(!TSingleton<Counter>::exists());
+    Counter* a = TSingleton<Counter>::instance();
+    QCOMPARE(TSingleton<Counter>::instance(), a);
+    QCOMPARE(Counter::made, 1);
+    TSingleton<Counter>::deleteInstance();
+    QVERIFY(!TSingleton<Counter>::exists());
+}
+
+void TestPlatform::processMemoryIsRead()
+{
+    QVERIFY(Utils::Platform::ProcessMemory::privateBytes() > 0);
+}
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
