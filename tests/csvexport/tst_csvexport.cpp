@@ -1,0 +1,289 @@
+#include "utils/ValueOverTime.h"
+#include "utils/csvexport/ExportDialog.h"
+#include "utils/platform/Prompt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <ctime>
+
+using Utils::ExportDialog;
+using Utils::Prompt;
+using Utils::ValueOverTime;
+
+namespace {
+
+constexpr double kStart = 1765800000000.0; // 15-12-2025 12:00:00.000 UTC
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestCsvExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void writesGoldenFile_data();
+    void writesGoldenFile();
+    void delimiterFromOptions_data();
+    void delimiterFromOptions();
+    void previewShowsFirstRows();
+    void fileChoiceGatesOptionsAndWriting();
+    void replacesExistingFile();
+    void refusesUnwritablePath();
+    void withoutSeriesClosesAtOnce();
+
+private:
+    // Answers the save dialog with the next name in m_files (empty = cancelled); messages are kept.
+    void installPrompt();
+    QCheckBox* box(ExportDialog& dialog, const char* name) { return dialog.findChild<QCheckBox*>(name); }
+    QString preview(ExportDialog& dialog)
+    {
+        return dialog.findChild<QTextBrowser*>("TB_OutputPreview")->toPlainText();
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_files;
+    QList<Prompt::Request> m_requests;
+    ValueOverTime m_first;
+    ValueOverTime m_second;
+    QList<const ValueOverTime*> m_series;
+    QList<QString> m_header;
+};
+
+void TestCsvExport::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_files.clear();
+    m_requests.clear();
+    installPrompt();
+
+    // One row of each marker (-1000, -15000, -1500) among the data; a shorter second series
+    // with a marker of its own.
+    m_first.vClear();
+    m_second.vClear();
+    const double times[] = { 0, 250, 1500, 2750, 3000, 4999.9, 6000 };
+    const double values[] = { 12.4, -1000, 3.14159, -15000, -1500, 7, -2.25 };
+    for (int i = 0; i < 7; ++i)
+        m_first.vAppend(values[i], kStart + times[i]);
+    m_second.vAppend(1.25, kStart);
+    m_second.vAppend(2, kStart + 250);
+    m_second.vAppend(-15000, kStart + 1500);
+    m_series = { &m_first, &m_second };
+    m_header = { "Time", "Signal", "Second" };
+}
+
+void TestCsvExport::cleanup()
+{
+    Prompt::setHandler(Prompt::Handler());
+}
+
+void TestCsvExport::installPrompt()
+{
+    Prompt::setHandler([this](const Prompt::Request& request) {
+        m_requests.append(request);
+        Prompt::Answer answer;
+        if (request.kind == Prompt::Kind::SaveFile) {
+            const QString name = m_files.isEmpty() ? QString() : m_files.takeFirst();
+            if (!name.isEmpty())
+                answer.files = QStringList { name };
+            answer.accepted = !name.isEmpty();
+        } else {
+            answer.button = QMessageBox::Ok;
+        }
+        return answer;
+    });
+}
+
+void TestCsvExport::writesGoldenFile_data()
+{
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("golden");
+
+    QTest::newRow("comma") << QStringList() << QString() << 2 << "comma-2-decimals.csv";
+    QTest::newRow("tab, semicolon and other")
+        << QStringList { "CB_Tab", "CB_Semicolon", "CB_Other" } << "|" << 0 << "tab-semicolon-other-0-decimals.csv";
+}
+
+void TestCsvExport::writesGoldenFile()
+{
+    QFETCH(QStringList, ticked);
+    QFETCH(QString, other);
+    QFETCH(int, decimals);
+    QFETCH(QString, golden);
+
+    const QString path = m_dir.filePath(golden);
+    m_files << path;
+    ExportDialog dialog(&m_series, &m_header);
+    dialog.setPrecision(decimals);
+    dialog.vSelectFileDialog();
+
+    QCOMPARE(m_requests.size(), 1);
+    QCOMPARE(m_requests.first().title, QStringLiteral("Save As..."));
+    QCOMPARE(m_requests.first().filter, QStringLiteral("*.csv"));
+    QCOMPARE(m_requests.first().directory,
+             QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).prepend("export-").append(".csv"));
+    QCOMPARE(dialog.findChild<QLineEdit*>("LE_Location")->text(), path);
+
+    dialog.findChild<QLineEdit*>("LN_Other")->setText(other);
+    if (!ticked.isEmpty())
+        box(dialog, "CB_Comma")->setChecked(false);
+    for (const QString& name : ticked)
+        box(dialog, name.toLatin1().constData())->setChecked(true);
+    dialog.accept();
+
+    QCOMPARE(readAll(path), readAll(QStringLiteral(CSV_GOLDEN_DIR "/") + golden));
+    QCOMPARE(m_requests.size(), 1);
+}
+
+void TestCsvExport::delimiterFromOptions_data()
+{
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QString>("heading");
+
+    QTest::newRow("comma and semicolon") << QStringList { "CB_Comma", "CB_Semicolon" } << "Time,;Signal,;Second";
+    QTest::newRow("none") << QStringList() << "TimeSignalSecond";
+    QTest::newRow("space") << QStringList { "CB_Space" } << "Time Signal Second";
+    QTest::newRow("other without character") << QStringList { "CB_Other" } << "TimeSignalSecond";
+    QTest::newRow("all but other") << QStringList { "CB_Space", "CB_Semicolon", "CB_Comma", "CB_Tab" }
+                                   << "Time\t,; Signal\t,; Second";
+}
+
+void TestCsvExport::delimiterFromOptions()
+{
+    QFETCH(QStringList, ticked);
+    QFETCH(QString, heading);
+
+    ExportDialog dialog(&m_series, &m_header);
+    box(dialog, "CB_Comma")->setChecked(false);
+    for (const QString& name : ticked)
+        box(dialog, name.toLatin1().constData())->setChecked(true);
+    QCOMPARE(preview(dialog).section('\n', 0, 0), heading);
+}
+
+void TestCsvExport::previewShowsFirstRows()
+{
+    // The preview made on construction uses no decimals; seven samples, three of them markers.
+    ExportDialog dialog(&m_series, &m_header);
+    QCOMPARE(preview(dialog).split('\n', Qt::SkipEmptyParts),
+             QStringList({ "Time,Signal,Second", "15-12-2025 12:00:00.000,12,1", "15-12-2025 12:00:01.500,3,",
+                           "15-12-2025 12:00:04.999,7,", "15-12-2025 12:00:06.000,-2," }));
+
+    // 25 samples: the first 10 rows, of which the marker row is counted but not shown.
+    ValueOverTime many;
+    for (int i = 0; i < 25; ++i)
+        many.vAppend(i == 4 ? -1000 : i, kStart + 1000.0 * i);
+    const QList<const ValueOverTime*> series { &many };
+    ExportDialog long_(&series, &m_header);
+    long_.setPrecision(1);
+    box(long_, "CB_Comma")->setChecked(false);
+    box(long_, "CB_Semicolon")->setChecked(true);
+    const QStringList lines = preview(long_).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 9);
+    QCOMPARE(lines.at(1), QStringLiteral("15-12-2025 12:00:00.000;0.0"));
+    QCOMPARE(lines.last(), QStringLiteral("15-12-2025 12:00:09.000;9.0"));
+
+    // An empty list of series gives the heading row only.
+    const QList<const ValueOverTime*> none;
+    ExportDialog empty(&none, &m_header);
+    QCOMPARE(preview(empty).split('\n', Qt::SkipEmptyParts), QStringList { "Time,Signal,Second" });
+}
+
+void TestCsvExport::fileChoiceGatesOptionsAndWriting()
+{
+    const QString path = m_dir.filePath("gated.csv");
+    {
+        ExportDialog dialog(&m_series, &m_header);
+        auto* group = dialog.findChild<QGroupBox*>("GroupBox");
+        QVERIFY(!group->isEnabled());
+        // OK without a chosen file writes nothing.
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    m_files << path << QString();
+    ExportDialog dialog(&m_series, &m_header);
+    auto* group = dialog.findChild<QGroupBox*>("GroupBox");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("PB_Select"), Qt::LeftButton);
+    QVERIFY(group->isEnabled());
+    // Cancel writes nothing.
+    dialog.reject();
+    QVERIFY(!QFile::exists(path));
+
+    // A cancelled second choice clears the name: OK then writes nothing.
+    dialog.vSelectFileDialog();
+    QVERIFY(!group->isEnabled());
+    QCOMPARE(dialog.findChild<QLineEdit*>("LE_Location")->text(), QString());
+    dialog.accept();
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestCsvExport::replacesExistingFile()
+{
+    const QString path = m_dir.filePath("existing.csv");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(4096, 'x'));
+    }
+    m_files << path;
+    ExportDialog dialog(&m_series, &m_header);
+    dialog.setPrecision(2);
+    dialog.vSelectFileDialog();
+    dialog.accept();
+    QCOMPARE(readAll(path), readAll(QStringLiteral(CSV_GOLDEN_DIR "/comma-2-decimals.csv")));
+}
+
+void TestCsvExport::refusesUnwritablePath()
+{
+    const QString path = m_dir.filePath("missing-folder/data.csv");
+    m_files << path;
+    ExportDialog dialog(&m_series, &m_header);
+    dialog.vSelectFileDialog();
+    dialog.accept();
+
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(m_requests.size(), 2);
+    const Prompt::Request& message = m_requests.last();
+    QCOMPARE(message.kind, Prompt::Kind::Message);
+    QCOMPARE(message.icon, QMessageBox::Warning);
+    QVERIFY2(message.text.contains(path), qPrintable(message.text));
+}
+
+void TestCsvExport::withoutSeriesClosesAtOnce()
+{
+    ExportDialog dialog(nullptr, &m_header);
+    QCOMPARE(preview(dialog), QString());
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(m_requests.size(), 0);
+}
+
+int main(int argc, char** argv)
+{
+    // The file holds local times: the golden files are written for UTC.
+    qputenv("TZ", "UTC");
+    tzset();
+    QApplication app(argc, argv);
+    TestCsvExport test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_csvexport.moc"
