@@ -1,0 +1,67 @@
+#pragma once
+
+#include "morlix/CommunicationInterface.h"
+
+#include <QMutex>
+
+// The channel the program creates for every plug-in connection.
+//
+// Usage (device manager, GUI thread):
+//   auto* channel = new AppCore::Communication::CommunicationThread();   // no parent needed
+//   channel->vSetPortSettings(settings);   // types 0/3: makes the serial device now;
+//                                          // type 1: the worker connects on the first frame
+//   channel->bOpenConnection();            // serial: opens the port; TCP/IP: always false
+//   plugin->... hands `channel` on as its Morlix::CommunicationInterface*
+//   ...
+//   delete channel;   // reports queued frames by emitFinished, waits for the worker, closes
+//
+// Plug-in side: connect emitFinished(unsigned int) first, then appendDataFrame(frame);
+// the frame must live until its emitFinished. Signals come from the worker thread, so
+// receivers on the GUI thread get them queued.
+//
+// Every operation is meant to be called from the thread that created the channel; the
+// worker owns the transport while it runs and calls that touch the transport
+// (vSetPortSettings, vCloseConnection, setContinousMeasureState) are serialised with it.
+namespace AppCore {
+namespace Communication {
+
+class CommunicationThreadPrivate;
+
+class CommunicationThread : public Morlix::CommunicationInterface
+{
+    Q_OBJECT
+public:
+    CommunicationThread();
+    ~CommunicationThread() override;
+
+public slots:
+    int appendDataFrame(Morlix::CommunicationInterface::DataFrame* frame) override;
+    bool getContinousMeasureState() override;
+    void setContinousMeasureState(bool value) override;
+    int getHardwareDevicesCount() override;
+
+public:
+    void vSetPortSettings(const Morlix::PortSettings& settings) override;
+    Morlix::PortSettings* poPortSettings() override;
+    bool bOpenConnection() override;
+    void vCloseConnection() override;
+
+    // True while the worker thread runs (it starts with the first appended frame).
+    bool bIsRunning() const;
+
+private:
+    friend class CommunicationThreadPrivate;
+
+    void run();
+    void vWorkFrame(DataFrame* frame);
+    void vSendSequence(DataSequence& sequence);
+    std::string oFilterReceivedData(const std::string& data) const;
+    bool bCheckAnswer(DataSequence& sequence, const std::string& buffer) const;
+    void vStopThread();
+
+    CommunicationThreadPrivate* m_poPrivate;
+    QMutex m_oMutex;
+};
+
+} // namespace Communication
+} // namespace AppCore

@@ -1,0 +1,1 @@
+#include "app/communication/StringList.h"

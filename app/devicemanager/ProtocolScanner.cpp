@@ -1,0 +1,141 @@
+#include "app/devicemanager/ProtocolScanner.h"
+
+#include "app/communication/SerialPortDevice.h"
+#include "morlix/PluginCollection.h"
+#include "morlix/PluginDescriptor.h"
+#include "morlix/PluginManager.h"
+#include "morlix/PortSettings.h"
+#include "utils/TSingleton.h"
+
+#include <QDebug>
+#include <QMetaObject>
+
+namespace AppCore {
+namespace DeviceManagerSystem {
+
+namespace {
+const char* const TcpPortName = "TCPIP";
+}
+
+ProtocolScanner::ProtocolScanner(const std::string& portName)
+{
+    qRegisterMetaType<Morlix::SensorBasic>("Morlix::SensorBasic");
+    if (portName.empty())
+        return;
+    m_oPortName = portName;
+    vStart();
+}
+
+ProtocolScanner::ProtocolScanner(const std::string& portName, const QList<ScanFunction>& scanFunctions)
+    : m_bUseOwnList(true)
+    , m_oOwnFunctions(scanFunctions)
+{
+    qRegisterMetaType<Morlix::SensorBasic>("Morlix::SensorBasic");
+    if (portName.empty())
+        return;
+    m_oPortName = portName;
+    vStart();
+}
+
+void ProtocolScanner::vStart()
+{
+    qDebug() << "START THREAD";
+    vCreateDevice();
+    m_bActive = true;
+    // Started from the creator's event loop, so whoever created the probe has connected to
+    // sensorDiscovered before the first plug-in is asked.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (m_bActive)
+                start(QThread::NormalPriority);
+        },
+        Qt::QueuedConnection);
+}
+
+ProtocolScanner::~ProtocolScanner()
+{
+    // vRelease deletes a probe only after its thread has ended; a direct delete of a
+    // running probe stops it and waits for the plug-in probe that runs at that moment.
+    vStop();
+    wait();
+}
+
+void ProtocolScanner::vCreateDevice()
+{
+    m_bActive = false;
+    m_poResult.reset();
+    setObjectName(QStringLiteral("ProtocolScanner"));
+    Morlix::PortSettings settings;
+    settings.oPortName = QString::fromStdString(m_oPortName);
+    if (m_oPortName != TcpPortName) {
+        m_poDevice.reset(new AppCore::Communication::SerialPortDevice);
+        m_poDevice->vSetPortSettings(settings);
+    }
+}
+
+void ProtocolScanner::vStop()
+{
+    m_bActive = false;
+    quit();
+}
+
+void ProtocolScanner::vRelease()
+{
+    disconnect(this, &ProtocolScanner::sensorDiscovered, nullptr, nullptr);
+    vStop();
+    if (isRunning())
+        connect(this, &QThread::finished, this, &QObject::deleteLater);
+    else
+        deleteLater();
+}
+
+void ProtocolScanner::vConnectionTimeout()
+{
+    m_bTimedOut = true;
+}
+
+bool ProtocolScanner::bScanFunctionAt(int index, ScanFunction* function) const
+{
+    *function = nullptr;
+    if (m_bUseOwnList) {
+        if (index >= m_oOwnFunctions.size())
+            return false;
+        *function = m_oOwnFunctions.at(index);
+        return true;
+    }
+    if (!TSingleton<Morlix::PluginManager>::exists())
+        return false;
+    const Morlix::PluginCollection plugins = TSingleton<Morlix::PluginManager>::instance()->oPluginList();
+    if (index >= plugins.size())
+        return false;
+    if (const Morlix::PluginDescriptor* plugin = plugins.at(index))
+        *function = plugin->scanFunction();
+    return true;
+}
+
+void ProtocolScanner::run()
+{
+    if (!m_bActive)
+        return;
+    // Without a device (the port name "TCPIP") there is nothing to hand the plug-ins.
+    if (m_poDevice) {
+        ScanFunction scan = nullptr;
+        for (int i = 0; bScanFunctionAt(i, &scan); ++i) {
+            if (!m_bActive)
+                return;
+            if (!scan)
+                continue;
+            m_poResult.reset(scan(m_poDevice.get()));
+            if (m_poResult && m_poResult->group() != 0) {
+                emit sensorDiscovered(QString::fromStdString(m_oPortName), *m_poResult);
+                return;
+            }
+            m_poResult.reset();  // nothing usable: freed at once
+        }
+    }
+    if (m_bActive)
+        exec();
+}
+
+} // namespace DeviceManagerSystem
+} // namespace AppCore

@@ -1,0 +1,864 @@
+#include "app/communication/ComPortResourceManager.h"
+#include "app/communication/CommunicationThread.h"
+#include "app/communication/HardwarePortScanner.h"
+#include "app/communication/SerialPortDevice.h"
+#include "app/communication/TCPIPDevice.h"
+#include "app/devicemanager/ProtocolScanner.h"
+#include "morlix/PortSettings.h"
+#include "utils/Observer.h"
+#include "utils/platform/Pause.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProcess>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <pty.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+using AppCore::Communication::CommunicationThread;
+using Frame = Morlix::CommunicationInterface::DataFrame;
+using Sequence = Morlix::CommunicationInterface::DataSequence;
+
+namespace {
+
+std::string bytes(std::initializer_list<int> values)
+{
+    std::string s;
+    for (int v : values)
+        s += char(v);
+    return s;
+}
+
+// A master frame with its count and checksum.
+std::string ioLinkFrame(int command, std::initializer_list<int> data)
+{
+    int a = command ^ 0x12;
+    for (int v : data)
+        a ^= v;
+    auto bit = [a](int n) { return (a >> n) & 1; };
+    const int check = (bit(7) ^ bit(5) ^ bit(3) ^ bit(1)) << 5 | (bit(6) ^ bit(4) ^ bit(2) ^ bit(0)) << 4
+        | (bit(7) ^ bit(6)) << 3 | (bit(5) ^ bit(4)) << 2 | (bit(3) ^ bit(2)) << 1 | (bit(1) ^ bit(0));
+    std::string frame{char(2 + data.size()), char(0x40 | check), char(command)};
+    for (int v : data)
+        frame += char(v);
+    return frame;
+}
+
+Sequence step(const std::string& request, const std::string& pattern, double timeout)
+{
+    Sequence s;
+    s.oRequest = request;
+    s.oExpectedAnswer = pattern;
+    s.dTimeout = timeout;
+    return s;
+}
+
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+// The simulated IO-Link master as a child process on its own pseudo-terminal.
+class SimMaster
+{
+public:
+    explicit SimMaster(const QStringList& knobs = {})
+    {
+        const QString device = qEnvironmentVariable("KALVIO_SOURCE_DIR") + "/tools/sim/devices/iolink-generic.json";
+        m_oProcess.start(qEnvironmentVariable("KALVIO_SIM_IOLINK"), QStringList{"--device", device} + knobs);
+        if (m_oProcess.waitForStarted(5000) && m_oProcess.waitForReadyRead(5000))
+            m_oPath = QString::fromLocal8Bit(m_oProcess.readLine()).trimmed();
+    }
+    ~SimMaster()
+    {
+        m_oProcess.write("quit\n");
+        if (!m_oProcess.waitForFinished(3000))
+            m_oProcess.kill();
+        m_oProcess.waitForFinished(3000);
+    }
+    QString path() const { return m_oPath; }
+    void command(const QByteArray& line)
+    {
+        m_oProcess.write(line + "\n");
+        m_oProcess.waitForBytesWritten(1000);
+    }
+    // Log lines so far (after the device path).
+    QStringList log()
+    {
+        m_oLog += QString::fromLocal8Bit(m_oProcess.readAllStandardOutput());
+        return m_oLog.split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QProcess m_oProcess;
+    QString m_oPath;
+    QString m_oLog;
+};
+
+// A device written in the test: the master side of a pseudo-terminal, answered from the
+// test's own event loop.
+class PtyPeer
+{
+public:
+    PtyPeer()
+    {
+        termios raw{};
+        cfmakeraw(&raw);
+        char name[256] = {0};
+        if (openpty(&m_nMaster, &m_nSlave, name, &raw, nullptr) == 0) {
+            m_oPath = QString::fromLocal8Bit(name);
+            fcntl(m_nMaster, F_SETFL, fcntl(m_nMaster, F_GETFL) | O_NONBLOCK);
+            m_poNotifier.reset(new QSocketNotifier(m_nMaster, QSocketNotifier::Read));
+            QObject::connect(m_poNotifier.get(), &QSocketNotifier::activated, [this] {
+                char buffer[4096];
+                const ssize_t n = ::read(m_nMaster, buffer, sizeof buffer);
+                if (n <= 0)
+                    return;
+                const QByteArray got(buffer, int(n));
+                m_oReceived += got;
+                if (m_oHandler)
+                    m_oHandler(got);
+            });
+        }
+    }
+    ~PtyPeer()
+    {
+        m_poNotifier.reset();
+        if (m_nMaster >= 0)
+            ::close(m_nMaster);
+        if (m_nSlave >= 0)
+            ::close(m_nSlave);
+    }
+    QString path() const { return m_oPath; }
+    void write(const QByteArray& data) { (void)::write(m_nMaster, data.constData(), size_t(data.size())); }
+    int slave() const { return m_nSlave; }
+
+    QByteArray m_oReceived;
+    std::function<void(const QByteArray&)> m_oHandler;
+
+private:
+    int m_nMaster = -1;
+    int m_nSlave = -1;
+    QString m_oPath;
+    std::unique_ptr<QSocketNotifier> m_poNotifier;
+};
+
+Morlix::PortSettings serialSettings(const QString& path, int type = 0)
+{
+    Morlix::PortSettings settings;
+    settings.oPortName = path;
+    settings.nBaudRate = 115200;
+    settings.nConnectionType = type;
+    return settings;
+}
+
+Morlix::PortSettings tcpSettings(quint16 port)
+{
+    Morlix::PortSettings settings;
+    settings.nConnectionType = 1;
+    settings.oIpAddress = "127.0.0.1";
+    settings.nTcpPort = port;
+    return settings;
+}
+
+class ListWatcher : public Utils::Observer
+{
+public:
+    void update(void*) override
+    {
+        ++m_nCalls;
+        m_bOnGuiThread = QThread::currentThread() == qApp->thread();
+    }
+    int m_nCalls = 0;
+    bool m_bOnGuiThread = false;
+};
+
+// Scan functions of pretend plug-ins for the probe tests.
+QSemaphore g_oProbeEntered;
+QSemaphore g_oProbeRelease;
+Morlix::SensorBasic* scanNothing(AppCore::Communication::AbstractDevice*) { return nullptr; }
+Morlix::SensorBasic* scanGroup0(AppCore::Communication::AbstractDevice*)
+{
+    auto* sensor = new Morlix::SensorBasic;
+    sensor->setName("zero");
+    return sensor;
+}
+Morlix::SensorBasic* scanGroup5(AppCore::Communication::AbstractDevice* device)
+{
+    auto* sensor = new Morlix::SensorBasic;
+    sensor->setName("five");
+    sensor->setGroup(5);
+    sensor->setComPort(device ? device->poPortSettings()->oPortName.toStdString() : std::string());
+    return sensor;
+}
+Morlix::SensorBasic* scanBlocking(AppCore::Communication::AbstractDevice* device)
+{
+    g_oProbeEntered.release();
+    g_oProbeRelease.acquire();
+    return scanGroup5(device);
+}
+
+} // namespace
+
+class TestAppCommunication : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    // Channel against the simulated IO-Link master.
+    void ioLinkConversation();
+    void framesInOrderWithOwnIdentifiers();
+    void answerInPieces();
+    void timeoutsAndSilence_data();
+    void timeoutsAndSilence();
+    void hangUpFailsPendingSequences();
+    void idleChannelUsesNoCpu();
+    void deleteWithFramesQueued();
+    // Channel rules with a device written in the test.
+    void nullFrameAndNoDevice();
+    void identifiersWrapAt32765();
+    void asciiRegisterConnection();
+    void gatheredCharacterDelay();
+    // TCP/IP on loopback.
+    void tcpSequences();
+    void tcpContinuousPackets();
+    void tcpDevicePacketRead();
+    // Serial device.
+    void serialReconfigureKeepsOpenState();
+    void serialOpenFailures_data();
+    void serialOpenFailures();
+    // Port inventory and serial probe.
+    void portInventory();
+    void probeReportsFirstGroupFind();
+    void probeStops();
+
+private:
+    std::unique_ptr<CommunicationThread> openChannel(const QString& path, int type = 0)
+    {
+        std::unique_ptr<CommunicationThread> channel(new CommunicationThread);
+        channel->vSetPortSettings(serialSettings(path, type));
+        if (!channel->bOpenConnection())
+            return nullptr;
+        return channel;
+    }
+};
+
+void TestAppCommunication::initTestCase()
+{
+    QVERIFY(QFile::exists(qEnvironmentVariable("KALVIO_SIM_IOLINK")));
+}
+
+void TestAppCommunication::ioLinkConversation()
+{
+    SimMaster sim;
+    QVERIFY(!sim.path().isEmpty());
+    auto channel = openChannel(sim.path());
+    QVERIFY(channel);
+    QCOMPARE(channel->getHardwareDevicesCount(), -1);
+
+    // Connection check, read of index 65/1 with fetch, write of a new value, its result,
+    // read back: one frame, worked step by step.
+    Frame frame{step(bytes({0x03, 0x51, 0x12, 0x01}), "", 1000),
+                step(bytes({0x05, 0x7A, 0x26, 0x41, 0x00, 0x01}), "\\x0002.\\x0026", 1000),
+                step(bytes({0x02, 0x73, 0x27}), "\\x0027", 1000),
+                step(bytes({0x07, 0x4C, 0x24, 0x41, 0x00, 0x01, 0x12, 0x34}), "\\x0024", 1000),
+                step(bytes({0x02, 0x52, 0x25}), "\\x0025", 1000),
+                step(bytes({0x05, 0x7A, 0x26, 0x41, 0x00, 0x01}), "\\x0026", 1000),
+                step(bytes({0x02, 0x73, 0x27}), "\\x0027", 1000)};
+    QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
+    const int id = channel->appendDataFrame(&frame);
+    QCOMPARE(id, 1);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.at(0).at(0).toUInt(), 1u);
+    std::vector<std::string> answers;
+    for (const Sequence& s : frame) {
+        QCOMPARE(s.nResult, 1);
+        answers.push_back(s.oAnswer);
+    }
+    QCOMPARE(answers[0].size(), size_t(4));
+    QCOMPARE(answers[2], bytes({0x04, 0x70, 0x27, 0x01, 0xF4}));
+    QCOMPARE(answers[4], bytes({0x03, 0x52, 0x25, 0x00}));
+    QCOMPARE(answers[6], bytes({0x04, 0x64, 0x27, 0x12, 0x34}));
+    QTRY_VERIFY(sim.log().filter(" OK").filter("RX ").size() == 7);
+    QVERIFY(sim.log().filter("BAD").isEmpty());
+
+    // A frame with a wrong checksum is logged and gets no answer.
+    Frame broken{step(bytes({0x03, 0x50, 0x12, 0x01}), ".*", 200)};
+    channel->appendDataFrame(&broken);
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(broken.front().nResult, 0);
+    QTRY_VERIFY(!sim.log().filter("RX 03 50 12 01 BAD-CHECKSUM").isEmpty());
+}
+
+void TestAppCommunication::framesInOrderWithOwnIdentifiers()
+{
+    SimMaster sim({"--delay", "5"});
+    auto channel = openChannel(sim.path());
+    QVERIFY(channel);
+    std::vector<Frame> frames(5);
+    QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
+    for (int i = 0; i < 5; ++i) {
+        frames[i].push_back(step(bytes({0x05, 0x7A, 0x26, 0x41, 0x00, 0x01}), ".*", 1000));
+        frames[i].push_back(step(bytes({0x02, 0x73, 0x27}), "\\x0027", 1000));
+        QCOMPARE(channel->appendDataFrame(&frames[i]), i + 1);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 5, 10000);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(finished.at(i).at(0).toUInt(), unsigned(i + 1));
+        QCOMPARE(frames[i].back().nResult, 1);
+    }
+    // The frames reached the master in the order they were appended, no frame mixed up.
+    const QStringList rx = sim.log().filter("RX ");
+    QCOMPARE(rx.size(), 10);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY2(rx.at(i).contains(i % 2 ? "27 OK" : "26 41 00 01 OK"), qPrintable(rx.at(i)));
+}
+
+void TestAppCommunication::answerInPieces()
+{
+    SimMaster sim({"--split", "3", "--delay", "20"});
+    auto channel = openChannel(sim.path());
+    QVERIFY(channel);
+    // The answer 06 .. 27 4B 61 6C 76 69 6F comes in three writes; the pattern needs the last.
+    QCOMPARE(ioLinkFrame(0x24, {0x00, 0x00, 0x01, 0x98}), bytes({0x06, 0x4C, 0x24, 0x00, 0x00, 0x01, 0x98}));
+    Frame frame{step(ioLinkFrame(0x26, {0x10, 0x00, 0x00}), "\\x0026", 1000),
+                step(ioLinkFrame(0x27, {}), "Kalvio", 2000)};
+    QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
+    channel->appendDataFrame(&frame);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(frame.front().nResult, 1);
+    QCOMPARE(frame.back().nResult, 1);
+    QCOMPARE(QByteArray::fromStdString(frame.back().oAnswer).toHex(' '),
+             QByteArray::fromStdString(ioLinkFrame(0x27, {0x4B, 0x61, 0x6C, 0x76, 0x69, 0x6F})).toHex(' '));
+    QVERIFY(sim.log().filter("TX ").size() >= 5);  // the pieces were separate writes
+}
+
+void TestAppCommunication::timeoutsAndSilence_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<double>("timeout");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("minMs");
+    QTest::addColumn<int>("maxMs");
+    QTest::newRow("any answer is taken") << ".*" << 1000.0 << false << 1 << 0 << 900;
+    QTest::newRow("silent line times out") << ".*" << 300.0 << true << 0 << 290 << 1500;
+    QTest::newRow("wrong answer times out") << "NEVER" << 300.0 << false << 0 << 290 << 1500;
+    QTest::newRow("time-out 0 sends only") << ".*" << 0.0 << false << 0 << 0 << 250;
+}
+
+void TestAppCommunication::timeoutsAndSilence()
+{
+    QFETCH(QString, pattern);
+    QFETCH(double, timeout);
+    QFETCH(bool, silent);
+    QFETCH(int, result);
+    QFETCH(int, minMs);
+    QFETCH(int, maxMs);
+    SimMaster sim(silent ? QStringList{"--silent"} : QStringList{});
+    auto channel = openChannel(sim.path());
+    QVERIFY(channel);
+    Frame frame{step(bytes({0x03, 0x51, 0x12, 0x01}), pattern.toStdString(), timeout)};
+    QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
+    QElapsedTimer clock;
+    clock.start();
+    channel->appendDataFrame(&frame);
+    QVERIFY(finished.wait(5000));
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(frame.front().nResult, result);
+    QVERIFY2(elapsed >= minMs && elapsed <= maxMs, qPrintable(QString::number(elapsed)));
+    QTRY_VERIFY(!sim.log().filter("RX 03 51 12 01 OK").isEmpty());  // sent in every case
+    if (timeout == 0.0)
+        QVERIFY(frame.front().oAnswer.empty());
+}
+
+void TestAppCommunication::hangUpFailsPendingSequences()
+{
+    SimMaster sim({"--hangup-after", "1"});
+    auto channel = openChannel(sim.path());
+    QVERIFY(channel);
+    // The master hangs up after the first frame without answering the second one.
+    Frame frame{step(bytes({0x03, 0x51, 0x12, 0x01}), ".*", 1000),
+                step(bytes({0x03, 0x51, 0x12, 0x01}), ".*", 5000),
+                step(bytes({0x03, 0x51, 0x12, 0x01}), ".*", 5000)};
+    QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
+    QElapsedTimer clock;
+    clock.start();
+    const double cpuBefore = processCpuMs();
+    channel->appendDataFrame(&frame);
+    QVERIFY(finished.wait(12000));
+    // The dead line fails the waiting sequences at once, well within their time-outs.
+    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(std::next(frame.begin())->nResult, 0);
+    QCOMPARE(frame.back().nResult, 0);
+    // No spinning on the dead line.
+    QVERIFY2(processCpuMs() - cpuBefore < 500, qPrintable(QString::number(processCpuMs() - cpuBefore)));
+}
+
+void TestAppCommunication::idleChannelUsesNoCpu()
+{
+    SimMaster sim;
+    auto channel = openChannel(sim.path());
+    QVERIFY(channel);
+    Frame frame{step(bytes({0x03, 0x51, 0x12, 0x01}), ".*", 1000)};
+    QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
+    channel->appendDataFrame(&frame);
+    QVERIFY(finished.wait(5000));
+    QVERIFY(channel->bIsRunning());
+    // One second of an open, idle channel whose worker runs.
+    const double before = processCpuMs();
+    QEventLoop idle;  // a plain event loop: no polling of its own
+    QTimer::singleShot(1000, &idle, &QEventLoop::quit);
+    idle.exec();
+    const double used = processCpuMs() - before;
+    qInfo("idle open channel: %.2f ms CPU in one second", used);
+    QVERIFY2(used < 20.0, qPrintable(QString("%1 ms CPU").arg(used)));
+    // ...and a frame appended now is still taken at once.
+    Frame second{step(bytes({0x03, 0x51, 0x12, 0x01}), ".*", 1000)};
+    QElapsedTimer clock;
+    clock.start();
+    channel->appendDataFrame(&second);
+    QVERIFY(finished.wait(5000));
+    QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestAppCommunication::deleteWithFramesQueued()
+{
+    SimMaster sim({"--silent"});
+    auto channel = openChannel(sim.path());
+    QVERIFY(channel);
+    std::vector<Frame> frames(4);
+    for (Frame& f : frames) {
+        f.push_back(step(bytes({0x03, 0x51, 0x12, 0x01}), ".*", 300));
+        f.push_back(step(bytes({0x03, 0x51, 0x12, 0x01}), ".*", 300));
+    }
+    QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
+    for (Frame& f : frames)
+        channel->appendDataFrame(&f);
+    QTRY_VERIFY(!sim.log().filter("RX ").isEmpty());  // the first frame is being worked
+    channel.reset();
+    // Every frame reported exactly once before the destructor returned.
+    QCOMPARE(finished.count(), 4);
+    QSet<unsigned> ids;
+    for (const QList<QVariant>& args : finished)
+        ids.insert(args.at(0).toUInt());
+    QCOMPARE(ids, (QSet<unsigned>{1, 2, 3, 4}));
+    // The frame in progress ended after its current sequence.
+    QVERIFY(sim.log().filter("RX ").size() <= 2);
+}
+
+void TestAppCommunication::nullFrameAndNoDevice()
+{
+    CommunicationThread channel;
+    QSignalSpy finished(&channel, &CommunicationThread::emitFinished);
+    QCOMPARE(channel.appendDataFrame(nullptr), 0);
+    QVERIFY(!channel.bIsRunning());
+    QCOMPARE(channel.getHardwareDevicesCount(), 0);
+    QVERIFY(!channel.bOpenConnection());
+    channel.vCloseConnection();
+    channel.setContinousMeasureState(true);
+    QVERIFY(channel.getContinousMeasureState());
+    channel.setContinousMeasureState(false);
+
+    // No settings, so no device: every frame still finishes, with result 0.
+    Frame frame{step("x", ".*", 1000), step("y", ".*", 1000)};
+    frame.front().nResult = 1;
+    QCOMPARE(channel.appendDataFrame(&frame), 1);
+    QVERIFY(finished.wait(2000));
+    QCOMPARE(finished.at(0).at(0).toUInt(), 1u);
+    QCOMPARE(frame.front().nResult, 0);
+    QCOMPARE(frame.back().nResult, 0);
+
+    // An unknown connection type gets no device either.
+    Morlix::PortSettings settings = serialSettings("/nonexistent", 7);
+    channel.vSetPortSettings(settings);
+    QVERIFY(!channel.bOpenConnection());
+    QCOMPARE(channel.poPortSettings()->nConnectionType, 7);
+}
+
+void TestAppCommunication::identifiersWrapAt32765()
+{
+    CommunicationThread channel;  // no device: frames finish at once
+    std::vector<Frame> frames(32766);
+    // Counted on this thread, as a window would receive them (queued).
+    int finished = 0;
+    unsigned int lastFinished = 0;
+    QObject receiver;
+    connect(&channel, &CommunicationThread::emitFinished, &receiver, [&](unsigned int id) {
+        ++finished;
+        lastFinished = id;
+    });
+    int last = 0;
+    for (int i = 0; i < 32765; ++i)
+        last = channel.appendDataFrame(&frames[size_t(i)]);
+    QCOMPARE(last, 32765);
+    QCOMPARE(channel.appendDataFrame(&frames.back()), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished, 32766, 20000);
+    QCOMPARE(lastFinished, 1u);
+}
+
+void TestAppCommunication::asciiRegisterConnection()
+{
+    PtyPeer peer;
+    QVERIFY(!peer.path().isEmpty());
+    peer.m_oHandler = [&peer](const QByteArray& got) {
+        if (got.contains("R"))
+            peer.write(QByteArray("A\0\0B", 4));
+    };
+    auto channel = openChannel(peer.path(), 3);
+    QVERIFY(channel);
+    Frame frame{step(" ", "", 0), step("R", "^AB$", 1000)};
+    QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
+    QElapsedTimer clock;
+    clock.start();
+    channel->appendDataFrame(&frame);
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(peer.m_oReceived, QByteArray("R"));  // the single blank was not sent
+    QCOMPARE(frame.back().nResult, 1);
+    QCOMPARE(frame.back().oAnswer, std::string("AB"));
+    // Two sends, each followed by its (scaled) pause of 50 ms.
+    QVERIFY(clock.elapsed() >= 2 * Utils::Platform::Pause::scaled(50));
+}
+
+void TestAppCommunication::gatheredCharacterDelay()
+{
+    PtyPeer peer;
+    QList<QByteArray> chunks;
+    peer.m_oHandler = [&](const QByteArray& got) {
+        chunks << got;
+        if (peer.m_oReceived == "abc")
+            peer.write("ok");
+    };
+    auto channel = openChannel(peer.path());
+    QVERIFY(channel);
+    Sequence s = step("abc", "ok", 2000);
+    s.nCharDelay = 100;  // long enough to see the characters arrive one by one
+    Frame frame{s};
+    QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
+    channel->appendDataFrame(&frame);
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(frame.front().nResult, 1);
+    QCOMPARE(peer.m_oReceived, QByteArray("abc"));
+    if (Utils::Platform::Pause::scaled(100) >= 10)
+        QCOMPARE(chunks.size(), 3);
+}
+
+void TestAppCommunication::tcpSequences()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QList<QByteArray> requests;
+    QPointer<QTcpSocket> peer;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        peer = server.nextPendingConnection();
+        QObject::connect(peer.data(), &QTcpSocket::readyRead, [&] {
+            const QByteArray got = peer->readAll();
+            requests << got;
+            if (got.contains("ASK")) {
+                peer->write("part1");
+                peer->flush();
+                peer->write("-part2-END");
+            }
+        });
+    });
+    CommunicationThread channel;
+    channel.vSetPortSettings(tcpSettings(server.serverPort()));
+    QVERIFY(!channel.bOpenConnection());  // the worker connects
+
+    Sequence noWait = step("HELLO", "", 1000);
+    noWait.oAnswer = "kept";
+    Frame frame{noWait, step("ASK", "END", 3000), step("QUIET", "NEVER", 300)};
+    QSignalSpy finished(&channel, &CommunicationThread::emitFinished);
+    channel.appendDataFrame(&frame);
+    QVERIFY(finished.wait(8000));
+    auto it = frame.begin();
+    QCOMPARE(it->nResult, 1);
+    QCOMPARE(it->oAnswer, std::string("kept"));
+    ++it;
+    QCOMPARE(it->nResult, 1);
+    QCOMPARE(it->oAnswer, std::string("part1-part2-END"));
+    ++it;
+    QCOMPARE(it->nResult, 0);
+    QCOMPARE(requests.join(), QByteArray("HELLOASKQUIET"));
+
+    // Closing from the GUI thread is done by the worker; the server sees the end.
+    QVERIFY(peer);
+    QSignalSpy gone(peer.data(), &QTcpSocket::disconnected);
+    channel.vCloseConnection();
+    QVERIFY(gone.wait(3000));
+}
+
+void TestAppCommunication::tcpContinuousPackets()
+{
+    bool staleSent = false;
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QPointer<QTcpSocket> peer;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        peer = server.nextPendingConnection();
+        QObject::connect(peer.data(), &QTcpSocket::readyRead, [&] {
+            if (peer->readAll().contains("HI")) {
+                peer->write("stale");
+                peer->flush();
+                staleSent = true;
+            }
+        });
+    });
+    CommunicationThread channel;
+    channel.vSetPortSettings(tcpSettings(server.serverPort()));
+    Frame frame{step("HI", "", 1000)};
+    QSignalSpy finished(&channel, &CommunicationThread::emitFinished);
+    channel.appendDataFrame(&frame);
+    QVERIFY(finished.wait(5000));
+    QTRY_VERIFY(peer);
+
+    QTRY_VERIFY(staleSent);
+    QSignalSpy packets(&channel, &CommunicationThread::emitReceivedDataNoQuery);
+    channel.setContinousMeasureState(true);  // drops "stale"
+    Frame nop{step("NOP", "", 0)};  // worked after the switch has been served
+    channel.appendDataFrame(&nop);
+    QVERIFY(finished.wait(5000));
+    QByteArray stream;
+    for (int i = 0; i < 2 * 996; ++i)
+        stream.append(char(i % 251));
+    peer->write(stream);
+    QTRY_COMPARE_WITH_TIMEOUT(packets.count(), 2, 5000);
+    QCOMPARE(packets.at(0).at(0).toByteArray(), stream.left(996));
+    QCOMPARE(packets.at(1).at(0).toByteArray(), stream.mid(996));
+    const double stamp = packets.at(0).at(1).toDouble();
+    QVERIFY(qAbs(stamp - double(QDateTime::currentMSecsSinceEpoch())) < 10000);
+
+    // A frame still goes through while packets are read.
+    Frame again{step("HI", "stale", 2000)};
+    channel.appendDataFrame(&again);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(again.front().nResult, 1);
+    channel.setContinousMeasureState(false);
+}
+
+void TestAppCommunication::tcpDevicePacketRead()
+{
+    AppCore::Communication::TCPIPDevice device;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(device.nWriteData("nobody"), qint64(0));
+    QVERIFY(device.oReadData().empty());
+    bool timedOut = false;
+    QVERIFY(device.oReadPacket(&timedOut).isEmpty());
+    QVERIFY(clock.elapsed() < 100);
+
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    Morlix::PortSettings settings;
+    settings.oIpAddress = "127.0.0.1";
+    settings.nTcpPort = server.serverPort() | 0x10000;  // only the low 16 bits count
+    device.vSetPortSettings(settings);
+    QVERIFY(device.bOpen());
+    QVERIFY(server.waitForNewConnection(3000));
+    QTcpSocket* peer = server.nextPendingConnection();
+    peer->write(QByteArray(1200, 'p'));
+    QVERIFY(peer->waitForBytesWritten(3000));
+    QCOMPARE(device.oReadPacket(&timedOut).size(), 996);
+    QVERIFY(!timedOut);
+    QByteArray rest = device.oReadPacket(&timedOut);
+    while (rest.size() < 204 && !timedOut)
+        rest += device.oReadPacket(&timedOut);
+    QCOMPARE(rest.size(), 204);
+    device.oReadPacket(&timedOut);  // silent line: up to 500 ms, then the flag
+    QVERIFY(timedOut);
+    QCOMPARE(device.nHardwareDevicesCount(), -1);
+    device.close();  // the socket's own close only disconnects
+    QCOMPARE(device.state(), QAbstractSocket::UnconnectedState);
+}
+
+void TestAppCommunication::serialReconfigureKeepsOpenState()
+{
+    PtyPeer peer;
+    AppCore::Communication::SerialPortDevice device;
+    Morlix::PortSettings settings = serialSettings(peer.path());
+    settings.nBaudRate = 9600;
+    device.vSetPortSettings(settings);
+    QVERIFY(!device.bIsOpen());
+    QVERIFY(device.bOpen());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(device.oReadData().empty());  // nothing received: empty, at once
+    QVERIFY(clock.elapsed() < 50);
+
+    settings.nBaudRate = 115200;
+    device.vSetPortSettings(settings);
+    QVERIFY(device.bIsOpen());
+    termios tio{};
+    QCOMPARE(tcgetattr(peer.slave(), &tio), 0);
+    QCOMPARE(cfgetospeed(&tio), speed_t(B115200));
+    QCOMPARE(device.poPortSettings()->nBaudRate, 115200);
+
+    // Data flows both ways, NUL bytes included.
+    QCOMPARE(device.nWriteData(std::string("a\0b", 3)), qint64(3));
+    QTRY_COMPARE(peer.m_oReceived, QByteArray("a\0b", 3));
+    peer.write(QByteArray("x\0y", 3));
+    QVERIFY(device.bWaitForReadyRead(2000));
+    QCOMPARE(device.oReadBytes(), QByteArray("x\0y", 3));
+
+    device.vClose();
+    settings.nBaudRate = 19200;
+    device.vSetPortSettings(settings);
+    QVERIFY(!device.bIsOpen());
+    QCOMPARE(device.nWriteData("z"), qint64(-1));
+    QVERIFY(device.oReadData().empty());
+}
+
+void TestAppCommunication::serialOpenFailures_data()
+{
+    QTest::addColumn<int>("what");
+    QTest::newRow("no such port") << 0;
+    QTest::newRow("empty name") << 1;
+    QTest::newRow("unsupported baud rate") << 2;
+    QTest::newRow("nine data bits") << 3;
+    QTest::newRow("port already in use") << 4;
+}
+
+void TestAppCommunication::serialOpenFailures()
+{
+    QFETCH(int, what);
+    PtyPeer peer;
+    Morlix::PortSettings settings = serialSettings(peer.path());
+    AppCore::Communication::SerialPortDevice other;
+    switch (what) {
+    case 0: settings.oPortName = "/nonexistent/ttyX"; break;
+    case 1: settings.oPortName.clear(); break;
+    case 2: settings.nBaudRate = 12345; break;
+    case 3: settings.nDataBits = 9; break;
+    case 4:
+        other.vSetPortSettings(settings);
+        QVERIFY(other.bOpen());
+        break;
+    }
+    AppCore::Communication::SerialPortDevice device;
+    device.vSetPortSettings(settings);
+    QVERIFY(!device.bOpen());
+    QVERIFY(!device.bWaitForReadyRead(1000));  // returns at once on a closed port
+    CommunicationThread channel;
+    channel.vSetPortSettings(settings);
+    QVERIFY(!channel.bOpenConnection());
+}
+
+void TestAppCommunication::portInventory()
+{
+    const QByteArray saved = qgetenv("KALVIO_EXTRA_PORTS");
+    qputenv("KALVIO_EXTRA_PORTS", "/tmp/kalvio-test/COM3,/tmp/kalvio-test/COM10=FTDI,"
+                                  "/tmp/kalvio-test/COM2=FTDIX,/tmp/kalvio-test/COM1");
+    ListWatcher watcher;
+    {
+        AppCore::Communication::ComPortResourceManager inventory;
+        inventory.poAvailablePortList()->attach(&watcher);
+        QTRY_VERIFY(watcher.m_nCalls > 0);
+        QVERIFY(watcher.m_bOnGuiThread);
+        std::list<std::string> names = inventory.oAvailablePorts();
+        QVERIFY(std::is_sorted(names.begin(), names.end()));
+        const std::vector<std::string> ours{"/tmp/kalvio-test/COM1", "/tmp/kalvio-test/COM10",
+                                            "/tmp/kalvio-test/COM2", "/tmp/kalvio-test/COM3"};
+        std::vector<std::string> seen;
+        for (const std::string& n : names)
+            if (n.rfind("/tmp/kalvio-test/", 0) == 0)
+                seen.push_back(n);
+        QCOMPARE(seen, ours);  // byte order: COM10 before COM2
+        QCOMPARE(inventory.oFtdiPorts().keys().filter("kalvio-test"),
+                 QStringList{"/tmp/kalvio-test/COM10"});  // exactly "FTDI" only
+
+        // The same ports again: nobody is told.
+        const int calls = watcher.m_nCalls;
+        inventory.poScanner()->vScanPorts();
+        QCOMPARE(watcher.m_nCalls, calls);
+
+        // COM3 unplugged, search starts: still listed, and the whole set is published again.
+        qputenv("KALVIO_EXTRA_PORTS", "/tmp/kalvio-test/COM1,/tmp/kalvio-test/COM5");
+        inventory.vRescan();
+        QCOMPARE(watcher.m_nCalls, calls + 1);
+        names = inventory.oAvailablePorts();
+        QVERIFY(std::find(names.begin(), names.end(), "/tmp/kalvio-test/COM3") != names.end());
+        QVERIFY(std::find(names.begin(), names.end(), "/tmp/kalvio-test/COM5") != names.end());
+        QVERIFY(!inventory.poScanner()->isRunning());
+        inventory.poAvailablePortList()->detach(&watcher);
+    }
+    qputenv("KALVIO_EXTRA_PORTS", saved);
+}
+
+void TestAppCommunication::probeReportsFirstGroupFind()
+{
+    using AppCore::DeviceManagerSystem::ProtocolScanner;
+    PtyPeer peer;
+    QPointer<ProtocolScanner> probe =
+        new ProtocolScanner(peer.path().toStdString(), {scanNothing, nullptr, scanGroup0, scanGroup5, scanGroup0});
+    QCOMPARE(probe->objectName(), QString("ProtocolScanner"));
+    QSignalSpy found(probe.data(), &ProtocolScanner::sensorDiscovered);
+    QVERIFY(found.wait(3000));
+    QCOMPARE(found.at(0).at(0).toString(), peer.path());
+    const auto sensor = found.at(0).at(1).value<Morlix::SensorBasic>();
+    QCOMPARE(sensor.name(), std::string("five"));
+    QCOMPARE(sensor.group(), 5);
+    QCOMPARE(QString::fromStdString(sensor.comPort()), peer.path());  // the probe's own device
+    QTRY_VERIFY(probe->isFinished());
+    probe->vRelease();
+    QTRY_VERIFY(!probe);
+
+    // An empty port name starts nothing; "TCPIP" hands no plug-in a missing device.
+    ProtocolScanner none("", {scanGroup5});
+    QVERIFY(!none.isRunning());
+    QPointer<ProtocolScanner> tcp = new ProtocolScanner("TCPIP", {scanGroup5});
+    QSignalSpy tcpFound(tcp.data(), &ProtocolScanner::sensorDiscovered);
+    QTRY_VERIFY(tcp->isRunning());
+    tcp->vRelease();
+    QTRY_VERIFY(!tcp);
+    QCOMPARE(tcpFound.count(), 0);
+}
+
+void TestAppCommunication::probeStops()
+{
+    using AppCore::DeviceManagerSystem::ProtocolScanner;
+    // Nobody recognises the port: the probe waits in its event loop until stopped.
+    QPointer<ProtocolScanner> idle = new ProtocolScanner("/nonexistent/ttyQ", {scanNothing, scanGroup0});
+    QSignalSpy idleFound(idle.data(), &ProtocolScanner::sensorDiscovered);
+    QTRY_VERIFY(idle->isRunning());
+    idle->vStop();
+    QTRY_VERIFY(idle->isFinished());
+    QCOMPARE(idleFound.count(), 0);
+    delete idle;
+
+    // Stopped while a plug-in probe runs: the release does not block, the find of that
+    // probe is still reported to receivers that remain, and the probe goes when it ends.
+    QPointer<ProtocolScanner> busy = new ProtocolScanner("/nonexistent/ttyR", {scanBlocking, scanGroup5});
+    QSignalSpy busyFound(busy.data(), &ProtocolScanner::sensorDiscovered);
+    QTRY_VERIFY(busy->isRunning());
+    QVERIFY(g_oProbeEntered.tryAcquire(1, 3000));
+    busy->vStop();
+    QElapsedTimer clock;
+    clock.start();
+    busy->vRelease();
+    QVERIFY(clock.elapsed() < 100);
+    QVERIFY(busy);  // still running: not destroyed
+    g_oProbeRelease.release();
+    QTRY_VERIFY(!busy);
+    QCOMPARE(busyFound.count(), 0);  // vRelease disconnected every receiver
+}
+
+QTEST_MAIN(TestAppCommunication)
+#include "tst_app_communication.moc"

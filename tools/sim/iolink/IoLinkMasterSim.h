@@ -1,0 +1,78 @@
+#pragma once
+
+#include "SimDeviceModel.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+#include <deque>
+
+// A USB IO-Link master with one sensor behind it, on the master side of a pseudo-terminal.
+//
+// Frames: N (bytes that follow), check/type octet (0x40 | 6-bit checksum over MC, the octet
+// with its checksum bits zero, and the data; seed 0x52), master command, data. A frame with
+// a wrong count or checksum is logged and gets no answer.
+//   12 01               connection check: 4 bytes in one write
+//   26 il ih sub        read: acknowledged (02 xx 26); the value is kept for the fetch
+//   27                  fetch: 27 + value, or A7 + error code
+//   24 il ih sub value  write: acknowledged (02 xx 24); result kept for the query
+//   25                  write result: 25 + code (00 done)
+//   other               the device model's "commands" table, else acknowledged (02 xx MC)
+// Error codes: 11 no such index, 23 read-only, 30 nothing read before the fetch.
+class IoLinkMasterSim
+{
+public:
+    struct Knobs
+    {
+        int nDelayMs = 0;          // before each answer
+        int nSplit = 1;            // answer in this many writes
+        int nSplitGapMs = 2;       // pause between the pieces
+        bool bSilent = false;      // log frames, answer nothing
+        bool bBadChecksum = false; // answers carry a wrong checksum
+        int nHangupAfter = -1;     // close the master after this many frames (-1: never)
+    };
+
+    IoLinkMasterSim(const SimDeviceModel& model, const Knobs& knobs);
+    ~IoLinkMasterSim();
+
+    // Creates the pseudo-terminal; false on failure. oDevicePath() is its device side.
+    bool bOpen(QString* error);
+    QString oDevicePath() const { return m_oDevicePath; }
+    // Serves until the hang-up, "quit" or the end of standard input after a hang-up.
+    int nRun();
+
+    static int nChecksum(int masterCommand, const QByteArray& data);
+    static QByteArray oFrame(int masterCommand, const QByteArray& data, bool badChecksum = false);
+
+private:
+    struct Pending
+    {
+        qint64 due;
+        QByteArray bytes;
+    };
+    void vOnBytes(const QByteArray& bytes);
+    void vOnFrame(const QByteArray& frame);
+    QByteArray oAnswer(int masterCommand, const QByteArray& data);
+    void vQueueAnswer(const QByteArray& answer);
+    void vFlushDue();
+    int nNextTimeout() const;
+    bool bOnCommand(const QString& line);
+    void vHangUp();
+    static void vLog(const QString& line);
+
+    SimDeviceModel m_oModel;
+    Knobs m_oKnobs;
+    int m_nMaster = -1;
+    int m_nSlave = -1;
+    QString m_oDevicePath;
+    QByteArray m_oInput;
+    qint64 m_nInputSince = 0;
+    std::deque<Pending> m_oPending;
+    QElapsedTimer m_oClock;
+    int m_nFrames = 0;
+    bool m_bReadPending = false;
+    int m_nReadError = 0x30;
+    QByteArray m_oReadValue;
+    int m_nWriteResult = 0x00;
+    QByteArray m_oStdin;
+};
