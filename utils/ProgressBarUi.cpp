@@ -1,0 +1,89 @@
+#include "utils/ProgressBarUi.h"
+
+#include "utils/BusyWindow.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+namespace Utils {
+
+struct ProgressBarUiPrivate
+{
+    explicit ProgressBarUiPrivate(QWidget* parentWidget) : m_poParent(parentWidget) {}
+
+    int m_nAwaited = -1;
+    QWidget* m_poParent;
+    bool m_bShowUi = true;
+    bool m_bRunning = false;
+    bool m_bModal = true;
+    QPointer<QDialog> m_poBusyWindow;
+    QEventLoop m_oLoop;
+};
+
+ProgressBarUi::ProgressBarUi(QWidget* parent) : QObject(nullptr), d(new ProgressBarUiPrivate(parent)) {}
+
+ProgressBarUi::~ProgressBarUi()
+{
+    delete d;
+}
+
+void ProgressBarUi::setShowUi(bool showUi)
+{
+    d->m_bShowUi = showUi;
+}
+
+void ProgressBarUi::setModal(bool modal)
+{
+    d->m_bModal = modal;
+}
+
+int ProgressBarUi::exec(int identifier)
+{
+    d->m_nAwaited = identifier;
+    if (d->m_bRunning)
+        return 0;
+    d->m_bRunning = true;
+
+    if (!d->m_bShowUi)
+        return d->m_oLoop.exec();
+
+    QDialog* window = BusyWindow::poCreate(d->m_poParent);
+    if (d->m_bModal)
+        window->setWindowModality(Qt::WindowModal);
+    d->m_poBusyWindow = window;
+    return window->exec();
+}
+
+void ProgressBarUi::exit(unsigned int identifier)
+{
+    // Identifiers travel unsigned through the channel's signal; compare the 32-bit patterns.
+    if (static_cast<unsigned int>(d->m_nAwaited) != identifier)
+        return;
+    d->m_nAwaited = 0;
+    if (!d->m_bRunning)
+        return;
+
+    if (d->m_bShowUi) {
+        if (d->m_poBusyWindow) {
+            d->m_poBusyWindow->accept();
+            d->m_poBusyWindow->deleteLater();
+            d->m_poBusyWindow.clear();
+        }
+    } else {
+        d->m_oLoop.quit();
+    }
+}
+
+bool ProgressBarUi::event(QEvent* event)
+{
+    if (event->type() == QEvent::Close) {
+        exit(0);
+        return true;
+    }
+    return QObject::event(event);
+}
+
+} // namespace Utils
