@@ -1,0 +1,444 @@
+// Time series, curves drawn straight from them, chart items and the chart plotter.
+#include "utils/ChartItem.h"
+#include "utils/ChartPlotter.h"
+#include "utils/ChartThresholdManager.h"
+#include "utils/CurveFactory.h"
+#include "utils/CustomCurve.h"
+#include "utils/TimeValueData.h"
+#include "utils/ValueOverTime.h"
+#include "utils/charts/Plot.h"
+#include "utils/charts/PlotMarker.h"
+#include "utils/platform/Prompt.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+#include <qwt_plot_marker.h>
+#include <qwt_point_data.h>
+
+using Utils::ValueOverTime;
+
+Q_DECLARE_METATYPE(const double*)
+
+class TestChartData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void appendKeepsOrderAndSignals();
+    void repeatedSampleIsDropped_data();
+    void repeatedSampleIsDropped();
+    void zeroTimeMeansNow();
+    void clearEraseRemoveReplace();
+    void emptySeries();
+    void copyAndAssignment();
+    void timeValueDataOwnsItsStartTime();
+
+    void curveDrawsStraightFromSeries();
+    void factoryGivesOneCurvePerSeries();
+    void factoryForgetsDeletedSeriesAndCurves();
+
+    void chartItemBase();
+    void managerNamesAndRemovesItems();
+    void draggedItemIsReportedOnceWithItemThenName();
+
+    void plotterLabels();
+    void plotterExportsDocument();
+};
+
+namespace {
+
+class NamelessItem : public Utils::ChartItem
+{
+public:
+    void setValue(const double& value) override { m_value = value; }
+    void setValueText(const std::string&) override {}
+    double value() const override { return m_value; }
+    std::string valueText() const override { return std::string(); }
+    double m_value = 0;
+};
+
+} // namespace
+
+void TestChartData::initTestCase()
+{
+    qRegisterMetaType<const double*>("const double*");
+}
+
+void TestChartData::appendKeepsOrderAndSignals()
+{
+    ValueOverTime series;
+    QSignalSpy spy(&series, &ValueOverTime::vDataUpdated);
+    for (int i = 0; i < 1000; ++i)
+        series.vAppend(i * 0.5, 1000.0 + i);
+    QCOMPARE(series.size(), 1000);
+    QCOMPARE(spy.count(), 1000);
+    // The last signal hands out the arrays as they stand after the change.
+    const QList<QVariant> last = spy.last();
+    QCOMPARE(last.at(0).value<const double*>(), series.pxData());
+    QCOMPARE(last.at(1).value<const double*>(), series.pyData());
+    QCOMPARE(last.at(2).toInt(), 1000);
+    for (int i = 0; i < 1000; ++i) {
+        QCOMPARE(series.pxData()[i], 1000.0 + i);
+        QCOMPARE(series.pyData()[i], i * 0.5);
+    }
+    QCOMPARE(series.oFirst(), QPointF(1000, 0));
+    QCOMPARE(series.oLast(), QPointF(1999, 499.5));
+    QCOMPARE(series.s64Range(), 999.0);
+    // Times are kept as passed, even when they go backwards.
+    series.vAppend(7, 10);
+    QCOMPARE(series.oLast(), QPointF(10, 7));
+}
+
+void TestChartData::repeatedSampleIsDropped_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<int>("expectedSize");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("same time and value") << 5.0 << 100.0 << 1;
+    QTest::newRow("same time, other value") << 6.0 << 100.0 << 2;
+    QTest::newRow("same value, other time") << 5.0 << 101.0 << 2;
+    QTest::newRow("time 0 is never a repetition") << 5.0 << 0.0 << 2;
+    QTest::newRow("NaN never compares equal") << nan << 100.0 << 2;
+}
+
+void TestChartData::repeatedSampleIsDropped()
+{
+    QFETCH(double, value);
+    QFETCH(double, time);
+    QFETCH(int, expectedSize);
+    ValueOverTime series;
+    series.vAppend(std::isnan(value) ? value : 5.0, 100.0);
+    QSignalSpy spy(&series, &ValueOverTime::vDataUpdated);
+    series.vAppend(value, time);
+    QCOMPARE(series.size(), expectedSize);
+    QCOMPARE(spy.count(), expectedSize - 1);
+}
+
+void TestChartData::zeroTimeMeansNow()
+{
+    ValueOverTime series;
+    const double before = double(QDateTime::currentMSecsSinceEpoch());
+    series.vAppend(3.0);
+    series.vReplace(0, 4.0, 0);
+    const double after = double(QDateTime::currentMSecsSinceEpoch());
+    QVERIFY(series.oLast().x() >= before && series.oLast().x() <= after);
+    QCOMPARE(series.oLast().y(), 4.0);
+}
+
+void TestChartData::clearEraseRemoveReplace()
+{
+    ValueOverTime series;
+    for (int i = 0; i < 10; ++i)
+        series.vAppend(i, 100 + i);
+    QSignalSpy spy(&series, &ValueOverTime::vDataUpdated);
+
+    // Trimming moves the rest to the front and stays silent.
+    series.vEraseFirstValues(11);
+    QCOMPARE(series.size(), 10);
+    series.vEraseFirstValues(4);
+    QCOMPARE(series.size(), 6);
+    QCOMPARE(series.oFirst(), QPointF(104, 4));
+    series.vEraseFirstValues(-1);
+    QCOMPARE(series.size(), 6);
+    QCOMPARE(spy.count(), 0);
+
+    series.vRemove(1);
+    QCOMPARE(series.size(), 5);
+    QCOMPARE(series.pyData()[1], 6.0);
+    QCOMPARE(series.pxData()[1], 106.0);
+    series.vReplace(0, 40, 400);
+    QCOMPARE(series.oFirst(), QPointF(400, 40));
+    QCOMPARE(spy.count(), 2);
+
+    // Indexes outside the series change nothing.
+    series.vRemove(5);
+    series.vRemove(-1);
+    series.vReplace(5, 1, 1);
+    QCOMPARE(series.size(), 5);
+    QCOMPARE(spy.count(), 2);
+
+    series.vClear();
+    QCOMPARE(series.size(), 0);
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(spy.last().at(0).value<const double*>(), static_cast<const double*>(nullptr));
+    QCOMPARE(spy.last().at(2).toInt(), 0);
+    series.vAppend(1, 1);
+    QCOMPARE(series.size(), 1);
+}
+
+void TestChartData::emptySeries()
+{
+    ValueOverTime series;
+    QCOMPARE(series.size(), 0);
+    QVERIFY(!series.pxData());
+    QVERIFY(!series.pyData());
+    QCOMPARE(series.oFirst(), QPointF(0, 0));
+    QCOMPARE(series.oLast(), QPointF(0, 0));
+    QCOMPARE(series.s64Range(), 0.0);
+    series.vAppend(2, 50);
+    QCOMPARE(series.s64Range(), 0.0);
+}
+
+void TestChartData::copyAndAssignment()
+{
+    ValueOverTime source;
+    source.vAppend(1, 10);
+    source.vAppend(1, 10.5);
+    source.vAppend(2, 11);
+
+    const ValueOverTime copy(source);
+    QCOMPARE(copy.size(), 3);
+    QVERIFY(copy.pxData() != source.pxData());
+    QCOMPARE(copy.oLast(), QPointF(11, 2));
+
+    ValueOverTime target;
+    target.vAppend(9, 9);
+    QSignalSpy spy(&target, &ValueOverTime::vDataUpdated);
+    target = source;
+    // One signal for the clearing, one for the new contents.
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(2).toInt(), 0);
+    QCOMPARE(spy.at(1).at(2).toInt(), 3);
+    QCOMPARE(target.oFirst(), QPointF(10, 1));
+
+    spy.clear();
+    ValueOverTime& self = target;
+    target = self;
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(target.size(), 3);
+}
+
+void TestChartData::timeValueDataOwnsItsStartTime()
+{
+    Utils::TimeValueData data;
+    QVERIFY(qAbs(data.oStartTime().msecsTo(QDateTime::currentDateTime())) < 5000);
+    const QDateTime start(QDate(2020, 1, 2), QTime(3, 4, 5));
+    data.vSetStartTime(start);
+    data.append(QPointF(1, 2));
+    Utils::TimeValueData copy(data);
+    data.vSetStartTime(start.addDays(1));
+    QCOMPARE(copy.oStartTime(), start);
+    QCOMPARE(copy.size(), 1);
+}
+
+void TestChartData::curveDrawsStraightFromSeries()
+{
+    QwtPlot plot;
+    Utils::CurveFactory factory(&plot);
+    ValueOverTime series;
+    Utils::CustomCurve* curve = factory.poAttachData(&series);
+    QVERIFY(curve);
+    QCOMPARE(curve->plot(), &plot);
+    QCOMPARE(int(curve->dataSize()), 0);
+
+    // Appending is all it takes; the curve reads the series' own arrays.
+    series.vAppend(7, 1000);
+    QCOMPARE(int(curve->dataSize()), 1);
+    QCOMPARE(curve->sample(0), QPointF(1000, 7));
+    for (int i = 1; i < 5000; ++i)
+        series.vAppend(i, 1000 + i);
+    auto* raw = dynamic_cast<QwtCPointerData*>(curve->data());
+    QVERIFY(raw);
+    QCOMPARE(raw->xData(), series.pxData());
+    QCOMPARE(raw->yData(), series.pyData());
+    QCOMPARE(int(curve->dataSize()), 5000);
+
+    // A silent trim reaches the curve when its owner hands the arrays over.
+    series.vEraseFirstValues(1000);
+    curve->vUpdateData(series.pxData(), series.pyData(), series.size());
+    QCOMPARE(int(curve->dataSize()), 4000);
+    QCOMPARE(curve->sample(0), QPointF(2000, 1000));
+
+    series.vClear();
+    QCOMPARE(int(curve->dataSize()), 0);
+}
+
+void TestChartData::factoryGivesOneCurvePerSeries()
+{
+    Utils::CurveFactory factory;
+    QVERIFY(!factory.poPlotter());
+    QVERIFY(!factory.poAttachData(nullptr));
+    QVERIFY(!factory.poCurve(nullptr));
+
+    ValueOverTime series;
+    series.vAppend(1, 1);
+    series.vAppend(2, 2);
+    QwtPlot plot;
+    factory.vSetPlotter(&plot);
+    QCOMPARE(factory.poPlotter(), &plot);
+    Utils::CustomCurve* first = factory.poAttachData(&series);
+    QVERIFY(first);
+    QCOMPARE(first->plot(), &plot);
+    QCOMPARE(int(first->dataSize()), 2);
+    QVERIFY(!factory.poAttachData(&series));
+    QCOMPARE(factory.poCurve(&series), first);
+    QCOMPARE(plot.itemList(QwtPlotItem::Rtti_PlotCurve).size(), 1);
+
+    // Curves made before a new plot stay where they are.
+    QwtPlot other;
+    factory.vSetPlotter(&other);
+    ValueOverTime second;
+    QCOMPARE(factory.poAttachData(&second)->plot(), &other);
+    QCOMPARE(first->plot(), &plot);
+}
+
+void TestChartData::factoryForgetsDeletedSeriesAndCurves()
+{
+    Utils::CurveFactory factory;
+    auto plot = std::make_unique<QwtPlot>();
+    factory.vSetPlotter(plot.get());
+    auto series = std::make_unique<ValueOverTime>();
+    QVERIFY(factory.poAttachData(series.get()));
+    plot.reset();
+    QVERIFY(!factory.poCurve(series.get()));
+    // Appending after the curve went with its plot must not touch it.
+    series->vAppend(1, 1);
+    series.reset();
+
+    QwtPlot plot2;
+    factory.vSetPlotter(&plot2);
+    ValueOverTime fresh;
+    QVERIFY(factory.poAttachData(&fresh));
+}
+
+void TestChartData::chartItemBase()
+{
+    NamelessItem item;
+    item.setName("abc");
+    QCOMPARE(item.name(), std::string());
+}
+
+void TestChartData::managerNamesAndRemovesItems()
+{
+    Utils::Plot plot(nullptr, false);
+    Utils::ChartThresholdManager manager(&plot);
+    QVERIFY(manager.allowOverlapping());
+    QVERIFY(!manager.addItem(""));
+    QVERIFY(!manager.item(""));
+    QVERIFY(!manager.item("none"));
+    manager.removeItem("none");
+    manager.setItemRange("none", 1, 2);
+    manager.setItemValue("none", 5);
+
+    Utils::ChartItem* item = manager.addItem("upper");
+    QVERIFY(item);
+    QCOMPARE(manager.item("upper"), item);
+    auto* marker = dynamic_cast<Utils::PlotMarker*>(item);
+    QVERIFY(marker);
+    QCOMPARE(int(marker->mode()), 1);
+    manager.setItemValue("upper", 42);
+    QCOMPARE(item->value(), 42.0);
+    manager.setItemRange("upper", 10, 200);
+    QCOMPARE(marker->lower(), 10.0);
+    QCOMPARE(marker->upper(), 200.0);
+
+    QSignalSpy spy(&manager, qOverload<std::string, double>(&Utils::AbstractChartItemManager::itemChanged));
+    manager.removeItem("upper");
+    QVERIFY(!manager.item("upper"));
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestChartData::draggedItemIsReportedOnceWithItemThenName()
+{
+    Utils::Plot plot(nullptr, false);
+    plot.resize(600, 400);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot.replot();
+    Utils::ChartThresholdManager manager(&plot);
+    Utils::ChartItem* item = manager.addItem("lower");
+    auto* marker = dynamic_cast<Utils::PlotMarker*>(item);
+    marker->setMoveable(true);
+    manager.setItemValue("lower", 150);
+    QVERIFY(marker->isVisible());
+
+    QList<QString> order;
+    double byItem = -1;
+    double byName = -1;
+    connect(&manager, qOverload<Utils::ChartItem*, double>(&Utils::AbstractChartItemManager::itemChanged), this,
+            [&](Utils::ChartItem* changed, double value) {
+                QCOMPARE(changed, item);
+                byItem = value;
+                order << "item";
+            });
+    connect(&manager, qOverload<std::string, double>(&Utils::AbstractChartItemManager::itemChanged), this,
+            [&](std::string name, double value) {
+                QCOMPARE(name, std::string("lower"));
+                byName = value;
+                order << "name";
+            });
+    QSignalSpy markerSpy(marker, &Utils::PlotMarker::valueChanged);
+
+    const QPoint grip(50, marker->height() / 2);
+    QTest::mousePress(marker, Qt::LeftButton, Qt::NoModifier, grip);
+    QMouseEvent move(QEvent::MouseMove, grip + QPoint(0, 60), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(marker, &move);
+    QCOMPARE(markerSpy.count(), 0);
+    QVERIFY(order.isEmpty());
+    QTest::mouseRelease(marker, Qt::LeftButton, Qt::NoModifier, grip);
+
+    QCOMPARE(markerSpy.count(), 1);
+    QCOMPARE(order, QList<QString>({"item", "name"}));
+    QVERIFY(item->value() < 150);
+    QCOMPARE(byItem, item->value());
+    QCOMPARE(byName, item->value());
+}
+
+void TestChartData::plotterLabels()
+{
+    Utils::ChartPlotter plotter;
+    QVERIFY(plotter.poCurveFactory());
+    QCOMPARE(plotter.poPlot()->axisScaleDiv(QwtPlot::yLeft).upperBound(), 255.0);
+    plotter.setCurrentValue(12.3456);
+    QCOMPARE(plotter.poCurrentValueMarker()->label().text(), QString("12.3"));
+    plotter.setCurrentValue(1234567);
+    QCOMPARE(plotter.poCurrentValueMarker()->label().text(), QString("1.23e+06"));
+    QCOMPARE(plotter.poCurrentValueMarker()->yValue(), 250.0);
+
+    QVERIFY(!plotter.poMinMarker()->plot());
+    plotter.vSetMinMarker(12.5);
+    plotter.vSetMaxMarker(200);
+    QCOMPARE(plotter.poMinMarker()->label().text(), QString("Min 12.5"));
+    QCOMPARE(plotter.poMaxMarker()->label().text(), QString("Max 200"));
+    QCOMPARE(plotter.poMinMarker()->yValue(), 12.5);
+    QCOMPARE(plotter.poMaxMarker()->plot(), static_cast<QwtPlot*>(plotter.poPlot()));
+}
+
+void TestChartData::plotterExportsDocument()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath("chart.pdf");
+    Utils::Prompt::Request asked;
+    Utils::Prompt::setHandler([&](const Utils::Prompt::Request& request) {
+        asked = request;
+        Utils::Prompt::Answer answer;
+        answer.files << target;
+        answer.accepted = true;
+        return answer;
+    });
+    Utils::ChartPlotter plotter;
+    ValueOverTime series;
+    for (int i = 0; i < 100; ++i)
+        series.vAppend(i % 50, 1000 + i);
+    plotter.poCurveFactory()->poAttachData(&series);
+    QVERIFY(QMetaObject::invokeMethod(&plotter, "vExportDocument"));
+    Utils::Prompt::setHandler(nullptr);
+    QCOMPARE(asked.kind, Utils::Prompt::Kind::SaveFile);
+    QCOMPARE(asked.title, QString("Export File Name"));
+    QVERIFY(asked.filter.startsWith("PDF Documents (*.pdf);;SVG Documents (*.svg);;Postscript Documents (*.ps)"));
+    QVERIFY(QFileInfo(target).size() > 0);
+}
+
+QTEST_MAIN(TestChartData)
+#include "tst_chartdata.moc"

@@ -1,0 +1,12 @@
+#include "utils/AbstractChartItemManager.h"
+
+namespace Utils {
+
+AbstractChartItemManager::AbstractChartItemManager()
+    : QObject(nullptr)
+{
+}
+
+AbstractChartItemManager::~AbstractChartItemManager() = default;
+
+} // namespace Utils

@@ -1,0 +1,12 @@
+#include "utils/ChartThreshold.h"
+
+namespace Utils {
+
+ChartThreshold::ChartThreshold(QwtPlot*)
+    : QWidget(nullptr)
+{
+}
+
+ChartThreshold::~ChartThreshold() = default;
+
+} // namespace Utils

@@ -1,0 +1,350 @@
+#include "utils/charts/PlotMarkerBase.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QToolTip>
+
+#include <cmath>
+
+#include <qwt_plot.h>
+#include <qwt_scale_div.h>
+#include <qwt_scale_map.h>
+
+namespace Utils {
+
+PlotMarkerBase::PlotMarkerBase(QwtPlot* plot, Mode mode, const QPen& pen, int orientation)
+    : QWidget(plot)
+    , m_oPen(pen)
+    , m_poPlot(plot)
+    , m_nOrientation(orientation)
+    , m_eMode(mode)
+{
+    QWidget* canvas = plot->canvas();
+    setParent(canvas);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::transparent);
+    setPalette(palette);
+    setCursor(canvas->cursor());
+    const QwtScaleDiv& left = plot->axisScaleDiv(QwtPlot::yLeft);
+    m_dUpperBound = left.upperBound();
+    m_dLowerBound = left.lowerBound();
+    canvas->installEventFilter(this);
+}
+
+PlotMarkerBase::~PlotMarkerBase() = default;
+
+void PlotMarkerBase::setValue(const double& value)
+{
+    m_dValue = value;
+    if (value > 0 && !m_bDisabled) {
+        QWidget::setVisible(true);
+        vItemChanged();
+    }
+}
+
+void PlotMarkerBase::setValueText(const std::string&)
+{
+}
+
+double PlotMarkerBase::value() const
+{
+    return m_dValue;
+}
+
+double PlotMarkerBase::nValue() const
+{
+    return m_dValue;
+}
+
+std::string PlotMarkerBase::valueText() const
+{
+    return QString::number(m_dValue, 'g', 6).toStdString();
+}
+
+void PlotMarkerBase::setMode(Mode mode)
+{
+    m_eMode = mode;
+    vItemChanged();
+}
+
+PlotMarkerBase::Mode PlotMarkerBase::mode() const
+{
+    return m_eMode;
+}
+
+void PlotMarkerBase::setNoiseOrientation(Orientation orientation)
+{
+    m_nOrientation = orientation;
+    vItemChanged();
+}
+
+PlotMarkerBase::Orientation PlotMarkerBase::noiseOrientation() const
+{
+    return Orientation(m_nOrientation);
+}
+
+int PlotMarkerBase::nThicknessAxis() const
+{
+    return QwtPlot::yLeft;
+}
+
+void PlotMarkerBase::vComputeThicknessPixels()
+{
+    const QwtScaleMap map = m_poPlot->canvasMap(nThicknessAxis());
+    m_nThicknessPx = int(std::fabs(map.transform(m_uThickness) - map.transform(0)));
+}
+
+void PlotMarkerBase::setThickness(unsigned thickness)
+{
+    m_uThickness = thickness;
+    vComputeThicknessPixels();
+    vLayout(m_poPlot->size());
+}
+
+unsigned PlotMarkerBase::thickness() const
+{
+    return m_uThickness;
+}
+
+int PlotMarkerBase::thicknessPixels() const
+{
+    return m_nThicknessPx;
+}
+
+void PlotMarkerBase::vSetTicknessHeight()
+{
+    m_nSavedThicknessPx = m_nThicknessPx;
+}
+
+void PlotMarkerBase::vAfterZoomReset()
+{
+    m_nThicknessPx = m_nSavedThicknessPx;
+}
+
+void PlotMarkerBase::setMoveable(bool on)
+{
+    m_bMoveable = on;
+    setCursor(on ? QCursor(eMoveCursor()) : m_poPlot->canvas()->cursor());
+}
+
+bool PlotMarkerBase::bMovable() const
+{
+    return m_bMoveable;
+}
+
+Qt::CursorShape PlotMarkerBase::eMoveCursor() const
+{
+    return Qt::SizeVerCursor;
+}
+
+void PlotMarkerBase::vSetPen(const QPen& pen)
+{
+    m_oPen = pen;
+    vItemChanged();
+}
+
+QPen PlotMarkerBase::pen() const
+{
+    return m_oPen;
+}
+
+void PlotMarkerBase::vItemChanged()
+{
+    vLayout(m_poPlot->size());
+    update();
+}
+
+void PlotMarkerBase::enablePlotMarker(bool on)
+{
+    QWidget::setVisible(on);
+    m_bDisabled = !on;
+}
+
+void PlotMarkerBase::vDisablePlotMarker(bool enabled)
+{
+    QWidget::setEnabled(enabled);
+}
+
+void PlotMarkerBase::showPlotMarker(bool on)
+{
+    QWidget::setVisible(on);
+}
+
+void PlotMarkerBase::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+}
+
+bool PlotMarkerBase::isPlotMarkerVisible() const
+{
+    return isVisible();
+}
+
+void PlotMarkerBase::vAllowedNegativeValMarkers(bool nonNegative)
+{
+    m_bNonNegative = nonNegative;
+}
+
+void PlotMarkerBase::setText(bool oneDecimal)
+{
+    m_bText = oneDecimal;
+}
+
+void PlotMarkerBase::vSetRestrictionCustom(int restriction)
+{
+    m_nRestriction = restriction;
+}
+
+bool PlotMarkerBase::isDragging() const
+{
+    return m_bDragging;
+}
+
+QString PlotMarkerBase::hintText() const
+{
+    return m_oHint;
+}
+
+void PlotMarkerBase::showTextHint()
+{
+    if (m_dValue == m_dLowerValue)
+        m_oHintPrefix = m_oLowerText;
+    else if (m_dValue == m_dUpperValue)
+        m_oHintPrefix = m_oUpperText;
+    m_oHint = m_oHintPrefix + QString::number(m_dValue, 'f', m_bText ? 1 : 2);
+    QToolTip::showText(QCursor::pos(), m_oHint, this, rect());
+}
+
+void PlotMarkerBase::vSetDraggedValue(double value)
+{
+    m_dValue = (m_bNonNegative && value < 0) ? 0 : value;
+}
+
+void PlotMarkerBase::vDragVertically(QMouseEvent* event)
+{
+    const QwtScaleMap map = m_poPlot->canvasMap(QwtPlot::yLeft);
+    int newTop = y() + event->pos().y() - m_oPressOffset.y();
+    int topLimit = int(map.transform(m_dUpperBound));
+    int bottomLimit = int(map.transform(m_dLowerBound));
+    if (topLimit > bottomLimit)
+        std::swap(topLimit, bottomLimit);
+    newTop = qMax(newTop, topLimit + 1);
+    if (m_nRestriction >= 0)
+        newTop = qMin(newTop, bottomLimit - height());
+    else if (newTop + height() > bottomLimit - 1)
+        newTop = int((bottomLimit - 1) * 1.05 - height());
+    move(x(), newTop);
+    const int edge = m_nOrientation == Above ? geometry().bottom() : geometry().top();
+    vSetDraggedValue(map.invTransform(edge));
+}
+
+bool PlotMarkerBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_poPlot->canvas()) {
+        if (event->type() == QEvent::Resize) {
+            vLayout(static_cast<QResizeEvent*>(event)->size());
+            setThickness(m_uThickness);
+        } else if (event->type() == QEvent::Paint) {
+            vComputeThicknessPixels();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlotMarkerBase::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    event->accept();
+    if (m_bMoveable) {
+        m_bDragging = true;
+        m_oPressOffset = event->pos();
+    }
+    showTextHint();
+}
+
+void PlotMarkerBase::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_bDragging && event->buttons() != Qt::NoButton)
+        vDrag(event);
+    else
+        vHover(event);
+}
+
+void PlotMarkerBase::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    event->accept();
+    if (!m_bMoveable)
+        return;
+    m_bDragging = false;
+    vEmitReleased();
+    notify();
+    m_oPressOffset = event->pos();
+}
+
+bool PlotMarkerBase::bHoverActive() const
+{
+    return m_bMoveable;
+}
+
+void PlotMarkerBase::enterEvent(QEvent* event)
+{
+    if (bHoverActive() && !m_bHovered) {
+        m_nPenWidthBeforeHover = m_oPen.width();
+        m_oPen.setWidth(int(std::lround(m_oPen.width() * 1.5)));
+        m_bHovered = true;
+        update();
+        showTextHint();
+    }
+    QWidget::enterEvent(event);
+}
+
+void PlotMarkerBase::leaveEvent(QEvent* event)
+{
+    if (m_bHovered) {
+        m_oPen.setWidth(m_nPenWidthBeforeHover);
+        m_bHovered = false;
+        update();
+    }
+    QWidget::leaveEvent(event);
+}
+
+QPen PlotMarkerBase::oPaintPen() const
+{
+    return m_oPen;
+}
+
+Qt::BrushStyle PlotMarkerBase::eBandPattern() const
+{
+    return Qt::Dense5Pattern;
+}
+
+QLineF PlotMarkerBase::oLine(int orientation) const
+{
+    const QRectF r = rect();
+    if (orientation == Above)
+        return QLineF(r.bottomLeft(), r.bottomRight());
+    return QLineF(r.topLeft(), r.topRight());
+}
+
+void PlotMarkerBase::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPen pen = oPaintPen();
+    painter.setPen(pen);
+    if (m_nOrientation != Plain)
+        painter.fillRect(rect(), QBrush(pen.color(), eBandPattern()));
+    const QLineF line = oLine(m_nOrientation);
+    if (!line.isNull())
+        painter.drawLine(line);
+}
+
+} // namespace Utils

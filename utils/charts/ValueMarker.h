@@ -1,0 +1,40 @@
+#pragma once
+
+#include "utils/charts/ValueMarkerBase.h"
+
+namespace Utils {
+
+// A small box in the top-left corner of a plot's canvas showing the plot's current reading.
+class UTILS_EXPORT ValueMarker : public ValueMarkerBase
+{
+public:
+    explicit ValueMarker(QwtPlot* plot);
+    ~ValueMarker() override;
+
+    void vSetValue(const double& value, const double& second);
+    void vSetCustom(bool on);
+    bool getCustom() const;
+    void vSetTIFFCustom(bool on);
+    // The same second custom flag under the name the charts use.
+    void vSetTamsaFCustom(bool on) { vSetTIFFCustom(on); }
+    void vHideSignal(bool hide);
+    void vSetMarkerText(bool on);
+    using ValueMarkerBase::vSetMarkerText;
+    // The text the box shows (in custom mode the first of its two texts).
+    QString oDisplayText() const;
+
+protected:
+    int nRightEdge() const override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString oSecondText() const;
+
+    bool m_bCustom = false;
+    bool m_bTiffCustom = true;
+    bool m_bHideSignal = false;
+    bool m_bMarkerTextFlag = false;
+    bool m_bRelayout = true;
+};
+
+} // namespace Utils

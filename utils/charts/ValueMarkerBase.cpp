@@ -1,0 +1,90 @@
+#include "utils/charts/ValueMarkerBase.h"
+
+#include <QPainter>
+
+#include <qwt_plot.h>
+
+namespace Utils {
+
+QString oValueBoxNumber(double value, int precision)
+{
+    return QString("%1").arg(value, 3, 'f', precision, QLatin1Char(' '));
+}
+
+ValueMarkerBase::ValueMarkerBase(QwtPlot* plot, int boxWidth)
+    : QWidget(plot->canvas())
+    , m_poPlot(plot)
+    , m_oPen(QColor(0, 97, 158), 2)
+    , m_nBoxWidth(boxWidth)
+{
+}
+
+ValueMarkerBase::~ValueMarkerBase() = default;
+
+void ValueMarkerBase::vSetValuePrecision(const int& precision)
+{
+    m_nPrecision = precision;
+}
+
+int ValueMarkerBase::nSetValuePrecision() const
+{
+    return m_nPrecision;
+}
+
+const double& ValueMarkerBase::s64Value() const
+{
+    return m_dValue;
+}
+
+double ValueMarkerBase::getSecondValue() const
+{
+    return m_dSecondValue;
+}
+
+void ValueMarkerBase::vSetMarkerText(QString text)
+{
+    m_oMarkerText = text;
+}
+
+void ValueMarkerBase::vSetVisible(bool visible)
+{
+    setVisible(visible);
+}
+
+void ValueMarkerBase::vItemChanged()
+{
+    update();
+}
+
+void ValueMarkerBase::resize(const QSize&)
+{
+    labelUpdate();
+}
+
+int ValueMarkerBase::nRightEdge() const
+{
+    return m_nBoxWidth - 1;
+}
+
+void ValueMarkerBase::labelUpdate()
+{
+    setGeometry(QRect(QPoint(0, 3), QPoint(nRightEdge(), 32)));
+}
+
+void ValueMarkerBase::translateElements(QString text)
+{
+    m_oKeptText = text;
+}
+
+void ValueMarkerBase::vPaintBox(const QString& text)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(m_oPen);
+    const int w = m_oPen.width();
+    const QRect area = geometry().translated(w, -w);
+    painter.fillRect(area, QColor(255, 255, 255, 150));
+    painter.drawText(area, Qt::AlignLeft, text);
+}
+
+} // namespace Utils

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "utils/UtilsGlobal.h"
+
+#include <QPen>
+#include <QWidget>
+
+class QwtPlot;
+
+namespace Utils {
+
+// What the value boxes share: a box at the top left of a plot's canvas holding a value, a
+// second value, a precision and an optional text shown instead of the values.
+class UTILS_EXPORT ValueMarkerBase : public QWidget
+{
+public:
+    ~ValueMarkerBase() override;
+
+    void vSetValuePrecision(const int& precision);
+    int nSetValuePrecision() const;
+    const double& s64Value() const;
+    double getSecondValue() const;
+    void vSetMarkerText(QString text);
+    void vSetVisible(bool visible);
+    void vItemChanged();
+    // Lays the box out again; the size is not used.
+    void resize(const QSize& size);
+    void labelUpdate();
+    // Keeps a translated label text (not shown).
+    void translateElements(QString text);
+
+protected:
+    ValueMarkerBase(QwtPlot* plot, int boxWidth);
+    // The right edge of the box in canvas pixels.
+    virtual int nRightEdge() const;
+    // Paints the background box and the text, left aligned.
+    void vPaintBox(const QString& text);
+
+    double m_dValue = 0;
+    double m_dSecondValue = 0;
+    int m_nPrecision = 0;
+    QwtPlot* m_poPlot = nullptr;
+    QPen m_oPen;
+    QString m_oMarkerText;
+    QString m_oKeptText;
+    int m_nBoxWidth = 100;
+};
+
+// A value in fixed-point notation, right-aligned in a field of at least 3 characters.
+QString oValueBoxNumber(double value, int precision);
+
+} // namespace Utils

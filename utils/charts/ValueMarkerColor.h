@@ -1,0 +1,32 @@
+#pragma once
+
+#include "utils/charts/ValueMarkerBase.h"
+
+#include <QList>
+
+namespace Utils {
+
+// A value box whose text lists colour channels or extra signals.
+class UTILS_EXPORT ValueMarkerColor : public ValueMarkerBase
+{
+public:
+    explicit ValueMarkerColor(QwtPlot* plot);
+    ~ValueMarkerColor() override;
+
+    void vSetValue(const double& value, const double& second);
+    void vSetValueList(QList<double> values, QList<int> kinds);
+    void vSetValueColor(QList<double> values, QString name);
+    // Stores a flag that the painting does not read.
+    void vHideSignal(bool hide);
+    QString oDisplayText() const;
+
+protected:
+    ValueMarkerColor(QwtPlot* plot, int boxWidth);
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_bFlag = false;
+    QString m_oDisplayText = QStringLiteral("Signal 0");
+};
+
+} // namespace Utils
