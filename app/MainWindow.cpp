@@ -1,46 +1,227 @@
 #include "app/MainWindow.h"
 
+#include "app/MainWindowUi.h"
+#include "app/communication/ComPortResourceManager.h"
+#include "app/devicemanager/DeviceDetectedGui.h"
+#include "app/devicemanager/DeviceDetectedUi.h"
+#include "app/devicemanager/DeviceManager.h"
+#include "app/devicemanager/DeviceManagerGui.h"
+#include "app/devicemanager/DeviceManagerUi.h"
 #include "morlix/Globals.h"
+#include "morlix/MdiSubWindow.h"
+#include "morlix/PluginInterface.h"
 #include "morlix/PluginManager.h"
+#include "morlix/SensorBasic.h"
 #include "utils/TSingleton.h"
 #include "utils/platform/Fonts.h"
+#include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegExp>
+#include <QScrollArea>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QShortcut>
+#include <QSignalMapper>
 #include <QStatusBar>
+#include <QTimer>
+#include <QTranslator>
+#include <QTreeWidget>
+
+// The program's compiled-in pictures (app/resources/icons.qrc) sit in the static program library;
+// nothing would pull them into the executable without this.
+static void vInitProgramResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace AppCore {
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent)
-    , m_poMdiArea(new QMdiArea(this))
-    , m_poVersionLabel(new QLabel(QStringLiteral("  Kalvio2  2.29.0"), this))
+namespace {
+
+const char* const kRedPicture = ":/newPrefix/icons/color-red.svg";
+const char* const kGreenPicture = ":/newPrefix/icons/color-green.svg";
+
+DeviceManagerSystem::DeviceManager* manager()
 {
-    setWindowTitle(QStringLiteral("Kalvio2"));
-    setCentralWidget(m_poMdiArea);
+    return TSingleton<DeviceManagerSystem::DeviceManager>::instance();
+}
+
+Morlix::PluginManager* plugins()
+{
+    return TSingleton<Morlix::PluginManager>::instance();
+}
+
+// The value of an attribute `name="value"` of a settings file, matched case-insensitively and
+// minimally; empty when absent.
+QString oSettingsAttribute(const QString& text, const QString& name)
+{
+    QRegExp pattern(QStringLiteral("(") + name + QStringLiteral(")=(\"(.*)\")"), Qt::CaseInsensitive);
+    pattern.setMinimal(true);
+    if (pattern.indexIn(text) < 0)
+        return QString();
+    return pattern.cap(3);
+}
+
+} // namespace
+
+struct MainWindow::Private
+{
+    QWidget* poStartScreen = nullptr;
+    QShortcut* poLogShortcut = nullptr;
+    QAction* poCloseAction = nullptr;
+    QAction* poCloseAllAction = nullptr;
+    QAction* poTabbedAction = nullptr;
+    QAction* poPresentationAction = nullptr;
+    QAction* poTileAction = nullptr;
+    QAction* poCascadeAction = nullptr;
+    QAction* poNextAction = nullptr;
+    QAction* poPreviousAction = nullptr;
+    QAction* poSeparatorAction = nullptr;
+    QAction* poExitAction = nullptr;
+    QSignalMapper* poWindowMapper = nullptr;
+    QComboBox* poMasterSelector = nullptr;
+    QLabel* poMasterLabel = nullptr;
+    QLabel* poMasterIndicator = nullptr;
+    QList<QSerialPortInfo> oMasterPorts;
+    QStringList oMasterPortNames;
+    bool bFirstFocus = true;
+    bool bMasterReachable = false;
+    bool bClosed = false;
+};
+
+MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
+    : QMainWindow(parent)
+    , m_oCurrentLanguage(QStringLiteral("en"))
+    , m_poUi(new MainWindowUi())
+    , m_poMdiArea(new QMdiArea(this))
+    , m_poPrivate(new Private())
+    , m_poDeviceTreeDock(nullptr)
+    , m_poDetectedDock(nullptr)
+    , m_poManualProcess(nullptr)
+{
+    vInitProgramResources();
+    m_poDeviceTreeDock = new DeviceManagerSystem::DeviceManagerGui(this);
+    m_poDetectedDock = new DeviceManagerSystem::DeviceDetectedGui(this);
+    manager();
     QApplication::setFont(Utils::Platform::Fonts::font(QStringLiteral("Segoe UI"), 10));
 
-    Morlix::PluginManager* plugins = TSingleton<Morlix::PluginManager>::instance();
-    plugins->vSetMessageHandler([](QMessageBox::Icon icon, const QString& title, const QString& text,
-                                   QMessageBox::StandardButtons buttons) {
+    Morlix::PluginManager* pluginManager = plugins();
+    pluginManager->vSetMessageHandler([](QMessageBox::Icon icon, const QString& title, const QString& text,
+                                         QMessageBox::StandardButtons buttons) {
         return Utils::Prompt::message(nullptr, icon, title, text, buttons);
     });
-    plugins->vSetPluginsSpace(m_poMdiArea);
-    plugins->vSetPluginsPaths(QStringList() << QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+    pluginManager->vSetPluginsSpace(m_poMdiArea);
+    const QString folder = pluginFolder.isEmpty() ? QCoreApplication::applicationDirPath() : pluginFolder;
+    pluginManager->vSetPluginsPaths(QStringList() << QDir(folder).canonicalPath());
 
-    Morlix::Globals::setLanguage("en");
-    statusBar()->addWidget(m_poVersionLabel);
-    resize(1200, 800);
+    m_poPrivate->poWindowMapper = new QSignalMapper(this);
+    connect(m_poPrivate->poWindowMapper, &QSignalMapper::mappedWidget, this, &MainWindow::setActiveWindow);
+
+    setMinimumSize(1000, 600);
+    m_poMdiArea->setMinimumSize(1050, 650);
+    auto* scroll = new QScrollArea();
+    scroll->setFrameStyle(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_poMdiArea);
+
+    m_poUi->setupUi(this);
+    QMetaObject::connectSlotsByName(this);
+    setCentralWidget(scroll);
+    Morlix::Globals::setLanguage(m_oCurrentLanguage.toStdString());
+
+    m_poPrivate->poMasterSelector = new QComboBox();
+    m_poPrivate->poMasterLabel = new QLabel();
+    m_poPrivate->poMasterIndicator = new QLabel();
+    connect(m_poPrivate->poMasterSelector, QOverload<int>::of(&QComboBox::activated), this,
+            &MainWindow::vSlotComboIoLinkChanged);
+    vSetupStatusBar();
+
+    if (Morlix::Globals::getLanguage() == "en")
+        m_poDeviceTreeDock->vBuildTree();
+
+    vCreateDocksAndMenus();
+
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::vFocusChanged);
+    MainWindowUi* ui = m_poUi;
+    connect(ui->actionContents, &QAction::triggered, this, &MainWindow::vShowHelpContents);
+    connect(ui->actionInteractive_Help_Window, &QAction::triggered, this, &MainWindow::vInteractiveHelp);
+    connect(ui->actionChange_Style_Sheet, &QAction::triggered, this, &MainWindow::vLoadStyleSheet);
+    connect(ui->actionSensor_Module_Manager, &QAction::triggered, this, &MainWindow::vShowPluginManagerWindow);
+    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::vShowAboutDialog);
+    connect(ui->actionView_Active_Widows, &QAction::triggered, this, &MainWindow::vViewActiveWindows);
+    connect(ui->actionArrange_Cascade_Windows, &QAction::triggered, m_poMdiArea, &QMdiArea::cascadeSubWindows);
+    connect(ui->actionTile_Windows, &QAction::triggered, m_poMdiArea, &QMdiArea::tileSubWindows);
+    connect(ui->actionLog_Window, &QAction::triggered, this, &MainWindow::toggleLogWindow);
+    connect(ui->actionExport_Graphic_Data, &QAction::triggered, this, &MainWindow::vExporData);
+    connect(ui->actionOpen, &QAction::triggered, this, &MainWindow::vOpenSensorSettings);
+    connect(ui->actionExit, &QAction::triggered, this, &MainWindow::close);
+    connect(ui->actionTabbed, &QAction::triggered, this, &MainWindow::vViewTabbedWindowsMode);
+    connect(ui->actionManual, &QAction::triggered, this, &MainWindow::vShowHelpIndex);
+    connect(ui->actionAutomaticSensorDetection, &QAction::triggered, this, &MainWindow::vStartSensorSearch);
+    connect(ui->actionStopSearching, &QAction::triggered, this, &MainWindow::vStopSearch);
+    connect(ui->actionConnectToAll, &QAction::triggered, this, &MainWindow::vConnectToAll);
+
+    using DeviceManagerSystem::DeviceDetectedGui;
+    connect(m_poDetectedDock, &DeviceDetectedGui::vStartSearch, this, &MainWindow::vStartSensorSearch);
+    connect(m_poDetectedDock, &DeviceDetectedGui::vStopSearch, this, &MainWindow::vStopSearch);
+    connect(m_poDetectedDock, &DeviceDetectedGui::vConnectAll, this, &MainWindow::vConnectToAll);
+    connect(m_poDetectedDock, &DeviceDetectedGui::showMessageBox, this, &MainWindow::displayMessageBox);
+    connect(m_poDetectedDock, &DeviceDetectedGui::vClearAll, this, &MainWindow::vClearAll);
+    connect(manager(), &DeviceManagerSystem::DeviceManager::updateDiscoveredSensors, this,
+            &MainWindow::updateDiscoveredSensorsList, Qt::DirectConnection);
+    connect(manager(), &DeviceManagerSystem::DeviceManager::vUpdateSensorsSearched, this,
+            &MainWindow::vSlotUpdateSensorsSearched, Qt::DirectConnection);
+    connect(m_poMdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::vSubWindowActivated);
+    // The port inventory publishes its first pass after this window exists: the master selector
+    // follows every published change, not only the start of a search.
+    connect(manager(), &DeviceManagerSystem::DeviceManager::vComportListUpdated, this,
+            &MainWindow::vRefreshIoLinkMasters);
+
+    auto* version = new QLabel(QStringLiteral("  Kalvio2  2.29.0"));
+    version->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusBar()->addWidget(version, 1);
+
+    m_poPrivate->poLogShortcut = new QShortcut(QKeySequence(QStringLiteral("alt+l")), this);
+    m_poPrivate->poLogShortcut->setContext(Qt::ApplicationShortcut);
+    connect(m_poPrivate->poLogShortcut, &QShortcut::activated, this, &MainWindow::toggleLogWindow);
+
+    m_poDetectedDock->vUpdateButtons();
+    m_poDeviceTreeDock->poUi()->SensorFamily->setFocus();
+    vRefreshIoLinkMasters();
 }
 
 MainWindow::~MainWindow()
 {
+    delete m_poPrivate->poMasterSelector;
+    delete m_poPrivate->poMasterLabel;
+    delete m_poPrivate->poMasterIndicator;
+    delete m_poDeviceTreeDock;
+    delete m_poDetectedDock;
     TSingleton<Morlix::PluginManager>::deleteInstance();
+    delete m_poPrivate->poLogShortcut;
+    delete m_poPrivate->poStartScreen;
+    delete m_poPrivate;
+    delete m_poUi;
+    qDeleteAll(m_oTranslators);
+    m_oTranslators.clear();
+    delete m_poManualProcess;
 }
 
 QMdiArea* MainWindow::mdiArea() const
@@ -48,10 +229,559 @@ QMdiArea* MainWindow::mdiArea() const
     return m_poMdiArea;
 }
 
+MainWindowUi* MainWindow::poUi() const
+{
+    return m_poUi;
+}
+
+DeviceManagerSystem::DeviceManagerGui* MainWindow::poDeviceTreeDock() const
+{
+    return m_poDeviceTreeDock;
+}
+
+DeviceManagerSystem::DeviceDetectedGui* MainWindow::poDetectedDock() const
+{
+    return m_poDetectedDock;
+}
+
+QComboBox* MainWindow::poMasterSelector() const
+{
+    return m_poPrivate->poMasterSelector;
+}
+
+QLabel* MainWindow::poMasterIndicator() const
+{
+    return m_poPrivate->poMasterIndicator;
+}
+
+bool MainWindow::bMasterReachable() const
+{
+    return m_poPrivate->bMasterReachable;
+}
+
+// ---- construction helpers --------------------------------------------------------------------
+
+void MainWindow::vCreateDocksAndMenus()
+{
+    setWindowTitle(QCoreApplication::applicationName());
+
+    QAction* treeToggle = m_poDeviceTreeDock->toggleViewAction();
+    treeToggle->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Sensorenliste.svg")));
+    treeToggle->setObjectName(QStringLiteral("actionDeviceManager"));
+    treeToggle->setText(tr("Connect to Device"));
+    m_poDeviceTreeDock->hide();
+    m_poUi->menuFile->addAction(treeToggle);
+    addDockWidget(Qt::LeftDockWidgetArea, m_poDeviceTreeDock);
+
+    QAction* detectedToggle = m_poDetectedDock->toggleViewAction();
+    detectedToggle->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/connect_yes.svg")));
+    detectedToggle->setObjectName(QStringLiteral("actionDeviceDetected"));
+    detectedToggle->setText(tr("Detect Devices"));
+    m_poDetectedDock->hide();
+    m_poUi->menuFile->addAction(detectedToggle);
+    addDockWidget(Qt::LeftDockWidgetArea, m_poDetectedDock);
+
+    m_poUi->menuFile->addSeparator();
+    vRebuildRecentMenus();
+
+    m_poMdiArea->setBackground(QBrush(QColor(162, 173, 183)));
+    connect(m_poMdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::vShowStartScreen);
+
+    m_poPrivate->poExitAction = new QAction(QIcon(QStringLiteral(":/newPrefix/icons/system_exit.svg")), tr("Exit"), this);
+    m_poPrivate->poExitAction->setObjectName(QStringLiteral("Exit"));
+    m_poUi->menuFile->addSeparator();
+    m_poUi->menuFile->addAction(m_poPrivate->poExitAction);
+    connect(m_poPrivate->poExitAction, &QAction::triggered, this, &MainWindow::close);
+
+    vShowStartScreen(nullptr);
+    vCreateWindowActions();
+    updateMenus();
+    updateWindowMenu();
+    connect(m_poMdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateMenus);
+    connect(m_poUi->windowMenu, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
+
+    vCreateLanguageMenu();
+    vReadSettings();
+}
+
+void MainWindow::vCreateWindowActions()
+{
+    Private* d = m_poPrivate;
+    auto make = [this](const QString& text, const QString& tip) {
+        auto* action = new QAction(text, this);
+        action->setStatusTip(tip);
+        return action;
+    };
+    d->poCloseAction = make(tr("Cl&ose"), tr("Close the active window"));
+    connect(d->poCloseAction, &QAction::triggered, m_poMdiArea, &QMdiArea::closeActiveSubWindow);
+    d->poCloseAllAction = make(tr("Close &All"), tr("Close all the windows"));
+    connect(d->poCloseAllAction, &QAction::triggered, m_poMdiArea, &QMdiArea::closeAllSubWindows);
+    d->poTabbedAction = make(tr("Ta&bbed"), tr("Tabb the windows"));
+    d->poTabbedAction->setCheckable(true);
+    connect(d->poTabbedAction, &QAction::triggered, this, &MainWindow::vViewTabbedWindowsMode);
+    d->poTileAction = make(tr("&Tile"), tr("Tile the windows"));
+    connect(d->poTileAction, &QAction::triggered, this, &MainWindow::tileWindows);
+    d->poCascadeAction = make(tr("&Cascade"), tr("Cascade the windows"));
+    connect(d->poCascadeAction, &QAction::triggered, this, &MainWindow::cascadeWindows);
+    d->poPresentationAction = make(tr("&Presentation Mode"), tr("Presentation Mode"));
+    d->poPresentationAction->setCheckable(true);
+    m_poUi->windowMenu->addAction(d->poPresentationAction);
+    connect(d->poPresentationAction, &QAction::triggered, this, &MainWindow::vPresentationMode);
+    d->poNextAction = make(tr("Ne&xt"), tr("Move the focus to the next window"));
+    d->poNextAction->setShortcuts(QKeySequence::NextChild);
+    connect(d->poNextAction, &QAction::triggered, m_poMdiArea, &QMdiArea::activateNextSubWindow);
+    d->poPreviousAction = make(tr("Pre&vious"), tr("Move the focus to the previous window"));
+    d->poPreviousAction->setShortcuts(QKeySequence::PreviousChild);
+    connect(d->poPreviousAction, &QAction::triggered, m_poMdiArea, &QMdiArea::activatePreviousSubWindow);
+    d->poSeparatorAction = new QAction(this);
+    d->poSeparatorAction->setSeparator(true);
+}
+
+void MainWindow::vRetranslateActions()
+{
+    Private* d = m_poPrivate;
+    m_poDeviceTreeDock->toggleViewAction()->setText(tr("Connect to Device"));
+    m_poDetectedDock->toggleViewAction()->setText(tr("Detect Devices"));
+    d->poCloseAction->setText(tr("Cl&ose"));
+    d->poCloseAction->setStatusTip(tr("Close the active window"));
+    d->poCloseAllAction->setText(tr("Close &All"));
+    d->poCloseAllAction->setStatusTip(tr("Close all the windows"));
+    d->poTabbedAction->setText(tr("Ta&bbed"));
+    d->poTabbedAction->setStatusTip(tr("Tabb the windows"));
+    d->poTileAction->setText(tr("&Tile"));
+    d->poTileAction->setStatusTip(tr("Tile the windows"));
+    d->poCascadeAction->setText(tr("&Cascade"));
+    d->poCascadeAction->setStatusTip(tr("Cascade the windows"));
+    d->poPresentationAction->setText(tr("&Presentation Mode"));
+    d->poPresentationAction->setStatusTip(tr("Presentation Mode"));
+    d->poNextAction->setText(tr("Ne&xt"));
+    d->poNextAction->setStatusTip(tr("Move the focus to the next window"));
+    d->poPreviousAction->setText(tr("Pre&vious"));
+    d->poPreviousAction->setStatusTip(tr("Move the focus to the previous window"));
+    d->poExitAction->setText(tr("Exit"));
+}
+
+void MainWindow::vSetupStatusBar()
+{
+    Private* d = m_poPrivate;
+    d->poMasterIndicator->setFixedSize(24, 24);
+    d->poMasterIndicator->setPixmap(QPixmap(QString::fromLatin1(kRedPicture)));
+    d->poMasterIndicator->setScaledContents(true);
+    d->poMasterIndicator->setAlignment(Qt::AlignRight);
+    statusBar()->insertPermanentWidget(0, d->poMasterIndicator);
+    statusBar()->insertPermanentWidget(0, d->poMasterSelector);
+    d->poMasterLabel->setText(QStringLiteral("  IO-Link Master  "));
+    d->poMasterLabel->setStyleSheet(QStringLiteral("border: 1px solid grey"));
+    d->poMasterLabel->setScaledContents(true);
+    statusBar()->insertPermanentWidget(0, d->poMasterLabel);
+}
+
+void MainWindow::vRefreshIoLinkMasters()
+{
+    Private* d = m_poPrivate;
+    const QMap<QString, QSerialPortInfo> masters = manager()->oFtdiPorts();
+    const int current = d->poMasterSelector->currentIndex();
+    d->poMasterSelector->clear();
+    QList<QSerialPortInfo> ports;
+    QStringList names;
+    for (auto it = masters.constBegin(); it != masters.constEnd(); ++it) {
+        d->poMasterSelector->addItem(it.key());
+        ports << it.value();
+        names << it.key();
+    }
+    if (current >= 0)
+        d->poMasterSelector->setCurrentIndex(current);
+    d->oMasterPorts = ports;
+    d->oMasterPortNames = names;
+    vRefreshIoLinkIndicator();
+}
+
+void MainWindow::vRefreshIoLinkIndicator()
+{
+    Private* d = m_poPrivate;
+    if (d->oMasterPorts.isEmpty()) {
+        d->bMasterReachable = false;
+        d->poMasterIndicator->setPixmap(QPixmap(QString::fromLatin1(kRedPicture)));
+        return;
+    }
+    vTestMasterPort(qMax(0, d->poMasterSelector->currentIndex()));
+}
+
+void MainWindow::vSlotComboIoLinkChanged(int index)
+{
+    if (index < 0 || m_poPrivate->oMasterPorts.isEmpty())
+        return;
+    vTestMasterPort(index);
+}
+
+// Opens the master's port and closes it at once: green when it opens, red when not. The open
+// does not wait for the device, so the window is not held up.
+void MainWindow::vTestMasterPort(int index)
+{
+    Private* d = m_poPrivate;
+    bool opened = false;
+    if (index < d->oMasterPortNames.size()) {
+        QSerialPort port;
+        port.setPortName(d->oMasterPortNames.at(index));
+        opened = port.open(QIODevice::ReadWrite);
+        if (opened)
+            port.close();
+    }
+    d->bMasterReachable = opened;
+    d->poMasterIndicator->setPixmap(QPixmap(QString::fromLatin1(opened ? kGreenPicture : kRedPicture)));
+}
+
+// ---- window menu -----------------------------------------------------------------------------
+
+void MainWindow::updateMenus()
+{
+    Private* d = m_poPrivate;
+    const bool active = m_poMdiArea->activeSubWindow() != nullptr;
+    for (QAction* action : {d->poCloseAction, d->poCloseAllAction, d->poTabbedAction, d->poTileAction,
+                            d->poCascadeAction, d->poNextAction, d->poPreviousAction, d->poSeparatorAction})
+        action->setEnabled(active);
+    d->poPresentationAction->setEnabled(true);
+}
+
+void MainWindow::updateWindowMenu()
+{
+    Private* d = m_poPrivate;
+    QMenu* menu = m_poUi->windowMenu;
+    menu->clear();
+    menu->addAction(d->poCloseAction);
+    menu->addAction(d->poCloseAllAction);
+    menu->addSeparator();
+    menu->addAction(d->poTabbedAction);
+    menu->addAction(d->poTileAction);
+    menu->addAction(d->poCascadeAction);
+    menu->addAction(d->poPresentationAction);
+    menu->addSeparator();
+    menu->addAction(d->poNextAction);
+    menu->addAction(d->poPreviousAction);
+    menu->addAction(d->poSeparatorAction);
+
+    const QList<QMdiSubWindow*> windows = m_poMdiArea->subWindowList(QMdiArea::CreationOrder);
+    d->poSeparatorAction->setVisible(!windows.isEmpty());
+    for (QMdiSubWindow* window : windows) {
+        QAction* action = menu->addAction(window->windowTitle());
+        action->setCheckable(true);
+        action->setChecked(window == m_poMdiArea->activeSubWindow());
+        connect(action, &QAction::triggered, d->poWindowMapper, QOverload<>::of(&QSignalMapper::map));
+        d->poWindowMapper->setMapping(action, window);
+    }
+}
+
+void MainWindow::setActiveWindow(QWidget* window)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window))
+        m_poMdiArea->setActiveSubWindow(sub);
+}
+
+void MainWindow::tileWindows()
+{
+    m_poPrivate->poTabbedAction->setChecked(false);
+    vViewTabbedWindowsMode();
+    const QRect geometry = this->geometry();
+    m_poMdiArea->tileSubWindows();
+    setGeometry(geometry);
+}
+
+void MainWindow::cascadeWindows()
+{
+    m_poPrivate->poTabbedAction->setChecked(false);
+    vViewTabbedWindowsMode();
+    m_poMdiArea->cascadeSubWindows();
+}
+
+void MainWindow::vViewTabbedWindowsMode()
+{
+    if (m_poPrivate->poTabbedAction->isChecked()) {
+        m_poMdiArea->setViewMode(QMdiArea::TabbedView);
+        m_poMdiArea->setTabsMovable(true);
+        m_poMdiArea->setTabsClosable(true);
+    } else {
+        m_poMdiArea->setViewMode(QMdiArea::SubWindowView);
+    }
+}
+
+void MainWindow::vFocusChanged(QWidget* poOld, QWidget* poNow)
+{
+    Q_UNUSED(poOld);
+    Q_UNUSED(poNow);
+    if (!m_poPrivate->bFirstFocus)
+        return;
+    m_poPrivate->bFirstFocus = false;
+    vRetranslateActions();
+}
+
+void MainWindow::vShowStartScreen(QMdiSubWindow* window)
+{
+    Q_UNUSED(window);
+    if (!m_poPrivate->poStartScreen)
+        return;
+    m_poPrivate->poStartScreen->setVisible(m_poMdiArea->subWindowList().isEmpty());
+}
+
+void MainWindow::connectDeviceClickedSlot()
+{
+    const bool show = !m_poDeviceTreeDock->isVisible();
+    m_poDeviceTreeDock->setVisible(show);
+    m_poDetectedDock->setVisible(show);
+}
+
+// ---- forwarded commands ----------------------------------------------------------------------
+
+bool MainWindow::vOpenSensorSettings()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    const QString actionText = action ? action->text() : QString();
+    qDebug() << "Open Recent File: " << actionText;
+
+    // A recent-file entry carries its path as data; the Open action carries none.
+    QString path = action ? action->data().toString() : QString();
+    if (path.isEmpty()) {
+        path = Utils::Prompt::getOpenFileName(this, tr("Open"), QString(), tr("Sensor Settings (*.wts)"));
+        if (path.isEmpty())
+            return false;
+    }
+    vRememberRecentFile(path);
+    vRebuildRecentMenus();
+    vOpenSettingsFile(path);
+    return true;
+}
+
+void MainWindow::vOpenSettingsFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString text = QString::fromUtf8(file.readAll());
+    const QString pluginId = oSettingsAttribute(text, QStringLiteral("pluginid"));
+    const QString sensorId = oSettingsAttribute(text, QStringLiteral("sensorid"));
+    if (pluginId.isEmpty() || sensorId.isEmpty()) {
+        Utils::Prompt::information(this, tr("Opening file..."), tr("The selected file is corrupted and cannot be loaded"));
+        return;
+    }
+    Morlix::SensorBasic sensor;
+    sensor.setName(sensorId.toLatin1().toStdString());
+    Morlix::PluginInterface* instance = plugins()->poCreateInstance(pluginId, sensor);
+    if (!instance)
+        return;
+    manager()->vRegisterPlugin(instance);
+    file.close();
+    instance->vActionOpen(path);
+}
+
+void MainWindow::vExporData()
+{
+    auto* window = qobject_cast<Morlix::MdiSubWindow*>(m_poMdiArea->activeSubWindow());
+    if (window && window->poInterface())
+        window->poInterface()->vActionExport(QString());
+}
+
+void MainWindow::vSubWindowActivated(QMdiSubWindow* window)
+{
+    m_poUi->actionExport_Graphic_Data->setEnabled(qobject_cast<Morlix::MdiSubWindow*>(window) != nullptr);
+    if (!m_poPrivate->poTabbedAction->isChecked())
+        return;
+    for (QMdiSubWindow* sub : m_poMdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        auto* pluginWindow = qobject_cast<Morlix::MdiSubWindow*>(sub);
+        if (pluginWindow && pluginWindow->poInterface())
+            pluginWindow->poInterface()->setWindowActive(sub->isActiveWindow());
+    }
+}
+
+void MainWindow::vStartSensorSearch()
+{
+    if (m_poPrivate->bClosed)
+        return;
+    const int ports = manager()->oAvailablePorts().size();
+    manager()->poPortInventory()->vRescan();
+    vRefreshIoLinkMasters();
+    manager()->vClearAllList();
+    m_poDetectedDock->vPrepareSearch(ports);
+    m_poDetectedDock->poUi()->pushButtonConnectAll->setEnabled(false);
+    m_poDetectedDock->poUi()->pushButtonDeleteAll->setEnabled(false);
+    m_poDetectedDock->vUpdateSensorList();
+}
+
+void MainWindow::vStopSearch()
+{
+    if (m_poPrivate->bClosed)
+        return;
+    manager()->vStopSensorScan();
+    manager()->vSetSearching(false);
+    m_poDetectedDock->vUpdateButtons();
+    manager()->vReportUnknownIoLinkSensors();
+}
+
+void MainWindow::vConnectToAll()
+{
+    if (m_poPrivate->bClosed)
+        return;
+    manager()->vConnectDirectToSesnsor(true, QString(), QString());
+}
+
+void MainWindow::vClearAll()
+{
+    if (Utils::Prompt::information(this, tr("Detected Devices"), tr("Are you sure you want to clear the sensors list ?"),
+                                   QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    m_poDetectedDock->poUi()->treeWidget->clear();
+    if (!m_poPrivate->bClosed)
+        manager()->vClearAllList();
+    m_poDetectedDock->poUi()->pushButtonConnectAll->setEnabled(false);
+    m_poDetectedDock->poUi()->pushButtonDeleteAll->setEnabled(false);
+}
+
+void MainWindow::setConnectAllButtonState()
+{
+    m_poDetectedDock->vUpdateButtons();
+}
+
+void MainWindow::updateDiscoveredSensorsList()
+{
+    m_poDetectedDock->vUpdateSensorList();
+}
+
+void MainWindow::displayMessageBox()
+{
+    Utils::Prompt::information(this, tr("Changing settings"),
+                               tr("The settings will be active only after manually restarting the sensor, and make a new scan"));
+}
+
+void MainWindow::visibilityChanged(bool visible)
+{
+    if (visible)
+        QTimer::singleShot(1000, this, &MainWindow::startAuto);
+}
+
+void MainWindow::startAuto()
+{
+    m_poDetectedDock->vResetAutoSearch();
+    m_poDetectedDock->poUi()->connectionType->setCurrentIndex(0);
+    vStartSensorSearch();
+}
+
+void MainWindow::vSlotUpdateSensorsSearched(QMap<QString, QString> sensors)
+{
+    QString text;
+    if (!sensors.isEmpty()) {
+        if (sensors.first().contains(QLatin1String("VARNHOLT")))
+            text = tr("The connected Varnholt Sensor is not included in Kalvio yet. Please contact our Support-Team.");
+        else
+            text = tr("An unknown IO-Link device was detected that is not supported by Kalvio.");
+    }
+    Utils::Prompt::message(this, QMessageBox::Information, tr("Detected IO-Link Sensor"), text, QMessageBox::Ok);
+}
+
+// ---- closing ---------------------------------------------------------------------------------
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    TSingleton<Morlix::PluginManager>::instance()->bShutDown();
-    event->accept();
+    if (Utils::Prompt::question(this, tr("About to close"), tr("Are you sure do you want to close ?"),
+                                QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes) {
+        event->ignore();
+        return;
+    }
+    vWriteSettings();
+    m_poDetectedDock->vHaltSearch();
+    if (TSingleton<DeviceManagerSystem::DeviceManager>::exists()) {
+        manager()->vExitPlugins();
+        TSingleton<DeviceManagerSystem::DeviceManager>::deleteInstance();
+    }
+    m_poPrivate->bClosed = true;
+    plugins()->bShutDown();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_poUi->retranslateUi(this);
+    QMainWindow::changeEvent(event);
+}
+
+// ---- left to the settings, language, help and dialog features --------------------------------
+
+void MainWindow::vCreateLanguageMenu()
+{
+}
+
+void MainWindow::vReadSettings()
+{
+}
+
+void MainWindow::vWriteSettings()
+{
+}
+
+void MainWindow::vRememberRecentFile(const QString& path)
+{
+    Q_UNUSED(path);
+}
+
+void MainWindow::vRebuildRecentMenus()
+{
+}
+
+void MainWindow::menuLanguageChanged(QAction* action)
+{
+    Q_UNUSED(action);
+    vRetranslateActions();
+}
+
+void MainWindow::vPresentationMode()
+{
+}
+
+void MainWindow::vLoadStyleSheet()
+{
+}
+
+void MainWindow::vLoadStyle(QString fileName)
+{
+    Q_UNUSED(fileName);
+}
+
+void MainWindow::vShowHelpIndex()
+{
+}
+
+void MainWindow::processClosed(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    Q_UNUSED(exitCode);
+    Q_UNUSED(exitStatus);
+}
+
+void MainWindow::vShowPluginManagerWindow()
+{
+}
+
+void MainWindow::vShowAboutDialog()
+{
+}
+
+void MainWindow::vViewActiveWindows()
+{
+}
+
+void MainWindow::vInteractiveHelp()
+{
+}
+
+void MainWindow::vShowHelpContents()
+{
+}
+
+void MainWindow::toggleLogWindow()
+{
+}
+
+void MainWindow::closeLogWindow()
+{
 }
 
 } // namespace AppCore

@@ -1,28 +1,114 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMap>
+#include <QProcess>
+#include <QString>
 
-class QMdiArea;
+class QComboBox;
 class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QTranslator;
 
 namespace AppCore {
 
-// The program's main window: an MDI area that hosts one sub-window per opened sensor.
+namespace DeviceManagerSystem {
+class DeviceDetectedGui;
+class DeviceManagerGui;
+}
+
+class MainWindowUi;
+
+// The program's only top-level window: an MDI area hosting one sub-window per opened sensor,
+// the device tree and detected-devices docks, the menus and the status bar with the IO-Link
+// master selector.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // `pluginFolder` is the folder whose tree is searched for plug-ins; empty means the
+    // program's own folder.
+    explicit MainWindow(QWidget* parent = nullptr, const QString& pluginFolder = QString());
     ~MainWindow() override;
 
     QMdiArea* mdiArea() const;
+    MainWindowUi* poUi() const;
+    DeviceManagerSystem::DeviceManagerGui* poDeviceTreeDock() const;
+    DeviceManagerSystem::DeviceDetectedGui* poDetectedDock() const;
+    QComboBox* poMasterSelector() const;
+    QLabel* poMasterIndicator() const;
+    // True while the indicator shows the green picture.
+    bool bMasterReachable() const;
+
+public slots:
+    void vInteractiveHelp();
+    void vLoadStyleSheet();
+    void vLoadStyle(QString fileName);
+    void vShowHelpIndex();
+    void vShowHelpContents();
+    void vViewTabbedWindowsMode();
+    void vShowPluginManagerWindow();
+    void toggleLogWindow();
+    void vShowAboutDialog();
+    void vViewActiveWindows();
+    bool vOpenSensorSettings();
+    void vExporData();
+    void vSubWindowActivated(QMdiSubWindow* window);
+    void tileWindows();
+    void cascadeWindows();
+    void setActiveWindow(QWidget* window);
+    void updateMenus();
+    void updateWindowMenu();
+    void vPresentationMode();
+    void vFocusChanged(QWidget* poOld, QWidget* poNow);
+    void vShowStartScreen(QMdiSubWindow* window);
+    void closeLogWindow();
+    void menuLanguageChanged(QAction* action);
+    void processClosed(int exitCode, QProcess::ExitStatus exitStatus);
+    void vStartSensorSearch();
+    void vStopSearch();
+    void vConnectToAll();
+    void vClearAll();
+    void setConnectAllButtonState();
+    void updateDiscoveredSensorsList();
+    void connectDeviceClickedSlot();
+    void displayMessageBox();
+    void visibilityChanged(bool visible);
+    void startAuto();
+    void vSlotUpdateSensorsSearched(QMap<QString, QString> sensors);
+    void vSlotComboIoLinkChanged(int index);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    struct Private;
+
+    void vCreateDocksAndMenus();
+    void vCreateWindowActions();
+    void vCreateLanguageMenu();
+    void vReadSettings();
+    void vWriteSettings();
+    void vRetranslateActions();
+    void vSetupStatusBar();
+    void vRefreshIoLinkMasters();
+    void vRefreshIoLinkIndicator();
+    void vTestMasterPort(int index);
+    void vRememberRecentFile(const QString& path);
+    void vRebuildRecentMenus();
+    void vOpenSettingsFile(const QString& path);
+
+    QString m_oCurrentLanguage;
+    MainWindowUi* m_poUi;
     QMdiArea* m_poMdiArea;
-    QLabel* m_poVersionLabel;
+    Private* m_poPrivate;
+    DeviceManagerSystem::DeviceManagerGui* m_poDeviceTreeDock;
+    DeviceManagerSystem::DeviceDetectedGui* m_poDetectedDock;
+    QMap<QString, QTranslator*> m_oTranslators;
+    QString m_oTranslationsFolder;
+    QProcess* m_poManualProcess;
 };
 
 } // namespace AppCore

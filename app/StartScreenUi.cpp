@@ -1,0 +1,92 @@
+#include "app/StartScreenUi.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
+
+namespace AppCore {
+
+namespace {
+
+QToolButton* poToolButton(QWidget* parent, const char* name, const QRect& geometry, const char* icon)
+{
+    QToolButton* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+    button->setCursor(QCursor(Qt::PointingHandCursor));
+    button->setIcon(QIcon(QLatin1String(icon)));
+    button->setIconSize(QSize(90, 90));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return button;
+}
+
+QLabel* poCaption(QWidget* parent, const char* name, const QRect& geometry, bool kerning)
+{
+    QLabel* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setEnabled(false);
+    label->setGeometry(geometry);
+    QFont font(QStringLiteral("Arial"), 11);
+    font.setBold(true);
+    font.setKerning(kerning);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+void StartScreenUi::setupUi(QWidget* widget)
+{
+    if (widget->objectName().isEmpty())
+        widget->setObjectName(QStringLiteral("StartScreenUi"));
+    widget->resize(1269, 654);
+    widget->setMinimumSize(760, 500);
+    widget->setWindowIcon(QIcon(QStringLiteral(":/newPrefix/icons/Kalvio.svg")));
+    widget->setAutoFillBackground(false);
+    widget->setStyleSheet(QStringLiteral(
+        "QWidget { background-repeat: no-repeat; }\n"
+        "QToolButton[popupMode=\"1\"]::menu-button { border: none; border-top-right-radius: 10px;"
+        " border-bottom-right-radius: 10px; width: 28px; }\n"
+        "QToolButton::menu-arrow { image: url(:/newPrefix/icons/arrow.svg); width: 22px; height: 22px; }\n"
+        "QToolButton::menu-arrow:open { position: relative; top: 1px; left: 1px; }\n"
+        "QWidget#toolBox { border-image: url(:/newPrefix/icons/Kalvio2.png); }\n"
+        "QToolButton { background-color: rgba(0, 0, 0, 1%); }\n"));
+
+    gridLayout = new QGridLayout(widget);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    toolBox = new QWidget(widget);
+    toolBox->setObjectName(QStringLiteral("toolBox"));
+    toolBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    toolBox->setMinimumSize(760, 400);
+    toolBox->setMaximumSize(770, 400);
+    gridLayout->addWidget(toolBox, 0, 0);
+
+    ConnectToDevice = poToolButton(toolBox, "ConnectToDevice", QRect(690, 130, 61, 51),
+                                   ":/newPrefix/icons/connect_yes.svg");
+    lblDevice = poCaption(toolBox, "lblDevice", QRect(680, 170, 81, 61), true);
+    lblDevice->setMinimumWidth(81);
+    Open = poToolButton(toolBox, "Open", QRect(700, 260, 51, 51), ":/newPrefix/icons/file_open.svg");
+    Open->setEnabled(true);
+    Open->setPopupMode(QToolButton::DelayedPopup);
+    lblTemplate = poCaption(toolBox, "lblTemplate", QRect(690, 310, 61, 51), false);
+
+    retranslateUi(widget);
+}
+
+void StartScreenUi::retranslateUi(QWidget* widget)
+{
+    widget->setWindowTitle(QCoreApplication::translate("StartScreenUi", "Start Screen"));
+    ConnectToDevice->setText(QString());
+    lblDevice->setText(QCoreApplication::translate("StartScreenUi", "Connect to Device"));
+    Open->setText(QCoreApplication::translate("StartScreenUi", "Open"));
+    lblTemplate->setText(QCoreApplication::translate("StartScreenUi", "Open project"));
+}
+
+} // namespace AppCore

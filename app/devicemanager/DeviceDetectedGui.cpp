@@ -1,0 +1,282 @@
+#include "app/devicemanager/DeviceDetectedGui.h"
+
+#include "app/devicemanager/DeviceDetectedUi.h"
+#include "app/devicemanager/DeviceManager.h"
+#include "app/devicemanager/LineItemDelegate.h"
+#include "app/devicemanager/PortText.h"
+#include "utils/TSingleton.h"
+#include "utils/platform/Pause.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QIcon>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace AppCore {
+namespace DeviceManagerSystem {
+
+namespace {
+DeviceManager* manager()
+{
+    return TSingleton<DeviceManager>::instance();
+}
+} // namespace
+
+DeviceDetectedGui::DeviceDetectedGui(QWidget* parent)
+    : QDockWidget(parent)
+    , m_poUi(new DeviceDetectedUi())
+    , m_bEditing(false)
+    , m_nInterfaceIndex(0)
+    , m_bRestoreInterface(false)
+    , m_poDelegate(nullptr)
+    , m_nStartTick(-1)
+    , m_nPortCount(0)
+    , m_poTick(new QTimer(this))
+{
+    setWindowTitle(tr("Detected Devices"));
+    setObjectName(QStringLiteral("DetectedDevices"));
+    auto* inner = new QWidget(this);
+    m_poUi->setupUi(inner);
+    setWidget(inner);
+
+    m_poDelegate = new LineItemDelegate(m_poUi->treeWidget);
+    m_poUi->treeWidget->setItemDelegate(m_poDelegate);
+    setMaximumWidth(550);
+    setMinimumWidth(375);
+    setMinimumHeight(270);
+    m_poUi->treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    m_poTick->setSingleShot(true);
+    m_poTick->setInterval(10);
+    connect(m_poTick, &QTimer::timeout, this, &DeviceDetectedGui::vUpdateProgressBar);
+
+    connect(m_poDelegate, &LineItemDelegate::sendData, this, &DeviceDetectedGui::vFinishEdit);
+    connect(m_poDelegate, &LineItemDelegate::textChanged, this, &DeviceDetectedGui::setEditItem);
+    connect(m_poUi->treeWidget, &QTreeWidget::customContextMenuRequested, this,
+            &DeviceDetectedGui::onCustomContextMenuRequested);
+    connect(m_poUi->treeWidget, &QTreeWidget::itemDoubleClicked, this, &DeviceDetectedGui::vItemDoubleClicked);
+    connect(m_poUi->tabWidget, &QTabWidget::currentChanged, this, &DeviceDetectedGui::vCurrentTabChanged);
+    connect(m_poUi->pushButtonStartSearching, &QPushButton::clicked, this, &DeviceDetectedGui::searchingButtonClicked);
+    connect(m_poUi->pushButtonConnectAll, &QPushButton::clicked, this, &DeviceDetectedGui::vConnectAll);
+    connect(m_poUi->pushButtonDeleteAll, &QPushButton::clicked, this, &DeviceDetectedGui::vClearAll);
+}
+
+DeviceDetectedGui::~DeviceDetectedGui()
+{
+    delete m_poUi;
+}
+
+DeviceDetectedUi* DeviceDetectedGui::poUi() const
+{
+    return m_poUi;
+}
+
+int DeviceDetectedGui::nPortCount() const
+{
+    return manager()->oAvailablePorts().size();
+}
+
+void DeviceDetectedGui::searchingButtonClicked()
+{
+    QPushButton* button = m_poUi->pushButtonStartSearching;
+    if (button->accessibleName() == QLatin1String("Start")) {
+        emit vStartSearch();
+        m_poUi->connectionType->setEnabled(false);
+    } else if (button->accessibleName() == QLatin1String("Stop")) {
+        m_poUi->progressBar->setValue(m_poUi->progressBar->maximum());
+        m_poUi->connectionType->setEnabled(true);
+    }
+}
+
+void DeviceDetectedGui::vPrepareSearch(int ports)
+{
+    m_poUi->progressBar->setMinimum(0);
+    m_poUi->progressBar->setMaximum((ports + 30) * 100);
+    m_poUi->progressBar->setValue(0);
+    QTimer::singleShot(0, this, &DeviceDetectedGui::vUpdateProgressBar);
+}
+
+void DeviceDetectedGui::vStartProbes()
+{
+    manager()->vStartSensorScan(m_poUi->connectionType->currentIndex());
+    manager()->vSetSearching(true);
+}
+
+void DeviceDetectedGui::vUpdateProgressBar()
+{
+    QProgressBar* bar = m_poUi->progressBar;
+    QPushButton* button = m_poUi->pushButtonStartSearching;
+    const int value = bar->value();
+    if (value >= bar->maximum()) {
+        m_poTick->stop();
+        button->setText(tr("Start Searching"));
+        button->setAccessibleName(QStringLiteral("Start"));
+        m_poUi->connectionType->setEnabled(true);
+        emit vStopSearch();
+        return;
+    }
+    if (value == 360) {
+        m_nPortCount = nPortCount();
+        if (m_nPortCount == 0) {
+            m_nStartTick = 700;
+        } else {
+            m_nStartTick = -1;
+            vStartProbes();
+        }
+    }
+    if (value == m_nStartTick) {
+        if (m_nPortCount < 1) {
+            m_nPortCount = nPortCount();
+            if (m_nPortCount < 1) {
+                m_nStartTick = 2900;
+            } else {
+                m_nStartTick = -1;
+                vStartProbes();
+            }
+        } else {
+            m_nStartTick = -1;
+        }
+        if (value == m_nStartTick)
+            vStartProbes();
+    }
+    button->setText(tr("Stop Searching"));
+    button->setAccessibleName(QStringLiteral("Stop"));
+    bar->setValue(value + 1);
+    // One timer: a second start while a search runs does not double the pace.
+    m_poTick->start();
+}
+
+void DeviceDetectedGui::vSetAutoScan(bool scan)
+{
+    if (scan)
+        manager()->vStartSensorScan(0);
+    else
+        manager()->vStopSensorScan();
+    manager()->vSetSearching(scan);
+}
+
+void DeviceDetectedGui::vItemDoubleClicked(QTreeWidgetItem* item, int coulumn)
+{
+    Q_UNUSED(coulumn);
+    if (!item)
+        return;
+    manager()->vConnectDirectToSesnsor(false, item->text(0), item->text(1));
+}
+
+void DeviceDetectedGui::onCustomContextMenuRequested(QPoint pos)
+{
+    QTreeWidget* tree = m_poUi->treeWidget;
+    QTreeWidgetItem* item = tree->itemAt(pos);
+    if (!item || item->text(0) != QLatin1String("TESK"))
+        return;
+    QMenu menu(this);
+    QAction* change = menu.addAction(tr("Change IP"));
+    if (menu.exec(tree->viewport()->mapToGlobal(pos)) != change)
+        return;
+    m_oOldAddress = item->text(1);
+    const Qt::ItemFlags flags = item->flags();
+    item->setFlags(flags | Qt::ItemIsEditable);
+    tree->editItem(item, 1);
+    m_bEditing = true;
+    item->setFlags(flags & ~Qt::ItemIsEditable);
+}
+
+void DeviceDetectedGui::setEditItem(QString text)
+{
+    if (m_bEditing)
+        m_oNewAddress = text;
+}
+
+void DeviceDetectedGui::vFinishEdit()
+{
+    m_bEditing = false;
+    if (manager()->bChangeNetworkAddress(m_oNewAddress, m_oOldAddress))
+        Utils::Platform::Pause::singleShot(700, this, [this]() { message(); });
+}
+
+void DeviceDetectedGui::message()
+{
+    emit showMessageBox();
+}
+
+void DeviceDetectedGui::vCurrentTabChanged(int index)
+{
+    Q_UNUSED(index);
+}
+
+void DeviceDetectedGui::changeEvent(QEvent* ev)
+{
+    if (ev->type() == QEvent::LanguageChange) {
+        m_poUi->retranslateUi(widget());
+        setWindowTitle(tr("Detected Devices"));
+        if (m_bRestoreInterface) {
+            m_poUi->connectionType->setCurrentIndex(m_nInterfaceIndex);
+            m_bRestoreInterface = false;
+        }
+    }
+    QDockWidget::changeEvent(ev);
+}
+
+void DeviceDetectedGui::closeEvent(QCloseEvent* event)
+{
+    emit vAboutToClose();
+    QDockWidget::closeEvent(event);
+}
+
+void DeviceDetectedGui::vResetAutoSearch()
+{
+    m_nInterfaceIndex = 0;
+    m_bRestoreInterface = true;
+}
+
+void DeviceDetectedGui::vHaltSearch()
+{
+    m_poTick->stop();
+}
+
+void DeviceDetectedGui::vUpdateSensorList()
+{
+    QTreeWidget* tree = m_poUi->treeWidget;
+    tree->clear();
+    const DeviceManager::SensorMap sensors = manager()->oDiscoveredSensors();
+    for (auto it = sensors.constBegin(); it != sensors.constEnd(); ++it) {
+        const Morlix::SensorBasic& record = it.value();
+        const QString name = QString::fromStdString(record.name());
+        const QString port = QString::fromStdString(record.comPort());
+        auto* item = new QTreeWidgetItem(tree);
+        item->setText(0, QString::fromStdString(record.id()));
+        item->setIcon(0, QIcon(QString::fromStdString(record.icon())));
+        const bool address = name == QLatin1String("TESK") || name.startsWith(QLatin1String("Torna"));
+        item->setText(1, address ? PortText::oAddress(port) : port);
+    }
+    tree->resizeColumnToContents(0);
+    tree->sortByColumn(0, Qt::AscendingOrder);
+}
+
+QMap<QString, QString> DeviceDetectedGui::oListedSensors() const
+{
+    QMap<QString, QString> listed;
+    QTreeWidget* tree = m_poUi->treeWidget;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = tree->topLevelItem(i);
+        listed.insert(item->text(1), item->text(0));
+    }
+    return listed;
+}
+
+void DeviceDetectedGui::vUpdateButtons()
+{
+    const bool any = !oListedSensors().isEmpty();
+    m_poUi->pushButtonConnectAll->setEnabled(any);
+    m_poUi->pushButtonDeleteAll->setEnabled(any);
+}
+
+} // namespace DeviceManagerSystem
+} // namespace AppCore

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/pluginsystem/PluginManagerForm.h"
+#include "app/pluginsystem/PluginView.h"
+
+#include <QDialog>
+
+namespace Morlix {
+class PluginManager;
+}
+
+namespace AppCore {
+namespace PluginSystem {
+
+// The modal dialog that lists the loaded plug-ins and installs a further plug-in library.
+class PluginManagerGui : public QDialog
+{
+    Q_OBJECT
+public:
+    PluginManagerGui(Morlix::PluginManager* manager, QWidget* parent = nullptr);
+
+    void vRefreshList();
+
+    PluginManagerForm* poForm();
+    PluginView* poView();
+
+public slots:
+    void vInstallPlugin();
+    void vUninstallPlugin();
+    void vShowDetails();
+    void vItemSelected();
+
+private:
+    PluginManagerForm m_oForm;
+    PluginView m_oView;
+    Morlix::PluginManager* m_poManager;
+};
+
+} // namespace PluginSystem
+} // namespace AppCore

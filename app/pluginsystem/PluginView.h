@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QGridLayout;
+class QTreeWidget;
+class QWidget;
+
+namespace AppCore {
+namespace PluginSystem {
+
+// The form that lists plug-ins: one tree with the columns Name, Version, Description and Path.
+class PluginView
+{
+public:
+    void setupUi(QWidget* widget);
+
+    // The look of the program's list trees (this one and the window manager's).
+    static QString oTreeStyleSheet();
+
+    QGridLayout* gridLayout = nullptr;
+    QTreeWidget* categoryWidget = nullptr;
+};
+
+} // namespace PluginSystem
+} // namespace AppCore

@@ -1,0 +1,400 @@
+// The main window end to end, offscreen: start-up with the framework's test family, the device
+// tree dock, opening windows, a whole device search over a pseudo-terminal with the simulated
+// IO-Link master and over UDP with the simulated networked sensor (inside the test's own
+// network namespace), connecting, changing a network address, clearing and closing.
+//
+// KALVIO_SCREENSHOT=<file.png> saves the window after the search (run under Xvfb with
+// QT_QPA_PLATFORM=xcb to see it as a user would).
+#include "SimProcess.h"
+
+#include "app/MainWindow.h"
+#include "app/MainWindowUi.h"
+#include "app/devicemanager/DeviceDetectedGui.h"
+#include "app/devicemanager/DeviceDetectedUi.h"
+#include "app/devicemanager/DeviceManager.h"
+#include "app/devicemanager/DeviceManagerGui.h"
+#include "app/devicemanager/DeviceManagerUi.h"
+#include "morlix/MdiSubWindow.h"
+#include "morlix/PluginInterface.h"
+#include "morlix/PluginManager.h"
+#include "utils/FilterLineEdit.h"
+#include "utils/TSingleton.h"
+#include "utils/platform/Prompt.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <memory>
+
+using AppCore::DeviceManagerSystem::DeviceDetectedGui;
+using AppCore::DeviceManagerSystem::DeviceManager;
+
+namespace {
+DeviceManager* manager()
+{
+    return TSingleton<DeviceManager>::instance();
+}
+const char* const kFamily = "IoLinkTestfamily";
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void startUp();
+    void deviceTree();
+    void openingModelsAndFiles();
+    void search();
+    void connectingAFoundSensor();
+    void changingTheAddress();
+    void stoppingASearch();
+    void clearingTheList();
+    void closing();
+
+private:
+    QTreeWidget* poTree() const { return m_poWindow->poDeviceTreeDock()->poUi()->SensorFamily; }
+    QTreeWidget* poFound() const { return m_poWindow->poDetectedDock()->poUi()->treeWidget; }
+    QTreeWidgetItem* poFoundRow(const QString& name) const;
+    void vFilter(const QString& text);
+    QStringList oTopTexts(QTreeWidget* tree) const;
+    int nPrompts(const QString& title) const { return m_oPrompts.count(title); }
+
+    SimProcess m_oMaster;
+    SimProcess m_oResponder;
+    bool m_bNetwork = false;
+    bool m_bFamily = false;
+    QTemporaryDir m_oFolder;
+    std::unique_ptr<AppCore::MainWindow> m_poWindow;
+    QStringList m_oPrompts;
+    QMessageBox::StandardButton m_eAnswer = QMessageBox::Yes;
+    QString m_oFileToOpen;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
+    Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
+        Utils::Prompt::Answer answer;
+        m_oPrompts << request.title;
+        answer.button = request.buttons.testFlag(m_eAnswer) ? m_eAnswer : QMessageBox::Ok;
+        if (!m_oFileToOpen.isEmpty())
+            answer.files << m_oFileToOpen;
+        answer.accepted = true;
+        return answer;
+    });
+
+    QVERIFY(m_oMaster.bStart(QStringLiteral("kalvio-sim-iolink"), {}));
+    qputenv("KALVIO_EXTRA_PORTS", (m_oMaster.oFirstLine() + QStringLiteral("=FTDI")).toLocal8Bit());
+    m_bNetwork = SimProcess::bInTestNamespace()
+                 && m_oResponder.bStart(QStringLiteral("kalvio-sim-kora"),
+                                       {QStringLiteral("--device"),
+                                        SimProcess::oDeviceFile(QStringLiteral("kora-tesk.json")),
+                                        QStringLiteral("--foreign")});
+
+    const QString plugins = qEnvironmentVariable("KALVIO_TEST_PLUGIN_DIR");
+    m_bFamily = QDir(plugins).exists();
+    m_poWindow = std::make_unique<AppCore::MainWindow>(nullptr, m_bFamily ? plugins : m_oFolder.path());
+    m_bFamily = m_bFamily && TSingleton<Morlix::PluginManager>::instance()->oSensorMap().count(kFamily) > 0;
+    m_poWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_poWindow.get()));
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    m_poWindow.reset();
+    Utils::Prompt::setHandler(nullptr);
+}
+
+QStringList TestMainWindow::oTopTexts(QTreeWidget* tree) const
+{
+    QStringList texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        texts << tree->topLevelItem(i)->text(0);
+    return texts;
+}
+
+void TestMainWindow::vFilter(const QString& text)
+{
+    m_poWindow->poDeviceTreeDock()->poUi()->searchFilter->setText(text);
+}
+
+QTreeWidgetItem* TestMainWindow::poFoundRow(const QString& name) const
+{
+    const QList<QTreeWidgetItem*> rows = poFound()->findItems(name, Qt::MatchExactly, 0);
+    return rows.isEmpty() ? nullptr : rows.first();
+}
+
+void TestMainWindow::startUp()
+{
+    QCOMPARE(m_poWindow->windowTitle(), QStringLiteral("Kalvio2"));
+    bool version = false;
+    for (QLabel* label : m_poWindow->statusBar()->findChildren<QLabel*>())
+        version = version || label->text() == QLatin1String("  Kalvio2  2.29.0");
+    QVERIFY(version);
+    // The pseudo-terminal marked as an IO-Link master's adapter, and it can be opened.
+    QTRY_COMPARE(m_poWindow->poMasterSelector()->count(), 1);
+    QCOMPARE(m_poWindow->poMasterSelector()->itemText(0), m_oMaster.oFirstLine());
+    QVERIFY(m_poWindow->bMasterReachable());
+    QVERIFY(m_poWindow->mdiArea()->subWindowList().isEmpty());
+    QVERIFY(!m_poWindow->poUi()->actionExport_Graphic_Data->isEnabled());
+}
+
+void TestMainWindow::deviceTree()
+{
+    const QStringList categories = {"Photoelectronic Sensors", "Fluid sensors", "Ultrasonic Sensors",
+                                    "Safety Technology", "Industrial RFID", "Inductive Sensors"};
+    QStringList shown = oTopTexts(poTree());
+    shown.sort();
+    QStringList expected = categories;
+    expected.sort();
+    QCOMPARE(shown, expected);
+    for (int i = 0; i < poTree()->topLevelItemCount(); ++i)
+        QVERIFY(poTree()->topLevelItem(i)->isExpanded());
+    QCOMPARE(poTree()->topLevelItem(0)->childCount() + poTree()->topLevelItem(1)->childCount()
+                 + poTree()->topLevelItem(2)->childCount() + poTree()->topLevelItem(3)->childCount()
+                 + poTree()->topLevelItem(4)->childCount() + poTree()->topLevelItem(5)->childCount(),
+             25);
+    if (!m_bFamily)
+        QSKIP("the framework's test family is not built");
+
+    // The catalogues went to the device manager with the tree.
+    vFilter(QStringLiteral("tf-1"));  // lower case finds "TF-100"; a regular expression
+    QCOMPARE(oTopTexts(poTree()), QStringList() << "TF-100" << "TF-100");
+    QCOMPARE(poTree()->topLevelItem(0)->text(2), QString::fromLatin1(kFamily));
+    vFilter(QStringLiteral("sensor 2.0$"));  // found by its description
+    QCOMPARE(oTopTexts(poTree()), QStringList() << "TF-200");
+    QCOMPARE(poTree()->topLevelItem(0)->text(1), QStringLiteral("Test family sensor 200"));
+    vFilter(QStringLiteral("("));  // not a regular expression: nothing
+    QCOMPARE(poTree()->topLevelItemCount(), 0);
+    vFilter(QString());
+    QCOMPARE(poTree()->topLevelItemCount(), 6);
+}
+
+void TestMainWindow::openingModelsAndFiles()
+{
+    if (!m_bFamily)
+        QSKIP("the framework's test family is not built");
+    QMdiArea* area = m_poWindow->mdiArea();
+    vFilter(QStringLiteral("TF-200"));
+    QTreeWidgetItem* model = poTree()->topLevelItem(0);
+    QVERIFY(model);
+    emit poTree()->itemDoubleClicked(model, 0);
+    QCOMPARE(area->subWindowList().size(), 1);
+    auto* window = qobject_cast<Morlix::MdiSubWindow*>(area->subWindowList().first());
+    QVERIFY(window && window->poInterface());
+    QVERIFY(manager()->bIsRegistered(window->poInterface()));
+    area->setActiveSubWindow(window);
+    QVERIFY(m_poWindow->poUi()->actionExport_Graphic_Data->isEnabled());
+
+    vFilter(QString());
+    emit poTree()->itemDoubleClicked(poTree()->topLevelItem(0), 0);  // a category opens nothing
+    QCOMPARE(area->subWindowList().size(), 1);
+
+    // A settings file names its plug-in and sensor; letter case does not matter.
+    QTemporaryDir files;
+    auto write = [&](const QString& name, const QByteArray& text) {
+        QFile file(files.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        return file.fileName();
+    };
+    m_oFileToOpen = write("good.wts", "<settings PluginID=\"IoLinkTestfamily\" SensorId=\"TF-100\" x=\"y\"/>");
+    m_poWindow->vOpenSensorSettings();
+    QCOMPARE(area->subWindowList().size(), 2);
+    m_oFileToOpen = write("bad.wts", "<settings pluginid=\"\" sensorid=\"TF-100\"/>");
+    m_poWindow->vOpenSensorSettings();
+    QCOMPARE(nPrompts(QStringLiteral("Opening file...")), 1);
+    m_oFileToOpen = write("other.wts", "<settings pluginid=\"NoSuchfamily\" sensorid=\"TF-100\"/>");
+    m_poWindow->vOpenSensorSettings();
+    QCOMPARE(area->subWindowList().size(), 2);
+    m_oFileToOpen.clear();
+    m_poWindow->vOpenSensorSettings();  // cancelled
+    QCOMPARE(area->subWindowList().size(), 2);
+
+    area->closeAllSubWindows();
+    QTRY_VERIFY(area->subWindowList().isEmpty());
+    QVERIFY(manager()->oRegisteredPlugins().isEmpty());
+}
+
+void TestMainWindow::search()
+{
+    if (!m_bFamily)
+        QSKIP("the framework's test family is not built");
+    if (!m_bNetwork)
+        QSKIP("not inside the test network namespace (see in-netns.sh)");
+    // The test family lists no networked model; give the matching one as a catalogue would.
+    DeviceManager::SensorCatalogue catalogue = TSingleton<Morlix::PluginManager>::instance()->oSensorMap();
+    Morlix::SensorBasic networked;
+    networked.setName("TESK");
+    networked.setGroup(13);
+    networked.setType({0});
+    catalogue[kFamily].push_back(networked);
+    manager()->vSetSensorCatalogue(catalogue);
+
+    m_poWindow->connectDeviceClickedSlot();
+    DeviceDetectedGui* dock = m_poWindow->poDetectedDock();
+    QVERIFY(dock->isVisible());
+    QSignalSpy stopped(dock, &DeviceDetectedGui::vStopSearch);
+    QPushButton* start = dock->poUi()->pushButtonStartSearching;
+    const int ports = manager()->oAvailablePorts().size();
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(dock->poUi()->progressBar->maximum(), (ports + 30) * 100);
+    QTRY_COMPARE(start->accessibleName(), QStringLiteral("Stop"));
+    QVERIFY(!dock->poUi()->connectionType->isEnabled());
+    QVERIFY(stopped.wait(60000));
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(start->accessibleName(), QStringLiteral("Start"));
+    QCOMPARE(start->text(), QStringLiteral("Start Searching"));
+    QVERIFY(dock->poUi()->connectionType->isEnabled());
+
+    // Both sensors, each under the owning plug-in; the networked one shows only its address.
+    const DeviceManager::SensorMap found = manager()->oDiscoveredSensors();
+    QCOMPARE(found.size(), 2);
+    QCOMPARE(found.uniqueKeys(), QStringList() << kFamily);
+    QVERIFY(poFoundRow("TF-100"));
+    QCOMPARE(poFoundRow("TF-100")->text(1), m_oMaster.oFirstLine());
+    QVERIFY(poFoundRow("TESK"));
+    QCOMPARE(poFoundRow("TESK")->text(1), QStringLiteral("10.200.79.50"));
+    QVERIFY(dock->poUi()->pushButtonConnectAll->isEnabled());
+    QVERIFY(dock->poUi()->pushButtonDeleteAll->isEnabled());
+    QCOMPARE(nPrompts(QStringLiteral("Detected IO-Link Sensor")), 0);
+
+    const QString shot = qEnvironmentVariable("KALVIO_SCREENSHOT");
+    if (!shot.isEmpty()) {
+        m_poWindow->resize(1280, 1000);
+        QTest::qWait(100);
+        m_poWindow->grab().save(shot);
+    }
+}
+
+void TestMainWindow::connectingAFoundSensor()
+{
+    QTreeWidgetItem* row = poFoundRow("TF-100");
+    if (!row)
+        QSKIP("no search result");
+    QMdiArea* area = m_poWindow->mdiArea();
+    const int frames = m_oMaster.oLines(QStringLiteral("RX ")).size();
+    emit poFound()->itemDoubleClicked(row, 0);
+    QCOMPARE(area->subWindowList().size(), 1);
+    QTRY_VERIFY(m_oMaster.oLines(QStringLiteral("RX ")).size() > frames);
+    const DeviceManager::SensorMap found = manager()->oDiscoveredSensors();
+    for (const Morlix::SensorBasic& record : found) {
+        if (record.name() == "TF-100") {
+            QCOMPARE(QString::fromStdString(record.sensorStaus()), QStringLiteral("Connected"));
+            QCOMPARE(QString::fromStdString(record.sensorCommInfo()), m_oMaster.oFirstLine());
+        }
+    }
+}
+
+void TestMainWindow::changingTheAddress()
+{
+    QTreeWidgetItem* row = poFoundRow("TESK");
+    if (!row)
+        QSKIP("no search result");
+    QTreeWidget* tree = poFound();
+    QTimer::singleShot(0, this, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Change IP"));
+        menu->setActiveAction(menu->actions().first());
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    emit tree->customContextMenuRequested(tree->visualItemRect(row).center());
+    auto* editor = tree->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("10.200.79.50"));
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("10.200.79.300"));
+    QCOMPARE(editor->text(), QStringLiteral("10.200.79.30"));  // no number above 255
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("10.200.79.77"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(m_oResponder.bWaitForLine(QStringLiteral("SETNETWORK ")));
+    QCOMPARE(m_oResponder.oLines(QStringLiteral("SETNETWORK ")).first(),
+             QStringLiteral("SETNETWORK ETHADDR=00:11:22:33:44:55 IPADDR=10.200.79.77"));
+    QTRY_COMPARE(nPrompts(QStringLiteral("Changing settings")), 1);
+
+    // A row that is not a networked sensor has no menu.
+    QTreeWidgetItem* serial = poFoundRow("TF-100");
+    QVERIFY(serial);
+    emit tree->customContextMenuRequested(tree->visualItemRect(serial).center());
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void TestMainWindow::stoppingASearch()
+{
+    if (!m_bNetwork)
+        QSKIP("not inside the test network namespace (see in-netns.sh)");
+    DeviceDetectedGui* dock = m_poWindow->poDetectedDock();
+    QSignalSpy stopped(dock, &DeviceDetectedGui::vStopSearch);
+    QPushButton* start = dock->poUi()->pushButtonStartSearching;
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_COMPARE(start->accessibleName(), QStringLiteral("Stop"));
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(stopped.wait(2000));
+    QTest::qWait(50);
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(start->accessibleName(), QStringLiteral("Start"));
+    QVERIFY(!manager()->bSearching());
+}
+
+void TestMainWindow::clearingTheList()
+{
+    DeviceDetectedGui* dock = m_poWindow->poDetectedDock();
+    Morlix::SensorBasic find;
+    find.setId("tf100");
+    find.setGroup(7);
+    find.setType({1});
+    manager()->vSetSearching(true);
+    manager()->sensorDicovered(QStringLiteral("/dev/kalvio-test"), &find);
+    manager()->vSetSearching(false);
+    if (!m_bFamily)
+        QSKIP("the framework's test family is not built");
+    QCOMPARE(poFound()->topLevelItemCount(), 1);
+    m_poWindow->setConnectAllButtonState();
+    QVERIFY(dock->poUi()->pushButtonDeleteAll->isEnabled());
+
+    m_eAnswer = QMessageBox::No;
+    QTest::mouseClick(dock->poUi()->pushButtonDeleteAll, Qt::LeftButton);
+    QCOMPARE(poFound()->topLevelItemCount(), 1);
+    QCOMPARE(manager()->oDiscoveredSensors().size(), 1);
+    m_eAnswer = QMessageBox::Yes;
+    QTest::mouseClick(dock->poUi()->pushButtonDeleteAll, Qt::LeftButton);
+    QCOMPARE(poFound()->topLevelItemCount(), 0);
+    QVERIFY(manager()->oDiscoveredSensors().isEmpty());
+    QVERIFY(!dock->poUi()->pushButtonConnectAll->isEnabled());
+    QVERIFY(!dock->poUi()->pushButtonDeleteAll->isEnabled());
+}
+
+void TestMainWindow::closing()
+{
+    m_eAnswer = QMessageBox::No;
+    QVERIFY(!m_poWindow->close());
+    QVERIFY(m_poWindow->isVisible());
+    QVERIFY(TSingleton<DeviceManager>::exists());
+    m_eAnswer = QMessageBox::Yes;
+    QVERIFY(m_poWindow->close());
+    QVERIFY(!TSingleton<DeviceManager>::exists());
+    QCOMPARE(nPrompts(QStringLiteral("About to close")), 2);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
