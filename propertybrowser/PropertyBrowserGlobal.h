@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if defined(PROPERTYBROWSER_LIBRARY)
+#define PROPERTYBROWSER_EXPORT Q_DECL_EXPORT
+#else
+#define PROPERTYBROWSER_EXPORT Q_DECL_IMPORT
+#endif

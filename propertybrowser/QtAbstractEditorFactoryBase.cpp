@@ -1,0 +1,6 @@
+#include "propertybrowser/QtAbstractEditorFactoryBase.h"
+
+QtAbstractEditorFactoryBase::QtAbstractEditorFactoryBase(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,380 @@
+#include "propertybrowser/QtTreePropertyBrowser.h"
+
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtPropertyEditorDelegate.h"
+#include "propertybrowser/QtPropertyTreeWidget.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+
+namespace
+{
+constexpr int NameColumn = 0;
+constexpr int ValueColumn = QtPropertyTreeWidget::ValueColumn;
+constexpr int BrowserItemRole = Qt::UserRole;
+constexpr int EnabledRole = QtPropertyEditorDelegate::EnabledRole;
+
+QHeaderView::ResizeMode headerMode(QtTreePropertyBrowser::ResizeMode mode)
+{
+    switch (mode) {
+    case QtTreePropertyBrowser::Interactive:
+        return QHeaderView::Interactive;
+    case QtTreePropertyBrowser::Fixed:
+        return QHeaderView::Fixed;
+    case QtTreePropertyBrowser::ResizeToContents:
+        return QHeaderView::ResizeToContents;
+    case QtTreePropertyBrowser::Stretch:
+        break;
+    }
+    return QHeaderView::Stretch;
+}
+
+// Sets a role on both columns, only when it changes (each change repaints).
+void setRowData(QTreeWidgetItem* treeItem, int role, const QVariant& value)
+{
+    const bool emptyText = value.type() == QVariant::String && value.toString().isEmpty();
+    for (int column : {NameColumn, ValueColumn}) {
+        const QVariant stored = treeItem->data(column, role);
+        if (stored != value && !(emptyText && !stored.isValid()))
+            treeItem->setData(column, role, value);
+    }
+}
+} // namespace
+
+QtTreePropertyBrowser::QtTreePropertyBrowser(QWidget* parent)
+    : QtAbstractPropertyBrowser(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_poTree = new QtPropertyTreeWidget(this);
+    m_poTree->setColumnCount(2);
+    m_poTree->setHeaderLabels({tr("Property"), tr("Value")});
+    m_poTree->setAlternatingRowColors(true);
+    m_poTree->setUniformRowHeights(true);
+    m_poTree->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    m_poTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_poTree->header()->setSectionsMovable(false);
+    m_poDelegate = new QtPropertyEditorDelegate(this, m_poTree);
+    m_poTree->setItemDelegate(m_poDelegate);
+    layout->addWidget(m_poTree);
+    setResizeMode(Stretch);
+    setFocusProxy(m_poTree);
+
+    connect(m_poTree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { slotCurrentTreeItemChanged(current); });
+    connect(this, &QtAbstractPropertyBrowser::currentItemChanged, this,
+            &QtTreePropertyBrowser::slotCurrentBrowserItemChanged);
+    connect(m_poTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* treeItem) {
+        if (QtBrowserItem* item = browserItem(treeItem)) {
+            m_oCollapsed.remove(item);
+            emit expanded(item);
+        }
+    });
+    connect(m_poTree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* treeItem) {
+        if (QtBrowserItem* item = browserItem(treeItem)) {
+            m_oCollapsed.insert(item);
+            emit collapsed(item);
+        }
+    });
+}
+
+QtTreePropertyBrowser::~QtTreePropertyBrowser()
+{
+    // The tree goes first, so it cannot call back into a half-destroyed browser.
+    disconnect(m_poTree, nullptr, this, nullptr);
+    delete m_poTree;
+    m_poTree = nullptr;
+    m_oTreeItems.clear();
+}
+
+int QtTreePropertyBrowser::indentation() const
+{
+    return m_poTree->indentation();
+}
+
+void QtTreePropertyBrowser::setIndentation(int indentation)
+{
+    m_poTree->setIndentation(indentation);
+}
+
+bool QtTreePropertyBrowser::rootIsDecorated() const
+{
+    return m_poTree->rootIsDecorated();
+}
+
+void QtTreePropertyBrowser::setRootIsDecorated(bool show)
+{
+    m_poTree->setRootIsDecorated(show);
+}
+
+bool QtTreePropertyBrowser::alternatingRowColors() const
+{
+    return m_poTree->alternatingRowColors();
+}
+
+void QtTreePropertyBrowser::setAlternatingRowColors(bool enable)
+{
+    m_poTree->setAlternatingRowColors(enable);
+}
+
+bool QtTreePropertyBrowser::isHeaderVisible() const
+{
+    return !m_poTree->isHeaderHidden();
+}
+
+void QtTreePropertyBrowser::setHeaderVisible(bool visible)
+{
+    m_poTree->setHeaderHidden(!visible);
+}
+
+QtTreePropertyBrowser::ResizeMode QtTreePropertyBrowser::resizeMode() const
+{
+    return m_eResizeMode;
+}
+
+void QtTreePropertyBrowser::setResizeMode(ResizeMode mode)
+{
+    m_eResizeMode = mode;
+    QHeaderView* header = m_poTree->header();
+    header->setStretchLastSection(true);
+    header->setSectionResizeMode(NameColumn, headerMode(mode));
+    header->setSectionResizeMode(ValueColumn, QHeaderView::Stretch);
+}
+
+int QtTreePropertyBrowser::splitterPosition() const
+{
+    return m_poTree->header()->sectionSize(NameColumn);
+}
+
+void QtTreePropertyBrowser::setSplitterPosition(int position)
+{
+    m_poTree->header()->resizeSection(NameColumn, position);
+}
+
+bool QtTreePropertyBrowser::propertiesWithoutValueMarked() const
+{
+    return m_bMarkPropertiesWithoutValue;
+}
+
+void QtTreePropertyBrowser::setPropertiesWithoutValueMarked(bool mark)
+{
+    if (m_bMarkPropertiesWithoutValue == mark)
+        return;
+    m_bMarkPropertiesWithoutValue = mark;
+    for (auto it = m_oTreeItems.cbegin(); it != m_oTreeItems.cend(); ++it) {
+        updateBackground(it.key(), it.value());
+        it.value()->setFirstColumnSpanned(mark && !it.key()->property()->hasValue());
+    }
+}
+
+bool QtTreePropertyBrowser::isExpanded(QtBrowserItem* item) const
+{
+    QTreeWidgetItem* treeItem = m_oTreeItems.value(item);
+    if (!treeItem)
+        return false;
+    return treeItem->childCount() > 0 ? treeItem->isExpanded() : !m_oCollapsed.contains(item);
+}
+
+void QtTreePropertyBrowser::setExpanded(QtBrowserItem* item, bool expanded)
+{
+    QTreeWidgetItem* treeItem = m_oTreeItems.value(item);
+    if (!treeItem)
+        return;
+    if (expanded)
+        m_oCollapsed.remove(item);
+    else
+        m_oCollapsed.insert(item);
+    treeItem->setExpanded(expanded);
+}
+
+bool QtTreePropertyBrowser::isItemVisible(QtBrowserItem* item) const
+{
+    QTreeWidgetItem* treeItem = m_oTreeItems.value(item);
+    return treeItem && !treeItem->isHidden();
+}
+
+void QtTreePropertyBrowser::setItemVisible(QtBrowserItem* item, bool visible)
+{
+    if (QTreeWidgetItem* treeItem = m_oTreeItems.value(item))
+        treeItem->setHidden(!visible);
+}
+
+QColor QtTreePropertyBrowser::backgroundColor(QtBrowserItem* item) const
+{
+    return m_oColors.value(item);
+}
+
+QColor QtTreePropertyBrowser::calculatedBackgroundColor(QtBrowserItem* item) const
+{
+    for (QtBrowserItem* current = item; current; current = current->parent()) {
+        const QColor color = m_oColors.value(current);
+        if (color.isValid())
+            return color;
+    }
+    return QColor();
+}
+
+void QtTreePropertyBrowser::setBackgroundColor(QtBrowserItem* item, const QColor& color)
+{
+    QTreeWidgetItem* treeItem = m_oTreeItems.value(item);
+    if (!treeItem)
+        return;
+    if (color.isValid())
+        m_oColors.insert(item, color);
+    else
+        m_oColors.remove(item);
+    updateBackground(item, treeItem);
+}
+
+void QtTreePropertyBrowser::editItem(QtBrowserItem* item)
+{
+    QTreeWidgetItem* treeItem = m_oTreeItems.value(item);
+    if (!treeItem)
+        return;
+    m_poTree->setCurrentItem(treeItem, ValueColumn);
+    m_poTree->editItem(treeItem, ValueColumn);
+}
+
+void QtTreePropertyBrowser::itemInserted(QtBrowserItem* item, QtBrowserItem* afterItem)
+{
+    QTreeWidgetItem* parentTreeItem = m_oTreeItems.value(item->parent());
+    QTreeWidgetItem* afterTreeItem = m_oTreeItems.value(afterItem);
+
+    auto* treeItem = new QTreeWidgetItem;
+    treeItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    treeItem->setData(NameColumn, BrowserItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
+    m_oTreeItems.insert(item, treeItem);
+    const bool parentEnabled = !parentTreeItem || parentTreeItem->data(NameColumn, EnabledRole).toBool();
+    setRowData(treeItem, EnabledRole, parentEnabled && item->property()->isEnabled());
+    updateItem(item, treeItem);
+
+    if (parentTreeItem) {
+        const int count = parentTreeItem->childCount();
+        int index = 0;
+        if (afterTreeItem)
+            index = count > 0 && parentTreeItem->child(count - 1) == afterTreeItem
+                        ? count
+                        : parentTreeItem->indexOfChild(afterTreeItem) + 1;
+        parentTreeItem->insertChild(index, treeItem);
+        // Rows start expanded: a row is expanded when it gets its first child
+        // (expanding childless rows would cost a persistent index per row).
+        if (count == 0 && !m_oCollapsed.contains(item->parent()))
+            parentTreeItem->setExpanded(true);
+    } else {
+        const int count = m_poTree->topLevelItemCount();
+        int index = 0;
+        if (afterTreeItem)
+            index = count > 0 && m_poTree->topLevelItem(count - 1) == afterTreeItem
+                        ? count
+                        : m_poTree->indexOfTopLevelItem(afterTreeItem) + 1;
+        m_poTree->insertTopLevelItem(index, treeItem);
+    }
+    if (m_bMarkPropertiesWithoutValue && !item->property()->hasValue())
+        treeItem->setFirstColumnSpanned(true);
+}
+
+void QtTreePropertyBrowser::itemRemoved(QtBrowserItem* item)
+{
+    m_poDelegate->forgetItem(item);
+    m_oColors.remove(item);
+    m_oCollapsed.remove(item);
+    delete m_oTreeItems.take(item);
+}
+
+void QtTreePropertyBrowser::itemChanged(QtBrowserItem* item)
+{
+    QTreeWidgetItem* treeItem = m_oTreeItems.value(item);
+    if (!treeItem)
+        return;
+    updateItem(item, treeItem);
+    QTreeWidgetItem* parentTreeItem = treeItem->parent();
+    updateEnabled(treeItem, !parentTreeItem || parentTreeItem->data(NameColumn, EnabledRole).toBool());
+}
+
+void QtTreePropertyBrowser::updateItem(QtBrowserItem* item, QTreeWidgetItem* treeItem)
+{
+    const QtProperty* property = item->property();
+    const bool hasValue = property->hasValue();
+    treeItem->setText(NameColumn, property->propertyName());
+    treeItem->setText(ValueColumn, hasValue ? property->displayText() : QString());
+    const QIcon icon = hasValue ? property->valueIcon() : QIcon();
+    if (!icon.isNull() || !treeItem->data(ValueColumn, Qt::DecorationRole).isNull())
+        treeItem->setIcon(ValueColumn, icon);
+    setRowData(treeItem, Qt::ToolTipRole, property->toolTip());
+    setRowData(treeItem, Qt::StatusTipRole, property->statusTip());
+    setRowData(treeItem, Qt::WhatsThisRole, property->whatsThis());
+    const bool hasFont = !treeItem->data(NameColumn, Qt::FontRole).isNull();
+    if ((hasFont || property->isModified()) && treeItem->font(NameColumn).bold() != property->isModified()) {
+        QFont font = treeItem->font(NameColumn);
+        font.setBold(property->isModified());
+        treeItem->setFont(NameColumn, font);
+    }
+    updateBackground(item, treeItem);
+}
+
+void QtTreePropertyBrowser::updateEnabled(QTreeWidgetItem* treeItem, bool parentEnabled)
+{
+    QtBrowserItem* item = browserItem(treeItem);
+    if (!item)
+        return;
+    const bool enabled = parentEnabled && item->property()->isEnabled();
+    if (treeItem->data(NameColumn, EnabledRole).toBool() == enabled)
+        return;
+    setRowData(treeItem, EnabledRole, enabled);
+    for (int i = 0; i < treeItem->childCount(); ++i)
+        updateEnabled(treeItem->child(i), enabled);
+    m_poDelegate->updateEditors();
+}
+
+void QtTreePropertyBrowser::updateBackground(QtBrowserItem* item, QTreeWidgetItem* treeItem)
+{
+    QColor color = calculatedBackgroundColor(item);
+    if (!color.isValid() && m_bMarkPropertiesWithoutValue && !item->property()->hasValue())
+        color = palette().color(QPalette::Midlight);
+    if (color.isValid())
+        setRowData(treeItem, Qt::BackgroundRole, QBrush(color));
+    else if (!treeItem->data(NameColumn, Qt::BackgroundRole).isNull())
+        setRowData(treeItem, Qt::BackgroundRole, QVariant());
+
+    for (int i = 0; i < treeItem->childCount(); ++i) {
+        QTreeWidgetItem* childTreeItem = treeItem->child(i);
+        QtBrowserItem* child = browserItem(childTreeItem);
+        if (child && !m_oColors.contains(child))
+            updateBackground(child, childTreeItem);
+    }
+}
+
+QtBrowserItem* QtTreePropertyBrowser::browserItem(const QTreeWidgetItem* treeItem) const
+{
+    if (!treeItem)
+        return nullptr;
+    return reinterpret_cast<QtBrowserItem*>(treeItem->data(NameColumn, BrowserItemRole).value<quintptr>());
+}
+
+QWidget* QtTreePropertyBrowser::createEditorFor(QtBrowserItem* item, QWidget* parent)
+{
+    QWidget* editor = createEditor(item->property(), parent);
+    if (!editor)
+        return nullptr;
+    editor->setAutoFillBackground(true);
+    editor->setEnabled(isItemEnabled(m_oTreeItems.value(item)));
+    return editor;
+}
+
+bool QtTreePropertyBrowser::isItemEnabled(const QTreeWidgetItem* treeItem) const
+{
+    return treeItem && treeItem->data(NameColumn, EnabledRole).toBool();
+}
+
+void QtTreePropertyBrowser::slotCurrentTreeItemChanged(QTreeWidgetItem* current)
+{
+    setCurrentItem(browserItem(current));
+}
+
+void QtTreePropertyBrowser::slotCurrentBrowserItemChanged(QtBrowserItem* item)
+{
+    QTreeWidgetItem* treeItem = m_oTreeItems.value(item);
+    if (m_poTree && m_poTree->currentItem() != treeItem)
+        m_poTree->setCurrentItem(treeItem);
+}

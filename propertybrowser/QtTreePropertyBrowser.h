@@ -1,0 +1,94 @@
+#pragma once
+
+#include "propertybrowser/PropertyBrowserGlobal.h"
+#include "propertybrowser/QtAbstractPropertyBrowser.h"
+
+#include <QColor>
+#include <QHash>
+#include <QSet>
+
+class QTreeWidgetItem;
+class QtPropertyEditorDelegate;
+class QtPropertyTreeWidget;
+
+/**
+ * The parameter tree: a two-column tree (name, value) of properties. A click
+ * on the value column, or F2 / Return on the current row, opens the editor
+ * that the factory of the property's manager creates; the editor writes
+ * through the manager, and every change of a property refreshes each row
+ * that shows it. A disabled property shows its row and those below it
+ * greyed, and their editors disabled.
+ */
+class PROPERTYBROWSER_EXPORT QtTreePropertyBrowser : public QtAbstractPropertyBrowser
+{
+    Q_OBJECT
+
+public:
+    // How the name column is sized; the value column takes the rest.
+    enum ResizeMode { Interactive, Stretch, Fixed, ResizeToContents };
+    Q_ENUM(ResizeMode)
+
+    explicit QtTreePropertyBrowser(QWidget* parent = nullptr);
+    ~QtTreePropertyBrowser() override;
+
+    int indentation() const;
+    void setIndentation(int indentation);
+    bool rootIsDecorated() const;
+    void setRootIsDecorated(bool show);
+    bool alternatingRowColors() const;
+    void setAlternatingRowColors(bool enable);
+    bool isHeaderVisible() const;
+    void setHeaderVisible(bool visible);
+    ResizeMode resizeMode() const;
+    void setResizeMode(ResizeMode mode);
+    // Width of the name column in pixels.
+    int splitterPosition() const;
+    void setSplitterPosition(int position);
+    // Rows of properties without a value (groups) get a shaded background.
+    bool propertiesWithoutValueMarked() const;
+    void setPropertiesWithoutValueMarked(bool mark);
+
+    // New items start expanded.
+    bool isExpanded(QtBrowserItem* item) const;
+    void setExpanded(QtBrowserItem* item, bool expanded);
+    bool isItemVisible(QtBrowserItem* item) const;
+    void setItemVisible(QtBrowserItem* item, bool visible);
+
+    // Background of item's row and of the rows below it that have no colour
+    // of their own; an invalid colour removes item's own colour.
+    QColor backgroundColor(QtBrowserItem* item) const;
+    QColor calculatedBackgroundColor(QtBrowserItem* item) const;
+    void setBackgroundColor(QtBrowserItem* item, const QColor& color);
+
+    // Makes item current and opens its editor, when its manager has a factory.
+    void editItem(QtBrowserItem* item);
+
+Q_SIGNALS:
+    void collapsed(QtBrowserItem* item);
+    void expanded(QtBrowserItem* item);
+
+protected:
+    void itemInserted(QtBrowserItem* item, QtBrowserItem* afterItem) override;
+    void itemRemoved(QtBrowserItem* item) override;
+    void itemChanged(QtBrowserItem* item) override;
+
+private:
+    friend class QtPropertyEditorDelegate;
+
+    void slotCurrentTreeItemChanged(QTreeWidgetItem* current);
+    void slotCurrentBrowserItemChanged(QtBrowserItem* item);
+    void updateItem(QtBrowserItem* item, QTreeWidgetItem* treeItem);
+    void updateEnabled(QTreeWidgetItem* treeItem, bool parentEnabled);
+    void updateBackground(QtBrowserItem* item, QTreeWidgetItem* treeItem);
+    QtBrowserItem* browserItem(const QTreeWidgetItem* treeItem) const;
+    QWidget* createEditorFor(QtBrowserItem* item, QWidget* parent);
+    bool isItemEnabled(const QTreeWidgetItem* treeItem) const;
+
+    QtPropertyTreeWidget* m_poTree = nullptr;
+    QtPropertyEditorDelegate* m_poDelegate = nullptr;
+    QHash<QtBrowserItem*, QTreeWidgetItem*> m_oTreeItems;
+    QHash<QtBrowserItem*, QColor> m_oColors;
+    QSet<QtBrowserItem*> m_oCollapsed;
+    ResizeMode m_eResizeMode = Stretch;
+    bool m_bMarkPropertiesWithoutValue = false;
+};
