@@ -1,0 +1,1185 @@
+#include "utils/charts/variants/ChartVariantBase.h"
+
+#include "utils/CurveFactory.h"
+#include "utils/CustomCurve.h"
+#include "utils/ValueOverTime.h"
+#include "utils/charts/ChartTimeLineBase.h"
+#include "utils/charts/KPlotMagnifier.h"
+#include "utils/charts/KPlotPanner.h"
+#include "utils/charts/Plot.h"
+#include "utils/charts/RangeSelector.h"
+#include "utils/charts/TimeScaleDraw.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <qwt_plot_curve.h>
+#include <qwt_plot_directpainter.h>
+#include <qwt_plot_layout.h>
+#include <qwt_plot_seriesitem.h>
+#include <qwt_scale_div.h>
+#include <qwt_scale_widget.h>
+#include <qwt_text.h>
+
+#include <cmath>
+#include <limits>
+
+namespace Utils {
+namespace Charts {
+
+namespace {
+
+const char* const canvasStyle = "QwtPlotCanvas {background-color: white;} ";
+const char* const scrollStyle = "QScrollArea {border: 0px; margin: 0px; padding:0px;}";
+const char* const rowStyle = "QWidget {border: 0px; margin: 0px; padding:0px;}";
+
+QScrollArea* poScrollArea(QWidget* parent)
+{
+    QScrollArea* area = new QScrollArea(parent);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->setStyleSheet(QString::fromLatin1(scrollStyle));
+    area->setWidgetResizable(true);
+    return area;
+}
+
+} // namespace
+
+ChartVariantBase::ChartVariantBase(QWidget* parent, QMainWindow* dockHost, ChartTimeLineBase* timeLine)
+    : QWidget(parent)
+    , m_poTimeLine(timeLine)
+    , m_poMainWindow(dockHost)
+{
+    if (m_poMainWindow)
+        m_poMainWindow->setDockNestingEnabled(false);
+    m_oDelayTimer.setInterval(500);
+    m_oDelayTimer.setSingleShot(true);
+    connect(&m_oDelayTimer, &QTimer::timeout, this, &ChartVariantBase::sendDelayValue);
+}
+
+ChartVariantBase::~ChartVariantBase()
+{
+    // The x lines belong to their plots.
+    m_oXLines.clear();
+    qDeleteAll(m_oCurveFactories);
+    m_oCurveFactories.clear();
+    // Plots and the timeline may live in docks of a host that is gone already.
+    QList<QPointer<QWidget>> widgets;
+    for (Plot* plot : m_oPlots)
+        widgets << QPointer<QWidget>(plot);
+    widgets << QPointer<QWidget>(m_poTimeLine);
+    for (const QPointer<QWidget>& widget : widgets)
+        delete widget.data();
+    qDeleteAll(m_oData);
+    qDeleteAll(m_oCustomData);
+}
+
+double ChartVariantBase::dNow()
+{
+    return double(QDateTime::currentMSecsSinceEpoch());
+}
+
+void ChartVariantBase::vAppendAtX(ValueOverTime* series, double value, double x)
+{
+    // The series reads a time of 0 as "now"; on a position axis 0 is a real x, so it is kept
+    // as the smallest positive double, which every conversion to whole numbers writes as 0.
+    series->vAppend(value, x == 0 ? std::numeric_limits<double>::denorm_min() : x);
+}
+
+Plot* ChartVariantBase::poNewPlot(int minimumHeight, int minimumWidth)
+{
+    Plot* plot = new Plot(this, false);
+    plot->setStyleSheet(QString::fromLatin1(canvasStyle));
+    plot->setMinimumHeight(minimumHeight);
+    plot->setMinimumWidth(minimumWidth);
+    if (QwtScaleWidget* axis = plot->axisWidget(QwtPlot::yLeft)) {
+        axis->setMargin(0);
+        axis->setSpacing(0);
+    }
+    plot->setMinimumWidth(200);
+    m_oPlots << plot;
+    m_oDrawnCounts << 0;
+    m_oPlotLayouts << nullptr;
+    m_oTimelineCombos << nullptr;
+    m_oHiddenWidgets << nullptr;
+    m_oStatusIcons << nullptr;
+    m_oCustomLabels << nullptr;
+    m_oStatusLabels << nullptr;
+
+    connect(plot, &Plot::axisChanged, this, &ChartVariantBase::axisChanged);
+    connect(plot, &Plot::zoomRectangle, this, &ChartVariantBase::zoomRectangleSet);
+    connect(plot, QOverload<int>::of(&Plot::SignalsetBaselineTo), this, &ChartVariantBase::setBaselineTo);
+    connect(plot, &Plot::changeXSignal, this, &ChartVariantBase::SetXTimeline);
+    connect(plot, &Plot::plotUltraZoomed, this, &ChartVariantBase::slotUltraZoom);
+    connect(plot, &Plot::IndependentPlotDoubleClick, this, &ChartVariantBase::IndependentPlotDoubleClickSlot);
+    connect(plot, &Plot::zommResetForNoiseLine, this, &ChartVariantBase::vSlotZommResetForNoiseLine);
+    return plot;
+}
+
+QwtPlot* ChartVariantBase::poPlot(const int& plot) const
+{
+    return validPlot(plot) ? m_oPlots.at(plot) : nullptr;
+}
+
+Plot* ChartVariantBase::poChartPlot(const int& plot) const
+{
+    return validPlot(plot) ? m_oPlots.at(plot) : nullptr;
+}
+
+const ValueOverTime* ChartVariantBase::getData(const int& curve) const
+{
+    return validCurve(curve) ? m_oData.at(curve) : nullptr;
+}
+
+const ValueOverTime* ChartVariantBase::getDataCustomCurve(const int& curve) const
+{
+    return curve >= 0 && curve < m_oCustomData.size() ? m_oCustomData.at(curve) : nullptr;
+}
+
+int ChartVariantBase::nPlotIndexOf(QObject* sender) const
+{
+    for (int i = 0; i < m_oPlots.size(); ++i)
+        if (m_oPlots.at(i) == sender)
+            return i;
+    return -1;
+}
+
+double ChartVariantBase::dFirstTime() const
+{
+    const ValueOverTime* source = poTimeSource();
+    return source && source->size() > 0 ? source->oFirst().x() : 0;
+}
+
+double ChartVariantBase::dLastTime() const
+{
+    const ValueOverTime* source = poTimeSource();
+    return source && source->size() > 0 ? source->oLast().x() : 0;
+}
+
+double ChartVariantBase::getLastXAxisValue(const int& plot) const
+{
+    return validCurve(plot) && m_oData.at(plot)->size() > 0 ? m_oData.at(plot)->oLast().x() : 0;
+}
+
+double ChartVariantBase::plotLowerBound(const int& plot) const
+{
+    return validPlot(plot) ? m_oPlots.at(plot)->axisScaleDiv(QwtPlot::xBottom).lowerBound() : 0;
+}
+
+double ChartVariantBase::plotUpperBound(const int& plot) const
+{
+    return validPlot(plot) ? m_oPlots.at(plot)->axisScaleDiv(QwtPlot::xBottom).upperBound() : 0;
+}
+
+int ChartVariantBase::plotWidth(const int& plot) const
+{
+    return validPlot(plot) ? m_oPlots.at(plot)->width() : 0;
+}
+
+double ChartVariantBase::getYLeftMax(const int& plot) const
+{
+    return validPlot(plot) ? m_oPlots.at(plot)->axisScaleDiv(QwtPlot::yLeft).upperBound() : 0;
+}
+
+double ChartVariantBase::getYRightMax(const int& plot) const
+{
+    return validPlot(plot) ? m_oPlots.at(plot)->axisScaleDiv(QwtPlot::yRight).upperBound() : 0;
+}
+
+double ChartVariantBase::getYRightMin(const int& plot) const
+{
+    return validPlot(plot) ? m_oPlots.at(plot)->axisScaleDiv(QwtPlot::yRight).lowerBound() : 0;
+}
+
+bool ChartVariantBase::isRightAxisEnabled(const int& plot) const
+{
+    return validPlot(plot) && m_oPlots.at(plot)->axisEnabled(QwtPlot::yRight);
+}
+
+QString ChartVariantBase::plotTitle(const int& plot) const
+{
+    return validPlot(plot) ? m_oPlots.at(plot)->title().text() : QString();
+}
+
+void ChartVariantBase::setScale(const int& plot, const double& low, const double& high)
+{
+    if (!validPlot(plot))
+        return;
+    Plot* p = m_oPlots.at(plot);
+    p->setAxisScale(QwtPlot::yLeft, low, high, 0);
+    if (p->yMagnifier()) {
+        p->yMagnifier()->setMinYRange(low);
+        p->yMagnifier()->setMaxYRange(high);
+    }
+    p->setZoomBase();
+    p->replot();
+}
+
+void ChartVariantBase::vSetYScale(const int& plot, const double& min, const double& max)
+{
+    if (!validPlot(plot))
+        return;
+    setScale(plot, min, max);
+    m_poTimeLine->vSetYAxisScale(min, max);
+    m_poTimeLine->poPlot().replot();
+}
+
+void ChartVariantBase::setTimelineScale(const double& low, const double& high)
+{
+    m_poTimeLine->updateYscaleRange(true);
+    m_poTimeLine->vSetYAxisScale(low, high);
+    m_poTimeLine->poPlot().replot();
+}
+
+void ChartVariantBase::setRangeScale(const double& left, const double& right)
+{
+    m_poTimeLine->vUpdateXAxisScale(left, right);
+}
+
+void ChartVariantBase::setRangeSelectorMargins(const double& left, const double& right)
+{
+    m_poTimeLine->vSetRange(left, right, true);
+}
+
+void ChartVariantBase::setPlotAxisScale(const int& plot, double min, double max, double step)
+{
+    if (!validPlot(plot))
+        return;
+    m_oPlots.at(plot)->setAxisScale(QwtPlot::xBottom, min, max, step);
+    m_oPlots.at(plot)->setZoomBase();
+    m_oPlots.at(plot)->replot();
+}
+
+void ChartVariantBase::setPlotFont(const int& plot, const QFont& font)
+{
+    if (!validPlot(plot))
+        return;
+    m_oPlots.at(plot)->setAxisFont(QwtPlot::yLeft, font);
+    m_oPlots.at(plot)->setAxisFont(QwtPlot::xBottom, font);
+}
+
+void ChartVariantBase::setPlotStyleSheet(const int& plot, const QString& styleSheet)
+{
+    if (validPlot(plot))
+        m_oPlots.at(plot)->setStyleSheet(m_oPlots.at(plot)->styleSheet() + styleSheet);
+}
+
+void ChartVariantBase::setIndependentPlot(const int& plot, bool on)
+{
+    if (validPlot(plot))
+        m_oPlots.at(plot)->setIndependentPlot(on);
+}
+
+bool ChartVariantBase::checkIndependentPlot(const int& plot) const
+{
+    return validPlot(plot) && m_oPlots.at(plot)->checkIndependentPlot();
+}
+
+void ChartVariantBase::setAllowNegativeValues(const int& plot, bool on)
+{
+    if (validPlot(plot))
+        m_oPlots.at(plot)->setEnableNegativeValues(on);
+}
+
+void ChartVariantBase::setMaxPanOffset(const int& plot, const int& offset)
+{
+    if (validPlot(plot))
+        m_oPlots.at(plot)->setPanMaxOffset(offset);
+}
+
+void ChartVariantBase::setMinPanOffset(const int& plot, const int& offset)
+{
+    if (validPlot(plot))
+        m_oPlots.at(plot)->setPanMinOffset(offset);
+}
+
+void ChartVariantBase::setMinimumZoomLevel(const int& plot, double level)
+{
+    if (validPlot(plot))
+        m_oPlots.at(plot)->setMinimumZoomLevel(level);
+}
+
+void ChartVariantBase::enableXAxisDisplayValue(const int& plot, bool on)
+{
+    if (validPlot(plot))
+        m_oPlots.at(plot)->enableXAxisDisplayValue(on);
+}
+
+void ChartVariantBase::replotChart(const int& plot)
+{
+    if (validPlot(plot))
+        m_oPlots.at(plot)->replot();
+}
+
+void ChartVariantBase::doUpdate()
+{
+    for (Plot* plot : m_oPlots)
+        plot->setZoomBase();
+}
+
+void ChartVariantBase::vEnableYRightAxis(const int& plot, bool on)
+{
+    if (!validPlot(plot))
+        return;
+    m_oPlots.at(plot)->enableRightAxis(on);
+    m_nRightAxisPlot = plot;
+}
+
+void ChartVariantBase::setYRightAxisScale(const int& plot, double min, double max, double step)
+{
+    if (!validPlot(plot))
+        return;
+    m_oPlots.at(plot)->setAxisScale(QwtPlot::yRight, min, max, step);
+    m_oPlots.at(plot)->setZoomBase();
+}
+
+void ChartVariantBase::vResetZooming()
+{
+    for (Plot* plot : m_oPlots)
+        plot->zoomResetButtonClicked();
+}
+
+void ChartVariantBase::vResetTimelineZoom()
+{
+    m_poTimeLine->zoomResetButtonClicked();
+}
+
+void ChartVariantBase::vSetWidthRangeSelector(int width)
+{
+    m_poTimeLine->vSetNewWithRangeSelector(width);
+}
+
+void ChartVariantBase::vDoReplot(bool on)
+{
+    m_poTimeLine->vTimelineUpdate(on);
+    m_bDoReplot = on;
+}
+
+void ChartVariantBase::vHideCurveFromTimeLine(int curve)
+{
+    if (!validCurve(curve))
+        return;
+    if (CustomCurve* c = m_poTimeLine->poCurveFactory()->poCurve(m_oData.at(curve))) {
+        c->setPen(QPen(Qt::white, 0));
+        c->setVisible(false);
+    }
+}
+
+void ChartVariantBase::setFilling(bool on)
+{
+    m_bFilling = on;
+    for (int i = 0; i < m_oData.size() && i < m_oCurveFactories.size(); ++i) {
+        for (CustomCurve* curve : {m_oCurveFactories.at(i)->poCurve(m_oData.at(i)),
+                                   m_poTimeLine->poCurveFactory()->poCurve(m_oData.at(i))}) {
+            if (!curve)
+                continue;
+            curve->setPen(QPen(Qt::black));
+            curve->setBrush(Qt::NoBrush);
+        }
+    }
+}
+
+void ChartVariantBase::vSetXMax(const int& plot, double max)
+{
+    if (!validPlot(plot))
+        return;
+    m_oPlots.at(plot)->setAxisScale(QwtPlot::xBottom, 0, max);
+    m_oPlots.at(plot)->setZoomBase();
+}
+
+void ChartVariantBase::vClearXLines()
+{
+    for (QwtPlotCurve* line : m_oXLines) {
+        line->detach();
+        delete line;
+    }
+    m_oXLines.clear();
+}
+
+void ChartVariantBase::vCreateRectangles(int plot, int count)
+{
+    if (!validPlot(plot))
+        return;
+    for (int i = 0; i < count; ++i) {
+        QwtPlotCurve* line = new QwtPlotCurve;
+        line->setPen(QPen(Qt::darkGray, 4));
+        line->attach(m_oPlots.at(plot));
+        m_oXLines << line;
+    }
+}
+
+void ChartVariantBase::vUpdateXLines(int plot, QList<double> x, QList<double> y)
+{
+    const int n = qMin(m_oXLines.size(), qMin(x.size(), y.size()));
+    for (int i = 0; i < n; ++i)
+        m_oXLines.at(i)->setSamples(QVector<QPointF>{QPointF(x.at(i), 0), QPointF(x.at(i), y.at(i))});
+    replotChart(plot);
+}
+
+void ChartVariantBase::vSetXLinesPen(int index, QColor colour)
+{
+    for (int i = 0; i < m_oXLines.size(); ++i)
+        m_oXLines.at(i)->setPen(i == index ? QPen(colour, 4) : QPen(Qt::gray, 3));
+}
+
+void ChartVariantBase::setCurrentValuePrecision(const int& plot, const int& decimals)
+{
+    if (validPlot(plot))
+        vBoxSetPrecision(plot, decimals);
+}
+
+void ChartVariantBase::setValueMarkerVisible(const int& plot, bool visible)
+{
+    if (validPlot(plot))
+        vBoxSetVisible(plot, visible);
+}
+
+void ChartVariantBase::translateChartLabels(const int& plot, QString text)
+{
+    if (validPlot(plot))
+        vBoxSetLabel(plot, text);
+}
+
+void ChartVariantBase::setEnabled(bool on)
+{
+    if (on == m_bEnabled)
+        return;
+    m_poTimeLine->setEnabled(on);
+    for (Plot* plot : m_oPlots)
+        plot->setEnabled(on);
+    m_bEnabled = on;
+}
+
+void ChartVariantBase::enablePlotting(bool on)
+{
+    m_bFollowLive = on;
+    if (on)
+        resetView();
+}
+
+// ---- header widgets -------------------------------------------------------------------------
+
+void ChartVariantBase::vEnsureHeader(int plot)
+{
+    if (!validPlot(plot))
+        return;
+    if (!m_oStatusIcons.at(plot)) {
+        QPushButton* button = new QPushButton(this);
+        button->setFixedSize(18, 18);
+        button->setFlat(true);
+        button->hide();
+        m_oStatusIcons[plot] = button;
+    }
+    if (!m_oStatusLabels.at(plot)) {
+        m_oStatusLabels[plot] = new QLabel(QString(), this);
+        m_oStatusLabels.at(plot)->hide();
+    }
+    if (!m_oCustomLabels.at(plot)) {
+        m_oCustomLabels[plot] = new QLabel(QString(), this);
+        m_oCustomLabels.at(plot)->hide();
+    }
+    if (!m_oHiddenWidgets.at(plot)) {
+        // The plot's own timeline buttons, shown by callers that page a plot independently.
+        QWidget* buttons = new QWidget(this);
+        QHBoxLayout* layout = new QHBoxLayout(buttons);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QPushButton* prev = new QPushButton(QStringLiteral("<"), buttons);
+        prev->setObjectName(QStringLiteral("prev"));
+        QPushButton* next = new QPushButton(QStringLiteral(">"), buttons);
+        next->setObjectName(QStringLiteral("next"));
+        layout->addWidget(prev);
+        layout->addWidget(next);
+        buttons->hide();
+        m_oHiddenWidgets[plot] = buttons;
+    }
+}
+
+QPushButton* ChartVariantBase::poTimelineButton(int plot, bool next) const
+{
+    if (!validPlot(plot) || !m_oHiddenWidgets.at(plot))
+        return nullptr;
+    return m_oHiddenWidgets.at(plot)->findChild<QPushButton*>(next ? QStringLiteral("next") : QStringLiteral("prev"));
+}
+
+void ChartVariantBase::setStatusText(const int& plot, const QString& text)
+{
+    vEnsureHeader(plot);
+    if (validPlot(plot))
+        m_oStatusLabels.at(plot)->setText(text);
+}
+
+void ChartVariantBase::setStatusIcon(const int& plot, const QIcon& icon)
+{
+    vEnsureHeader(plot);
+    if (validPlot(plot))
+        m_oStatusIcons.at(plot)->setIcon(icon);
+}
+
+void ChartVariantBase::setStatusMessageVisible(const int& plot, bool visible)
+{
+    vEnsureHeader(plot);
+    if (!validPlot(plot))
+        return;
+    m_oStatusIcons.at(plot)->setVisible(visible);
+    m_oStatusLabels.at(plot)->setVisible(visible);
+}
+
+void ChartVariantBase::setCustomLabelsText(const int& plot, QString left, QString right)
+{
+    vEnsureHeader(plot);
+    if (!validPlot(plot))
+        return;
+    m_oCustomLabels.at(plot)->setText(left);
+    m_oStatusLabels.at(plot)->setText(right);
+}
+
+void ChartVariantBase::setCustomLabelsVisible(const int& plot, bool right, bool left)
+{
+    vEnsureHeader(plot);
+    if (!validPlot(plot))
+        return;
+    m_oStatusLabels.at(plot)->setVisible(right);
+    m_oCustomLabels.at(plot)->setVisible(left);
+}
+
+void ChartVariantBase::setCustomLabelsFont(const int& plot, QString family, int pointSize, bool bold)
+{
+    vEnsureHeader(plot);
+    if (!validPlot(plot))
+        return;
+    QFont font(family, pointSize);
+    font.setWeight(bold ? 75 : 50);
+    m_oCustomLabels.at(plot)->setFont(font);
+    m_oStatusLabels.at(plot)->setFont(font);
+}
+
+QComboBox* ChartVariantBase::addTimelineComboboxToChart(const int& plot, QStringList items, bool hidden)
+{
+    if (!validPlot(plot))
+        return nullptr;
+    vEnsureHeader(plot);
+    QComboBox* combo = m_oTimelineCombos.at(plot);
+    if (!combo) {
+        combo = new QComboBox(this);
+        m_oTimelineCombos[plot] = combo;
+    }
+    if (hidden) {
+        combo->setStyleSheet(QStringLiteral("QComboBox {border: 0px;}"));
+        combo->setMaximumSize(0, 20);
+    } else {
+        combo->setStyleSheet(QStringLiteral("QComboBox {border: 1px solid grey; border-radius: 3px;}"));
+        combo->setMaximumSize(110, 20);
+    }
+    QWidget* holder = new QWidget(this);
+    QVBoxLayout* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(combo);
+    layout->addWidget(m_oHiddenWidgets.at(plot));
+    connect(poTimelineButton(plot, false), &QPushButton::clicked, this, &ChartVariantBase::independentActionPrev,
+            Qt::UniqueConnection);
+    connect(poTimelineButton(plot, true), &QPushButton::clicked, this, &ChartVariantBase::independentActionNext,
+            Qt::UniqueConnection);
+    if (QVBoxLayout* header = m_oPlotLayouts.at(plot))
+        header->insertWidget(0, holder);
+    combo->addItems(items);
+    return combo;
+}
+
+void ChartVariantBase::translateTimelineComboboxToChart(const int& plot, QStringList items)
+{
+    if (!validPlot(plot) || !m_oTimelineCombos.at(plot))
+        return;
+    QComboBox* combo = m_oTimelineCombos.at(plot);
+    const int index = combo->currentIndex();
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(index);
+}
+
+void ChartVariantBase::setTimelineButtonsVisible(const int& plot, bool visible)
+{
+    vEnsureHeader(plot);
+    if (validPlot(plot))
+        m_oHiddenWidgets.at(plot)->setVisible(visible);
+}
+
+void ChartVariantBase::vTimelineButtonsEnableNext(const int& plot, bool enabled)
+{
+    vEnsureHeader(plot);
+    if (QPushButton* button = poTimelineButton(plot, true))
+        button->setEnabled(enabled);
+}
+
+void ChartVariantBase::vTimelineButtonsEnablePrev(const int& plot, bool enabled)
+{
+    vEnsureHeader(plot);
+    if (QPushButton* button = poTimelineButton(plot, false))
+        button->setEnabled(enabled);
+}
+
+// ---- layout and docks -----------------------------------------------------------------------
+
+void ChartVariantBase::AddLayoutRow(const int& columns)
+{
+    m_oLayoutRows << columns;
+}
+
+void ChartVariantBase::setLayoutRowVisible(const int& row, bool visible)
+{
+    if (row >= 0 && row < m_oRowAreas.size())
+        m_oRowAreas.at(row)->setVisible(visible);
+}
+
+void ChartVariantBase::vBuildScrollLayout(bool withLabels)
+{
+    QScrollArea* outer = poScrollArea(this);
+    QVBoxLayout* chartLayout = new QVBoxLayout(this);
+    chartLayout->setSpacing(0);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(outer);
+    QWidget* inner = new QWidget;
+    QVBoxLayout* innerLayout = new QVBoxLayout(inner);
+    innerLayout->setContentsMargins(0, 0, 0, 0);
+
+    int j = 0;
+    int height = 0;
+    for (int columns : m_oLayoutRows) {
+        if (j >= m_oPlots.size())
+            break;
+        QWidget* row = new QWidget;
+        row->setStyleSheet(QString::fromLatin1(rowStyle));
+        QHBoxLayout* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        if (withLabels) {
+            vEnsureHeader(j);
+            QWidget* labels = new QWidget;
+            QHBoxLayout* labelLayout = new QHBoxLayout(labels);
+            labelLayout->setContentsMargins(0, 0, 0, 0);
+            setCustomLabelsFont(j, QStringLiteral("Segoe UI"), 12, false);
+            labelLayout->addWidget(m_oCustomLabels.at(j), 0, Qt::AlignLeft);
+            labelLayout->addWidget(m_oStatusLabels.at(j), 0, Qt::AlignRight);
+            m_oCustomLabels.at(j)->hide();
+            m_oStatusLabels.at(j)->hide();
+            innerLayout->addWidget(labels);
+        }
+        int lastHeight = 0;
+        for (int c = 0; c < columns && j < m_oPlots.size(); ++c, ++j) {
+            rowLayout->addWidget(m_oPlots.at(j)->embedZoomToolBar());
+            lastHeight = m_oPlots.at(j)->height();
+        }
+        QScrollArea* area = poScrollArea(nullptr);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setWidget(row);
+        m_oRowAreas << area;
+        innerLayout->addWidget(area, 1);
+        height += lastHeight;
+    }
+    innerLayout->addWidget(m_poTimeLine);
+    innerLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    inner->setMinimumHeight(m_poTimeLine->height() + height);
+    outer->setWidget(inner);
+}
+
+void ChartVariantBase::vBuildDockLayout(int centralPlot)
+{
+    if (!m_poMainWindow)
+        return;
+    int row = 0;
+    int remaining = m_oLayoutRows.isEmpty() ? 0 : m_oLayoutRows.first();
+    for (int i = 0; i < m_oPlots.size(); ++i) {
+        Plot* plot = m_oPlots.at(i);
+        QWidget* container = plot->embedZoomToolBar();
+        if (QHBoxLayout* plotLayout = plot->getPlotContainer()) {
+            plotLayout->setContentsMargins(1, 0, 10, 0);
+            vEnsureHeader(i);
+            QWidget* header = new QWidget;
+            QHBoxLayout* headerLayout = new QHBoxLayout(header);
+            headerLayout->setContentsMargins(25, 10, 20, 0);
+            m_oStatusLabels.at(i)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            headerLayout->addWidget(m_oStatusIcons.at(i));
+            setCustomLabelsFont(i, QStringLiteral("Segoe UI"), 10, true);
+            headerLayout->addWidget(m_oCustomLabels.at(i), 0, Qt::AlignLeft);
+            headerLayout->addWidget(m_oStatusLabels.at(i), 0, Qt::AlignRight);
+            m_oCustomLabels.at(i)->hide();
+            m_oStatusLabels.at(i)->hide();
+            QWidget* holder = new QWidget;
+            QVBoxLayout* holderLayout = new QVBoxLayout(holder);
+            holderLayout->setContentsMargins(1, 1, 0, 0);
+            holderLayout->addWidget(header);
+            holderLayout->addWidget(container);
+            m_oPlotLayouts[i] = holderLayout;
+            if (!m_oTimelineCombos.at(i))
+                m_oTimelineCombos[i] = new QComboBox;
+            container = holder;
+        }
+        if (i == centralPlot) {
+            m_poMainWindow->setCentralWidget(container);
+            continue;
+        }
+        plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        QDockWidget* dock = new QDockWidget(plot->title().text(), m_poMainWindow);
+        if (m_bDockFixedSize)
+            dock->setFixedHeight(300);
+        dock->setObjectName(QStringLiteral("DockGraphNo%1").arg(i));
+        dock->setMinimumWidth(185);
+        dock->setWidget(container);
+        m_oDocks << dock;
+        if (remaining != 0) {
+            --remaining;
+            m_poMainWindow->addDockWidget(Qt::TopDockWidgetArea, dock);
+        } else {
+            ++row;
+            // More docks than the rows account for stay in the last row.
+            remaining = row < m_oLayoutRows.size() ? m_oLayoutRows.at(row) : 0;
+            m_poMainWindow->addDockWidget(Qt::TopDockWidgetArea, dock, Qt::Horizontal);
+        }
+    }
+    QDockWidget* timelineDock = new QDockWidget(m_poMainWindow);
+    timelineDock->setObjectName(QStringLiteral("DockTimeLine"));
+    timelineDock->setTitleBarWidget(new QWidget(timelineDock));
+    timelineDock->setAllowedAreas(Qt::BottomDockWidgetArea);
+    timelineDock->setWidget(m_poTimeLine);
+    m_poMainWindow->addDockWidget(Qt::BottomDockWidgetArea, timelineDock);
+    UpdateMinimumHeights(m_poMainWindow->height());
+}
+
+void ChartVariantBase::UpdateMinimumHeightsCustomDocks(int mainWindowHeight)
+{
+    // Without layout rows the whole height counts as one row.
+    const int rows = qMax(1, m_oLayoutRows.size());
+    const int h = (mainWindowHeight - m_poTimeLine->height()) / rows;
+    for (QDockWidget* dock : m_oDocks)
+        dock->setMinimumHeight(qMax(0, h - 40));
+}
+
+void ChartVariantBase::UpdateMinimumHeights(int mainWindowHeight)
+{
+    UpdateMinimumHeightsCustomDocks(mainWindowHeight);
+    if (!m_oDocks.isEmpty())
+        m_oDocks.last()->setMinimumWidth(224);
+}
+
+void ChartVariantBase::setDockVisible(int dock, bool visible)
+{
+    if (dock >= 0 && dock < m_oDocks.size())
+        m_oDocks.at(dock)->setVisible(visible);
+}
+
+bool ChartVariantBase::isDockVisible(int dock) const
+{
+    return dock >= 0 && dock < m_oDocks.size() && m_oDocks.at(dock)->isVisible();
+}
+
+QDockWidget* ChartVariantBase::getDockChartItem(int dock) const
+{
+    return dock >= 0 && dock < m_oDocks.size() ? m_oDocks.at(dock) : nullptr;
+}
+
+void ChartVariantBase::setFixedDock(int dock)
+{
+    if (dock < 0 || dock >= m_oDocks.size())
+        return;
+    m_oDocks.at(dock)->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_oDocks.at(dock)->setTitleBarWidget(new QWidget(this));
+}
+
+void ChartVariantBase::translateDockTitleBarTexts()
+{
+    for (int i = 0; i < m_oDocks.size(); ++i) {
+        const QString name = m_oDocks.at(i)->objectName();
+        const int plot = name.mid(int(qstrlen("DockGraphNo"))).toInt();
+        m_oDocks.at(i)->setWindowTitle(plotTitle(plot));
+    }
+}
+
+// ---- timeline paging ------------------------------------------------------------------------
+
+void ChartVariantBase::vSetTimelineX(double left, double right)
+{
+    m_poTimeLine->vUpdateXAxisScale(left, right);
+}
+
+void ChartVariantBase::vApplySelector()
+{
+    timeLineRangeUpdated(m_poTimeLine->s64LeftRange(), m_poTimeLine->s64RightRange());
+}
+
+void ChartVariantBase::vDisableAllButtons()
+{
+    m_poTimeLine->vEnableFirst(false);
+    m_poTimeLine->vEnablePrev(false);
+    m_poTimeLine->vEnableNext(false);
+    m_poTimeLine->vEnableLast(false);
+}
+
+void ChartVariantBase::vConnectTimeLine()
+{
+    connect(m_poTimeLine, &ChartTimeLineBase::vRangeChanged, this, &ChartVariantBase::timeLineRangeUpdated);
+    connect(m_poTimeLine, &ChartTimeLineBase::vScaleUpdated, this, &ChartVariantBase::timeLineScaleUpdated);
+    connect(m_poTimeLine, &ChartTimeLineBase::vActionNext, this, &ChartVariantBase::actionNext);
+    connect(m_poTimeLine, &ChartTimeLineBase::vActionPrev, this, &ChartVariantBase::actionPrev);
+    connect(m_poTimeLine, &ChartTimeLineBase::vActionFirst, this, &ChartVariantBase::actionFirst);
+    connect(m_poTimeLine, &ChartTimeLineBase::vActionLast, this, &ChartVariantBase::actionLast);
+    connect(m_poTimeLine, &ChartTimeLineBase::jumpToPlottingArea, this, &ChartVariantBase::jumpToPlottingArea);
+}
+
+void ChartVariantBase::vDrawSeries(QwtPlotSeriesItem* item, int from, int to)
+{
+    if (!item || to < 0)
+        return;
+    QwtPlotDirectPainter painter;
+    painter.setAttribute(QwtPlotDirectPainter::FullRepaint, true);
+    painter.drawSeries(item, qMax(0, from), to);
+}
+
+void ChartVariantBase::timeLineRangeUpdated(const double& left, const double& right)
+{
+    m_bLiveView = dLastTime() <= right;
+    const int width = int(right - left);
+    for (Plot* plot : m_oPlots) {
+        if (plot->checkIndependentPlot())
+            continue;
+        const QRectF r = plot->zoomReset(left);
+        const int blocks = qMax(1, qMax(200, plot->width()) / 115);
+        plot->setAxisScale(QwtPlot::xBottom, left, right, (right - left) / blocks);
+        plot->setZoomBase();
+        plot->replot();
+        plot->setZoomBase();
+        if (m_nRangeWidth == 0)
+            m_nRangeWidth = width;
+        if (r.x() != 0 && (width == m_nRangeWidth || !plot->getZoomResetClick()))
+            plot->zoomToRect(r);
+    }
+    m_nRangeWidth = width;
+    m_dRangeLeft = left;
+    m_dRangeRight = right;
+}
+
+void ChartVariantBase::timeLineScaleUpdated()
+{
+    const ValueOverTime* source = poTimeSource();
+    if (!source || source->size() == 0) {
+        vDisableAllButtons();
+        return;
+    }
+    const QwtScaleDiv& div = m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom);
+    const bool before = dFirstTime() <= div.lowerBound();
+    m_poTimeLine->vEnablePrev(before);
+    m_poTimeLine->vEnableFirst(before);
+    const bool atEnd = div.upperBound() > dLastTime();
+    m_poTimeLine->vEnableNext(!atEnd);
+    m_poTimeLine->vEnableLast(!atEnd);
+    m_bFollowLive = atEnd;
+}
+
+void ChartVariantBase::actionNext()
+{
+    const QwtScaleDiv div = m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom);
+    const double u = div.upperBound();
+    const double w = div.range();
+    vSetTimelineX(u, u + w);
+    if (dLastTime() < u + w) {
+        m_poTimeLine->vEnableNext(false);
+        m_bFollowLive = true;
+        vResetDrawnCounts();
+    }
+    vApplySelector();
+    m_poTimeLine->vEnablePrev(true);
+}
+
+void ChartVariantBase::actionPrev()
+{
+    m_bFollowLive = false;
+    const QwtScaleDiv div = m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom);
+    const double l = div.lowerBound();
+    const double w = div.range();
+    vSetTimelineX(l - w, l);
+    m_bFollowLive = false;
+    if (dFirstTime() >= l - w)
+        m_poTimeLine->vEnablePrev(false);
+    vApplySelector();
+    m_poTimeLine->vEnableNext(true);
+    if (bEnableLastWithNext())
+        m_poTimeLine->vEnableLast(true);
+}
+
+void ChartVariantBase::actionFirst()
+{
+    m_bFollowLive = false;
+    const double w = m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom).range();
+    const double f = dFirstTime();
+    vSetTimelineX(f, f + w);
+    m_bFollowLive = false;
+    m_poTimeLine->vEnablePrev(false);
+    m_poTimeLine->vEnableFirst(false);
+    vApplySelector();
+    m_poTimeLine->vEnableNext(true);
+    if (bEnableLastWithNext())
+        m_poTimeLine->vEnableLast(true);
+}
+
+void ChartVariantBase::actionLast()
+{
+    const double w = m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom).range();
+    const ValueOverTime* source = poTimeSource();
+    if (source) {
+        const double t = dLastTime();
+        vSetTimelineX(t - w / 2, t + w / 2);
+    }
+    m_poTimeLine->vEnableNext(false);
+    m_bFollowLive = true;
+    vResetDrawnCounts();
+    vApplySelector();
+    m_poTimeLine->vEnablePrev(true);
+}
+
+void ChartVariantBase::zoomRectangleSet()
+{
+    vApplySelector();
+}
+
+void ChartVariantBase::resetView()
+{
+    const double now = dNow();
+    const double w = m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom).range();
+    vSetTimelineX(now, now + w);
+    m_poTimeLine->vSetRange(now, now + (m_dRangeRight - m_dRangeLeft), true);
+    m_poTimeLine->poPlot().replot();
+    m_poTimeLine->update();
+    m_poTimeLine->poRangeSelector()->update();
+}
+
+void ChartVariantBase::slotUltraZoom()
+{
+    if (m_bLiveView)
+        resetView();
+}
+
+void ChartVariantBase::SetXTimeline(const QRectF& rect)
+{
+    const int index = nPlotIndexOf(sender());
+    if (index >= 0 && m_oPlots.at(index)->checkIndependentPlot()) {
+        emit independentPlotZoomed(index);
+        return;
+    }
+    m_poTimeLine->vSetRange(rect.x(), rect.x() + rect.width(), true);
+    const ValueOverTime* source = poTimeSource();
+    if (!source || source->size() == 0)
+        vDisableAllButtons();
+}
+
+void ChartVariantBase::axisChanged()
+{
+    const ValueOverTime* source = poTimeSource();
+    if (!source || source->size() <= 1) {
+        const double now = dNow();
+        vSetTimelineX(now, now + 60000);
+        vResetDrawnCounts();
+        m_dLastPaintTime = now;
+    } else {
+        timeLineRangeUpdated(m_dRangeLeft, m_dRangeRight + 1);
+        timeLineRangeUpdated(m_dRangeLeft, m_dRangeRight);
+    }
+    vAfterAxisChanged();
+}
+
+void ChartVariantBase::setBaselineTo(int)
+{
+    for (int i = 0; i < m_oPlots.size(); ++i) {
+        Plot* plot = m_oPlots.at(i);
+        if (!plot->axisEnabled(QwtPlot::yRight) || !validCurve(i) || i >= m_oCurveFactories.size())
+            continue;
+        const QwtScaleDiv& div = plot->axisScaleDiv(QwtPlot::yLeft);
+        if (CustomCurve* curve = m_oCurveFactories.at(i)->poCurve(m_oData.at(i)))
+            curve->setBaseline(div.lowerBound() > div.upperBound() ? 1500 : -1500);
+        plot->replot();
+    }
+}
+
+void ChartVariantBase::IndependentPlotDoubleClickSlot()
+{
+    const int index = nPlotIndexOf(sender());
+    if (index >= 0)
+        emit IndependentPlotDoubleClick(index);
+}
+
+void ChartVariantBase::vSlotZommResetForNoiseLine()
+{
+    emit vSignalZommResetForNoiseLine();
+}
+
+void ChartVariantBase::sendDelayValue()
+{
+    m_bResizeDelay = false;
+}
+
+void ChartVariantBase::resizeEvent(QResizeEvent* event)
+{
+    vBoxesRelayout();
+    m_bResizeDelay = true;
+    m_oDelayTimer.start();
+    event->accept();
+}
+
+void ChartVariantBase::vLoadSeries(int curve, const ValueOverTime& series)
+{
+    if (!validCurve(curve))
+        return;
+    if (series.size() > 0) {
+        *m_oData.at(curve) = series;
+        setEnabled(true);
+        const double last = m_oData.at(curve)->oLast().x();
+        const double first = m_oData.at(curve)->oFirst().x();
+        vSetTimelineX(last - 60000, last);
+        m_poTimeLine->poPlot().replot();
+        if (last > 0 && last - first > 60000)
+            m_poTimeLine->vEnablePrev(true);
+    }
+    // Callers set a wait cursor before loading.
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void ChartVariantBase::vSetMyData(const int& plot, const ValueOverTime& series)
+{
+    if (!validPlot(plot))
+        return;
+    if (validCurve(plot) && series.size() > 0) {
+        *m_oData.at(plot) = series;
+        m_oPlots.at(plot)->replot();
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+// ---- text forms -----------------------------------------------------------------------------
+
+std::string ChartVariantBase::dataToString() const
+{
+    std::string out;
+    if (m_oData.isEmpty() || m_oData.first()->size() == 0)
+        return out;
+    const ValueOverTime* first = m_oData.first();
+    const qint64 t0 = qint64(first->pxData()[0]);
+    const int plots = qMin(m_oPlots.size(), m_oData.size());
+    for (int j = 0; j < first->size(); ++j) {
+        const qint64 time = j == 0 ? t0 : qint64(first->pxData()[j] - double(t0));
+        out += std::to_string(time);
+        for (int i = 0; i < plots; ++i) {
+            const ValueOverTime* series = m_oData.at(i);
+            // A curve shorter than the first writes "no value".
+            const qint64 value = j < series->size() ? qint64(series->pyData()[j]) : -10000;
+            out += ':';
+            out += std::to_string(value);
+        }
+        out += ';';
+    }
+    return out;
+}
+
+std::string ChartVariantBase::dataToString(const int& curve) const
+{
+    std::string out;
+    if (!validCurve(curve))
+        return out;
+    const ValueOverTime* series = m_oData.at(curve);
+    for (int j = 0; j < series->size(); ++j) {
+        out += QString::number(series->pxData()[j], 'f', 3).toStdString();
+        out += ':';
+        out += QString::number(series->pyData()[j], 'f', 3).toStdString();
+        out += ';';
+    }
+    return out;
+}
+
+bool ChartVariantBase::setDataFromString(const int& plot, const std::string& text, char separator)
+{
+    if (!validPlot(plot))
+        return false;
+    const QStringList parts = QString::fromStdString(text).split(QLatin1Char(separator), Qt::KeepEmptyParts);
+    ValueOverTime series;
+    for (const QString& part : parts) {
+        const QStringList fields = part.split(QLatin1Char(':'));
+        if (fields.size() == 1)
+            continue;
+        if (fields.size() != 2)
+            return false;
+        series.vAppend(fields.at(1).toDouble(), fields.at(0).toDouble());
+    }
+    if (series.size() == 0)
+        return false;
+    vSetMyData(plot, series);
+    return true;
+}
+
+bool ChartVariantBase::bReadAndLoad(const std::string& text, char separator, int nSeries, bool checkCount,
+                                    bool baseRepeatsAtBase, bool onlyFirst)
+{
+    QList<ValueOverTime*> series;
+    for (int i = 0; i < qMax(1, nSeries); ++i)
+        series << new ValueOverTime;
+    const bool read = bReadRecords(text, separator, series.size(), checkCount, baseRepeatsAtBase, series);
+    if (read)
+        for (int k = 0; k < (onlyFirst ? 1 : series.size()); ++k)
+            if (validPlot(k))
+                vLoadSeries(k, *series.at(k));
+    qDeleteAll(series);
+    return read;
+}
+
+void ChartVariantBase::vCentreSelector(ChartTimeLineBase* timeLine, double t)
+{
+    const double w = timeLine->s64RightRange() - timeLine->s64LeftRange();
+    const QwtScaleDiv div = timeLine->poPlot().axisScaleDiv(QwtPlot::xBottom);
+    double left = t - w / 2;
+    double right = t + w / 2;
+    if (left < div.lowerBound()) {
+        left = div.lowerBound();
+        right = left + w;
+    }
+    if (right > div.upperBound()) {
+        right = div.upperBound();
+        left = right - w;
+    }
+    timeLine->vSetRange(left, right, true);
+}
+
+bool ChartVariantBase::bReadRecords(const std::string& text, char separator, int nSeries, bool checkCount,
+                                    bool baseRepeatsAtBase, QList<ValueOverTime*>& out)
+{
+    const QStringList parts = QString::fromStdString(text).split(QLatin1Char(separator), Qt::KeepEmptyParts);
+    bool haveBase = false;
+    double base = 0;
+    int read = 0;
+    for (const QString& part : parts) {
+        const QStringList fields = part.split(QLatin1Char(':'));
+        if (fields.size() < 2)
+            continue;
+        if (checkCount && fields.size() != nSeries + 1)
+            return false;
+        const double f0 = fields.at(0).toDouble();
+        double x = 0;
+        if (!haveBase) {
+            base = f0;
+            haveBase = true;
+            x = base;
+        } else {
+            x = baseRepeatsAtBase && f0 == base ? base : base + f0;
+        }
+        const int n = qMin(nSeries, fields.size() - 1);
+        for (int i = 0; i < n && i < out.size(); ++i)
+            vAppendAtX(out.at(i), fields.at(i + 1).toDouble(), x);
+        ++read;
+    }
+    return read > 0;
+}
+
+} // namespace Charts
+} // namespace Utils

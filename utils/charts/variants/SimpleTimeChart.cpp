@@ -1,0 +1,751 @@
+#include "utils/charts/variants/SimpleTimeChart.h"
+
+#include "utils/CurveFactory.h"
+#include "utils/CustomCurve.h"
+#include "utils/ValueOverTime.h"
+#include "utils/charts/ChartTimeLine.h"
+#include "utils/charts/PlotMarker.h"
+#include "utils/charts/Plot.h"
+#include "utils/charts/RangeSelector.h"
+#include "utils/charts/ValueMarker.h"
+#include "utils/charts/variants/ChartVariantBase.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include <qwt_plot_directpainter.h>
+#include <qwt_scale_div.h>
+#include <qwt_text.h>
+
+namespace Utils {
+
+namespace {
+
+double s_dLastPaintTime = 0;
+
+double dNow()
+{
+    return double(QDateTime::currentMSecsSinceEpoch());
+}
+
+} // namespace
+
+class SimpleTimeChartPrivate
+{
+public:
+    CurveFactory* m_poCurveFactory = nullptr;
+    Plot* m_poPlot = nullptr;
+    ChartTimeLine* m_poTimeLine = nullptr;
+    ValueOverTime* m_poData = nullptr;
+    PlotMarker* m_poOffMarker = nullptr;
+    PlotMarker* m_poOnMarker = nullptr;
+    ValueMarker* m_poValueMarker = nullptr;
+    double m_dRangeLeft = 0;
+    double m_dRangeRight = 0;
+    double m_dDrawnCount = 0;
+    bool m_bFollowLive = true;
+    bool m_bLiveView = false;
+    CustomCurve* m_poCurve = nullptr;
+    bool m_bEnabled = false;
+    int m_nRangeWidth = 0;
+
+    int count() const { return m_poData->size(); }
+    double first() const { return count() > 0 ? m_poData->oFirst().x() : 0; }
+    double last() const { return count() > 0 ? m_poData->oLast().x() : 0; }
+    QwtScaleDiv timelineDiv() const { return m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom); }
+    void resetDrawn() { m_dDrawnCount = qMax(0, count() - 1); }
+};
+
+SimpleTimeChart::SimpleTimeChart(QWidget* parent)
+    : QWidget(parent)
+    , d(new SimpleTimeChartPrivate)
+{
+    d->m_poPlot = new Plot(this, false);
+    d->m_poPlot->setAxisAutoScale(QwtPlot::xBottom, false);
+    d->m_poCurveFactory = new CurveFactory(d->m_poPlot);
+    d->m_poTimeLine = new ChartTimeLine(this);
+    d->m_poTimeLine->vSetCursorUpdate(false);
+    d->m_poData = new ValueOverTime;
+    d->m_poCurve = d->m_poCurveFactory->poAttachData(d->m_poData);
+    d->m_poTimeLine->poCurveFactory()->poAttachData(d->m_poData);
+    d->m_poOffMarker = new PlotMarker(d->m_poPlot, PlotMarker::ModeLine);
+    d->m_poOnMarker = new PlotMarker(d->m_poPlot, PlotMarker::ModeLine);
+    d->m_poValueMarker = new ValueMarker(d->m_poPlot);
+
+    QVBoxLayout* layout = new QVBoxLayout(this);
+    layout->addWidget(d->m_poPlot->embedZoomToolBar(), 1);
+    layout->addWidget(d->m_poTimeLine);
+
+    ChartTimeLine* timeLine = d->m_poTimeLine;
+    Plot* plot = d->m_poPlot;
+    connect(timeLine, &ChartTimeLine::vRangeChanged, this, &SimpleTimeChart::vRangeScaleUpdated);
+    connect(timeLine, &ChartTimeLine::vScaleUpdated, this, &SimpleTimeChart::vTimelineScaleUpdated);
+    connect(d->m_poData, &ValueOverTime::vDataUpdated, this, &SimpleTimeChart::vDataUpdated);
+    connect(plot, &Plot::axisChanged, this, &SimpleTimeChart::axisChanged);
+    connect(plot, &Plot::zoomRectangle, this, &SimpleTimeChart::zoomRectangleSet);
+    connect(plot, QOverload<double&>::of(&Plot::zoomCenterSignalEvent), this, &SimpleTimeChart::zoomCenterSlotEvent);
+    connect(plot, QOverload<int>::of(&Plot::SignalsetBaselineTo), this, &SimpleTimeChart::setBaselineTo);
+    connect(plot, QOverload<double, int>::of(&Plot::zoomCenterRightSignalEvent), this,
+            &SimpleTimeChart::zoomCenterRightSlotEvent);
+    connect(plot, &Plot::changeXSignal, this, &SimpleTimeChart::SetXTimeline);
+    connect(plot, &Plot::plotPanned, this, &SimpleTimeChart::plotPanned);
+    connect(plot, &Plot::plotZoomed, this, &SimpleTimeChart::plotZoomed);
+    connect(plot, &Plot::plotZoomed, this, &SimpleTimeChart::plotZoomed1);
+    connect(plot, &Plot::PlotScrollMagnified, this, &SimpleTimeChart::PlotScrollMagnified);
+    connect(timeLine, &ChartTimeLine::vActionNext, this, &SimpleTimeChart::vActionNext);
+    connect(timeLine, &ChartTimeLine::vActionPrev, this, &SimpleTimeChart::vActionPrev);
+    connect(timeLine, &ChartTimeLine::vActionFirst, this, &SimpleTimeChart::actionFirst);
+    connect(timeLine, &ChartTimeLine::vActionLast, this, &SimpleTimeChart::actionLast);
+    connect(timeLine, &ChartTimeLine::jumpToPlottingArea, this, &SimpleTimeChart::jumpToPlottingArea);
+
+    if (d->m_poCurve) {
+        QPen pen(QColor(0, 97, 158), 2);
+        pen.setCosmetic(true);
+        pen.setJoinStyle(Qt::RoundJoin);
+        d->m_poCurve->setPen(pen);
+        d->m_poCurve->setBrush(QBrush(QColor(140, 165, 205, 40)));
+        d->m_poCurve->setBaseline(-500);
+        d->m_poCurve->setStyle(QwtPlotCurve::Lines);
+        d->m_poCurve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
+    }
+    if (CustomCurve* overview = timeLine->poCurveFactory()->poCurve(d->m_poData)) {
+        QPen pen(QColor(188, 188, 188), 1);
+        pen.setCosmetic(true);
+        pen.setJoinStyle(Qt::RoundJoin);
+        overview->setPen(pen);
+        overview->setBrush(QBrush(QColor(200, 200, 200, 50)));
+    }
+    vInitSettings();
+    m_bTimelineScaleChanged = false;
+    setMinimumWidth(400);
+    d->m_poPlot->setStyleSheet(QStringLiteral("QwtPlotCanvas {background-color: white;} "));
+    m_oDelayTimer.setInterval(500);
+    m_oDelayTimer.setSingleShot(true);
+    connect(&m_oDelayTimer, &QTimer::timeout, this, &SimpleTimeChart::sendDelayValue);
+    m_bResizeDelay = false;
+}
+
+SimpleTimeChart::~SimpleTimeChart()
+{
+    delete d->m_poCurveFactory;
+    delete d->m_poPlot;
+    delete d->m_poTimeLine;
+    delete d->m_poData;
+    delete d;
+}
+
+void SimpleTimeChart::vInitSettings()
+{
+    vSetYScale(0, 270);
+    setEnabled(false);
+    const double now = dNow();
+    d->m_poTimeLine->vUpdateXAxisScale(now, now + 60000);
+    d->m_poPlot->setAxisScale(QwtPlot::xBottom, now, now + 60000);
+    d->m_poPlot->setZoomBase();
+    d->m_poPlot->replot();
+    QPen pen(QBrush(QColor(255, 188, 188)), 2, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin);
+    for (PlotMarker* marker : {d->m_poOffMarker, d->m_poOnMarker}) {
+        marker->setRange(0, 255);
+        marker->vSetPen(pen);
+        marker->vItemChanged();
+    }
+    d->m_poValueMarker->vSetValue(0, -1);
+    d->m_poValueMarker->update();
+    connect(d->m_poOnMarker, &PlotMarker::valueChanged, this, &SimpleTimeChart::vOnTresholdChanged);
+    connect(d->m_poOffMarker, &PlotMarker::valueChanged, this, &SimpleTimeChart::vOffTresholdChanged);
+}
+
+const ValueOverTime* SimpleTimeChart::poData() const
+{
+    return d->m_poData;
+}
+
+Plot* SimpleTimeChart::poPlot() const
+{
+    return d->m_poPlot;
+}
+
+CurveFactory* SimpleTimeChart::poCurveFactory() const
+{
+    return d->m_poCurveFactory;
+}
+
+QWidget* SimpleTimeChart::poTimeLineWidget() const
+{
+    return d->m_poTimeLine;
+}
+
+void SimpleTimeChart::show()
+{
+    QWidget::show();
+}
+
+double SimpleTimeChart::lastPaintTime()
+{
+    return s_dLastPaintTime;
+}
+
+bool SimpleTimeChart::isFollowingLive() const
+{
+    return d->m_bFollowLive;
+}
+
+bool SimpleTimeChart::isLiveView() const
+{
+    return d->m_bLiveView;
+}
+
+double SimpleTimeChart::drawnCount() const
+{
+    return d->m_dDrawnCount;
+}
+
+bool SimpleTimeChart::isChartEnabled() const
+{
+    return d->m_bEnabled;
+}
+
+// ---- data -----------------------------------------------------------------------------------
+
+void SimpleTimeChart::vAppend(const double& value, const double& val1)
+{
+    const double last = d->last();
+    const double now = dNow();
+    if (now - last > 10000 && last != 0) {
+        d->m_poData->vAppend(-1000, last + 1);
+        d->m_poData->vAppend(-1000, now - 1);
+    }
+    d->m_poData->vAppend(value, now);
+    if (d->count() < 2) {
+        const double w = d->timelineDiv().range();
+        d->m_poTimeLine->vUpdateXAxisScale(now - 10, now - 10 + w);
+    }
+    if (!d->m_bEnabled)
+        setEnabled(true);
+    vSetCurrentValue(value, val1);
+    if (now - last > 10000)
+        jumpToPlottingArea();
+}
+
+void SimpleTimeChart::vDataUpdated()
+{
+    if (!d->m_bFollowLive)
+        return;
+    const int n = d->count();
+    const double now = dNow();
+    if (n <= 1) {
+        d->m_poTimeLine->vUpdateXAxisScale(now, now + 60000);
+        d->m_poTimeLine->poPlot().replot();
+        d->m_dDrawnCount = 0;
+        s_dLastPaintTime = now;
+        return;
+    }
+    const double t = d->last();
+    const QwtScaleDiv div = d->timelineDiv();
+    const double u = div.upperBound();
+    const double w = div.range();
+    if (d->m_bLiveView && t > d->m_dRangeRight) {
+        const double right = t + (d->m_dRangeRight - d->m_dRangeLeft);
+        if (right > u) {
+            d->m_poTimeLine->vUpdateXAxisScale(t, t + w);
+            d->resetDrawn();
+            d->m_poTimeLine->vEnablePrev(true);
+        }
+        d->m_poTimeLine->vSetRange(t, right, true);
+        d->m_poTimeLine->update();
+    }
+    if (t > u) {
+        if (!d->m_bLiveView) {
+            d->m_bFollowLive = false;
+            d->m_poTimeLine->vEnableNext(true);
+            d->m_poTimeLine->vEnableLast(true);
+        } else {
+            d->m_poTimeLine->vUpdateXAxisScale(u, u + w);
+            d->resetDrawn();
+            s_dLastPaintTime = now;
+            d->m_poTimeLine->vEnablePrev(true);
+        }
+        return;
+    }
+    if (now - s_dLastPaintTime <= 20 || m_bResizeDelay)
+        return;
+    const int from = qBound(0, int(d->m_dDrawnCount) - 1, n - 1);
+    QwtPlotDirectPainter painter;
+    painter.setAttribute(QwtPlotDirectPainter::FullRepaint, true);
+    if (CustomCurve* overview = d->m_poTimeLine->poCurveFactory()->poCurve(d->m_poData))
+        painter.drawSeries(overview, from, n - 1);
+    d->m_poTimeLine->poPlot().replot();
+    const QwtScaleDiv plotDiv = d->m_poPlot->axisScaleDiv(QwtPlot::xBottom);
+    if (t > plotDiv.lowerBound() && t < plotDiv.upperBound() && d->m_poCurve) {
+        QwtPlotDirectPainter curvePainter;
+        curvePainter.setAttribute(QwtPlotDirectPainter::FullRepaint, true);
+        curvePainter.drawSeries(d->m_poCurve, from, n - 1);
+        d->m_poPlot->replot();
+    }
+    d->m_dDrawnCount = n;
+    s_dLastPaintTime = now;
+}
+
+void SimpleTimeChart::vSetData(const ValueOverTime& data)
+{
+    if (data.size() > 0) {
+        *d->m_poData = data;
+        setEnabled(true);
+        const double t = d->last();
+        d->m_poTimeLine->vUpdateXAxisScale(t - 60000, t);
+        d->m_poTimeLine->poPlot().replot();
+        d->resetDrawn();
+        if (t - d->first() > 60000)
+            d->m_poTimeLine->vEnablePrev(true);
+        vApplySelector();
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void SimpleTimeChart::clear()
+{
+    d->m_poData->vClear();
+    jumpToPlottingArea();
+    d->m_poTimeLine->vEnableFirst(false);
+    d->m_poTimeLine->vEnablePrev(false);
+}
+
+bool SimpleTimeChart::dataToString(std::string& out, char separator) const
+{
+    const int n = d->count();
+    const double* x = d->m_poData->pxData();
+    const double* y = d->m_poData->pyData();
+    for (int i = 0; i < n; ++i) {
+        out += QString::number(x[i], 'f', 0).toStdString();
+        out += separator;
+        out += QString::number(y[i], 'f', 0).toStdString();
+        out += separator;
+    }
+    return n > 0;
+}
+
+bool SimpleTimeChart::setDataFromString(const std::string& data, char separator)
+{
+    const QStringList parts = QString::fromStdString(data).split(QLatin1Char(separator), Qt::KeepEmptyParts);
+    ValueOverTime series;
+    // Pairs of time and value; an unpaired last part (after the trailing separator) is ignored.
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts.at(i).isEmpty() || parts.at(i + 1).isEmpty())
+            continue;
+        series.vAppend(parts.at(i + 1).toDouble(), parts.at(i).toDouble());
+    }
+    if (series.size() == 0)
+        return false;
+    vSetData(series);
+    return true;
+}
+
+// ---- thresholds and value box ---------------------------------------------------------------
+
+void SimpleTimeChart::vSetOnMarker(const double& value)
+{
+    d->m_poOnMarker->setValue(value);
+    if (d->m_poOnMarker->isHidden())
+        d->m_poOnMarker->setVisible(true);
+}
+
+void SimpleTimeChart::vSetOffMarker(const double& value)
+{
+    d->m_poOffMarker->setValue(value);
+    if (d->m_poOffMarker->isHidden())
+        d->m_poOffMarker->setVisible(true);
+}
+
+const double SimpleTimeChart::onMarker() const
+{
+    return d->m_poOnMarker->value();
+}
+
+const double SimpleTimeChart::offMarker() const
+{
+    return d->m_poOffMarker->value();
+}
+
+QWidget* SimpleTimeChart::poOnMarker() const
+{
+    return d->m_poOnMarker;
+}
+
+QWidget* SimpleTimeChart::poOffMarker() const
+{
+    return d->m_poOffMarker;
+}
+
+void SimpleTimeChart::setOnMarkerRange(double lower, double upper)
+{
+    d->m_poOnMarker->setRange(lower, upper);
+}
+
+void SimpleTimeChart::setOffMarkerRange(double lower, double upper)
+{
+    d->m_poOffMarker->setRange(lower, upper);
+}
+
+void SimpleTimeChart::setMarkerEnabled(int marker, bool on)
+{
+    (marker != 0 ? d->m_poOnMarker : d->m_poOffMarker)->setVisible(on);
+}
+
+void SimpleTimeChart::vSetMarkersMoveable(bool on)
+{
+    d->m_poOnMarker->setMoveable(on);
+    d->m_poOffMarker->setMoveable(on);
+}
+
+void SimpleTimeChart::vSetNonNengativeValuesMarkers(bool nonNegative)
+{
+    d->m_poOnMarker->vAllowedNegativeValMarkers(nonNegative);
+    d->m_poOffMarker->vAllowedNegativeValMarkers(nonNegative);
+}
+
+void SimpleTimeChart::vOnTresholdChanged(const double& value)
+{
+    emit vOnMarkerChanged(value);
+}
+
+void SimpleTimeChart::vOffTresholdChanged(const double& value)
+{
+    emit vOffMarkerChanged(value);
+}
+
+void SimpleTimeChart::setCurrendValuePrecision(const int& decimals)
+{
+    d->m_poValueMarker->vSetValuePrecision(decimals);
+}
+
+void SimpleTimeChart::vSetCurrentValue(const double& value, const double& val1)
+{
+    d->m_poValueMarker->vSetValue(value, val1);
+    d->m_poValueMarker->update();
+}
+
+void SimpleTimeChart::setCustomSignal(bool on)
+{
+    d->m_poValueMarker->vSetCustom(on);
+}
+
+double SimpleTimeChart::currentValue() const
+{
+    return d->m_poValueMarker->s64Value();
+}
+
+double SimpleTimeChart::currentSecondValue() const
+{
+    return d->m_poValueMarker->getSecondValue();
+}
+
+// ---- axes -----------------------------------------------------------------------------------
+
+void SimpleTimeChart::vSetYScale(const double& min, const double& max)
+{
+    d->m_poPlot->setAxisScale(QwtPlot::yLeft, min, max, 0);
+    d->m_poPlot->replot();
+    d->m_poTimeLine->vSetYAxisScale(min, max);
+    d->m_poTimeLine->poPlot().replot();
+}
+
+void SimpleTimeChart::setTimelineScale(const double& low, const double& high)
+{
+    m_bTimelineScaleChanged = true;
+    d->m_poTimeLine->updateYscaleRange(true);
+    d->m_poTimeLine->vSetYAxisScale(low, high);
+}
+
+void SimpleTimeChart::vEnableYRightAxis(bool on)
+{
+    d->m_poPlot->enableRightAxis(on);
+}
+
+void SimpleTimeChart::setYRightAxisScale(double min, double max, double step)
+{
+    d->m_poPlot->setAxisScale(QwtPlot::yRight, min, max, step);
+}
+
+double SimpleTimeChart::getYMax() const
+{
+    return d->m_poPlot->axisScaleDiv(QwtPlot::yLeft).upperBound();
+}
+
+double SimpleTimeChart::getYMin() const
+{
+    return d->m_poPlot->axisScaleDiv(QwtPlot::yLeft).lowerBound();
+}
+
+double SimpleTimeChart::getYRightMax() const
+{
+    return d->m_poPlot->axisScaleDiv(QwtPlot::yRight).upperBound();
+}
+
+double SimpleTimeChart::getYRightMin() const
+{
+    return d->m_poPlot->axisScaleDiv(QwtPlot::yRight).lowerBound();
+}
+
+void SimpleTimeChart::setBaselineTo(int)
+{
+    if (!d->m_poCurve)
+        return;
+    if (d->m_poPlot->axisEnabled(QwtPlot::yRight)) {
+        const QwtScaleDiv div = d->m_poPlot->axisScaleDiv(QwtPlot::yLeft);
+        d->m_poCurve->setBaseline(div.lowerBound() > div.upperBound() ? 1500 : -1500);
+        d->m_poPlot->replot();
+    } else {
+        d->m_poCurve->setBaseline(-1500);
+    }
+}
+
+void SimpleTimeChart::setMaxPanOffset(const int& offset)
+{
+    d->m_poPlot->setPanMaxOffset(offset);
+}
+
+void SimpleTimeChart::setMinPanOffset(const int& offset)
+{
+    d->m_poPlot->setPanMinOffset(offset);
+}
+
+void SimpleTimeChart::setAllowNegativeValues(bool on)
+{
+    d->m_poPlot->setEnableNegativeValues(on);
+}
+
+void SimpleTimeChart::setPlotTitle(const std::string& title)
+{
+    QwtText text(QString::fromStdString(title), QwtText::AutoText);
+    text.setRenderFlags(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont font = text.font();
+    font.setPixelSize(12);
+    text.setFont(font);
+    d->m_poPlot->setTitle(text);
+}
+
+QString SimpleTimeChart::plotTitle() const
+{
+    return d->m_poPlot->title().text();
+}
+
+void SimpleTimeChart::ChangeChartStyleSheet(QString styleSheet)
+{
+    d->m_poPlot->setStyleSheet(styleSheet);
+}
+
+void SimpleTimeChart::setEnabled(bool on)
+{
+    d->m_poTimeLine->setEnabled(on);
+    d->m_poPlot->setEnabled(on);
+    d->m_bEnabled = on;
+}
+
+void SimpleTimeChart::zoomReset()
+{
+    d->m_poPlot->replot();
+    d->m_poPlot->setZoomBase();
+}
+
+// ---- range and navigation -------------------------------------------------------------------
+
+void SimpleTimeChart::vApplySelector()
+{
+    vRangeScaleUpdated(d->m_poTimeLine->s64LeftRange(), d->m_poTimeLine->s64RightRange());
+}
+
+void SimpleTimeChart::vRangeScaleUpdated(const double& left, const double& right)
+{
+    d->m_bLiveView = d->last() <= right;
+    const QRectF r = d->m_poPlot->zoomReset(left);
+    d->m_poPlot->setAxisScale(QwtPlot::xBottom, left, right);
+    d->m_poPlot->setZoomBase();
+    d->m_poPlot->replot();
+    d->m_poPlot->setZoomBase();
+    const int width = int(right - left);
+    if (d->m_nRangeWidth == 0)
+        d->m_nRangeWidth = width;
+    if (r.x() != 0 && (width == d->m_nRangeWidth || !d->m_poPlot->getZoomResetClick()))
+        d->m_poPlot->zoomToRect(r);
+    d->m_nRangeWidth = width;
+    d->m_dRangeLeft = left;
+    d->m_dRangeRight = right;
+}
+
+void SimpleTimeChart::vTimelineScaleUpdated()
+{
+    ChartTimeLine* timeLine = d->m_poTimeLine;
+    if (d->count() == 0) {
+        timeLine->vEnableFirst(false);
+        timeLine->vEnablePrev(false);
+        timeLine->vEnableLast(false);
+        timeLine->vEnableNext(false);
+        return;
+    }
+    const QwtScaleDiv div = d->timelineDiv();
+    const bool older = d->first() <= div.lowerBound();
+    timeLine->vEnableFirst(older);
+    timeLine->vEnablePrev(older);
+    const bool atEnd = div.upperBound() > d->last();
+    timeLine->vEnableNext(!atEnd);
+    timeLine->vEnableLast(!atEnd);
+    d->m_bFollowLive = atEnd;
+}
+
+void SimpleTimeChart::vMagnifierUpdated()
+{
+    const QwtScaleDiv div = d->m_poPlot->axisScaleDiv(QwtPlot::xBottom);
+    d->m_poTimeLine->vSetRange(div.lowerBound(), div.upperBound(), false);
+}
+
+void SimpleTimeChart::vActionNext()
+{
+    const QwtScaleDiv div = d->timelineDiv();
+    const double u = div.upperBound();
+    const double w = div.range();
+    d->m_poTimeLine->vUpdateXAxisScale(u, u + w);
+    if (d->last() < u + w) {
+        d->m_poTimeLine->vEnableNext(false);
+        d->m_bFollowLive = true;
+        d->resetDrawn();
+    }
+    vApplySelector();
+    d->m_poTimeLine->vEnablePrev(true);
+}
+
+void SimpleTimeChart::vActionPrev()
+{
+    d->m_bFollowLive = false;
+    const QwtScaleDiv div = d->timelineDiv();
+    const double l = div.lowerBound();
+    const double w = div.range();
+    d->m_poTimeLine->vUpdateXAxisScale(l - w, l);
+    d->m_bFollowLive = false;
+    if (d->first() >= l - w) {
+        d->m_poTimeLine->vEnablePrev(false);
+        d->m_poTimeLine->vEnableFirst(false);
+    }
+    vApplySelector();
+    d->m_poTimeLine->vEnableNext(true);
+    d->m_poTimeLine->vEnableLast(true);
+}
+
+void SimpleTimeChart::actionFirst()
+{
+    d->m_bFollowLive = false;
+    const double w = d->timelineDiv().range();
+    const double f = d->first();
+    d->m_poTimeLine->vUpdateXAxisScale(f, f + w);
+    d->m_bFollowLive = false;
+    d->m_poTimeLine->vEnablePrev(false);
+    d->m_poTimeLine->vEnableFirst(false);
+    vApplySelector();
+    d->m_poTimeLine->vEnableNext(true);
+    d->m_poTimeLine->vEnableLast(true);
+}
+
+void SimpleTimeChart::actionLast()
+{
+    const double w = d->timelineDiv().range();
+    const double t = d->last();
+    d->m_poTimeLine->vUpdateXAxisScale(t - w / 2, t + w / 2);
+    d->m_poTimeLine->vEnableNext(false);
+    d->m_bFollowLive = true;
+    d->resetDrawn();
+    vApplySelector();
+    d->m_poTimeLine->vEnablePrev(true);
+}
+
+void SimpleTimeChart::jumpToPlottingArea()
+{
+    actionLast();
+    Charts::ChartVariantBase::vCentreSelector(d->m_poTimeLine, d->last());
+    if (d->count() == 0) {
+        d->m_poTimeLine->vEnableFirst(false);
+        d->m_poTimeLine->vEnablePrev(false);
+        d->m_poTimeLine->vEnableLast(false);
+        d->m_poTimeLine->vEnableNext(false);
+    }
+}
+
+void SimpleTimeChart::zoomRectangleSet()
+{
+    vApplySelector();
+}
+
+void SimpleTimeChart::SetXTimeline(const QRectF& rect)
+{
+    d->m_poTimeLine->vSetRange(rect.x(), rect.x() + rect.width(), true);
+}
+
+void SimpleTimeChart::axisChanged()
+{
+    if (d->count() <= 1) {
+        const double now = dNow();
+        d->m_poTimeLine->vUpdateXAxisScale(now, now + 60000);
+        return;
+    }
+    vRangeScaleUpdated(d->m_dRangeLeft, d->m_dRangeRight + 1);
+    vRangeScaleUpdated(d->m_dRangeLeft, d->m_dRangeRight);
+}
+
+void SimpleTimeChart::vRefreshMarkers()
+{
+    for (PlotMarker* marker : {d->m_poOnMarker, d->m_poOffMarker})
+        if (marker->isVisible())
+            marker->setValue(marker->value());
+}
+
+void SimpleTimeChart::plotPanned(int, int)
+{
+    vRefreshMarkers();
+}
+
+void SimpleTimeChart::PlotScrollMagnified(double)
+{
+    vRefreshMarkers();
+}
+
+void SimpleTimeChart::plotZoomed(const QRectF&)
+{
+    vRefreshMarkers();
+}
+
+void SimpleTimeChart::plotZoomed1(const QRectF& rect)
+{
+    qDebug() << rect.height();
+}
+
+void SimpleTimeChart::zoomCenterSlotEvent(double& value)
+{
+    value = d->count() > 0 ? d->m_poData->oLast().y() : 0;
+}
+
+void SimpleTimeChart::zoomCenterRightSlotEvent(double, int)
+{
+    const double second = d->m_poValueMarker->getSecondValue();
+    qDebug() << second;
+    d->m_poPlot->setSecondValue(second);
+}
+
+void SimpleTimeChart::sendDelayValue()
+{
+    m_bResizeDelay = false;
+}
+
+void SimpleTimeChart::resizeEvent(QResizeEvent* event)
+{
+    // The lines re-place themselves on the plot's canvas.
+    d->m_poOnMarker->vItemChanged();
+    d->m_poOffMarker->vItemChanged();
+    d->m_poValueMarker->labelUpdate();
+    m_bResizeDelay = true;
+    m_oDelayTimer.start();
+    QWidget::resizeEvent(event);
+}
+
+} // namespace Utils
