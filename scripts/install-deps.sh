@@ -9,7 +9,7 @@ PACKAGES=(
   qml-module-qtquick-layouts qml-module-qtquick-controls2
   libqwt-qt5-dev libtinyxml2-dev libboost-dev
   pkg-config cmake g++ ninja-build ccache
-  xvfb xauth x11-utils socat iproute2 util-linux
+  xvfb xauth x11-utils socat iproute2 util-linux poppler-utils
   fontconfig fonts-dejavu-core libgl1-mesa-dri
 )
 
