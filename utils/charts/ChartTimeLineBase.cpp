@@ -1,5 +1,7 @@
 #include "utils/charts/ChartTimeLineBase.h"
 
+#include <QPointer>
+
 #include "utils/CurveFactory.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotMagnifier.h"
@@ -25,6 +27,7 @@ class ChartTimeLinePrivate
 {
 public:
     Plot* m_poPlot = nullptr;
+    QPointer<QWidget> m_poCanvas;  // the watched canvas
     PlotMagnifier* m_poMagnifier = nullptr;
     std::unique_ptr<CurveFactory> m_poCurveFactory;
     RangeSelector* m_poSelector = nullptr;
@@ -115,6 +118,7 @@ void ChartTimeLineBase::vBuild()
     canvas->setMouseTracking(true);
     canvas->setFocusPolicy(Qt::StrongFocus);
     // The selector keeps its times when the canvas changes size.
+    d->m_poCanvas = canvas;
     canvas->installEventFilter(this);
 
     connect(m_poPrev, &QPushButton::clicked, this, &ChartTimeLineBase::vActionPrev);
@@ -338,7 +342,7 @@ void ChartTimeLineBase::vPlaceSelectorAtTimes()
 
 bool ChartTimeLineBase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (d->m_poPlot && watched == d->m_poPlot->canvas() && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && watched == d->m_poCanvas.data())
         vPlaceSelectorAtTimes();
     return QWidget::eventFilter(watched, event);
 }

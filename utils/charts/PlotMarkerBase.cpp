@@ -32,6 +32,7 @@ PlotMarkerBase::PlotMarkerBase(QwtPlot* plot, Mode mode, const QPen& pen, int or
     const QwtScaleDiv& left = plot->axisScaleDiv(QwtPlot::yLeft);
     m_dUpperBound = left.upperBound();
     m_dLowerBound = left.lowerBound();
+    m_poCanvas = canvas;
     canvas->installEventFilter(this);
 }
 
@@ -244,7 +245,7 @@ void PlotMarkerBase::vDragVertically(QMouseEvent* event)
 
 bool PlotMarkerBase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_poPlot->canvas()) {
+    if (watched == m_poCanvas.data()) {
         if (event->type() == QEvent::Resize) {
             vLayout(static_cast<QResizeEvent*>(event)->size());
             setThickness(m_uThickness);

@@ -4,6 +4,7 @@
 #include "utils/UtilsGlobal.h"
 
 #include <QPen>
+#include <QPointer>
 #include <QWidget>
 
 class QwtPlot;
@@ -107,6 +108,7 @@ protected:
     int m_nPenWidthBeforeHover = 0;
     QPen m_oPen;
     QwtPlot* m_poPlot = nullptr;
+    QPointer<QWidget> m_poCanvas;  // the watched canvas; compared without asking a plot being destroyed
     bool m_bDragging = false;
     QPoint m_oPressOffset;
     double m_dUpperBound = 0;

@@ -7,6 +7,7 @@ namespace Utils {
 // A small box in the top-left corner of a plot's canvas showing the plot's current reading.
 class UTILS_EXPORT ValueMarker : public ValueMarkerBase
 {
+    Q_OBJECT
 public:
     explicit ValueMarker(QwtPlot* plot);
     ~ValueMarker() override;

@@ -13,6 +13,7 @@ namespace Utils {
 // second value, a precision and an optional text shown instead of the values.
 class UTILS_EXPORT ValueMarkerBase : public QWidget
 {
+    Q_OBJECT
 public:
     ~ValueMarkerBase() override;
 

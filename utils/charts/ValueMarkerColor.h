@@ -9,6 +9,7 @@ namespace Utils {
 // A value box whose text lists colour channels or extra signals.
 class UTILS_EXPORT ValueMarkerColor : public ValueMarkerBase
 {
+    Q_OBJECT
 public:
     explicit ValueMarkerColor(QwtPlot* plot);
     ~ValueMarkerColor() override;

@@ -7,6 +7,7 @@ namespace Utils {
 // The colour value box, 770 pixels wide, for the curve-list charts.
 class UTILS_EXPORT ValueMarkerMultiList : public ValueMarkerColor
 {
+    Q_OBJECT
 public:
     explicit ValueMarkerMultiList(QwtPlot* plot);
 
