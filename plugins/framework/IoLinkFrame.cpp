@@ -1,0 +1,96 @@
+#include "plugins/framework/IoLinkFrame.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+int IoLinkFrame::nChecksum(int masterCommand, const char* data, int length)
+{
+    unsigned a = unsigned(masterCommand ^ 0x12) & 0xFFu;
+    const int count = length & 0xFFFF;
+    for (int i = 0; data && i < count; ++i)
+        a ^= unsigned(static_cast<unsigned char>(data[i]));
+    auto bit = [a](int n) { return (a >> n) & 1u; };
+    const unsigned result = ((bit(7) ^ bit(5) ^ bit(3) ^ bit(1)) << 5)
+                            | ((bit(6) ^ bit(4) ^ bit(2) ^ bit(0)) << 4)
+                            | ((bit(7) ^ bit(6)) << 3)
+                            | ((bit(5) ^ bit(4)) << 2)
+                            | ((bit(3) ^ bit(2)) << 1)
+                            | (bit(1) ^ bit(0));
+    return int(result);
+}
+
+std::string IoLinkFrame::oBuild(int masterCommand, const std::string& data)
+{
+    std::string frame;
+    frame.reserve(data.size() + 3);
+    frame.push_back(char(2 + data.size()));
+    frame.push_back(char(0x40 | nChecksum(masterCommand, data.data(), int(data.size()))));
+    frame.push_back(char(masterCommand));
+    frame += data;
+    return frame;
+}
+
+std::string IoLinkFrame::oWriteParameter(int index, int subIndex, int frameSize, qint64 value, QString* error)
+{
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return std::string();
+    };
+    if (frameSize < 6 || frameSize > 9)
+        return fail(QCoreApplication::translate("IoLinkFrame", "Unsupported parameter size %1").arg(frameSize));
+    if (index < 0 || index > 0xFFFF || subIndex < 0 || subIndex > 0xFF)
+        return fail(QCoreApplication::translate("IoLinkFrame", "Invalid parameter address %1/%2").arg(index).arg(subIndex));
+    const int bytes = frameSize - 5;
+    const int bits = bytes * 8;
+    // Unsigned values up to 2^bits - 1 and signed values down to -2^(bits-1) fit.
+    const qint64 maxUnsigned = (qint64(1) << bits) - 1;
+    const qint64 minSigned = -(qint64(1) << (bits - 1));
+    if (value > maxUnsigned || value < minSigned)
+        return fail(QCoreApplication::translate("IoLinkFrame", "The value %1 does not fit into %2 byte(s)")
+                        .arg(value)
+                        .arg(bytes));
+    std::string data;
+    data.push_back(char(index & 0xFF));
+    data.push_back(char((index >> 8) & 0xFF));
+    data.push_back(char(subIndex));
+    for (int i = bytes - 1; i >= 0; --i)
+        data.push_back(char((quint64(value) >> (8 * i)) & 0xFF));
+    return oBuild(WriteParameter, data);
+}
+
+std::string IoLinkFrame::oReadParameter(int index, int subIndex)
+{
+    std::string data;
+    data.push_back(char(index & 0xFF));
+    data.push_back(char((index >> 8) & 0xFF));
+    data.push_back(char(subIndex & 0xFF));
+    return oBuild(ReadParameter, data);
+}
+
+bool IoLinkFrame::bParseAddress(const QString& address, int* index, int* subIndex, int* size)
+{
+    const QStringList parts = address.split(QLatin1Char(';'));
+    if (parts.size() != 3)
+        return false;
+    int values[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        values[i] = parts.at(i).trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    if (index)
+        *index = values[0];
+    if (subIndex)
+        *subIndex = values[1];
+    if (size)
+        *size = values[2];
+    return true;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,66 @@
+#include "plugins/framework/Sensor.h"
+
+#include "morlix/Globals.h"
+#include "plugins/framework/SensorCatalogue.h"
+
+#include <boost/property_tree/xml_parser.hpp>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+Sensor::Sensor()
+    : m_oLanguage(Morlix::Globals::getLanguage())
+{
+}
+
+Sensor::Sensor(const Sensor& other)
+    : Morlix::SensorBasic(other)
+    , m_oTree(other.m_oTree)
+    , m_oLanguage(other.m_oLanguage)
+{
+}
+
+Sensor& Sensor::operator=(const Sensor& other)
+{
+    if (this == &other)
+        return *this;
+    Morlix::SensorBasic::operator=(other);
+    m_oTree = other.m_oTree;
+    m_oLanguage = other.m_oLanguage;
+    return *this;
+}
+
+Sensor::~Sensor() = default;
+
+bool Sensor::fromXMLStream(std::stringstream& stream)
+{
+    try {
+        std::stringstream copy(stream.str());
+        try {
+            boost::property_tree::read_xml(stream, m_oTree, boost::property_tree::xml_parser::trim_whitespace
+                                                                | boost::property_tree::xml_parser::no_comments);
+        } catch (const boost::property_tree::ptree_error&) {
+        }
+        return Morlix::SensorBasic::fromXMLStream(copy);
+    } catch (...) {
+        return false;
+    }
+}
+
+int Sensor::characterDelay() const
+{
+    return nInteger(m_oTree, "portsettings.characterdelay");
+}
+
+int Sensor::lineDelay() const
+{
+    return nInteger(m_oTree, "portsettings.linedelay");
+}
+
+std::string Sensor::language() const
+{
+    return m_oLanguage;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,144 @@
+#include "plugins/framework/SensorCatalogue.h"
+
+#include "plugins/framework/PluginExports.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <boost/property_tree/xml_parser.hpp>
+#include <fstream>
+
+namespace pt = boost::property_tree;
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+// Writes one entry's sub-tree as XML text (no indentation).
+std::stringstream entryStream(const pt::ptree& entry)
+{
+    std::stringstream stream;
+    pt::write_xml(stream, entry);
+    return stream;
+}
+
+bool readCatalogue(const QString& path, const std::string& pluginName, pt::ptree& tree)
+{
+    if (!bReadXmlDocument(path, tree))
+        return false;
+    const auto id = tree.get_optional<std::string>("document.documentId");
+    return id && *id == pluginName;
+}
+
+} // namespace
+
+QString oProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString oCataloguePath()
+{
+    return oProgramFolder() + QLatin1Char('/') + QString::fromUtf8(pcVarnholtKalvioPluginName()) + QStringLiteral(".xml");
+}
+
+bool bReadXmlDocument(const QString& path, pt::ptree& tree)
+{
+    tree.clear();
+    std::ifstream file(QFile::encodeName(path).constData(), std::ios::in | std::ios::binary);
+    if (!file)
+        return false;
+    try {
+        pt::read_xml(file, tree, pt::xml_parser::trim_whitespace | pt::xml_parser::no_comments);
+        return true;
+    } catch (const std::exception& error) {
+        qDebug() << "XML document" << path << "not read:" << error.what();
+        tree.clear();
+        return false;
+    }
+}
+
+std::string oText(const pt::ptree& tree, const std::string& path)
+{
+    const auto value = tree.get_optional<std::string>(path);
+    return value ? *value : std::string();
+}
+
+int nInteger(const pt::ptree& tree, const std::string& path)
+{
+    const std::string text = oText(tree, path);
+    bool ok = false;
+    const int value = QString::fromStdString(text).trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+double dNumber(const pt::ptree& tree, const std::string& path)
+{
+    const std::string text = oText(tree, path);
+    bool ok = false;
+    const double value = QString::fromStdString(text).trimmed().toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+Sensor oReadSensorFrom(const QString& path, const std::string& pluginName, const std::string& name)
+{
+    try {
+        pt::ptree tree;
+        if (!readCatalogue(path, pluginName, tree))
+            return Sensor();
+        const auto list = tree.get_child_optional("document.sensorList");
+        if (!list)
+            return Sensor();
+        for (const auto& child : *list) {
+            const auto entryName = child.second.get_optional<std::string>("name");
+            if (!entryName)
+                return Sensor();
+            if (*entryName == name) {
+                std::stringstream stream = entryStream(child.second);
+                Sensor sensor;
+                sensor.fromXMLStream(stream);
+                return sensor;
+            }
+        }
+    } catch (const std::exception& error) {
+        qDebug() << "Catalogue" << path << "not read:" << error.what();
+    }
+    return Sensor();
+}
+
+std::list<Morlix::SensorBasic> oReadSensorListFrom(const QString& path, const std::string& pluginName)
+{
+    std::list<Morlix::SensorBasic> sensors;
+    try {
+        pt::ptree tree;
+        if (!readCatalogue(path, pluginName, tree))
+            return sensors;
+        const auto list = tree.get_child_optional("document.sensorList");
+        if (!list)
+            return sensors;
+        for (const auto& child : *list) {
+            std::stringstream stream = entryStream(child.second);
+            Morlix::SensorBasic sensor;
+            if (sensor.fromXMLStream(stream))
+                sensors.push_back(sensor);
+        }
+    } catch (const std::exception& error) {
+        qDebug() << "Catalogue" << path << "not read:" << error.what();
+        sensors.clear();
+    }
+    return sensors;
+}
+
+Sensor oReadSensor(const std::string& name)
+{
+    return oReadSensorFrom(oCataloguePath(), pcVarnholtKalvioPluginName(), name);
+}
+
+std::list<Morlix::SensorBasic> oReadSensorList()
+{
+    return oReadSensorListFrom(oCataloguePath(), pcVarnholtKalvioPluginName());
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,922 @@
+#include "plugins/framework/SensorWindowBase.h"
+
+#include "morlix/Globals.h"
+#include "plugins/framework/ComboBoxItemDelegate.h"
+#include "plugins/framework/ConnectionSwitchDialog.h"
+#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/SensorCatalogue.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtCheckBoxFactory.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtDoubleSpinBoxFactory.h"
+#include "propertybrowser/QtEnumEditorFactory.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtGroupPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtLineEditFactory.h"
+#include "propertybrowser/QtSpinBoxFactory.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ButtonFactory.h"
+#include "utils/ButtonManager.h"
+#include "utils/ProgressBarUi.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDebug>
+#include <QDockWidget>
+#include <QEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <boost/property_tree/ptree.hpp>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+const int kSendDelayMs = 400;
+
+bool hasChildElements(const SensorWindowBase::Tree& node)
+{
+    for (const auto& child : node) {
+        if (child.first != "<xmlattr>" && child.first != "<xmlcomment>")
+            return true;
+    }
+    return false;
+}
+
+QString utf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), int(text.size()));
+}
+
+} // namespace
+
+SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* parent)
+    : QMainWindow(parent)
+    , m_poData(new SensorWindowData)
+    , m_poSensor(new Sensor)
+    , m_poDocument(new Tree)
+{
+    *m_poSensor = oReadSensor(sensor.name());
+    m_poData->oLanguage = m_poSensor->language();
+
+    m_poData->poBoolManager = new QtBoolPropertyManager(this);
+    m_poData->poIntManager = new QtIntPropertyManager(this);
+    m_poData->poDoubleManager = new QtDoublePropertyManager(this);
+    m_poData->poEnumManager = new QtEnumPropertyManager(this);
+    m_poData->poGroupManager = new QtGroupPropertyManager(this);
+    m_poData->poButtonManager = new Utils::ButtonManager(this);
+    m_poData->poStringManager = new QtStringPropertyManager(this);
+    m_poData->poEditStringManager = new QtStringPropertyManager(this);
+
+    m_poData->poPortCombo = new QComboBox(this);
+    m_poData->poPortCombo->setObjectName(QStringLiteral("portSelection"));
+    m_poData->poPortCombo->setMinimumWidth(150);
+    connect(m_poData->poPortCombo, QOverload<int>::of(&QComboBox::activated), this,
+            &SensorWindowBase::actionConnectSensor);
+
+    m_poData->poPropertyDock = new QDockWidget(tr("Property tree"), this);
+    m_poData->poPropertyDock->setObjectName(QStringLiteral("propertyTree"));
+
+    m_poData->poSendDelayTimer = new QTimer(this);
+    m_poData->poSendDelayTimer->setSingleShot(true);
+    m_poData->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(kSendDelayMs));
+    connect(m_poData->poSendDelayTimer, &QTimer::timeout, this, &SensorWindowBase::sendDelayValue);
+
+    setMinimumSize(850, 500);
+}
+
+SensorWindowBase::~SensorWindowBase()
+{
+    // Wake every wait still open so that no nested loop keeps running for a window that is gone.
+    for (const PendingWait& wait : m_oPendingWaits) {
+        if (wait.poWaiter)
+            wait.poWaiter->exit(wait.nIdentifier);
+    }
+    m_poData->poSendDelayTimer->stop();
+    // Browser first, then the managers, while the window's data still exists: nothing of the
+    // tree may call back into a half-destroyed window.
+    SensorWindowData* d = m_poData.get();
+    delete d->poPropertyDock;
+    d->poPropertyDock = nullptr;
+    d->poPropertyBrowser = nullptr;
+    QObject* managers[] = {d->poBoolManager, d->poIntManager, d->poDoubleManager, d->poEnumManager,
+                           d->poGroupManager, d->poButtonManager, d->poStringManager, d->poEditStringManager};
+    for (QObject* manager : managers) {
+        disconnect(manager, nullptr, this, nullptr);
+        delete manager;
+    }
+    d->poRootProperty = nullptr;
+    d->poPortCombo->disconnect(this);
+}
+
+void SensorWindowBase::vInitialiseWindow()
+{
+    vCreatePropertyEditors();
+    if (m_poData->poPortCombo->parentWidget() == this) {
+        QToolBar* bar = findChild<QToolBar*>(QStringLiteral("connectionToolBar"));
+        if (!bar) {
+            bar = new QToolBar(this);
+            bar->setObjectName(QStringLiteral("connectionToolBar"));
+            addToolBar(Qt::TopToolBarArea, bar);
+        }
+        bar->addWidget(m_poData->poPortCombo);
+    }
+    updateComPortList(QStringList());
+    enableTreeDataHandling(true);
+    updateWindowTitle();
+    vLoadTreeGui();
+    bLoadStatusDevice();
+}
+
+void SensorWindowBase::vCreatePropertyEditors()
+{
+    SensorWindowData* d = m_poData.get();
+    d->poPropertyBrowser = new QtTreePropertyBrowser(d->poPropertyDock);
+    d->poPropertyBrowser->setObjectName(QStringLiteral("propertyBrowser"));
+    auto* spinBoxFactory = new QtSpinBoxFactory(d->poPropertyBrowser);
+    auto* doubleSpinBoxFactory = new QtDoubleSpinBoxFactory(d->poPropertyBrowser);
+    auto* checkBoxFactory = new QtCheckBoxFactory(d->poPropertyBrowser);
+    auto* enumFactory = new QtEnumEditorFactory(d->poPropertyBrowser);
+    auto* lineEditFactory = new QtLineEditFactory(d->poPropertyBrowser);
+    auto* buttonFactory = new Utils::ButtonFactory(d->poPropertyBrowser);
+    auto* editFactory = new ComboBoxItemDelegate(d->poPropertyBrowser);
+    d->poPropertyBrowser->setFactoryForManager(d->poIntManager, spinBoxFactory);
+    d->poPropertyBrowser->setFactoryForManager(d->poDoubleManager, doubleSpinBoxFactory);
+    d->poPropertyBrowser->setFactoryForManager(d->poBoolManager, checkBoxFactory);
+    d->poPropertyBrowser->setFactoryForManager(d->poEnumManager, enumFactory);
+    d->poPropertyBrowser->setFactoryForManager(d->poStringManager, lineEditFactory);
+    d->poPropertyBrowser->setFactoryForManager(d->poButtonManager, buttonFactory);
+    d->poPropertyBrowser->setFactoryForManager(d->poEditStringManager, editFactory);
+    connect(editFactory, &ComboBoxItemDelegate::textEdited, this, &SensorWindowBase::textEdited);
+    connect(editFactory, &ComboBoxItemDelegate::editingFinished, this, &SensorWindowBase::vTextEditFinished);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Channel and connection
+
+void SensorWindowBase::vSetChannel(Morlix::CommunicationInterface* channel)
+{
+    m_poData->poChannel = channel;
+    if (!channel)
+        m_poData->bOnline = false;
+}
+
+Morlix::CommunicationInterface* SensorWindowBase::poChannel() const
+{
+    return m_poData->poChannel.data();
+}
+
+bool SensorWindowBase::isOnline() const
+{
+    return m_poData->bOnline;
+}
+
+void SensorWindowBase::vDeleteWhenIdle()
+{
+    if (!isBusy()) {
+        deleteLater();
+        return;
+    }
+    m_bDeleteWhenIdle = true;
+    hide();
+    setParent(nullptr);
+}
+
+void SensorWindowBase::vSetOnline(bool online)
+{
+    m_poData->bOnline = online && m_poData->poChannel;
+}
+
+void SensorWindowBase::vDisconnect()
+{
+    m_poData->bOnline = false;
+    m_poData->poSendDelayTimer->stop();
+    emit vComPortSelected(QString());
+}
+
+void SensorWindowBase::updateComPortList(QStringList ports)
+{
+    QComboBox* combo = m_poData->poPortCombo;
+    const QString previous = combo->currentText();
+    const bool blocked = combo->blockSignals(true);
+    combo->clear();
+    combo->insertItem(0, tr("Offline"));
+    combo->insertSeparator(1);
+    combo->insertItems(2, ports);
+    // The remembered entry again (never the separator); a fresh window starts "Offline".
+    int index = previous.isEmpty() ? 0 : -1;
+    for (int i = 0; i < combo->count() && !previous.isEmpty(); ++i) {
+        if (i != 1 && combo->itemText(i) == previous) {
+            index = i;
+            break;
+        }
+    }
+    combo->setCurrentIndex(index);
+    combo->blockSignals(blocked);
+}
+
+void SensorWindowBase::vAutoConnect(QString port)
+{
+    vDisconnect();
+    QComboBox* combo = m_poData->poPortCombo;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i) == port)
+            combo->setCurrentIndex(i);
+    }
+    emit vComPortSelected(combo->currentText());
+    if (bConnectSensor()) {
+        vSetOnline(true);
+        m_poData->nPreviousPortIndex = combo->currentIndex();
+        updateWindowTitle();
+    } else {
+        vDisconnect();
+        combo->setCurrentIndex(0);
+        m_poData->nPreviousPortIndex = 0;
+        updateWindowTitle();
+    }
+}
+
+void SensorWindowBase::vSensorUpdate(QVariant on)
+{
+    const bool presentation = on.toBool();
+    m_poData->poPropertyDock->setVisible(!presentation);
+    vSetObservationGroupsExpanded(!presentation);
+}
+
+void SensorWindowBase::vSetObservationGroupsExpanded(bool)
+{
+}
+
+bool SensorWindowBase::bOpenSettings(QString)
+{
+    return false;
+}
+
+int SensorWindowBase::nAskConnectionDirection()
+{
+    ConnectionSwitchDialog dialog;
+    dialog.exec();
+    return dialog.result();
+}
+
+bool SensorWindowBase::bConnectSensor()
+{
+    return bCheckConnection();
+}
+
+bool SensorWindowBase::bReadAllFromSensor()
+{
+    return true;
+}
+
+bool SensorWindowBase::bWriteAllToSensor()
+{
+    return true;
+}
+
+void SensorWindowBase::actionConnectSensor(int state)
+{
+    QComboBox* combo = m_poData->poPortCombo;
+    if (state <= 1) {
+        // "Offline" (or the separator): give the connection up.
+        if (m_poData->bOnline || m_poData->poChannel)
+            vDisconnect();
+        combo->setCurrentIndex(0);
+        m_poData->nPreviousPortIndex = 0;
+        updateWindowTitle();
+        return;
+    }
+    if (m_poData->bOnline)
+        vDisconnect();
+
+    const int direction = nAskConnectionDirection();
+    if (direction == 2) {
+        const QMessageBox::StandardButton answer = Utils::Prompt::question(
+            this, windowTitle(), tr("Sensor settings will be overwritten with the ones from PC"),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok) {
+            combo->setCurrentIndex(m_poData->nPreviousPortIndex);
+            return;
+        }
+    } else if (direction != 1) {
+        combo->setCurrentIndex(m_poData->nPreviousPortIndex);
+        return;
+    }
+
+    QPointer<SensorWindowBase> self(this);
+    emit vComPortSelected(combo->currentText());
+    const bool connected = bConnectSensor();
+    if (!self)
+        return;
+    if (!connected) {
+        vDisconnect();
+        combo->setCurrentIndex(0);
+        m_poData->nPreviousPortIndex = 0;
+        updateWindowTitle();
+        return;
+    }
+    vSetOnline(true);
+    m_poData->nPreviousPortIndex = combo->currentIndex();
+    updateWindowTitle();
+    if (direction == 1)
+        bReadAllFromSensor();
+    else
+        bWriteAllToSensor();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Requests
+
+void SensorWindowBase::sendDataFrame(Morlix::CommunicationInterface::DataFrame* frame, bool showUi)
+{
+    QPointer<Morlix::CommunicationInterface> channel = m_poData->poChannel;
+    if (!channel || !frame)
+        return;
+
+    QPointer<SensorWindowBase> self(this);
+    auto* waiter = new Utils::ProgressBarUi(this);
+    waiter->setModal(showUi);
+    waiter->setShowUi(showUi);
+
+    // The finish signal is connected before the frame is handed over, so a fast answer cannot
+    // end before anybody listens.
+    connect(channel.data(), SIGNAL(emitFinished(unsigned int)), waiter, SLOT(exit(unsigned int)));
+    const int identifier = channel->appendDataFrame(frame);
+    if (identifier < 0) {
+        disconnect(channel.data(), SIGNAL(emitFinished(unsigned int)), waiter, SLOT(exit(unsigned int)));
+        waiter->deleteLater();
+        return;
+    }
+    // A channel deleted while the frame is pending never finishes it: end the wait then.
+    QPointer<Utils::ProgressBarUi> guard(waiter);
+    const unsigned int id = unsigned(identifier);
+    connect(channel.data(), &QObject::destroyed, waiter, [guard, id]() {
+        if (guard)
+            guard->exit(id);
+    });
+
+    m_oPendingWaits.append(PendingWait{guard, id});
+    ++m_nActiveSends;
+    if (showUi)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    waiter->exec(identifier);
+    if (showUi)
+        QApplication::restoreOverrideCursor();
+    if (channel)
+        disconnect(channel.data(), nullptr, waiter, nullptr);
+    waiter->deleteLater();
+
+    if (!self)
+        return;
+    --m_nActiveSends;
+    for (int i = 0; i < m_oPendingWaits.size(); ++i) {
+        if (m_oPendingWaits.at(i).poWaiter == guard) {
+            m_oPendingWaits.removeAt(i);
+            break;
+        }
+    }
+    if (m_bDeleteWhenIdle && m_nActiveSends == 0)
+        deleteLater();
+}
+
+bool SensorWindowBase::bSendFrame(const std::string& request, bool showUi)
+{
+    Morlix::CommunicationInterface::DataFrame frame(1);
+    Morlix::CommunicationInterface::DataSequence& step = frame.front();
+    step.oRequest = request;
+    step.oExpectedAnswer = ".*";
+    step.dTimeout = 2000.0;
+    step.nCharDelay = 0;
+    step.nPostSendPause = 0;
+    sendDataFrame(&frame, showUi && m_poData && m_poData->bOnline);
+    return step.nResult == 1 && step.oAnswer.find("ERROR") == std::string::npos;
+}
+
+QByteArray SensorWindowBase::oSendFrameAndRead(const std::string& request, const std::string& expectedAnswer)
+{
+    Morlix::CommunicationInterface::DataFrame frame(1);
+    Morlix::CommunicationInterface::DataSequence& step = frame.front();
+    step.oRequest = request;
+    step.oExpectedAnswer = expectedAnswer;
+    step.dTimeout = 3000.0;
+    step.nCharDelay = 0;
+    step.nPostSendPause = 0;
+    sendDataFrame(&frame, false);
+    if (step.nResult != 1)
+        return QByteArray();
+    return QByteArray(step.oAnswer.data(), int(step.oAnswer.size()));
+}
+
+bool SensorWindowBase::bCheckConnection()
+{
+    return oSendFrameAndRead(oConnectionCheckFrame(), std::string()).size() == 4;
+}
+
+std::string SensorWindowBase::oConnectionCheckFrame()
+{
+    return IoLinkFrame::oBuild(IoLinkFrame::ConnectionCheck, std::string(1, '\x01'));
+}
+
+int SensorWindowBase::nCalculateIoLinkChecksum(void*, int masterCommand, const char* data, int length)
+{
+    return IoLinkFrame::nChecksum(masterCommand, data, length);
+}
+
+std::string SensorWindowBase::oParameterWriteFrame(QtProperty* property, const QVariant& value, QString* error)
+{
+    const QString id = property->propertyId();
+    int index = 0;
+    int subIndex = 0;
+    int size = 0;
+    if (!IoLinkFrame::bParseAddress(m_oAddressMap.value(id), &index, &subIndex, &size)) {
+        if (error)
+            *error = tr("The parameter %1 has no valid address").arg(id);
+        return std::string();
+    }
+    bool ok = false;
+    qint64 number = 0;
+    switch (value.userType()) {
+    case QMetaType::Double:
+        number = qRound64(value.toDouble());
+        ok = true;
+        break;
+    case QMetaType::Bool:
+        number = value.toBool() ? 1 : 0;
+        ok = true;
+        break;
+    default:
+        number = value.toLongLong(&ok);
+        break;
+    }
+    if (!ok) {
+        if (error)
+            *error = tr("The value of %1 cannot be written").arg(id);
+        return std::string();
+    }
+    return IoLinkFrame::oWriteParameter(index, subIndex, size, number, error);
+}
+
+void SensorWindowBase::sendDelayValue()
+{
+    if (!m_poData->bOnline || !m_poData->poCurrentProperty)
+        return;
+    QString error;
+    const std::string frame = oParameterWriteFrame(m_poData->poCurrentProperty, m_poData->oCurrentValue, &error);
+    if (frame.empty()) {
+        Utils::Prompt::warning(this, windowTitle(), error);
+        return;
+    }
+    bSendFrame(frame, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Value slots
+
+void SensorWindowBase::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    if (m_poData->bLoading || !property)
+        return;
+    m_poData->poCurrentProperty = property;
+    m_poData->oCurrentValue = value;
+    m_poData->poSendDelayTimer->start();
+}
+
+void SensorWindowBase::intValueChanged(QtProperty* property, int value)
+{
+    enableTreeDataHandling(false);
+    m_poData->poSendDelayTimer->stop();
+    m_poData->poCurrentProperty = property;
+    m_poData->oCurrentValue = value;
+    m_poData->poSendDelayTimer->start();
+    enableTreeDataHandling(true);
+}
+
+void SensorWindowBase::doubleValueChanged(QtProperty* property, double value)
+{
+    enableTreeDataHandling(false);
+    prepareForDelayChange(property, value);
+    enableTreeDataHandling(true);
+}
+
+void SensorWindowBase::enumValueChanged(QtProperty* property, int value)
+{
+    enableTreeDataHandling(false);
+    prepareForDelayChange(property, value);
+    enableTreeDataHandling(true);
+}
+
+void SensorWindowBase::buttonClicked(QtProperty* property)
+{
+    enableTreeDataHandling(false);
+    prepareForDelayChange(property, QString());
+    enableTreeDataHandling(true);
+}
+
+void SensorWindowBase::boolValueChanged(QtProperty*, bool)
+{
+}
+
+void SensorWindowBase::stringValueChanged(QtProperty* property, const QString& value)
+{
+    m_poData->poCurrentProperty = property;
+    prepareForDelayChange(property, value);
+}
+
+void SensorWindowBase::comboIndexChangedInt(int index)
+{
+    prepareForDelayChange(m_poData->poCurrentProperty, index);
+}
+
+void SensorWindowBase::textEdited(QString text)
+{
+    m_poData->oEditedText = text;
+}
+
+void SensorWindowBase::vTextEditFinished()
+{
+}
+
+void SensorWindowBase::vConnectTreeSignals(bool on)
+{
+    SensorWindowData* d = m_poData.get();
+    if (on) {
+        connect(d->poBoolManager, &QtBoolPropertyManager::valueChanged, this, &SensorWindowBase::boolValueChanged);
+        connect(d->poIntManager, &QtIntPropertyManager::valueChanged, this, &SensorWindowBase::intValueChanged);
+        connect(d->poDoubleManager, &QtDoublePropertyManager::valueChanged, this,
+                &SensorWindowBase::doubleValueChanged);
+        connect(d->poEnumManager, &QtEnumPropertyManager::valueChanged, this, &SensorWindowBase::enumValueChanged);
+        connect(d->poButtonManager, &Utils::ButtonManager::buttonClicked, this, &SensorWindowBase::buttonClicked);
+    } else {
+        disconnect(d->poBoolManager, &QtBoolPropertyManager::valueChanged, this,
+                   &SensorWindowBase::boolValueChanged);
+        disconnect(d->poIntManager, &QtIntPropertyManager::valueChanged, this, &SensorWindowBase::intValueChanged);
+        disconnect(d->poDoubleManager, &QtDoublePropertyManager::valueChanged, this,
+                   &SensorWindowBase::doubleValueChanged);
+        disconnect(d->poEnumManager, &QtEnumPropertyManager::valueChanged, this,
+                   &SensorWindowBase::enumValueChanged);
+        disconnect(d->poButtonManager, &Utils::ButtonManager::buttonClicked, this, &SensorWindowBase::buttonClicked);
+    }
+}
+
+void SensorWindowBase::enableTreeDataHandling(bool enable)
+{
+    if (!m_poData->poBoolManager)
+        return;
+    vConnectTreeSignals(enable);
+}
+
+void SensorWindowBase::enableStringManagerHandling(bool enabled)
+{
+    if (enabled)
+        connect(m_poData->poStringManager, &QtStringPropertyManager::valueChanged, this,
+                &SensorWindowBase::stringValueChanged);
+    else
+        disconnect(m_poData->poStringManager, &QtStringPropertyManager::valueChanged, this,
+                   &SensorWindowBase::stringValueChanged);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parameter tree
+
+QString SensorWindowBase::oCaption(const Tree& node, const std::string& prefix) const
+{
+    std::string text = oText(node, prefix + "text." + m_poData->oLanguage);
+    if (text.empty())
+        text = oText(node, prefix + "text.en");
+    return utf8(text);
+}
+
+QString SensorWindowBase::oButtonCaption(const Tree& node) const
+{
+    return oCaption(node, "caption.");
+}
+
+QStringList SensorWindowBase::oEnumeratorNames(const Tree& node) const
+{
+    QStringList names;
+    const auto items = node.get_child_optional("items");
+    if (!items)
+        return names;
+    const std::string language = m_poData->oLanguage.empty() ? std::string("en") : m_poData->oLanguage;
+    for (const auto& item : *items) {
+        if (item.first == "<xmlattr>" || item.first == "<xmlcomment>")
+            continue;
+        std::string text = oText(item.second, language);
+        if (text.empty())
+            text = oText(item.second, "en");
+        names.append(utf8(text));
+    }
+    return names;
+}
+
+void SensorWindowBase::vLoadTreeGui()
+{
+    SensorWindowData* d = m_poData.get();
+    d->poRootProperty = d->poGroupManager->addProperty(windowTitle());
+    d->poRootProperty->setPropertyId(QStringLiteral("root"));
+    d->oHiddenIds.clear();
+
+    bReadXmlDocument(oCataloguePath(), *m_poDocument);
+    const auto tree = m_poDocument->get_child_optional("document.treeGui.default");
+    if (!tree)
+        return;
+
+    const bool loading = d->bLoading;
+    d->bLoading = true;
+    enableTreeDataHandling(false);
+    for (const auto& child : *tree) {
+        if (child.first == "<xmlattr>" || child.first == "<xmlcomment>")
+            continue;
+        vBuildTreeGui(child.second, d->poRootProperty, true);
+    }
+    vTreeLoaded();
+    enableTreeDataHandling(true);
+    d->bLoading = loading;
+
+    if (!d->poPropertyBrowser)
+        return;
+    d->poPropertyBrowser->addProperty(d->poRootProperty);
+    d->poPropertyBrowser->setRootIsDecorated(true);
+    d->poPropertyBrowser->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    d->poPropertyBrowser->show();
+    d->poPropertyDock->setWidget(d->poPropertyBrowser);
+    d->poPropertyDock->setMinimumWidth(nPropertyDockMinimumWidth());
+    addDockWidget(Qt::LeftDockWidgetArea, d->poPropertyDock);
+}
+
+void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool fromDefaults)
+{
+    if (!parent || !hasChildElements(node))
+        return;
+    SensorWindowData* d = m_poData.get();
+    const QString caption = oCaption(node, std::string());
+    const QString type = utf8(oText(node, "type"));
+    const QString id = utf8(oText(node, "id"));
+    const std::string valuePath = fromDefaults ? "defaultvalue" : "value";
+    const auto readonly = node.get_optional<std::string>("readonly");
+    const auto visible = node.get_optional<std::string>("visible");
+
+    QtProperty* property = nullptr;
+    if (type == QLatin1String("category")) {
+        property = d->poGroupManager->addProperty(caption);
+        property->setPropertyId(id);
+    } else if (type == QLatin1String("enumerator")) {
+        property = d->poEnumManager->addProperty(caption);
+        d->poEnumManager->setEnumNames(property, oEnumeratorNames(node));
+        d->poEnumManager->setValue(property, nInteger(node, valuePath));
+    } else if (type == QLatin1String("int")) {
+        property = d->poIntManager->addProperty(caption);
+        d->poIntManager->setRange(property, nInteger(node, "min"), nInteger(node, "max"));
+        d->poIntManager->setValue(property, nInteger(node, valuePath));
+    } else if (type == QLatin1String("double")) {
+        property = d->poDoubleManager->addProperty(caption);
+        d->poDoubleManager->setRange(property, dNumber(node, "min"), dNumber(node, "max"));
+        d->poDoubleManager->setValue(property, dNumber(node, valuePath));
+    } else if (type == QLatin1String("bool")) {
+        property = d->poBoolManager->addProperty(caption);
+        d->poBoolManager->setValue(property, nInteger(node, valuePath) != 0, QString(), QString());
+    } else if (type == QLatin1String("action")) {
+        property = d->poButtonManager->addProperty(caption);
+        d->poButtonManager->setValue(property, oButtonCaption(node));
+    } else if (type == QLatin1String("string")) {
+        QtStringPropertyManager* manager = (!readonly || *readonly == "true") ? d->poStringManager
+                                                                              : d->poEditStringManager;
+        property = manager->addProperty(caption);
+        if (manager == d->poStringManager)
+            property->setStatusTip(QStringLiteral("readOnly"));
+        manager->setValue(property, utf8(oText(node, "defaultvalue")));
+        property->setPropertyId(id);
+        if (id == QLatin1String("PasswordChange"))
+            manager->setEchoMode(property, QLineEdit::Password);
+    } else {
+        qDebug() << "Catalogue node of unknown type" << type << "with id" << id << "skipped";
+        return;
+    }
+
+    if (type != QLatin1String("category")) {
+        m_oAddressMap.insert(id, utf8(oText(node, "index")) + QLatin1Char(';') + utf8(oText(node, "subIndex"))
+                                     + QLatin1Char(';') + utf8(oText(node, "size")));
+        property->setPropertyId(id);
+    }
+    property->setEnabled(!readonly || *readonly == "false");
+    vTreeNodeBuilt(property, node, type);
+
+    const bool shown = !visible || *visible == "true";
+    if (shown)
+        parent->addSubProperty(property);
+
+    for (const auto& child : node) {
+        if (child.first == "property")
+            vBuildTreeGui(child.second, property, fromDefaults);
+    }
+    if (!shown)
+        d->oHiddenIds.append(id);
+}
+
+void SensorWindowBase::vTreeNodeBuilt(QtProperty*, const Tree&, const QString&)
+{
+}
+
+void SensorWindowBase::vAdjustEnumeratorNames(QtProperty*, QStringList&)
+{
+}
+
+void SensorWindowBase::vTreeNodeRetranslated(QtProperty*, const Tree&, const QString&)
+{
+}
+
+void SensorWindowBase::vRetranslateTreeGui(const Tree& node)
+{
+    if (!hasChildElements(node))
+        return;
+    SensorWindowData* d = m_poData.get();
+    const QString type = utf8(oText(node, "type"));
+    QtProperty* property = poPropertyById(oText(node, "id"));
+    if (property) {
+        property->setPropertyName(oCaption(node, std::string()));
+        if (type == QLatin1String("action")) {
+            d->poButtonManager->setValue(property, oButtonCaption(node));
+        } else if (type == QLatin1String("enumerator")) {
+            const int value = d->poEnumManager->value(property);
+            QStringList names = oEnumeratorNames(node);
+            vAdjustEnumeratorNames(property, names);
+            d->poEnumManager->setEnumNames(property, names);
+            d->poEnumManager->setValue(property, value);
+        }
+        vTreeNodeRetranslated(property, node, type);
+    }
+    for (const auto& child : node) {
+        if (child.first == "property")
+            vRetranslateTreeGui(child.second);
+    }
+}
+
+void SensorWindowBase::vAddGuiCategory(const Tree& node, int index)
+{
+    if (m_poData->oLanguage.empty())
+        m_poData->oLanguage = "en";
+    m_poData->oCategoryList.append(oCaption(node, std::string()));
+    if (index >= 0)
+        m_oCategoryMap.insert(utf8(oText(node, "id")), index);
+}
+
+void SensorWindowBase::vLoadGuiCategories(bool withIndexes)
+{
+    Tree catalogue;
+    bReadXmlDocument(oCataloguePath(), catalogue);
+    const auto categories = catalogue.get_child_optional("document.guiCategory.default");
+    if (!categories)
+        return;
+    int index = 0;
+    for (const auto& child : *categories)
+        vAddGuiCategory(child.second, withIndexes ? index++ : -1);
+}
+
+bool SensorWindowBase::bLoadStatusDevice()
+{
+    if (!bReadXmlDocument(oProgramFolder() + QStringLiteral("/StatusDevice.xml"), *m_poDocument))
+        return false;
+    const auto states = m_poDocument->get_child_optional("document.statusDevice.stateInfo");
+    if (!states)
+        return true;
+    const std::string& language = m_poData->oLanguage;
+    for (const auto& state : *states) {
+        if (!hasChildElements(state.second))
+            continue;
+        const QString code = utf8(oText(state.second, "Code"));
+        m_oStatusDescriptions.insert(code, utf8(oText(state.second, "description.text." + language)));
+        m_oStatusNotices.insert(code, utf8(oText(state.second, "notice.text." + language)));
+    }
+    return true;
+}
+
+QList<QtProperty*> SensorWindowBase::oCollectSubProperties(QtProperty* property) const
+{
+    QList<QtProperty*> result;
+    if (!property)
+        return result;
+    for (QtProperty* child : property->subProperties()) {
+        result.append(child);
+        result.append(oCollectSubProperties(child));
+    }
+    return result;
+}
+
+void SensorWindowBase::removeSubProperties(QtProperty* property)
+{
+    if (!property)
+        return;
+    for (QtProperty* child : property->subProperties()) {
+        removeSubProperties(child);
+        property->removeSubProperty(child);
+    }
+}
+
+QtProperty* SensorWindowBase::poPropertyById(const std::string& id) const
+{
+    if (!m_bUsePropertyIndex)
+        return poFindSubProperty(m_poData->poRootProperty, id);
+    return m_oPropertyIndex.value(QByteArray(id.data(), int(id.size())), nullptr);
+}
+
+void SensorWindowBase::vIndexProperties(QtProperty* parent)
+{
+    if (!parent)
+        return;
+    for (QtProperty* child : parent->subProperties()) {
+        const QByteArray id = child->propertyId().toLatin1();
+        if (!m_oPropertyIndex.contains(id))
+            m_oPropertyIndex.insert(id, child);
+        vIndexProperties(child);
+    }
+}
+
+QtProperty* SensorWindowBase::poFindSubProperty(QtProperty* parent, const std::string& id) const
+{
+    if (!parent)
+        return nullptr;
+    for (QtProperty* child : parent->subProperties()) {
+        if (child->propertyId().toLatin1().toStdString() == id)
+            return child;
+        if (QtProperty* found = poFindSubProperty(child, id))
+            return found;
+    }
+    return nullptr;
+}
+
+void SensorWindowBase::vSetPropertyVisible(QString id, bool visible)
+{
+    SensorWindowData* d = m_poData.get();
+    QtProperty* property = poFindSubProperty(d->poRootProperty, id.toLatin1().toStdString());
+    if (!property || !d->poPropertyBrowser)
+        return;
+    for (QtBrowserItem* item : d->poPropertyBrowser->topLevelItems())
+        vSetBrowserItemVisible(item, property, visible);
+}
+
+void SensorWindowBase::vSetBrowserItemVisible(QtBrowserItem* item, QtProperty* property, bool visible)
+{
+    if (!item || !m_poData->poPropertyBrowser)
+        return;
+    for (QtBrowserItem* child : item->children()) {
+        if (child->property() == property)
+            m_poData->poPropertyBrowser->setItemVisible(child, visible);
+        vSetBrowserItemVisible(child, property, visible);
+    }
+}
+
+void SensorWindowBase::updateWindowTitle()
+{
+    const QString title = QString::fromStdString(m_poSensor->name()) + QStringLiteral(" (")
+                          + m_poData->poPortCombo->currentText() + QLatin1Char(')');
+    setWindowTitle(title);
+    if (m_poData->poRootProperty)
+        m_poData->poRootProperty->setPropertyName(title);
+    statusBar()->showMessage(title);
+}
+
+void SensorWindowBase::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_poData->oLanguage = Morlix::Globals::getLanguage();
+        bReadXmlDocument(oCataloguePath(), *m_poDocument);
+        const bool loading = m_poData->bLoading;
+        m_poData->bLoading = true;
+        enableTreeDataHandling(false);
+        if (const auto tree = m_poDocument->get_child_optional("document.treeGui.default")) {
+            // The same lookup as poFindSubProperty (first match, depth first), indexed once.
+            m_oPropertyIndex.clear();
+            vIndexProperties(m_poData->poRootProperty);
+            m_bUsePropertyIndex = true;
+            for (const auto& child : *tree)
+                vRetranslateTreeGui(child.second);
+            m_bUsePropertyIndex = false;
+            m_oPropertyIndex.clear();
+        }
+        enableTreeDataHandling(true);
+        m_poData->bLoading = loading;
+        m_poData->oCategoryList.clear();
+        vLoadGuiCategories(false);
+        bLoadStatusDevice();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void SensorWindowBase::closeEvent(QCloseEvent* event)
+{
+    m_poData->poSendDelayTimer->stop();
+    emit vAboutToClose();
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

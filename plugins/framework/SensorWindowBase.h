@@ -1,0 +1,182 @@
+#pragma once
+
+#include "morlix/CommunicationInterface.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <boost/property_tree/ptree_fwd.hpp>
+#include <memory>
+#include <string>
+
+class QtBrowserItem;
+class QtProperty;
+
+namespace Morlix {
+class SensorBasic;
+}
+namespace Utils {
+class ProgressBarUi;
+}
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class Sensor;
+struct SensorWindowData;
+
+// The shared part of every family's sensor window (CorvelSensorPlugin::Core::SensorWindow derives
+// from it): the parameter tree built from the catalogue, request sending through the channel,
+// the value slots that turn edits into delayed writes, port-list handling and the connect path.
+// A family adds its own form and requests and overrides the hooks where it differs.
+class SensorWindowBase : public QMainWindow
+{
+    Q_OBJECT
+public:
+    typedef boost::property_tree::ptree Tree;
+
+    explicit SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr);
+    ~SensorWindowBase() override;
+
+    SensorWindowData* data() const { return m_poData.get(); }
+    const Sensor& sensor() const { return *m_poSensor; }
+
+    // Channel handed over by the interface object (null: offline).
+    void vSetChannel(Morlix::CommunicationInterface* channel);
+    Morlix::CommunicationInterface* poChannel() const;
+    bool isOnline() const;
+
+    // True while a frame is being awaited; the window must then not be deleted.
+    bool isBusy() const { return m_nActiveSends > 0; }
+    // Deletes the window once no frame is awaited any more (at once when idle).
+    void vDeleteWhenIdle();
+
+    // Port selection, automatic connect, presentation mode, settings files.
+    virtual void updateComPortList(QStringList ports);
+    virtual void vAutoConnect(QString port);
+    virtual void vSensorUpdate(QVariant on);
+    virtual bool bOpenSettings(QString fileName);
+
+    // Requests.
+    bool bSendFrame(const std::string& request, bool showUi);
+    QByteArray oSendFrameAndRead(const std::string& request, const std::string& expectedAnswer);
+    static std::string oConnectionCheckFrame();
+    static int nCalculateIoLinkChecksum(void* unused, int masterCommand, const char* data, int length);
+
+    // Parameter tree.
+    void vLoadTreeGui();
+    void vBuildTreeGui(const Tree& node, QtProperty* parent, bool fromDefaults);
+    void vRetranslateTreeGui(const Tree& node);
+    void vAddGuiCategory(const Tree& node, int index);
+    // vAddGuiCategory for every child of "document.guiCategory.default" of the catalogue, with
+    // the indexes 0, 1, 2, ... (withIndexes) or -1.
+    void vLoadGuiCategories(bool withIndexes);
+    bool bLoadStatusDevice();
+    QList<QtProperty*> oCollectSubProperties(QtProperty* property) const;
+    QtProperty* poFindSubProperty(QtProperty* parent, const std::string& id) const;
+    void vSetPropertyVisible(QString id, bool visible);
+    void vSetBrowserItemVisible(QtBrowserItem* item, QtProperty* property, bool visible);
+
+    const Tree& documentTree() const { return *m_poDocument; }
+    const QMap<QString, QString>& addressMap() const { return m_oAddressMap; }
+    const QMap<QString, int>& categoryMap() const { return m_oCategoryMap; }
+    const QMap<QString, QString>& statusDescriptions() const { return m_oStatusDescriptions; }
+    const QMap<QString, QString>& statusNotices() const { return m_oStatusNotices; }
+
+    // The family's handler of a changed value: remembers it and starts the send-delay timer.
+    virtual void prepareForDelayChange(QtProperty* property, const QVariant& value);
+
+signals:
+    void vAboutToClose();
+    void vSendData(const QString& data);
+    void vComPortSelected(const QString& port);
+
+public slots:
+    void sendDataFrame(Morlix::CommunicationInterface::DataFrame* frame, bool showUi);
+    bool bCheckConnection();
+
+    void intValueChanged(QtProperty* property, int value);
+    void doubleValueChanged(QtProperty* property, double value);
+    void stringValueChanged(QtProperty* property, const QString& value);
+    void enumValueChanged(QtProperty* property, int value);
+    void boolValueChanged(QtProperty* property, bool value);
+    void buttonClicked(QtProperty* property);
+    void comboIndexChangedInt(int index);
+
+    void enableTreeDataHandling(bool enable);
+    void enableStringManagerHandling(bool enabled);
+    void removeSubProperties(QtProperty* property);
+    void updateWindowTitle();
+
+    // Writes the current value of the current property (send-delay timer expired).
+    virtual void sendDelayValue();
+    // The user picked an entry of the port selection.
+    virtual void actionConnectSensor(int state);
+    virtual void textEdited(QString text);
+    virtual void vTextEditFinished();
+
+protected:
+    // The standard construction sequence; a family's constructor calls it once its own form
+    // exists: editors and browser, value handling, title, parameter tree, status texts.
+    void vInitialiseWindow();
+
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // Hooks where families differ.
+    virtual void vCreatePropertyEditors();
+    virtual int nPropertyDockMinimumWidth() const { return 400; }
+    virtual void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type);
+    virtual void vTreeLoaded() {}
+    virtual void vAdjustEnumeratorNames(QtProperty* property, QStringList& names);
+    virtual void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type);
+    virtual void vSetObservationGroupsExpanded(bool expanded);
+    virtual int nAskConnectionDirection();
+    virtual bool bConnectSensor();
+    virtual bool bReadAllFromSensor();
+    virtual bool bWriteAllToSensor();
+    // The frame that writes value into the parameter of property; empty (with the reason in error)
+    // when the value cannot be written.
+    virtual std::string oParameterWriteFrame(QtProperty* property, const QVariant& value, QString* error);
+
+    // Goes offline and gives the channel up.
+    void vDisconnect();
+    void vSetOnline(bool online);
+
+    std::unique_ptr<SensorWindowData> m_poData;
+    std::unique_ptr<Sensor> m_poSensor;
+    std::unique_ptr<Tree> m_poDocument;
+    QMap<QString, QString> m_oAddressMap;
+    QMap<QString, int> m_oCategoryMap;
+    QMap<QString, QString> m_oStatusDescriptions;
+    QMap<QString, QString> m_oStatusNotices;
+
+private:
+    QStringList oEnumeratorNames(const Tree& node) const;
+    QString oCaption(const Tree& node, const std::string& prefix) const;
+    QString oButtonCaption(const Tree& node) const;
+    void vConnectTreeSignals(bool connect);
+    // Finds a property by id below the root; during a retranslation through an index built once.
+    QtProperty* poPropertyById(const std::string& id) const;
+    void vIndexProperties(QtProperty* parent);
+
+    struct PendingWait
+    {
+        QPointer<Utils::ProgressBarUi> poWaiter;
+        unsigned int nIdentifier;
+    };
+    QList<PendingWait> m_oPendingWaits;
+    QHash<QByteArray, QtProperty*> m_oPropertyIndex;
+    bool m_bUsePropertyIndex = false;
+    int m_nActiveSends = 0;
+    bool m_bDeleteWhenIdle = false;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

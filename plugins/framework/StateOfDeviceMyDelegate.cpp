@@ -1,0 +1,38 @@
+#include "plugins/framework/StateOfDeviceMyDelegate.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+StateOfDeviceMyDelegate::StateOfDeviceMyDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+QStyleOptionViewItem StateOfDeviceMyDelegate::oAdjustedOption(const QStyleOptionViewItem& option,
+                                                              const QModelIndex& index) const
+{
+    QStyleOptionViewItem copy(option);
+    copy.state &= ~QStyle::State_HasFocus;
+    const bool custom = index.data(99).toString() == QLatin1String("CUSTOM");
+    if (custom && index.row() == 0) {
+        const int left = copy.rect.left() + (copy.rect.right() - copy.rect.left() + 51) / 2 - 145;
+        copy.rect.setLeft(left);
+        copy.rect.setRight(left + 139);
+    } else if (custom && index.row() == 1) {
+        copy.decorationPosition = QStyleOptionViewItem::Right;
+        const int left = copy.rect.left() + (copy.rect.right() - copy.rect.left() + 51) / 2 - 110;
+        copy.rect.setLeft(left);
+        copy.rect.setRight(left + 69);
+        copy.decorationSize = QSize(70, copy.rect.height());
+    }
+    return copy;
+}
+
+void StateOfDeviceMyDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, oAdjustedOption(option, index), index);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,978 @@
+// The plug-in framework on its test family: IO-Link frames, the catalogue reader, the exports of
+// the built plug-in, the interface object, request sending through a threaded channel, the
+// parameter tree, the connection-direction dialog and the delegates.
+#include "FakeChannel.h"
+
+#include "morlix/AbstractDevice.h"
+#include "morlix/Globals.h"
+#include "morlix/PluginExports.h"
+#include "morlix/PluginInterface.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/CMyDelegate.h"
+#include "plugins/framework/ComboBoxItemDelegate.h"
+#include "plugins/framework/ConnectionSwitchDialog.h"
+#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/SensorCatalogue.h"
+#include "plugins/framework/SensorInterface.h"
+#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/StateOfDeviceMyDelegate.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtGroupPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ButtonManager.h"
+#include "utils/platform/Prompt.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QValidator>
+#include <QtTest>
+#include <boost/property_tree/ptree.hpp>
+#include <functional>
+#include <memory>
+
+using namespace CorvelSensorPlugin::Core;
+using Morlix::CommunicationInterface;
+
+extern "C" Morlix::SensorBasic* scanForSensor(AppCore::Communication::AbstractDevice* device);
+
+namespace {
+
+std::string bytes(std::initializer_list<int> values)
+{
+    std::string s;
+    for (int v : values)
+        s.push_back(char(v));
+    return s;
+}
+
+QString hex(const std::string& s)
+{
+    return QString::fromLatin1(QByteArray(s.data(), int(s.size())).toHex(' ').toUpper());
+}
+
+QWidget* editorOf(QtAbstractEditorFactoryBase& factory, QtProperty* property, QWidget* parent)
+{
+    return factory.createEditor(property, parent);
+}
+
+// Answers the connection-direction dialog once its modal loop runs: the dialog has to be seen
+// on two polls in a row, since showing it may already run a pass of events.
+void answerConnectionDialog(const std::function<void(ConnectionSwitchDialog*)>& action)
+{
+    auto* poll = new QTimer;
+    auto seen = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, seen, action]() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<ConnectionSwitchDialog*>(top);
+            if (dialog && dialog->isVisible()) {
+                if (++*seen < 2)
+                    return;
+                poll->stop();
+                poll->deleteLater();
+                action(dialog);
+                return;
+            }
+        }
+        *seen = 0;
+    });
+    poll->start(5);
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    return path;
+}
+
+Morlix::SensorBasic sensorNamed(const std::string& name)
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName(name);
+    return sensor;
+}
+
+// An IO-Link master as the fake channel's responder: four bytes for the connection check, "OK"
+// for a parameter write, an "ERROR" text for writes to index 0x7F, and 5 bytes when asked to.
+struct Master
+{
+    int checkAnswerLength = 4;
+    std::string operator()(const std::string& request) const
+    {
+        if (request == SensorWindowBase::oConnectionCheckFrame())
+            return std::string(size_t(checkAnswerLength), '\x11');
+        if (request.size() > 3 && quint8(request[2]) == 0x24 && quint8(request[3]) == 0x7F)
+            return "ERROR 12";
+        if (request.size() > 2 && quint8(request[2]) == 0x24)
+            return "OK";
+        if (request.size() > 2 && quint8(request[2]) == 0x26)
+            return bytes({0x04, 0x00, 0x2A});
+        return std::string();
+    }
+};
+
+// A byte transport for the serial probe.
+class FakeDevice : public AppCore::Communication::AbstractDevice
+{
+public:
+    QByteArray answer;
+    bool opens = true;
+    std::string written;
+    Morlix::PortSettings settings;
+    void vSetPortSettings(const Morlix::PortSettings& s) override { settings = s; }
+    Morlix::PortSettings* poPortSettings() override { return &settings; }
+    bool bOpen() override { return opens; }
+    void vClose() override {}
+    int nHardwareDevicesCount() override { return -1; }
+    qint64 nWriteData(const std::string& data) override
+    {
+        written += data;
+        pending = answer;
+        return qint64(data.size());
+    }
+    qint64 nWriteBytes(const QByteArray& data) override { return nWriteData(data.toStdString()); }
+    std::string oReadData() override { return oReadBytes().toStdString(); }
+    QByteArray oReadBytes() override
+    {
+        QByteArray out = pending;
+        pending.clear();
+        return out;
+    }
+    QByteArray pending;
+};
+
+} // namespace
+
+class tst_framework : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A test family window inside an MDI sub-window, connected through its interface object to
+    // the given channel when the program is asked for one.
+    struct Rig
+    {
+        QMdiArea area;
+        QMdiSubWindow* sub = nullptr;
+        SensorInterface* plugin = nullptr;
+        QPointer<SensorWindowBase> window;
+        FakeChannel* channel = nullptr;
+        int registrations = 0;
+        int unregistrations = 0;
+        QStringList registeredPorts;
+        bool refuse = false;
+
+        explicit Rig(FakeChannel* fake)
+            : channel(fake)
+        {
+            sub = new QMdiSubWindow(&area);
+            Morlix::SensorBasic sensor = sensorNamed("TF-100");
+            plugin = new SensorInterface(sensor, sub);
+            window = plugin->poWindow();
+            QObject::connect(plugin, &Morlix::PluginInterface::vRegisterConnection, plugin,
+                             [this](Morlix::PortSettings settings, CommunicationInterface** out, Morlix::PluginInterface*) {
+                                 ++registrations;
+                                 registeredPorts << settings.oPortName;
+                                 if (!refuse)
+                                     *out = channel;
+                             });
+            QObject::connect(plugin, &Morlix::PluginInterface::vUnregisterConnection, plugin,
+                             [this](Morlix::PluginInterface*) { ++unregistrations; });
+        }
+        ~Rig()
+        {
+            delete plugin;
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        Morlix::Globals::setLanguage("en");
+        Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
+            prompts << request.text;
+            Utils::Prompt::Answer answer;
+            answer.button = promptButton;
+            return answer;
+        });
+    }
+
+    void cleanup()
+    {
+        Morlix::Globals::setLanguage("en");
+        prompts.clear();
+        promptButton = QMessageBox::Ok;
+    }
+
+    // ---- IO-Link master frame ---------------------------------------------------------------
+
+    void masterFrame_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("prepare") << 0x22 << QByteArray() << "02 70 22";
+        QTest::newRow("family query") << 0x27 << QByteArray() << "02 73 27";
+        QTest::newRow("connection check") << 0x12 << QByteArray("\x01", 1) << "03 51 12 01";
+        QTest::newRow("write index 0") << 0x24 << QByteArray("\x00\x00\x01\x98", 4) << "06 4C 24 00 00 01 98";
+        QTest::newRow("family request 0") << 0x23 << QByteArray("\x00", 1) << "03 61 23 00";
+        QTest::newRow("family request ff") << 0x23 << QByteArray("\xFF", 1) << "03 61 23 FF";
+        QTest::newRow("family request 05") << 0x23 << QByteArray("\x05", 1) << "03 62 23 05";
+        QTest::newRow("read index 25") << 0x26 << QByteArray("\x19\x00\x00", 3) << "05 45 26 19 00 00";
+        QTest::newRow("read index 64") << 0x26 << QByteArray("\x40\x00\x00", 3) << "05 7A 26 40 00 00";
+    }
+    void masterFrame()
+    {
+        QFETCH(int, command);
+        QFETCH(QByteArray, data);
+        QFETCH(QString, frame);
+        QCOMPARE(hex(IoLinkFrame::oBuild(command, data.toStdString())), frame);
+        const int check = SensorWindowBase::nCalculateIoLinkChecksum(nullptr, command, data.constData(), data.size());
+        QCOMPARE(check | 0x40, QString(frame).split(' ').at(1).toInt(nullptr, 16));
+    }
+
+    void writeFrame_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QString>("payload");  // empty: refused
+        QTest::newRow("1 byte") << 6 << qint64(0x98) << "24 41 00 01 98";
+        QTest::newRow("2 bytes") << 7 << qint64(0x1234) << "24 41 00 01 12 34";
+        QTest::newRow("3 bytes") << 8 << qint64(0x123456) << "24 41 00 01 12 34 56";
+        QTest::newRow("4 bytes") << 9 << qint64(0x12345678) << "24 41 00 01 12 34 56 78";
+        QTest::newRow("negative 2 bytes") << 7 << qint64(-2) << "24 41 00 01 FF FE";
+        QTest::newRow("too big for 1 byte") << 6 << qint64(256) << "";
+        QTest::newRow("too small for 1 byte") << 6 << qint64(-129) << "";
+        QTest::newRow("too big for 2 bytes") << 7 << qint64(70000) << "";
+        QTest::newRow("size 10 unsupported") << 10 << qint64(1) << "";
+    }
+    void writeFrame()
+    {
+        QFETCH(int, size);
+        QFETCH(qint64, value);
+        QFETCH(QString, payload);
+        QString error;
+        const std::string frame = IoLinkFrame::oWriteParameter(0x41, 1, size, value, &error);
+        if (payload.isEmpty()) {
+            QVERIFY(frame.empty());
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        QCOMPARE(int(frame.size()), size + 1);
+        QCOMPARE(int(quint8(frame[0])), size);
+        QCOMPARE(hex(frame.substr(2)), payload);
+        const std::string data = frame.substr(3);
+        QCOMPARE(int(quint8(frame[1])), 0x40 | IoLinkFrame::nChecksum(0x24, data.data(), int(data.size())));
+    }
+
+    // ---- catalogue reader ---------------------------------------------------------------------
+
+    void catalogueList()
+    {
+        const std::list<Morlix::SensorBasic> sensors = oReadSensorList();
+        QStringList names;
+        for (const auto& s : sensors)
+            names << QString::fromStdString(s.name() + "/" + s.id());
+        // The entry without type is left out; the duplicate name stays in the list.
+        QCOMPARE(names, QStringList({"TF-100/tf100", "TF-200/tf200", "TF-100/tf100-duplicate"}));
+        QCOMPARE(QString::fromStdString(sensors.front().sensorStaus()), QString("Unregister"));
+        QCOMPARE(sensors.front().group(), 7);
+    }
+
+    void catalogueEntry()
+    {
+        const Sensor first = oReadSensor("TF-100");
+        QCOMPARE(QString::fromStdString(first.id()), QString("tf100"));  // the first of two
+        QCOMPARE(first.characterDelay(), 2);  // a comment sits next to it
+        QCOMPARE(first.lineDelay(), 15);
+        QCOMPARE(first.tree().get<int>("chart.range"), 500);
+        QCOMPARE(QString::fromStdString(first.language()), QString("en"));
+
+        const Sensor noPorts = oReadSensor("TF-200");
+        QCOMPARE(noPorts.characterDelay(), 0);
+        QCOMPARE(noPorts.lineDelay(), 0);
+
+        // Not in the list, but found by name.
+        QCOMPARE(QString::fromStdString(oReadSensor("TF-NoType").id()), QString("tfnotype"));
+        QVERIFY(oReadSensor("TF-300").name().empty());
+        QVERIFY(oReadSensor("tf-100").name().empty());
+
+        // A copy owns its tree.
+        Sensor copy(first);
+        copy.tree().put("chart.range", 1);
+        QCOMPARE(first.tree().get<int>("chart.range"), 500);
+        copy = copy;
+        QCOMPARE(copy.tree().get<int>("chart.range"), 1);
+        Sensor assigned;
+        assigned = first;
+        QCOMPARE(assigned.tree().get<int>("chart.range"), 500);
+        QCOMPARE(QString::fromStdString(assigned.sensorCommInfo()), QString("NR"));
+    }
+
+    void brokenCatalogues_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("exists");
+        const QByteArray entry = "<sensorList><s><name>A</name><type>1</type></s></sensorList>";
+        QTest::newRow("missing file") << QByteArray() << false;
+        QTest::newRow("other plug-in") << "<document><documentId>IoLinkOtherfamily</documentId>" + entry + "</document>"
+                                       << true;
+        QTest::newRow("no document id") << "<document>" + entry + "</document>" << true;
+        QTest::newRow("not XML") << QByteArray("<document><documentId>IoLinkTestfamily</documentId><sensorList>")
+                                 << true;
+        QTest::newRow("empty file") << QByteArray() << true;
+    }
+    void brokenCatalogues()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        const QString path = exists ? writeFile(dir, "c.xml", content) : dir.filePath("none.xml");
+        QVERIFY(oReadSensorListFrom(path, "IoLinkTestfamily").empty());
+        QVERIFY(oReadSensorFrom(path, "IoLinkTestfamily", "A").name().empty());
+    }
+
+    void entryWithoutNameEndsSearch()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "c.xml",
+                                       "<document><documentId>X</documentId><sensorList>"
+                                       "<s><name>A</name><type>1</type></s>"
+                                       "<s><type>2</type></s>"
+                                       "<s><name>B</name><type>3</type></s>"
+                                       "</sensorList></document>");
+        QCOMPARE(QString::fromStdString(oReadSensorFrom(path, "X", "A").name()), QString("A"));
+        QVERIFY(oReadSensorFrom(path, "X", "B").name().empty());
+        QCOMPARE(int(oReadSensorListFrom(path, "X").size()), 2);
+    }
+
+    // ---- exports of the built plug-in ---------------------------------------------------------
+
+    void pluginExports()
+    {
+        QLibrary library(qEnvironmentVariable("KALVIO_TESTFAMILY_PLUGIN"));
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        auto name = reinterpret_cast<Morlix::PluginNameFunction>(library.resolve(Morlix::kExportPluginName));
+        auto version = reinterpret_cast<Morlix::PluginVersionFunction>(library.resolve(Morlix::kExportPluginVersion));
+        auto type = reinterpret_cast<Morlix::CommunicationTypeFunction>(library.resolve(Morlix::kExportCommunicationType));
+        auto description = reinterpret_cast<Morlix::DescriptionFunction>(library.resolve(Morlix::kExportDescription));
+        auto instance = reinterpret_cast<Morlix::InstanceFunction>(library.resolve(Morlix::kExportInstance));
+        auto sensorMap = reinterpret_cast<Morlix::SensorMapFunction>(library.resolve(Morlix::kExportSensorMap));
+        auto initialise = reinterpret_cast<Morlix::InitialiseFunction>(library.resolve(Morlix::kExportInitialise));
+        auto scan = reinterpret_cast<Morlix::ScanFunction>(library.resolve(Morlix::kExportScan));
+        QVERIFY(name && version && type && description && instance && sensorMap && initialise && scan);
+        QCOMPARE(QString(name()), QString("IoLinkTestfamily"));
+        QCOMPARE(QString(version()), QString("1.0.0"));
+        QCOMPARE(QString(type()), QString("SERIAL"));
+        QCOMPARE(QString(description()), QString("Plugin for handling the test family of the IO-Link framework"));
+        initialise();
+        // Only the entry points are visible: framework functions stay hidden.
+        QVERIFY(!library.resolve("_ZN18CorvelSensorPlugin4Core15oReadSensorListEv"));
+        QVERIFY(!library.resolve("_ZN18CorvelSensorPlugin4Core20poCreateSensorWindowERKN6Morlix11SensorBasicE"));
+
+        std::list<Morlix::SensorBasic> sensors;
+        sensors.push_back(sensorNamed("stale"));
+        sensorMap(&sensors);
+        QCOMPARE(int(sensors.size()), 3);
+
+        Morlix::SensorBasic sensor = sensorNamed("TF-100");
+        QVERIFY(!instance(&sensor, nullptr));
+        QMdiArea area;
+        QPointer<QMdiSubWindow> sub = new QMdiSubWindow(&area);
+        Morlix::PluginInterface* plugin = instance(&sensor, sub);
+        QVERIFY(plugin);
+        QCOMPARE(plugin->oPluginName(), QString("CorvelSensorPlugin"));
+        QCOMPARE(plugin->oPluginGroup(), QString("CorvelSensors"));
+        QVERIFY(plugin->oPluginInfoList().isEmpty());
+        QPointer<QWidget> window = sub->widget();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QString("TF-100 (Offline)"));
+        QCOMPARE(window->size(), QSize(850, 500));  // 800 x 500 asked, the window's minimum wins
+        QSignalSpy unregistered(plugin, &Morlix::PluginInterface::vUnregisterPlugin);
+        delete plugin;
+        QCOMPARE(unregistered.count(), 1);
+        QVERIFY(!window);
+    }
+
+    void serialProbe_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("master") << QByteArray("\x01\x02\x03\x04", 4) << true << true;
+        QTest::newRow("five bytes") << QByteArray("\x01\x02\x03\x04\x05", 5) << true << false;
+        QTest::newRow("silent") << QByteArray() << true << false;
+        QTest::newRow("port busy") << QByteArray("\x01\x02\x03\x04", 4) << false << false;
+    }
+    void serialProbe()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, opens);
+        QFETCH(bool, found);
+        FakeDevice device;
+        device.answer = answer;
+        device.opens = opens;
+        device.settings.oPortName = "/dev/ttyFAKE";
+        std::unique_ptr<Morlix::SensorBasic> sensor(scanForSensor(&device));
+        QCOMPARE(bool(sensor), found);
+        if (found) {
+            QCOMPARE(QString::fromStdString(sensor->name()), QString("TF-100"));
+            QCOMPARE(QString::fromStdString(sensor->comPort()), QString("/dev/ttyFAKE"));
+            QCOMPARE(hex(device.written), QString("03 51 12 01"));
+        }
+    }
+
+    // ---- interface object -------------------------------------------------------------------
+
+    void portChoices()
+    {
+        FakeChannel channel{Master()};
+        Rig rig(&channel);
+        SensorInterface* plugin = rig.plugin;
+
+        plugin->vComPortChanged(QString());  // "Offline" while not connected
+        QCOMPARE(rig.unregistrations, 0);
+        QCOMPARE(rig.registrations, 0);
+
+        plugin->vComPortChanged("COM3");
+        QCOMPARE(rig.registrations, 1);
+        QVERIFY(plugin->isConnected());
+        QCOMPARE(rig.window->poChannel(), static_cast<CommunicationInterface*>(&channel));
+        QCOMPARE(plugin->activeSettings().nCharacterDelay, 2);
+        QCOMPARE(plugin->activeSettings().nLineDelay, 15);
+        QCOMPARE(plugin->activeSettings().nBaudRate, 9600);
+
+        plugin->vComPortChanged("COM3");  // the active port again
+        QCOMPARE(rig.registrations, 1);
+        QCOMPARE(rig.unregistrations, 0);
+
+        // Still connected: the port in use is appended to the free ports.
+        plugin->vAvailablePortsUpdated({"COM1", "COM3"});
+        QComboBox* combo = rig.window->data()->poPortCombo;
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        QCOMPARE(items, QStringList({"Offline", "", "COM1", "COM3", "COM3"}));
+
+        plugin->vComPortChanged("COM4");  // a new port: the old channel goes first
+        QCOMPARE(rig.unregistrations, 1);
+        QCOMPARE(rig.registrations, 2);
+
+        rig.refuse = true;
+        plugin->vComPortChanged("COM5");
+        QCOMPARE(rig.unregistrations, 2);
+        QVERIFY(!plugin->isConnected());
+        QVERIFY(!rig.window->poChannel());
+        plugin->vComPortChanged("COM5");  // refused before: the same port is still ignored
+        QCOMPARE(rig.registrations, 3);
+
+        plugin->vComPortChanged(QString());  // not connected: nothing
+        QCOMPARE(rig.unregistrations, 2);
+
+        plugin->setSensorName("front");
+        QCOMPARE(plugin->getSensorName(), QString("front"));
+        plugin->vSetCompleteNameDescription("TF-100 front conveyor");
+        QCOMPARE(rig.window->data()->oCompleteName, QString("TF-100 front conveyor"));
+        plugin->vUpdate(true);
+        QVERIFY(rig.window->data()->poPropertyDock->isHidden());
+        plugin->vUpdate(false);
+        QVERIFY(!rig.window->data()->poPropertyDock->isHidden());
+    }
+
+    void portListKeepsChoice()
+    {
+        FakeChannel channel{Master()};
+        Rig rig(&channel);
+        QComboBox* combo = rig.window->data()->poPortCombo;
+        QCOMPARE(combo->currentText(), QString("Offline"));
+        QSignalSpy selected(rig.window.data(), &SensorWindowBase::vComPortSelected);
+        rig.plugin->vAvailablePortsUpdated({"COM1", "COM2"});
+        combo->setCurrentIndex(3);
+        rig.plugin->vAvailablePortsUpdated({"COM2", "COM7"});
+        QCOMPARE(combo->currentText(), QString("COM2"));
+        rig.plugin->vAvailablePortsUpdated({"com2"});
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(rig.registrations, 0);
+        QCOMPARE(selected.count(), 0);
+    }
+
+    // ---- request sending through a threaded channel -----------------------------------------
+
+    void connectionCheck_data()
+    {
+        QTest::addColumn<int>("answerLength");
+        QTest::addColumn<bool>("online");
+        QTest::newRow("4 bytes") << 4 << true;
+        QTest::newRow("5 bytes") << 5 << false;
+        QTest::newRow("3 bytes") << 3 << false;
+        QTest::newRow("silent") << 0 << false;
+    }
+    void connectionCheck()
+    {
+        QFETCH(int, answerLength);
+        QFETCH(bool, online);
+        Master master;
+        master.checkAnswerLength = answerLength;
+        FakeChannel channel{master};
+        Rig rig(&channel);
+        rig.plugin->vAvailablePortsUpdated({"/dev/ttyIOL"});
+        rig.plugin->vAutoConnect("/dev/ttyIOL");
+        QCOMPARE(rig.window->isOnline(), online);
+        QCOMPARE(rig.window->data()->poPortCombo->currentText(), online ? QString("/dev/ttyIOL") : QString("Offline"));
+        QCOMPARE(rig.window->windowTitle(), online ? QString("TF-100 (/dev/ttyIOL)") : QString("TF-100 (Offline)"));
+        if (!online)
+            QVERIFY(!rig.plugin->isConnected());  // the channel was given up again
+    }
+
+    void sendFrame()
+    {
+        FakeChannel channel{Master()};
+        Rig rig(&channel);
+        SensorWindowBase* window = rig.window;
+        // No channel: nothing is sent.
+        QVERIFY(!window->bSendFrame(IoLinkFrame::oBuild(0x22), false));
+        QVERIFY(window->oSendFrameAndRead(IoLinkFrame::oBuild(0x22), ".*").isEmpty());
+        QVERIFY(!window->bCheckConnection());
+        window->sendDataFrame(nullptr, true);
+        QVERIFY(channel.requests().empty());
+
+        rig.plugin->vComPortChanged("/dev/ttyIOL");
+        QVERIFY(window->bSendFrame(IoLinkFrame::oWriteParameter(0x41, 0, 6, 1), true));
+        QVERIFY(!window->bSendFrame(IoLinkFrame::oWriteParameter(0x7F, 0, 6, 1), false));  // "ERROR"
+        QVERIFY(!window->bSendFrame(IoLinkFrame::oBuild(0x27), false));                    // no answer
+        QCOMPARE(window->oSendFrameAndRead(IoLinkFrame::oReadParameter(64, 0), "\\x2A").toHex(), QByteArray("04002a"));
+        QVERIFY(window->oSendFrameAndRead(IoLinkFrame::oReadParameter(64, 0), "XYZ").isEmpty());
+
+        // A whole frame of steps: each step gets its own answer and result.
+        CommunicationInterface::DataFrame frame(2);
+        frame.front().oRequest = SensorWindowBase::oConnectionCheckFrame();
+        frame.front().dTimeout = 100;
+        frame.back().oRequest = IoLinkFrame::oBuild(0x27);
+        frame.back().dTimeout = 100;
+        window->sendDataFrame(&frame, false);
+        QCOMPARE(frame.front().nResult, 1);
+        QCOMPARE(int(frame.front().oAnswer.size()), 4);
+        QCOMPARE(frame.back().nResult, 0);
+        QVERIFY(!window->isBusy());
+    }
+
+    void quickEditsWriteOnce()
+    {
+        FakeChannel channel{Master()};
+        Rig rig(&channel);
+        rig.plugin->vAvailablePortsUpdated({"/dev/ttyIOL"});
+        rig.plugin->vAutoConnect("/dev/ttyIOL");
+        QVERIFY(rig.window->isOnline());
+        SensorWindowData* d = rig.window->data();
+        QtProperty* point = d->poIntManager->qtProperty("SwitchPoint");
+        QVERIFY(point);
+        const size_t before = channel.requests().size();
+        d->poIntManager->setValue(point, 10);
+        d->poIntManager->setValue(point, 20);
+        d->poIntManager->setValue(point, 30);
+        QVERIFY(d->poSendDelayTimer->isActive());
+        QCOMPARE(d->poCurrentProperty, point);
+        QCOMPARE(d->oCurrentValue, QVariant(30));
+        QTRY_VERIFY(channel.requests().size() > before);
+        QTRY_VERIFY(!d->poSendDelayTimer->isActive() && !rig.window->isBusy());
+        const std::vector<std::string> requests = channel.requests();
+        QCOMPARE(int(requests.size() - before), 1);
+        // Index 65 (0x41), sub-index 1, size 7: two value bytes.
+        const std::string expected = IoLinkFrame::oWriteParameter(65, 1, 7, 30);
+        QCOMPARE(hex(requests.back()), hex(expected));
+    }
+
+    void valueThatDoesNotFitIsRefused()
+    {
+        FakeChannel channel{Master()};
+        Rig rig(&channel);
+        rig.plugin->vAvailablePortsUpdated({"/dev/ttyIOL"});
+        rig.plugin->vAutoConnect("/dev/ttyIOL");
+        SensorWindowData* d = rig.window->data();
+        const size_t before = channel.requests().size();
+        // OutputMode has a one-byte value; 300 cannot be written.
+        QtProperty* mode = d->poEnumManager->qtProperty("OutputMode");
+        rig.window->prepareForDelayChange(mode, 300);
+        QTRY_VERIFY(!d->poSendDelayTimer->isActive());
+        QCOMPARE(channel.requests().size(), before);
+        QCOMPARE(prompts.size(), 1);
+    }
+
+    void offlineEditsSendNothing()
+    {
+        FakeChannel channel{Master()};
+        Rig rig(&channel);
+        SensorWindowData* d = rig.window->data();
+        QtProperty* point = d->poIntManager->qtProperty("SwitchPoint");
+        d->poIntManager->setValue(point, 11);
+        QVERIFY(d->poSendDelayTimer->isActive());
+        QTRY_VERIFY(!d->poSendDelayTimer->isActive());
+        QVERIFY(channel.requests().empty());
+        // Values set while tree handling is off are not edits.
+        rig.window->enableTreeDataHandling(false);
+        d->poIntManager->setValue(point, 12);
+        QVERIFY(!d->poSendDelayTimer->isActive());
+        rig.window->enableTreeDataHandling(true);
+    }
+
+    void windowClosedWhileWaiting()
+    {
+        FakeChannel* channel = new FakeChannel(Master());
+        Rig rig(channel);
+        rig.plugin->vComPortChanged("/dev/ttyIOL");
+        QPointer<SensorWindowBase> window = rig.window;
+        channel->setHold(true);
+        // While the frame is pending, the sub-window closes and deletes the instance, and the
+        // program deletes the channel.
+        QTimer::singleShot(0, [&rig, channel, window]() {
+            QVERIFY(window->isBusy());
+            rig.area.closeAllSubWindows();
+            delete rig.plugin;
+            rig.plugin = nullptr;
+            QVERIFY(window);  // kept until the frame has finished
+            QVERIFY(window->isHidden());
+            delete channel;
+        });
+        QVERIFY(!window->bSendFrame(IoLinkFrame::oBuild(0x22), false));
+        QVERIFY(window);
+        QTRY_VERIFY(!window);
+    }
+
+    void windowClosedWhileWaitingFinishesFrame()
+    {
+        FakeChannel channel{Master()};
+        auto* rig = new Rig(&channel);
+        rig->plugin->vComPortChanged("/dev/ttyIOL");
+        QPointer<SensorWindowBase> window = rig->window;
+        channel.setHold(true);
+        QTimer::singleShot(0, [rig, &channel]() {
+            delete rig;  // deletes the instance; the window waits for its frame
+            channel.releaseHeld();
+        });
+        QVERIFY(window->bSendFrame(IoLinkFrame::oWriteParameter(0x41, 0, 6, 1), false));
+        QTRY_VERIFY(!window);
+    }
+
+    // ---- parameter tree ----------------------------------------------------------------------
+
+    void treeFromCatalogue()
+    {
+        std::unique_ptr<SensorWindowBase> window(poCreateSensorWindow(sensorNamed("TF-100")));
+        SensorWindowData* d = window->data();
+        QtProperty* root = d->poRootProperty;
+        QVERIFY(root);
+        QCOMPARE(root->propertyId(), QString("root"));
+        QCOMPARE(root->propertyName(), QString("TF-100 (Offline)"));
+        QCOMPARE(d->poPropertyDock->widget(), static_cast<QWidget*>(d->poPropertyBrowser));
+        QCOMPARE(d->poPropertyDock->minimumWidth(), 400);
+        QCOMPARE(window->dockWidgetArea(d->poPropertyDock), Qt::LeftDockWidgetArea);
+
+        QStringList top;
+        for (QtProperty* p : root->subProperties())
+            top << p->propertyId();
+        QCOMPARE(top, QStringList({"Settings", "Device"}));
+        QStringList settings;
+        for (QtProperty* p : root->subProperties().first()->subProperties())
+            settings << p->propertyId();
+        QCOMPARE(settings, QStringList({"OutputMode", "SwitchPoint", "Unbounded", "Hysteresis", "Inverted"}));
+
+        auto find = [&](const char* id) { return window->poFindSubProperty(root, id); };
+        QtProperty* mode = find("OutputMode");
+        QCOMPARE(d->poEnumManager->enumNames(mode), QStringList({"Off", "Switching", "Window", "Analogue"}));
+        QCOMPARE(d->poEnumManager->value(mode), 2);
+        QCOMPARE(d->poIntManager->value(find("SwitchPoint")), 100);  // 150 clamped
+        QCOMPARE(d->poIntManager->value(find("Unbounded")), 0);      // no range given: 0..0
+        QCOMPARE(d->poDoubleManager->value(find("Hysteresis")), 2.5);
+        QCOMPARE(d->poBoolManager->value(find("Inverted")), true);
+        QCOMPARE(d->poButtonManager->value(find("FactoryReset")), QString("Reset"));
+
+        // Hidden: not in the tree, listed, its nested node still built below it.
+        QVERIFY(!find("ServiceLevel"));
+        QVERIFY(!find("ServiceCode"));
+        QCOMPARE(d->oHiddenIds, QStringList({"ServiceLevel"}));
+        QtProperty* hidden = d->poIntManager->qtProperty("ServiceLevel");
+        QVERIFY(hidden);
+        QCOMPARE(hidden->subProperties().size(), 1);
+        QCOMPARE(hidden->subProperties().first()->propertyId(), QString("ServiceCode"));
+
+        // Strings: which manager, the "readOnly" tip and the enabled state.
+        struct StringCase { const char* id; bool plain; bool enabled; };
+        for (const StringCase& c : {StringCase{"SerialNumberReadOnly", true, false},
+                                    StringCase{"FirmwareRevision", true, true},
+                                    StringCase{"PasswordChange", false, true},
+                                    StringCase{"LocationTag", false, false}}) {
+            QtProperty* p = find(c.id);
+            QVERIFY2(p, c.id);
+            QtStringPropertyManager* expected = c.plain ? d->poStringManager : d->poEditStringManager;
+            QVERIFY2(p->propertyManager() == expected, c.id);
+            QCOMPARE(p->statusTip() == "readOnly", c.plain);
+            QCOMPARE(p->isEnabled(), c.enabled);
+        }
+        QCOMPARE(d->poStringManager->value(find("SerialNumberReadOnly")), QString("000000"));
+        QCOMPARE(d->poEditStringManager->value(find("LocationTag")), QString("hall"));
+        QVERIFY(find("SwitchPoint")->isEnabled());
+        QVERIFY(find("ServiceLevel") == nullptr);
+        QVERIFY(d->poIntManager->qtProperty("ServiceCode")->isEnabled());
+
+        // Unknown types make nothing, nested nodes included.
+        QVERIFY(!find("UnknownType"));
+        QVERIFY(!d->poIntManager->qtProperty("BelowUnknown"));
+        QVERIFY(!window->addressMap().contains("UnknownType"));
+
+        QCOMPARE(window->addressMap().value("OutputMode"), QString("64;0;6"));
+        QCOMPARE(window->addressMap().value("SwitchPoint"), QString("65;1;7"));
+        QCOMPARE(window->addressMap().value("ServiceCode"), QString("70;0;7"));
+        QVERIFY(!window->addressMap().contains("Settings"));
+
+        QCOMPARE(d->oCategoryList, QStringList({"Outputs", "Information"}));
+        QCOMPARE(window->categoryMap().value("Info"), 1);
+        QCOMPARE(window->statusDescriptions().value("0x00"), QString("Device OK"));
+        QCOMPARE(window->statusNotices().value("0x00"), QString("No action needed"));
+        QCOMPARE(window->statusNotices().value("0x1A"), QString());
+        QCOMPARE(window->statusDescriptions().size(), 2);
+
+        // Walking, hiding and emptying.
+        const QList<QtProperty*> all = window->oCollectSubProperties(root);
+        QCOMPARE(all.size(), 2 + 5 + 5);
+        QCOMPARE(all.at(0)->propertyId(), QString("Settings"));
+        QCOMPARE(all.at(1)->propertyId(), QString("OutputMode"));
+        window->vSetPropertyVisible("SwitchPoint", false);
+        const QList<QtBrowserItem*> items = d->poPropertyBrowser->items(find("SwitchPoint"));
+        QCOMPARE(items.size(), 1);
+        QVERIFY(!d->poPropertyBrowser->isItemVisible(items.first()));
+        window->vSetPropertyVisible("SwitchPoint", true);
+        QVERIFY(d->poPropertyBrowser->isItemVisible(items.first()));
+        window->removeSubProperties(root);
+        QVERIFY(window->oCollectSubProperties(root).isEmpty());
+        QVERIFY(window->oCollectSubProperties(nullptr).isEmpty());
+        QVERIFY(d->poIntManager->qtProperty("SwitchPoint"));  // detached, not deleted
+    }
+
+    void languageChange()
+    {
+        std::unique_ptr<SensorWindowBase> window(poCreateSensorWindow(sensorNamed("TF-100")));
+        SensorWindowData* d = window->data();
+        QtProperty* root = d->poRootProperty;
+        QtProperty* mode = window->poFindSubProperty(root, "OutputMode");
+        QtProperty* point = window->poFindSubProperty(root, "SwitchPoint");
+        d->poEnumManager->setValue(mode, 3);
+        d->poIntManager->setValue(point, 55);
+        d->poSendDelayTimer->stop();
+
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(window.get(), &change);
+        QCOMPARE(point->propertyName(), QString("Schaltpunkt"));
+        QCOMPARE(window->poFindSubProperty(root, "Device")->propertyName(), QString::fromUtf8("Gerät"));
+        QCOMPARE(window->poFindSubProperty(root, "Unbounded")->propertyName(), QString("Unbounded"));  // no German text
+        QCOMPARE(d->poEnumManager->enumNames(mode), QStringList({"Aus", "Schaltend", "Window", "Analog"}));
+        QCOMPARE(d->poEnumManager->value(mode), 3);
+        QCOMPARE(d->poIntManager->value(point), 55);
+        QCOMPARE(d->poButtonManager->value(window->poFindSubProperty(root, "FactoryReset")),
+                 QString::fromUtf8("Zurücksetzen"));
+        QCOMPARE(d->oCategoryList, QStringList({QString::fromUtf8("Ausgänge"), "Information"}));
+        QCOMPARE(window->statusDescriptions().value("0x1A"), QString("Kurzschluss"));
+        QVERIFY(!d->poSendDelayTimer->isActive());  // re-applying texts writes nothing
+
+        Morlix::Globals::setLanguage("en");
+        QApplication::sendEvent(window.get(), &change);
+        QCOMPARE(point->propertyName(), QString("Switch point"));
+        QCOMPARE(d->poEnumManager->value(mode), 3);
+    }
+
+    // ---- connect path, dialog, delegates -----------------------------------------------------
+
+    void connectionDirection()
+    {
+        FakeChannel channel{Master()};
+        Rig rig(&channel);
+        rig.plugin->vAvailablePortsUpdated({"/dev/ttyIOL"});
+        QComboBox* combo = rig.window->data()->poPortCombo;
+        auto answerDialog = [](const char* button) {
+            answerConnectionDialog([button](ConnectionSwitchDialog* dialog) {
+                dialog->findChild<QPushButton*>(button)->click();
+            });
+        };
+        // Cancel: back to the previous choice, no channel asked for.
+        combo->setCurrentIndex(2);
+        answerDialog("cancel");
+        rig.window->actionConnectSensor(2);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(rig.registrations, 0);
+        // Sensor -> PC: connects.
+        combo->setCurrentIndex(2);
+        answerDialog("sensorToPc");
+        rig.window->actionConnectSensor(2);
+        QVERIFY(rig.window->isOnline());
+        QCOMPARE(rig.registeredPorts, QStringList({"/dev/ttyIOL"}));
+        // Offline again.
+        combo->setCurrentIndex(0);
+        rig.window->actionConnectSensor(0);
+        QVERIFY(!rig.window->isOnline());
+        QCOMPARE(rig.unregistrations, 1);
+    }
+
+    void dialogResults_data()
+    {
+        QTest::addColumn<bool>("offerPcToSensor");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("result");
+        QTest::newRow("sensor to pc") << false << "sensorToPc" << 1;
+        QTest::newRow("cancel") << false << "cancel" << 0;
+        QTest::newRow("escape") << false << "" << 0;
+        QTest::newRow("pc to sensor") << true << "pcToSensor" << 2;
+    }
+    void dialogResults()
+    {
+        QFETCH(bool, offerPcToSensor);
+        QFETCH(QString, button);
+        QFETCH(int, result);
+        ConnectionSwitchDialog dialog(offerPcToSensor);
+        QCOMPARE(dialog.objectName(), QString("connectionSwitchingDialog"));
+        QVERIFY(dialog.windowFlags() & Qt::SplashScreen);
+        QCOMPARE(bool(dialog.findChild<QPushButton*>("pcToSensor")), offerPcToSensor);
+        answerConnectionDialog([button](ConnectionSwitchDialog* shown) {
+            if (button.isEmpty())
+                QTest::keyClick(shown, Qt::Key_Escape);
+            else
+                shown->findChild<QPushButton*>(button)->click();
+        });
+        QCOMPARE(dialog.exec(), result);
+        QCOMPARE(dialog.sensorToPcButton()->text(), QString("Sensor -> PC"));
+    }
+
+    void lineEditor()
+    {
+        QtStringPropertyManager manager;
+        QtProperty* plain = manager.addProperty("Code");
+        plain->setPropertyId("TeachCode");
+        QtProperty* password = manager.addProperty("Password");
+        password->setPropertyId("PasswordChange");
+        manager.setValue(plain, "12");
+        ComboBoxItemDelegate numeric;
+        numeric.addPropertyManager(&manager);
+        QWidget parent;
+        std::unique_ptr<QWidget> editor(editorOf(numeric, plain, &parent));
+        auto* line = qobject_cast<QLineEdit*>(editor.get());
+        QVERIFY(line);
+        QVERIFY(!line->hasFrame());
+        QCOMPARE(line->echoMode(), QLineEdit::Normal);
+        int pos = 0;
+        QString text = "9999";
+        QCOMPARE(line->validator()->validate(text, pos), QValidator::Acceptable);
+        text = "0";
+        QCOMPARE(line->validator()->validate(text, pos), QValidator::Acceptable);
+        text = "12a";
+        QCOMPARE(line->validator()->validate(text, pos), QValidator::Invalid);
+        text = "10000";
+        QVERIFY(line->validator()->validate(text, pos) != QValidator::Acceptable);
+
+        QSignalSpy edited(&numeric, &ComboBoxItemDelegate::textEdited);
+        QSignalSpy finished(&numeric, &ComboBoxItemDelegate::editingFinished);
+        QTest::keyClicks(line, "4x2");
+        QCOMPARE(line->text(), QString("42"));
+        QCOMPARE(edited.last().first().toString(), QString("42"));
+        QCOMPARE(manager.value(plain), QString("12"));  // not written back
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(finished.count(), 1);
+
+        std::unique_ptr<QWidget> secret(editorOf(numeric, password, &parent));
+        QCOMPARE(qobject_cast<QLineEdit*>(secret.get())->echoMode(), QLineEdit::Password);
+
+        ComboBoxItemDelegate text32(nullptr, ComboBoxItemDelegate::Mode::Text);
+        text32.addPropertyManager(&manager);
+        std::unique_ptr<QWidget> tag(editorOf(text32, plain, &parent));
+        auto* tagLine = qobject_cast<QLineEdit*>(tag.get());
+        QCOMPARE(tagLine->text(), QString("12"));
+        QCOMPARE(tagLine->maxLength(), 32);
+    }
+
+    void outputTableImages_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        // Cell rectangle 100..199; last row 5; image path "mid.png".
+        QTest::newRow("row 4 col 0") << 4 << 0 << ":/newPrefix/icons/capac_jos4.png" << 150 << 200;
+        QTest::newRow("row 5 col 0") << 5 << 0 << ":/newPrefix/icons/capac_jos5.png" << 150 << 204;
+        QTest::newRow("row 4 col 4") << 4 << 4 << ":/newPrefix/icons/cover1.png" << 100 << 139;
+        QTest::newRow("row 5 col 4") << 5 << 4 << ":/newPrefix/icons/cover2.png" << 100 << 139;
+        QTest::newRow("row 1 col 0") << 1 << 0 << ":/newPrefix/icons/capac.png" << 149 << 201;
+        QTest::newRow("row 1 col 4") << 1 << 4 << ":/newPrefix/icons/capac.png" << 99 << 141;
+        QTest::newRow("row 3 col 0") << 3 << 0 << "mid.png" << 150 << 199;
+        QTest::newRow("row 3 col 4") << 3 << 4 << "mid.png" << 100 << 139;
+        QTest::newRow("row 0 col 0") << 0 << 0 << "" << 100 << 199;
+        QTest::newRow("row 3 col 2") << 3 << 2 << "" << 100 << 199;
+    }
+    void outputTableImages()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, image);
+        QFETCH(int, left);
+        QFETCH(int, right);
+        CMyDelegate delegate;
+        delegate.m_nLastRow = 5;
+        delegate.m_oImagePath = "mid.png";
+        QRect rect(QPoint(100, 0), QPoint(199, 19));
+        QCOMPARE(delegate.oImageFor(row, column, &rect), image);
+        QCOMPARE(rect.left(), left);
+        QCOMPARE(rect.right(), right);
+    }
+
+    void stateDelegate()
+    {
+        QStandardItemModel model(3, 1);
+        model.setData(model.index(0, 0), "CUSTOM", 99);
+        model.setData(model.index(1, 0), "CUSTOM", 99);
+        model.setData(model.index(2, 0), "CUSTOM", 99);
+        StateOfDeviceMyDelegate delegate;
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 300, 20);
+        option.state = QStyle::State_HasFocus | QStyle::State_Enabled;
+        const QStyleOptionViewItem row0 = delegate.oAdjustedOption(option, model.index(0, 0));
+        QVERIFY(!(row0.state & QStyle::State_HasFocus));
+        QCOMPARE(row0.rect.left(), (299 + 51) / 2 - 145);
+        QCOMPARE(row0.rect.right(), row0.rect.left() + 139);
+        const QStyleOptionViewItem row1 = delegate.oAdjustedOption(option, model.index(1, 0));
+        QCOMPARE(row1.rect.left(), (299 + 51) / 2 - 110);
+        QCOMPARE(row1.decorationPosition, QStyleOptionViewItem::Right);
+        QCOMPARE(row1.decorationSize, QSize(70, 20));
+        const QStyleOptionViewItem row2 = delegate.oAdjustedOption(option, model.index(2, 0));
+        QCOMPARE(row2.rect, option.rect);
+        QVERIFY(!(row2.state & QStyle::State_HasFocus));
+        model.setData(model.index(0, 0), "OTHER", 99);
+        QCOMPARE(delegate.oAdjustedOption(option, model.index(0, 0)).rect, option.rect);
+        QImage image(300, 60, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        delegate.paint(&painter, option, model.index(0, 0));
+    }
+
+private:
+    QStringList prompts;
+    QMessageBox::StandardButton promptButton = QMessageBox::Ok;
+};
+
+QTEST_MAIN(tst_framework)
+#include "tst_framework.moc"
