@@ -26,7 +26,7 @@ case "${1:-}" in
   start)
     install_deps
     build
-    exec bash "$ROOT/tools/demo.sh" "$BUILD/bin"
+    exec bash "$ROOT/tools/demo.sh" "$BUILD"
     ;;
   test)
     install_deps

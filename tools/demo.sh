@@ -1,9 +1,59 @@
 #!/usr/bin/env bash
-# Starts Kalvio from the program folder given as $1. Without a display it runs under Xvfb.
+# Starts Kalvio from the build folder given as $1 (its program folder is $1/bin) together with the
+# simulated devices, so a search finds something on a machine without sensors:
+#  - a simulated IO-Link master with a sensor on a pseudo-terminal (listed through KALVIO_EXTRA_PORTS);
+#  - when this user may create a network namespace, Kalvio runs inside one of its own with a veth
+#    pair (10.200.79.0/24) and a simulated networked sensor answering the UDP discovery there.
+# Without a display Kalvio runs under Xvfb. KALVIO_DEMO_DEVICE picks another IO-Link device file.
 set -euo pipefail
-BIN=${1:?program folder}
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: starting Kalvio under Xvfb (virtual display)."
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$BIN/Kalvio"
+BUILD=$(readlink -f "${1:?build folder}")
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BIN=$BUILD/bin
+SIM_IOLINK=$BUILD/tools/kalvio-sim-iolink
+SIM_KORA=$BUILD/tools/kalvio-sim-kora
+DEVICE=${KALVIO_DEMO_DEVICE:-}
+if [ -z "$DEVICE" ]; then
+  DEVICE=$(ls "$ROOT"/tools/sim/devices/eskar-*.json 2>/dev/null | head -n 1 || true)
+  [ -n "$DEVICE" ] || DEVICE=$ROOT/tools/sim/devices/iolink-generic.json
 fi
-exec "$BIN/Kalvio"
+
+WORK=$(mktemp -d)
+cleanup() {
+  [ -n "${SIM_PID:-}" ] && kill "$SIM_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap "exit 130" INT TERM
+
+if [ -x "$SIM_IOLINK" ]; then
+  mkfifo "$WORK/sim.out"
+  "$SIM_IOLINK" --device "$DEVICE" > "$WORK/sim.out" 2> "$WORK/sim.log" &
+  SIM_PID=$!
+  exec 3< "$WORK/sim.out"
+  if read -r -t 10 PTY <&3; then
+    cat <&3 > "$WORK/sim-frames.log" &
+    export KALVIO_EXTRA_PORTS="$PTY=FTDI${KALVIO_EXTRA_PORTS:+,$KALVIO_EXTRA_PORTS}"
+    echo "Simulated IO-Link master on $PTY ($(basename "$DEVICE"))."
+  else
+    echo "The simulated IO-Link master did not start; Kalvio starts without it." >&2
+  fi
+fi
+
+RUN=("$BIN/Kalvio")
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found: Kalvio runs on a virtual display (Xvfb)."
+  RUN=(xvfb-run -a -s "-screen 0 1280x1024x24" "${RUN[@]}")
+fi
+
+if [ -x "$SIM_KORA" ] && command -v ip >/dev/null && unshare --net true 2>/dev/null; then
+  echo "Simulated networked sensor answers the discovery inside a private network namespace."
+  unshare --net bash -c '
+    ip link set lo up && ip link add kv0 type veth peer name kv1 &&
+    ip addr add 10.200.79.1/24 broadcast + dev kv0 && ip addr add 10.200.79.2/24 broadcast + dev kv1 &&
+    ip link set kv0 up && ip link set kv1 up || exit 1
+    "$0" --device "$1" >/dev/null 2>&1 & KORA=$!
+    shift 1
+    "$@"; rc=$?; kill $KORA 2>/dev/null; exit $rc' "$SIM_KORA" "$ROOT/tools/sim/devices/kora-tesk.json" "${RUN[@]}"
+  exit $?
+fi
+"${RUN[@]}"
