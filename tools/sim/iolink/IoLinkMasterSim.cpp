@@ -16,6 +16,9 @@ constexpr int MaxFrameGapMs = 200;  // an incomplete frame older than this is dr
 constexpr int ErrorNoIndex = 0x11;
 constexpr int ErrorReadOnly = 0x23;
 constexpr int ErrorNothingRead = 0x30;
+constexpr int ErrorTooLong = 0x33;
+constexpr int ErrorTooShort = 0x34;
+constexpr int ServiceErrorLead = 0x80;
 
 QString oHex(const QByteArray& bytes)
 {
@@ -26,6 +29,8 @@ QString oHex(const QByteArray& bytes)
 IoLinkMasterSim::IoLinkMasterSim(const SimDeviceModel& model, const Knobs& knobs)
     : m_oModel(model)
     , m_oKnobs(knobs)
+    , m_oProcessData(model)
+    , m_oDefaults(model.m_oParameters)
 {
     m_oClock.start();
 }
@@ -159,6 +164,25 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
         vHangUp();
     else if (verb == QLatin1String("raw") && words.size() > 1)  // bytes to the program as they are
         vQueueAnswer(SimDeviceModel::oFromHex(words.mid(1).join(QString())));
+    else if (verb == QLatin1String("distance") && words.size() == 2 && words.at(1) == QLatin1String("live"))
+        m_oProcessData.vClearFixedDistance();
+    else if (verb == QLatin1String("distance") && words.size() == 2 && words.at(1).size() == 8
+             && SimDeviceModel::oFromHex(words.at(1)).size() == 4)
+        m_oProcessData.vSetFixedDistance(words.at(1).toUInt(nullptr, 16));
+    else if (verb == QLatin1String("status") && words.size() == 2
+             && SimDeviceModel::oFromHex(words.at(1)).size() == 1)
+        m_oProcessData.vSetStatus(quint8(words.at(1).toUInt(nullptr, 16)));
+    else if (verb == QLatin1String("readerror") && (words.size() == 4 || words.size() == 5)) {
+        const SimDeviceModel::Address address(words.at(1).toInt(), words.at(2).toInt());
+        const int code = words.at(3).toInt(nullptr, 16) & 0xFF;
+        if (code == 0)
+            m_oReadErrors.remove(address);
+        else
+            m_oReadErrors.insert(address, qMakePair(code, words.size() == 5 ? words.at(4).toInt() : 1));
+    } else if (verb == QLatin1String("set") && words.size() >= 4 && m_oModel.m_oParameters.contains(
+                   SimDeviceModel::Address(words.at(1).toInt(), words.at(2).toInt())))
+        m_oModel.m_oParameters[SimDeviceModel::Address(words.at(1).toInt(), words.at(2).toInt())].value =
+            SimDeviceModel::oFromHex(words.mid(3).join(QString()));
     else {
         vLog(QStringLiteral("CMD %1 UNKNOWN").arg(line));
         return true;
@@ -225,6 +249,10 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
     const QByteArray key = QByteArray(1, char(command)) + data;
     if (m_oModel.m_oCommands.contains(key))
         return oFrame(command, m_oModel.m_oCommands.value(key), bad);
+    if (command == 0x22 && m_oModel.m_oProcessData.bEnabled)
+        return oFrame(0x22, m_oProcessData.oPollData(m_oClock.elapsed()), bad);
+    if (m_oModel.m_oService.bEnabled && (command == 0x24 || command == 0x26 || command == 0x27))
+        return oServiceAnswer(command, data);
     auto address = [&data]() {
         return SimDeviceModel::Address(quint8(data.at(0)) | quint8(data.at(1)) << 8, quint8(data.at(2)));
     };
@@ -272,6 +300,112 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
     }
     vLog(QStringLiteral("RX SHORT-DATA %1").arg(command, 2, 16, QLatin1Char('0')));
     return QByteArray();
+}
+
+QByteArray IoLinkMasterSim::oServiceAnswer(int command, const QByteArray& data)
+{
+    const bool bad = m_oKnobs.bBadChecksum;
+    const int header = command == 0x27 ? 0 : 3;
+    if (data.size() < header + (command == 0x24 ? 1 : 0)) {
+        vLog(QStringLiteral("RX SHORT-DATA %1").arg(command, 2, 16, QLatin1Char('0')));
+        return QByteArray();
+    }
+    const SimDeviceModel::Address address =
+        header ? SimDeviceModel::Address(quint8(data.at(0)) | quint8(data.at(1)) << 8, quint8(data.at(2)))
+               : SimDeviceModel::Address();
+    switch (command) {
+    case 0x26:
+        m_eService = Service::Read;
+        m_oServiceAddress = address;
+        return oFrame(0x26, QByteArray(), bad);
+    case 0x24:
+        m_eService = Service::Write;
+        m_oServiceAddress = address;
+        m_nServiceError = nWrite(address, data.mid(3));
+        return oFrame(0x24, QByteArray(), bad);
+    default: {  // 27: the answer of the last service, once
+        const Service service = m_eService;
+        m_eService = Service::None;
+        int error = service == Service::Write ? m_nServiceError : 0;
+        QByteArray value;
+        if (service == Service::Read)
+            value = oReadValue(m_oServiceAddress, &error);
+        if (error != 0)
+            return oFetchAnswer(QByteArray(1, char(ServiceErrorLead)) + char(error));
+        if (service != Service::Read)
+            return oFrame(0x27, QByteArray(), bad);
+        return oFetchAnswer(value);
+    }
+    }
+}
+
+QByteArray IoLinkMasterSim::oFetchAnswer(const QByteArray& value) const
+{
+    const int lead = qMin(0xFF, m_oModel.m_oService.nLeadBase + value.size());
+    QByteArray answer = oFrame(0x27, value, m_oKnobs.bBadChecksum);
+    answer[0] = char(lead);
+    return answer;
+}
+
+QByteArray IoLinkMasterSim::oReadValue(const SimDeviceModel::Address& address, int* error)
+{
+    auto failing = m_oReadErrors.find(address);
+    if (failing != m_oReadErrors.end()) {
+        *error = failing->first;
+        if (--failing->second <= 0)
+            m_oReadErrors.erase(failing);
+        return QByteArray();
+    }
+    const SimDeviceModel::Profile& profile = m_oModel.m_oProfile;
+    if (address.first == profile.nIndex && address.second >= 0 && address.second < profile.nChunks) {
+        // The profile is taken at its first chunk; the others are cut from the same one.
+        if (address.second == 0 || m_oProfileTaken.isEmpty()) {
+            const QList<int>& v = profile.oCalibration;
+            const auto table = SimProcessData::oCalibrationTable(
+                quint64(nStoredNumber(v.at(0), false)), qint32(nStoredNumber(v.at(1), true)),
+                nStoredNumber(v.at(2), true), qint32(nStoredNumber(v.at(3), true)), profile.nSamples);
+            const double distance = m_oProcessData.nDistance(m_oClock.elapsed()) / 1000.0;
+            m_oProfileTaken = m_oProcessData.oProfile(distance, table);
+        }
+        const int offset = address.second * profile.nChunkBytes;
+        return QByteArray(1, char(address.second)) + m_oProfileTaken.mid(offset, profile.nChunkBytes);
+    }
+    if (!m_oModel.m_oParameters.contains(address)) {
+        *error = ErrorNoIndex;
+        return QByteArray();
+    }
+    *error = 0;
+    return m_oModel.m_oParameters.value(address).value;
+}
+
+int IoLinkMasterSim::nWrite(const SimDeviceModel::Address& address, const QByteArray& value)
+{
+    const SimDeviceModel::Service& service = m_oModel.m_oService;
+    if (address.first == service.nResetIndex && value == service.oResetValue) {
+        m_oModel.m_oParameters = m_oDefaults;
+        vLog(QStringLiteral("RESET"));
+        return 0;
+    }
+    auto it = m_oModel.m_oParameters.find(address);
+    if (it == m_oModel.m_oParameters.end())
+        return ErrorNoIndex;
+    if (it->readOnly)
+        return ErrorReadOnly;
+    if (service.bLengthCheck && !it->variableLength && value.size() != it->value.size())
+        return value.size() > it->value.size() ? ErrorTooLong : ErrorTooShort;
+    it->value = value;
+    return 0;
+}
+
+qint64 IoLinkMasterSim::nStoredNumber(int index, bool isSigned) const
+{
+    const QByteArray bytes = m_oModel.m_oParameters.value(SimDeviceModel::Address(index, 0)).value.right(8);
+    if (bytes.isEmpty())
+        return 0;
+    quint64 value = isSigned && quint8(bytes.at(0)) & 0x80 ? ~quint64(0) : 0;
+    for (char c : bytes)
+        value = value << 8 | quint8(c);
+    return qint64(value);
 }
 
 void IoLinkMasterSim::vQueueAnswer(const QByteArray& answer)

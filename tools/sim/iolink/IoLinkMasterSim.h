@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimDeviceModel.h"
+#include "SimProcessData.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -19,6 +20,18 @@
 //   25                  write result: 25 + code (00 done)
 //   other               the device model's "commands" table, else acknowledged (02 xx MC)
 // Error codes: 11 no such index, 23 read-only, 30 nothing read before the fetch.
+//
+// A device model with a "service" section answers in the service form instead:
+//   26 il ih sub        read: acknowledged (02 xx 26); the address is kept for the fetch
+//   24 il ih sub value  write: acknowledged (02 xx 24); the result is kept for the fetch
+//   27                  fetch of the last read or write, once: lead (leadBase + value length),
+//                       check octet, 27, value; a failed service has the value 80 + error code
+//                       (11 no such index, 20 not available now, 23 read-only, 33/34 value too
+//                       long/short); a write that succeeded, or no service, gives 02 xx 27
+//   22                  with "processData": 10 bytes, the distance in bytes 4-7, status in 9
+// Stdin knobs of such a model: "distance HEX8|live", "status HEX2",
+// "readerror INDEX SUB CODE [COUNT]" (the next COUNT reads, default 1, fail with 80 CODE;
+// CODE 0 clears), "set INDEX SUB HEX" (a new value for a stored entry).
 class IoLinkMasterSim
 {
 public:
@@ -53,6 +66,12 @@ private:
     void vOnBytes(const QByteArray& bytes);
     void vOnFrame(const QByteArray& frame);
     QByteArray oAnswer(int masterCommand, const QByteArray& data);
+    QByteArray oServiceAnswer(int masterCommand, const QByteArray& data);
+    QByteArray oFetchAnswer(const QByteArray& value) const;
+    // The value a read of address gives now, or an error code (0 when none).
+    QByteArray oReadValue(const SimDeviceModel::Address& address, int* error);
+    int nWrite(const SimDeviceModel::Address& address, const QByteArray& value);
+    qint64 nStoredNumber(int index, bool isSigned) const;
     void vQueueAnswer(const QByteArray& answer);
     void vFlushDue();
     int nNextTimeout() const;
@@ -75,4 +94,13 @@ private:
     QByteArray m_oReadValue;
     int m_nWriteResult = 0x00;
     QByteArray m_oStdin;
+    // Service form.
+    SimProcessData m_oProcessData;
+    QMap<SimDeviceModel::Address, SimDeviceModel::Parameter> m_oDefaults;
+    enum class Service { None, Read, Write };
+    Service m_eService = Service::None;
+    SimDeviceModel::Address m_oServiceAddress;
+    int m_nServiceError = 0;
+    QMap<SimDeviceModel::Address, QPair<int, int>> m_oReadErrors;  // code, reads left
+    QByteArray m_oProfileTaken;
 };

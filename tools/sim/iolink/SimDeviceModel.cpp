@@ -12,7 +12,92 @@ QByteArray SimDeviceModel::oFromHex(const QString& text)
     return QByteArray::fromHex(compact.toLatin1());
 }
 
-bool SimDeviceModel::bLoad(const QString& path, QString* error)
+QByteArray SimDeviceModel::oNumber(qint64 value, int size)
+{
+    QByteArray bytes;
+    for (int i = size - 1; i >= 0; --i)
+        bytes.append(char(quint64(value) >> (8 * i) & 0xFF));
+    return bytes;
+}
+
+QByteArray SimDeviceModel::oPackWords12(const QList<int>& values)
+{
+    QByteArray bytes;
+    for (int i = 0; i < values.size(); i += 2) {
+        const int first = values.at(i) & 0xFFF;
+        bytes.append(char(first & 0xFF));
+        if (i + 1 < values.size()) {
+            const int second = values.at(i + 1) & 0xFFF;
+            bytes.append(char((first >> 8) | (second & 0x0F) << 4));
+            bytes.append(char(second >> 4));
+        } else {
+            bytes.append(char(first >> 8));
+        }
+    }
+    return bytes;
+}
+
+bool SimDeviceModel::bReadParameters(const QJsonObject& section, QString* error)
+{
+    const QJsonArray parameters = section.value(QStringLiteral("parameters")).toArray();
+    for (const QJsonValue& entry : parameters) {
+        const QJsonObject object = entry.toObject();
+        const Address address(object.value(QStringLiteral("index")).toInt(),
+                              object.value(QStringLiteral("subIndex")).toInt());
+        Parameter parameter;
+        if (object.contains(QStringLiteral("text"))) {
+            parameter.value = object.value(QStringLiteral("text")).toString().toUtf8();
+        } else if (object.contains(QStringLiteral("number"))) {
+            const QJsonValue number = object.value(QStringLiteral("number"));
+            const int size = object.value(QStringLiteral("size")).toInt(4);
+            bool ok = true;
+            qint64 value = qint64(number.toDouble());
+            if (number.isString()) {  // texts keep all 64 bits
+                const QString text = number.toString();
+                value = text.startsWith(QLatin1Char('-')) ? text.toLongLong(&ok) : qint64(text.toULongLong(&ok));
+            }
+            if (!ok || size < 1 || size > 8) {
+                *error = QStringLiteral("parameter %1/%2: bad number").arg(address.first).arg(address.second);
+                return false;
+            }
+            parameter.value = oNumber(value, size);
+        } else if (object.contains(QStringLiteral("words12"))) {
+            QList<int> words;
+            for (const QJsonValue& word : object.value(QStringLiteral("words12")).toArray())
+                words.append(word.toInt());
+            parameter.value = oFromHex(object.value(QStringLiteral("prefix")).toString()) + oPackWords12(words);
+        } else {
+            parameter.value = oFromHex(object.value(QStringLiteral("value")).toString());
+        }
+        parameter.readOnly = object.value(QStringLiteral("readOnly")).toBool(false);
+        parameter.variableLength = object.value(QStringLiteral("variableLength")).toBool(false);
+        m_oParameters.insert(address, parameter);
+    }
+    return true;
+}
+
+void SimDeviceModel::vReadProcessData(const QJsonObject& section)
+{
+    if (section.isEmpty())
+        return;
+    ProcessData& data = m_oProcessData;
+    data.bEnabled = true;
+    auto bytes = [&section](const char* key, QByteArray* target, int size) {
+        if (section.contains(QLatin1String(key)))
+            *target = oFromHex(section.value(QLatin1String(key)).toString()).leftJustified(size, '\0', true);
+    };
+    bytes("lead", &data.oLead, 1);
+    bytes("spare", &data.oSpare, 1);
+    QByteArray status(1, char(data.nStatus));
+    bytes("status", &status, 1);
+    data.nStatus = quint8(status.at(0));
+    const QJsonObject distance = section.value(QStringLiteral("distance")).toObject();
+    data.dFrom = distance.value(QStringLiteral("from")).toDouble(data.dFrom);
+    data.dTo = distance.value(QStringLiteral("to")).toDouble(data.dTo);
+    data.nPeriodMs = qMax(1, distance.value(QStringLiteral("periodMs")).toInt(data.nPeriodMs));
+}
+
+bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -28,18 +113,52 @@ bool SimDeviceModel::bLoad(const QString& path, QString* error)
     const QJsonObject root = document.object();
     m_oName = root.value(QStringLiteral("name")).toString();
     m_oConnectionCheckAnswer = oFromHex(root.value(QStringLiteral("connectionCheckAnswer")).toString());
-    const QJsonArray parameters = root.value(QStringLiteral("parameters")).toArray();
-    for (const QJsonValue& entry : parameters) {
-        const QJsonObject object = entry.toObject();
-        Parameter parameter;
-        parameter.value = oFromHex(object.value(QStringLiteral("value")).toString());
-        parameter.readOnly = object.value(QStringLiteral("readOnly")).toBool(false);
-        m_oParameters.insert(Address(object.value(QStringLiteral("index")).toInt(),
-                                     object.value(QStringLiteral("subIndex")).toInt()),
-                             parameter);
-    }
+    if (!bReadParameters(root, error))
+        return false;
     const QJsonObject commands = root.value(QStringLiteral("commands")).toObject();
     for (auto it = commands.begin(); it != commands.end(); ++it)
         m_oCommands.insert(oFromHex(it.key()), oFromHex(it.value().toString()));
+
+    const QJsonObject service = root.value(QStringLiteral("service")).toObject();
+    if (!service.isEmpty()) {
+        m_oService.bEnabled = true;
+        m_oService.nLeadBase = service.value(QStringLiteral("leadBase")).toInt(m_oService.nLeadBase);
+        m_oService.bLengthCheck = service.value(QStringLiteral("lengthCheck")).toBool(true);
+        m_oService.nResetIndex = service.value(QStringLiteral("resetIndex")).toInt(-1);
+        m_oService.oResetValue = oFromHex(service.value(QStringLiteral("resetValue")).toString());
+    }
+    vReadProcessData(root.value(QStringLiteral("processData")).toObject());
+
+    const QJsonObject profile = root.value(QStringLiteral("profile")).toObject();
+    if (!profile.isEmpty()) {
+        Profile& p = m_oProfile;
+        p.nIndex = profile.value(QStringLiteral("index")).toInt(-1);
+        p.nChunks = qMax(1, profile.value(QStringLiteral("chunks")).toInt(p.nChunks));
+        p.nChunkBytes = qMax(1, profile.value(QStringLiteral("chunkBytes")).toInt(p.nChunkBytes));
+        p.nHeaderBytes = qMax(0, profile.value(QStringLiteral("headerBytes")).toInt(p.nHeaderBytes));
+        p.nSamples = qMax(1, profile.value(QStringLiteral("samples")).toInt(p.nSamples));
+        p.dWidth = qMax(0.5, profile.value(QStringLiteral("width")).toDouble(p.dWidth));
+        p.nHeight = qBound(0, profile.value(QStringLiteral("height")).toInt(p.nHeight), 127);
+        for (const QJsonValue& index : profile.value(QStringLiteral("calibration")).toArray())
+            p.oCalibration.append(index.toInt());
+        if (p.oCalibration.size() != 4) {
+            *error = QStringLiteral("%1: the profile needs four calibration indexes").arg(path);
+            return false;
+        }
+    }
+
+    if (!model.isEmpty()) {
+        const QJsonObject models = root.value(QStringLiteral("models")).toObject();
+        if (!models.contains(model)) {
+            *error = QStringLiteral("%1: no model %2 (known: %3)")
+                         .arg(path, model, models.keys().join(QStringLiteral(", ")));
+            return false;
+        }
+        const QJsonObject variant = models.value(model).toObject();
+        if (!bReadParameters(variant, error))
+            return false;
+        const QJsonObject processData = variant.value(QStringLiteral("processData")).toObject();
+        vReadProcessData(processData);
+    }
     return true;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QPair>
 #include <QString>
+
+class QJsonObject;
 
 // One simulated sensor behind the IO-Link master, read from a JSON file in tools/sim/devices/:
 //
@@ -14,7 +17,30 @@
 //   "commands":   { "23 05": "01 02" }                // MC + data (hex) -> answer data bytes
 // }
 //
-// Families add their identity and process data as parameters and commands, not as code.
+// A parameter's value is given in one of these forms:
+//   "value": "00 0A"                     bytes in hexadecimal
+//   "text": "ESL 320-M12"                the text's bytes
+//   "number": "-25", "size": 4           a signed or unsigned integer, big-endian, in size bytes
+//   "words12": [1, -2, 2002], "prefix": "01"   12-bit values packed two into three bytes
+// and may carry "readOnly" and "variableLength" (writes of another length are taken); "id"
+// names the catalogue property the entry stands for and is not read here.
+//
+// Optional sections for sensors whose master answers reads in the service form:
+//   "service": { "leadBase": 5, "lengthCheck": true, "resetIndex": 2, "resetValue": "82" }
+//       reads and writes are both fetched with MC 27; the fetch answer is the lead byte
+//       (leadBase + value length), the check octet, 27 and the value; a failed service answers
+//       80 + error code as its value; a write of resetValue to resetIndex restores every value.
+//   "processData": { "lead": "01", "status": "00", "spare": "00",
+//                    "distance": { "from": 120.0, "to": 480.0, "periodMs": 6000 } }
+//       the poll (MC 22) answers with lead, the distance in 0.001 mm (signed 32-bit), spare
+//       and status: 10 bytes in all; the distance runs up and down between from and to (mm).
+//   "profile": { "index": 4628, "chunks": 5, "chunkBytes": 228, "headerBytes": 12,
+//                "samples": 1024, "width": 6, "height": 100, "calibration": [9820, 9821, 9822, 9823] }
+//       sub-indexes 0 .. chunks-1 of index read a signal profile whose peak lies at the sample
+//       whose calibrated distance is nearest the current one; each answer is one lead-in byte
+//       (the sub-index) and chunkBytes bytes of the profile, which is taken anew at sub-index 0.
+//   "models": { "ESL 310-M12": { "parameters": [...], "processData": { ... } } }
+//       variants chosen with --model; their entries replace those of the file's top level.
 class SimDeviceModel
 {
 public:
@@ -22,15 +48,59 @@ public:
     {
         QByteArray value;
         bool readOnly = false;
+        bool variableLength = false;  // writes may change the length (texts)
     };
     typedef QPair<int, int> Address;  // index, sub-index
 
-    bool bLoad(const QString& path, QString* error);
+    struct Service
+    {
+        bool bEnabled = false;
+        int nLeadBase = 5;
+        bool bLengthCheck = true;
+        int nResetIndex = -1;
+        QByteArray oResetValue;
+    };
+    struct ProcessData
+    {
+        bool bEnabled = false;
+        QByteArray oLead = QByteArray(1, '\x01');
+        quint8 nStatus = 0;
+        QByteArray oSpare = QByteArray(1, '\0');
+        double dFrom = 100.0;  // mm
+        double dTo = 100.0;
+        int nPeriodMs = 6000;
+    };
+    struct Profile
+    {
+        int nIndex = -1;
+        int nChunks = 5;
+        int nChunkBytes = 228;
+        int nHeaderBytes = 12;
+        int nSamples = 1024;
+        double dWidth = 6.0;
+        int nHeight = 100;
+        QList<int> oCalibration;  // indexes of V1 .. V4
+    };
+
+    // Reads the file; a non-empty model picks one entry of "models".
+    bool bLoad(const QString& path, const QString& model, QString* error);
+    bool bLoad(const QString& path, QString* error) { return bLoad(path, QString(), error); }
 
     QString m_oName;
     QByteArray m_oConnectionCheckAnswer;  // empty: the engine's default frame
     QMap<Address, Parameter> m_oParameters;
     QMap<QByteArray, QByteArray> m_oCommands;  // MC + data -> answer data
+    Service m_oService;
+    ProcessData m_oProcessData;
+    Profile m_oProfile;
 
     static QByteArray oFromHex(const QString& text);
+    // Big-endian bytes of value in size bytes (two's complement for negative values).
+    static QByteArray oNumber(qint64 value, int size);
+    // Packs 12-bit values, two into three bytes (low value first).
+    static QByteArray oPackWords12(const QList<int>& values);
+
+private:
+    bool bReadParameters(const QJsonObject& section, QString* error);
+    void vReadProcessData(const QJsonObject& section);
 };
