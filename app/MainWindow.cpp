@@ -1,12 +1,23 @@
 #include "app/MainWindow.h"
 
+#include "app/AboutDialog.h"
+#include "app/LanguageMenu.h"
 #include "app/MainWindowUi.h"
+#include "app/ManualLocator.h"
+#include "app/ProgramFolder.h"
+#include "app/RecentsManager.h"
+#include "app/Settings.h"
+#include "app/StartScreen.h"
+#include "app/StyleSheetLoader.h"
+#include "app/WindowManager.h"
+#include "app/WindowSettings.h"
 #include "app/communication/ComPortResourceManager.h"
 #include "app/devicemanager/DeviceDetectedGui.h"
 #include "app/devicemanager/DeviceDetectedUi.h"
 #include "app/devicemanager/DeviceManager.h"
 #include "app/devicemanager/DeviceManagerGui.h"
 #include "app/devicemanager/DeviceManagerUi.h"
+#include "app/pluginsystem/PluginManagerGui.h"
 #include "morlix/Globals.h"
 #include "morlix/MdiSubWindow.h"
 #include "morlix/PluginInterface.h"
@@ -18,6 +29,7 @@
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -41,7 +53,6 @@
 #include <QSignalMapper>
 #include <QStatusBar>
 #include <QTimer>
-#include <QTranslator>
 #include <QTreeWidget>
 
 // The program's compiled-in pictures (app/resources/icons.qrc) sit in the static program library;
@@ -68,6 +79,11 @@ Morlix::PluginManager* plugins()
     return TSingleton<Morlix::PluginManager>::instance();
 }
 
+RecentsManager* recents()
+{
+    return TSingleton<RecentsManager>::instance();
+}
+
 // The value of an attribute `name="value"` of a settings file, matched case-insensitively and
 // minimally; empty when absent.
 QString oSettingsAttribute(const QString& text, const QString& name)
@@ -83,7 +99,7 @@ QString oSettingsAttribute(const QString& text, const QString& name)
 
 struct MainWindow::Private
 {
-    QWidget* poStartScreen = nullptr;
+    StartScreen* poStartScreen = nullptr;
     QShortcut* poLogShortcut = nullptr;
     QAction* poCloseAction = nullptr;
     QAction* poCloseAllAction = nullptr;
@@ -108,19 +124,19 @@ struct MainWindow::Private
 
 MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     : QMainWindow(parent)
-    , m_oCurrentLanguage(QStringLiteral("en"))
     , m_poUi(new MainWindowUi())
     , m_poMdiArea(new QMdiArea(this))
     , m_poPrivate(new Private())
     , m_poDeviceTreeDock(nullptr)
     , m_poDetectedDock(nullptr)
-    , m_poManualProcess(nullptr)
+    , m_poLanguages(nullptr)
 {
     vInitProgramResources();
     m_poDeviceTreeDock = new DeviceManagerSystem::DeviceManagerGui(this);
     m_poDetectedDock = new DeviceManagerSystem::DeviceDetectedGui(this);
     manager();
     QApplication::setFont(Utils::Platform::Fonts::font(QStringLiteral("Segoe UI"), 10));
+    recents()->vLoadRecents();
 
     Morlix::PluginManager* pluginManager = plugins();
     pluginManager->vSetMessageHandler([](QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -144,7 +160,7 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     m_poUi->setupUi(this);
     QMetaObject::connectSlotsByName(this);
     setCentralWidget(scroll);
-    Morlix::Globals::setLanguage(m_oCurrentLanguage.toStdString());
+    Morlix::Globals::setLanguage("en");
 
     m_poPrivate->poMasterSelector = new QComboBox();
     m_poPrivate->poMasterLabel = new QLabel();
@@ -209,6 +225,12 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
 
 MainWindow::~MainWindow()
 {
+    // Nothing may reach this window's slots while its parts go (a focus change or a sub-window
+    // activation during the teardown would find them half deleted).
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(m_poMdiArea, nullptr, this, nullptr);
+    if (TSingleton<DeviceManagerSystem::DeviceManager>::exists())
+        disconnect(manager(), nullptr, this, nullptr);
     delete m_poPrivate->poMasterSelector;
     delete m_poPrivate->poMasterLabel;
     delete m_poPrivate->poMasterIndicator;
@@ -217,11 +239,12 @@ MainWindow::~MainWindow()
     TSingleton<Morlix::PluginManager>::deleteInstance();
     delete m_poPrivate->poLogShortcut;
     delete m_poPrivate->poStartScreen;
+    m_poPrivate->poStartScreen = nullptr;
     delete m_poPrivate;
+    m_poPrivate = nullptr;
     delete m_poUi;
-    qDeleteAll(m_oTranslators);
-    m_oTranslators.clear();
-    delete m_poManualProcess;
+    m_poUi = nullptr;
+    // The translators are children of the window and go with it; the language menu too.
 }
 
 QMdiArea* MainWindow::mdiArea() const
@@ -259,6 +282,26 @@ bool MainWindow::bMasterReachable() const
     return m_poPrivate->bMasterReachable;
 }
 
+LanguageMenu* MainWindow::poLanguages() const
+{
+    return m_poLanguages;
+}
+
+StartScreen* MainWindow::poStartScreen() const
+{
+    return m_poPrivate->poStartScreen;
+}
+
+QAction* MainWindow::poTabbedAction() const
+{
+    return m_poPrivate->poTabbedAction;
+}
+
+QAction* MainWindow::poPresentationAction() const
+{
+    return m_poPrivate->poPresentationAction;
+}
+
 // ---- construction helpers --------------------------------------------------------------------
 
 void MainWindow::vCreateDocksAndMenus()
@@ -282,16 +325,29 @@ void MainWindow::vCreateDocksAndMenus()
     addDockWidget(Qt::LeftDockWidgetArea, m_poDetectedDock);
 
     m_poUi->menuFile->addSeparator();
-    vRebuildRecentMenus();
+    vFillRecentFileMenu();
 
     m_poMdiArea->setBackground(QBrush(QColor(162, 173, 183)));
     connect(m_poMdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::vShowStartScreen);
 
-    m_poPrivate->poExitAction = new QAction(QIcon(QStringLiteral(":/newPrefix/icons/system_exit.svg")), tr("Exit"), this);
-    m_poPrivate->poExitAction->setObjectName(QStringLiteral("Exit"));
+    Private* d = m_poPrivate;
+    if (!d->poStartScreen) {
+        d->poStartScreen = new StartScreen(m_poMdiArea);
+        connect(d->poStartScreen, &StartScreen::connectDeviceClickedSignal, this,
+                &MainWindow::connectDeviceClickedSlot);
+    } else {
+        d->poStartScreen->setParent(m_poMdiArea);
+    }
+
+    d->poExitAction = new QAction(QIcon(QStringLiteral(":/newPrefix/icons/system_exit.svg")), tr("Exit"), this);
+    d->poExitAction->setObjectName(QStringLiteral("Exit"));
     m_poUi->menuFile->addSeparator();
-    m_poUi->menuFile->addAction(m_poPrivate->poExitAction);
-    connect(m_poPrivate->poExitAction, &QAction::triggered, this, &MainWindow::close);
+    m_poUi->menuFile->addAction(d->poExitAction);
+    connect(d->poExitAction, &QAction::triggered, this, &MainWindow::close);
+
+    vFillStartScreenOpen();
+    auto* grid = new QGridLayout(m_poMdiArea);
+    grid->addWidget(d->poStartScreen);
 
     vShowStartScreen(nullptr);
     vCreateWindowActions();
@@ -533,21 +589,64 @@ void MainWindow::connectDeviceClickedSlot()
 
 bool MainWindow::vOpenSensorSettings()
 {
-    auto* action = qobject_cast<QAction*>(sender());
-    const QString actionText = action ? action->text() : QString();
-    qDebug() << "Open Recent File: " << actionText;
+    QObject* origin = sender();
+    auto* action = qobject_cast<QAction*>(origin);
+    qDebug() << "Open Recent File: " << (action ? action->text() : QString());
 
-    // A recent-file entry carries its path as data; the Open action carries none.
-    QString path = action ? action->data().toString() : QString();
+    // A recent-file entry is known by the action that the recents manager made for it; it opens
+    // its file without asking. Every other sender (the Open action, the start screen) asks.
+    QString path = recents()->oPathOfAction(origin);
     if (path.isEmpty()) {
         path = Utils::Prompt::getOpenFileName(this, tr("Open"), QString(), tr("Sensor Settings (*.wts)"));
         if (path.isEmpty())
             return false;
     }
-    vRememberRecentFile(path);
+    recents()->vAddRecent(path);
     vRebuildRecentMenus();
     vOpenSettingsFile(path);
     return true;
+}
+
+void MainWindow::vRebuildRecentMenus()
+{
+    vFillStartScreenOpen();
+    vFillRecentFileMenu();
+}
+
+// The start screen's Open button: the form's Open action, then one action per recent file.
+void MainWindow::vFillStartScreenOpen()
+{
+    if (m_poPrivate->poStartScreen)
+        m_poPrivate->poStartScreen->setToolButtonActions(QStringLiteral("Open"), QList<QAction*>()
+                                                                                    << m_poUi->actionOpen
+                                                                                    << recents()->oRecentActions(this));
+}
+
+// The File menu's part from the recent files to its end: Exit and the separator before it come
+// off, then everything after the last separator; the new recent-file actions, a separator and
+// Exit go back on. While the menu is first built there is no Exit yet.
+void MainWindow::vFillRecentFileMenu()
+{
+    QMenu* menu = m_poUi->menuFile;
+    QAction* exit = m_poPrivate->poExitAction;
+    auto removeLast = [menu] {
+        QAction* last = menu->actions().last();
+        menu->removeAction(last);
+        if (last->isSeparator() && last->parent() == menu)
+            delete last;
+    };
+    if (exit && menu->actions().contains(exit)) {
+        menu->removeAction(exit);
+        if (!menu->actions().isEmpty() && menu->actions().last()->isSeparator())
+            removeLast();
+    }
+    while (!menu->actions().isEmpty() && !menu->actions().last()->isSeparator())
+        removeLast();
+    menu->addActions(recents()->oRecentActions(this));
+    if (exit) {
+        menu->addSeparator();
+        menu->addAction(exit);
+    }
 }
 
 void MainWindow::vOpenSettingsFile(const QString& path)
@@ -693,63 +792,81 @@ void MainWindow::closeEvent(QCloseEvent* event)
         TSingleton<DeviceManagerSystem::DeviceManager>::deleteInstance();
     }
     m_poPrivate->bClosed = true;
+    TSingleton<Settings>::deleteInstance();
     plugins()->bShutDown();
     QMainWindow::closeEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LocaleChange && m_poLanguages)
+        m_poLanguages->bLoadLanguage(LanguageMenu::oSystemLanguage());
+    else if (event->type() == QEvent::LanguageChange && m_poUi)
         m_poUi->retranslateUi(this);
     QMainWindow::changeEvent(event);
 }
 
-// ---- left to the settings, language, help and dialog features --------------------------------
+// ---- languages, settings, style sheets, help and dialogs -------------------------------------
 
 void MainWindow::vCreateLanguageMenu()
 {
-}
-
-void MainWindow::vReadSettings()
-{
-}
-
-void MainWindow::vWriteSettings()
-{
-}
-
-void MainWindow::vRememberRecentFile(const QString& path)
-{
-    Q_UNUSED(path);
-}
-
-void MainWindow::vRebuildRecentMenus()
-{
+    m_poLanguages = new LanguageMenu(m_poUi->menuSettings, this);
+    m_poLanguages->vCreate(ProgramFolder::oTranslationsFolder());
+    connect(m_poLanguages->poGroup(), &QActionGroup::triggered, this, &MainWindow::menuLanguageChanged,
+            Qt::UniqueConnection);
 }
 
 void MainWindow::menuLanguageChanged(QAction* action)
 {
-    Q_UNUSED(action);
+    m_poLanguages->bLoadLanguage(LanguageMenu::oCodeOfAction(action));
     vRetranslateActions();
 }
 
+void MainWindow::vReadSettings()
+{
+    Private* d = m_poPrivate;
+    d->poTabbedAction->setChecked(WindowSettings::bSavedTabbed());
+    WindowSettings::vRestorePlacement(this);
+    m_poLanguages->bLoadLanguage(WindowSettings::oSavedLanguage());
+    vViewTabbedWindowsMode();
+    d->poPresentationAction->setChecked(WindowSettings::bSavedPresentationMode());
+    vPresentationMode();
+}
+
+void MainWindow::vWriteSettings()
+{
+    WindowSettings::vSave(this, m_poPrivate->poTabbedAction->isChecked(), m_poLanguages->oCurrentLanguage(),
+                          m_poPrivate->poPresentationAction->isChecked());
+}
+
+// The device tree dock gives way to the device windows; the flag reaches the plug-ins twice: as
+// the process-wide setting they read and as vUpdate on every registered instance.
 void MainWindow::vPresentationMode()
 {
+    const bool on = m_poPrivate->poPresentationAction->isChecked();
+    m_poDeviceTreeDock->setVisible(!on);
+    m_poDetectedDock->show();
+    Morlix::Globals::vSetPresentationMode(on);
+    if (!m_poPrivate->bClosed)
+        manager()->vUpdatePlugins(QVariant(on));
 }
 
 void MainWindow::vLoadStyleSheet()
 {
+    vLoadStyle(StyleSheetLoader::oAskStyleFile(this));
 }
 
 void MainWindow::vLoadStyle(QString fileName)
 {
-    Q_UNUSED(fileName);
+    StyleSheetLoader::vApply(fileName);
 }
 
 void MainWindow::vShowHelpIndex()
 {
+    ManualLocator::bOpenManual(m_poLanguages->oCurrentLanguage());
 }
 
+// The manual is handed to the desktop's viewer without a process of ours: nothing to forget.
 void MainWindow::processClosed(int exitCode, QProcess::ExitStatus exitStatus)
 {
     Q_UNUSED(exitCode);
@@ -758,14 +875,20 @@ void MainWindow::processClosed(int exitCode, QProcess::ExitStatus exitStatus)
 
 void MainWindow::vShowPluginManagerWindow()
 {
+    PluginSystem::PluginManagerGui dialog(plugins(), this);
+    dialog.exec();
 }
 
 void MainWindow::vShowAboutDialog()
 {
+    AboutDialog dialog(this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    dialog.exec();
 }
 
 void MainWindow::vViewActiveWindows()
 {
+    WindowManager dialog(m_poMdiArea);
+    dialog.exec();
 }
 
 void MainWindow::vInteractiveHelp()

@@ -9,7 +9,6 @@ class QComboBox;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
-class QTranslator;
 
 namespace AppCore {
 
@@ -18,7 +17,9 @@ class DeviceDetectedGui;
 class DeviceManagerGui;
 }
 
+class LanguageMenu;
 class MainWindowUi;
+class StartScreen;
 
 // The program's only top-level window: an MDI area hosting one sub-window per opened sensor,
 // the device tree and detected-devices docks, the menus and the status bar with the IO-Link
@@ -40,6 +41,11 @@ public:
     QLabel* poMasterIndicator() const;
     // True while the indicator shows the green picture.
     bool bMasterReachable() const;
+    LanguageMenu* poLanguages() const;
+    StartScreen* poStartScreen() const;
+    // The window menu's checkable actions: tabbed view and presentation mode.
+    QAction* poTabbedAction() const;
+    QAction* poPresentationAction() const;
 
 public slots:
     void vInteractiveHelp();
@@ -96,19 +102,18 @@ private:
     void vRefreshIoLinkMasters();
     void vRefreshIoLinkIndicator();
     void vTestMasterPort(int index);
-    void vRememberRecentFile(const QString& path);
     void vRebuildRecentMenus();
+    void vFillRecentFileMenu();
+    void vFillStartScreenOpen();
     void vOpenSettingsFile(const QString& path);
 
-    QString m_oCurrentLanguage;
     MainWindowUi* m_poUi;
     QMdiArea* m_poMdiArea;
     Private* m_poPrivate;
     DeviceManagerSystem::DeviceManagerGui* m_poDeviceTreeDock;
     DeviceManagerSystem::DeviceDetectedGui* m_poDetectedDock;
-    QMap<QString, QTranslator*> m_oTranslators;
-    QString m_oTranslationsFolder;
-    QProcess* m_poManualProcess;
+    // The language menu with the current language and the translators (children of the window).
+    LanguageMenu* m_poLanguages;
 };
 
 } // namespace AppCore

@@ -7,6 +7,9 @@ int main(int argc, char** argv)
 {
     Q_UNUSED(argc);
     Q_UNUSED(argv);
+    // High-DPI scaling stays off; Qt reads this attribute only before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, false);
+
     // The real command line is never looked at. The platform plug-in is left to the environment
     // (a desktop, Xvfb or QT_QPA_PLATFORM=offscreen).
     static int fixedArgc = 1;
@@ -20,7 +23,6 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Varnholt"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("varnholt.example"));
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, false);
 
     int rc = 0;
     {

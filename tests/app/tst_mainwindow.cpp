@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MainWindowUi.h"
+#include "app/ProgramFolder.h"
 #include "app/devicemanager/DeviceDetectedGui.h"
 #include "app/devicemanager/DeviceDetectedUi.h"
 #include "app/devicemanager/DeviceManager.h"
@@ -89,6 +90,11 @@ private:
 void TestMainWindow::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
+    // settings.ini and the per-user native store go to the test's own folder.
+    QVERIFY(m_oFolder.isValid());
+    qputenv("XDG_CONFIG_HOME", m_oFolder.filePath(QStringLiteral("config")).toUtf8());
+    QVERIFY(QDir().mkpath(m_oFolder.filePath(QStringLiteral("bin"))));
+    AppCore::ProgramFolder::vSetPath(m_oFolder.filePath(QStringLiteral("bin")));
     Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
         Utils::Prompt::Answer answer;
         m_oPrompts << request.title;
@@ -119,6 +125,7 @@ void TestMainWindow::cleanupTestCase()
 {
     m_poWindow.reset();
     Utils::Prompt::setHandler(nullptr);
+    AppCore::ProgramFolder::vSetPath(QString());
 }
 
 QStringList TestMainWindow::oTopTexts(QTreeWidget* tree) const
