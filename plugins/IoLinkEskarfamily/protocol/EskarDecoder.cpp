@@ -1,0 +1,227 @@
+#include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+constexpr int HeaderBytes = 3;
+constexpr int DistancePosition = 8;  // bytes 4-7
+constexpr int StatusPosition = 18;   // byte 9
+constexpr int ExposureDivisor = 6;
+constexpr int LinearityMinimumBytes = 220;
+constexpr int LinearityEnd = 2002;
+constexpr int LinearityWrapBelow = -2000;
+constexpr int WideProfileSamples = 1012;
+constexpr int NarrowFarLimit = 10000;
+constexpr double CalibrationScale = 4194304.0;  // 2^22
+
+struct SpecialCode
+{
+    EskarDecoder::Distance eKind;
+    const char* pcCode;
+    double dChartValue;
+};
+const SpecialCode SpecialCodes[] = {{EskarDecoder::Distance::NoData, "7ffffffc", 32764999999.0},
+                                    {EskarDecoder::Distance::TooClose, "80000008", 32776999999.0},
+                                    {EskarDecoder::Distance::TooFar, "7ffffff8", 32760999999.0}};
+
+// A 32-bit field read as the system reads signed 32-bit numbers: two's complement.
+bool bSigned32(const QString& hex, int position, qint32* value)
+{
+    quint64 raw = 0;
+    if (!EskarDecoder::bHexField(hex, position, 8, &raw))
+        return false;
+    *value = qint32(quint32(raw));
+    return true;
+}
+} // namespace
+
+QString EskarDecoder::oHexText(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex());
+}
+
+bool EskarDecoder::bHexField(const QString& hex, int position, int length, quint64* value)
+{
+    if (position < 0 || length <= 0 || length > 16 || position + length > hex.size())
+        return false;
+    bool ok = false;
+    const quint64 number = hex.mid(position, length).toULongLong(&ok, 16);
+    if (ok && value)
+        *value = number;
+    return ok;
+}
+
+QByteArray EskarDecoder::oStripAnswer(std::string answer, int headerBytes)
+{
+    QByteArray bytes(answer.data(), int(answer.size()));
+    if (bytes.size() > 1)
+        bytes.replace(QByteArray(1, '\0'), QByteArray());
+    if (headerBytes > 0 && bytes.size() > 3)
+        bytes.remove(0, headerBytes);
+    return bytes;
+}
+
+bool EskarDecoder::bProductName(const QByteArray& answer, QString* name)
+{
+    if (answer.size() <= HeaderBytes)
+        return false;
+    QByteArray text = answer.mid(HeaderBytes);
+    text.replace(QByteArray(1, '\0'), QByteArray());
+    if (text.size() < HeaderBytes)
+        return false;
+    if (name)
+        *name = QString::fromUtf8(text);
+    return true;
+}
+
+bool EskarDecoder::bIdentityMatches(const QString& productName, const QString& expectedIdentifier)
+{
+    return productName.size() >= 2 && expectedIdentifier.size() >= 2
+        && productName.leftRef(2) == expectedIdentifier.leftRef(2);
+}
+
+bool EskarDecoder::bDecodeProcessData(const QString& hex, ProcessData* data)
+{
+    qint32 distance = 0;
+    quint64 status = 0;
+    if (!bSigned32(hex, DistancePosition, &distance) || !bHexField(hex, StatusPosition, 2, &status))
+        return false;
+    ProcessData result;
+    result.nStatus = quint8(status);
+    result.dDistance = distance * 0.001;
+    const QStringRef code = hex.midRef(DistancePosition, 8);
+    for (const SpecialCode& special : SpecialCodes) {
+        if (code == QLatin1String(special.pcCode)) {
+            result.eKind = special.eKind;
+            result.dDistance = special.dChartValue;
+        }
+    }
+    if (data)
+        *data = result;
+    return true;
+}
+
+const char* EskarDecoder::pcSpecialCode(Distance kind)
+{
+    for (const SpecialCode& special : SpecialCodes)
+        if (special.eKind == kind)
+            return special.pcCode;
+    return nullptr;
+}
+
+bool EskarDecoder::bDecodeExposureTime(const QString& hex, double* value)
+{
+    quint64 raw = 0;
+    if (!bHexField(hex, DistancePosition, 8, &raw))
+        return false;
+    // Digits that do not fit a signed 32-bit number give 0.
+    const double number = raw > 0x7FFFFFFFu ? 0.0 : double(raw);
+    if (value)
+        *value = number / ExposureDivisor;
+    return true;
+}
+
+QVector<int> EskarDecoder::oDecodeWordList(const QByteArray& bytes)
+{
+    const int count = 2 * bytes.size() / 3;
+    QVector<int> values;
+    values.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const int group = i / 2 * 3;
+        const int b1 = quint8(bytes.at(group + 1));
+        int value;
+        if (i % 2 == 0)
+            value = (b1 & 0x0F) * 256 + quint8(bytes.at(group));
+        else
+            value = quint8(bytes.at(group + 2)) * 16 + (b1 >> 4);
+        values.append(value >= 2048 ? value - 4096 : value);
+    }
+    return values;
+}
+
+QVector<short> EskarDecoder::oLinearityRecord(const QByteArray& answer)
+{
+    QVector<short> record;
+    if (answer.size() <= LinearityMinimumBytes)
+        return record;
+    for (int value : oDecodeWordList(answer.mid(4))) {
+        if (value < LinearityWrapBelow)
+            value += 4096;
+        if (value == LinearityEnd)
+            break;
+        record.append(short(value));
+    }
+    return record;
+}
+
+QVector<QPointF> EskarDecoder::oSignalProfile(const QString& hex, const QVector<double>& table, double near,
+                                              double far, double maximumRange)
+{
+    QVector<QPointF> points;
+    if (table.size() != CalibrationSize)
+        return points;
+    auto sample = [&hex](int n, bool* ok) {
+        quint64 raw = 0;
+        *ok = bHexField(hex, ProfileSampleOffset + 2 * n, 2, &raw);
+        return raw >= 128 ? int(raw) - 256 : int(raw);
+    };
+    bool ok = true;
+    if (far > NarrowFarLimit) {
+        for (int i = 0; i < WideProfileSamples && ok; ++i) {
+            const int y = sample(i, &ok);
+            const bool inRange = table[i] > 0 && table[i] < maximumRange;
+            const bool pastNear = near == 0.0 || (i > 0 && table[i - 1] >= near);
+            if (ok && inRange && pastNear)
+                points.append(QPointF(table[i], y));
+        }
+    } else {
+        int taken = 0;
+        for (int i = 0; i < CalibrationSize - 1 && ok; ++i) {
+            if (table[i + 1] < far && table[i] < maximumRange && i > 0 && table[i - 1] >= near && table[i] > 0) {
+                const int y = sample(taken++, &ok);
+                if (ok)
+                    points.append(QPointF(table[i], y));
+            }
+        }
+    }
+    if (!ok)
+        points.clear();  // a short profile is dropped whole
+    return points;
+}
+
+qint64 EskarDecoder::nCalibrationValue(const QByteArray& answer, int value)
+{
+    const int width = value == 0 || value == 2 ? 8 : 4;
+    const QByteArray tail = answer.right(width);
+    // A shorter tail holds the low bytes only: it is not sign-extended.
+    return nBigEndian(tail, value != 0 && tail.size() == width);
+}
+
+QVector<double> EskarDecoder::oCalibrationTable(quint64 v1, qint32 v2, qint64 v3, qint32 v4)
+{
+    QVector<double> table;
+    table.reserve(CalibrationSize);
+    double previous = -1.0;
+    for (int i = 0; i < CalibrationSize; ++i) {
+        const double denominator = double(v4) * i + double(v3) / CalibrationScale;
+        if (denominator > 0)
+            previous = (double(v2) * i + double(v1) / CalibrationScale) / denominator * 0.000001;
+        table.append(previous);
+    }
+    return table;
+}
+
+qint64 EskarDecoder::nBigEndian(const QByteArray& bytes, bool isSigned)
+{
+    const QByteArray tail = bytes.right(8);
+    if (tail.isEmpty())
+        return 0;
+    quint64 value = isSigned && (quint8(tail.at(0)) & 0x80) ? ~quint64(0) : 0;
+    for (char c : tail)
+        value = value << 8 | quint8(c);
+    return qint64(value);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

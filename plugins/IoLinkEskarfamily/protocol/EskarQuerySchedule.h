@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <string>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The countdown schedule of the 55 ms process-data query. Most cycles send the poll; the
+// selector counts down from 105 (or the value a teach, write or drag sets) and, at given
+// values, sends the reads of the linearity record, the exposure time and the five chunks of
+// the signal profile instead, then repeats from 65, 50, 40 or stays at 0 (polls only).
+//
+// For the window: oNextRequest is the request-building half of queryStatusData(0),
+// oTakeAnswer the evaluation half of queryStatusData(identifier); the window keeps the timer,
+// the channel and the display.
+class EskarQuerySchedule
+{
+public:
+    enum { InitialSelector = 105 };
+
+    struct Request
+    {
+        std::string oFrame;
+        int nWaitBeforeMs = 0;        // blocking wait before sending (200 or 250 ms)
+        bool bPostSendPause = false;  // the sequence's 50 ms pause after sending
+    };
+
+    // What an answer is used for; several uses can hold at once.
+    struct Answer
+    {
+        bool bProcessData = false;   // oHex is a poll answer
+        bool bExposureTime = false;  // oHex is the exposure answer
+        bool bLinearityDone = false; // the linearity read ended: enable the calibration page
+        QVector<short> oLinearity;   // values to append to the linearity record
+        bool bProfileReady = false;  // oProfile holds a complete profile
+        QString oHex;                // the answer as lower-case hex text
+        QString oProfile;            // the accumulated profile text
+    };
+
+    int nSelector() const { return m_nSelector; }
+    // Teach, write, chart drag and factory reset set it to InitialSelector.
+    void vSetSelector(int value) { m_nSelector = value; }
+
+    bool bLinearityRequest() const { return m_bLinearityRequest; }
+    void vSetLinearityRequest(bool on) { m_bLinearityRequest = on; }
+    bool bExposureTimeWindow() const { return m_bExposureTimeWindow; }
+    void vSetExposureTimeWindow(bool on) { m_bExposureTimeWindow = on; }
+    int nObjectInfo() const { return m_nObjectInfo; }
+    void vSetObjectInfo(int value) { m_nObjectInfo = value; }
+    // After a read or write of "ObjectInfo": the object info and the selector by the restart rule.
+    void vApplyObjectInfo(int value);
+
+    // 65 with the linearity request, else 50 with the exposure-time window, else 40 with object
+    // info 1, else 0.
+    int nRestartValue() const;
+
+    // Builds the next cycle's request and counts the selector down.
+    Request oNextRequest();
+    // Evaluates the answer of the request built last (at the selector's current value).
+    Answer oTakeAnswer(const QByteArray& answer);
+
+private:
+    int m_nSelector = InitialSelector;
+    bool m_bLinearityRequest = false;
+    bool m_bExposureTimeWindow = true;
+    int m_nObjectInfo = 0;
+    QString m_oProfile;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

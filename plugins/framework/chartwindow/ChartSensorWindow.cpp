@@ -1,0 +1,545 @@
+#include "plugins/framework/chartwindow/ChartSensorWindow.h"
+
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "morlix/Globals.h"
+#include "plugins/framework/SensorCatalogue.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/StateOfDeviceMyDelegate.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ConnectionStatus.h"
+#include "utils/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/csvexport/ExportDialog.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDebug>
+#include <QDockWidget>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <boost/property_tree/ptree.hpp>
+#include <qwt_plot.h>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+const int kBlinkMs = 700;
+const int kCheckPositionRole = 99;
+
+enum GroupItem { MeasurementGroup = 0, DeviceToMasterGroup = 1, MasterToDeviceGroup = 2, ExposureGroup = 3 };
+
+QWidget* spacer(QWidget* parent, int width, int height)
+{
+    auto* label = new QLabel(parent);
+    label->setFixedSize(width, height);
+    return label;
+}
+
+QString micro(const char* rest)
+{
+    return QString(QChar(0x00B5)) + QLatin1String(rest);
+}
+
+} // namespace
+
+ChartSensorWindow::ChartSensorWindow(const Morlix::SensorBasic& sensor)
+    : SensorWindowBase(sensor)
+    , m_poUi(new Ui_SensorWindow)
+    , m_poCatalogue(new Tree)
+{
+    bReadXmlDocument(oCataloguePath(), *m_poCatalogue);
+}
+
+ChartSensorWindow::~ChartSensorWindow()
+{
+    // The threshold widgets observe marks on the chart's plots: they go first, then the chart,
+    // then the dock trees that paint with the state delegate.
+    qDeleteAll(m_oThresholdWidgets);
+    m_oThresholdWidgets.clear();
+    m_poLastThresholdWidget = nullptr;
+    delete m_poChart;
+    m_poChart = nullptr;
+    delete m_poProcessDataDock;
+    delete m_poObservationDock;
+    m_poProcessDataDock = m_poObservationDock = nullptr;
+}
+
+Utils::ThresholdWindowWidgetUniversal* ChartSensorWindow::poThresholdWidget(int index) const
+{
+    return index >= 0 && index < m_oThresholdWidgets.size() ? m_oThresholdWidgets.at(index) : nullptr;
+}
+
+QTreeWidgetItem* ChartSensorWindow::poProcessDataItem(int position) const
+{
+    return position >= 0 && position < m_oProcessDataItems.size() ? m_oProcessDataItems.at(position) : nullptr;
+}
+
+void ChartSensorWindow::vSetupChartWindow()
+{
+    SensorWindowData* d = data();
+    m_poUi->setupUi(this);
+    m_poStateDelegate.reset(new StateOfDeviceMyDelegate);
+    m_poUi->sensorOperationsToolbar->addWidget(spacer(this, 10, 0));
+
+    d->poPropertyDock->setWindowTitle(tr("Property tree"));
+    d->poPropertyDock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    d->poPropertyDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
+
+    vSetupCharts();
+    vSetChartTitles();
+
+    // Property managers, editors and the parameter tree of the catalogue.
+    vInitialiseWindow();
+
+    m_poBlinkTimer = new QTimer(this);
+    m_poBlinkTimer->setSingleShot(true);
+    m_poBlinkTimer->setInterval(Utils::Platform::Pause::scaled(kBlinkMs));
+    connect(m_poBlinkTimer, &QTimer::timeout, this, QOverload<>::of(&ChartSensorWindow::signalWriteModeIcon));
+    connect(m_poUi->actionExport_chart_view, &QAction::triggered, this, &ChartSensorWindow::vExportChartData);
+    connect(m_poUi->actionClear_History, &QAction::triggered, this, &ChartSensorWindow::vClearHistory);
+
+    vCreateObservationDock();
+    vCreateProcessDataDock();
+    setMinimumSize(1100, 600);
+
+    m_poConnectionStatus = new Utils::ConnectionStatus(this);
+    statusBar()->addPermanentWidget(m_poConnectionStatus);
+    statusBar()->addPermanentWidget(new QLabel(this));
+
+    m_poChart->setEnabled(false);
+    // Sensor operations need a connected sensor.
+    m_poUi->sensorOperationsToolbar->setEnabled(false);
+    if (d->poPropertyBrowser)
+        connect(d->poPropertyBrowser, &QtTreePropertyBrowser::currentItemChanged, this,
+                &ChartSensorWindow::itemSelected);
+    for (const QString& id : d->oHiddenIds)
+        vSetPropertyVisible(id, false);
+    vSetTreeDataHandling(true);
+}
+
+void ChartSensorWindow::vSetupCharts()
+{
+    SensorWindowData* d = data();
+    m_poUi->outuptsComboToolBar->hide();
+    vCreateOutputCombo();
+    m_poUi->fileToolBar->addWidget(spacer(this, 5, 12));
+    m_poUi->fileToolBar->addAction(m_poUi->actionOpen_Settings);
+    m_poUi->fileToolBar->addAction(m_poUi->actionSave_Settings);
+    m_poUi->fileToolBar->addAction(d->poPropertyDock->toggleViewAction());
+
+    // The chart's plot docks live in a main window of their own inside a scroll area.
+    auto* host = new QMainWindow;
+    m_poChart = new Utils::Charts::GenericChart(2, this, host, false, true);
+    m_poChart->setObjectName(QStringLiteral("chart"));
+    m_poChart->setCurrentValuePrecision(0, 3);
+    m_poChart->setScale(0, 0.0, 10005.0);
+    m_poChart->setAllowNegativeValues(0, false);
+    m_poChart->setPlotColor(0, QColor(0, 0, 188), false, QColor(), 1);
+    m_poChart->setScale(1, 0.0, 0.0);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("chartArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(host);
+    setCentralWidget(scroll);
+
+    m_poChart->AddLayoutRow(1);
+    m_poChart->AddLayoutRow(1);
+    m_poChart->UpdateLayout();
+    vAddChartDockActions(QStringList() << QStringLiteral("Process_data_new-01"));
+    m_poChart->setMinPanOffset(0, 160);
+    m_poChart->setMaxPanOffset(0, 350);
+
+    for (int k = 0; k < 2; ++k) {
+        QwtPlot* plot = m_poChart->poPlot(k);
+        plot->setObjectName(QString::number(k));
+        auto* widget = new Utils::ThresholdWindowWidgetUniversal(plot, k);
+        m_oThresholdWidgets.append(widget);
+        m_poLastThresholdWidget = widget;
+        widget->allowOverlapping(true);
+        connect(widget, &Utils::ThresholdWindowWidget::emitValueChanged, this,
+                &ChartSensorWindow::chartThresholdChanged);
+        widget->setWindowSizeVisible(false);
+        widget->setReadOnly(false);
+        widget->vSetThresholdPen(4, QPen(QColor(169, 0, 0), 2.0));
+        widget->vSetThresholdPen(5, QPen(QColor(169, 0, 0), 2.0));
+    }
+
+    // One threshold per output from the start, so that the first write finds its threshold.
+    m_poThresholdManager.reset(new Utils::ThresholdMultiManager(1));
+    m_poThresholdManager->setOutputs(2);
+    m_oThresholdWidgets.first()->vSetRestrictionFactor(5);
+
+    m_poChart->addZoomBarX(1, true);
+    m_poChart->vSetXDefaultRange(1, 0.0, 1000.0);
+}
+
+void ChartSensorWindow::vSetChartTitles()
+{
+}
+
+QTreeWidget* ChartSensorWindow::poCreateDockTree(QDockWidget* dock, const QString& title, const QString& objectName,
+                                                 const QString& icon)
+{
+    dock->setWindowTitle(title);
+    dock->setObjectName(objectName);
+    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    dock->setStyleSheet(QStringLiteral("QWidget {border: 1px solid lightgray;}"));
+    dock->toggleViewAction()->setIcon(QIcon(icon));
+    m_poUi->fileToolBar->addAction(dock->toggleViewAction());
+
+    auto* content = new QWidget(dock);
+    auto* layout = new QGridLayout(content);
+    layout->setContentsMargins(0, 0, 1, 0);
+    auto* tree = new QTreeWidget(content);
+    tree->setObjectName(objectName + QStringLiteral("Tree"));
+    tree->setItemDelegate(m_poStateDelegate.get());
+    tree->setAlternatingRowColors(true);
+    tree->setColumnCount(4);
+    tree->setHeaderHidden(true);
+    tree->setIconSize(QSize(32, 32));
+    tree->setFrameShadow(QFrame::Plain);
+    tree->setSelectionMode(QAbstractItemView::NoSelection);
+    tree->setItemsExpandable(true);
+    for (int section = 0; section < 3; ++section)
+        tree->header()->setSectionResizeMode(section, QHeaderView::ResizeToContents);
+    tree->header()->setSectionResizeMode(3, QHeaderView::Stretch);
+    layout->addWidget(tree, 0, 0, 1, 4);
+    dock->setWidget(content);
+    dock->setMinimumWidth(370);
+    return tree;
+}
+
+void ChartSensorWindow::vCreateObservationDock()
+{
+    m_poObservationDock = new QDockWidget;
+    m_poObservationTree =
+        poCreateDockTree(m_poObservationDock, tr("Observation"), QStringLiteral("observation"),
+                         QStringLiteral(":/newPrefix/icons/Connection_image_new-01.svg"));
+    m_poObservationDock->setMinimumHeight(60);
+    connect(m_poObservationDock->toggleViewAction(), &QAction::toggled, this, &ChartSensorWindow::vExposureTimeWindow);
+}
+
+void ChartSensorWindow::vCreateProcessDataDock()
+{
+    SensorWindowData* d = data();
+    m_poProcessDataDock = new QDockWidget;
+    m_poProcessDataTree = poCreateDockTree(m_poProcessDataDock, tr(" Process data"), QStringLiteral("processdata"),
+                                           QStringLiteral(":/newPrefix/icons/Sensorenliste.svg"));
+
+    const char* const groupTexts[4] = {"Measurement Value", "Device to Master", "Master to Device", "Exposure Time"};
+    const int creationOrder[4] = {MeasurementGroup, ExposureGroup, DeviceToMasterGroup, MasterToDeviceGroup};
+    QFont font(QStringLiteral("Segoe UI"), 12);
+    font.setWeight(25);
+    for (int group : creationOrder) {
+        QTreeWidget* tree = group == ExposureGroup ? m_poObservationTree : m_poProcessDataTree;
+        auto* item = new QTreeWidgetItem(tree);
+        item->setText(0, tr(groupTexts[group]));
+        for (int column = 0; column < 4; ++column)
+            item->setBackground(column, QColor(0, 97, 158, 250));
+        item->setFont(0, font);
+        item->setTextAlignment(0, Qt::AlignHCenter);
+        item->setExpanded(true);
+        m_apoGroupItems[group] = item;
+    }
+
+    d->oCategoryList.clear();
+    m_oProcessDataItems.clear();
+    if (const auto categories = catalogue().get_child_optional("document.guiCategory.default")) {
+        int position = 0;
+        for (const auto& child : *categories) {
+            if (child.first == "<xmlattr>" || child.first == "<xmlcomment>")
+                continue;
+            vAddGuiCategory(child.second, position);
+            const std::string visible = child.second.get<std::string>("visible", "true");
+            const std::string id = child.second.get<std::string>("id", "");
+            const char kind = id.empty() ? '\0' : id.front();
+            QTreeWidgetItem* item = nullptr;
+            if (kind == '0') {
+                item = new QTreeWidgetItem(m_apoGroupItems[DeviceToMasterGroup]);
+                item->setText(3, tr("Off"));
+                const char* icon = position == 2   ? ":/newPrefix/icons/led_state_1_1.svg"
+                                   : position == 3 ? ":/newPrefix/icons/led_state_1_2.svg"
+                                                   : ":/newPrefix/icons/led_state_F_2.svg";
+                item->setIcon(2, QIcon(QString::fromLatin1(icon)));
+                item->setSizeHint(2, QSize(36, 36));
+            } else if (kind == '1') {
+                item = new QTreeWidgetItem(m_apoGroupItems[MasterToDeviceGroup]);
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+                item->setSizeHint(2, QSize(36, 36));
+                const bool on = position == kLaserRow;
+                item->setCheckState(2, on ? Qt::Checked : Qt::Unchecked);
+                item->setText(3, on ? tr("On") : tr("Off"));
+                item->setData(2, kCheckPositionRole, position);
+            } else if (kind == 'n') {
+                const bool distance = position == kDistanceRow;
+                item = new QTreeWidgetItem(m_apoGroupItems[distance ? MeasurementGroup : ExposureGroup]);
+                item->setSizeHint(2, QSize(85, 40));
+                item->setText(2, QStringLiteral(" 0 "));
+                item->setText(3, distance ? QStringLiteral("mm ") : micro("s"));
+            } else {
+                qDebug() << "Process-data category of unknown kind" << QString::fromStdString(id) << "skipped";
+            }
+            if (item)
+                item->setHidden(visible != "true");
+            // A skipped row keeps its position so that later rows stay where the layout says.
+            m_oProcessDataItems.append(item);
+            ++position;
+        }
+    }
+    const QStringList ids = categoryMap().keys();
+    for (int i = 0; i < d->oCategoryList.size(); ++i) {
+        QTreeWidgetItem* item = poProcessDataItem(i);
+        if (!item)
+            continue;
+        item->setText(0, d->oCategoryList.at(i));
+        if (i < ids.size())
+            item->setStatusTip(0, ids.at(i));
+    }
+
+    addDockWidget(Qt::RightDockWidgetArea, m_poProcessDataDock);
+    addDockWidget(Qt::RightDockWidgetArea, m_poObservationDock);
+    m_poObservationDock->widget()->setMaximumHeight(150);
+}
+
+void ChartSensorWindow::vRetranslateDocks()
+{
+    SensorWindowData* d = data();
+    vSetChartTitles();
+    m_poProcessDataDock->setWindowTitle(tr("Process data"));
+    m_poObservationDock->setWindowTitle(tr(" Observation"));
+    m_apoGroupItems[MeasurementGroup]->setText(0, tr("Measurement Value"));
+    m_apoGroupItems[DeviceToMasterGroup]->setText(0, tr("Device to Master"));
+    m_apoGroupItems[MasterToDeviceGroup]->setText(0, tr("Master to Device"));
+    m_apoGroupItems[ExposureGroup]->setText(0, tr("Exposure Time"));
+    // The row captions of the catalogue in the new language.
+    for (int i = 0; i < d->oCategoryList.size(); ++i) {
+        if (QTreeWidgetItem* item = poProcessDataItem(i))
+            item->setText(0, d->oCategoryList.at(i));
+    }
+
+    QComboBox* ports = d->poPortCombo;
+    const int portIndex = ports->currentIndex();
+    const bool portsBlocked = ports->blockSignals(true);
+    ports->removeItem(0);
+    ports->insertItem(0, tr("Offline"));
+    ports->setCurrentIndex(portIndex);
+    ports->blockSignals(portsBlocked);
+
+    if (m_poOutputCombo) {
+        const int outputIndex = m_poOutputCombo->currentIndex();
+        const bool blocked = m_poOutputCombo->blockSignals(true);
+        m_poOutputCombo->clear();
+        m_poOutputCombo->insertItem(0, tr("Output") + QStringLiteral(" 1"));
+        m_poOutputCombo->insertItem(1, tr("Output") + QStringLiteral(" 2"));
+        m_poOutputCombo->setCurrentIndex(outputIndex);
+        m_poOutputCombo->blockSignals(blocked);
+    }
+    updateWindowTitle();
+}
+
+void ChartSensorWindow::vCreateOutputCombo()
+{
+    if (m_poOutputCombo)
+        return;
+    m_poOutputCombo = new QComboBox(this);
+    m_poOutputCombo->setObjectName(QStringLiteral("outputSelection"));
+    for (int k = 1; k <= 2; ++k)
+        m_poOutputCombo->addItem(tr("Output") + QLatin1Char(' ') + QString::number(k));
+    m_poOutputCombo->setCurrentIndex(0);
+    connect(m_poOutputCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ChartSensorWindow::slotCurrentOutputChanged);
+    m_poUi->fileToolBar->addWidget(m_poOutputCombo);
+}
+
+void ChartSensorWindow::vAddChartDockActions(const QStringList& names)
+{
+    m_oChartDockIcons = names;
+    for (int i = 0; i < names.size(); ++i) {
+        m_poUi->fileToolBar->addWidget(spacer(this, 2, 12));
+        QDockWidget* dock = m_poChart->getDockChartItem(i);
+        if (!dock)
+            continue;
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/icons/icons/%1.svg").arg(names.at(i)), QSize(12, 12), QIcon::Normal, QIcon::Off);
+        dock->toggleViewAction()->setIcon(icon);
+        m_poUi->fileToolBar->addAction(dock->toggleViewAction());
+    }
+}
+
+void ChartSensorWindow::vSetPresentationMode(bool on)
+{
+    data()->poPropertyDock->setVisible(!on);
+    m_poObservationDock->setVisible(!on);
+    m_apoGroupItems[MeasurementGroup]->setExpanded(true);
+    m_apoGroupItems[ExposureGroup]->setExpanded(true);
+    for (int i = 0; i < m_oChartDockIcons.size(); ++i) {
+        if (QDockWidget* dock = m_poChart->getDockChartItem(i))
+            dock->setVisible(!on);
+    }
+    m_apoGroupItems[DeviceToMasterGroup]->setExpanded(!on);
+    m_apoGroupItems[MasterToDeviceGroup]->setExpanded(!on);
+}
+
+void ChartSensorWindow::vSensorUpdate(QVariant on)
+{
+    vSetPresentationMode(on.toBool());
+}
+
+void ChartSensorWindow::vSetObservationGroupsExpanded(bool expanded)
+{
+    if (m_apoGroupItems[DeviceToMasterGroup]) {
+        m_apoGroupItems[DeviceToMasterGroup]->setExpanded(expanded);
+        m_apoGroupItems[MasterToDeviceGroup]->setExpanded(expanded);
+    }
+}
+
+void ChartSensorWindow::vSetTreeDataHandling(bool on)
+{
+    // The framework connects without a uniqueness check: remove first, so that a second "on"
+    // never doubles the connections.
+    enableTreeDataHandling(false);
+    if (on)
+        enableTreeDataHandling(true);
+}
+
+void ChartSensorWindow::updateChart()
+{
+    if (m_bConnected)
+        m_poUi->chartToolbar->setEnabled(true);
+}
+
+void ChartSensorWindow::vExportChartData()
+{
+    QList<const Utils::ValueOverTime*> series;
+    series << m_poChart->getData(0);
+    const QList<QString> headers = QList<QString>() << tr("Time") << tr("Signal");
+    Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    dialog.setPrecision(2);
+    dialog.setModal(true);
+    dialog.exec();
+}
+
+void ChartSensorWindow::vClearHistory()
+{
+    const QMessageBox::StandardButton answer =
+        Utils::Prompt::message(this, QMessageBox::Warning, tr("Clear chart history"),
+                               tr("Do you really want to clear chart history ?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    m_poChart->clear();
+    m_poUi->chartToolbar->setEnabled(false);
+}
+
+void ChartSensorWindow::vExposureTimeWindow(bool on)
+{
+    m_bExposureTimeWindow = on;
+}
+
+void ChartSensorWindow::itemSelected(QtBrowserItem* item)
+{
+    SensorWindowData* d = data();
+    m_poSelectedProperty = item ? item->property() : nullptr;
+    if (!m_poSelectedProperty || !m_poUi->actionRead->isChecked()
+        || m_poSelectedProperty->propertyId() == QLatin1String("root"))
+        return;
+    d->poPropertyBrowser->setStyleSheet(QStringLiteral(
+        " QTreeView {selection-color: black; selection-background-color: transparent; show-decoration-selected: 0;}"));
+    m_poSelectedProperty->setEnabled(false);
+    signalWriteModeIcon(true);
+    m_poBlinkTimer->start();
+}
+
+void ChartSensorWindow::comboIndexChangedString(QString text)
+{
+    SensorWindowData* d = data();
+    if (!d->poCurrentProperty)
+        return;
+    QtProperty* property =
+        poFindSubProperty(d->poRootProperty, d->poCurrentProperty->propertyId().toLatin1().toStdString());
+    if (property)
+        d->poEditStringManager->setValue(property, text);
+}
+
+void ChartSensorWindow::signalWriteModeIcon(bool signalIcon)
+{
+    m_poUi->actionRead->setIcon(QIcon(signalIcon ? QStringLiteral(":/newPrefix/icons/lesen_aktiv.svg")
+                                                 : QStringLiteral(":/newPrefix/icons/lesen.svg")));
+}
+
+void ChartSensorWindow::signalWriteModeIcon()
+{
+    signalWriteModeIcon(false);
+}
+
+void ChartSensorWindow::chartThresholdChanged(unsigned int index, double value)
+{
+    m_bSpecialCode = true;
+    const int chart = m_oThresholdWidgets.indexOf(qobject_cast<Utils::ThresholdWindowWidgetUniversal*>(sender()));
+    // Only the lower, upper and middle marks stand for a parameter; the further marks (second
+    // middle, left, right) are display marks and write nothing.
+    if (chart < 0 || index > 2)
+        return;
+    vWriteChartThreshold(unsigned(chart), index, value);
+}
+
+void ChartSensorWindow::vWriteChartThreshold(unsigned int, unsigned int, double)
+{
+}
+
+void ChartSensorWindow::slotCurrentOutputChanged(int)
+{
+}
+
+void ChartSensorWindow::resetIndependentPlotSlot(int)
+{
+}
+
+void ChartSensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type)
+{
+    // Whole numbers are device values unless the catalogue calls them writable.
+    if (type == QLatin1String("int") && node.get<std::string>("readonly", "true") == "true")
+        property->setStatusTip(QStringLiteral("readOnly"));
+}
+
+void ChartSensorWindow::changeEvent(QEvent* event)
+{
+    SensorWindowBase::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_poProcessDataDock) {
+        m_poUi->retranslateUi(this);
+        vRetranslateDocks();
+    }
+}
+
+void ChartSensorWindow::resizeEvent(QResizeEvent*)
+{
+    if (m_poChart)
+        m_poChart->UpdateMinimumHeights(height());
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "plugins/framework/SensorWindowBase.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QComboBox;
+class QDockWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QResizeEvent;
+class QTimer;
+class Ui_SensorWindow;
+
+namespace Utils {
+class ConnectionStatus;
+class ThresholdMultiManager;
+class ThresholdWindowWidgetUniversal;
+namespace Charts {
+class GenericChart;
+}
+}
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class StateOfDeviceMyDelegate;
+
+// The sensor window of the chart-capable IO-Link families: the framework window plus the
+// tool-bar form, two live charts with threshold marks (plot "0" distance-like, plot "1"
+// profile-like), the process-data and observation docks built from the catalogue's GUI
+// categories, presentation mode and the re-translation of all of it. A family derives from it
+// and sets its chart scales, titles and parameter rules.
+class ChartSensorWindow : public SensorWindowBase
+{
+    Q_OBJECT
+public:
+    // Rows of the process-data layout: 0 distance, 1 exposure time, 2 to 9 status bits,
+    // 10 to 13 output bits.
+    enum { kDistanceRow = 0, kExposureRow = 1, kFirstStatusRow = 2, kFirstOutputRow = 10, kLaserRow = 10 };
+
+    explicit ChartSensorWindow(const Morlix::SensorBasic& sensor);
+    ~ChartSensorWindow() override;
+
+    Ui_SensorWindow* form() const { return m_poUi.get(); }
+    Utils::Charts::GenericChart* chart() const { return m_poChart; }
+    Utils::ThresholdMultiManager* thresholdManager() const { return m_poThresholdManager.get(); }
+    // Threshold widget of plot index (0 or 1); null for any other index.
+    Utils::ThresholdWindowWidgetUniversal* poThresholdWidget(int index) const;
+    QComboBox* outputCombo() const { return m_poOutputCombo; }
+
+    // The process-data row at position (rows of every kind, catalogue order); null when the
+    // catalogue has no such row.
+    QTreeWidgetItem* poProcessDataItem(int position) const;
+    int nProcessDataItemCount() const { return m_oProcessDataItems.size(); }
+
+    virtual void vSetPresentationMode(bool on);
+    void vSensorUpdate(QVariant on) override;
+
+    // Connects the value signals of the property managers exactly once, however often it is
+    // called (false removes them).
+    void vSetTreeDataHandling(bool on);
+
+public slots:
+    void updateChart();
+    void vExportChartData();
+    void vClearHistory();
+    void vExposureTimeWindow(bool on);
+
+protected slots:
+    void itemSelected(QtBrowserItem* item);
+    void comboIndexChangedString(QString text);
+    virtual void chartThresholdChanged(unsigned int index, double value);
+    virtual void slotCurrentOutputChanged(int index);
+    virtual void resetIndependentPlotSlot(int chart);
+    void signalWriteModeIcon(bool signalIcon);
+    void signalWriteModeIcon();
+
+protected:
+    // Form, port combo, tool-bar spacers, charts, framework tree, docks and status bar, in this
+    // order. A family constructor calls it once, then applies its own chart settings.
+    void vSetupChartWindow();
+    // The chart set-up shared by the families: two plots named "0" and "1", a universal threshold
+    // widget on each, the threshold manager with one threshold per output.
+    virtual void vSetupCharts();
+    virtual void vSetChartTitles();
+    void vCreateObservationDock();
+    void vCreateProcessDataDock();
+    virtual void vRetranslateDocks();
+    void vCreateOutputCombo();
+    void vAddChartDockActions(const QStringList& names);
+
+    // Writes the value of a dragged mark (0 lower, 1 upper, 2 middle) into its parameter.
+    virtual void vWriteChartThreshold(unsigned int chart, unsigned int index, double value);
+
+    int nPropertyDockMinimumWidth() const override { return 350; }
+    void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void vSetObservationGroupsExpanded(bool expanded) override;
+
+    // The catalogue document as read at construction.
+    const Tree& catalogue() const { return *m_poCatalogue; }
+
+    std::unique_ptr<Ui_SensorWindow> m_poUi;
+    Utils::Charts::GenericChart* m_poChart = nullptr;
+    std::unique_ptr<Utils::ThresholdMultiManager> m_poThresholdManager;
+    QList<Utils::ThresholdWindowWidgetUniversal*> m_oThresholdWidgets;
+    Utils::ThresholdWindowWidgetUniversal* m_poLastThresholdWidget = nullptr;
+    QStringList m_oChartDockIcons;
+    QComboBox* m_poOutputCombo = nullptr;
+    QDockWidget* m_poProcessDataDock = nullptr;
+    QDockWidget* m_poObservationDock = nullptr;
+    QTreeWidget* m_poProcessDataTree = nullptr;
+    QTreeWidget* m_poObservationTree = nullptr;
+    QList<QTreeWidgetItem*> m_oProcessDataItems;
+    QTreeWidgetItem* m_apoGroupItems[4] = {nullptr, nullptr, nullptr, nullptr};
+    std::unique_ptr<StateOfDeviceMyDelegate> m_poStateDelegate;
+    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
+    QTimer* m_poBlinkTimer = nullptr;
+    QtProperty* m_poSelectedProperty = nullptr;
+    bool m_bConnected = false;
+    bool m_bSpecialCode = false;
+    bool m_bExposureTimeWindow = true;
+
+private:
+    QTreeWidget* poCreateDockTree(QDockWidget* dock, const QString& title, const QString& objectName,
+                                  const QString& icon);
+    std::unique_ptr<Tree> m_poCatalogue;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,42 @@
+#pragma once
+
+class QAction;
+class QFrame;
+class QMainWindow;
+class QStatusBar;
+class QToolBar;
+class QVBoxLayout;
+class QWidget;
+
+// The form of the chart-capable sensor window: its actions, tool bars, status bar and a
+// placeholder central widget (replaced by the charts). Texts are in the "SensorWindow" context.
+class Ui_SensorWindow
+{
+public:
+    QAction* actionSave_Settings = nullptr;
+    QAction* actionOpen_Settings = nullptr;
+    QAction* actionSettings = nullptr;
+    QAction* actionSupported_sensors = nullptr;
+    QAction* actionDefaultSettings = nullptr;
+    QAction* actionExportChartData = nullptr;
+    QAction* actionEnable_live_data = nullptr;
+    QAction* actionClear_History = nullptr;
+    QAction* actionPrint_chart_view = nullptr;
+    QAction* actionExport_chart_view = nullptr;
+    QAction* actionRead = nullptr;
+    QAction* actionWritePermanent = nullptr;
+    QAction* actionPrint = nullptr;
+    QAction* actionPDF = nullptr;
+    QWidget* centralwidget = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    QFrame* frame = nullptr;
+    QToolBar* fileToolBar = nullptr;
+    QToolBar* sensorOperationsToolbar = nullptr;
+    QStatusBar* statusBar = nullptr;
+    QToolBar* chartToolbar = nullptr;
+    QToolBar* connectionToolBar = nullptr;
+    QToolBar* outuptsComboToolBar = nullptr;
+
+    void setupUi(QMainWindow* window);
+    void retranslateUi(QMainWindow* window);
+};
