@@ -493,10 +493,7 @@ void SensorWindowBase::prepareForDelayChange(QtProperty* property, const QVarian
 void SensorWindowBase::intValueChanged(QtProperty* property, int value)
 {
     enableTreeDataHandling(false);
-    m_poData->poSendDelayTimer->stop();
-    m_poData->poCurrentProperty = property;
-    m_poData->oCurrentValue = value;
-    m_poData->poSendDelayTimer->start();
+    prepareForDelayChange(property, value);
     enableTreeDataHandling(true);
 }
 
@@ -521,8 +518,11 @@ void SensorWindowBase::buttonClicked(QtProperty* property)
     enableTreeDataHandling(true);
 }
 
-void SensorWindowBase::boolValueChanged(QtProperty*, bool)
+void SensorWindowBase::boolValueChanged(QtProperty* property, bool value)
 {
+    enableTreeDataHandling(false);
+    prepareForDelayChange(property, value);
+    enableTreeDataHandling(true);
 }
 
 void SensorWindowBase::stringValueChanged(QtProperty* property, const QString& value)
