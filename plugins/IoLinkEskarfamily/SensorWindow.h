@@ -1,16 +1,26 @@
 #pragma once
 
+#include "plugins/IoLinkEskarfamily/protocol/EskarExchange.h"
+#include "plugins/IoLinkEskarfamily/protocol/EskarModelOptions.h"
+#include "plugins/IoLinkEskarfamily/protocol/EskarQuerySchedule.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
+#include <memory>
 #include <vector>
+
+class QTimer;
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
 // The Eskar sensor window: the chart window with the Distance (0) and Signal (1) charts of a
-// laser distance sensor, its measuring-range limits and its parameter rules.
-class SensorWindow : public ChartSensorWindow
+// laser distance sensor, its measuring-range limits and its parameter rules. Connected, it
+// identifies the model, reads its calibration table and parameters through EskarExchange (for
+// which it is the transport) and polls the process data every 55 ms on the query schedule.
+class SensorWindow : public ChartSensorWindow, private EskarExchange::Transport
 {
     Q_OBJECT
 public:
@@ -22,14 +32,46 @@ public:
 
     void vSetThresholdsReadOnly(bool readOnly);
 
+    // Request operations of the window (the transport of EskarExchange).
+    bool bSendFrame(const std::string& frame, bool showUi) override;
+    QByteArray oSendFrameAndRead(const std::string& frame, const std::string& answerPattern) override;
+    bool bSendAndWait(const std::string& frame, double timeoutMs, QByteArray* answer) override;
+
+    // Connection: the check (5 attempts), the identity (10 attempts), the model options and the
+    // calibration table. False (after the warning) when the sensor does not answer or match.
+    bool bConnectToSensor();
+    bool bIdentifySensor();
+    void vReadCalibrationTable();
+    void vApplySensorRanges();
+
+    // Reads one parameter into its property; false when the read gave no usable answer (the
+    // property then keeps its value).
+    bool bReadParameter(const QString& id, bool showUi);
+    // Every parameter of the address map, the retries, then the editing limits of the model.
+    void vReadAllParameters();
+
+    const QString& oProductName() const { return m_oProductName; }
+    const QString& oModelCode() const { return m_oModelCode; }
+    const QVector<double>& oCalibrationTable() const { return m_oCalibrationTable; }
+    const EskarModelOptions::Options& oModelOptions() const { return m_oOptions; }
+    bool bLiveData() const { return m_bLiveData; }
+
 public slots:
     // The calibration protocol: the linearity deviation over the model's measuring range, handed
     // to the PDF writer (which asks for the file).
     void vPrintDocument();
     void refreshPDF();
 
+    // The query timer's slot and the query cycle (0 starts a query, any other value is a
+    // finished request of the channel).
+    void queryChartData();
+    void queryStatusData(unsigned int index);
+    void enableStatusChecking(bool on);
+    void actionEnableLiveData();
+
 public:
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+    void vAutoConnect(QString port) override;
 
 protected slots:
     void resetIndependentPlotSlot(int chart) override;
@@ -43,6 +85,29 @@ protected:
 
     void vSetCoupledRanges();
 
+    bool bConnectSensor() override;
+    bool bReadAllFromSensor() override;
+
+    void vShowProcessData(const QString& hex);
+    void vShowExposureTime(const QString& hex);
+    void vShowSignalProfile(const QString& hex);
+    // Offline: the framework's disconnect plus the window's own state (timer, linearity record).
+    void vGoOffline();
+    void vStartLiveData();
+    void vWarnNoMatch();
+
+    // Parameter transactions stop the query cycle so that no poll slips between a read request
+    // and its fetch; the cycle goes on when the last one ends.
+    class QuerySuspension
+    {
+    public:
+        explicit QuerySuspension(SensorWindow* window);
+        ~QuerySuspension();
+
+    private:
+        SensorWindow* m_poWindow;
+    };
+
     double m_dMaximumRange = 1010.0;
     double m_dMinimumRange = 50.0;
     bool m_bRestartLiveData = false;
@@ -50,6 +115,23 @@ protected:
     std::vector<short> m_oLinearity; // start, end, step (mm), then one deviation (um) per position
     QString m_oSerialNumber;
     QString m_oSensorNumber;
+
+    QString m_oProductName;
+    QString m_oExpectedIdentifier;
+    QVector<double> m_oCalibrationTable;
+    EskarModelOptions::Options m_oOptions;
+    EskarQuerySchedule m_oSchedule;
+    QStringList m_oRetryList;
+    bool m_bReadStrings = false;
+
+    QTimer* m_poQueryTimer = nullptr;
+    bool m_bLiveData = false;
+    bool m_bStatusChecking = false;
+    int m_nQuerySuspended = 0;
+    int m_nQueryRetries = 2;
+    unsigned int m_nQueryIdentifier = 0;
+    std::unique_ptr<Morlix::CommunicationInterface::DataFrame> m_poQueryFrame;
+    QMetaObject::Connection m_oQueryConnection;
 };
 
 } // namespace Core

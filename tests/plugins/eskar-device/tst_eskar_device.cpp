@@ -1,0 +1,247 @@
+// The Eskar window against the simulated Eskar sensor on a pseudo-terminal, through the
+// program's own channel: connecting "Sensor -> PC" identifies the model, builds the calibration
+// table and reads the parameters into the tree; the 55 ms query brings live distance and status
+// bits to the chart and the process-data dock; a failed read keeps the previous value.
+
+#include "SensorWindow.h"
+#include "SimProcess.h"
+#include "app/communication/CommunicationThread.h"
+#include "morlix/Globals.h"
+#include "morlix/PortSettings.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/Prompt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLoggingCategory>
+#include <QTest>
+#include <QTreeWidgetItem>
+#include <memory>
+
+using AppCore::Communication::CommunicationThread;
+using CorvelSensorPlugin::Core::SensorWindow;
+
+namespace {
+
+// The window with the direction dialog answered "Sensor -> PC".
+class DeviceWindow : public SensorWindow
+{
+public:
+    explicit DeviceWindow(const Morlix::SensorBasic& sensor)
+        : SensorWindow(sensor)
+    {
+    }
+    int nAskConnectionDirection() override { return 1; }
+};
+
+Morlix::SensorBasic eskarSensor()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("ESL 320-M12");
+    return sensor;
+}
+
+// The simulator, a channel open on its pseudo-terminal and a window using that channel.
+struct Bench
+{
+    SimProcess process;
+    std::unique_ptr<CommunicationThread> channel;
+    std::unique_ptr<DeviceWindow> window;
+
+    bool bStart(const QStringList& commands = QStringList())
+    {
+        if (!process.bStart(QStringLiteral("kalvio-sim-iolink"),
+                            {"--device", SimProcess::oDeviceFile("eskar-laser.json")}))
+            return false;
+        for (const QString& command : commands) {
+            if (!bCommand(command.toLatin1()))
+                return false;
+        }
+        Morlix::PortSettings settings;
+        settings.oPortName = process.oFirstLine();
+        settings.nBaudRate = 115200;
+        settings.nConnectionType = 0;
+        channel.reset(new CommunicationThread);
+        channel->vSetPortSettings(settings);
+        if (!channel->bOpenConnection())
+            return false;
+        window.reset(new DeviceWindow(eskarSensor()));
+        // What the device manager does once the window has picked the port.
+        window->vSetChannel(channel.get());
+        window->updateComPortList({settings.oPortName});
+        return true;
+    }
+    void vConnect()
+    {
+        window->data()->poPortCombo->setCurrentIndex(2);
+        QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));
+    }
+    bool bCommand(const QByteArray& line)
+    {
+        process.vWrite(line);
+        return process.bWaitForLine(QStringLiteral("CMD %1 OK").arg(QString::fromLatin1(line)));
+    }
+    QtProperty* property(const char* id) const
+    {
+        return window->poFindSubProperty(window->data()->poRootProperty, id);
+    }
+    double doubleValue(const char* id) const { return window->data()->poDoubleManager->value(property(id)); }
+    QString row(int position, int column) const
+    {
+        QTreeWidgetItem* item = window->poProcessDataItem(position);
+        return item ? item->text(column) : QStringLiteral("<no row>");
+    }
+    double lastChartValue() const
+    {
+        const Utils::ValueOverTime* values = window->chart()->getData(0);
+        return values && values->size() > 0 ? values->oLast().y() : -1.0;
+    }
+    ~Bench()
+    {
+        window.reset();
+        channel.reset();
+        process.vWrite("quit");
+    }
+};
+
+} // namespace
+
+class TestEskarDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+        Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
+            prompts << request.text;
+            Utils::Prompt::Answer answer;
+            answer.button = QMessageBox::Ok;
+            return answer;
+        });
+    }
+    void init() { prompts.clear(); }
+
+    void connectIdentifiesAndReadsAll()
+    {
+        Bench bench;
+        // 412.5 mm in the sensor: the tree shows what the sensor holds, not the catalogue default.
+        QVERIFY(bench.bStart({"set 61 0 00 06 4B 54", "distance 000003E8", "status 03"}));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 150.0);
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
+
+        // Identification by the product name, the model's options and the calibration table.
+        QCOMPARE(bench.window->oProductName(), QStringLiteral("ESL 320-M12"));
+        QCOMPARE(bench.window->oModelCode(), QStringLiteral("320"));
+        QCOMPARE(bench.window->dMaximumRange(), 660.0);
+        QCOMPARE(bench.window->dMinimumRange(), 60.0);
+        QCOMPARE(bench.window->oCalibrationTable().size(), 1024);
+        QVERIFY(bench.window->oCalibrationTable().at(100) > 0.0);
+
+        // The read of all parameters, and the model's editing limits.
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 412.5);
+        QCOMPARE(bench.window->data()->poDoubleManager->maximum(bench.property("SwitchingThresholdA1")), 660.0);
+        QCOMPARE(bench.window->data()->poDoubleManager->minimum(bench.property("SwitchingThresholdA1")), 60.0);
+
+        // Live distance and status bits.
+        QVERIFY(bench.window->bLiveData());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("1.000"), 10000);
+        QCOMPARE(bench.row(SensorWindow::kDistanceRow, 3), QStringLiteral(" mm"));
+        QCOMPARE(bench.lastChartValue(), 1.0);
+        QCOMPARE(bench.row(SensorWindow::kFirstStatusRow, 3), QStringLiteral("On"));
+        QCOMPARE(bench.window->poProcessDataItem(SensorWindow::kFirstStatusRow)->data(2, Qt::UserRole + 1).toString(),
+                 QStringLiteral(":/newPrefix/icons/led_state_2_1.svg"));
+        QCOMPARE(bench.window->poProcessDataItem(SensorWindow::kFirstStatusRow + 7)->data(2, Qt::UserRole + 1).toString(),
+                 QStringLiteral(":/newPrefix/icons/led_state_F_2.svg"));
+        QCOMPARE(bench.row(SensorWindow::kFirstStatusRow + 1, 3), QStringLiteral("On"));
+        for (int bit = 2; bit < 8; ++bit)
+            QCOMPARE(bench.row(SensorWindow::kFirstStatusRow + bit, 3), QStringLiteral("Off"));
+
+        QVERIFY(bench.bCommand("distance 7ffffffc"));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 3), QStringLiteral("No data"), 10000);
+        QVERIFY(bench.bCommand("distance FFFFFFFF"));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("-0.001"), 10000);
+
+        // A read answered with a device error keeps the value; a good one takes the new value.
+        QVERIFY(bench.bCommand("set 61 0 00 03 0D 40"));
+        QVERIFY(bench.bCommand("readerror 61 0 20"));
+        QVERIFY(!bench.window->bReadParameter(QStringLiteral("SwitchingThresholdA1"), false));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 412.5);
+        QVERIFY(bench.bCommand("readerror 61 0 0"));
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("SwitchingThresholdA1"), false));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 200.0);
+
+        // The query cycle runs on during the reads, but never between a read request and its
+        // fetch: each read request is followed by exactly its own poll and fetch.
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(bench.window->bReadParameter(QStringLiteral("SwitchingThresholdA1"), false));
+        const QStringList received = bench.process.oLines(QStringLiteral("RX "));
+        int reads = 0;
+        for (int i = 0; i + 2 < received.size(); ++i) {
+            if (!received.at(i).startsWith(QLatin1String("RX 05 ")) || !received.at(i).endsWith(" 26 3D 00 00 OK"))
+                continue;
+            ++reads;
+            QCOMPARE(received.at(i + 1), QStringLiteral("RX 02 70 22 OK"));
+            QCOMPARE(received.at(i + 2), QStringLiteral("RX 02 73 27 OK"));
+        }
+        QVERIFY(reads >= 8);
+
+        // The query cycle is still alive after the reads.
+        QVERIFY(bench.bCommand("distance 000003E8"));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("1.000"), 10000);
+    }
+
+    void linearityRecordOfProfileModels()
+    {
+        // A model with the signal profile: the query reads the linearity record once, which
+        // enables the calibration page.
+        Bench bench;
+        QVERIFY(bench.bStart({"set 18 0 45 53 4C 20 33 31 30 2D 4D 31 32"}));  // "ESL 310-M12"
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->oModelCode(), QStringLiteral("310"));
+        QCOMPARE(bench.window->dMaximumRange(), 660.0);  // the "sensors" child of ID3 "3"
+        QVERIFY(bench.window->form()->actionPDF->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(bench.window->form()->actionPDF->isEnabled(), 15000);
+    }
+
+    void wrongProductNameIsRefused()
+    {
+        Bench bench;
+        // "XY 320-M12" at index 18.
+        QVERIFY(bench.bStart({"set 18 0 58 59 20 33 32 30 2D 4D 31 32"}));
+        bench.vConnect();
+        QVERIFY(!bench.window->isOnline());
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY(prompts.first().contains(QStringLiteral("does not match")));
+    }
+
+    void silentSensorGoesOffline()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("silent 1"));
+        // Three unanswered queries (2 s each) end the connection.
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.window->isOnline(), 20000);
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY(prompts.first().contains(QStringLiteral("did not respond")));
+    }
+
+private:
+    QStringList prompts;
+};
+
+QTEST_MAIN(TestEskarDevice)
+#include "tst_eskar_device.moc"
