@@ -583,6 +583,7 @@ QComboBox* ChartVariantBase::addTimelineComboboxToChart(const int& plot, QString
     QVBoxLayout* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(combo);
+    combo->show();
     layout->addWidget(m_oHiddenWidgets.at(plot));
     connect(poTimelineButton(plot, false), &QPushButton::clicked, this, &ChartVariantBase::independentActionPrev,
             Qt::UniqueConnection);
@@ -717,8 +718,11 @@ void ChartVariantBase::vBuildDockLayout(int centralPlot)
             holderLayout->addWidget(header);
             holderLayout->addWidget(container);
             m_oPlotLayouts[i] = holderLayout;
-            if (!m_oTimelineCombos.at(i))
-                m_oTimelineCombos[i] = new QComboBox;
+            if (!m_oTimelineCombos.at(i)) {
+                // Kept by the chart until a header takes it, so it is freed with the chart.
+                m_oTimelineCombos[i] = new QComboBox(this);
+                m_oTimelineCombos[i]->hide();
+            }
             container = holder;
         }
         if (i == centralPlot) {
