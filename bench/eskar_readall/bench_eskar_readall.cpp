@@ -1,0 +1,260 @@
+// Read-all of the Eskar catalogue's parameters: the Eskar window, offscreen, connected through
+// the program's channel to the simulated sensor on a pseudo-terminal (answer delay 0).
+//
+// Every fixed pause of the read path goes through Utils::Platform::Pause, so the read-all time
+// is t(s) = overhead + s * pauses for a time scale s at which no pause is rounded. All pauses of
+// the read path are multiples of 5 ms, so s = 1 and s = 0.2 are both exact; the two runs give
+// the pauses and, extrapolated to s = 0, the rest. (Scaling to 0.001 would not do: every pause
+// is then held at its 1 ms floor.) The rest still holds the simulator's answers and the
+// pseudo-terminal; they are measured on their own by sending the same three frames per
+// parameter straight to a second simulator, and taken off to give our own overhead.
+
+#include "SensorWindow.h"
+#include "SimProcess.h"
+#include "app/communication/CommunicationThread.h"
+#include "morlix/Globals.h"
+#include "morlix/PortSettings.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "utils/ProgressBarUi.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <QTest>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+using AppCore::Communication::CommunicationThread;
+using CorvelSensorPlugin::Core::EskarFrames;
+using CorvelSensorPlugin::Core::SensorWindow;
+using Utils::Platform::Pause;
+
+namespace {
+
+constexpr double LinearScale = 0.2;
+
+// The window with the direction dialog answered "Sensor -> PC" and a way to stop the query.
+class DeviceWindow : public SensorWindow
+{
+public:
+    explicit DeviceWindow(const Morlix::SensorBasic& sensor)
+        : SensorWindow(sensor)
+    {
+    }
+    int nAskConnectionDirection() override { return 1; }
+    // No further process-data query; true once the one in flight (if any) has finished.
+    bool bStopQuery()
+    {
+        m_bLiveData = false;
+        m_poQueryTimer->stop();
+        return QTest::qWaitFor([this]() { return m_nQueryIdentifier == 0; }, 5000);
+    }
+};
+
+struct Run
+{
+    bool bOk = false;
+    double dMs = 0.0;
+    int nReads = 0;
+    std::vector<std::string> oReadFrames;  // the read requests the simulator received
+    double dFramesMs = 0.0;                // one parameter's three frames through the window
+};
+
+bool startSimulator(SimProcess& process)
+{
+    if (!process.bStart(QStringLiteral("kalvio-sim-iolink"), {"--device", SimProcess::oDeviceFile("eskar-laser.json")}))
+        return false;
+    process.vWrite("delay 0");
+    return process.bWaitForLine(QStringLiteral("CMD delay 0 OK"));
+}
+
+// Connects the window at a short scale, then times one read-all at `scale`.
+Run readAll(double scale)
+{
+    Run run;
+    Pause::setTimeScale(0.1);
+    SimProcess process;
+    if (!startSimulator(process))
+        return run;
+    Morlix::PortSettings settings;
+    settings.oPortName = process.oFirstLine();
+    settings.nBaudRate = 115200;
+    settings.nConnectionType = 0;
+    auto channel = std::make_unique<CommunicationThread>();
+    channel->vSetPortSettings(settings);
+    if (!channel->bOpenConnection())
+        return run;
+    Morlix::SensorBasic sensor;
+    sensor.setName("ESL 320-M12");
+    auto window = std::make_unique<DeviceWindow>(sensor);
+    window->vSetChannel(channel.get());
+    window->updateComPortList({settings.oPortName});
+
+    window->data()->poPortCombo->setCurrentIndex(2);
+    QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));
+    if (window->isOnline() && window->bStopQuery()) {
+        const int fetchesBefore = process.oLines(QStringLiteral("RX 02 73 27")).size();
+        const int readsBefore = process.oLines(QStringLiteral("RX 05 ")).size();
+        Pause::setTimeScale(scale);
+        QElapsedTimer timer;
+        timer.start();
+        window->vReadAllParameters();
+        run.dMs = double(timer.nsecsElapsed()) / 1e6;
+        Pause::setTimeScale(0.1);
+        // The simulator logs in order: once it has answered this command, every fetch is logged.
+        process.vWrite("status 00");
+        if (process.bWaitForLine(QStringLiteral("CMD status 00 OK"))) {
+            run.nReads = process.oLines(QStringLiteral("RX 02 73 27")).size() - fetchesBefore;
+            const QStringList reads = process.oLines(QStringLiteral("RX 05 ")).mid(readsBefore);
+            for (QString line : reads) {
+                line = line.mid(3).section(QLatin1Char(' '), 0, -2).remove(QLatin1Char(' '));
+                run.oReadFrames.push_back(QByteArray::fromHex(line.toLatin1()).toStdString());
+            }
+            run.bOk = window->isOnline() && run.nReads > 0 && int(run.oReadFrames.size()) == run.nReads;
+        }
+        // The same frames through the window's transport alone (no pauses, no decoding, no tree).
+        if (run.bOk) {
+            constexpr int Rounds = 50;
+            timer.restart();
+            for (int i = 0; i < Rounds; ++i) {
+                window->bSendFrame(run.oReadFrames.front(), false);
+                window->bSendFrame(EskarFrames::oPollFrame(), true);
+                window->oSendFrameAndRead(EskarFrames::oFetchFrame(), std::string());
+            }
+            run.dFramesMs = double(timer.nsecsElapsed()) / 1e6 / Rounds;
+        }
+    }
+    window.reset();
+    channel.reset();
+    process.vWrite("quit");
+    return run;
+}
+
+// One write and the answer (the simulator writes each answer in one write).
+bool oneExchange(int fd, const std::string& frame)
+{
+    if (::write(fd, frame.data(), frame.size()) != ssize_t(frame.size()))
+        return false;
+    pollfd entry{fd, POLLIN, 0};
+    char buffer[512];
+    return ::poll(&entry, 1, 2000) == 1 && ::read(fd, buffer, sizeof buffer) > 0;
+}
+
+// The simulator's own time for the three frames of each parameter read (read request, poll,
+// fetch), over the pseudo-terminal without our channel or window: ms per parameter, or -1.
+double simulatorAnswerMs(const std::vector<std::string>& readFrames)
+{
+    SimProcess process;
+    if (readFrames.empty() || !startSimulator(process))
+        return -1.0;
+    const int fd = ::open(process.oFirstLine().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    if (fd < 0)
+        return -1.0;
+    termios mode{};
+    ::tcgetattr(fd, &mode);
+    ::cfmakeraw(&mode);
+    ::tcsetattr(fd, TCSANOW, &mode);
+    bool ok = true;
+    QElapsedTimer timer;
+    timer.start();
+    for (const std::string& frame : readFrames) {
+        ok = ok && oneExchange(fd, frame) && oneExchange(fd, EskarFrames::oPollFrame())
+            && oneExchange(fd, EskarFrames::oFetchFrame());
+    }
+    const double ms = double(timer.nsecsElapsed()) / 1e6 / double(readFrames.size());
+    ::close(fd);
+    process.vWrite("quit");
+    return ok ? ms : -1.0;
+}
+
+// What one busy window costs (the read path shows one for each parameter's poll): shown and
+// ended at once, ms each.
+double busyWindowMs(QWidget* parent)
+{
+    constexpr int Rounds = 50;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 1; i <= Rounds; ++i) {
+        Utils::ProgressBarUi waiter(parent);
+        waiter.setModal(true);
+        waiter.setShowUi(true);
+        QTimer::singleShot(0, &waiter, [&waiter, i]() { waiter.exit(unsigned(i)); });
+        waiter.exec(i);
+    }
+    return double(timer.nsecsElapsed()) / 1e6 / Rounds;
+}
+
+// Only what says something went wrong reaches the output; the offscreen platform's notes on
+// every busy window and the widgets' debug lines do not.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void print(const char* name, double value, const char* target)
+{
+    std::printf("BENCH %s %.3f ms target %s\n", name, value, target);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("KALVIO_SOURCE_DIR"))
+        qputenv("KALVIO_SOURCE_DIR", KALVIO_SOURCE_TREE);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(quietMessages);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    Morlix::Globals::setLanguage("en");
+    Utils::Prompt::setHandler([](const Utils::Prompt::Request& request) {
+        std::fprintf(stderr, "bench_eskar_readall: prompt \"%s\"\n", qPrintable(request.text));
+        Utils::Prompt::Answer answer;
+        answer.button = QMessageBox::Ok;
+        return answer;
+    });
+
+    const Run full = readAll(1.0);
+    const Run scaled = readAll(LinearScale);
+    const Run floor = readAll(0.001);  // every pause at its 1 ms floor: a check on the rest
+    if (!full.bOk || !scaled.bOk || full.nReads != scaled.nReads) {
+        std::printf("BENCH eskar_readall failed (reads %d / %d)\n", full.nReads, scaled.nReads);
+        return 1;
+    }
+    const double perFull = full.dMs / full.nReads;
+    const double perScaled = scaled.dMs / scaled.nReads;
+    const double pauses = (perFull - perScaled) / (1.0 - LinearScale);
+    const double rest = perFull - pauses;
+    const double simulator = simulatorAnswerMs(full.oReadFrames);
+    const double overhead = simulator >= 0.0 ? rest - simulator : rest;
+    QWidget parent;
+    const double busy = busyWindowMs(&parent);
+    std::fprintf(stderr, "bench_eskar_readall: a parameter's three frames through the window alone %.3f ms\n",
+                 full.dFramesMs);
+    if (floor.bOk && floor.nReads > 0)
+        std::fprintf(stderr, "bench_eskar_readall: %.3f ms per parameter with every pause at 1 ms\n",
+                     floor.dMs / floor.nReads);
+    std::fprintf(stderr,
+                 "bench_eskar_readall: %d parameter reads; %.1f ms at scale 1, %.1f ms at scale %.1f; "
+                 "simulator and pseudo-terminal %.3f ms per parameter%s; one busy window %.3f ms\n",
+                 full.nReads, full.dMs, scaled.dMs, LinearScale, simulator,
+                 simulator >= 0.0 ? "" : " (not measured: overhead includes it)", busy);
+    print("eskar_readall_per_parameter", perFull, "info");
+    print("eskar_readall_fixed_pauses_per_parameter", pauses, "info");
+    print("eskar_readall_overhead_per_parameter", overhead, "< 1");
+    return 0;
+}
