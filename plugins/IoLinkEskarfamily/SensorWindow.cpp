@@ -103,6 +103,8 @@ constexpr int ConnectAttempts = 5;
 constexpr int IdentifyAttempts = 10;
 constexpr int ReadAllPauseMs = 5;
 constexpr int RetryPauseMs = 7;
+constexpr double LowestDoubleValue = -999999.0;
+constexpr double DoubleScale = 1000.0;  // mm in the tree, um in the sensor
 
 } // namespace
 
@@ -735,6 +737,72 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
     if (property && property->propertyId() == QLatin1String("CrashCounter"))
         return;
     ChartSensorWindow::prepareForDelayChange(property, value);
+}
+
+void SensorWindow::sendDelayValue()
+{
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    data()->poSendDelayTimer->stop();
+    // During the connect phase, and outside write mode, edits stay in the tree only.
+    if (m_bRestartLiveData || !isOnline())
+        return;
+    if (m_poUi->actionRead->isChecked() || !m_poUi->actionWritePermanent->isChecked())
+        return;
+    QuerySuspension suspension(this);
+    for (const auto& change : changes) {
+        vWriteParameter(change.first, change.second);
+        if (!poChannel())
+            return;
+    }
+}
+
+bool SensorWindow::bDeviceValue(QtProperty* property, const QVariant& value, qint64* number) const
+{
+    const SensorWindowData* d = data();
+    const QtAbstractPropertyManager* manager = property->propertyManager();
+    if (manager == d->poBoolManager) {
+        *number = value.toBool() ? 1 : 0;
+    } else if (manager == d->poIntManager || manager == d->poEnumManager) {
+        *number = value.toLongLong();
+    } else if (manager == d->poDoubleManager) {
+        const QString id = property->propertyId();
+        const double millimetres = qMax(value.toDouble(), LowestDoubleValue);
+        const bool unscaled = id.contains(QLatin1String("DetectionRange")) || id.contains(QLatin1String("SimulaionAnalog"));
+        *number = qint64(unscaled ? millimetres : millimetres * DoubleScale);  // cut toward zero
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void SensorWindow::vWriteParameter(QtProperty* property, const QVariant& value)
+{
+    const QString id = property->propertyId();
+    const auto address = addressMap().constFind(id);
+    qint64 number = 0;
+    if (address == addressMap().constEnd() || !bDeviceValue(property, value, &number))
+        return;
+    QString error;
+    const std::string frame = EskarFrames::oWriteFrame(EskarFrames::oParseAddress(address.value()), number, &error);
+    if (frame.empty()) {
+        Utils::Prompt::warning(this, windowTitle(),
+                               tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
+        bReadParameter(id, false);
+        return;
+    }
+    EskarExchange exchange(this);
+    int code = 0;
+    const bool written = exchange.bWriteParameter(frame, &code);
+    if (!written) {
+        Utils::Prompt::warning(
+            this, windowTitle(),
+            code < 0 ? tr("The sensor did not confirm the new value of \"%1\".").arg(property->propertyName())
+                     : tr("The sensor refused the new value of \"%1\" (error %2).")
+                           .arg(property->propertyName())
+                           .arg(code, 2, 16, QLatin1Char('0')));
+        bReadParameter(id, false);
+    }
+    bSendFrame(EskarFrames::oPollFrame(), false);
 }
 
 void SensorWindow::resetIndependentPlotSlot(int chart)

@@ -68,6 +68,8 @@ public slots:
     void queryStatusData(unsigned int index);
     void enableStatusChecking(bool on);
     void actionEnableLiveData();
+    // Writes the edits of the last send delay, each in its own write frame, in write mode only.
+    void sendDelayValue() override;
 
 public:
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
@@ -87,6 +89,12 @@ protected:
 
     bool bConnectSensor() override;
     bool bReadAllFromSensor() override;
+
+    // One edit to the sensor: converted into the device's units, checked against its frame
+    // width and written; a value refused (here or by the sensor) is reported and read back.
+    void vWriteParameter(QtProperty* property, const QVariant& value);
+    // The number the sensor stores for value of property; false for properties that carry no value.
+    bool bDeviceValue(QtProperty* property, const QVariant& value, qint64* number) const;
 
     void vShowProcessData(const QString& hex);
     void vShowExposureTime(const QString& hex);

@@ -34,6 +34,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <boost/property_tree/ptree.hpp>
 
 namespace CorvelSensorPlugin {
@@ -467,15 +468,27 @@ std::string SensorWindowBase::oParameterWriteFrame(QtProperty* property, const Q
 
 void SensorWindowBase::sendDelayValue()
 {
-    if (!m_poData->bOnline || !m_poData->poCurrentProperty)
+    QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    if (changes.isEmpty() && m_poData->poCurrentProperty)
+        changes.append(qMakePair(m_poData->poCurrentProperty, m_poData->oCurrentValue));
+    if (!m_poData->bOnline)
         return;
-    QString error;
-    const std::string frame = oParameterWriteFrame(m_poData->poCurrentProperty, m_poData->oCurrentValue, &error);
-    if (frame.empty()) {
-        Utils::Prompt::warning(this, windowTitle(), error);
-        return;
+    for (const auto& change : changes) {
+        QString error;
+        const std::string frame = oParameterWriteFrame(change.first, change.second, &error);
+        if (frame.empty()) {
+            Utils::Prompt::warning(this, windowTitle(), error);
+            continue;
+        }
+        bSendFrame(frame, true);
     }
-    bSendFrame(frame, true);
+}
+
+QList<QPair<QtProperty*, QVariant>> SensorWindowBase::oTakePendingChanges()
+{
+    QList<QPair<QtProperty*, QVariant>> changes;
+    changes.swap(m_oPendingChanges);
+    return changes;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -487,6 +500,13 @@ void SensorWindowBase::prepareForDelayChange(QtProperty* property, const QVarian
         return;
     m_poData->poCurrentProperty = property;
     m_poData->oCurrentValue = value;
+    // Several properties edited within the delay are all written, each with its last value.
+    auto pending = std::find_if(m_oPendingChanges.begin(), m_oPendingChanges.end(),
+                                [property](const QPair<QtProperty*, QVariant>& change) { return change.first == property; });
+    if (pending != m_oPendingChanges.end())
+        pending->second = value;
+    else
+        m_oPendingChanges.append(qMakePair(property, value));
     m_poData->poSendDelayTimer->start();
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -145,6 +146,10 @@ protected:
     // when the value cannot be written.
     virtual std::string oParameterWriteFrame(QtProperty* property, const QVariant& value, QString* error);
 
+    // The edits waiting for the send-delay timer, taken out: the last value of each property, in
+    // the order the properties were first edited.
+    QList<QPair<QtProperty*, QVariant>> oTakePendingChanges();
+
     // Goes offline and gives the channel up.
     void vDisconnect();
     void vSetOnline(bool online);
@@ -172,6 +177,7 @@ private:
         unsigned int nIdentifier;
     };
     QList<PendingWait> m_oPendingWaits;
+    QList<QPair<QtProperty*, QVariant>> m_oPendingChanges;
     QHash<QByteArray, QtProperty*> m_oPropertyIndex;
     bool m_bUsePropertyIndex = false;
     int m_nActiveSends = 0;

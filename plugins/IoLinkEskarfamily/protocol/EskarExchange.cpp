@@ -15,6 +15,8 @@ constexpr int ReadPauseMs = 20;
 constexpr int FetchPauseMs = 50;
 constexpr int CalibrationPause1Ms = 20;
 constexpr int CalibrationPause2Ms = 70;
+constexpr int WritePauseMs = 100;
+constexpr int FailedServiceLead = 0x80;  // first value byte of a refused service's answer
 } // namespace
 
 bool EskarExchange::bCheckConnection()
@@ -78,6 +80,23 @@ EskarReadRule::Reading EskarExchange::oReadParameter(EskarReadRule::Kind kind, c
 {
     const QByteArray answer = oReadAnswer(EskarFrames::oParseAddress(address), showUi);
     return EskarReadRule::oDecode(kind, id, address, answer, maximumRange, readStrings);
+}
+
+bool EskarExchange::bWriteParameter(const std::string& writeFrame, int* errorCode)
+{
+    m_poTransport->bSendFrame(EskarFrames::oFetchFrame(), false);
+    Pause::sleep(WritePauseMs);
+    m_poTransport->oSendFrameAndRead(writeFrame, std::string());
+    Pause::sleep(WritePauseMs);
+    const QByteArray answer = m_poTransport->oSendFrameAndRead(EskarFrames::oFetchFrame(), std::string());
+    int code = 0;
+    if (answer.size() < EskarReadRule::HeaderBytes)
+        code = -1;
+    else if (answer.size() > EskarReadRule::HeaderBytes + 1 && quint8(answer.at(EskarReadRule::HeaderBytes)) == FailedServiceLead)
+        code = quint8(answer.at(EskarReadRule::HeaderBytes + 1));
+    if (errorCode)
+        *errorCode = code;
+    return code == 0;
 }
 
 } // namespace Core

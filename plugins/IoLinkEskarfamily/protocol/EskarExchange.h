@@ -12,7 +12,8 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 // The Eskar request sequences, in the order and with the pauses the sensor needs: the
-// connection check, the identity check, the calibration table and the read of one parameter.
+// connection check, the identity check, the calibration table, the read and the write of one
+// parameter.
 // The requests go through a Transport, which the window implements with its own request
 // operations (busy waiter, show-progress flag); tests implement it on a channel directly.
 //
@@ -53,6 +54,11 @@ public:
     // oReadAnswer decoded for the property; Reading::bOk false means keep the previous value.
     EskarReadRule::Reading oReadParameter(EskarReadRule::Kind kind, const QString& id, const QString& address,
                                           double maximumRange, bool readStrings, bool showUi);
+
+    // Fetch (clears an earlier answer), the write frame, and the fetch of the write's result.
+    // True when the sensor took the value; otherwise errorCode receives the sensor's error code
+    // (0x23 read-only, 0x33 too long, ...) or -1 when the result was not answered.
+    bool bWriteParameter(const std::string& writeFrame, int* errorCode);
 
 private:
     Transport* m_poTransport;

@@ -1,7 +1,8 @@
 // The Eskar window against the simulated Eskar sensor on a pseudo-terminal, through the
 // program's own channel: connecting "Sensor -> PC" identifies the model, builds the calibration
 // table and reads the parameters into the tree; the 55 ms query brings live distance and status
-// bits to the chart and the process-data dock; a failed read keeps the previous value.
+// bits to the chart and the process-data dock; a failed read keeps the previous value; edits are
+// written after the send delay and a value the sensor cannot or does not take is read back.
 
 #include "SensorWindow.h"
 #include "SimProcess.h"
@@ -19,8 +20,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItem>
 #include <memory>
 
@@ -96,6 +99,31 @@ struct Bench
     {
         QTreeWidgetItem* item = window->poProcessDataItem(position);
         return item ? item->text(column) : QStringLiteral("<no row>");
+    }
+    // The write frames the sensor received: count byte and the bytes from the command on (the
+    // check octet left out).
+    QStringList writes()
+    {
+        QStringList frames;
+        for (const QString& line : process.oLines(QStringLiteral("RX "))) {
+            QStringList bytes = line.split(QLatin1Char(' '));
+            if (bytes.size() < 5 || bytes.at(3) != QLatin1String("24") || bytes.last() != QLatin1String("OK"))
+                continue;
+            bytes.removeLast();
+            bytes.removeAt(2);
+            bytes.removeFirst();
+            frames << bytes.join(QLatin1Char(' '));
+        }
+        return frames;
+    }
+    // An edit as the user makes it: through the manager with the value handlers connected.
+    void vEdit(const char* id, double value) { window->data()->poDoubleManager->setValue(property(id), value); }
+    // Editing limits widened for a test (no edit).
+    void vSetRange(const char* id, double minimum, double maximum)
+    {
+        window->enableTreeDataHandling(false);
+        window->data()->poDoubleManager->setRange(property(id), minimum, maximum);
+        window->enableTreeDataHandling(true);
     }
     double lastChartValue() const
     {
@@ -237,6 +265,84 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!bench.window->isOnline(), 20000);
         QCOMPARE(prompts.size(), 1);
         QVERIFY(prompts.first().contains(QStringLiteral("did not respond")));
+    }
+
+    // An edit reaches the sensor once the send delay has passed, converted to um in a frame of
+    // the address's width; edits of different properties within the delay are all written.
+    void editsAreWrittenAfterTheDelay()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QTimer* delay = bench.window->data()->poSendDelayTimer;
+        bench.vSetRange("SwitchingThresholdA1", 0.0, 10001.0);  // below the model's 60 mm
+
+        int before = bench.writes().size();
+        QElapsedTimer clock;
+        clock.start();
+        bench.vEdit("SwitchingThresholdA1", 12.3456);
+        QVERIFY(delay->isActive());
+        QTRY_COMPARE(bench.writes().size(), before + 1);
+        QVERIFY(clock.elapsed() >= delay->interval());
+        QCOMPARE(bench.writes().last(), QStringLiteral("09 24 3D 00 00 00 00 30 39"));
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("SwitchingThresholdA1"), false));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 12.345);
+
+        before = bench.writes().size();
+        bench.vEdit("SwitchingThresholdA1", 300.0);
+        bench.vEdit("HysteresisA1", 5.0);
+        bench.vEdit("SwitchingThresholdA1", 301.0);
+        QTRY_COMPARE(bench.writes().size(), before + 2);
+        QCOMPARE(bench.writes().mid(before), (QStringList{QStringLiteral("09 24 3D 00 00 00 04 97 C8"),
+                                                          QStringLiteral("09 24 3F 00 00 00 00 13 88")}));
+        QTRY_VERIFY(!delay->isActive() && !bench.window->isBusy());
+        QCOMPARE(bench.writes().size(), before + 2);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
+    }
+
+    // A value wider than its frame is never sent; a value the sensor refuses is reported; in
+    // both cases the tree shows again what the sensor holds.
+    void refusedValuesAreReadBack()
+    {
+        Bench bench;
+        // The sensor keeps HysteresisA1 in two bytes: a four-byte write is refused (too long).
+        QVERIFY(bench.bStart({"set 63 0 07 D0"}));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
+
+        const double near = bench.doubleValue("DetectionRangeNear");
+        bench.vSetRange("DetectionRangeNear", 0.0, 70000.0);
+        int before = bench.writes().size();
+        bench.vEdit("DetectionRangeNear", 66000.0);  // two bytes hold at most 65535
+        QTRY_COMPARE(prompts.size(), 1);
+        QVERIFY2(prompts.first().contains(QStringLiteral("does not fit")), qPrintable(prompts.first()));
+        QTRY_COMPARE(bench.doubleValue("DetectionRangeNear"), near);
+        QTRY_VERIFY(!bench.window->isBusy());
+        QCOMPARE(bench.writes().size(), before);
+
+        prompts.clear();
+        const double hysteresis = bench.doubleValue("HysteresisA1");
+        QVERIFY(hysteresis != 5.0);
+        before = bench.writes().size();
+        bench.vEdit("HysteresisA1", 5.0);
+        QTRY_COMPARE(prompts.size(), 1);
+        QVERIFY2(prompts.first().contains(QStringLiteral("refused")), qPrintable(prompts.first()));
+        QTRY_COMPARE(bench.doubleValue("HysteresisA1"), hysteresis);
+        QCOMPARE(bench.writes().mid(before), QStringList{QStringLiteral("09 24 3F 00 00 00 00 13 88")});
+        // The read-back follows the refused write.
+        const QStringList received = bench.process.oLines(QStringLiteral("RX "));
+        int write = -1;
+        for (int i = 0; i < received.size(); ++i) {
+            if (received.at(i).contains(QLatin1String(" 24 3F 00 00 00 00 13 88")))
+                write = i;
+        }
+        QVERIFY(write >= 0);
+        bool readBack = false;
+        for (int i = write + 1; i < received.size(); ++i)
+            readBack = readBack || received.at(i).endsWith(QLatin1String(" 26 3F 00 00 OK"));
+        QVERIFY(readBack);
     }
 
 private:
