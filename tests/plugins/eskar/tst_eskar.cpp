@@ -308,8 +308,11 @@ private slots:
         const auto it = map.find(kEskar.toStdString());
         QVERIFY(it != map.end());
         QStringList names;
-        for (const Morlix::SensorBasic& sensor : it->second)
+        for (const Morlix::SensorBasic& sensor : it->second) {
             names << QString::fromStdString(sensor.name());
+            // The device tree files a model under its sorting key; without one it is not listed.
+            QCOMPARE(QString::fromStdString(sensor.sorting()), QString("Distance"));
+        }
         QStringList expected;
         for (const auto& entry : catalogue.get_child("document.sensorList"))
             expected << utf8(entry.second.get<std::string>("name"));
