@@ -803,9 +803,11 @@ void SensorWindowBase::vLoadGuiCategories(bool withIndexes)
 
 bool SensorWindowBase::bLoadStatusDevice()
 {
-    if (!bReadXmlDocument(oProgramFolder() + QStringLiteral("/StatusDevice.xml"), *m_poDocument))
+    // Read into a document of its own: the window's document keeps the catalogue.
+    Tree status;
+    if (!bReadXmlDocument(oProgramFolder() + QStringLiteral("/StatusDevice.xml"), status))
         return false;
-    const auto states = m_poDocument->get_child_optional("document.statusDevice.stateInfo");
+    const auto states = status.get_child_optional("document.statusDevice.stateInfo");
     if (!states)
         return true;
     const std::string& language = m_poData->oLanguage;
