@@ -11,6 +11,7 @@
 
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "SimChannel.h"
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
@@ -90,19 +91,14 @@ Run readAll(double scale)
     SimProcess process;
     if (!startSimulator(process))
         return run;
-    Morlix::PortSettings settings;
-    settings.oPortName = process.oFirstLine();
-    settings.nBaudRate = 115200;
-    settings.nConnectionType = 0;
-    auto channel = std::make_unique<CommunicationThread>();
-    channel->vSetPortSettings(settings);
-    if (!channel->bOpenConnection())
+    auto channel = poOpenSimChannel(process.oFirstLine());
+    if (!channel)
         return run;
     Morlix::SensorBasic sensor;
     sensor.setName("ESL 320-M12");
     auto window = std::make_unique<DeviceWindow>(sensor);
     window->vSetChannel(channel.get());
-    window->updateComPortList({settings.oPortName});
+    window->updateComPortList({process.oFirstLine()});
 
     window->data()->poPortCombo->setCurrentIndex(2);
     QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));

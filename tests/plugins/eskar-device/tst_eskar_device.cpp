@@ -6,6 +6,7 @@
 
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "SimChannel.h"
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
@@ -66,18 +67,13 @@ struct Bench
             if (!bCommand(command.toLatin1()))
                 return false;
         }
-        Morlix::PortSettings settings;
-        settings.oPortName = process.oFirstLine();
-        settings.nBaudRate = 115200;
-        settings.nConnectionType = 0;
-        channel.reset(new CommunicationThread);
-        channel->vSetPortSettings(settings);
-        if (!channel->bOpenConnection())
+        channel = poOpenSimChannel(process.oFirstLine());
+        if (!channel)
             return false;
         window.reset(new DeviceWindow(eskarSensor()));
         // What the device manager does once the window has picked the port.
         window->vSetChannel(channel.get());
-        window->updateComPortList({settings.oPortName});
+        window->updateComPortList({process.oFirstLine()});
         return true;
     }
     void vConnect()

@@ -2,6 +2,7 @@
 // schedule and the model options, table-driven; then end to end against the simulated Eskar
 // sensor on a real pseudo-terminal through the program's channel.
 #include "SimProcess.h"
+#include "SimChannel.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/PortSettings.h"
@@ -139,13 +140,8 @@ struct SimulatedSensor
             arguments << "--model" << model;
         if (!process.bStart(QStringLiteral("kalvio-sim-iolink"), arguments))
             return false;
-        Morlix::PortSettings settings;
-        settings.oPortName = process.oFirstLine();
-        settings.nBaudRate = 115200;
-        settings.nConnectionType = 0;
-        channel.reset(new CommunicationThread);
-        channel->vSetPortSettings(settings);
-        if (!channel->bOpenConnection())
+        channel = poOpenSimChannel(process.oFirstLine());
+        if (!channel)
             return false;
         transport.reset(new ChannelTransport(channel.get()));
         exchange.reset(new EskarExchange(transport.get()));
