@@ -1,14 +1,17 @@
 # kalvio_add_family_plugin(<Name> SOURCES ... CATALOGUE <xml>
 #                          [DESCRIPTION <text>] [DATA <files>...]
-#                          [OUTPUT_DIR <dir>] [DATA_DIR <dir>] [LIBS ...])
+#                          [OUTPUT_DIR <dir>] [DATA_DIR <dir>] [LIBS ...]
+#                          [OBJECTS <object library>])
 #
 # Builds the family plug-in <Name>.so (no "lib" prefix, hidden symbols: only the extern "C"
 # entry points are exported) on the framework, and copies its catalogue (renamed <Name>.xml)
 # and any further data documents next to the program. OUTPUT_DIR defaults to the program folder
 # ${KALVIO_BIN_DIR}; DATA_DIR, where the catalogue goes, defaults to the program folder as well
-# (the plug-in reads its catalogue from the program's folder).
+# (the plug-in reads its catalogue from the program's folder). With OBJECTS the family's window
+# (and the entry points) come compiled from that object library, which tests and benchmarks
+# link as well, so the family is compiled once.
 function(kalvio_add_family_plugin name)
-  cmake_parse_arguments(F "" "CATALOGUE;DESCRIPTION;OUTPUT_DIR;DATA_DIR" "SOURCES;DATA;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "CATALOGUE;DESCRIPTION;OUTPUT_DIR;DATA_DIR;OBJECTS" "SOURCES;DATA;LIBS" ${ARGN})
   if(NOT F_CATALOGUE)
     message(FATAL_ERROR "kalvio_add_family_plugin(${name}): CATALOGUE is required")
   endif()
@@ -22,8 +25,13 @@ function(kalvio_add_family_plugin name)
     set(F_DESCRIPTION "Plugin for handling ${name}")
   endif()
 
-  add_library(${name} MODULE ${F_SOURCES} ${KALVIO_FRAMEWORK_EXPORTS_SOURCE})
-  target_link_libraries(${name} PRIVATE kalvio_framework ${F_LIBS})
+  if(F_OBJECTS)
+    add_library(${name} MODULE ${F_SOURCES})
+    target_link_libraries(${name} PRIVATE ${F_OBJECTS} kalvio_framework ${F_LIBS})
+  else()
+    add_library(${name} MODULE ${F_SOURCES} ${KALVIO_FRAMEWORK_EXPORTS_SOURCE})
+    target_link_libraries(${name} PRIVATE kalvio_framework ${F_LIBS})
+  endif()
   target_compile_definitions(${name} PRIVATE
     KALVIO_PLUGIN_NAME="${name}" KALVIO_PLUGIN_DESCRIPTION="${F_DESCRIPTION}")
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
