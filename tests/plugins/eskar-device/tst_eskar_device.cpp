@@ -4,9 +4,7 @@
 // bits to the chart and the process-data dock; a failed read keeps the previous value; edits are
 // written after the send delay and a value the sensor cannot or does not take is read back.
 
-#include "SensorWindow.h"
-#include "SimProcess.h"
-#include "SimChannel.h"
+#include "EskarBench.h"
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
@@ -31,110 +29,7 @@
 using AppCore::Communication::CommunicationThread;
 using CorvelSensorPlugin::Core::SensorWindow;
 
-namespace {
-
-// The window with the direction dialog answered "Sensor -> PC".
-class DeviceWindow : public SensorWindow
-{
-public:
-    explicit DeviceWindow(const Morlix::SensorBasic& sensor)
-        : SensorWindow(sensor)
-    {
-    }
-    int nAskConnectionDirection() override { return 1; }
-};
-
-Morlix::SensorBasic eskarSensor()
-{
-    Morlix::SensorBasic sensor;
-    sensor.setName("ESL 320-M12");
-    return sensor;
-}
-
-// The simulator, a channel open on its pseudo-terminal and a window using that channel.
-struct Bench
-{
-    SimProcess process;
-    std::unique_ptr<CommunicationThread> channel;
-    std::unique_ptr<DeviceWindow> window;
-
-    bool bStart(const QStringList& commands = QStringList())
-    {
-        if (!process.bStart(QStringLiteral("kalvio-sim-iolink"),
-                            {"--device", SimProcess::oDeviceFile("eskar-laser.json")}))
-            return false;
-        for (const QString& command : commands) {
-            if (!bCommand(command.toLatin1()))
-                return false;
-        }
-        channel = poOpenSimChannel(process.oFirstLine());
-        if (!channel)
-            return false;
-        window.reset(new DeviceWindow(eskarSensor()));
-        // What the device manager does once the window has picked the port.
-        window->vSetChannel(channel.get());
-        window->updateComPortList({process.oFirstLine()});
-        return true;
-    }
-    void vConnect()
-    {
-        window->data()->poPortCombo->setCurrentIndex(2);
-        QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));
-    }
-    bool bCommand(const QByteArray& line)
-    {
-        process.vWrite(line);
-        return process.bWaitForLine(QStringLiteral("CMD %1 OK").arg(QString::fromLatin1(line)));
-    }
-    QtProperty* property(const char* id) const
-    {
-        return window->poFindSubProperty(window->data()->poRootProperty, id);
-    }
-    double doubleValue(const char* id) const { return window->data()->poDoubleManager->value(property(id)); }
-    QString row(int position, int column) const
-    {
-        QTreeWidgetItem* item = window->poProcessDataItem(position);
-        return item ? item->text(column) : QStringLiteral("<no row>");
-    }
-    // The write frames the sensor received: count byte and the bytes from the command on (the
-    // check octet left out).
-    QStringList writes()
-    {
-        QStringList frames;
-        for (const QString& line : process.oLines(QStringLiteral("RX "))) {
-            QStringList bytes = line.split(QLatin1Char(' '));
-            if (bytes.size() < 5 || bytes.at(3) != QLatin1String("24") || bytes.last() != QLatin1String("OK"))
-                continue;
-            bytes.removeLast();
-            bytes.removeAt(2);
-            bytes.removeFirst();
-            frames << bytes.join(QLatin1Char(' '));
-        }
-        return frames;
-    }
-    // An edit as the user makes it: through the manager with the value handlers connected.
-    void vEdit(const char* id, double value) { window->data()->poDoubleManager->setValue(property(id), value); }
-    // Editing limits widened for a test (no edit).
-    void vSetRange(const char* id, double minimum, double maximum)
-    {
-        window->enableTreeDataHandling(false);
-        window->data()->poDoubleManager->setRange(property(id), minimum, maximum);
-        window->enableTreeDataHandling(true);
-    }
-    double lastChartValue() const
-    {
-        const Utils::ValueOverTime* values = window->chart()->getData(0);
-        return values && values->size() > 0 ? values->oLast().y() : -1.0;
-    }
-    ~Bench()
-    {
-        window.reset();
-        channel.reset();
-        process.vWrite("quit");
-    }
-};
-
-} // namespace
+using EskarTest::Bench;
 
 class TestEskarDevice : public QObject
 {
