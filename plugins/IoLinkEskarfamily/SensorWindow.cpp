@@ -919,5 +919,15 @@ void SensorWindow::vPrintDocument()
     // The plot deletes its items with it.
 }
 
+// == Output and pin-function rules, simulation settings ==
+
+// == Write-all, factory reset, tags and check states ==
+
+// == Teach read-back and window commands ==
+
+// == Settings files ==
+
+// == Progress dialog and process-data output byte ==
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

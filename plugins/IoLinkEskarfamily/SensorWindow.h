@@ -104,6 +104,16 @@ protected:
     void vStartLiveData();
     void vWarnNoMatch();
 
+    // == Output and pin-function rules, simulation settings ==
+
+    // == Write-all, factory reset, tags and check states ==
+
+    // == Teach read-back and window commands ==
+
+    // == Settings files ==
+
+    // == Progress dialog and process-data output byte ==
+
     // Parameter transactions stop the query cycle so that no poll slips between a read request
     // and its fetch; the cycle goes on when the last one ends.
     class QuerySuspension
