@@ -1,13 +1,18 @@
 // Read-all of the Eskar catalogue's parameters: the Eskar window, offscreen, connected through
 // the program's channel to the simulated sensor on a pseudo-terminal (answer delay 0).
 //
-// Every fixed pause of the read path goes through Utils::Platform::Pause, so the read-all time
-// is t(s) = overhead + s * pauses for a time scale s at which no pause is rounded. All pauses of
-// the read path are multiples of 5 ms, so s = 1 and s = 0.2 are both exact; the two runs give
-// the pauses and, extrapolated to s = 0, the rest. (Scaling to 0.001 would not do: every pause
-// is then held at its 1 ms floor.) The rest still holds the simulator's answers and the
-// pseudo-terminal; they are measured on their own by sending the same three frames per
-// parameter straight to a second simulator, and taken off to give our own overhead.
+// The read-all runs at the real time scale (1) and is timed as the window runs it: under its
+// progress dialog (the connect and the read-all command both show it). Its time is split into
+//  - the fixed pauses the window is told to make, counted, not measured: 5 ms before every id
+//    of the address map, 20 ms after each read request and 20 + 50 ms after its poll, 7 ms
+//    after each repeated read;
+//  - the simulator and the pseudo-terminal: the same frames sent straight to a second
+//    simulator with the same pauses between them (a device woken after a pause answers more
+//    slowly than one that is kept busy), only the exchanges timed;
+//  - the rest, our own overhead: the channel's thread hand-overs, the waits, decoding, the
+//    tree, the dialog's steps, and the time every sleep wakes up late.
+// A second read-all at time scale 0.2 checks the pause count: the difference of the two runs
+// is 0.8 times the pauses.
 
 #include "SensorWindow.h"
 #include "SimProcess.h"
@@ -31,6 +36,7 @@
 #include <QTest>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +78,7 @@ struct Run
     double dMs = 0.0;
     int nReads = 0;
     std::vector<std::string> oReadFrames;  // the read requests the simulator received
+    int nIds = 0;                          // ids of the address map, each with its 5 ms pause
     double dFramesMs = 0.0;                // one parameter's three frames through the window
 };
 
@@ -102,15 +109,20 @@ Run readAll(double scale)
 
     window->data()->poPortCombo->setCurrentIndex(2);
     QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));
-    if (window->isOnline() && window->bStopQuery()) {
+    // The connect's progress dialog runs on after the connect; its end starts the live data.
+    const bool settled = QTest::qWaitFor(
+        [&window]() { return !window->bConnectPhase() && !window->bProgressShown(); }, 30000);
+    if (settled && window->isOnline() && window->bStopQuery()) {
         const int fetchesBefore = process.oLines(QStringLiteral("RX 02 73 27")).size();
         const int readsBefore = process.oLines(QStringLiteral("RX 05 ")).size();
         Pause::setTimeScale(scale);
+        run.nIds = window->addressMap().size();
+        const bool identifies = window->dMaximumRange() == 1010.0;  // would add the identity check
+        window->vShowDataFrameSenderUi(true);
         QElapsedTimer timer;
         timer.start();
         window->vReadAllParameters();
         run.dMs = double(timer.nsecsElapsed()) / 1e6;
-        Pause::setTimeScale(0.1);
         // The simulator logs in order: once it has answered this command, every fetch is logged.
         process.vWrite("status 00");
         if (process.bWaitForLine(QStringLiteral("CMD status 00 OK"))) {
@@ -120,7 +132,8 @@ Run readAll(double scale)
                 line = line.mid(3).section(QLatin1Char(' '), 0, -2).remove(QLatin1Char(' '));
                 run.oReadFrames.push_back(QByteArray::fromHex(line.toLatin1()).toStdString());
             }
-            run.bOk = window->isOnline() && run.nReads > 0 && int(run.oReadFrames.size()) == run.nReads;
+            run.bOk = !identifies && window->isOnline() && run.nReads > 0
+                && int(run.oReadFrames.size()) == run.nReads;
         }
         // The same frames through the window's transport alone (no pauses, no decoding, no tree).
         if (run.bOk) {
@@ -133,6 +146,8 @@ Run readAll(double scale)
             }
             run.dFramesMs = double(timer.nsecsElapsed()) / 1e6 / Rounds;
         }
+        window->vShowDataFrameSenderUi(false);
+        Pause::setTimeScale(0.1);
     }
     window.reset();
     channel.reset();
@@ -150,8 +165,18 @@ bool oneExchange(int fd, const std::string& frame)
     return ::poll(&entry, 1, 2000) == 1 && ::read(fd, buffer, sizeof buffer) > 0;
 }
 
+// The fixed pauses of one read-all, ms per parameter read: 5 ms for every id, 20 + 20 + 50 ms
+// for every read, and 7 ms for every read repeated (the same request sent twice).
+double prescribedPausesMs(const Run& run)
+{
+    const std::set<std::string> distinct(run.oReadFrames.begin(), run.oReadFrames.end());
+    const int repeated = run.nReads - int(distinct.size());
+    return (5.0 * run.nIds + 90.0 * run.nReads + 7.0 * repeated) / run.nReads;
+}
+
 // The simulator's own time for the three frames of each parameter read (read request, poll,
-// fetch), over the pseudo-terminal without our channel or window: ms per parameter, or -1.
+// fetch), over the pseudo-terminal without our channel or window, with the read-all's pauses
+// between them: ms per parameter, or -1.
 double simulatorAnswerMs(const std::vector<std::string>& readFrames)
 {
     SimProcess process;
@@ -166,12 +191,20 @@ double simulatorAnswerMs(const std::vector<std::string>& readFrames)
     ::tcsetattr(fd, TCSANOW, &mode);
     bool ok = true;
     QElapsedTimer timer;
-    timer.start();
+    qint64 nanoseconds = 0;
+    const auto exchange = [&](const std::string& frame, int pauseBeforeMs) {
+        Pause::sleep(pauseBeforeMs);
+        timer.start();
+        ok = ok && oneExchange(fd, frame);
+        nanoseconds += timer.nsecsElapsed();
+    };
+    Pause::setTimeScale(1.0);
     for (const std::string& frame : readFrames) {
-        ok = ok && oneExchange(fd, frame) && oneExchange(fd, EskarFrames::oPollFrame())
-            && oneExchange(fd, EskarFrames::oFetchFrame());
+        exchange(frame, 5);
+        exchange(EskarFrames::oPollFrame(), 20);
+        exchange(EskarFrames::oFetchFrame(), 70);
     }
-    const double ms = double(timer.nsecsElapsed()) / 1e6 / double(readFrames.size());
+    const double ms = double(nanoseconds) / 1e6 / double(readFrames.size());
     ::close(fd);
     process.vWrite("quit");
     return ok ? ms : -1.0;
@@ -226,28 +259,24 @@ int main(int argc, char** argv)
 
     const Run full = readAll(1.0);
     const Run scaled = readAll(LinearScale);
-    const Run floor = readAll(0.001);  // every pause at its 1 ms floor: a check on the rest
     if (!full.bOk || !scaled.bOk || full.nReads != scaled.nReads) {
         std::printf("BENCH eskar_readall failed (reads %d / %d)\n", full.nReads, scaled.nReads);
         return 1;
     }
     const double perFull = full.dMs / full.nReads;
-    const double perScaled = scaled.dMs / scaled.nReads;
-    const double pauses = (perFull - perScaled) / (1.0 - LinearScale);
-    const double rest = perFull - pauses;
+    const double pauses = prescribedPausesMs(full);
+    const double scaledPauses = (perFull - scaled.dMs / scaled.nReads) / (1.0 - LinearScale);
     const double simulator = simulatorAnswerMs(full.oReadFrames);
-    const double overhead = simulator >= 0.0 ? rest - simulator : rest;
+    const double overhead = perFull - pauses - (simulator >= 0.0 ? simulator : 0.0);
     QWidget parent;
     const double busy = busyWindowMs(&parent);
     std::fprintf(stderr, "bench_eskar_readall: a parameter's three frames through the window alone %.3f ms\n",
                  full.dFramesMs);
-    if (floor.bOk && floor.nReads > 0)
-        std::fprintf(stderr, "bench_eskar_readall: %.3f ms per parameter with every pause at 1 ms\n",
-                     floor.dMs / floor.nReads);
     std::fprintf(stderr,
-                 "bench_eskar_readall: %d parameter reads; %.1f ms at scale 1, %.1f ms at scale %.1f; "
-                 "simulator and pseudo-terminal %.3f ms per parameter%s; one busy window %.3f ms\n",
-                 full.nReads, full.dMs, scaled.dMs, LinearScale, simulator,
+                 "bench_eskar_readall: %d parameter reads of %d ids; %.1f ms at scale 1, %.1f ms at scale %.1f "
+                 "(pauses by the difference %.3f ms per parameter); simulator and pseudo-terminal %.3f ms per "
+                 "parameter%s; one busy window %.3f ms\n",
+                 full.nReads, full.nIds, full.dMs, scaled.dMs, LinearScale, scaledPauses, simulator,
                  simulator >= 0.0 ? "" : " (not measured: overhead includes it)", busy);
     print("eskar_readall_per_parameter", perFull, "info");
     print("eskar_readall_fixed_pauses_per_parameter", pauses, "info");

@@ -1,10 +1,24 @@
 #include "SensorWindow.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 
+#include "plugins/IoLinkEskarfamily/EskarOutputByte.h"
+#include "plugins/IoLinkEskarfamily/EskarProgressDialog.h"
+
+#include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
+#include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
+#include "plugins/IoLinkEskarfamily/EskarTreeAccess.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "YourScaleDraw_x.h"
 #include "YourScaleDraw_y_Left.h"
 #include "YourScaleDraw_y_Right.h"
+#include "plugins/IoLinkEskarfamily/EskarServiceFrames.h"
+#include "plugins/IoLinkEskarfamily/EskarTeach.h"
+#include "plugins/IoLinkEskarfamily/EskarWindowCommands.h"
+#include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
+#include "utils/ButtonManager.h"
 #include "morlix/Globals.h"
+#include "morlix/PortSettings.h"
+#include "plugins/IoLinkEskarfamily/EskarSettingsFile.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarReadRule.h"
@@ -28,12 +42,16 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QIcon>
 #include <QImage>
 #include <QPen>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
+#include <cmath>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <boost/property_tree/ptree.hpp>
 #include <memory>
@@ -102,9 +120,12 @@ constexpr int QueryRetries = 2;
 constexpr int ConnectAttempts = 5;
 constexpr int IdentifyAttempts = 10;
 constexpr int ReadAllPauseMs = 5;
+constexpr double AnswerTimeoutMs = 2000.0;
+constexpr double ConnectCheckTimeoutMs = 1000.0;
+constexpr int DefaultBaudRate = 2;  // the third entry of the baud-rate table: 115200
+constexpr int DefaultProgressLength = 1000;
+constexpr int ConnectProgressLength = 1400;
 constexpr int RetryPauseMs = 7;
-constexpr double LowestDoubleValue = -999999.0;
-constexpr double DoubleScale = 1000.0;  // mm in the tree, um in the sensor
 
 } // namespace
 
@@ -139,6 +160,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     fill.setAlpha(20);
     chart->setPlotColor(1, QColor(0, 0, 188), false, fill, 1);
 
+    vUpdateOutputDependencies(QString());
     Utils::ThresholdWindowWidgetUniversal* signal = poThresholdWidget(1);
     signal->setLeftMark(0, 0.0);
     signal->setRightMark(0, 10001.0);
@@ -161,6 +183,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poQueryTimer->setInterval(Utils::Platform::Pause::scaled(QueryIntervalMs));
     connect(m_poQueryTimer, &QTimer::timeout, this, &SensorWindow::queryChartData);
     connect(m_poUi->actionEnable_live_data, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
+    vSetupTeachAndCommands();
+    vSetupSettingsFiles();
+    vSetupProgressAndOutputByte();
+    vSetupWriteActions();
 }
 
 SensorWindow::~SensorWindow()
@@ -188,12 +214,19 @@ SensorWindow::~SensorWindow()
 
 bool SensorWindow::bSendFrame(const std::string& frame, bool showUi)
 {
-    return SensorWindowBase::bSendFrame(frame, showUi);
+    // While the progress dialog runs, no busy waiter is shown.
+    return SensorWindowBase::bSendFrame(frame, showUi && m_bShowProgress);
 }
 
 QByteArray SensorWindow::oSendFrameAndRead(const std::string& frame, const std::string& answerPattern)
 {
-    return SensorWindowBase::oSendFrameAndRead(frame, answerPattern);
+    Morlix::CommunicationInterface::DataFrame request(1);
+    Morlix::CommunicationInterface::DataSequence& step = request.front();
+    step.oRequest = frame;
+    step.oExpectedAnswer = answerPattern;
+    step.dTimeout = AnswerTimeoutMs;
+    sendDataFrame(&request, m_bShowProgress && isOnline());
+    return step.nResult == 1 ? QByteArray(step.oAnswer.data(), int(step.oAnswer.size())) : QByteArray();
 }
 
 bool SensorWindow::bSendAndWait(const std::string& frame, double timeoutMs, QByteArray* answer)
@@ -234,6 +267,7 @@ void SensorWindow::vWarnNoMatch()
 
 bool SensorWindow::bConnectSensor()
 {
+    vShowDataFrameSenderUi(true);
     return bConnectToSensor();
 }
 
@@ -243,20 +277,26 @@ bool SensorWindow::bConnectToSensor()
     if (!channel)
         return false;
     QuerySuspension suspension(this);
+    // Every attempt starts the master's port at its default rate.
+    Morlix::PortSettings settings = *channel->poPortSettings();
     bool answered = false;
     for (int attempt = 0; attempt < ConnectAttempts && !answered; ++attempt) {
         if (!channel)
             return false;
+        settings.vSetBaudrateDefault(DefaultBaudRate);
+        channel->vSetPortSettings(settings);
         Morlix::CommunicationInterface::DataFrame frame(1);
         Morlix::CommunicationInterface::DataSequence& step = frame.front();
         step.oRequest = EskarFrames::oConnectionCheckFrame();
         step.oExpectedAnswer = ".*";
-        step.dTimeout = 1000.0;
-        sendDataFrame(&frame, false);
+        step.dTimeout = ConnectCheckTimeoutMs;
+        sendDataFrame(&frame, m_bShowProgress);
         answered = step.nResult == 1;
     }
     if (!answered) {
+        vShowDataFrameSenderUi(false);
         vWarnNoMatch();
+        vSetOnline(false);
         return false;
     }
     m_oExpectedIdentifier = QString::fromStdString(sensor().id());
@@ -264,7 +304,9 @@ bool SensorWindow::bConnectToSensor()
     for (int attempt = 0; attempt < IdentifyAttempts && !identified && poChannel(); ++attempt)
         identified = bIdentifySensor();
     if (!identified) {
+        vShowDataFrameSenderUi(false);
         vWarnNoMatch();
+        vSetOnline(false);
         return false;
     }
     vApplySensorRanges();
@@ -353,15 +395,27 @@ void SensorWindow::vStartLiveData()
 void SensorWindow::vAutoConnect(QString port)
 {
     m_oSchedule.vSetObjectInfo(0);
+    // The live data starts when the progress dialog closes, with the live-data action checked.
+    m_bCheckLiveData = true;
+    m_bAutoConnecting = true;
     ChartSensorWindow::vAutoConnect(port);
-    if (isOnline())
+    if (isOnline()) {
         bReadAllFromSensor();
-    else
+    } else {
+        m_bCheckLiveData = false;
+        vShowDataFrameSenderUi(false);
         vGoOffline();
+    }
+    m_bAutoConnecting = false;
 }
 
 bool SensorWindow::bReadAllFromSensor()
 {
+    // Connected "Sensor -> PC": the polls start late in the progress dialog's run (see
+    // vUpdateProgressBar).
+    if (!m_bAutoConnecting)
+        vSetProgressLength(ConnectProgressLength);
+    m_bRestartLiveData = true;
     vReadAllParameters();
     vStartLiveData();
     return true;
@@ -425,11 +479,18 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
         break;
     }
     vSetTreeDataHandling(true);
+    m_oAcceptedValues.insert(id, reading.oValue);
+    if (reading.nTeachLockBits >= 0)
+        m_nTeachLockBits = reading.nTeachLockBits;
 
     if (reading.nShowDependent >= 0)
         vSetPropertyVisible(EskarReadRule::oDependentProperty(id), reading.nShowDependent == 1);
-    if (reading.nObjectInfo >= 0)
+    if (reading.nObjectInfo >= 0) {
         m_oSchedule.vApplyObjectInfo(reading.nObjectInfo);
+        vUpdateObjectInfoCharts();
+    }
+    if (reading.nErrorWarningRow >= 0)
+        vShowErrorWarningToolTip(property);
     if (reading.nIdentification == 1)
         m_oSensorNumber = reading.oValue.toString();
     else if (reading.nIdentification == 2)
@@ -475,6 +536,7 @@ void SensorWindow::vReadAllParameters()
             d->poDoubleManager->setRange(property, limit.dMinimum, limit.dMaximum);
     }
     vSetTreeDataHandling(true);
+    vUpdateOutputDependencies(QString());
     m_bReadStrings = readStrings;
 }
 
@@ -504,7 +566,8 @@ void SensorWindow::queryStatusData(unsigned int index)
 {
     Morlix::CommunicationInterface* channel = poChannel();
     if (index == 0) {
-        if (!channel || m_nQueryIdentifier != 0 || m_nQuerySuspended > 0)
+        // Not during the connect phase: the progress dialog restarts the cycle when it ends.
+        if (!channel || m_nQueryIdentifier != 0 || m_nQuerySuspended > 0 || m_bRestartLiveData)
             return;
         const EskarQuerySchedule::Request request = m_oSchedule.oNextRequest();
         if (request.nWaitBeforeMs > 0)
@@ -736,7 +799,11 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
     // The crash counter is the sensor's own count: never written back.
     if (property && property->propertyId() == QLatin1String("CrashCounter"))
         return;
+    if (bRefuseCrossedRange(property, value))
+        return;
     ChartSensorWindow::prepareForDelayChange(property, value);
+    if (property && !isOnline() && !data()->bLoading)
+        vApplyOfflineEditRules(property);
 }
 
 void SensorWindow::sendDelayValue()
@@ -744,13 +811,23 @@ void SensorWindow::sendDelayValue()
     const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
     data()->poSendDelayTimer->stop();
     // During the connect phase, and outside write mode, edits stay in the tree only.
-    if (m_bRestartLiveData || !isOnline())
+    if (m_bRestartLiveData || !isOnline() || m_poUi->actionRead->isChecked()
+        || !m_poUi->actionWritePermanent->isChecked()) {
+        if (!m_bRestartLiveData) {
+            // Outside write mode the write action flashes; offline the conversion still runs.
+            if (m_poUi->actionRead->isChecked() || !m_poUi->actionWritePermanent->isChecked())
+                signalWriteModeIcon(true);
+            else
+                for (const auto& change : changes)
+                    vApplyConversion(change.first, change.second);
+            vApplyKeptEditRules(changes);
+        }
         return;
-    if (m_poUi->actionRead->isChecked() || !m_poUi->actionWritePermanent->isChecked())
-        return;
+    }
     QuerySuspension suspension(this);
     for (const auto& change : changes) {
         vWriteParameter(change.first, change.second);
+        vApplyWriteRules(change.first);
         if (!poChannel())
             return;
     }
@@ -758,51 +835,40 @@ void SensorWindow::sendDelayValue()
 
 bool SensorWindow::bDeviceValue(QtProperty* property, const QVariant& value, qint64* number) const
 {
-    const SensorWindowData* d = data();
-    const QtAbstractPropertyManager* manager = property->propertyManager();
-    if (manager == d->poBoolManager) {
-        *number = value.toBool() ? 1 : 0;
-    } else if (manager == d->poIntManager || manager == d->poEnumManager) {
-        *number = value.toLongLong();
-    } else if (manager == d->poDoubleManager) {
-        const QString id = property->propertyId();
-        const double millimetres = qMax(value.toDouble(), LowestDoubleValue);
-        const bool unscaled = id.contains(QLatin1String("DetectionRange")) || id.contains(QLatin1String("SimulaionAnalog"));
-        *number = qint64(unscaled ? millimetres : millimetres * DoubleScale);  // cut toward zero
-    } else {
-        return false;
-    }
-    return true;
+    const EskarWriteConversion::Result result =
+        EskarWriteConversion::oConvert(eWriteKind(property), property->propertyId(), value, oWriteContext());
+    *number = result.nValue;
+    return result.bSend;
 }
 
 void SensorWindow::vWriteParameter(QtProperty* property, const QVariant& value)
 {
     const QString id = property->propertyId();
     const auto address = addressMap().constFind(id);
+    vApplyConversion(property, value);
     qint64 number = 0;
-    if (address == addressMap().constEnd() || !bDeviceValue(property, value, &number))
+    if (address == addressMap().constEnd() || !bDeviceValue(property, value, &number) || !isOnline())
         return;
     QString error;
     const std::string frame = EskarFrames::oWriteFrame(EskarFrames::oParseAddress(address.value()), number, &error);
     if (frame.empty()) {
-        Utils::Prompt::warning(this, windowTitle(),
-                               tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
-        bReadParameter(id, false);
+        vReadBackRefused(property, tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
         return;
     }
     EskarExchange exchange(this);
     int code = 0;
     const bool written = exchange.bWriteParameter(frame, &code);
     if (!written) {
-        Utils::Prompt::warning(
-            this, windowTitle(),
-            code < 0 ? tr("The sensor did not confirm the new value of \"%1\".").arg(property->propertyName())
-                     : tr("The sensor refused the new value of \"%1\" (error %2).")
-                           .arg(property->propertyName())
-                           .arg(code, 2, 16, QLatin1Char('0')));
-        bReadParameter(id, false);
+        vReadBackRefused(property, code < 0 ? tr("The sensor did not confirm the new value of \"%1\".")
+                                                  .arg(property->propertyName())
+                                            : tr("The sensor refused the new value of \"%1\" (error %2).")
+                                                  .arg(property->propertyName())
+                                                  .arg(code, 2, 16, QLatin1Char('0')));
+    } else {
+        m_oAcceptedValues.insert(id, oPropertyValue(property));
     }
     bSendFrame(EskarFrames::oPollFrame(), false);
+    vTeachFollowUp(id, number);
 }
 
 void SensorWindow::resetIndependentPlotSlot(int chart)
@@ -820,19 +886,89 @@ void SensorWindow::vZommResetForNoiseLine()
 
 void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
 {
-    if (chart != 0)
+    // Distance chart: lower (0), upper (1) and middle (2) marks of the selected output; Signal
+    // chart: the detection range's left (4) and right (5) marks. Nothing else stands for a parameter.
+    const bool distanceMark = chart == 0 && index <= 2;
+    const bool rangeMark = chart == 1 && (index == 4 || index == 5);
+    if (!distanceMark && !rangeMark)
         return;
-    static const char* const kThresholds[3] = {"LowerThresholdA", "UpperThresholdA", "SwitchingThresholdA"};
     SensorWindowData* d = data();
+    QuerySuspension suspension(this);
     const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
-    const std::string id = kThresholds[index] + std::to_string(output);
+    std::string id;
+    double written = value;
+    if (distanceMark) {
+        static const char* const kThresholds[3] = {"LowerThresholdA", "UpperThresholdA", "SwitchingThresholdA"};
+        QtProperty* switching = poFindSubProperty(d->poRootProperty, "SwitchingThresholdA" + std::to_string(output));
+        if (!switching)
+            return;
+        const double v = qBound(m_dMinimumRange, value, m_dMaximumRange);
+        // The lower and upper thresholds are distances from the switching threshold.
+        const double s = std::trunc(d->poDoubleManager->value(switching));
+        written = index == 2 ? v : std::fabs(v - s);
+        Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(0);
+        Utils::ThresholdMultiManager* manager = thresholdManager();
+        const unsigned int managed = unsigned(output - 1);
+        if (index == 0) {
+            if (manager)
+                manager->setLow(managed, 0, v);
+            if (marks)
+                marks->setLowerMark(v);
+        } else if (index == 1) {
+            if (manager)
+                manager->setHigh(managed, 0, v);
+            if (marks)
+                marks->setUpperMark(v);
+        } else {
+            if (marks)
+                marks->setMiddleMark(v);
+            if (manager)
+                manager->setMiddle(managed, 0, v);
+        }
+        id = kThresholds[index] + std::to_string(output);
+    } else {
+        // A near limit at or beyond the far one (or the reverse) is put back and not written.
+        Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(1);
+        QtProperty* nearLimit = poFindSubProperty(d->poRootProperty, "DetectionRangeNear");
+        QtProperty* farLimit = poFindSubProperty(d->poRootProperty, "DetectionRangeFar");
+        bool rejected = false;
+        if (index == 4) {
+            if (farLimit && value >= std::trunc(d->poDoubleManager->value(farLimit))) {
+                written = m_dDetectionRangeNear;
+                rejected = true;
+            }
+            if (marks)
+                marks->setLeftMark(0, written);
+            id = "DetectionRangeNear";
+        } else {
+            if (nearLimit && value <= std::trunc(d->poDoubleManager->value(nearLimit))) {
+                written = m_dDetectionRangeFar;
+                rejected = true;
+            }
+            if (marks)
+                marks->setRightMark(0, written);
+            id = "DetectionRangeFar";
+        }
+        if (rejected) {
+            if (QtProperty* property = poFindSubProperty(d->poRootProperty, id)) {
+                vSetTreeDataHandling(false);
+                d->poDoubleManager->setValue(property, written);
+                vSetTreeDataHandling(true);
+            }
+            return;
+        }
+        (index == 4 ? m_dDetectionRangeNear : m_dDetectionRangeFar) = written;
+    }
     QtProperty* property = poFindSubProperty(d->poRootProperty, id);
     if (!property)
         return;
     vSetTreeDataHandling(false);
-    d->poDoubleManager->setValue(property, value);
+    d->poDoubleManager->setValue(property, written);
     vSetTreeDataHandling(true);
     prepareForDelayChange(property, d->poDoubleManager->value(property));
+    // A dragged mark is written at once, not after the send delay.
+    if (isOnline())
+        sendDelayValue();
 }
 
 void SensorWindow::refreshPDF()
@@ -921,13 +1057,822 @@ void SensorWindow::vPrintDocument()
 
 // == Output and pin-function rules, simulation settings ==
 
+namespace {
+
+EskarOutputRules::Model rulesModel(const EskarModelOptions::Options& options, double minimum, double maximum)
+{
+    EskarOutputRules::Model model;
+    model.bAnalogOutput = options.bAnalogOutput;
+    model.bAnalogSimulation = options.bAnalogSimulation;
+    model.bAnalogTeach = options.bAnalogTeach;
+    model.dMinimumRange = minimum;
+    model.dMaximumRange = maximum;
+    return model;
+}
+
+constexpr int FirstErrorWarningRow = 6;
+
+} // namespace
+
+void SensorWindow::vUpdateOutputDependencies(const QString&)
+{
+    EskarOutputRules::DetectionRange range{m_dDetectionRangeNear, m_dDetectionRangeFar};
+    EskarOutputRules(this).vUpdateOutputDependencies(rulesModel(m_oOptions, m_dMinimumRange, m_dMaximumRange), &range);
+    m_dDetectionRangeNear = range.dNear;
+    m_dDetectionRangeFar = range.dFar;
+}
+
+void SensorWindow::vUpdateSensorModeCoupling()
+{
+    EskarOutputRules(this).vUpdateSensorModeCoupling();
+}
+
+void SensorWindow::vApplyDetectionRange()
+{
+    EskarOutputRules::DetectionRange range{m_dDetectionRangeNear, m_dDetectionRangeFar};
+    EskarOutputRules(this).vApplyDetectionRange(m_dMaximumRange, &range);
+    m_dDetectionRangeNear = range.dNear;
+    m_dDetectionRangeFar = range.dFar;
+}
+
+void SensorWindow::vUpdateSimulationSettings(bool testMode)
+{
+    EskarSimulationSettings(this).vUpdate(testMode, rulesModel(m_oOptions, m_dMinimumRange, m_dMaximumRange));
+}
+
+void SensorWindow::vUpdateObjectInfoCharts()
+{
+    m_oSchedule.vClearProfile();
+    Utils::ValueOverTime empty;
+    empty.vAppend(0.0, 0.0);
+    m_poChart->vSetMyData(1, empty);
+    const int mode = m_oSchedule.nObjectInfo();
+    if (mode != 0 && mode != 1)
+        return;
+    for (int i = 0; i < m_oChartDockIcons.size(); ++i) {
+        if (QDockWidget* dock = m_poChart->getDockChartItem(i))
+            dock->setVisible(mode == 1);
+    }
+}
+
+void SensorWindow::vSetItemToolTip(int row, const QString& text)
+{
+    if (QTreeWidgetItem* item = poProcessDataItem(row))
+        item->setToolTip(0, text);
+}
+
+void SensorWindow::vShowErrorWarningToolTip(QtProperty* property)
+{
+    static const QStringList ids{"ErrorWarning1", "ErrorWarning2", "ErrorWarning3", "ErrorWarning4"};
+    const SensorWindowData* d = data();
+    const int row = ids.indexOf(property->propertyId());
+    if (row < 0 || property->propertyManager() != d->poEnumManager)
+        return;
+    const QStringList names = d->poEnumManager->enumNames(property);
+    const int item = d->poEnumManager->value(property);
+    if (item >= 0 && item < names.size())
+        vSetItemToolTip(FirstErrorWarningRow + row, names.at(item));
+}
+
+void SensorWindow::slotCurrentOutputChanged(int)
+{
+    vUpdateOutputDependencies(QString());
+}
+
+void SensorWindow::vFollowEditedOutput(const QString& id)
+{
+    if (m_bApplyDependencies && m_poOutputCombo && !id.contains(QLatin1String("ErrorWarning")))
+        m_poOutputCombo->setCurrentIndex(id.contains(QLatin1Char('2')) ? 1 : 0);
+}
+
+void SensorWindow::vApplyOfflineEditRules(QtProperty* property)
+{
+    // The rules end with the value handlers connected. An edit arrives with them disconnected
+    // (the value slots) or connected (chart drags): they are left as they were.
+    const bool connected = disconnect(data()->poEnumManager, &QtEnumPropertyManager::valueChanged, this,
+                                      &SensorWindowBase::enumValueChanged);
+    vUpdateOutputDependencies(property->propertyId());
+    if (!connected)
+        vSetTreeDataHandling(false);
+}
+
+void SensorWindow::vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes)
+{
+    if (changes.isEmpty())
+        return;
+    const bool readMode = m_poUi->actionRead->isChecked();
+    if (!readMode && m_poUi->actionWritePermanent->isChecked()) {
+        // Offline in write mode: every edit has its follow-ups, nothing is sent.
+        for (const auto& change : changes)
+            vApplyWriteRules(change.first);
+        return;
+    }
+    const QString id = changes.last().first->propertyId();
+    vFollowEditedOutput(id);
+    if (readMode)
+        m_bApplyDependencies = true;
+    vUpdateOutputDependencies(id);
+}
+
+void SensorWindow::vApplyWriteRules(QtProperty* property)
+{
+    if (!property)
+        return;
+    const SensorWindowData* d = data();
+    const QString id = property->propertyId();
+    const QtAbstractPropertyManager* manager = property->propertyManager();
+    const int item = EskarTreeAccess(this).nValue(property);
+    vFollowEditedOutput(id);
+
+    bool update = false;
+    if (manager == d->poDoubleManager) {
+        if (id.contains(QLatin1String("DetectionRange")) && m_oSchedule.nObjectInfo() == 1)
+            vUpdateObjectInfoCharts();
+        static const QStringList dependent{"HysteresisA", "ThresholdA", "DetectionRange", "analog"};
+        for (const QString& part : dependent)
+            update = update || (m_bApplyDependencies && id.contains(part));
+    } else if (item >= 0) {
+        static const QRegularExpression noLimit(QStringLiteral("^(SSC[12]JumpHeight(Min|Max))NoLimit$"));
+        static const QRegularExpression hysteresisMode(QStringLiteral("^HysteresisMode([12])$"));
+        const QRegularExpressionMatch limit = noLimit.match(id);
+        const QRegularExpressionMatch hysteresis = hysteresisMode.match(id);
+        if (limit.hasMatch()) {
+            vSetPropertyVisible(limit.captured(1), item != 0);
+        } else if (hysteresis.hasMatch()) {
+            vSetPropertyVisible(QStringLiteral("HysteresisA") + hysteresis.captured(1), item > 0);
+        } else if (id == QLatin1String("SimulationDistanceValue") || id == QLatin1String("TestMode")) {
+            if (m_bApplyDependencies) {
+                vSetTreeDataHandling(false);
+                vUpdateSimulationSettings(id == QLatin1String("TestMode") ? item != 0 : true);
+                vSetTreeDataHandling(true);
+            }
+        } else if (id == QLatin1String("SensorMode")) {
+            vUpdateSensorModeCoupling();
+        } else if (id == QLatin1String("PinFunctionA2")) {
+            m_poChart->jumpToPlottingArea();
+            update = m_bApplyDependencies;
+        } else if (id == QLatin1String("PinFunctionA1") || id == QLatin1String("PinFunctionA3")
+                   || id.contains(QLatin1String("TeachInMode"))) {
+            update = m_bApplyDependencies;
+        } else if (id == QLatin1String("ObjectInfo")) {
+            m_oSchedule.vApplyObjectInfo(item);
+            vUpdateObjectInfoCharts();
+        } else if (id.contains(QLatin1String("ErrorWarning"))) {
+            vShowErrorWarningToolTip(property);
+            update = m_bApplyDependencies;
+        }
+    }
+    if (update)
+        vUpdateOutputDependencies(id);
+    if (id.contains(QLatin1String("SwitchPointCoupled"))) {
+        vUpdateOutputDependencies(QString());
+        // Each change of the combo runs the rules for the output it shows.
+        if (m_poOutputCombo) {
+            const int shown = m_poOutputCombo->currentIndex();
+            m_poOutputCombo->setCurrentIndex(shown == 0 ? 1 : 0);
+            m_poOutputCombo->setCurrentIndex(shown);
+        }
+    }
+}
+
 // == Write-all, factory reset, tags and check states ==
+
+namespace {
+constexpr int WriteAllPauseMs = 20;
+constexpr int TagPauseMs = 120;
+constexpr int TagPreparePauseMs = 50;
+constexpr int TagPollPauseMs = 100;
+constexpr int CheckStatePauseMs = 100;
+constexpr int ResetPollPauseMs = 70;
+constexpr int ResetReadPauseMs = 100;
+} // namespace
+
+void SensorWindow::vSetupWriteActions()
+{
+    connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
+}
+
+void SensorWindow::signalWriteModeIcon(bool signalIcon)
+{
+    m_oWriteModeIcon = signalIcon ? QStringLiteral(":/icons/icons/schreiben2cerc.svg")
+                                  : QStringLiteral(":/icons/icons/schreiben.svg");
+    m_poUi->actionWritePermanent->setIcon(QIcon(m_oWriteModeIcon));
+    if (signalIcon)
+        m_poBlinkTimer->start();
+}
+
+EskarWriteConversion::Kind SensorWindow::eWriteKind(const QtProperty* property) const
+{
+    const SensorWindowData* d = data();
+    const QtAbstractPropertyManager* manager = property->propertyManager();
+    if (manager == d->poBoolManager)
+        return EskarWriteConversion::Kind::Bool;
+    if (manager == d->poIntManager)
+        return EskarWriteConversion::Kind::Int;
+    if (manager == d->poDoubleManager)
+        return EskarWriteConversion::Kind::Double;
+    if (manager == d->poEnumManager)
+        return EskarWriteConversion::Kind::Enum;
+    if (manager == d->poButtonManager)
+        return EskarWriteConversion::Kind::Button;
+    // Texts, and the crash counter of the second int manager: nothing to write as a number.
+    return EskarWriteConversion::Kind::String;
+}
+
+EskarWriteConversion::Context SensorWindow::oWriteContext() const
+{
+    EskarWriteConversion::Context context;
+    context.dMeasuringMinimum = m_dMinimumRange;
+    context.dMeasuringMaximum = m_dMaximumRange;
+    context.dJumpMinimum = m_oOptions.dJumpMinimum;
+    context.dJumpMaximum = m_oOptions.dJumpMaximum;
+    context.nTeachLockBits = m_nTeachLockBits;
+    context.bAnalogOutput = m_oOptions.bAnalogOutput;
+    return context;
+}
+
+QVariant SensorWindow::oPropertyValue(QtProperty* property) const
+{
+    const SensorWindowData* d = data();
+    const QtAbstractPropertyManager* manager = property->propertyManager();
+    if (manager == d->poBoolManager)
+        return d->poBoolManager->value(property);
+    if (manager == d->poIntManager)
+        return d->poIntManager->value(property);
+    if (manager == d->poDoubleManager)
+        return d->poDoubleManager->value(property);
+    if (manager == d->poEnumManager)
+        return d->poEnumManager->value(property);
+    if (manager == d->poStringManager || manager == d->poEditStringManager)
+        return static_cast<const QtStringPropertyManager*>(manager)->value(property);
+    return QVariant();
+}
+
+void SensorWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
+{
+    SensorWindowData* d = data();
+    QtAbstractPropertyManager* manager = property->propertyManager();
+    vSetTreeDataHandling(false);
+    if (manager == d->poBoolManager)
+        d->poBoolManager->setValue(property, value.toBool());
+    else if (manager == d->poIntManager)
+        d->poIntManager->setValue(property, value.toInt());
+    else if (manager == d->poDoubleManager)
+        d->poDoubleManager->setValue(property, value.toDouble());
+    else if (manager == d->poEnumManager)
+        d->poEnumManager->setValue(property, value.toInt());
+    else if (manager == d->poStringManager || manager == d->poEditStringManager)
+        static_cast<QtStringPropertyManager*>(manager)->setValue(property, value.toString());
+    vSetTreeDataHandling(true);
+}
+
+void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
+{
+    const EskarWriteConversion::Result result =
+        EskarWriteConversion::oConvert(eWriteKind(property), property->propertyId(), value, oWriteContext());
+    if (!result.bShow && result.nLimit == 0 && result.oDependent.isEmpty())
+        return;
+    SensorWindowData* d = data();
+    vSetTreeDataHandling(false);
+    if (result.nLimit < 0)
+        d->poDoubleManager->setMinimum(property, result.dLimit);
+    else if (result.nLimit > 0)
+        d->poDoubleManager->setMaximum(property, result.dLimit);
+    if (result.bShow)
+        d->poDoubleManager->setValue(property, result.dShown);
+    if (result.nDependentVisible >= 0)
+        vSetPropertyVisible(result.oDependent, result.nDependentVisible == 1);
+    QtProperty* dependent = result.nDependentLimit != 0
+                                ? poFindSubProperty(d->poRootProperty, result.oDependent.toStdString())
+                                : nullptr;
+    if (dependent && result.nDependentLimit < 0)
+        d->poDoubleManager->setMinimum(dependent, result.dDependentLimit);
+    else if (dependent)
+        d->poDoubleManager->setMaximum(dependent, result.dDependentLimit);
+    if (dependent)
+        d->poDoubleManager->setValue(dependent, result.dDependentLimit);
+    vSetTreeDataHandling(true);
+}
+
+bool SensorWindow::bRefuseCrossedRange(QtProperty* property, const QVariant& value)
+{
+    if (!property)
+        return false;
+    const QString id = property->propertyId();
+    double accepted = 0.0;
+    if (id == QLatin1String("DetectionRangeNear") && value.toDouble() >= m_dDetectionRangeFar)
+        accepted = m_dDetectionRangeNear;
+    else if (id == QLatin1String("DetectionRangeFar") && value.toDouble() <= m_dDetectionRangeNear)
+        accepted = m_dDetectionRangeFar;
+    else
+        return false;
+    vSetPropertyValue(property, accepted);
+    return true;
+}
+
+void SensorWindow::vReportWriteProblem(const QString& text)
+{
+    if (m_bCollectWriteProblems)
+        m_oWriteProblems << text;
+    else
+        Utils::Prompt::warning(this, windowTitle(), text);
+}
+
+void SensorWindow::vReadBackRefused(QtProperty* property, const QString& reason)
+{
+    const QString id = property->propertyId();
+    if (bReadParameter(id, false)) {
+        vReportWriteProblem(reason);
+        return;
+    }
+    // The refused value must not stay: the tree goes back to what the sensor last held.
+    const auto known = m_oAcceptedValues.constFind(id);
+    if (known != m_oAcceptedValues.constEnd()) {
+        vSetPropertyValue(property, known.value());
+        vReportWriteProblem(reason + QLatin1Char(' ')
+                            + tr("It could not be read back; the last value read from the sensor is shown."));
+    } else {
+        vReportWriteProblem(reason + QLatin1Char(' ')
+                            + tr("It could not be read back; the value shown may differ from the sensor's."));
+    }
+}
+
+void SensorWindow::writeAllSettings()
+{
+    static const char* const skipped[] = {"ReadOnly",    "InputMode",     "RESETBUTTON",
+                                          "LaserClass",  "TEACHBUTTON",   "DesiredBUTTON",
+                                          "TEACHREFERENCEBUTTON", "JumpHeightMinNoLimit", "JumpHeightMaxNoLimit"};
+    SensorWindowData* d = data();
+    d->oCurrentValue = -1;
+    d->poSendDelayTimer->stop();
+    oTakePendingChanges();
+    if (m_poUi->actionRead->isChecked())
+        m_poUi->actionRead->setChecked(false);
+    if (!m_poUi->actionWritePermanent->isChecked())
+        m_poUi->actionWritePermanent->setChecked(true);
+
+    const bool online = isOnline();
+    QuerySuspension suspension(this);
+    const bool collecting = m_bCollectWriteProblems;
+    m_bCollectWriteProblems = true;
+    for (const QString& id : addressMap().keys()) {
+        QtProperty* property = poFindSubProperty(d->poRootProperty, id.toStdString());
+        bool skip = !property;
+        for (const char* part : skipped)
+            skip = skip || id.contains(QLatin1String(part));
+        if (skip)
+            continue;
+        const EskarWriteConversion::Kind kind = eWriteKind(property);
+        // Texts other than the tags and buttons carry no value to write.
+        if (kind == EskarWriteConversion::Kind::String) {
+            if (EskarServiceFrames::bIsTag(id))
+                bWriteTag(property, oPropertyValue(property).toString());
+            continue;
+        }
+        if (kind == EskarWriteConversion::Kind::Button
+            || (id == QLatin1String("Bluetooth") && !m_oOptions.bBluetooth))
+            continue;
+        d->poCurrentProperty = property;
+        d->oCurrentValue = oPropertyValue(property);
+        vWriteParameter(property, d->oCurrentValue);
+        if (!online)
+            continue;
+        Utils::Platform::Pause::sleep(WriteAllPauseMs);
+        if (!poChannel())
+            break;
+    }
+    m_bCollectWriteProblems = collecting;
+    if (!collecting && !m_oWriteProblems.isEmpty()) {
+        const QString problems = m_oWriteProblems.join(QLatin1Char('\n'));
+        m_oWriteProblems.clear();
+        Utils::Prompt::warning(this, windowTitle(), tr("Not every parameter was written:") + QLatin1Char('\n') + problems);
+    }
+}
+
+void SensorWindow::vWriteAllSettings(bool checked)
+{
+    if (!checked)
+        return;
+    QAction* live = m_poUi->actionEnable_live_data;
+    const bool liveData = live->isChecked();
+    live->setChecked(false);
+    enableStatusChecking(false);
+    vSetTreeDataHandling(false);
+    m_bApplyDependencies = false;
+    writeAllSettings();
+    m_bApplyDependencies = true;
+    live->setChecked(liveData);
+    enableStatusChecking(liveData);
+    vUpdateOutputDependencies(QString());
+    vSetTreeDataHandling(true);
+}
+
+bool SensorWindow::bFactoryReset()
+{
+    if (!isOnline())
+        return false;
+    vSetTreeDataHandling(false);
+    bool done = false;
+    int code = 0;
+    {
+        QuerySuspension suspension(this);
+        EskarExchange exchange(this);
+        done = exchange.bWriteParameter(EskarServiceFrames::oFactoryResetFrame(), &code);
+        bSendFrame(EskarFrames::oPollFrame(), false);
+        Utils::Platform::Pause::sleep(ResetPollPauseMs);
+        bSendFrame(EskarFrames::oPollFrame(), false);
+        Utils::Platform::Pause::sleep(ResetReadPauseMs);
+        // Whatever the answer, the tree shows what the sensor holds now.
+        vReadAllParameters();
+    }
+    m_poUi->actionEnable_live_data->setChecked(true);
+    vSetTreeDataHandling(true);
+    if (!done)
+        Utils::Prompt::warning(this, windowTitle(),
+                               code < 0 ? tr("The sensor did not confirm the factory reset.")
+                                        : tr("The sensor refused the factory reset (error %1).")
+                                              .arg(code, 2, 16, QLatin1Char('0')));
+    return done;
+}
+
+void SensorWindow::textEdited(QString text)
+{
+    SensorWindowBase::textEdited(text);
+    m_bTextEdited = true;
+}
+
+void SensorWindow::vTextEditFinished()
+{
+    if (!m_bTextEdited)
+        return;
+    m_bTextEdited = false;
+    if (m_poSelectedProperty)
+        bWriteTag(m_poSelectedProperty, data()->oEditedText);
+}
+
+bool SensorWindow::bWriteTag(QtProperty* tag, const QString& text)
+{
+    const QString id = tag->propertyId();
+    QString error;
+    const std::string frame = EskarServiceFrames::oTagFrame(id, text, &error);
+    if (frame.empty() && EskarServiceFrames::bIsTag(id)) {
+        // Never cut: the tag keeps its text.
+        vReportWriteProblem(tr("\"%1\" was not written: %2").arg(tag->propertyName(), error));
+        return false;
+    }
+    QuerySuspension suspension(this);
+    Utils::Platform::Pause::sleep(TagPauseMs);
+    vSetPropertyValue(tag, text);
+    if (frame.empty() || !isOnline() || m_bRestartLiveData)
+        return false;  // offline the text is written with the next write-all
+    bSendFrame(EskarServiceFrames::oTagPrepareFrame(), false);
+    Utils::Platform::Pause::sleep(TagPreparePauseMs);
+    EskarExchange exchange(this);
+    int code = 0;
+    const bool written = exchange.bWriteParameter(frame, &code);
+    Utils::Platform::Pause::sleep(TagPollPauseMs);
+    bSendFrame(EskarFrames::oPollFrame(), false);
+    Utils::Platform::Pause::sleep(TagPreparePauseMs);
+    bSendFrame(EskarFrames::oPollFrame(), false);
+    if (!written) {
+        vReadBackRefused(tag, code < 0 ? tr("The sensor did not confirm the new value of \"%1\".").arg(tag->propertyName())
+                                       : tr("The sensor refused the new value of \"%1\" (error %2).")
+                                             .arg(tag->propertyName())
+                                             .arg(code, 2, 16, QLatin1Char('0')));
+        return false;
+    }
+    m_oAcceptedValues.insert(id, text);
+    return true;
+}
+
+void SensorWindow::vSendCheckStateFrames(int value)
+{
+    if (!isOnline())
+        return;
+    QuerySuspension suspension(this);
+    Utils::Platform::Pause::sleep(CheckStatePauseMs);
+    bSendFrame(EskarFrames::oFetchFrame(), false);
+    Utils::Platform::Pause::sleep(CheckStatePauseMs);
+    bool taken = !oSendFrameAndRead(EskarServiceFrames::oCheckStateFrame(value), std::string()).isEmpty();
+    Utils::Platform::Pause::sleep(CheckStatePauseMs);
+    EskarExchange exchange(this);
+    int code = 0;
+    taken = exchange.bWriteParameter(EskarServiceFrames::oCheckStateCommitFrame(), &code) && taken;
+    // The next poll shows the outputs as the sensor has them.
+    bSendFrame(EskarFrames::oPollFrame(), false);
+    if (!taken)
+        Utils::Prompt::warning(this, windowTitle(), tr("The sensor did not take the new output state."));
+}
 
 // == Teach read-back and window commands ==
 
+class SensorWindow::CommandHost : public EskarWindowHost
+{
+public:
+    explicit CommandHost(SensorWindow* window)
+        : w(window)
+    {
+    }
+
+    bool bConnected() const override { return w->isOnline(); }
+    bool bLiveData() const override { return w->m_bLiveData; }
+    QString oCurrentPropertyId() const override
+    {
+        const QtProperty* property = w->data()->poCurrentProperty;
+        return property ? property->propertyId() : QString();
+    }
+    void vSetLiveDisplay(bool on) override
+    {
+        w->m_poUi->actionEnable_live_data->setChecked(on);
+        w->enableStatusChecking(on);
+    }
+    void vSetLiveData(bool on) override { w->m_bLiveData = on; }
+    void vStartQueryTimer() override
+    {
+        // A query in flight restarts the timer itself when it is answered.
+        if (w->poChannel() && w->isOnline() && w->m_nQueryIdentifier == 0 && w->m_nQuerySuspended == 0)
+            w->m_poQueryTimer->start();
+    }
+    void vStopQueryTimer() override { w->m_poQueryTimer->stop(); }
+    void vSetQuerySelector(int value) override { w->m_oSchedule.vSetSelector(value); }
+    void vSetTreeHandling(bool on) override { w->vSetTreeDataHandling(on); }
+    void vSetReadStrings(bool on) override { w->m_bReadStrings = on; }
+    void vSetApplyDependencies(bool on) override { w->vSetApplyDependencies(on); }
+    void vSetShowProgress(bool on) override { w->m_bShowProgress = on; }
+    void vShowProgress(int length) override
+    {
+        w->vSetProgressLength(length);
+        w->m_bShowProgress = true;
+        w->vShowDataFrameSenderUi(true);
+    }
+    void vStopTeachTimer() override { w->m_poTeachTimer->stop(); }
+    void vSendFrame(const std::string& frame) override { w->bSendFrame(frame, false); }
+    bool bReadParameter(const QString& id) override { return w->bReadParameter(id, false); }
+    void vPause(int ms) override { Utils::Platform::Pause::sleep(ms); }
+    bool bConfirm(const QString& title, const QString& text) override
+    {
+        return Utils::Prompt::warning(w, title, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    }
+    void vUpdateOutputs() override { w->slotCurrentOutputChanged(0); }
+    void vUpdateAnalogPoints() override {}  // the window has no analogue teach points yet
+    void vUpdateObjectInfoCharts() override { w->vUpdateObjectInfoCharts(); }
+    bool bFactoryReset() override { return w->bFactoryReset(); }
+    void vDetachQueryTimers() override
+    {
+        w->m_poQueryTimer->stop();
+        disconnect(w->m_poQueryTimer, &QTimer::timeout, w, &SensorWindow::queryChartData);
+    }
+    void vDisconnect() override { w->vGoOffline(); }
+
+private:
+    SensorWindow* w;
+};
+
+void SensorWindow::vSetupTeachAndCommands()
+{
+    m_poTeachTimer = new QTimer(this);
+    m_poTeachTimer->setSingleShot(true);
+    m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(EskarTeach::TeachDelayMs));
+    connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingTeachValues);
+    connect(m_poUi->actionDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
+}
+
+void SensorWindow::vTeachFollowUp(const QString& id, qint64 number)
+{
+    // A write-all (dependencies off) starts no teach.
+    if (!bApplyDependencies())
+        return;
+    switch (EskarTeach::eAfterWrite(id, number)) {
+    case EskarTeach::FollowUp::StartTeachTimer:
+        m_poTeachTimer->start();
+        break;
+    case EskarTeach::FollowUp::ReadOutput: {
+        vReadTeachedOutput(id);
+        CommandHost host(this);
+        host.vSetLiveDisplay(true);  // the read-back paused it; the write ends with it on
+        break;
+    }
+    case EskarTeach::FollowUp::None:
+        break;
+    }
+}
+
+void SensorWindow::slotUpdatingTeachValues()
+{
+    CommandHost host(this);
+    EskarTeach(&host).vUpdateTeachValues();
+}
+
+void SensorWindow::vReadTeachedOutput(const QString& switchingThresholdId)
+{
+    CommandHost host(this);
+    EskarTeach(&host).vReadTeachedOutput(switchingThresholdId);
+}
+
+void SensorWindow::vReadTeachedReference()
+{
+    CommandHost host(this);
+    EskarTeach(&host).vReadTeachedReference();
+}
+
+void SensorWindow::vRestoreFactorySettings()
+{
+    CommandHost host(this);
+    EskarWindowCommands(&host).vRestoreFactorySettings();
+}
+
+void SensorWindow::vSetCompleteName(QString str)
+{
+    data()->oCompleteName = str;
+}
+
+void SensorWindow::closeEvent(QCloseEvent* event)
+{
+    CommandHost host(this);
+    EskarWindowCommands(&host).vPrepareClose();
+    ChartSensorWindow::closeEvent(event);  // announces vAboutToClose, then closes
+}
+
 // == Settings files ==
 
+void SensorWindow::vSetupSettingsFiles()
+{
+    connect(m_poUi->actionSave_Settings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(m_poUi->actionOpen_Settings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
+}
+
+void SensorWindow::vSaveSettings()
+{
+    EskarSettingsFile(this).bSave();
+}
+
+bool SensorWindow::bOpenSettings()
+{
+    return bOpenSettings(QString());
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    EskarSettingsFile file(this);
+    if (fileName.isEmpty())
+        fileName = file.askOpenFileName();
+    if (fileName.isEmpty())
+        return false;
+    if (isOnline()
+        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
+                                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return false;
+    const EskarSettingsFile::Outcome outcome = file.eRead(fileName);
+    if (outcome == EskarSettingsFile::Outcome::Refused)
+        return false;
+    // A connected tree shows what the sensor holds: a file that loads only in part changes neither.
+    const bool connected = isOnline();
+    if (outcome == EskarSettingsFile::Outcome::Partial) {
+        file.vReportPartial(connected);
+        if (connected)
+            return false;
+    }
+    // Edits still waiting for the send delay would overwrite the loaded values.
+    data()->poSendDelayTimer->stop();
+    oTakePendingChanges();
+    vSetTreeDataHandling(false);
+    if (file.bApply())
+        m_poUi->chartToolbar->setEnabled(true);
+    vUpdateOutputDependencies(QString());
+    vSetTreeDataHandling(true);
+    if (connected && isOnline())
+        vWriteLoadedSettings();
+    return outcome == EskarSettingsFile::Outcome::Complete;
+}
+
+void SensorWindow::vWriteLoadedSettings()
+{
+    vSetProgressLength(280);
+    m_bShowProgress = true;
+    vShowDataFrameSenderUi(true);
+    QuerySuspension suspension(this);
+    vSetTreeDataHandling(false);
+    enableStatusChecking(true);
+    // The file's values are written as they are: no dependent updates between them.
+    const bool applyDependencies = m_bApplyDependencies;
+    m_bApplyDependencies = false;
+    writeAllSettings();
+    m_bApplyDependencies = applyDependencies;
+    m_poUi->sensorOperationsToolbar->setEnabled(true);
+    vSetTreeDataHandling(true);
+}
+
+void SensorWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+    m_poChart->jumpToPlottingArea();
+    if (isOnline())
+        bIdentifySensor();
+}
+
 // == Progress dialog and process-data output byte ==
+
+namespace {
+constexpr int ProgressStepMs = 10;
+constexpr int LiveDataRestartStep = 1002;  // reached only by the connect's dialog
+constexpr int CheckPositionRole = 99;      // the output rows' position in the dock
+constexpr int OutputBoxColumn = 2;
+} // namespace
+
+void SensorWindow::vSetupProgressAndOutputByte()
+{
+    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
+}
+
+void SensorWindow::vShowDataFrameSenderUi(bool show)
+{
+    if (!show) {
+        vEndProgress();
+        return;
+    }
+    m_bShowProgress = false;
+    if (!m_poProgressDialog)
+        m_poProgressDialog = new EskarProgressDialog(this, tr("updating..."));
+    m_poProgressDialog->vStart(m_nProgressLength);
+    // One chain of steps at a time: a dialog shown again starts its bar over.
+    if (!m_bProgressStepping) {
+        m_bProgressStepping = true;
+        QTimer::singleShot(0, this, &SensorWindow::vUpdateProgressBar);
+    }
+}
+
+void SensorWindow::vSetProgressLength(int length)
+{
+    m_nProgressLength = length;
+    if (m_poProgressDialog && m_poProgressDialog->isVisible())
+        m_poProgressDialog->vSetMaximum(length);
+}
+
+bool SensorWindow::bProgressShown() const
+{
+    return m_poProgressDialog && m_poProgressDialog->isVisible();
+}
+
+void SensorWindow::vEndProgress()
+{
+    m_nProgressLength = DefaultProgressLength;
+    if (m_poProgressDialog)
+        m_poProgressDialog->hide();
+    m_bShowProgress = true;
+}
+
+void SensorWindow::vUpdateProgressBar()
+{
+    EskarProgressDialog* dialog = m_poProgressDialog;
+    const int value = dialog ? dialog->nValue() : 0;
+    if (dialog && value < dialog->nMaximum()) {
+        if (value == LiveDataRestartStep && m_bRestartLiveData)
+            vRestartLiveData();
+        dialog->vSetValue(value + 1);
+        Utils::Platform::Pause::singleShot(ProgressStepMs, this, [this]() { vUpdateProgressBar(); });
+        return;
+    }
+    m_bProgressStepping = false;
+    vEndProgress();
+    if (m_bRestartLiveData)
+        vRestartLiveData();
+}
+
+void SensorWindow::vRestartLiveData()
+{
+    QAction* live = m_poUi->actionEnable_live_data;
+    if (m_bCheckLiveData) {
+        live->setChecked(true);
+    } else {
+        m_bCheckLiveData = false;
+        m_bRestartLiveData = false;
+        enableStatusChecking(live->isChecked());
+    }
+    m_bRestartLiveData = false;
+    data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
+    enableStatusChecking(live->isChecked());
+    if (isOnline())
+        m_poUi->chartToolbar->setEnabled(true);
+}
+
+void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
+{
+    // Only the output rows act, and only their check boxes change anything.
+    if (!item || item->data(OutputBoxColumn, CheckPositionRole).toInt() <= 0 || column != OutputBoxColumn)
+        return;
+    vSetTreeDataHandling(false);
+    QVector<bool> ticked;
+    for (int row = kFirstOutputRow; row < kFirstOutputRow + EskarOutputByte::Outputs; ++row) {
+        QTreeWidgetItem* output = poProcessDataItem(row);
+        const bool on = output && output->checkState(column) == Qt::Checked;
+        ticked.append(on);
+        if (output)
+            output->setText(3, on ? tr("On") : tr("Off"));
+    }
+    if (isOnline())
+        vSendCheckStateFrames(EskarOutputByte::nValue(ticked));
+    vSetTreeDataHandling(true);
+}
 
 } // namespace Core
 } // namespace CorvelSensorPlugin

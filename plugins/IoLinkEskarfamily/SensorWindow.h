@@ -1,10 +1,12 @@
 #pragma once
 
+#include "plugins/IoLinkEskarfamily/EskarWriteConversion.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarExchange.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarModelOptions.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarQuerySchedule.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -12,9 +14,12 @@
 #include <vector>
 
 class QTimer;
+class QTreeWidgetItem;
 
 namespace CorvelSensorPlugin {
 namespace Core {
+
+class EskarProgressDialog;
 
 // The Eskar sensor window: the chart window with the Distance (0) and Signal (1) charts of a
 // laser distance sensor, its measuring-range limits and its parameter rules. Connected, it
@@ -105,14 +110,169 @@ protected:
     void vWarnNoMatch();
 
     // == Output and pin-function rules, simulation settings ==
+public:
+    // The settings the current modes use, the marks of the output in the output combo, the
+    // simulation settings, the detection range and the coupled modes (EskarOutputRules). The id
+    // is not used: every run derives all rules. Ends with the value handlers connected.
+    void vUpdateOutputDependencies(const QString& id);
+    void vUpdateSensorModeCoupling();
+    void vApplyDetectionRange();
+    // The simulation settings' ranges, shown while testMode (EskarSimulationSettings).
+    void vUpdateSimulationSettings(bool testMode);
+    // The Signal chart restarts empty; its docks follow the object-info mode (0 hidden, 1 shown).
+    void vUpdateObjectInfoCharts();
+    // Tool tip of column 0 of the process-data row.
+    void vSetItemToolTip(int row, const QString& text);
+    // Follow-up rules of one property the send path has written (the tree holds its value).
+    void vApplyWriteRules(QtProperty* property);
+    // "ErrorWarning1" ... "ErrorWarning4": the text of the chosen item on process-data row 6 ... 9.
+    void vShowErrorWarningToolTip(QtProperty* property);
+
+    // Cleared while a write-all runs: edits then trigger no dependent updates.
+    bool bApplyDependencies() const { return m_bApplyDependencies; }
+    void vSetApplyDependencies(bool on) { m_bApplyDependencies = on; }
+    // The last accepted "DetectionRangeNear" and "DetectionRangeFar".
+    double dDetectionRangeNear() const { return m_dDetectionRangeNear; }
+    double dDetectionRangeFar() const { return m_dDetectionRangeFar; }
+
+protected slots:
+    // The index is not used: the rules read the combo themselves.
+    void slotCurrentOutputChanged(int index) override;
+
+protected:
+    // Edits the send path keeps in the tree (offline, read mode or outside write mode).
+    void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes);
+    void vApplyOfflineEditRules(QtProperty* property);
+    // The output combo shows the output of an edited property.
+    void vFollowEditedOutput(const QString& id);
+    bool m_bApplyDependencies = true;
+    double m_dDetectionRangeNear = 0.0;
+    double m_dDetectionRangeFar = 30000.0;
+
 
     // == Write-all, factory reset, tags and check states ==
+public slots:
+    // Every value parameter (bool, int, double, enum) and the three tags to the sensor, in the
+    // address map's order; texts and buttons are never written here.
+    void writeAllSettings();
+    // The write action (checked): a write-all with live data paused and dependencies off.
+    void vWriteAllSettings(bool checked);
+    void textEdited(QString text) override;
+    // The tag editor finished: the edited text becomes the selected tag's and goes to the sensor.
+    void vTextEditFinished() override;
+
+public:
+    // The IO-Link command "restore factory settings", then every parameter read back; false
+    // (after telling the user) when the sensor did not confirm the command.
+    bool bFactoryReset();
+    // A tag's text to the sensor. A text longer than the tag's 32 bytes in UTF-8 is refused with
+    // a message; a text the sensor refuses is read back. True when the sensor took it.
+    bool bWriteTag(QtProperty* tag, const QString& text);
+    // The output byte of the process-data dock to the sensor; a failure is reported.
+    void vSendCheckStateFrames(int value);
+    // The icon the write action shows (its resource path).
+    const QString& oWriteModeIcon() const { return m_oWriteModeIcon; }
+
+protected:
+    void signalWriteModeIcon(bool signalIcon) override;
+    void vSetupWriteActions();
+    EskarWriteConversion::Kind eWriteKind(const QtProperty* property) const;
+    EskarWriteConversion::Context oWriteContext() const;
+    // The tree changes of a value's conversion (clamped values, limits, neighbours).
+    void vApplyConversion(QtProperty* property, const QVariant& value);
+    // "DetectionRangeNear" at or beyond the far value (or the reverse) goes back to its accepted
+    // value with nothing scheduled; true when refused.
+    bool bRefuseCrossedRange(QtProperty* property, const QVariant& value);
+    QVariant oPropertyValue(QtProperty* property) const;
+    void vSetPropertyValue(QtProperty* property, const QVariant& value);
+    // After a refused write (reason says why): the parameter is read back; when that read fails
+    // as well, the property returns to the last value known to be in the sensor. Reported once.
+    void vReadBackRefused(QtProperty* property, const QString& reason);
+    // A write problem told at once, or collected while a write-all runs.
+    void vReportWriteProblem(const QString& text);
+
+    // Values the sensor is known to hold (read or confirmed), by property id.
+    QHash<QString, QVariant> m_oAcceptedValues;
+    QStringList m_oWriteProblems;
+    bool m_bCollectWriteProblems = false;
+    bool m_bTextEdited = false;
+    int m_nTeachLockBits = 0;
+    QString m_oWriteModeIcon;
 
     // == Teach read-back and window commands ==
+public slots:
+    // The form's factory-settings action (asks first; only while connected).
+    void vRestoreFactorySettings();
+    void vSetCompleteName(QString str);
+
+protected slots:
+    // The teach timer's expiry: reads the values the sensor taught itself into the tree.
+    void slotUpdatingTeachValues();
+
+public:
+    // The output read-back ("SwitchingThresholdA1"/"A2", or the pin function set to 4) and the
+    // reference read-back.
+    void vReadTeachedOutput(const QString& switchingThresholdId);
+    void vReadTeachedReference();
+    QTimer* teachTimer() const { return m_poTeachTimer; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Creates the teach timer and connects the window commands (constructor).
+    void vSetupTeachAndCommands();
+    // After a write of id with the device number: the teach timer or the output read-back.
+    void vTeachFollowUp(const QString& id, qint64 number);
+    // The window as the teach read-back and the commands see it (SensorWindow.cpp).
+    class CommandHost;
+    QTimer* m_poTeachTimer = nullptr;
 
     // == Settings files ==
+public slots:
+    // The tree and the Distance samples to a ".wts" file that the user chooses.
+    void vSaveSettings();
+    // Loads a settings file (with an empty name the user chooses it); true when it was loaded
+    // completely. A connected window then writes every parameter to the sensor; a file that
+    // fails to load, or loads only in part, changes nothing there.
+    bool bOpenSettings(QString fileName) override;
+    bool bOpenSettings();
+
+protected slots:
+    void vLoadSettings();
+
+protected:
+    void vSetupSettingsFiles();
+    // The loaded tree to the sensor (connected windows, complete loads only).
+    void vWriteLoadedSettings();
+
 
     // == Progress dialog and process-data output byte ==
+public:
+    // The progress dialog of connect, read-all and write-all. Shown, requests run without the
+    // busy waiter; its bar advances one step per 10 ms and, once full, hides the dialog and
+    // (in the connect phase) starts the live data. false hides it early; the steps go on.
+    void vShowDataFrameSenderUi(bool show);
+    // Steps of the next dialog (1000 unless set), or of the one running.
+    void vSetProgressLength(int length);
+    bool bProgressShown() const;
+    bool bShowProgress() const { return m_bShowProgress; }
+    bool bConnectPhase() const { return m_bRestartLiveData; }
+
+public slots:
+    void vUpdateProgressBar();
+    // The process-data dock's itemClicked: the ticked output rows as the output byte to the sensor.
+    void updateCheckState(QTreeWidgetItem* item, int column);
+
+protected:
+    void vSetupProgressAndOutputByte();
+    void vEndProgress();
+    // The end of the connect phase: live data and status checking as the live-data action says.
+    void vRestartLiveData();
+    EskarProgressDialog* m_poProgressDialog = nullptr;
+    int m_nProgressLength = 1000;
+    bool m_bShowProgress = true;
+    bool m_bCheckLiveData = false;
+    bool m_bProgressStepping = false;
+    bool m_bAutoConnecting = false;
 
     // Parameter transactions stop the query cycle so that no poll slips between a read request
     // and its fetch; the cycle goes on when the last one ends.

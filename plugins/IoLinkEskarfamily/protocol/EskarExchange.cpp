@@ -69,8 +69,8 @@ QByteArray EskarExchange::oReadAnswer(const EskarFrames::Address& address, bool 
     m_poTransport->bSendFrame(EskarFrames::oReadFrame(address), showUi);
     Pause::sleep(ReadPauseMs);
     m_poTransport->bSendFrame(EskarFrames::oPollFrame(), true);
-    Pause::sleep(ReadPauseMs);
-    Pause::sleep(FetchPauseMs);
+    // The two waits before the fetch as one: every sleep wakes late by the system's latency.
+    Pause::sleep(ReadPauseMs + FetchPauseMs);
     return m_poTransport->oSendFrameAndRead(EskarFrames::oFetchFrame(), std::string());
 }
 

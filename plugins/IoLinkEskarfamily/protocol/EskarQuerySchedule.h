@@ -52,6 +52,8 @@ public:
     void vSetObjectInfo(int value) { m_nObjectInfo = value; }
     // After a read or write of "ObjectInfo": the object info and the selector by the restart rule.
     void vApplyObjectInfo(int value);
+    // Drops the profile chunks collected so far (the Signal chart restarts).
+    void vClearProfile() { m_oProfile.clear(); }
 
     // 65 with the linearity request, else 50 with the exposure-time window, else 40 with object
     // info 1, else 0.

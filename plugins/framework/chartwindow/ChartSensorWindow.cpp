@@ -500,9 +500,8 @@ void ChartSensorWindow::chartThresholdChanged(unsigned int index, double value)
 {
     m_bSpecialCode = true;
     const int chart = m_oThresholdWidgets.indexOf(qobject_cast<Utils::ThresholdWindowWidgetUniversal*>(sender()));
-    // Only the lower, upper and middle marks stand for a parameter; the further marks (second
-    // middle, left, right) are display marks and write nothing.
-    if (chart < 0 || index > 2)
+    // The family decides which marks of which chart stand for a parameter.
+    if (chart < 0)
         return;
     vWriteChartThreshold(unsigned(chart), index, value);
 }

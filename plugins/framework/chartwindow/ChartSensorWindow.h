@@ -76,7 +76,7 @@ protected slots:
     virtual void chartThresholdChanged(unsigned int index, double value);
     virtual void slotCurrentOutputChanged(int index);
     virtual void resetIndependentPlotSlot(int chart);
-    void signalWriteModeIcon(bool signalIcon);
+    virtual void signalWriteModeIcon(bool signalIcon);
     void signalWriteModeIcon();
 
 protected:

@@ -52,7 +52,7 @@ private slots:
     {
         Bench bench;
         // 412.5 mm in the sensor: the tree shows what the sensor holds, not the catalogue default.
-        QVERIFY(bench.bStart({"set 61 0 00 06 4B 54", "distance 000003E8", "status 03"}));
+        QVERIFY(bench.bStart({"set 108 0 00 06 4B 54", "distance 000003E8", "status 03"}));
         QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 150.0);
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
@@ -91,11 +91,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("-0.001"), 10000);
 
         // A read answered with a device error keeps the value; a good one takes the new value.
-        QVERIFY(bench.bCommand("set 61 0 00 03 0D 40"));
-        QVERIFY(bench.bCommand("readerror 61 0 20"));
+        QVERIFY(bench.bCommand("set 108 0 00 03 0D 40"));
+        QVERIFY(bench.bCommand("readerror 108 0 20"));
         QVERIFY(!bench.window->bReadParameter(QStringLiteral("SwitchingThresholdA1"), false));
         QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 412.5);
-        QVERIFY(bench.bCommand("readerror 61 0 0"));
+        QVERIFY(bench.bCommand("readerror 108 0 0"));
         QVERIFY(bench.window->bReadParameter(QStringLiteral("SwitchingThresholdA1"), false));
         QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 200.0);
 
@@ -106,7 +106,7 @@ private slots:
         const QStringList received = bench.process.oLines(QStringLiteral("RX "));
         int reads = 0;
         for (int i = 0; i + 2 < received.size(); ++i) {
-            if (!received.at(i).startsWith(QLatin1String("RX 05 ")) || !received.at(i).endsWith(" 26 3D 00 00 OK"))
+            if (!received.at(i).startsWith(QLatin1String("RX 05 ")) || !received.at(i).endsWith(" 26 6C 00 00 OK"))
                 continue;
             ++reads;
             QCOMPARE(received.at(i + 1), QStringLiteral("RX 02 70 22 OK"));
@@ -167,25 +167,25 @@ private slots:
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
         QTimer* delay = bench.window->data()->poSendDelayTimer;
-        bench.vSetRange("SwitchingThresholdA1", 0.0, 10001.0);  // below the model's 60 mm
+        bench.vSetRange("LowerThresholdA1", 0.0, 10001.0);
 
         int before = bench.writes().size();
         QElapsedTimer clock;
         clock.start();
-        bench.vEdit("SwitchingThresholdA1", 12.3456);
+        bench.vEdit("LowerThresholdA1", 12.3456);
         QVERIFY(delay->isActive());
         QTRY_COMPARE(bench.writes().size(), before + 1);
         QVERIFY(clock.elapsed() >= delay->interval());
         QCOMPARE(bench.writes().last(), QStringLiteral("09 24 3D 00 00 00 00 30 39"));
-        QVERIFY(bench.window->bReadParameter(QStringLiteral("SwitchingThresholdA1"), false));
-        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 12.345);
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("LowerThresholdA1"), false));
+        QCOMPARE(bench.doubleValue("LowerThresholdA1"), 12.345);
 
         before = bench.writes().size();
         bench.vEdit("SwitchingThresholdA1", 300.0);
         bench.vEdit("HysteresisA1", 5.0);
         bench.vEdit("SwitchingThresholdA1", 301.0);
         QTRY_COMPARE(bench.writes().size(), before + 2);
-        QCOMPARE(bench.writes().mid(before), (QStringList{QStringLiteral("09 24 3D 00 00 00 04 97 C8"),
+        QCOMPARE(bench.writes().mid(before), (QStringList{QStringLiteral("09 24 6C 00 00 00 04 97 C8"),
                                                           QStringLiteral("09 24 3F 00 00 00 00 13 88")}));
         QTRY_VERIFY(!delay->isActive() && !bench.window->isBusy());
         QCOMPARE(bench.writes().size(), before + 2);

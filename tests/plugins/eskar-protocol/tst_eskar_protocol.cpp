@@ -290,7 +290,7 @@ void TestEskarProtocol::productName_data()
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("read");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("matches");  // against "ESL320M12"
+    QTest::addColumn<bool>("matches");  // against "ESL 320-M12"
     QTest::newRow("simulated") << (bytes("10 6B 27") + "ESL 320-M12") << true << "ESL 320-M12" << true;
     QTest::newRow("other letters follow") << (bytes("10 6B 27") + "ESX") << true << "ESX" << true;
     QTest::newRow("other sensor") << (bytes("10 6B 27") + "EXL 320") << true << "EXL 320" << false;
@@ -309,7 +309,7 @@ void TestEskarProtocol::productName()
     QString decoded;
     QCOMPARE(EskarDecoder::bProductName(answer, &decoded), read);
     QCOMPARE(decoded, name);
-    QCOMPARE(read && EskarDecoder::bIdentityMatches(decoded, "ESL320M12"), matches);
+    QCOMPARE(read && EskarDecoder::bIdentityMatches(decoded, "ESL 320-M12"), matches);
 }
 
 void TestEskarProtocol::processData_data()
@@ -789,9 +789,9 @@ void TestEskarProtocol::endToEndIdentification_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("identifier");
     QTest::addColumn<double>("maximumRange");
-    QTest::newRow("ESL 320-M12") << "ESL 320-M12" << "ESL320M12" << 660.0;
-    QTest::newRow("ESL 310-M12") << "ESL 310-M12" << "ESL310M12" << 660.0;
-    QTest::newRow("ESC 140-M08") << "ESC 140-M08" << "ESC140M08" << 240.0;
+    QTest::newRow("ESL 320-M12") << "ESL 320-M12" << "ESL 320-M12" << 660.0;
+    QTest::newRow("ESL 310-M12") << "ESL 310-M12" << "ESL 310-M12" << 660.0;
+    QTest::newRow("ESC 140-M08") << "ESC 140-M08" << "ESC 140-M08" << 240.0;
 }
 
 void TestEskarProtocol::endToEndIdentification()

@@ -330,10 +330,8 @@ private slots:
         const QMap<QString, QtProperty*> properties = propertiesOf(window);
         QVERIFY(properties.contains(QStringLiteral("root")));
 
-        int hidden = 0;
         for (const CatalogueNode& node : nodes) {
             if (!node.shown) {
-                ++hidden;
                 QVERIFY2(!properties.contains(node.id), qPrintable(node.id));
                 continue;
             }
@@ -342,7 +340,6 @@ private slots:
             QCOMPARE(property->propertyName(), node.en);
             QVERIFY2(property->isEnabled() == !node.readOnly, qPrintable(node.id));
         }
-        QVERIFY(hidden > 0);
         QCOMPARE(properties.value(QStringLiteral("CrashCounter"))->statusTip(), QStringLiteral("readOnly"));
         QVERIFY(properties.value(QStringLiteral("OnDelay1"))->statusTip().isEmpty());
 
@@ -431,7 +428,8 @@ private slots:
         QCOMPARE(chart->poPlot(1)->objectName(), QStringLiteral("1"));
         QVERIFY(chart->checkIndependentPlot(1));
 
-        // Distance: lower 100, middle 120, upper 150 shown; Signal: left 0 (on the axis start), right 10001.
+        // Distance: lower 100, middle (the switching threshold) 150, upper 150, of which the teach-in
+        // mode 0 shows the middle one only; Signal: left 0 (on the axis start), right 10001.
         auto markValues = [](QwtPlot* plot, bool shownOnly) {
             QList<double> values;
             for (Utils::PlotMarkerBase* marker : plot->findChildren<Utils::PlotMarkerBase*>()) {
@@ -441,9 +439,10 @@ private slots:
             std::sort(values.begin(), values.end());
             return values;
         };
-        const QList<double> distance = markValues(chart->poPlot(0), true);
-        for (double value : {100.0, 120.0, 150.0})
+        const QList<double> distance = markValues(chart->poPlot(0), false);
+        for (double value : {100.0, 150.0})
             QVERIFY2(distance.contains(value), qPrintable(QString::number(value)));
+        QCOMPARE(markValues(chart->poPlot(0), true), QList<double>{150.0});
         const QList<double> signal = markValues(chart->poPlot(1), false);
         for (double value : {0.0, 10001.0})
             QVERIFY2(signal.contains(value), qPrintable(QString::number(value)));

@@ -1,0 +1,80 @@
+#include "plugins/IoLinkEskarfamily/EskarServiceFrames.h"
+
+#include "plugins/framework/IoLinkFrame.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+constexpr int SystemCommandIndex = 2;
+constexpr int RestoreFactorySettings = 0x82;
+constexpr int TagPrepareCommand = 0x25;
+constexpr int MasterCommandIndex = 0;
+constexpr int MasterCommandSubIndex = 1;
+constexpr int TakeOutputByte = 0x98;
+constexpr int OneByteFrame = 6;
+
+int tagIndex(const QString& id)
+{
+    if (id == QLatin1String("FunctionTag"))
+        return 0x19;
+    if (id == QLatin1String("LocationTag"))
+        return 0x1A;
+    if (id == QLatin1String("AppSpecificTag"))
+        return 0x18;
+    return -1;
+}
+} // namespace
+
+std::string EskarServiceFrames::oFactoryResetFrame()
+{
+    return IoLinkFrame::oWriteParameter(SystemCommandIndex, 0, OneByteFrame, RestoreFactorySettings);
+}
+
+std::string EskarServiceFrames::oTagPrepareFrame()
+{
+    return IoLinkFrame::oBuild(TagPrepareCommand);
+}
+
+bool EskarServiceFrames::bIsTag(const QString& id)
+{
+    return tagIndex(id) >= 0;
+}
+
+std::string EskarServiceFrames::oTagFrame(const QString& id, const QString& text, QString* error)
+{
+    const int index = tagIndex(id);
+    const QByteArray bytes = text.toUtf8();
+    if (index < 0 || bytes.size() > TagBytes) {
+        if (error)
+            *error = index < 0 ? QCoreApplication::translate("SensorWindow", "%1 is no tag").arg(id)
+                               : QCoreApplication::translate("SensorWindow",
+                                                             "The text takes %1 bytes; the sensor keeps at most %2.")
+                                     .arg(bytes.size())
+                                     .arg(int(TagBytes));
+        return std::string();
+    }
+    std::string data;
+    data.push_back(char(index));
+    data.push_back('\0');
+    data.push_back('\0');
+    data.append(bytes.constData(), size_t(bytes.size()));
+    data.append(size_t(TagBytes - bytes.size()), '\0');
+    return IoLinkFrame::oBuild(IoLinkFrame::WriteParameter, data);
+}
+
+std::string EskarServiceFrames::oCheckStateFrame(int value)
+{
+    return IoLinkFrame::oBuild(IoLinkFrame::FamilyRequest, std::string(1, char(value & 0xFF)));
+}
+
+std::string EskarServiceFrames::oCheckStateCommitFrame()
+{
+    return IoLinkFrame::oWriteParameter(MasterCommandIndex, MasterCommandSubIndex, OneByteFrame, TakeOutputByte);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

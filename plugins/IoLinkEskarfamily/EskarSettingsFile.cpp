@@ -1,0 +1,210 @@
+#include "plugins/IoLinkEskarfamily/EskarSettingsFile.h"
+
+#include "plugins/framework/Sensor.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/ChartSensorWindow.h"
+#include "plugins/framework/settingsfile/PropertyTreeText.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "utils/charts/generic/ChartTextForm.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/Prompt.h"
+
+#include <cmath>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+const char* const EskarSettingsFile::cPluginId = "IoLinkEskarfamily";
+const char* const EskarSettingsFile::cChartElement = "chartdata";
+
+namespace {
+
+const char cChartSeparator = ';';
+
+bool bStringManager(const SensorWindowData* d, const QtAbstractPropertyManager* manager)
+{
+    return manager == d->poStringManager || manager == d->poEditStringManager;
+}
+
+} // namespace
+
+EskarSettingsFile::EskarSettingsFile(ChartSensorWindow* window)
+    : m_poWindow(window)
+{
+}
+
+QString EskarSettingsFile::sensorName() const
+{
+    return QString::fromStdString(m_poWindow->sensor().name());
+}
+
+QString EskarSettingsFile::propertyTreeText() const
+{
+    const SensorWindowData* d = m_poWindow->data();
+    PropertyTreeText text;
+    for (QtProperty* property : m_poWindow->oCollectSubProperties(d->poRootProperty)) {
+        const QString id = property->propertyId();
+        const QtAbstractPropertyManager* manager = property->propertyManager();
+        if (manager == d->poEnumManager) {
+            text.vAddInt(id, d->poEnumManager->value(property));
+        } else if (manager == d->poBoolManager) {
+            if (!id.contains(QLatin1String("LaserClass")))
+                text.vAddBool(id, d->poBoolManager->value(property));
+        } else if (manager == d->poIntManager) {
+            text.vAddInt(id, d->poIntManager->value(property));
+        } else if (manager == d->poDoubleManager) {
+            text.vAddDouble(id, d->poDoubleManager->value(property));
+        } else if (bStringManager(d, manager)) {
+            if (!id.contains(QLatin1String("ReadOnly")))
+                text.vAddText(id, static_cast<const QtStringPropertyManager*>(manager)->value(property));
+        }
+    }
+    return text.text();
+}
+
+bool EskarSettingsFile::bWrite(const QString& fileName) const
+{
+    SettingsFile file(QLatin1String(cPluginId), sensorName());
+    file.vSetPropertyTreeData(propertyTreeText());
+    const Utils::Charts::GenericChart* chart = m_poWindow->chart();
+    file.vSetChartData(QLatin1String(cChartElement), chart ? QString::fromStdString(chart->dataToString(0)) : QString());
+    return file.bSave(m_poWindow, fileName);
+}
+
+bool EskarSettingsFile::bSave()
+{
+    const QString fileName = Utils::Prompt::getSaveFileName(m_poWindow, tr("Save As..."),
+                                                            SettingsFile::defaultFileName(sensorName()),
+                                                            QStringLiteral("*.wts"));
+    return !fileName.isEmpty() && bWrite(fileName);
+}
+
+QString EskarSettingsFile::askOpenFileName() const
+{
+    const QStringList files =
+        Utils::Prompt::getOpenFileNames(m_poWindow, QString(), QString(), tr("Sensor Settings (*.wts)"));
+    return files.isEmpty() ? QString() : files.first();
+}
+
+QVariant EskarSettingsFile::oValueFor(QtProperty* property, const QString& text) const
+{
+    const SensorWindowData* d = m_poWindow->data();
+    const QtAbstractPropertyManager* manager = property->propertyManager();
+    const int number = PropertyTreeText::nToInt(text);
+    if (manager == d->poEnumManager) {
+        if (number < 0 || number >= d->poEnumManager->enumNames(property).size())
+            return QVariant();
+        return number;
+    }
+    if (manager == d->poBoolManager)
+        return number != 0;
+    if (manager == d->poIntManager) {
+        if (number < d->poIntManager->minimum(property) || number > d->poIntManager->maximum(property))
+            return QVariant();
+        return number;
+    }
+    if (manager == d->poDoubleManager) {
+        // The limits the property has now: a file never widens them.
+        const double value = PropertyTreeText::dToDouble(text);
+        if (!std::isfinite(value) || value < d->poDoubleManager->minimum(property)
+            || value > d->poDoubleManager->maximum(property))
+            return QVariant();
+        return value;
+    }
+    if (bStringManager(d, manager))
+        return text;
+    return QVariant();
+}
+
+EskarSettingsFile::Outcome EskarSettingsFile::eRead(const QString& fileName)
+{
+    m_oAssignments.clear();
+    m_oRefusedNames.clear();
+    m_bChart = false;
+    m_oChartText.clear();
+
+    SettingsFile file;
+    if (file.eOpen(m_poWindow, fileName, QLatin1String(cPluginId), sensorName()) != SettingsFile::LoadResult::Loaded)
+        return Outcome::Refused;
+
+    const QString chartElement = QLatin1String(cChartElement);
+    if (file.bHasChartData(chartElement)) {
+        // A chart text that cannot be read makes the file a broken one: nothing is taken from it.
+        m_oChartText = file.chartData(chartElement).toStdString();
+        Utils::Charts::ChartTextForm::Records records;
+        if (!Utils::Charts::ChartTextForm::bReadAbsolute(m_oChartText, cChartSeparator, records)) {
+            m_oChartText.clear();
+            SettingsFile::vReportCorrupted(m_poWindow);
+            return Outcome::Refused;
+        }
+        m_bChart = true;
+    }
+
+    if (file.bHasPropertyTreeData()) {
+        const SensorWindowData* d = m_poWindow->data();
+        PropertyTreeText text;
+        text.vParse(file.propertyTreeData());
+        for (const PropertyTreeText::Entry& entry : text.entries()) {
+            QtProperty* property = m_poWindow->poFindSubProperty(d->poRootProperty, entry.id.toLatin1().toStdString());
+            if (!property)
+                continue;
+            const QVariant value = oValueFor(property, entry.value);
+            const QtAbstractPropertyManager* manager = property->propertyManager();
+            if (value.isValid())
+                m_oAssignments.append(Assignment{property, value});
+            else if (manager == d->poEnumManager || manager == d->poIntManager || manager == d->poDoubleManager)
+                m_oRefusedNames.append(property->propertyName());
+        }
+    }
+
+    const bool complete = file.bComplete(QStringList(chartElement)) && m_oRefusedNames.isEmpty();
+    return complete ? Outcome::Complete : Outcome::Partial;
+}
+
+void EskarSettingsFile::vReportPartial(bool nothingTaken) const
+{
+    if (!m_oRefusedNames.isEmpty()) {
+        const QString list = m_oRefusedNames.join(QLatin1String(", "));
+        Utils::Prompt::warning(
+            m_poWindow, tr("Opening settings..."),
+            nothingTaken ? tr("These values lie outside the limits of the current sensor: %1. Nothing was loaded.").arg(list)
+                         : tr("These values lie outside the limits of the current sensor and were not loaded: %1").arg(list));
+    } else if (nothingTaken) {
+        SettingsFile::vReportCorrupted(m_poWindow);
+    }
+}
+
+bool EskarSettingsFile::bApply()
+{
+    const SensorWindowData* d = m_poWindow->data();
+    for (const Assignment& assignment : m_oAssignments) {
+        QtProperty* property = assignment.poProperty;
+        const QtAbstractPropertyManager* manager = property->propertyManager();
+        if (manager == d->poEnumManager)
+            d->poEnumManager->setValue(property, assignment.oValue.toInt());
+        else if (manager == d->poBoolManager)
+            d->poBoolManager->setValue(property, assignment.oValue.toBool());
+        else if (manager == d->poIntManager)
+            d->poIntManager->setValue(property, assignment.oValue.toInt());
+        else if (manager == d->poDoubleManager)
+            d->poDoubleManager->setValue(property, assignment.oValue.toDouble());
+        else if (bStringManager(d, manager))
+            static_cast<QtStringPropertyManager*>(property->propertyManager())->setValue(property,
+                                                                                        assignment.oValue.toString());
+    }
+    Utils::Charts::GenericChart* chart = m_poWindow->chart();
+    if (!m_bChart || !chart)
+        return false;
+    chart->clear();
+    chart->setDataFromString(0, m_oChartText, cChartSeparator);
+    return true;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <string>
+
+class QtProperty;
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class ChartSensorWindow;
+
+// The Eskar window's settings files (".wts"): the framework's settings file with the parameter
+// text of the whole tree and the Distance chart's samples ("chartdata").
+//
+// Opening is done in two steps so that nothing is touched before the whole file has been
+// checked: eRead reads the file, checks that it is for this sensor and turns every entry into a
+// value for its property; bApply then puts those values into the tree and the samples into the
+// chart. An entry whose value lies outside the limits its property has now is not taken (the
+// limits are never widened for a file), and the load then counts as partial.
+class EskarSettingsFile
+{
+    Q_DECLARE_TR_FUNCTIONS(EskarSettingsFile)
+
+public:
+    enum class Outcome {
+        Refused,   // unreadable, malformed, another sensor's file or a broken chart text: nothing to apply
+        Partial,   // applicable, but elements are missing or entries were refused
+        Complete   // every element found and every entry taken
+    };
+
+    static const char* const cPluginId;      // "IoLinkEskarfamily"
+    static const char* const cChartElement;  // "chartdata"
+
+    explicit EskarSettingsFile(ChartSensorWindow* window);
+
+    // The parameter text of the window's tree, in tree order.
+    QString propertyTreeText() const;
+
+    // Asks for the file (suggesting "<sensor>-settings-dd-MM-yyyy.wts") and writes it atomically.
+    // False when cancelled or when the write failed.
+    bool bSave();
+    // Writes the file atomically; a failure is reported to the user and returns false.
+    bool bWrite(const QString& fileName) const;
+
+    // The file dialog of opening; empty when cancelled.
+    QString askOpenFileName() const;
+
+    // Reads and checks fileName; a refused file is reported to the user.
+    Outcome eRead(const QString& fileName);
+    // Tells the user why the last eRead was partial: the refused entries, or (nothingTaken, when
+    // the window takes nothing from the file) that it is incomplete. Missing elements of a file
+    // the window takes in part are not reported.
+    void vReportPartial(bool nothingTaken) const;
+    // Puts what eRead found into the tree and the chart; true when the chart was filled. The
+    // caller keeps the value handlers disconnected around it.
+    bool bApply();
+
+private:
+    struct Assignment
+    {
+        QtProperty* poProperty;
+        QVariant oValue;
+    };
+
+    QString sensorName() const;
+    // The value entry text gives property, or an invalid variant when it lies outside its limits.
+    QVariant oValueFor(QtProperty* property, const QString& text) const;
+
+    ChartSensorWindow* m_poWindow;
+    QVector<Assignment> m_oAssignments;
+    bool m_bChart = false;      // a well-formed chart element was found
+    std::string m_oChartText;  // its samples
+    QStringList m_oRefusedNames;  // of the entries outside their limits
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QtProperty;
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class SensorWindowBase;
+
+// The parameter tree of a sensor window as the Eskar rules read and change it: properties by
+// id, their values as whole numbers (bool, int, enum item) or doubles, visibility and enabling.
+// A property the tree does not hold is passed over: it reads as missing and is never changed.
+class EskarTreeAccess
+{
+public:
+    explicit EskarTreeAccess(SensorWindowBase* window);
+
+    QtProperty* poProperty(const QString& id) const;
+    bool bHas(const QString& id) const { return poProperty(id) != nullptr; }
+    // The value of a bool, int or enum property (the item index); `missing` for any other.
+    int nValue(const QString& id, int missing = -1) const;
+    int nValue(QtProperty* property, int missing = -1) const;
+    // The value of a double property; `missing` for any other.
+    double dValue(const QString& id, double missing = 0.0) const;
+
+    void vSetItem(const QString& id, int item) const;
+    void vSetDouble(const QString& id, double value) const;
+    void vSetDoubleRange(const QString& id, double minimum, double maximum) const;
+    void vShow(const QString& id, bool visible) const;
+    void vShow(const QStringList& ids, bool visible) const;
+    void vEnable(const QString& id, bool enabled) const;
+
+private:
+    SensorWindowBase* m_poWindow;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

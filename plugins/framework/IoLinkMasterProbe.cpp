@@ -1,0 +1,165 @@
+#include "plugins/framework/IoLinkMasterProbe.h"
+
+#include "morlix/AbstractDevice.h"
+#include "morlix/PortSettings.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/IoLinkFrame.h"
+#include "utils/platform/Pause.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+// True while a probe of this library identifies a device (all ports share it).
+std::atomic<bool> s_bIdentifying{false};
+
+constexpr int DeviceInfoCommand = 0x12;
+constexpr int ReadDeviceCommand = 0x11;
+constexpr int PrepareCommand = 0x21;
+constexpr int ProcessDataCommand = 0x22;
+constexpr int ReadParameterCommand = 0x26;
+constexpr int FetchCommand = 0x27;
+constexpr unsigned char MasterMark = 0x03;
+constexpr std::size_t MasterAnswerBytes = 4;
+
+std::string oBytes(std::initializer_list<unsigned char> bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+const char* const IoLinkMasterProbe::ModelFragments[2] = {"PK1", "PK2"};
+
+std::string IoLinkMasterProbe::oConnectionCheckRequest()
+{
+    return IoLinkFrame::oBuild(DeviceInfoCommand, oBytes({0x01}));
+}
+
+std::vector<std::string> IoLinkMasterProbe::oIdentificationRequests()
+{
+    const std::string processData = IoLinkFrame::oBuild(ProcessDataCommand);
+    return {IoLinkFrame::oBuild(ReadDeviceCommand, oBytes({0x09, 0x03})),
+            processData,
+            IoLinkFrame::oBuild(PrepareCommand, oBytes({0x03})),
+            IoLinkFrame::oBuild(ReadParameterCommand, oBytes({0x12, 0x00, 0x00})),  // the product name
+            processData,
+            processData,
+            IoLinkFrame::oBuild(FetchCommand)};
+}
+
+std::vector<std::string> IoLinkMasterProbe::oDeviceInfoRequests()
+{
+    return {IoLinkFrame::oBuild(DeviceInfoCommand, oBytes({0x33})),
+            IoLinkFrame::oBuild(DeviceInfoCommand, oBytes({0x34}))};
+}
+
+bool IoLinkMasterProbe::bIsMasterAnswer(const std::string& answer)
+{
+    return answer.size() == MasterAnswerBytes
+        && answer.find(char(MasterMark)) != std::string::npos;
+}
+
+std::string IoLinkMasterProbe::oCleaned(const std::string& answer)
+{
+    std::string cleaned = answer;
+    cleaned.erase(std::remove(cleaned.begin(), cleaned.end(), '\0'), cleaned.end());
+    return cleaned;
+}
+
+bool IoLinkMasterProbe::bTextAnswer(const std::string& answer, std::string* text)
+{
+    std::string rest = oCleaned(answer);
+    if (rest.size() > std::size_t(HeaderBytes))
+        rest.erase(0, HeaderBytes);
+    if (rest.size() <= std::size_t(HeaderBytes))
+        return false;
+    if (text)
+        *text = rest.substr(0, rest.find('\0'));
+    return true;
+}
+
+Morlix::SensorBasic IoLinkMasterProbe::oTextRecord(const std::string& text)
+{
+    Morlix::SensorBasic record;
+    record.setCcustomDescription(TextDescription);
+    const bool ultrasonic = std::any_of(std::begin(ModelFragments), std::end(ModelFragments),
+                                        [&text](const char* fragment) { return text.find(fragment) != std::string::npos; });
+    record.setId(ultrasonic ? std::string(UltrasonicIdentifier) : text);
+    record.setGroup(TextGroup);
+    record.setType({0});
+    record.setFirmwareVersion({0});
+    return record;
+}
+
+Morlix::SensorBasic IoLinkMasterProbe::oIoLinkRecord(const std::string& answer)
+{
+    // Numbers are read from the bytes as they arrived: a zero byte is a value here.
+    auto byteFromEnd = [&answer](std::size_t n) {
+        return answer.size() >= n ? int(static_cast<unsigned char>(answer[answer.size() - n])) : 0;
+    };
+    Morlix::SensorBasic record;
+    record.setCcustomDescription(IoLinkDescription);
+    record.setGroup(byteFromEnd(3));
+    record.setType({byteFromEnd(2)});
+    record.setFirmwareVersion({byteFromEnd(1)});
+    return record;
+}
+
+std::string IoLinkMasterProbe::oExchange(AppCore::Communication::AbstractDevice* device, const std::string& request)
+{
+    device->nWriteData(request);
+    Utils::Platform::Pause::sleep(WaitMs);
+    return device->oReadData();
+}
+
+Morlix::SensorBasic* IoLinkMasterProbe::poScanForSensor(AppCore::Communication::AbstractDevice* device)
+{
+    if (!device)
+        return nullptr;
+    Morlix::PortSettings settings;
+    settings.vInit();
+    if (const Morlix::PortSettings* current = device->poPortSettings())
+        settings.oPortName = current->oPortName;
+
+    bool master = false;
+    for (int attempt = 0; attempt < Attempts && !master; ++attempt) {
+        device->vClose();
+        settings.nBaudRate = BaudRate;
+        device->vSetPortSettings(settings);
+        // While another port's probe identifies, this attempt touches nothing and fails.
+        if (s_bIdentifying)
+            continue;
+        device->bOpen();
+        master = bIsMasterAnswer(oExchange(device, oConnectionCheckRequest()));
+    }
+    if (!master) {
+        device->vClose();
+        return nullptr;
+    }
+
+    s_bIdentifying = true;
+    std::string answer;
+    for (const std::string& request : oIdentificationRequests())
+        answer = oExchange(device, request);
+    std::string text;
+    Morlix::SensorBasic record;
+    if (bTextAnswer(answer, &text)) {
+        record = oTextRecord(text);
+    } else {
+        for (const std::string& request : oDeviceInfoRequests())
+            answer = oExchange(device, request);
+        record = oIoLinkRecord(answer);
+    }
+    auto* result = new Morlix::SensorBasic(record);
+    s_bIdentifying = false;
+    device->vClose();
+    return result;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,533 @@
+// The output, pin-function and simulation rules of the Eskar window. Offline, on the window's
+// tree built from the real catalogue: which settings the modes show and hide, the exclusive
+// teach-input pin, the threshold marks of the output in the output combo, the detection range
+// on the Signal chart and the editing ranges of the simulation values. Against the simulated
+// sensor: values the rules change in the tree are never sent by themselves, and a written edit
+// applies the rules to the tree.
+
+#include "EskarBench.h"
+#include "morlix/Globals.h"
+#include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/PlotMarkerBase.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/Prompt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLoggingCategory>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <memory>
+
+using CorvelSensorPlugin::Core::EskarOutputRules;
+using CorvelSensorPlugin::Core::SensorWindow;
+using Utils::ThresholdWindowWidget;
+
+namespace {
+
+enum Flag { AnalogOutput = 1, AnalogSimulation = 2, AnalogTeach = 4 };
+
+const QStringList CoupledIds{"SensorOffsetCoupled",    "SensorDistanceCoupled", "ReferenceThicknessCoupled",
+                             "SSC1SwitchPointCoupled", "ToleranceRangeCoupled", "SSC2SwitchPointCoupled",
+                             "Characteristic",         "TEACHREFERENCEBUTTON"};
+const QStringList SimulationIds{"TestA1",
+                                "TestA2",
+                                "SimulationDistanceValue",
+                                "SimulationMeasurementValue",
+                                "SimulationWarning",
+                                "SimulationContamination",
+                                "SimulationAmbient",
+                                "SimulationFatalError",
+                                "SimulationTemperatureError",
+                                "SimulationTemperatureWarningHigh",
+                                "SimulationTemperatureWarningLow",
+                                "SimulationUndervoltage",
+                                "SimulationShortCircuit"};
+const QStringList AnalogSimulationIds{"SimulaionAnalogVoltage", "SimulaionAnalogCurrent", "SimulationAnalogOutput"};
+
+QStringList without(QStringList ids, const QStringList& removed)
+{
+    for (const QString& id : removed)
+        ids.removeAll(id);
+    return ids;
+}
+
+QtProperty* treeProperty(const SensorWindow& window, const QString& id)
+{
+    return window.poFindSubProperty(window.data()->poRootProperty, id.toStdString());
+}
+
+bool shown(const SensorWindow& window, const QString& id)
+{
+    QtTreePropertyBrowser* browser = window.data()->poPropertyBrowser;
+    QtProperty* found = treeProperty(window, id);
+    if (!found)
+        return false;
+    for (QtBrowserItem* item : browser->items(found)) {
+        if (browser->isItemVisible(item))
+            return true;
+    }
+    return false;
+}
+
+// Values as the window's own code sets them: with the value handlers disconnected.
+void vSetValues(SensorWindow& window, const QString& values)
+{
+    const CorvelSensorPlugin::Core::SensorWindowData* d = window.data();
+    window.vSetTreeDataHandling(false);
+    for (const QString& pair : values.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString id = pair.section(QLatin1Char('='), 0, 0);
+        const double value = pair.section(QLatin1Char('='), 1).toDouble();
+        QtProperty* found = treeProperty(window, id);
+        QVERIFY2(found, qPrintable(id));
+        const QtAbstractPropertyManager* manager = found->propertyManager();
+        if (manager == d->poEnumManager)
+            d->poEnumManager->setValue(found, int(value));
+        else if (manager == d->poBoolManager)
+            d->poBoolManager->setValue(found, value != 0.0);
+        else if (manager == d->poIntManager)
+            d->poIntManager->setValue(found, int(value));
+        else if (manager == d->poDoubleManager)
+            d->poDoubleManager->setValue(found, value);
+        else
+            QFAIL(qPrintable(id + QStringLiteral(" has no value")));
+    }
+    window.vSetTreeDataHandling(true);
+}
+
+int item(const SensorWindow& window, const char* id)
+{
+    return window.data()->poEnumManager->value(treeProperty(window, QLatin1String(id)));
+}
+
+double number(const SensorWindow& window, const char* id)
+{
+    return window.data()->poDoubleManager->value(treeProperty(window, QLatin1String(id)));
+}
+
+Utils::PlotMarkerBase* mark(const SensorWindow& window, int widget, int index)
+{
+    return window.poThresholdWidget(widget)->poMark(index);
+}
+
+bool markShown(const SensorWindow& window, int index)
+{
+    return !mark(window, 0, index)->isHidden();
+}
+
+} // namespace
+
+class TestEskarRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+        Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
+            prompts << request.text;
+            Utils::Prompt::Answer answer;
+            answer.button = QMessageBox::Ok;
+            return answer;
+        });
+    }
+    void init() { prompts.clear(); }
+
+    // Which settings the modes and the model flags show and hide.
+    void visibility_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QStringList>("before");  // shown before the rules run
+        QTest::addColumn<QStringList>("visible");
+        QTest::addColumn<QStringList>("hidden");
+
+        const QStringList outputOne{"NONCA1", "NPNPNP1", "OnDelay1", "OffDelay1"};
+        const QStringList outputTwo{"NONCA2", "NPNPNP2", "OnDelay2", "OffDelay2"};
+        QTest::newRow("A1 switching output") << "PinFunctionA1=0" << 0 << QStringList()
+                                             << outputOne + QStringList{"Output1Settings"} << QStringList{"InputMode1"};
+        QTest::newRow("A1 input") << "PinFunctionA1=3" << 0 << QStringList() << QStringList{"InputMode1"} << outputOne;
+        QTest::newRow("A1 off") << "PinFunctionA1=5" << 0 << QStringList() << QStringList()
+                                << QStringList{"Output1Settings", "InputMode1"};
+        QTest::newRow("A2 window") << "PinFunctionA2=1" << 0 << QStringList()
+                                   << outputTwo + QStringList{"Output2Settings", "PinFunctionA2"}
+                                   << QStringList{"InputMode2"};
+        QTest::newRow("A2 teach input") << "PinFunctionA1=0;PinFunctionA2=4" << 0 << QStringList()
+                                        << QStringList{"InputMode2", "Output2Settings"} << outputTwo;
+        QTest::newRow("A2 off") << "PinFunctionA2=5" << 0 << QStringList() << QStringList()
+                                << QStringList{"Output2Settings"};
+        QTest::newRow("A2 carries the analogue output")
+            << "PinFunctionA2=0" << int(AnalogOutput) << QStringList() << QStringList{"NONCA2", "OnDelay2"}
+            << QStringList{"PinFunctionA2", "Output2Settings"};
+        QTest::newRow("pin 3 input") << "PinFunctionA3=1" << 0 << QStringList()
+                                     << QStringList{"InputMode3", "Output3Settings"} << QStringList();
+        QTest::newRow("pin 3 other") << "PinFunctionA3=2" << 0 << QStringList() << QStringList()
+                                     << QStringList{"InputMode3", "Output3Settings"};
+        QTest::newRow("hysteresis") << "HysteresisMode1=0;HysteresisMode2=1" << 0 << QStringList()
+                                    << QStringList{"HysteresisA2"} << QStringList{"HysteresisA1"};
+        QTest::newRow("teach one point")
+            << "TeachInMode1=0" << 0 << QStringList() << QStringList{"SwitchingThresholdA1"}
+            << QStringList{"LowerThresholdA1", "UpperThresholdA1", "SSC1JumpDirection", "SSC1IntensitySwitchPoint"};
+        QTest::newRow("teach window") << "TeachInMode2=2" << 0 << QStringList()
+                                      << QStringList{"LowerThresholdA2", "UpperThresholdA2", "SwitchingThresholdA2"}
+                                      << QStringList{"SSC2JumpDirection"};
+        QTest::newRow("jump detection")
+            << "TeachInMode2=3;SSC2JumpHeightMaxNoLimit=0;SSC2JumpHeightMinNoLimit=1" << 0 << QStringList()
+            << QStringList{"SSC2JumpDirection", "SSC2CycleOffset", "SSC2JumpImpulse", "SwitchingThresholdA2",
+                           "SSC2JumpHeightMaxNoLimit", "SSC2JumpHeightMinNoLimit", "SSC2JumpHeightMin"}
+            << QStringList{"SSC2JumpHeightMax", "SSC2IntensitySwitchPoint", "LowerThresholdA2"};
+        QTest::newRow("intensity")
+            << "TeachInMode1=4" << 0 << QStringList()
+            << QStringList{"SSC1IntensitySwitchPoint", "SSC1DistanceWindow", "SSC1IntensityWindow", "SwitchingThresholdA1"}
+            << QStringList{"SSC1JumpDirection", "SSC1JumpHeightMin", "UpperThresholdA1"};
+        QTest::newRow("no analogue output") << "" << 0 << QStringList{"AnalogMode"} << QStringList()
+                                            << QStringList{"AnalogMode"};
+        QTest::newRow("analogue teach")
+            << "analogTeachMode=1" << int(AnalogOutput | AnalogTeach) << QStringList()
+            << QStringList{"AnalogMode", "AnalogPointsDistance", "AnalogPointsTolerance", "ANALOGTEACHBUTTON1",
+                           "ANALOGTEACHBUTTON2", "ANALOGTEACHBUTTON3"}
+            << QStringList();
+        QTest::newRow("analogue distance") << "analogTeachMode=0" << int(AnalogOutput) << QStringList()
+                                           << QStringList{"AnalogMode", "AnalogPointsDistance"}
+                                           << QStringList{"AnalogPointsTolerance"};
+        QTest::newRow("analogue tolerance") << "analogTeachMode=1" << int(AnalogOutput) << QStringList()
+                                            << QStringList{"AnalogMode", "AnalogPointsTolerance"}
+                                            << QStringList{"AnalogPointsDistance"};
+        QTest::newRow("coupled distance") << "SensorModeEffectiveReadOnly=2" << 0 << QStringList()
+                                          << without(CoupledIds, {"SensorOffsetCoupled"})
+                                          << QStringList{"SensorOffsetCoupled"};
+        QTest::newRow("coupled thickness") << "SensorModeEffectiveReadOnly=3" << 0 << QStringList()
+                                           << without(CoupledIds, {"SensorDistanceCoupled"})
+                                           << QStringList{"SensorDistanceCoupled"};
+        QTest::newRow("not coupled") << "SensorModeEffectiveReadOnly=1" << 0 << CoupledIds << QStringList()
+                                     << CoupledIds;
+        QTest::newRow("test mode off") << "TestMode=0" << int(AnalogOutput | AnalogSimulation)
+                                       << SimulationIds + AnalogSimulationIds << QStringList()
+                                       << SimulationIds + AnalogSimulationIds;
+        QTest::newRow("test mode off, no analogue output")
+            << "TestMode=0" << 0 << SimulationIds + AnalogSimulationIds << AnalogSimulationIds << SimulationIds;
+        QTest::newRow("test mode on") << "TestMode=1;SimulationDistanceValue=0" << int(AnalogOutput | AnalogSimulation)
+                                      << QStringList() << SimulationIds + AnalogSimulationIds << QStringList();
+        QTest::newRow("test mode on, special distance")
+            << "TestMode=1;SimulationDistanceValue=2" << 0 << QStringList()
+            << without(SimulationIds, {"SimulationMeasurementValue"}) << QStringList{"SimulationMeasurementValue"};
+        QTest::newRow("test mode on, analogue output not simulated")
+            << "TestMode=1" << int(AnalogOutput) << AnalogSimulationIds << QStringList{"TestA1", "SimulationWarning"}
+            << AnalogSimulationIds;
+    }
+    void visibility()
+    {
+        QFETCH(QString, values);
+        QFETCH(int, flags);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, visible);
+        QFETCH(QStringList, hidden);
+
+        SensorWindow window(EskarTest::eskarSensor());
+        vSetValues(window, values);
+        for (const QString& id : before)
+            window.vSetPropertyVisible(id, true);
+        EskarOutputRules::Model model;
+        model.bAnalogOutput = flags & AnalogOutput;
+        model.bAnalogSimulation = flags & AnalogSimulation;
+        model.bAnalogTeach = flags & AnalogTeach;
+        EskarOutputRules::DetectionRange range;
+        EskarOutputRules(&window).vUpdateOutputDependencies(model, &range);
+
+        for (const QString& id : visible)
+            QVERIFY2(shown(window, id), qPrintable(id + QStringLiteral(" hidden")));
+        for (const QString& id : hidden) {
+            QVERIFY2(treeProperty(window, id), qPrintable(id + QStringLiteral(" missing")));
+            QVERIFY2(!shown(window, id), qPrintable(id + QStringLiteral(" shown")));
+        }
+        // Nothing the rules did reached the write path.
+        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+    }
+
+    // One pin at a time is the teach input: output 1 wins; the other pin is reset in the tree
+    // and disabled until the first is changed.
+    void teachInputIsExclusive_data()
+    {
+        QTest::addColumn<int>("pinOne");
+        QTest::addColumn<int>("pinTwo");
+        QTest::addColumn<int>("pinOneAfter");
+        QTest::addColumn<int>("pinTwoAfter");
+        QTest::addColumn<bool>("pinOneEnabled");
+        QTest::addColumn<bool>("pinTwoEnabled");
+        QTest::newRow("both") << 4 << 4 << 4 << 0 << true << false;
+        QTest::newRow("first") << 4 << 1 << 4 << 0 << true << false;
+        QTest::newRow("second") << 2 << 4 << 0 << 4 << false << true;
+        QTest::newRow("neither") << 3 << 5 << 3 << 5 << true << true;
+    }
+    void teachInputIsExclusive()
+    {
+        QFETCH(int, pinOne);
+        QFETCH(int, pinTwo);
+        SensorWindow window(EskarTest::eskarSensor());
+        // A previous run's disabled pin is enabled again when the reason has gone.
+        vSetValues(window, QStringLiteral("PinFunctionA1=4;PinFunctionA2=0"));
+        window.vUpdateOutputDependencies(QString());
+        QVERIFY(!treeProperty(window, "PinFunctionA2")->isEnabled());
+
+        vSetValues(window, QStringLiteral("PinFunctionA1=%1;PinFunctionA2=%2").arg(pinOne).arg(pinTwo));
+        window.vUpdateOutputDependencies(QString());
+        QTEST(item(window, "PinFunctionA1"), "pinOneAfter");
+        QTEST(item(window, "PinFunctionA2"), "pinTwoAfter");
+        QTEST(treeProperty(window, "PinFunctionA1")->isEnabled(), "pinOneEnabled");
+        QTEST(treeProperty(window, "PinFunctionA2")->isEnabled(), "pinTwoEnabled");
+        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+    }
+
+    // The Distance chart shows the marks of the output the combo selects; the combo's index
+    // reaches the rules through the combo itself, not through the slot's argument.
+    void marksOfTheSelectedOutput()
+    {
+        SensorWindow window(EskarTest::eskarSensor());
+        QComboBox* combo = window.outputCombo();
+        QVERIFY(combo);
+        vSetValues(window, QStringLiteral("TeachInMode1=2;SwitchingThresholdA1=500.7;LowerThresholdA1=600;"
+                                          "UpperThresholdA1=20;HysteresisA1=5.9;HysteresisMode1=1;"
+                                          "TeachInMode2=0;SwitchingThresholdA2=300;HysteresisA2=3.2"));
+        combo->setCurrentIndex(0);
+        window.vUpdateOutputDependencies(QString());
+
+        using W = ThresholdWindowWidget;
+        QVERIFY(markShown(window, W::MiddleMark));
+        QCOMPARE(mark(window, 0, W::MiddleMark)->value(), 500.7);
+        QCOMPARE(mark(window, 0, W::MiddleMark)->thickness(), 0u);  // the noise ends at 0
+        QVERIFY(markShown(window, W::LowerMark) && markShown(window, W::UpperMark));
+        QCOMPARE(mark(window, 0, W::LowerMark)->value(), 100.0);  // |500 - 600|
+        QCOMPARE(mark(window, 0, W::UpperMark)->value(), 520.0);  // 500 + 20
+        QCOMPARE(mark(window, 0, W::LowerMark)->thickness(), 5u);
+        QCOMPARE(mark(window, 0, W::UpperMark)->thickness(), 5u);
+        QVERIFY(!markShown(window, W::MiddleMark1));
+
+        // Output 2: its own marks; the settings of output 1 stay shown.
+        combo->setCurrentIndex(1);
+        QVERIFY(markShown(window, W::MiddleMark));
+        QCOMPARE(mark(window, 0, W::MiddleMark)->value(), 300.0);
+        QCOMPARE(mark(window, 0, W::MiddleMark)->thickness(), 3u);
+        QVERIFY(!markShown(window, W::LowerMark) && !markShown(window, W::UpperMark));
+        QVERIFY(shown(window, QStringLiteral("LowerThresholdA1")));
+        QVERIFY(shown(window, QStringLiteral("SwitchingThresholdA2")));
+
+        // The slot's index is ignored.
+        QMetaObject::invokeMethod(&window, "slotCurrentOutputChanged", Q_ARG(int, 5));
+        QCOMPARE(mark(window, 0, W::MiddleMark)->value(), 300.0);
+        QVERIFY(!markShown(window, W::LowerMark));
+
+        // Pin 2 switched off: no mark for output 2.
+        vSetValues(window, QStringLiteral("PinFunctionA2=5"));
+        QMetaObject::invokeMethod(&window, "slotCurrentOutputChanged", Q_ARG(int, 0));
+        QVERIFY(!markShown(window, W::MiddleMark));
+        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+    }
+
+    // Outside the coupled modes the marks can be dragged exactly while the read action is off.
+    void marksFollowTheReadAction()
+    {
+        SensorWindow window(EskarTest::eskarSensor());
+        QAction* read = window.form()->actionRead;
+        Utils::PlotMarkerBase* middle = mark(window, 0, ThresholdWindowWidget::MiddleMark);
+        read->setChecked(true);
+        window.vUpdateOutputDependencies(QString());
+        QVERIFY(!middle->bMovable());
+        read->setChecked(false);
+        window.vUpdateOutputDependencies(QString());
+        QVERIFY(middle->bMovable());
+
+        vSetValues(window, QStringLiteral("SensorMode=2"));
+        read->setChecked(true);
+        window.vUpdateOutputDependencies(QString());
+        QVERIFY(middle->bMovable());
+    }
+
+    // A far value beyond the measuring range means "no limit": 30000; both values go to the
+    // Signal chart's left and right marks and are kept as the accepted range.
+    void detectionRange_data()
+    {
+        QTest::addColumn<double>("nearValue");
+        QTest::addColumn<double>("farValue");
+        QTest::addColumn<double>("farAfter");
+        QTest::newRow("beyond the range") << 12.0 << 2000.0 << 30000.0;
+        QTest::newRow("within the range") << 40.0 << 800.0 << 800.0;
+        QTest::newRow("at the range's end") << 0.0 << 1010.0 << 1010.0;
+    }
+    void detectionRange()
+    {
+        QFETCH(double, nearValue);
+        QFETCH(double, farValue);
+        QFETCH(double, farAfter);
+        SensorWindow window(EskarTest::eskarSensor());
+        QCOMPARE(window.dMaximumRange(), 1010.0);
+        vSetValues(window, QStringLiteral("DetectionRangeNear=%1;DetectionRangeFar=%2").arg(nearValue).arg(farValue));
+        window.vUpdateOutputDependencies(QString());
+        QCOMPARE(number(window, "DetectionRangeFar"), farAfter);
+        QCOMPARE(window.dDetectionRangeNear(), nearValue);
+        QCOMPARE(window.dDetectionRangeFar(), farAfter);
+        QCOMPARE(mark(window, 1, ThresholdWindowWidget::LeftMark)->value(), nearValue);
+        QCOMPARE(mark(window, 1, ThresholdWindowWidget::RightMark)->value(), farAfter);
+        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+    }
+
+    // A dragged mark offline: the lower and upper thresholds become distances from the truncated
+    // switching threshold, values are clamped to the measuring range (50-1010 before a model is
+    // known), a detection-range limit dragged across the other one is put back.
+    void chartDrags_data()
+    {
+        QTest::addColumn<int>("widget");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("dragged");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<double>("markAfter");
+        using W = ThresholdWindowWidget;
+        QTest::newRow("upper") << 0 << int(W::UpperMark) << 120.0 << "UpperThresholdA1" << 20.0 << 120.0;
+        QTest::newRow("lower") << 0 << int(W::LowerMark) << 90.5 << "LowerThresholdA1" << 9.5 << 90.5;
+        QTest::newRow("middle clamped") << 0 << int(W::MiddleMark) << 2000.0 << "SwitchingThresholdA1" << 1010.0
+                                        << 1010.0;
+        QTest::newRow("near below far") << 1 << int(W::LeftMark) << 300.0 << "DetectionRangeNear" << 300.0 << 300.0;
+        QTest::newRow("near not below trunc(far)")
+            << 1 << int(W::LeftMark) << 500.0 << "DetectionRangeNear" << 40.0 << 40.0;
+        QTest::newRow("far not above trunc(near)")
+            << 1 << int(W::RightMark) << 40.0 << "DetectionRangeFar" << 500.4 << 500.4;
+    }
+    void chartDrags()
+    {
+        QFETCH(int, widget);
+        QFETCH(int, index);
+        QFETCH(double, dragged);
+        QFETCH(QString, id);
+        QFETCH(double, expected);
+        QFETCH(double, markAfter);
+        SensorWindow window(EskarTest::eskarSensor());
+        vSetValues(window, QStringLiteral("TeachInMode1=2;SwitchingThresholdA1=100.7;LowerThresholdA1=5;"
+                                          "UpperThresholdA1=5;DetectionRangeNear=40;DetectionRangeFar=500.4"));
+        window.vUpdateOutputDependencies(QString());
+        emit window.poThresholdWidget(widget)->emitValueChanged(unsigned(index), dragged);
+        QCOMPARE(number(window, id.toLatin1().constData()), expected);
+        QCOMPARE(mark(window, widget, index)->value(), markAfter);
+    }
+
+    // The simulation values get their ranges, which clamp what lies outside, without a send.
+    void simulationRanges()
+    {
+        SensorWindow window(EskarTest::eskarSensor());
+        const CorvelSensorPlugin::Core::SensorWindowData* d = window.data();
+        window.vSetTreeDataHandling(false);
+        for (const char* id : {"SimulationMeasurementValue", "SimulaionAnalogCurrent", "SimulaionAnalogVoltage"})
+            d->poDoubleManager->setRange(treeProperty(window, QLatin1String(id)), -100.0, 10001.0);
+        window.vSetTreeDataHandling(true);
+        vSetValues(window, QStringLiteral("SimulationMeasurementValue=2000;SimulaionAnalogCurrent=15;"
+                                          "SimulaionAnalogVoltage=1"));
+        // As its callers do: with the value handlers disconnected.
+        window.vSetTreeDataHandling(false);
+        window.vUpdateSimulationSettings(true);
+        window.vSetTreeDataHandling(true);
+        QCOMPARE(number(window, "SimulationMeasurementValue"), 1010.0);
+        QCOMPARE(d->poDoubleManager->minimum(treeProperty(window, "SimulationMeasurementValue")), 50.0);
+        QCOMPARE(number(window, "SimulaionAnalogCurrent"), 10.0);
+        QCOMPARE(number(window, "SimulaionAnalogVoltage"), 3.5);
+        QCOMPARE(d->poDoubleManager->maximum(treeProperty(window, "SimulaionAnalogVoltage")), 21.1);
+        QVERIFY(!d->poSendDelayTimer->isActive());
+    }
+
+    // Offline, an edit applies the rules at once; the edit itself still goes to the send delay,
+    // and the value handlers stay connected once (the next edit is taken as well).
+    void offlineEditsApplyTheRules()
+    {
+        SensorWindow window(EskarTest::eskarSensor());
+        QVERIFY(!window.isOnline());
+        const CorvelSensorPlugin::Core::SensorWindowData* d = window.data();
+        QVERIFY(!shown(window, QStringLiteral("TestA1")));
+        d->poEnumManager->setValue(treeProperty(window, "TestMode"), 1);
+        QVERIFY(shown(window, QStringLiteral("TestA1")));
+        QVERIFY(shown(window, QStringLiteral("SimulationShortCircuit")));
+        QVERIFY(d->poSendDelayTimer->isActive());
+        d->poSendDelayTimer->stop();
+
+        d->poEnumManager->setValue(treeProperty(window, "PinFunctionA1"), 4);
+        QCOMPARE(item(window, "PinFunctionA2"), 0);
+        QVERIFY(!treeProperty(window, "PinFunctionA2")->isEnabled());
+        QVERIFY(shown(window, QStringLiteral("InputMode1")));
+        QVERIFY(d->poSendDelayTimer->isActive());
+        QCOMPARE(d->poCurrentProperty, treeProperty(window, "PinFunctionA1"));
+
+        d->poEnumManager->setValue(treeProperty(window, "TestMode"), 0);
+        QVERIFY(!shown(window, QStringLiteral("TestA1")));
+        QCOMPARE(d->poCurrentProperty, treeProperty(window, "TestMode"));
+    }
+
+    // Connected to the simulated sensor: the sensor reports both pins as teach input and the test
+    // mode on. The rules reset pin 2 in the tree only (no write frame); pin 2 carries the
+    // analogue output of this model. A written edit of the test mode hides the simulation.
+    void rulesAgainstTheSensor()
+    {
+        EskarTest::Bench bench;
+        QVERIFY(bench.bStart());
+        SensorWindow& window = *bench.window;
+        // The sensor's values at the addresses the catalogue gives.
+        const auto field = [&window](const char* id, int part) {
+            return window.addressMap().value(QLatin1String(id)).section(QLatin1Char(';'), part, part).toInt();
+        };
+        const auto set = [&](const char* id, const char* hex) {
+            return bench.bCommand(QStringLiteral("set %1 %2 %3").arg(field(id, 0)).arg(field(id, 1)).arg(hex).toLatin1());
+        };
+        const auto writeFrame = [&](const char* id, int value) {
+            return QStringLiteral("06 24 %1 %2 %3 %4")
+                .arg(field(id, 0) & 0xFF, 2, 16, QLatin1Char('0'))
+                .arg(field(id, 0) >> 8, 2, 16, QLatin1Char('0'))
+                .arg(field(id, 1), 2, 16, QLatin1Char('0'))
+                .arg(value, 2, 16, QLatin1Char('0'))
+                .toUpper();
+        };
+        QVERIFY(bench.bCommand("set 18 0 45 53 4C 20 33 31 30 2D 4D 31 32"));  // "ESL 310-M12"
+        QVERIFY(set("PinFunctionA1", "04") && set("PinFunctionA2", "04") && set("TestMode", "01"));
+        bench.vConnect();
+        QVERIFY(window.isOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.bConnectPhase() && !window.isBusy(), 15000);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
+        QVERIFY(window.oModelOptions().bAnalogOutput);
+
+        QCOMPARE(item(window, "TestMode"), 1);
+        QVERIFY(shown(window, QStringLiteral("TestA1")));
+        QVERIFY(!shown(window, QStringLiteral("SimulaionAnalogCurrent")));  // not simulated by this model
+        QCOMPARE(item(window, "PinFunctionA1"), 4);
+        QCOMPARE(item(window, "PinFunctionA2"), 0);
+        QVERIFY(!treeProperty(window, "PinFunctionA2")->isEnabled());
+        QVERIFY(!shown(window, QStringLiteral("PinFunctionA2")));
+        QVERIFY(!shown(window, QStringLiteral("Output2Settings")));
+        QVERIFY(shown(window, QStringLiteral("AnalogMode")));
+        QCOMPARE(bench.writes(), QStringList());
+
+        window.data()->poEnumManager->setValue(treeProperty(window, "TestMode"), 0);
+        QTRY_COMPARE(bench.writes(), QStringList{writeFrame("TestMode", 0)});
+        QTRY_VERIFY(!shown(window, QStringLiteral("TestA1")));
+
+        window.data()->poEnumManager->setValue(treeProperty(window, "PinFunctionA1"), 1);
+        QTRY_COMPARE(bench.writes().size(), 2);
+        QCOMPARE(bench.writes().last(), writeFrame("PinFunctionA1", 1));
+        QTRY_VERIFY(treeProperty(window, "PinFunctionA2")->isEnabled());
+        QVERIFY(shown(window, QStringLiteral("NONCA1")));
+        QTRY_VERIFY(!window.isBusy());
+        QCOMPARE(bench.writes().size(), 2);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
+    }
+
+private:
+    QStringList prompts;
+};
+
+QTEST_MAIN(TestEskarRules)
+#include "tst_eskar_rules.moc"

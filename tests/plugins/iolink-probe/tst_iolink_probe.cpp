@@ -1,0 +1,346 @@
+// The serial probe of the USB IO-Link master: its answer rules, the probe against the simulated
+// master on a pseudo-terminal (a device named in a text, an IO-Link device, no master), the
+// identification flag shared by the probes of one library, and the program's device search
+// finding the simulated Eskar sensor through a plug-in that exports the probe.
+#include "SimProcess.h"
+
+#include "app/communication/SerialPortDevice.h"
+#include "app/devicemanager/DeviceManager.h"
+#include "morlix/PluginManager.h"
+#include "morlix/PortSettings.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/IoLinkMasterProbe.h"
+#include "utils/TSingleton.h"
+#include "utils/platform/Pause.h"
+
+#include <QDir>
+#include <QTest>
+#include <QThread>
+#include <memory>
+
+using AppCore::Communication::SerialPortDevice;
+using AppCore::DeviceManagerSystem::DeviceManager;
+using CorvelSensorPlugin::Core::IoLinkMasterProbe;
+
+namespace {
+
+QByteArray bytes(const char* hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+std::string raw(const QByteArray& data)
+{
+    return data.toStdString();
+}
+
+QString hex(const std::string& data)
+{
+    return QString::fromLatin1(QByteArray::fromStdString(data).toHex(' ').toUpper());
+}
+
+// A record's fields the probe sets: description|identifier|group|types|firmware versions.
+QString fields(const Morlix::SensorBasic& record)
+{
+    auto list = [](const std::vector<int>& values) {
+        QStringList texts;
+        for (int value : values)
+            texts << QString::number(value);
+        return texts.join(QLatin1Char(','));
+    };
+    return QStringList{QString::fromStdString(record.customDescription()), QString::fromStdString(record.id()),
+                       QString::number(record.group()), list(record.type()), list(record.firmwareVersion())}
+        .join(QLatin1Char('|'));
+}
+
+QString fields(const std::unique_ptr<Morlix::SensorBasic>& record)
+{
+    return record ? fields(*record) : QStringLiteral("null");
+}
+
+// A serial device for the port, closed, as the program's probe thread hands one over.
+std::unique_ptr<SerialPortDevice> oDevice(const QString& port)
+{
+    auto device = std::make_unique<SerialPortDevice>();
+    Morlix::PortSettings settings;
+    settings.oPortName = port;
+    device->vSetPortSettings(settings);
+    return device;
+}
+
+std::unique_ptr<Morlix::SensorBasic> oProbe(SerialPortDevice* device)
+{
+    return std::unique_ptr<Morlix::SensorBasic>(IoLinkMasterProbe::poScanForSensor(device));
+}
+
+bool bStartMaster(SimProcess& master, const QStringList& arguments)
+{
+    return master.bStart(QStringLiteral("kalvio-sim-iolink"), arguments);
+}
+
+QStringList eskarArguments(const QString& model = QString())
+{
+    QStringList arguments{QStringLiteral("--device"), SimProcess::oDeviceFile(QStringLiteral("eskar-laser.json"))};
+    if (!model.isEmpty())
+        arguments << QStringLiteral("--model") << model;
+    return arguments;
+}
+
+const QStringList Identification{"RX 04 73 11 09 03 OK", "RX 02 70 22 OK", "RX 03 70 21 03 OK",
+                                 "RX 05 57 26 12 00 00 OK", "RX 02 70 22 OK", "RX 02 70 22 OK",
+                                 "RX 02 73 27 OK"};
+const QString ConnectionCheck = QStringLiteral("RX 03 51 12 01 OK");
+
+constexpr double ProbeTimeScale = 0.5;
+
+// Sets the time scale for one test and puts the old one back.
+struct ScaleGuard
+{
+    explicit ScaleGuard(double scale) { Utils::Platform::Pause::setTimeScale(scale); }
+    ~ScaleGuard() { Utils::Platform::Pause::setTimeScale(m_dOld); }
+    const double m_dOld = Utils::Platform::Pause::timeScale();
+};
+
+} // namespace
+
+class TestIoLinkProbe : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void requestFrames();
+    void masterAnswer_data();
+    void masterAnswer();
+    void cleaning_data();
+    void cleaning();
+    void records_data();
+    void records();
+
+    void probeNamesTheEskar_data();
+    void probeNamesTheEskar();
+    void probeReadsAnIoLinkDevice();
+    void noMasterGivesNull();
+    void attemptsWaitForAnotherIdentification();
+
+    void searchFindsTheEskar();
+};
+
+void TestIoLinkProbe::initTestCase()
+{
+    // The probe reads each answer once, after a fixed wait of 100 ms (scaled). At the tests'
+    // usual scale of 0.1 that is 10 ms, which the simulator misses now and then on a loaded
+    // machine; half the real wait is still quick and leaves it time.
+    Utils::Platform::Pause::setTimeScale(ProbeTimeScale);
+}
+
+void TestIoLinkProbe::requestFrames()
+{
+    QStringList frames{hex(IoLinkMasterProbe::oConnectionCheckRequest())};
+    for (const std::string& frame : IoLinkMasterProbe::oIdentificationRequests())
+        frames << hex(frame);
+    for (const std::string& frame : IoLinkMasterProbe::oDeviceInfoRequests())
+        frames << hex(frame);
+    QCOMPARE(frames, (QStringList{"03 51 12 01", "04 73 11 09 03", "02 70 22", "03 70 21 03", "05 57 26 12 00 00",
+                                  "02 70 22", "02 70 22", "02 73 27", "03 40 12 33", "03 62 12 34"}));
+}
+
+void TestIoLinkProbe::masterAnswer_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("master");
+    QTest::newRow("4 bytes, 03 first") << bytes("03 51 12 00") << true;
+    QTest::newRow("4 bytes, 03 inside") << bytes("41 03 12 00") << true;
+    QTest::newRow("4 bytes, 03 last") << bytes("41 51 12 03") << true;
+    QTest::newRow("4 bytes without 03") << bytes("04 51 12 00") << false;
+    QTest::newRow("3 bytes with 03") << bytes("03 51 12") << false;
+    QTest::newRow("5 bytes with 03") << bytes("03 51 12 00 00") << false;
+    QTest::newRow("nothing") << QByteArray() << false;
+}
+
+void TestIoLinkProbe::masterAnswer()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, master);
+    QCOMPARE(IoLinkMasterProbe::bIsMasterAnswer(raw(answer)), master);
+}
+
+void TestIoLinkProbe::cleaning_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("cleaned");
+    QTest::newRow("inside") << bytes("41 00 00 42") << bytes("41 42");
+    QTest::newRow("around") << bytes("00 41 00") << bytes("41");
+    QTest::newRow("only NULs") << bytes("00 00") << QByteArray();
+    QTest::newRow("none") << bytes("41 42") << bytes("41 42");
+}
+
+void TestIoLinkProbe::cleaning()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, cleaned);
+    QCOMPARE(QByteArray::fromStdString(IoLinkMasterProbe::oCleaned(raw(answer))), cleaned);
+}
+
+void TestIoLinkProbe::records_data()
+{
+    // The answer to the identification; for an IO-Link device, the answer to the device-bytes
+    // request; the record.
+    QTest::addColumn<QByteArray>("identification");
+    QTest::addColumn<QByteArray>("deviceBytes");
+    QTest::addColumn<QString>("record");
+    const QByteArray header = bytes("10 6B 27");
+    const QByteArray ioLink = bytes("05 40 12 05 0A 03");
+    QTest::newRow("product name") << header + "ESL 320-M12" << QByteArray() << "CorvelResponse|ESL 320-M12|10001|0|0";
+    QTest::newRow("7 cleaned bytes: text") << header + "ABCD" << QByteArray() << "CorvelResponse|ABCD|10001|0|0";
+    QTest::newRow("NULs leave the text") << header + QByteArray("A\0BC\0D", 6) << QByteArray()
+                                         << "CorvelResponse|ABCD|10001|0|0";
+    QTest::newRow("first model fragment") << header + "XPK1-40" << QByteArray() << "CorvelResponse|Pirko|10001|0|0";
+    QTest::newRow("second model fragment") << header + "PK2 120" << QByteArray() << "CorvelResponse|Pirko|10001|0|0";
+    QTest::newRow("fragments are case-sensitive") << header + "pk1-40" << QByteArray() << "CorvelResponse|pk1-40|10001|0|0";
+    QTest::newRow("6 cleaned bytes: IO-Link") << header + "ABC" << ioLink << "ioLinkResponse||5|10|3";
+    QTest::newRow("6 bytes once cleaned") << header + QByteArray("A\0BC", 4) << ioLink << "ioLinkResponse||5|10|3";
+    QTest::newRow("fetch error") << bytes("03 45 A7 11") << ioLink << "ioLinkResponse||5|10|3";
+    QTest::newRow("no answer") << QByteArray() << ioLink << "ioLinkResponse||5|10|3";
+    // The device bytes are numbers: a zero byte is a value, not dropped.
+    QTest::newRow("zero type byte") << QByteArray() << bytes("05 40 12 05 00 03") << "ioLinkResponse||5|0|3";
+    QTest::newRow("two device bytes") << QByteArray() << bytes("0A 03") << "ioLinkResponse||0|10|3";
+    QTest::newRow("one device byte") << QByteArray() << bytes("03") << "ioLinkResponse||0|0|3";
+    QTest::newRow("no device bytes") << QByteArray() << QByteArray() << "ioLinkResponse||0|0|0";
+}
+
+void TestIoLinkProbe::records()
+{
+    QFETCH(QByteArray, identification);
+    QFETCH(QByteArray, deviceBytes);
+    QFETCH(QString, record);
+    std::string text;
+    const bool named = IoLinkMasterProbe::bTextAnswer(raw(identification), &text);
+    QCOMPARE(named, record.startsWith(QLatin1String("CorvelResponse")));
+    QCOMPARE(fields(named ? IoLinkMasterProbe::oTextRecord(text) : IoLinkMasterProbe::oIoLinkRecord(raw(deviceBytes))),
+             record);
+}
+
+// ---- against the simulated master -----------------------------------------------------------
+
+void TestIoLinkProbe::probeNamesTheEskar_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("ESL 320-M12") << "ESL 320-M12";
+    QTest::newRow("ESL 310-M12") << "ESL 310-M12";
+    QTest::newRow("ESC 140-M08") << "ESC 140-M08";
+}
+
+void TestIoLinkProbe::probeNamesTheEskar()
+{
+    QFETCH(QString, model);
+    SimProcess master;
+    QVERIFY(bStartMaster(master, eskarArguments(model)));
+    auto device = oDevice(master.oFirstLine());
+    const auto record = oProbe(device.get());
+    QCOMPARE(fields(record), QStringLiteral("CorvelResponse|%1|10001|0|0").arg(model));
+    QVERIFY(!device->bIsOpen());
+    QCOMPARE(device->poPortSettings()->nBaudRate, IoLinkMasterProbe::BaudRate);
+    // One connection check, then the identification; no device-bytes requests.
+    QTRY_COMPARE(master.oLines(QStringLiteral("RX ")), QStringList{ConnectionCheck} + Identification);
+}
+
+void TestIoLinkProbe::probeReadsAnIoLinkDevice()
+{
+    SimProcess master;
+    QVERIFY(bStartMaster(master, {QStringLiteral("--device"), QStringLiteral(PROBE_DEVICE_FILE)}));
+    auto device = oDevice(master.oFirstLine());
+    const auto record = oProbe(device.get());
+    QCOMPARE(fields(record), QStringLiteral("ioLinkResponse||5|10|3"));
+    QVERIFY(!device->bIsOpen());
+    const QStringList deviceBytes{"RX 03 40 12 33 OK", "RX 03 62 12 34 OK"};
+    QTRY_COMPARE(master.oLines(QStringLiteral("RX ")), QStringList{ConnectionCheck} + Identification + deviceBytes);
+}
+
+void TestIoLinkProbe::noMasterGivesNull()
+{
+    QVERIFY(!IoLinkMasterProbe::poScanForSensor(nullptr));
+
+    // A port with nothing answering: three connection checks, then null and a closed port.
+    SimProcess master;
+    QVERIFY(bStartMaster(master, eskarArguments() << QStringLiteral("--silent")));
+    auto device = oDevice(master.oFirstLine());
+    QCOMPARE(fields(oProbe(device.get())), QStringLiteral("null"));
+    QVERIFY(!device->bIsOpen());
+    QStringList checks;
+    for (int attempt = 0; attempt < IoLinkMasterProbe::Attempts; ++attempt)
+        checks << ConnectionCheck;
+    QTRY_COMPARE(master.oLines(QStringLiteral("RX ")), checks);
+
+    // The master answers again: the same device finds it.
+    master.vWrite("silent 0\n");
+    QVERIFY(master.bWaitForLine(QStringLiteral("CMD silent 0 OK")));
+    QCOMPARE(fields(oProbe(device.get())), QStringLiteral("CorvelResponse|ESL 320-M12|10001|0|0"));
+
+    // A port that cannot be opened.
+    auto missing = oDevice(QStringLiteral("/dev/kalvio-no-such-port"));
+    QCOMPARE(fields(oProbe(missing.get())), QStringLiteral("null"));
+}
+
+void TestIoLinkProbe::attemptsWaitForAnotherIdentification()
+{
+    // At the full time scale the identification takes about 700 ms, long enough to probe
+    // another port meanwhile.
+    ScaleGuard scale(1.0);
+    SimProcess first;
+    SimProcess second;
+    QVERIFY(bStartMaster(first, eskarArguments()));
+    QVERIFY(bStartMaster(second, eskarArguments(QStringLiteral("ESC 140-M08"))));
+    auto firstDevice = oDevice(first.oFirstLine());
+    auto secondDevice = oDevice(second.oFirstLine());
+
+    std::unique_ptr<Morlix::SensorBasic> firstRecord;
+    std::unique_ptr<QThread> thread(QThread::create([&] { firstRecord = oProbe(firstDevice.get()); }));
+    thread->start();
+    QVERIFY(first.bWaitForLine(Identification.first()));
+    // The other port's attempts open nothing and write nothing while the first identifies.
+    QCOMPARE(fields(oProbe(secondDevice.get())), QStringLiteral("null"));
+    QVERIFY(thread->isRunning());
+    QVERIFY(thread->wait(5000));
+    QCOMPARE(fields(firstRecord), QStringLiteral("CorvelResponse|ESL 320-M12|10001|0|0"));
+    QVERIFY(second.oLines(QStringLiteral("RX ")).isEmpty());
+    QVERIFY(!secondDevice->bIsOpen());
+
+    // Once the first has its result, the other port is probed again.
+    QCOMPARE(fields(oProbe(secondDevice.get())), QStringLiteral("CorvelResponse|ESC 140-M08|10001|0|0"));
+}
+
+// ---- the program's device search ------------------------------------------------------------
+
+void TestIoLinkProbe::searchFindsTheEskar()
+{
+    SimProcess master;
+    QVERIFY(bStartMaster(master, eskarArguments()));
+    const QString port = master.oFirstLine();
+    qputenv("KALVIO_EXTRA_PORTS", (port + QStringLiteral("=FTDI")).toLocal8Bit());
+
+    // The Eskar plug-in and a plug-in that exports the framework's probe.
+    Morlix::PluginManager* plugins = TSingleton<Morlix::PluginManager>::instance();
+    plugins->vSetPluginsPaths(QStringList() << QDir(QStringLiteral(PROBE_PLUGIN_DIR)).canonicalPath());
+    const auto catalogues = plugins->oSensorMap();
+    QCOMPARE(int(catalogues.size()), 2);
+    QVERIFY(catalogues.count("IoLinkEskarfamily"));
+    QVERIFY(catalogues.count("IoLinkProbefixture"));
+
+    DeviceManager manager;
+    QTRY_VERIFY(manager.oAvailablePorts().contains(port));
+    manager.vSetSensorCatalogue(catalogues);
+    manager.vSetSearching(true);
+    manager.vStartSensorScan(2);  // the serial ports
+    QTRY_COMPARE_WITH_TIMEOUT(manager.oDiscoveredSensors().size(), 1, 10000);
+    const DeviceManager::SensorMap found = manager.oDiscoveredSensors();
+    QCOMPARE(found.firstKey(), QStringLiteral("IoLinkEskarfamily"));
+    QCOMPARE(QString::fromStdString(found.first().name()), QStringLiteral("ESL 320-M12"));
+    QCOMPARE(QString::fromStdString(found.first().comPort()), port);
+    QVERIFY(master.oLines(QStringLiteral("RX ")).contains(QStringLiteral("RX 02 73 27 OK")));
+    manager.vStopSensorScan();
+    manager.vSetSearching(false);
+}
+
+QTEST_MAIN(TestIoLinkProbe)
+#include "tst_iolink_probe.moc"
