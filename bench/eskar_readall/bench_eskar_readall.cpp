@@ -9,8 +9,10 @@
 //  - the simulator and the pseudo-terminal: the same frames sent straight to a second
 //    simulator with the same pauses between them (a device woken after a pause answers more
 //    slowly than one that is kept busy), only the exchanges timed;
+//  - the system's lateness in ending a sleep, measured on the same pauses of that run (every
+//    sleep of this machine ends some 0.1 to 0.25 ms late), times the window's sleeps;
 //  - the rest, our own overhead: the channel's thread hand-overs, the waits, decoding, the
-//    tree, the dialog's steps, and the time every sleep wakes up late.
+//    tree and the dialog's steps. It is also printed with the lateness left in.
 // A second read-all at time scale 0.2 checks the pause count: the difference of the two runs
 // is 0.8 times the pauses.
 
@@ -31,10 +33,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QTest>
 #include <cstdio>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -110,22 +114,37 @@ Run readAll(double scale)
     window->data()->poPortCombo->setCurrentIndex(2);
     QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));
     // The connect's progress dialog runs on after the connect; its end starts the live data.
-    const bool settled = QTest::qWaitFor(
-        [&window]() { return !window->bConnectPhase() && !window->bProgressShown(); }, 30000);
+    // (The event loop itself: QTest::qWaitFor would pause 10 ms between the 1 ms steps.)
+    bool settled = false;
+    {
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&]() {
+            settled = !window->bConnectPhase() && !window->bProgressShown();
+            if (settled)
+                loop.quit();
+        });
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        check.start(1);
+        loop.exec();
+    }
     if (settled && window->isOnline() && window->bStopQuery()) {
         const int fetchesBefore = process.oLines(QStringLiteral("RX 02 73 27")).size();
         const int readsBefore = process.oLines(QStringLiteral("RX 05 ")).size();
         Pause::setTimeScale(scale);
         run.nIds = window->addressMap().size();
         const bool identifies = window->dMaximumRange() == 1010.0;  // would add the identity check
+        // The simulator's log waits until the read-all is done: reading it is no work of the window.
+        process.vWrite("holdlog 1");
+        const bool held = process.bWaitForLine(QStringLiteral("CMD holdlog 1 OK"));
         window->vShowDataFrameSenderUi(true);
         QElapsedTimer timer;
         timer.start();
         window->vReadAllParameters();
         run.dMs = double(timer.nsecsElapsed()) / 1e6;
         // The simulator logs in order: once it has answered this command, every fetch is logged.
-        process.vWrite("status 00");
-        if (process.bWaitForLine(QStringLiteral("CMD status 00 OK"))) {
+        process.vWrite("holdlog 0");
+        if (held && process.bWaitForLine(QStringLiteral("CMD holdlog 0 OK"))) {
             run.nReads = process.oLines(QStringLiteral("RX 02 73 27")).size() - fetchesBefore;
             const QStringList reads = process.oLines(QStringLiteral("RX 05 ")).mid(readsBefore);
             for (QString line : reads) {
@@ -165,26 +184,47 @@ bool oneExchange(int fd, const std::string& frame)
     return ::poll(&entry, 1, 2000) == 1 && ::read(fd, buffer, sizeof buffer) > 0;
 }
 
+int repeatedReads(const Run& run)
+{
+    const std::set<std::string> distinct(run.oReadFrames.begin(), run.oReadFrames.end());
+    return run.nReads - int(distinct.size());
+}
+
 // The fixed pauses of one read-all, ms per parameter read: 5 ms for every id, 20 + 20 + 50 ms
 // for every read, and 7 ms for every read repeated (the same request sent twice).
 double prescribedPausesMs(const Run& run)
 {
-    const std::set<std::string> distinct(run.oReadFrames.begin(), run.oReadFrames.end());
-    const int repeated = run.nReads - int(distinct.size());
-    return (5.0 * run.nIds + 90.0 * run.nReads + 7.0 * repeated) / run.nReads;
+    return (5.0 * run.nIds + 90.0 * run.nReads + 7.0 * repeatedReads(run)) / run.nReads;
 }
+
+// How many sleeps the window makes per parameter read: one per id, two per read (the waits
+// before the poll and before the fetch), one per repeated read.
+double sleepsPerParameter(const Run& run)
+{
+    return double(run.nIds + 2 * run.nReads + repeatedReads(run)) / run.nReads;
+}
+
+struct Reference
+{
+    double dExchangeMs = -1.0;  // the simulator's three answers, per parameter
+    double dLatenessMs = 0.0;   // how late a sleep ends, per sleep
+};
 
 // The simulator's own time for the three frames of each parameter read (read request, poll,
 // fetch), over the pseudo-terminal without our channel or window, with the read-all's pauses
 // between them: ms per parameter, or -1.
-double simulatorAnswerMs(const std::vector<std::string>& readFrames)
+Reference simulatorAnswers(const std::vector<std::string>& readFrames)
 {
+    Reference reference;
     SimProcess process;
     if (readFrames.empty() || !startSimulator(process))
-        return -1.0;
+        return reference;
+    process.vWrite("holdlog 1");
+    if (!process.bWaitForLine(QStringLiteral("CMD holdlog 1 OK")))
+        return reference;
     const int fd = ::open(process.oFirstLine().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
     if (fd < 0)
-        return -1.0;
+        return reference;
     termios mode{};
     ::tcgetattr(fd, &mode);
     ::cfmakeraw(&mode);
@@ -192,22 +232,34 @@ double simulatorAnswerMs(const std::vector<std::string>& readFrames)
     bool ok = true;
     QElapsedTimer timer;
     qint64 nanoseconds = 0;
+    qint64 lateNanoseconds = 0;
     const auto exchange = [&](const std::string& frame, int pauseBeforeMs) {
+        timer.start();
         Pause::sleep(pauseBeforeMs);
+        lateNanoseconds += timer.nsecsElapsed() - qint64(Pause::scaled(pauseBeforeMs)) * 1000000;
         timer.start();
         ok = ok && oneExchange(fd, frame);
         nanoseconds += timer.nsecsElapsed();
     };
     Pause::setTimeScale(1.0);
+    // The median parameter: a device that now and then answers late is not counted as ours,
+    // while the window's time keeps every late answer (the overhead errs on the high side).
+    std::vector<qint64> perParameter;
     for (const std::string& frame : readFrames) {
+        const qint64 before = nanoseconds;
         exchange(frame, 5);
         exchange(EskarFrames::oPollFrame(), 20);
         exchange(EskarFrames::oFetchFrame(), 70);
+        perParameter.push_back(nanoseconds - before);
     }
-    const double ms = double(nanoseconds) / 1e6 / double(readFrames.size());
     ::close(fd);
     process.vWrite("quit");
-    return ok ? ms : -1.0;
+    if (ok) {
+        std::sort(perParameter.begin(), perParameter.end());
+        reference.dExchangeMs = double(perParameter.at(perParameter.size() / 2)) / 1e6;
+        reference.dLatenessMs = double(lateNanoseconds) / 1e6 / double(3 * readFrames.size());
+    }
+    return reference;
 }
 
 // What one busy window costs (the read path shows one for each parameter's poll): shown and
@@ -266,8 +318,11 @@ int main(int argc, char** argv)
     const double perFull = full.dMs / full.nReads;
     const double pauses = prescribedPausesMs(full);
     const double scaledPauses = (perFull - scaled.dMs / scaled.nReads) / (1.0 - LinearScale);
-    const double simulator = simulatorAnswerMs(full.oReadFrames);
-    const double overhead = perFull - pauses - (simulator >= 0.0 ? simulator : 0.0);
+    const Reference reference = simulatorAnswers(full.oReadFrames);
+    const double simulator = reference.dExchangeMs;
+    const double lateness = reference.dLatenessMs * sleepsPerParameter(full);
+    const double withLateness = perFull - pauses - (simulator >= 0.0 ? simulator : 0.0);
+    const double overhead = withLateness - lateness;
     QWidget parent;
     const double busy = busyWindowMs(&parent);
     std::fprintf(stderr, "bench_eskar_readall: a parameter's three frames through the window alone %.3f ms\n",
@@ -278,8 +333,13 @@ int main(int argc, char** argv)
                  "parameter%s; one busy window %.3f ms\n",
                  full.nReads, full.nIds, full.dMs, scaled.dMs, LinearScale, scaledPauses, simulator,
                  simulator >= 0.0 ? "" : " (not measured: overhead includes it)", busy);
+    std::fprintf(stderr, "bench_eskar_readall: %.2f sleeps per parameter, each ending %.3f ms late\n",
+                 sleepsPerParameter(full), reference.dLatenessMs);
     print("eskar_readall_per_parameter", perFull, "info");
     print("eskar_readall_fixed_pauses_per_parameter", pauses, "info");
+    print("eskar_readall_simulator_per_parameter", simulator, "info");
+    print("eskar_readall_sleep_lateness_per_parameter", lateness, "info");
+    print("eskar_readall_overhead_with_lateness_per_parameter", withLateness, "info");
     print("eskar_readall_overhead_per_parameter", overhead, "< 1");
     return 0;
 }

@@ -16,6 +16,9 @@
 #include "utils/charts/generic/GenericChart.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTreeWidgetItem>
 #include <memory>
 
@@ -67,10 +70,33 @@ struct Bench
         window->updateComPortList({process.oFirstLine()});
         return true;
     }
-    void vConnect()
+    // Connects "Sensor -> PC". With settle, also waits for the end of the connect phase (the
+    // progress dialog's run), after which the live data starts and edits are written.
+    void vConnect(bool settle = true)
     {
         window->data()->poPortCombo->setCurrentIndex(2);
         QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));
+        if (settle)
+            (void)bRunUntil([this]() { return !window->bConnectPhase(); }, 30000);
+    }
+    // Runs the event loop until done() holds or timeoutMs have passed; done()'s last result.
+    // (QTest::qWait and QTRY pause 10 ms between their passes, which stretches the window's
+    // 1 ms progress steps of the scaled tests tenfold.)
+    template <typename Done>
+    static bool bRunUntil(Done done, int timeoutMs)
+    {
+        QEventLoop loop;
+        QTimer check;
+        QElapsedTimer clock;
+        clock.start();
+        QObject::connect(&check, &QTimer::timeout, &loop, [&]() {
+            if (done() || clock.elapsed() > timeoutMs)
+                loop.quit();
+        });
+        check.start(1);
+        if (!done())
+            loop.exec();
+        return done();
     }
     bool bCommand(const QByteArray& line)
     {

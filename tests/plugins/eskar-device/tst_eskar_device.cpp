@@ -12,6 +12,7 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -19,6 +20,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTreeWidget>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTest>
@@ -143,6 +148,126 @@ private slots:
         QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
         QCOMPARE(prompts.size(), 1);
         QVERIFY(prompts.first().contains(QStringLiteral("does not match")));
+        // The progress dialog is gone and requests show their busy waiter again.
+        QVERIFY(!bench.window->bProgressShown());
+        QVERIFY(bench.window->bShowProgress());
+    }
+
+    // Connecting "Sensor -> PC": each connection check starts the port at 115200 baud; the
+    // progress dialog runs 1400 steps, hides the busy waiter meanwhile, and only its end (step
+    // 1002) starts the polls; a dialog shown later closes by itself without touching them.
+    void connectRunsTheProgressDialog()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({"distance 000003E8"}));
+        Morlix::PortSettings settings = *bench.channel->poPortSettings();
+        settings.nBaudRate = 9600;
+        bench.channel->vSetPortSettings(settings);
+        QTreeWidgetItem* distance = bench.window->poProcessDataItem(SensorWindow::kDistanceRow);
+        QList<bool> shownInConnectPhase;
+        connect(distance->treeWidget(), &QTreeWidget::itemChanged, this,
+                [&](QTreeWidgetItem* item, int column) {
+                    if (item == distance && column == 2)
+                        shownInConnectPhase << bench.window->bConnectPhase();
+                });
+
+        bench.vConnect(false);
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.channel->poPortSettings()->nBaudRate, 115200);
+        QCOMPARE(bench.channel->poPortSettings()->oPortName, settings.oPortName);
+        auto* dialog = bench.window->findChild<QDialog*>(QStringLiteral("DataFrameSenderUi"));
+        QVERIFY(dialog);
+        QVERIFY(bench.window->bConnectPhase());
+        QVERIFY(bench.window->bProgressShown());
+        QVERIFY(!bench.window->bShowProgress());
+        QCOMPARE(dialog->findChild<QProgressBar*>()->maximum(), 1400);
+        QCOMPARE(dialog->findChild<QLabel*>()->text(), QStringLiteral("updating..."));
+
+        QVERIFY(Bench::bRunUntil([&bench]() { return !bench.window->bConnectPhase(); }, 20000));
+        QVERIFY(bench.window->bProgressShown());  // the last 400 steps still to go
+        QVERIFY(dialog->findChild<QProgressBar*>()->value() >= 1002);
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("1.000"), 10000);
+        QVERIFY(!shownInConnectPhase.isEmpty());
+        QVERIFY(!shownInConnectPhase.contains(true));
+        QVERIFY(Bench::bRunUntil([&bench]() { return !bench.window->bProgressShown(); }, 10000));
+        QVERIFY(bench.window->bShowProgress());
+
+        // A read-all's dialog: 1000 steps, closed early or at its end; the polls go on.
+        bench.window->vShowDataFrameSenderUi(true);
+        QCOMPARE(dialog->findChild<QProgressBar*>()->maximum(), 1000);
+        QVERIFY(!bench.window->bShowProgress());
+        QVERIFY(!bench.window->bConnectPhase());
+        QVERIFY(Bench::bRunUntil([&bench]() { return !bench.window->bProgressShown(); }, 10000));
+        QVERIFY(bench.window->bShowProgress());
+        bench.window->vShowDataFrameSenderUi(true);
+        bench.window->vShowDataFrameSenderUi(false);
+        QVERIFY(!bench.window->bProgressShown());
+        QVERIFY(bench.window->bShowProgress());
+        QVERIFY(bench.bCommand("distance 000007D0"));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("2.000"), 10000);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
+    }
+
+    // Ticking the master-to-device rows of the process-data dock sends the output byte: the
+    // first row (laser) on clears bit 0, the others set bits 1, 3 and 4. Clicks beside the
+    // check boxes send nothing.
+    void outputByteFollowsTheTickedRows()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QTreeWidgetItem* rows[4];
+        for (int i = 0; i < 4; ++i) {
+            rows[i] = bench.window->poProcessDataItem(SensorWindow::kFirstOutputRow + i);
+            QVERIFY(rows[i]);
+        }
+        QTreeWidget* tree = rows[0]->treeWidget();
+        const auto outputFrames = [&bench]() {
+            QStringList frames;
+            for (const QString& line : bench.process.oLines(QStringLiteral("RX 03 ")))
+                if (line.section(QLatin1Char(' '), 3, 3) == QLatin1String("23"))
+                    frames << line.section(QLatin1Char(' '), 4, 4);
+            return frames;
+        };
+        QCOMPARE(rows[0]->checkState(2), Qt::Checked);  // the laser is on at the start
+
+        struct Case
+        {
+            bool ticked[4];
+            int clicked;
+            const char* byte;
+        };
+        const Case cases[] = {
+            {{false, false, false, false}, 0, "01"},
+            {{true, false, false, false}, 0, "00"},
+            {{true, true, false, false}, 1, "02"},
+            {{true, true, true, true}, 3, "1A"},
+            {{false, false, false, true}, 2, "11"},
+        };
+        for (const Case& c : cases) {
+            const int before = outputFrames().size();
+            for (int i = 0; i < 4; ++i)
+                rows[i]->setCheckState(2, c.ticked[i] ? Qt::Checked : Qt::Unchecked);
+            emit tree->itemClicked(rows[c.clicked], 2);
+            const QStringList frames = outputFrames();
+            QCOMPARE(frames.size(), before + 1);
+            QCOMPARE(frames.last(), QString::fromLatin1(c.byte));
+            for (int i = 0; i < 4; ++i)
+                QCOMPARE(rows[i]->text(3), c.ticked[i] ? QStringLiteral("On") : QStringLiteral("Off"));
+        }
+        // The output byte is taken over by the parameter write that follows it.
+        QCOMPARE(bench.process.oLines(QStringLiteral("RX 06 4C 24 00 00 01 98 OK")).size(),
+                 int(sizeof cases / sizeof cases[0]));
+
+        // Beside the check box, and on rows that are no outputs, nothing is sent.
+        const int before = outputFrames().size();
+        emit tree->itemClicked(rows[1], 0);
+        emit tree->itemClicked(bench.window->poProcessDataItem(SensorWindow::kDistanceRow), 2);
+        QTRY_VERIFY(!bench.window->isBusy());
+        QCOMPARE(outputFrames().size(), before);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
     }
 
     void silentSensorGoesOffline()
@@ -203,13 +328,17 @@ private slots:
         QVERIFY(bench.window->isOnline());
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
 
-        const double near = bench.doubleValue("DetectionRangeNear");
-        bench.vSetRange("DetectionRangeNear", 0.0, 70000.0);
+        QtIntPropertyManager* ints = bench.window->data()->poIntManager;
+        QtProperty* delay = bench.property("OnDelay1");
+        const int kept = ints->value(delay);
+        bench.window->enableTreeDataHandling(false);
+        ints->setRange(delay, 0, 100000);
+        bench.window->enableTreeDataHandling(true);
         int before = bench.writes().size();
-        bench.vEdit("DetectionRangeNear", 66000.0);  // two bytes hold at most 65535
+        ints->setValue(delay, 66000);  // two bytes hold at most 65535
         QTRY_COMPARE(prompts.size(), 1);
         QVERIFY2(prompts.first().contains(QStringLiteral("does not fit")), qPrintable(prompts.first()));
-        QTRY_COMPARE(bench.doubleValue("DetectionRangeNear"), near);
+        QTRY_COMPARE(ints->value(delay), kept);
         QTRY_VERIFY(!bench.window->isBusy());
         QCOMPARE(bench.writes().size(), before);
 

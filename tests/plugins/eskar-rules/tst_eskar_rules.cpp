@@ -6,6 +6,7 @@
 // applies the rules to the tree.
 
 #include "EskarBench.h"
+#include "EskarTestSetup.h"
 #include "morlix/Globals.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -131,17 +132,7 @@ class TestEskarRules : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-        Morlix::Globals::setLanguage("en");
-        Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
-            prompts << request.text;
-            Utils::Prompt::Answer answer;
-            answer.button = QMessageBox::Ok;
-            return answer;
-        });
-    }
+    void initTestCase() { EskarTest::vPrepareEskarTests(&prompts); }
     void init() { prompts.clear(); }
 
     // Which settings the modes and the model flags show and hide.

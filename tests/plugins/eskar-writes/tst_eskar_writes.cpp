@@ -5,6 +5,7 @@
 // write-mode icon, crossing detection-range values and refused values whose read-back fails.
 
 #include "EskarBench.h"
+#include "EskarTestSetup.h"
 #include "EskarServiceFrames.h"
 #include "EskarWriteConversion.h"
 #include "morlix/Globals.h"
@@ -55,17 +56,7 @@ class TestEskarWrites : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-        Morlix::Globals::setLanguage("en");
-        Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
-            prompts << request.text;
-            Utils::Prompt::Answer answer;
-            answer.button = QMessageBox::Ok;
-            return answer;
-        });
-    }
+    void initTestCase() { EskarTest::vPrepareEskarTests(&prompts); }
     void init() { prompts.clear(); }
 
     void conversion_data()

@@ -84,8 +84,22 @@ bool IoLinkMasterSim::bOpen(QString* error)
     return true;
 }
 
+namespace {
+// "holdlog 1": log lines are kept back (a benchmark times the program without reading the
+// log) until "holdlog 0".
+bool g_bHoldLog = false;
+std::deque<QString> g_oHeldLog;
+} // namespace
+
 void IoLinkMasterSim::vLog(const QString& line)
 {
+    if (g_bHoldLog) {
+        g_oHeldLog.push_back(line);
+        return;
+    }
+    for (const QString& held : g_oHeldLog)
+        std::fprintf(stdout, "%s\n", held.toLocal8Bit().constData());
+    g_oHeldLog.clear();
     std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
@@ -160,6 +174,12 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
         m_oKnobs.bSilent = value != 0;
     else if (verb == QLatin1String("badck"))
         m_oKnobs.bBadChecksum = value != 0;
+    else if (verb == QLatin1String("holdlog") && value != 0) {
+        vLog(QStringLiteral("CMD %1 OK").arg(line));  // the last line before the hold
+        g_bHoldLog = true;
+        return true;
+    } else if (verb == QLatin1String("holdlog"))
+        g_bHoldLog = false;
     else if (verb == QLatin1String("hangup"))
         vHangUp();
     else if (verb == QLatin1String("raw") && words.size() > 1)  // bytes to the program as they are
