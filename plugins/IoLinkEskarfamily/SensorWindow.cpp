@@ -268,7 +268,10 @@ void SensorWindow::vWarnNoMatch()
 bool SensorWindow::bConnectSensor()
 {
     vShowDataFrameSenderUi(true);
-    return bConnectToSensor();
+    const bool connected = bConnectToSensor();
+    if (!connected)
+        vShowDataFrameSenderUi(false);
+    return connected;
 }
 
 bool SensorWindow::bConnectToSensor()
@@ -1453,6 +1456,9 @@ void SensorWindow::vWriteAllSettings(bool checked)
 {
     if (!checked)
         return;
+    vSetProgressLength(760);
+    m_bShowProgress = true;
+    vShowDataFrameSenderUi(true);
     QAction* live = m_poUi->actionEnable_live_data;
     const bool liveData = live->isChecked();
     live->setChecked(false);
@@ -1472,6 +1478,9 @@ bool SensorWindow::bFactoryReset()
     if (!isOnline())
         return false;
     vSetTreeDataHandling(false);
+    vSetProgressLength(1000);
+    m_bShowProgress = true;
+    vShowDataFrameSenderUi(true);
     bool done = false;
     int code = 0;
     {
@@ -1840,14 +1849,10 @@ void SensorWindow::vUpdateProgressBar()
 
 void SensorWindow::vRestartLiveData()
 {
+    // The automatic connect leaves the live-data action to this point.
     QAction* live = m_poUi->actionEnable_live_data;
-    if (m_bCheckLiveData) {
+    if (m_bCheckLiveData)
         live->setChecked(true);
-    } else {
-        m_bCheckLiveData = false;
-        m_bRestartLiveData = false;
-        enableStatusChecking(live->isChecked());
-    }
     m_bRestartLiveData = false;
     data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
     enableStatusChecking(live->isChecked());

@@ -209,6 +209,26 @@ private slots:
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
     }
 
+    // The host's automatic connect: a 1000-step dialog, whose end checks the live-data action
+    // and starts the polls.
+    void autoConnectStartsLiveDataWhenTheDialogEnds()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({"distance 000003E8"}));
+        bench.window->form()->actionEnable_live_data->setChecked(false);
+        bench.window->vAutoConnect(bench.process.oFirstLine());
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.window->bConnectPhase());
+        auto* dialog = bench.window->findChild<QDialog*>(QStringLiteral("DataFrameSenderUi"));
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->findChild<QProgressBar*>()->maximum(), 1000);
+        QVERIFY(Bench::bRunUntil([&bench]() { return !bench.window->bProgressShown(); }, 20000));
+        QVERIFY(!bench.window->bConnectPhase());
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("1.000"), 10000);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
+    }
+
     // Ticking the master-to-device rows of the process-data dock sends the output byte: the
     // first row (laser) on clears bit 0, the others set bits 1, 3 and 4. Clicks beside the
     // check boxes send nothing.

@@ -607,10 +607,13 @@ private slots:
 
         emit window.poThresholdWidget(0)->emitValueChanged(unsigned(mark), 321.5);
 
+        // The lower and upper thresholds are distances from the (truncated) switching threshold.
+        const double expected =
+            mark == 2 ? 321.5 : std::fabs(321.5 - std::trunc(before[QStringLiteral("SwitchingThresholdA1")]));
         for (const QString& id : ids) {
             const double value =
                 data->poDoubleManager->value(window.poFindSubProperty(data->poRootProperty, id.toStdString()));
-            QCOMPARE(value, id == written ? 321.5 : before[id]);
+            QCOMPARE(value, id == written ? expected : before[id]);
         }
         QCOMPARE(window.calls, written.isEmpty() ? 0 : 1);
     }
