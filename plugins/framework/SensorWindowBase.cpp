@@ -344,23 +344,24 @@ void SensorWindowBase::sendDataFrame(Morlix::CommunicationInterface::DataFrame* 
         return;
 
     QPointer<SensorWindowBase> self(this);
-    auto* waiter = new Utils::ProgressBarUi(this);
-    waiter->setModal(showUi);
-    waiter->setShowUi(showUi);
+    // The waiter lives on this stack frame: it outlives the wait even when the window goes.
+    Utils::ProgressBarUi waiter(this);
+    waiter.setModal(showUi);
+    waiter.setShowUi(showUi);
 
     // The finish signal is connected before the frame is handed over, so a fast answer cannot
     // end before anybody listens.
-    connect(channel.data(), SIGNAL(emitFinished(unsigned int)), waiter, SLOT(exit(unsigned int)));
+    const QMetaObject::Connection finished = connect(channel.data(), &Morlix::CommunicationInterface::emitFinished,
+                                                     &waiter, &Utils::ProgressBarUi::exit);
     const int identifier = channel->appendDataFrame(frame);
     if (identifier < 0) {
-        disconnect(channel.data(), SIGNAL(emitFinished(unsigned int)), waiter, SLOT(exit(unsigned int)));
-        waiter->deleteLater();
+        disconnect(finished);
         return;
     }
     // A channel deleted while the frame is pending never finishes it: end the wait then.
-    QPointer<Utils::ProgressBarUi> guard(waiter);
+    QPointer<Utils::ProgressBarUi> guard(&waiter);
     const unsigned int id = unsigned(identifier);
-    connect(channel.data(), &QObject::destroyed, waiter, [guard, id]() {
+    const QMetaObject::Connection destroyed = connect(channel.data(), &QObject::destroyed, &waiter, [guard, id]() {
         if (guard)
             guard->exit(id);
     });
@@ -369,12 +370,11 @@ void SensorWindowBase::sendDataFrame(Morlix::CommunicationInterface::DataFrame* 
     ++m_nActiveSends;
     if (showUi)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    waiter->exec(identifier);
+    waiter.exec(identifier);
     if (showUi)
         QApplication::restoreOverrideCursor();
-    if (channel)
-        disconnect(channel.data(), nullptr, waiter, nullptr);
-    waiter->deleteLater();
+    disconnect(finished);
+    disconnect(destroyed);
 
     if (!self)
         return;
