@@ -424,6 +424,20 @@ bool SensorWindow::bReadAllFromSensor()
     return true;
 }
 
+bool SensorWindow::bWriteAllToSensor()
+{
+    m_bApplyDependencies = false;
+    writeAllSettings();
+    if (Utils::ThresholdWindowWidgetUniversal* signal = poThresholdWidget(1))
+        signal->setReadOnly(false);
+    slotCurrentOutputChanged(0);
+    if (m_oOptions.bAnalogOutput)
+        vUpdateAnalogPoints();
+    vStartLiveData();
+    m_bApplyDependencies = true;
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Parameters
 
@@ -540,6 +554,8 @@ void SensorWindow::vReadAllParameters()
     }
     vSetTreeDataHandling(true);
     vUpdateOutputDependencies(QString());
+    if (m_oOptions.bAnalogOutput)
+        vUpdateAnalogPoints();
     m_bReadStrings = readStrings;
 }
 
@@ -1227,6 +1243,9 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
     }
     if (update)
         vUpdateOutputDependencies(id);
+    // The analogue teach points follow the teach mode and the points themselves.
+    if (m_bApplyDependencies && m_oOptions.bAnalogOutput && id.contains(QLatin1String("analog")))
+        vUpdateAnalogPoints();
     if (id.contains(QLatin1String("SwitchPointCoupled"))) {
         vUpdateOutputDependencies(QString());
         // Each change of the combo runs the rules for the output it shows.
@@ -1236,6 +1255,38 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
             m_poOutputCombo->setCurrentIndex(shown);
         }
     }
+}
+
+void SensorWindow::vUpdateAnalogPoints()
+{
+    const EskarTreeAccess tree(this);
+    const QStringList teachPoints{"AnalogPointsDistance", "AnalogPointsTolerance", "ANALOGTEACHBUTTON3",
+                                  "ANALOGTEACHBUTTON2", "ANALOGTEACHBUTTON1"};
+    vSetTreeDataHandling(false);
+    const auto scaleFromPoints = [&]() {
+        m_poChart->setScale(0, tree.dValue(QStringLiteral("analog0V")), tree.dValue(QStringLiteral("analog10V")));
+    };
+    if (m_oOptions.bAnalogTeach) {
+        tree.vShow(teachPoints, true);
+        scaleFromPoints();
+        for (const char* id : {"analog0V", "analog10V", "analog5V"})
+            tree.vSetDoubleRange(QLatin1String(id), m_dMinimumRange, m_dMaximumRange);
+        tree.vSetDoubleRange(QStringLiteral("analog0VTolerance"), 1.0, m_dMaximumRange);
+    } else {
+        tree.vShow(teachPoints, false);
+        if (tree.nValue(QStringLiteral("analogTeachMode"), 0) != 0) {
+            tree.vShow(QStringList{"AnalogPointsTolerance", "ANALOGTEACHBUTTON3"}, true);
+            m_poChart->setScale(0, m_dMinimumRange, m_dMaximumRange);
+            tree.vSetDoubleRange(QStringLiteral("analog0VTolerance"), 1.0, m_dMaximumRange);
+            tree.vSetDoubleRange(QStringLiteral("analog5V"), m_dMinimumRange, m_dMaximumRange);
+        } else {
+            tree.vShow(QStringList{"AnalogPointsDistance", "ANALOGTEACHBUTTON2", "ANALOGTEACHBUTTON1"}, true);
+            scaleFromPoints();
+            for (const char* id : {"analog0V", "analog10V"})
+                tree.vSetDoubleRange(QLatin1String(id), m_dMinimumRange, m_dMaximumRange);
+        }
+    }
+    vSetTreeDataHandling(true);
 }
 
 // == Write-all, factory reset, tags and check states ==
@@ -1623,7 +1674,7 @@ public:
         return Utils::Prompt::warning(w, title, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     }
     void vUpdateOutputs() override { w->slotCurrentOutputChanged(0); }
-    void vUpdateAnalogPoints() override {}  // the window has no analogue teach points yet
+    void vUpdateAnalogPoints() override { w->vUpdateAnalogPoints(); }
     void vUpdateObjectInfoCharts() override { w->vUpdateObjectInfoCharts(); }
     bool bFactoryReset() override { return w->bFactoryReset(); }
     void vDetachQueryTimers() override

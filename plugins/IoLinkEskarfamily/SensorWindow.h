@@ -94,6 +94,8 @@ protected:
 
     bool bConnectSensor() override;
     bool bReadAllFromSensor() override;
+    // Connected "PC -> Sensor": the tree's settings are written, then the live data starts.
+    bool bWriteAllToSensor() override;
 
     // One edit to the sensor: converted into the device's units, checked against its frame
     // width and written; a value refused (here or by the sensor) is reported and read back.
@@ -127,6 +129,9 @@ public:
     void vApplyWriteRules(QtProperty* property);
     // "ErrorWarning1" ... "ErrorWarning4": the text of the chosen item on process-data row 6 ... 9.
     void vShowErrorWarningToolTip(QtProperty* property);
+    // The teach points of an analogue characteristic: which of them the model's teach mode shows,
+    // their ranges and the Distance chart's scale between the 0 V and the 10 V distance.
+    void vUpdateAnalogPoints();
 
     // Cleared while a write-all runs: edits then trigger no dependent updates.
     bool bApplyDependencies() const { return m_bApplyDependencies; }

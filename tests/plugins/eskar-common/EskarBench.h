@@ -27,7 +27,7 @@ namespace EskarTest {
 using AppCore::Communication::CommunicationThread;
 using CorvelSensorPlugin::Core::SensorWindow;
 
-// The window with the direction dialog answered "Sensor -> PC".
+// The window with the direction dialog answered "Sensor -> PC" (1), or `nDirection`.
 class DeviceWindow : public SensorWindow
 {
 public:
@@ -35,7 +35,8 @@ public:
         : SensorWindow(sensor)
     {
     }
-    int nAskConnectionDirection() override { return 1; }
+    int nAskConnectionDirection() override { return nDirection; }
+    int nDirection = 1;
 };
 
 Morlix::SensorBasic eskarSensor()

@@ -19,6 +19,7 @@
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/charts/PlotMarkerBase.h"
+#include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Prompt.h"
 
@@ -125,6 +126,18 @@ bool markShown(const SensorWindow& window, int index)
 {
     return !mark(window, 0, index)->isHidden();
 }
+
+// A window of a model with an analogue output, with or without taught analogue points.
+class AnalogWindow : public SensorWindow
+{
+public:
+    explicit AnalogWindow(bool analogTeach)
+        : SensorWindow(EskarTest::eskarSensor())
+    {
+        m_oOptions.bAnalogOutput = true;
+        m_oOptions.bAnalogTeach = analogTeach;
+    }
+};
 
 } // namespace
 
@@ -409,6 +422,41 @@ private slots:
         emit window.poThresholdWidget(widget)->emitValueChanged(unsigned(index), dragged);
         QCOMPARE(number(window, id.toLatin1().constData()), expected);
         QCOMPARE(mark(window, widget, index)->value(), markAfter);
+    }
+
+    // The analogue teach points: which of them the model and the teach mode show, their ranges
+    // and the Distance chart's scale (the 0 V to 10 V distances, or the whole measuring range).
+    void analogPoints_data()
+    {
+        QTest::addColumn<bool>("analogTeach");
+        QTest::addColumn<int>("teachMode");
+        QTest::addColumn<QStringList>("shownIds");
+        QTest::addColumn<double>("scaleMaximum");
+        const QStringList all{"AnalogPointsDistance", "AnalogPointsTolerance", "ANALOGTEACHBUTTON3",
+                              "ANALOGTEACHBUTTON2", "ANALOGTEACHBUTTON1"};
+        QTest::newRow("taught points") << true << 1 << all << 600.0;
+        QTest::newRow("distance mode")
+            << false << 0 << QStringList{"AnalogPointsDistance", "ANALOGTEACHBUTTON2", "ANALOGTEACHBUTTON1"} << 600.0;
+        QTest::newRow("tolerance mode") << false << 1 << QStringList{"AnalogPointsTolerance", "ANALOGTEACHBUTTON3"}
+                                        << 1010.0;
+    }
+    void analogPoints()
+    {
+        QFETCH(bool, analogTeach);
+        QFETCH(int, teachMode);
+        QFETCH(QStringList, shownIds);
+        QFETCH(double, scaleMaximum);
+        AnalogWindow window(analogTeach);
+        vSetValues(window, QStringLiteral("analogTeachMode=%1;analog0V=100;analog10V=600;analog5V=2000").arg(teachMode));
+        window.vUpdateAnalogPoints();
+        for (const char* id : {"AnalogPointsDistance", "AnalogPointsTolerance", "ANALOGTEACHBUTTON3",
+                               "ANALOGTEACHBUTTON2", "ANALOGTEACHBUTTON1"})
+            QVERIFY2(shown(window, QLatin1String(id)) == shownIds.contains(QLatin1String(id)), id);
+        QCOMPARE(window.chart()->getYLeftMax(0), scaleMaximum);
+        // The points stay within the measuring range (50-1010 before a model is known).
+        if (analogTeach || teachMode != 0)
+            QCOMPARE(number(window, "analog5V"), 1010.0);
+        QVERIFY(!window.data()->poSendDelayTimer->isActive());
     }
 
     // The simulation values get their ranges, which clamp what lies outside, without a send.

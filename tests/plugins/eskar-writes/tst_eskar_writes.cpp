@@ -202,6 +202,22 @@ private slots:
 
     // Write-all sends the value parameters and the tags of the tree in the address map's order,
     // never texts, buttons, read-only values or the skipped switches; live data comes back.
+    // Connected "PC -> Sensor": what the tree holds (here an edit made offline) is written, then
+    // the live data starts.
+    void connectPcToSensorWritesTheTree()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vEdit("LowerThresholdA1", 12.3456);
+        bench.window->nDirection = 2;
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(prompts.join(QLatin1Char('|'))));
+        QVERIFY(prompts.contains(QStringLiteral("Sensor settings will be overwritten with the ones from PC")));
+        QCOMPARE(bench.process.oLines(QStringLiteral("RX 09 61 24 3D 00 00 00 00 30 39 OK")).size(), 1);
+        QVERIFY(bench.window->bLiveData());
+        QTRY_VERIFY_WITH_TIMEOUT(bench.process.oLines(QStringLiteral("RX 02 70 22")).size() > 20, 10000);
+    }
+
     void writeAllSendsOnlyWhatItShould()
     {
         Bench bench;
