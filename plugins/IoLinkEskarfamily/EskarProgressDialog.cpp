@@ -46,6 +46,7 @@ EskarProgressDialog::EskarProgressDialog(QWidget* parent, const QString& text)
     setFixedSize(DialogWidth, DialogHeight);
     m_poBar->setFixedWidth(DialogWidth - BarMargin);
     m_poBar->setFixedHeight(BarHeight);
+    m_poBar->setTextVisible(false);
     grid->addWidget(m_poBar, 1, 1, Qt::AlignHCenter | Qt::AlignBottom | Qt::AlignVCenter);
 }
 

@@ -1,36 +1,33 @@
 #include "SensorWindow.h"
-#include "utils/thresholds/ThresholdMultiManager.h"
-
-#include "plugins/IoLinkEskarfamily/EskarOutputByte.h"
-#include "plugins/IoLinkEskarfamily/EskarProgressDialog.h"
-
-#include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
-#include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
-#include "plugins/IoLinkEskarfamily/EskarTreeAccess.h"
-#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "YourScaleDraw_x.h"
 #include "YourScaleDraw_y_Left.h"
 #include "YourScaleDraw_y_Right.h"
-#include "plugins/IoLinkEskarfamily/EskarServiceFrames.h"
-#include "plugins/IoLinkEskarfamily/EskarTeach.h"
-#include "plugins/IoLinkEskarfamily/EskarWindowCommands.h"
-#include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
-#include "utils/ButtonManager.h"
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
+#include "plugins/IoLinkEskarfamily/EskarOutputByte.h"
+#include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
+#include "plugins/IoLinkEskarfamily/EskarProgressDialog.h"
+#include "plugins/IoLinkEskarfamily/EskarServiceFrames.h"
 #include "plugins/IoLinkEskarfamily/EskarSettingsFile.h"
+#include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
+#include "plugins/IoLinkEskarfamily/EskarTeach.h"
+#include "plugins/IoLinkEskarfamily/EskarTreeAccess.h"
+#include "plugins/IoLinkEskarfamily/EskarWindowCommands.h"
+#include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarReadRule.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorInterface.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
+#include "utils/ButtonManager.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -38,6 +35,7 @@
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 #include "utils/print/PlotDocument.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -49,11 +47,11 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
-#include <cmath>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <boost/property_tree/ptree.hpp>
+#include <cmath>
 #include <memory>
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
@@ -1842,6 +1840,11 @@ constexpr int OutputBoxColumn = 2;
 void SensorWindow::vSetupProgressAndOutputByte()
 {
     connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
+    // One timer for the progress steps, restarted after each step.
+    m_poProgressTimer = new QTimer(this);
+    m_poProgressTimer->setSingleShot(true);
+    m_poProgressTimer->setInterval(Utils::Platform::Pause::scaled(ProgressStepMs));
+    connect(m_poProgressTimer, &QTimer::timeout, this, &SensorWindow::vUpdateProgressBar);
 }
 
 void SensorWindow::vShowDataFrameSenderUi(bool show)
@@ -1889,7 +1892,7 @@ void SensorWindow::vUpdateProgressBar()
         if (value == LiveDataRestartStep && m_bRestartLiveData)
             vRestartLiveData();
         dialog->vSetValue(value + 1);
-        Utils::Platform::Pause::singleShot(ProgressStepMs, this, [this]() { vUpdateProgressBar(); });
+        m_poProgressTimer->start();
         return;
     }
     m_bProgressStepping = false;

@@ -273,6 +273,7 @@ protected:
     // The end of the connect phase: live data and status checking as the live-data action says.
     void vRestartLiveData();
     EskarProgressDialog* m_poProgressDialog = nullptr;
+    QTimer* m_poProgressTimer = nullptr;
     int m_nProgressLength = 1000;
     bool m_bShowProgress = true;
     bool m_bCheckLiveData = false;

@@ -866,8 +866,9 @@ QtProperty* SensorWindowBase::poFindSubProperty(QtProperty* parent, const std::s
 {
     if (!parent)
         return nullptr;
+    const QLatin1String wanted(id.data(), int(id.size()));
     for (QtProperty* child : parent->subProperties()) {
-        if (child->propertyId().toLatin1().toStdString() == id)
+        if (child->propertyId() == wanted)
             return child;
         if (QtProperty* found = poFindSubProperty(child, id))
             return found;
