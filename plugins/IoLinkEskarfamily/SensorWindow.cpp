@@ -418,12 +418,36 @@ bool SensorWindow::bReadAllFromSensor()
         vSetProgressLength(ConnectProgressLength);
     m_bRestartLiveData = true;
     vReadAllParameters();
+    vReadIdentification();
     vStartLiveData();
     return true;
 }
 
+void SensorWindow::vReadIdentification()
+{
+    // The device's identification texts, each read after its pause.
+    static const struct
+    {
+        const char* pcId;
+        int nPauseMs;
+    } kTexts[] = {{"FirmwareRevisionReadOnly", 120},
+                  {"SensorNumberReadOnly", 120},
+                  {"SerialNumberReadOnly", 120},
+                  {"HardwareRevisionReadOnly", 200}};
+    vSetTreeDataHandling(false);
+    const bool readStrings = m_bReadStrings;
+    m_bReadStrings = true;
+    for (const auto& text : kTexts) {
+        Utils::Platform::Pause::sleep(text.nPauseMs);
+        bReadParameter(QLatin1String(text.pcId), false);
+    }
+    m_bReadStrings = readStrings;
+    vSetTreeDataHandling(true);
+}
+
 bool SensorWindow::bWriteAllToSensor()
 {
+    vReadIdentification();
     m_bApplyDependencies = false;
     writeAllSettings();
     if (Utils::ThresholdWindowWidgetUniversal* signal = poThresholdWidget(1))

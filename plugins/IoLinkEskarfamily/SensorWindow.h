@@ -96,6 +96,8 @@ protected:
     bool bReadAllFromSensor() override;
     // Connected "PC -> Sensor": the tree's settings are written, then the live data starts.
     bool bWriteAllToSensor() override;
+    // Firmware, sensor number, serial number and hardware revision, read after a connect.
+    void vReadIdentification();
 
     // One edit to the sensor: converted into the device's units, checked against its frame
     // width and written; a value refused (here or by the sensor) is reported and read back.

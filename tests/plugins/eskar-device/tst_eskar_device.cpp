@@ -5,6 +5,7 @@
 // written after the send delay and a value the sensor cannot or does not take is read back.
 
 #include "EskarBench.h"
+#include "propertybrowser/QtStringPropertyManager.h"
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
@@ -69,6 +70,12 @@ private slots:
         QCOMPARE(bench.window->dMaximumRange(), 660.0);
         QCOMPARE(bench.window->dMinimumRange(), 60.0);
         QCOMPARE(bench.window->oCalibrationTable().size(), 1024);
+        // The identification texts read after the connect.
+        const char* const texts[][2] = {{"FirmwareRevisionReadOnly", "FW 3.4.1"},
+                                        {"SerialNumberReadOnly", "26041700"},
+                                        {"HardwareRevisionReadOnly", "HW 1.2"}};
+        for (const auto& text : texts)
+            QCOMPARE(bench.window->data()->poStringManager->value(bench.property(text[0])), QLatin1String(text[1]));
         QVERIFY(bench.window->oCalibrationTable().at(100) > 0.0);
 
         // The read of all parameters, and the model's editing limits.
