@@ -5,6 +5,7 @@
 // written after the send delay and a value the sensor cannot or does not take is read back.
 
 #include "EskarBench.h"
+#include "EskarTestSetup.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
@@ -41,17 +42,7 @@ class TestEskarDevice : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-        Morlix::Globals::setLanguage("en");
-        Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
-            prompts << request.text;
-            Utils::Prompt::Answer answer;
-            answer.button = QMessageBox::Ok;
-            return answer;
-        });
-    }
+    void initTestCase() { EskarTest::vPrepareEskarTests(&prompts); }
     void init() { prompts.clear(); }
 
     void connectIdentifiesAndReadsAll()
