@@ -933,6 +933,21 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
     const bool rangeMark = chart == 1 && (index == 4 || index == 5);
     if (!distanceMark && !rangeMark)
         return;
+    // The query rests while the mark is processed; afterwards the live data is on, whatever it
+    // was before the drag.
+    struct LiveDataAfterDrag
+    {
+        SensorWindow* poWindow;
+        ~LiveDataAfterDrag()
+        {
+            SensorWindow* window = poWindow;
+            if (window->isOnline())
+                QTimer::singleShot(0, window, [window]() {
+                    if (window->isOnline())
+                        window->vStartLiveData();
+                });
+        }
+    } liveDataAfterDrag{this};
     SensorWindowData* d = data();
     QuerySuspension suspension(this);
     const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
