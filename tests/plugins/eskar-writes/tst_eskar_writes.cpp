@@ -191,12 +191,16 @@ private slots:
         QVERIFY(bench.process.oLines(QStringLiteral("RX 09 61 24 3D 00 00 00 00 30 39 OK")).size() == 1);
 
         before = bench.writes().size();
+        // The live data is on after a drag, also when it was off before.
+        QMetaObject::invokeMethod(bench.window.get(), "enableStatusChecking", Q_ARG(bool, false));
+        bench.window->form()->actionEnable_live_data->setChecked(false);
         emit bench.window->poThresholdWidget(0)->emitValueChanged(2u, 321.5);
         // Written inside the drag's handling: no delay pending afterwards.
         QVERIFY(!delay->isActive());
         QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 321.5);
         QTRY_COMPARE(bench.writes().size(), before + 1);
         QCOMPARE(bench.writes().last(), QStringLiteral("09 24 6C 00 00 00 04 E7 DC"));
+        QTRY_VERIFY(bench.window->form()->actionEnable_live_data->isChecked());
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
     }
 
