@@ -387,6 +387,12 @@ std::string CommunicationThread::oFilterReceivedData(const std::string& data) co
 
 bool CommunicationThread::bCheckAnswer(DataSequence& sequence, const std::string& buffer) const
 {
+    // "Anything" (an empty pattern or ".*") needs no expression: most frames wait for that.
+    if (sequence.oExpectedAnswer.empty() || sequence.oExpectedAnswer == ".*") {
+        sequence.nResult = 1;
+        sequence.oAnswer = buffer;
+        return true;
+    }
     const QString text = QString::fromLatin1(buffer.data(), int(buffer.size()));
     const QRegExp expression(QString::fromUtf8(sequence.oExpectedAnswer.c_str()), Qt::CaseSensitive,
                              QRegExp::RegExp);
