@@ -13,6 +13,10 @@
 //    sleep of this machine ends some 0.1 to 0.25 ms late), times the window's sleeps;
 //  - the rest, our own overhead: the channel's thread hand-overs, the waits, decoding, the
 //    tree and the dialog's steps. It is also printed with the lateness left in.
+// The overhead is given for the typical parameter: the median time between two read requests as
+// the simulator received them, less its pauses, lateness and the simulator's median parameter,
+// so that a rare stall of the machine (which lands in any one parameter) weighs the same on both
+// sides. The mean over all parameters (every stall counted as ours) is printed as well.
 // A second read-all at time scale 0.2 checks the pause count: the difference of the two runs
 // is 0.8 times the pauses.
 
@@ -84,6 +88,7 @@ struct Run
     std::vector<std::string> oReadFrames;  // the read requests the simulator received
     int nIds = 0;                          // ids of the address map, each with its 5 ms pause
     double dFramesMs = 0.0;                // one parameter's three frames through the window
+    std::vector<double> oGapsMs;           // between consecutive read requests, as the device saw them
 };
 
 bool startSimulator(SimProcess& process)
@@ -135,8 +140,10 @@ Run readAll(double scale)
         run.nIds = window->addressMap().size();
         const bool identifies = window->dMaximumRange() == 1010.0;  // would add the identity check
         // The simulator's log waits until the read-all is done: reading it is no work of the window.
+        process.vWrite("stamps 1");
+        const bool stamped = process.bWaitForLine(QStringLiteral("CMD stamps 1 OK"));
         process.vWrite("holdlog 1");
-        const bool held = process.bWaitForLine(QStringLiteral("CMD holdlog 1 OK"));
+        const bool held = stamped && process.bWaitForLine(QStringLiteral("CMD holdlog 1 OK"));
         window->vShowDataFrameSenderUi(true);
         QElapsedTimer timer;
         timer.start();
@@ -147,8 +154,14 @@ Run readAll(double scale)
         if (held && process.bWaitForLine(QStringLiteral("CMD holdlog 0 OK"))) {
             run.nReads = process.oLines(QStringLiteral("RX 02 73 27")).size() - fetchesBefore;
             const QStringList reads = process.oLines(QStringLiteral("RX 05 ")).mid(readsBefore);
+            qint64 previous = -1;
             for (QString line : reads) {
-                line = line.mid(3).section(QLatin1Char(' '), 0, -2).remove(QLatin1Char(' '));
+                // "RX <hex> OK T<us>"
+                const qint64 stamp = line.section(QLatin1Char('T'), -1).toLongLong();
+                if (previous >= 0)
+                    run.oGapsMs.push_back(double(stamp - previous) / 1000.0);
+                previous = stamp;
+                line = line.mid(3).section(QLatin1Char(' '), 0, -3).remove(QLatin1Char(' '));
                 run.oReadFrames.push_back(QByteArray::fromHex(line.toLatin1()).toStdString());
             }
             run.bOk = !identifies && window->isOnline() && run.nReads > 0
@@ -322,7 +335,14 @@ int main(int argc, char** argv)
     const double simulator = reference.dExchangeMs;
     const double lateness = reference.dLatenessMs * sleepsPerParameter(full);
     const double withLateness = perFull - pauses - (simulator >= 0.0 ? simulator : 0.0);
-    const double overhead = withLateness - lateness;
+    const double meanOverhead = withLateness - lateness;
+    // The typical parameter: the median time from one read request to the next as the device saw
+    // it (one id, its read, poll and fetch: 5 + 20 + 70 ms of pauses in three sleeps), against the
+    // simulator's median parameter. A gap with a skipped id or a repeated read lies above it.
+    std::vector<double> gaps = full.oGapsMs;
+    std::sort(gaps.begin(), gaps.end());
+    const double medianGap = gaps.empty() ? -1.0 : gaps.at(gaps.size() / 2);
+    const double overhead = medianGap - 95.0 - 3.0 * reference.dLatenessMs - (simulator >= 0.0 ? simulator : 0.0);
     QWidget parent;
     const double busy = busyWindowMs(&parent);
     std::fprintf(stderr, "bench_eskar_readall: a parameter's three frames through the window alone %.3f ms\n",
@@ -340,6 +360,8 @@ int main(int argc, char** argv)
     print("eskar_readall_simulator_per_parameter", simulator, "info");
     print("eskar_readall_sleep_lateness_per_parameter", lateness, "info");
     print("eskar_readall_overhead_with_lateness_per_parameter", withLateness, "info");
+    print("eskar_readall_overhead_mean_per_parameter", meanOverhead, "info");
+    print("eskar_readall_median_parameter", medianGap, "info");
     print("eskar_readall_overhead_per_parameter", overhead, "< 1");
     return 0;
 }

@@ -89,6 +89,9 @@ namespace {
 // log) until "holdlog 0".
 bool g_bHoldLog = false;
 std::deque<QString> g_oHeldLog;
+// "stamps 1": every received frame's line ends in " T<microseconds>" (a benchmark takes the
+// time between frames as the device sees it).
+bool g_bStamps = false;
 } // namespace
 
 void IoLinkMasterSim::vLog(const QString& line)
@@ -180,6 +183,8 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
         return true;
     } else if (verb == QLatin1String("holdlog"))
         g_bHoldLog = false;
+    else if (verb == QLatin1String("stamps"))
+        g_bStamps = value != 0;
     else if (verb == QLatin1String("hangup"))
         vHangUp();
     else if (verb == QLatin1String("raw") && words.size() > 1)  // bytes to the program as they are
@@ -250,7 +255,10 @@ void IoLinkMasterSim::vOnFrame(const QByteArray& frame)
         vLog(QStringLiteral("RX %1 BAD-CHECKSUM").arg(oHex(frame)));
         return;
     }
-    vLog(QStringLiteral("RX %1 OK").arg(oHex(frame)));
+    if (g_bStamps)
+        vLog(QStringLiteral("RX %1 OK T%2").arg(oHex(frame)).arg(m_oClock.nsecsElapsed() / 1000));
+    else
+        vLog(QStringLiteral("RX %1 OK").arg(oHex(frame)));
     ++m_nFrames;
     if (!m_oKnobs.bSilent) {
         const QByteArray answer = oAnswer(command, data);
