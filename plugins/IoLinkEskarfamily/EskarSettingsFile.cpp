@@ -1,5 +1,6 @@
 #include "plugins/IoLinkEskarfamily/EskarSettingsFile.h"
 
+#include "plugins/IoLinkEskarfamily/EskarTreeAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
@@ -182,22 +183,9 @@ void EskarSettingsFile::vReportPartial(bool nothingTaken) const
 
 bool EskarSettingsFile::bApply()
 {
-    const SensorWindowData* d = m_poWindow->data();
-    for (const Assignment& assignment : m_oAssignments) {
-        QtProperty* property = assignment.poProperty;
-        const QtAbstractPropertyManager* manager = property->propertyManager();
-        if (manager == d->poEnumManager)
-            d->poEnumManager->setValue(property, assignment.oValue.toInt());
-        else if (manager == d->poBoolManager)
-            d->poBoolManager->setValue(property, assignment.oValue.toBool());
-        else if (manager == d->poIntManager)
-            d->poIntManager->setValue(property, assignment.oValue.toInt());
-        else if (manager == d->poDoubleManager)
-            d->poDoubleManager->setValue(property, assignment.oValue.toDouble());
-        else if (bStringManager(d, manager))
-            static_cast<QtStringPropertyManager*>(property->propertyManager())->setValue(property,
-                                                                                        assignment.oValue.toString());
-    }
+    const EskarTreeAccess tree(m_poWindow);
+    for (const Assignment& assignment : m_oAssignments)
+        tree.vSetValue(assignment.poProperty, assignment.oValue);
     Utils::Charts::GenericChart* chart = m_poWindow->chart();
     if (!m_bChart || !chart)
         return false;

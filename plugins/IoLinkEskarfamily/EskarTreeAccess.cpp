@@ -7,6 +7,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -51,6 +52,43 @@ double EskarTreeAccess::dValue(const QString& id, double missing) const
     if (!property || property->propertyManager() != d->poDoubleManager)
         return missing;
     return d->poDoubleManager->value(property);
+}
+
+QVariant EskarTreeAccess::oValue(QtProperty* property) const
+{
+    if (!property)
+        return QVariant();
+    const SensorWindowData* d = m_poWindow->data();
+    const QtAbstractPropertyManager* manager = property->propertyManager();
+    if (manager == d->poBoolManager)
+        return d->poBoolManager->value(property);
+    if (manager == d->poIntManager)
+        return d->poIntManager->value(property);
+    if (manager == d->poDoubleManager)
+        return d->poDoubleManager->value(property);
+    if (manager == d->poEnumManager)
+        return d->poEnumManager->value(property);
+    if (manager == d->poStringManager || manager == d->poEditStringManager)
+        return static_cast<const QtStringPropertyManager*>(manager)->value(property);
+    return QVariant();
+}
+
+void EskarTreeAccess::vSetValue(QtProperty* property, const QVariant& value) const
+{
+    if (!property)
+        return;
+    const SensorWindowData* d = m_poWindow->data();
+    QtAbstractPropertyManager* manager = property->propertyManager();
+    if (manager == d->poBoolManager)
+        d->poBoolManager->setValue(property, value.toBool());
+    else if (manager == d->poIntManager)
+        d->poIntManager->setValue(property, value.toInt());
+    else if (manager == d->poDoubleManager)
+        d->poDoubleManager->setValue(property, value.toDouble());
+    else if (manager == d->poEnumManager)
+        d->poEnumManager->setValue(property, value.toInt());
+    else if (manager == d->poStringManager || manager == d->poEditStringManager)
+        static_cast<QtStringPropertyManager*>(manager)->setValue(property, value.toString());
 }
 
 void EskarTreeAccess::vSetItem(const QString& id, int item) const

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class QtProperty;
 
@@ -25,6 +26,12 @@ public:
     int nValue(QtProperty* property, int missing = -1) const;
     // The value of a double property; `missing` for any other.
     double dValue(const QString& id, double missing = 0.0) const;
+    // The value of any value property through its manager (bool, int, double, enum item, text);
+    // an invalid QVariant for buttons and groups.
+    QVariant oValue(QtProperty* property) const;
+    // Sets it the same way; other properties are left as they are. The value handlers stay as
+    // they are: the caller decides whether the change counts as an edit.
+    void vSetValue(QtProperty* property, const QVariant& value) const;
 
     void vSetItem(const QString& id, int item) const;
     void vSetDouble(const QString& id, double value) const;

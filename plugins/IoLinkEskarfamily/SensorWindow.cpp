@@ -123,6 +123,8 @@ constexpr double ConnectCheckTimeoutMs = 1000.0;
 constexpr int DefaultBaudRate = 2;  // the third entry of the baud-rate table: 115200
 constexpr int DefaultProgressLength = 1000;
 constexpr int ConnectProgressLength = 1400;
+constexpr int WriteAllProgressLength = 760;
+constexpr int SettingsFileProgressLength = 280;
 constexpr int RetryPauseMs = 7;
 
 } // namespace
@@ -496,28 +498,11 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
     if (reading.bKeep)
         return true;
 
-    vSetTreeDataHandling(false);
-    switch (kind) {
-    case EskarReadRule::Kind::Bool:
-        d->poBoolManager->setValue(property, reading.oValue.toBool());
-        break;
-    case EskarReadRule::Kind::Int:
-        d->poIntManager->setValue(property, reading.oValue.toInt());
-        break;
-    case EskarReadRule::Kind::Double:
-        if (reading.nDecimals >= 0)
-            d->poDoubleManager->setDecimals(property, reading.nDecimals);
-        d->poDoubleManager->setValue(property, reading.oValue.toDouble());
-        break;
-    case EskarReadRule::Kind::String:
-        static_cast<QtStringPropertyManager*>(property->propertyManager())->setValue(property,
-                                                                                    reading.oValue.toString());
-        break;
-    case EskarReadRule::Kind::Enum:
-        d->poEnumManager->setValue(property, reading.oValue.toInt());
-        break;
+    if (kind == EskarReadRule::Kind::Double && reading.nDecimals >= 0) {
+        vSetTreeDataHandling(false);
+        d->poDoubleManager->setDecimals(property, reading.nDecimals);
     }
-    vSetTreeDataHandling(true);
+    vSetPropertyValue(property, reading.oValue);
     m_oAcceptedValues.insert(id, reading.oValue);
     if (reading.nTeachLockBits >= 0)
         m_nTeachLockBits = reading.nTeachLockBits;
@@ -900,13 +885,9 @@ void SensorWindow::vWriteParameter(QtProperty* property, const QVariant& value)
     int code = 0;
     const bool written = exchange.bWriteParameter(frame, &code);
     if (!written) {
-        vReadBackRefused(property, code < 0 ? tr("The sensor did not confirm the new value of \"%1\".")
-                                                  .arg(property->propertyName())
-                                            : tr("The sensor refused the new value of \"%1\" (error %2).")
-                                                  .arg(property->propertyName())
-                                                  .arg(code, 2, 16, QLatin1Char('0')));
+        vReadBackRefused(property, oRefusalText(property, code));
     } else {
-        m_oAcceptedValues.insert(id, oPropertyValue(property));
+        m_oAcceptedValues.insert(id, EskarTreeAccess(this).oValue(property));
     }
     bSendFrame(EskarFrames::oPollFrame(), false);
     vTeachFollowUp(id, number);
@@ -990,7 +971,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
         bool rejected = false;
         if (index == 4) {
             if (farLimit && value >= std::trunc(d->poDoubleManager->value(farLimit))) {
-                written = m_dDetectionRangeNear;
+                written = m_oDetectionRange.dNear;
                 rejected = true;
             }
             if (marks)
@@ -998,7 +979,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
             id = "DetectionRangeNear";
         } else {
             if (nearLimit && value <= std::trunc(d->poDoubleManager->value(nearLimit))) {
-                written = m_dDetectionRangeFar;
+                written = m_oDetectionRange.dFar;
                 rejected = true;
             }
             if (marks)
@@ -1013,7 +994,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
             }
             return;
         }
-        (index == 4 ? m_dDetectionRangeNear : m_dDetectionRangeFar) = written;
+        (index == 4 ? m_oDetectionRange.dNear : m_oDetectionRange.dFar) = written;
     }
     QtProperty* property = poFindSubProperty(d->poRootProperty, id);
     if (!property)
@@ -1132,10 +1113,8 @@ constexpr int FirstErrorWarningRow = 6;
 
 void SensorWindow::vUpdateOutputDependencies(const QString&)
 {
-    EskarOutputRules::DetectionRange range{m_dDetectionRangeNear, m_dDetectionRangeFar};
-    EskarOutputRules(this).vUpdateOutputDependencies(rulesModel(m_oOptions, m_dMinimumRange, m_dMaximumRange), &range);
-    m_dDetectionRangeNear = range.dNear;
-    m_dDetectionRangeFar = range.dFar;
+    EskarOutputRules(this).vUpdateOutputDependencies(rulesModel(m_oOptions, m_dMinimumRange, m_dMaximumRange),
+                                                     &m_oDetectionRange);
 }
 
 void SensorWindow::vUpdateSensorModeCoupling()
@@ -1145,10 +1124,7 @@ void SensorWindow::vUpdateSensorModeCoupling()
 
 void SensorWindow::vApplyDetectionRange()
 {
-    EskarOutputRules::DetectionRange range{m_dDetectionRangeNear, m_dDetectionRangeFar};
-    EskarOutputRules(this).vApplyDetectionRange(m_dMaximumRange, &range);
-    m_dDetectionRangeNear = range.dNear;
-    m_dDetectionRangeFar = range.dFar;
+    EskarOutputRules(this).vApplyDetectionRange(m_dMaximumRange, &m_oDetectionRange);
 }
 
 void SensorWindow::vUpdateSimulationSettings(bool testMode)
@@ -1382,38 +1358,10 @@ EskarWriteConversion::Context SensorWindow::oWriteContext() const
     return context;
 }
 
-QVariant SensorWindow::oPropertyValue(QtProperty* property) const
-{
-    const SensorWindowData* d = data();
-    const QtAbstractPropertyManager* manager = property->propertyManager();
-    if (manager == d->poBoolManager)
-        return d->poBoolManager->value(property);
-    if (manager == d->poIntManager)
-        return d->poIntManager->value(property);
-    if (manager == d->poDoubleManager)
-        return d->poDoubleManager->value(property);
-    if (manager == d->poEnumManager)
-        return d->poEnumManager->value(property);
-    if (manager == d->poStringManager || manager == d->poEditStringManager)
-        return static_cast<const QtStringPropertyManager*>(manager)->value(property);
-    return QVariant();
-}
-
 void SensorWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
 {
-    SensorWindowData* d = data();
-    QtAbstractPropertyManager* manager = property->propertyManager();
     vSetTreeDataHandling(false);
-    if (manager == d->poBoolManager)
-        d->poBoolManager->setValue(property, value.toBool());
-    else if (manager == d->poIntManager)
-        d->poIntManager->setValue(property, value.toInt());
-    else if (manager == d->poDoubleManager)
-        d->poDoubleManager->setValue(property, value.toDouble());
-    else if (manager == d->poEnumManager)
-        d->poEnumManager->setValue(property, value.toInt());
-    else if (manager == d->poStringManager || manager == d->poEditStringManager)
-        static_cast<QtStringPropertyManager*>(manager)->setValue(property, value.toString());
+    EskarTreeAccess(this).vSetValue(property, value);
     vSetTreeDataHandling(true);
 }
 
@@ -1451,10 +1399,10 @@ bool SensorWindow::bRefuseCrossedRange(QtProperty* property, const QVariant& val
         return false;
     const QString id = property->propertyId();
     double accepted = 0.0;
-    if (id == QLatin1String("DetectionRangeNear") && value.toDouble() >= m_dDetectionRangeFar)
-        accepted = m_dDetectionRangeNear;
-    else if (id == QLatin1String("DetectionRangeFar") && value.toDouble() <= m_dDetectionRangeNear)
-        accepted = m_dDetectionRangeFar;
+    if (id == QLatin1String("DetectionRangeNear") && value.toDouble() >= m_oDetectionRange.dFar)
+        accepted = m_oDetectionRange.dNear;
+    else if (id == QLatin1String("DetectionRangeFar") && value.toDouble() <= m_oDetectionRange.dNear)
+        accepted = m_oDetectionRange.dFar;
     else
         return false;
     vSetPropertyValue(property, accepted);
@@ -1467,6 +1415,15 @@ void SensorWindow::vReportWriteProblem(const QString& text)
         m_oWriteProblems << text;
     else
         Utils::Prompt::warning(this, windowTitle(), text);
+}
+
+QString SensorWindow::oRefusalText(const QtProperty* property, int code) const
+{
+    // code: the sensor's error code, or negative when it did not answer.
+    return code < 0 ? tr("The sensor did not confirm the new value of \"%1\".").arg(property->propertyName())
+                    : tr("The sensor refused the new value of \"%1\" (error %2).")
+                          .arg(property->propertyName())
+                          .arg(code, 2, 16, QLatin1Char('0'));
 }
 
 void SensorWindow::vReadBackRefused(QtProperty* property, const QString& reason)
@@ -1517,14 +1474,14 @@ void SensorWindow::writeAllSettings()
         // Texts other than the tags and buttons carry no value to write.
         if (kind == EskarWriteConversion::Kind::String) {
             if (EskarServiceFrames::bIsTag(id))
-                bWriteTag(property, oPropertyValue(property).toString());
+                bWriteTag(property, EskarTreeAccess(this).oValue(property).toString());
             continue;
         }
         if (kind == EskarWriteConversion::Kind::Button
             || (id == QLatin1String("Bluetooth") && !m_oOptions.bBluetooth))
             continue;
         d->poCurrentProperty = property;
-        d->oCurrentValue = oPropertyValue(property);
+        d->oCurrentValue = EskarTreeAccess(this).oValue(property);
         vWriteParameter(property, d->oCurrentValue);
         if (!online)
             continue;
@@ -1544,9 +1501,7 @@ void SensorWindow::vWriteAllSettings(bool checked)
 {
     if (!checked)
         return;
-    vSetProgressLength(760);
-    m_bShowProgress = true;
-    vShowDataFrameSenderUi(true);
+    vShowProgress(WriteAllProgressLength);
     QAction* live = m_poUi->actionEnable_live_data;
     const bool liveData = live->isChecked();
     live->setChecked(false);
@@ -1566,9 +1521,7 @@ bool SensorWindow::bFactoryReset()
     if (!isOnline())
         return false;
     vSetTreeDataHandling(false);
-    vSetProgressLength(1000);
-    m_bShowProgress = true;
-    vShowDataFrameSenderUi(true);
+    vShowProgress(DefaultProgressLength);
     bool done = false;
     int code = 0;
     {
@@ -1632,10 +1585,7 @@ bool SensorWindow::bWriteTag(QtProperty* tag, const QString& text)
     Utils::Platform::Pause::sleep(TagPreparePauseMs);
     bSendFrame(EskarFrames::oPollFrame(), false);
     if (!written) {
-        vReadBackRefused(tag, code < 0 ? tr("The sensor did not confirm the new value of \"%1\".").arg(tag->propertyName())
-                                       : tr("The sensor refused the new value of \"%1\" (error %2).")
-                                             .arg(tag->propertyName())
-                                             .arg(code, 2, 16, QLatin1Char('0')));
+        vReadBackRefused(tag, oRefusalText(tag, code));
         return false;
     }
     m_oAcceptedValues.insert(id, text);
@@ -1698,9 +1648,7 @@ public:
     void vSetShowProgress(bool on) override { w->m_bShowProgress = on; }
     void vShowProgress(int length) override
     {
-        w->vSetProgressLength(length);
-        w->m_bShowProgress = true;
-        w->vShowDataFrameSenderUi(true);
+        w->vShowProgress(length);
     }
     void vStopTeachTimer() override { w->m_poTeachTimer->stop(); }
     void vSendFrame(const std::string& frame) override { w->bSendFrame(frame, false); }
@@ -1844,9 +1792,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
 
 void SensorWindow::vWriteLoadedSettings()
 {
-    vSetProgressLength(280);
-    m_bShowProgress = true;
-    vShowDataFrameSenderUi(true);
+    vShowProgress(SettingsFileProgressLength);
     QuerySuspension suspension(this);
     vSetTreeDataHandling(false);
     enableStatusChecking(true);
@@ -1901,6 +1847,12 @@ void SensorWindow::vShowDataFrameSenderUi(bool show)
         m_bProgressStepping = true;
         QTimer::singleShot(0, this, &SensorWindow::vUpdateProgressBar);
     }
+}
+
+void SensorWindow::vShowProgress(int length)
+{
+    vSetProgressLength(length);
+    vShowDataFrameSenderUi(true);
 }
 
 void SensorWindow::vSetProgressLength(int length)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
 #include "plugins/IoLinkEskarfamily/EskarWriteConversion.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarExchange.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarModelOptions.h"
@@ -139,8 +140,8 @@ public:
     bool bApplyDependencies() const { return m_bApplyDependencies; }
     void vSetApplyDependencies(bool on) { m_bApplyDependencies = on; }
     // The last accepted "DetectionRangeNear" and "DetectionRangeFar".
-    double dDetectionRangeNear() const { return m_dDetectionRangeNear; }
-    double dDetectionRangeFar() const { return m_dDetectionRangeFar; }
+    double dDetectionRangeNear() const { return m_oDetectionRange.dNear; }
+    double dDetectionRangeFar() const { return m_oDetectionRange.dFar; }
 
 protected slots:
     // The index is not used: the rules read the combo themselves.
@@ -153,8 +154,7 @@ protected:
     // The output combo shows the output of an edited property.
     void vFollowEditedOutput(const QString& id);
     bool m_bApplyDependencies = true;
-    double m_dDetectionRangeNear = 0.0;
-    double m_dDetectionRangeFar = 30000.0;
+    EskarOutputRules::DetectionRange m_oDetectionRange;
 
 
     // == Write-all, factory reset, tags and check states ==
@@ -190,11 +190,13 @@ protected:
     // "DetectionRangeNear" at or beyond the far value (or the reverse) goes back to its accepted
     // value with nothing scheduled; true when refused.
     bool bRefuseCrossedRange(QtProperty* property, const QVariant& value);
-    QVariant oPropertyValue(QtProperty* property) const;
+    // A value the window sets itself (not an edit): the value handlers are off meanwhile.
     void vSetPropertyValue(QtProperty* property, const QVariant& value);
     // After a refused write (reason says why): the parameter is read back; when that read fails
     // as well, the property returns to the last value known to be in the sensor. Reported once.
     void vReadBackRefused(QtProperty* property, const QString& reason);
+    // Why a write of property failed: not confirmed (code < 0) or refused with the sensor's code.
+    QString oRefusalText(const QtProperty* property, int code) const;
     // A write problem told at once, or collected while a write-all runs.
     void vReportWriteProblem(const QString& text);
 
@@ -260,6 +262,8 @@ public:
     void vShowDataFrameSenderUi(bool show);
     // Steps of the next dialog (1000 unless set), or of the one running.
     void vSetProgressLength(int length);
+    // The dialog with `length` steps.
+    void vShowProgress(int length);
     bool bProgressShown() const;
     bool bShowProgress() const { return m_bShowProgress; }
     bool bConnectPhase() const { return m_bRestartLiveData; }

@@ -366,10 +366,9 @@ private:
     {
         if (!shared || !shared->window->isOnline()) {
             shared.reset(new Bench);
+            // Connecting waits for the end of the connect phase, after which writes go out.
             if (shared->bStart())
                 shared->vConnect();
-            // Writes wait for the end of the connect phase.
-            QTest::qWaitFor([this]() { return !shared->window->bConnectPhase(); }, 20000);
         }
         return *shared;
     }
