@@ -13,6 +13,8 @@ class IoLinkFrame
 {
 public:
     enum MasterCommand {
+        MasterStartUp1 = 0x11,  // the two further frames of the master's start-up
+        MasterStartUp2 = 0x21,
         ConnectionCheck = 0x12,
         Prepare = 0x22,
         FamilyRequest = 0x23,

@@ -17,12 +17,7 @@ namespace {
 // True while a probe of this library identifies a device (all ports share it).
 std::atomic<bool> s_bIdentifying{false};
 
-constexpr int DeviceInfoCommand = 0x12;
-constexpr int ReadDeviceCommand = 0x11;
-constexpr int PrepareCommand = 0x21;
-constexpr int ProcessDataCommand = 0x22;
-constexpr int ReadParameterCommand = 0x26;
-constexpr int FetchCommand = 0x27;
+constexpr int ProductNameIndex = 0x12;
 constexpr unsigned char MasterMark = 0x03;
 constexpr std::size_t MasterAnswerBytes = 4;
 
@@ -37,25 +32,25 @@ const char* const IoLinkMasterProbe::ModelFragments[2] = {"PK1", "PK2"};
 
 std::string IoLinkMasterProbe::oConnectionCheckRequest()
 {
-    return IoLinkFrame::oBuild(DeviceInfoCommand, oBytes({0x01}));
+    return IoLinkFrame::oBuild(IoLinkFrame::ConnectionCheck, oBytes({0x01}));
 }
 
 std::vector<std::string> IoLinkMasterProbe::oIdentificationRequests()
 {
-    const std::string processData = IoLinkFrame::oBuild(ProcessDataCommand);
-    return {IoLinkFrame::oBuild(ReadDeviceCommand, oBytes({0x09, 0x03})),
+    const std::string processData = IoLinkFrame::oBuild(IoLinkFrame::Prepare);
+    return {IoLinkFrame::oBuild(IoLinkFrame::MasterStartUp1, oBytes({0x09, 0x03})),
             processData,
-            IoLinkFrame::oBuild(PrepareCommand, oBytes({0x03})),
-            IoLinkFrame::oBuild(ReadParameterCommand, oBytes({0x12, 0x00, 0x00})),  // the product name
+            IoLinkFrame::oBuild(IoLinkFrame::MasterStartUp2, oBytes({0x03})),
+            IoLinkFrame::oReadParameter(ProductNameIndex, 0),  // the product name
             processData,
             processData,
-            IoLinkFrame::oBuild(FetchCommand)};
+            IoLinkFrame::oBuild(IoLinkFrame::FamilyQuery)};
 }
 
 std::vector<std::string> IoLinkMasterProbe::oDeviceInfoRequests()
 {
-    return {IoLinkFrame::oBuild(DeviceInfoCommand, oBytes({0x33})),
-            IoLinkFrame::oBuild(DeviceInfoCommand, oBytes({0x34}))};
+    return {IoLinkFrame::oBuild(IoLinkFrame::ConnectionCheck, oBytes({0x33})),
+            IoLinkFrame::oBuild(IoLinkFrame::ConnectionCheck, oBytes({0x34}))};
 }
 
 bool IoLinkMasterProbe::bIsMasterAnswer(const std::string& answer)

@@ -7,11 +7,6 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-namespace {
-constexpr int StartUpCommand1 = 0x11;
-constexpr int StartUpCommand2 = 0x21;
-} // namespace
-
 EskarFrames::Address EskarFrames::oParseAddress(const QString& text)
 {
     const QStringList fields = text.split(QLatin1Char(';'));
@@ -29,8 +24,8 @@ std::string EskarFrames::oConnectionCheckFrame()
 
 std::vector<std::string> EskarFrames::oStartUpFrames()
 {
-    return {oConnectionCheckFrame(), IoLinkFrame::oBuild(StartUpCommand1, std::string("\x09\x03", 2)),
-            oPollFrame(), IoLinkFrame::oBuild(StartUpCommand2, std::string(1, '\x03'))};
+    return {oConnectionCheckFrame(), IoLinkFrame::oBuild(IoLinkFrame::MasterStartUp1, std::string("\x09\x03", 2)),
+            oPollFrame(), IoLinkFrame::oBuild(IoLinkFrame::MasterStartUp2, std::string(1, '\x03'))};
 }
 
 std::string EskarFrames::oPollFrame()
