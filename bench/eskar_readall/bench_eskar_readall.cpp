@@ -20,22 +20,16 @@
 // A second read-all at time scale 0.2 checks the pause count: the difference of the two runs
 // is 0.8 times the pauses.
 
-#include "SensorWindow.h"
-#include "SimProcess.h"
-#include "SimChannel.h"
-#include "app/communication/CommunicationThread.h"
+#include "EskarBench.h"
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
-#include "plugins/framework/SensorWindowData.h"
-#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "utils/ProgressBarUi.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLoggingCategory>
@@ -53,32 +47,12 @@
 #include <termios.h>
 #include <unistd.h>
 
-using AppCore::Communication::CommunicationThread;
 using CorvelSensorPlugin::Core::EskarFrames;
-using CorvelSensorPlugin::Core::SensorWindow;
 using Utils::Platform::Pause;
 
 namespace {
 
 constexpr double LinearScale = 0.2;
-
-// The window with the direction dialog answered "Sensor -> PC" and a way to stop the query.
-class DeviceWindow : public SensorWindow
-{
-public:
-    explicit DeviceWindow(const Morlix::SensorBasic& sensor)
-        : SensorWindow(sensor)
-    {
-    }
-    int nAskConnectionDirection() override { return 1; }
-    // No further process-data query; true once the one in flight (if any) has finished.
-    bool bStopQuery()
-    {
-        m_bLiveData = false;
-        m_poQueryTimer->stop();
-        return QTest::qWaitFor([this]() { return m_nQueryIdentifier == 0; }, 5000);
-    }
-};
 
 struct Run
 {
@@ -104,35 +78,15 @@ Run readAll(double scale)
 {
     Run run;
     Pause::setTimeScale(0.1);
-    SimProcess process;
-    if (!startSimulator(process))
+    EskarTest::Bench bench;
+    if (!bench.bStart({"delay 0"}))
         return run;
-    auto channel = poOpenSimChannel(process.oFirstLine());
-    if (!channel)
-        return run;
-    Morlix::SensorBasic sensor;
-    sensor.setName("ESL 320-M12");
-    auto window = std::make_unique<DeviceWindow>(sensor);
-    window->vSetChannel(channel.get());
-    window->updateComPortList({process.oFirstLine()});
-
-    window->data()->poPortCombo->setCurrentIndex(2);
-    QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));
+    SimProcess& process = bench.process;
+    EskarTest::DeviceWindow* window = bench.window.get();
     // The connect's progress dialog runs on after the connect; its end starts the live data.
-    // (The event loop itself: QTest::qWaitFor would pause 10 ms between the 1 ms steps.)
-    bool settled = false;
-    {
-        QEventLoop loop;
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, &loop, [&]() {
-            settled = !window->bConnectPhase() && !window->bProgressShown();
-            if (settled)
-                loop.quit();
-        });
-        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-        check.start(1);
-        loop.exec();
-    }
+    bench.vConnect();
+    const bool settled = EskarTest::Bench::bRunUntil(
+        [window]() { return !window->bConnectPhase() && !window->bProgressShown(); }, 30000);
     if (settled && window->isOnline() && window->bStopQuery()) {
         const int fetchesBefore = process.oLines(QStringLiteral("RX 02 73 27")).size();
         const int readsBefore = process.oLines(QStringLiteral("RX 05 ")).size();
@@ -181,9 +135,6 @@ Run readAll(double scale)
         window->vShowDataFrameSenderUi(false);
         Pause::setTimeScale(0.1);
     }
-    window.reset();
-    channel.reset();
-    process.vWrite("quit");
     return run;
 }
 

@@ -16,6 +16,7 @@
 #include "utils/charts/generic/GenericChart.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -37,6 +38,13 @@ public:
     }
     int nAskConnectionDirection() override { return nDirection; }
     int nDirection = 1;
+    // No further process-data query; true once the one in flight (if any) has finished.
+    bool bStopQuery()
+    {
+        m_bLiveData = false;
+        m_poQueryTimer->stop();
+        return QTest::qWaitFor([this]() { return m_nQueryIdentifier == 0; }, 5000);
+    }
 };
 
 Morlix::SensorBasic eskarSensor()
