@@ -35,7 +35,6 @@ bool bCoupledMode(int sensorMode)
 }
 
 constexpr int TeachInputItem = 4;  // the pin function that one pin at a time may have
-constexpr double DetectionRangeBeyond = 30000.0;
 
 } // namespace
 
@@ -280,7 +279,7 @@ void EskarOutputRules::vApplyDetectionRange(double maximumRange, DetectionRange*
     const QString nearId = QStringLiteral("DetectionRangeNear");
     const QString farId = QStringLiteral("DetectionRangeFar");
     if (m_oTree.bHas(farId) && m_oTree.dValue(farId) > maximumRange)
-        m_oTree.vSetDouble(farId, DetectionRangeBeyond);
+        m_oTree.vSetDouble(farId, NoFarLimit);
     range->dNear = m_oTree.dValue(nearId, range->dNear);
     range->dFar = m_oTree.dValue(farId, range->dFar);
     if (Utils::ThresholdWindowWidgetUniversal* marks = m_poWindow->poThresholdWidget(1)) {

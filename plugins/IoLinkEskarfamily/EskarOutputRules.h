@@ -27,11 +27,14 @@ public:
         double dMinimumRange = 50.0;
         double dMaximumRange = 1010.0;
     };
+    // "DetectionRangeFar" with this value: no far limit (what a value beyond the measuring
+    // range becomes).
+    static constexpr double NoFarLimit = 30000.0;
     // The accepted detection range (its last values).
     struct DetectionRange
     {
         double dNear = 0.0;
-        double dFar = 30000.0;
+        double dFar = NoFarLimit;
     };
 
     explicit EskarOutputRules(ChartSensorWindow* window);

@@ -1,5 +1,6 @@
 #include "plugins/IoLinkEskarfamily/EskarWriteConversion.h"
 
+#include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
 
 #include <QMap>
@@ -12,7 +13,6 @@ namespace {
 
 constexpr double LowestValue = -999999.0;
 constexpr double Micrometres = 1000.0;  // per millimetre
-constexpr double DetectionRangeOpen = 30000.0;
 constexpr qint64 NoJumpLimit = 0xFFFFFFFFLL;
 
 bool has(const QString& id, const char* part)
@@ -77,7 +77,7 @@ void EskarWriteConversion::vConvertDouble(const QString& id, double d, const Con
         if (d < context.dMeasuringMinimum)
             d = 0.0;
         else if (d > context.dMeasuringMaximum)
-            d = DetectionRangeOpen;
+            d = EskarOutputRules::NoFarLimit;
         result->bShow = result->bShow || d != entered;
         result->dShown = d;
         result->nValue = qint64(std::trunc(d));

@@ -737,13 +737,9 @@ void SensorWindow::vShowExposureTime(const QString& hex)
 
 void SensorWindow::vShowSignalProfile(const QString& hex)
 {
-    SensorWindowData* d = data();
-    double near = 0.0;
-    double far = 30000.0;
-    if (QtProperty* property = poFindSubProperty(d->poRootProperty, "DetectionRangeNear"))
-        near = d->poDoubleManager->value(property);
-    if (QtProperty* property = poFindSubProperty(d->poRootProperty, "DetectionRangeFar"))
-        far = d->poDoubleManager->value(property);
+    const EskarTreeAccess tree(this);
+    const double near = tree.dValue(QStringLiteral("DetectionRangeNear"), 0.0);
+    const double far = tree.dValue(QStringLiteral("DetectionRangeFar"), EskarOutputRules::NoFarLimit);
     const QVector<QPointF> points = EskarDecoder::oSignalProfile(hex, m_oCalibrationTable, near, far, m_dMaximumRange);
     if (points.isEmpty())
         return;  // incomplete table or short profile: dropped
