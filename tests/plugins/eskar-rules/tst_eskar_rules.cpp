@@ -9,6 +9,7 @@
 #include "EskarTestSetup.h"
 #include "morlix/Globals.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
+#include "plugins/IoLinkEskarfamily/EskarTreeAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
@@ -85,24 +86,17 @@ bool shown(const SensorWindow& window, const QString& id)
 // Values as the window's own code sets them: with the value handlers disconnected.
 void vSetValues(SensorWindow& window, const QString& values)
 {
-    const CorvelSensorPlugin::Core::SensorWindowData* d = window.data();
+    const CorvelSensorPlugin::Core::EskarTreeAccess tree(&window);
     window.vSetTreeDataHandling(false);
     for (const QString& pair : values.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString id = pair.section(QLatin1Char('='), 0, 0);
         const double value = pair.section(QLatin1Char('='), 1).toDouble();
         QtProperty* found = treeProperty(window, id);
         QVERIFY2(found, qPrintable(id));
-        const QtAbstractPropertyManager* manager = found->propertyManager();
-        if (manager == d->poEnumManager)
-            d->poEnumManager->setValue(found, int(value));
-        else if (manager == d->poBoolManager)
-            d->poBoolManager->setValue(found, value != 0.0);
-        else if (manager == d->poIntManager)
-            d->poIntManager->setValue(found, int(value));
-        else if (manager == d->poDoubleManager)
-            d->poDoubleManager->setValue(found, value);
-        else
+        const QVariant current = tree.oValue(found);
+        if (!current.isValid() || current.type() == QVariant::String)
             QFAIL(qPrintable(id + QStringLiteral(" has no value")));
+        tree.vSetValue(found, value);  // bool: not 0; int and enum item: the whole number given
     }
     window.vSetTreeDataHandling(true);
 }
