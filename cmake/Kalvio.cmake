@@ -21,13 +21,23 @@ function(kalvio_use_pch target)
   target_precompile_headers(${target} PRIVATE ${KALVIO_PCH_HEADERS})
 endfunction()
 
-# kalvio_add_test(<name> SOURCES ... [LIBS ...] [ENV ...] [TIMEOUT s] [COMMAND_PREFIX ...] [LABELS ...])
-# Builds one QtTest executable and registers it with CTest, headless.
+# kalvio_add_test(<name> SOURCES ... [LIBS ...] [ENV ...] [TIMEOUT s] [COMMAND_PREFIX ...] [LABELS ...]
+#                  [CATALOGUES <family>...] [DEPENDS <target>...])
+# Builds one QtTest executable and registers it with CTest, headless. CATALOGUES puts those
+# families' catalogues next to the test programs (see kalvio_family_catalogue); DEPENDS names
+# what must be built before the test runs (simulators, plug-ins), defined before or after.
 function(kalvio_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV;COMMAND_PREFIX;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV;COMMAND_PREFIX;LABELS;CATALOGUES;DEPENDS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KALVIO_TEST_BIN_DIR})
+  foreach(family ${T_CATALOGUES})
+    kalvio_family_catalogue(${family} ${KALVIO_TEST_BIN_DIR} TARGET copy)
+    add_dependencies(${name} ${copy})
+  endforeach()
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
@@ -50,14 +60,68 @@ function(kalvio_plugin_target target outdir)
     VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
-# kalvio_copy_data(<target> <files...>): copies data documents into the program folder.
-function(kalvio_copy_data target)
-  foreach(f ${ARGN})
-    get_filename_component(fname ${f} NAME)
-    add_custom_command(OUTPUT ${KALVIO_BIN_DIR}/${fname}
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${KALVIO_BIN_DIR}/${fname}
-      DEPENDS ${f} VERBATIM)
-    list(APPEND outs ${KALVIO_BIN_DIR}/${fname})
+# kalvio_add_subdirs([EXCEPT <folder>...]): adds every immediate sub-folder of the current
+# folder that has a CMakeLists.txt, in name order (EXCEPT: folders the caller adds itself).
+# Nested folders (tests/utils/charts/generic) add their own sub-folders the same way, so a
+# folder is picked up as soon as it holds a CMakeLists.txt.
+function(kalvio_add_subdirs)
+  cmake_parse_arguments(S "" "" "EXCEPT" ${ARGN})
+  file(GLOB dirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT dirs)
+  foreach(dir ${dirs})
+    get_filename_component(leaf ${dir} NAME)
+    if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/CMakeLists.txt AND NOT leaf IN_LIST S_EXCEPT)
+      add_subdirectory(${dir})
+    endif()
   endforeach()
-  add_custom_target(${target} ALL DEPENDS ${outs})
+endfunction()
+
+# kalvio_register_catalogue(<family> <catalogue.xml> [DATA <files>...]): the one place a family
+# names its catalogue (and the documents that go with it). kalvio_add_family_plugin calls it.
+function(kalvio_register_catalogue name catalogue)
+  cmake_parse_arguments(C "" "" "DATA" ${ARGN})
+  get_filename_component(catalogue ${catalogue} ABSOLUTE)
+  set(data)
+  foreach(f ${C_DATA})
+    get_filename_component(abs ${f} ABSOLUTE)
+    list(APPEND data ${abs})
+  endforeach()
+  set_property(GLOBAL PROPERTY KALVIO_CATALOGUE_${name} ${catalogue})
+  set_property(GLOBAL PROPERTY KALVIO_CATALOGUE_DATA_${name} ${data})
+endfunction()
+
+# kalvio_family_catalogue(<family> <folder> [TARGET <var>]): copies a registered family's
+# catalogue (as <family>.xml) and its documents into <folder>: the program folder, the test
+# programs' folder or the benchmarks' folder, wherever the plug-in's window is run from. One
+# target per family and folder, however many programs ask; its name is returned in <var>.
+function(kalvio_family_catalogue name dir)
+  cmake_parse_arguments(C "" "TARGET" "" ${ARGN})
+  get_property(catalogue GLOBAL PROPERTY KALVIO_CATALOGUE_${name})
+  get_property(data GLOBAL PROPERTY KALVIO_CATALOGUE_DATA_${name})
+  if(NOT catalogue)
+    message(FATAL_ERROR "kalvio_family_catalogue(${name}): no catalogue registered for ${name} "
+                        "(its folder must be read first)")
+  endif()
+  file(RELATIVE_PATH where ${CMAKE_BINARY_DIR} ${dir})
+  string(MAKE_C_IDENTIFIER "${name}_catalogue_${where}" target)
+  if(NOT TARGET ${target})
+    set(outs)
+    foreach(source ${catalogue} ${data})
+      if(source STREQUAL catalogue)
+        set(out ${dir}/${name}.xml)
+      else()
+        get_filename_component(fname ${source} NAME)
+        set(out ${dir}/${fname})
+      endif()
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${out}
+        DEPENDS ${source} VERBATIM)
+      list(APPEND outs ${out})
+    endforeach()
+    add_custom_target(${target} ALL DEPENDS ${outs})
+  endif()
+  if(C_TARGET)
+    set(${C_TARGET} ${target} PARENT_SCOPE)
+  endif()
 endfunction()

@@ -21,6 +21,7 @@
 // is 0.8 times the pauses.
 
 #include "EskarBench.h"
+#include "RawTerminal.h"
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
@@ -41,11 +42,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
 
 using CorvelSensorPlugin::Core::EskarFrames;
 using Utils::Platform::Pause;
@@ -138,16 +134,6 @@ Run readAll(double scale)
     return run;
 }
 
-// One write and the answer (the simulator writes each answer in one write).
-bool oneExchange(int fd, const std::string& frame)
-{
-    if (::write(fd, frame.data(), frame.size()) != ssize_t(frame.size()))
-        return false;
-    pollfd entry{fd, POLLIN, 0};
-    char buffer[512];
-    return ::poll(&entry, 1, 2000) == 1 && ::read(fd, buffer, sizeof buffer) > 0;
-}
-
 int repeatedReads(const Run& run)
 {
     const std::set<std::string> distinct(run.oReadFrames.begin(), run.oReadFrames.end());
@@ -186,23 +172,21 @@ Reference simulatorAnswers(const std::vector<std::string>& readFrames)
     process.vWrite("holdlog 1");
     if (!process.bWaitForLine(QStringLiteral("CMD holdlog 1 OK")))
         return reference;
-    const int fd = ::open(process.oFirstLine().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
-    if (fd < 0)
+    RawTerminal terminal;
+    if (!terminal.bOpen(process.oFirstLine()))
         return reference;
-    termios mode{};
-    ::tcgetattr(fd, &mode);
-    ::cfmakeraw(&mode);
-    ::tcsetattr(fd, TCSANOW, &mode);
     bool ok = true;
     QElapsedTimer timer;
     qint64 nanoseconds = 0;
     qint64 lateNanoseconds = 0;
-    const auto exchange = [&](const std::string& frame, int pauseBeforeMs) {
+    const auto exchange = [&](const std::string& text, int pauseBeforeMs) {
+        const QByteArray frame = QByteArray::fromStdString(text);
         timer.start();
         Pause::sleep(pauseBeforeMs);
         lateNanoseconds += timer.nsecsElapsed() - qint64(Pause::scaled(pauseBeforeMs)) * 1000000;
         timer.start();
-        ok = ok && oneExchange(fd, frame);
+        // The simulator writes each answer in one write.
+        ok = ok && !terminal.oExchange(frame).isEmpty();
         nanoseconds += timer.nsecsElapsed();
     };
     Pause::setTimeScale(1.0);
@@ -216,7 +200,7 @@ Reference simulatorAnswers(const std::vector<std::string>& readFrames)
         exchange(EskarFrames::oFetchFrame(), 70);
         perParameter.push_back(nanoseconds - before);
     }
-    ::close(fd);
+    terminal.vClose();
     process.vWrite("quit");
     if (ok) {
         std::sort(perParameter.begin(), perParameter.end());

@@ -9,7 +9,8 @@
 # ${KALVIO_BIN_DIR}; DATA_DIR, where the catalogue goes, defaults to the program folder as well
 # (the plug-in reads its catalogue from the program's folder). With OBJECTS the family's window
 # (and the entry points) come compiled from that object library, which tests and benchmarks
-# link as well, so the family is compiled once.
+# link as well, so the family is compiled once. Tests and benchmarks that run the window get the
+# catalogue next to them through kalvio_family_catalogue (or CATALOGUES of kalvio_add_test).
 function(kalvio_add_family_plugin name)
   cmake_parse_arguments(F "" "CATALOGUE;DESCRIPTION;OUTPUT_DIR;DATA_DIR;OBJECTS" "SOURCES;DATA;LIBS" ${ARGN})
   if(NOT F_CATALOGUE)
@@ -39,22 +40,28 @@ function(kalvio_add_family_plugin name)
   # Plug-ins outside the program folder still find the shared libraries there.
   set_property(TARGET ${name} APPEND PROPERTY BUILD_RPATH ${KALVIO_BIN_DIR})
 
-  set(outs)
-  get_filename_component(catalogue ${F_CATALOGUE} ABSOLUTE)
-  add_custom_command(OUTPUT ${F_DATA_DIR}/${name}.xml
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${F_DATA_DIR}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${catalogue} ${F_DATA_DIR}/${name}.xml
-    DEPENDS ${catalogue} VERBATIM)
-  list(APPEND outs ${F_DATA_DIR}/${name}.xml)
-  foreach(f ${F_DATA})
-    get_filename_component(abs ${f} ABSOLUTE)
-    get_filename_component(fname ${f} NAME)
-    add_custom_command(OUTPUT ${F_DATA_DIR}/${fname}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${F_DATA_DIR}
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${abs} ${F_DATA_DIR}/${fname}
-      DEPENDS ${abs} VERBATIM)
-    list(APPEND outs ${F_DATA_DIR}/${fname})
-  endforeach()
-  add_custom_target(${name}_data ALL DEPENDS ${outs})
-  add_dependencies(${name} ${name}_data)
+  kalvio_register_catalogue(${name} ${F_CATALOGUE} DATA ${F_DATA})
+  kalvio_family_catalogue(${name} ${F_DATA_DIR} TARGET copy)
+  add_dependencies(${name} ${copy})
+endfunction()
+
+# kalvio_add_family_objects(<target> NAME <plug-in name> [DESCRIPTION <text>] [SOURCES ...])
+#
+# A family's window and the exported entry points compiled once under the plug-in's name, as an
+# object library: the plug-in (OBJECTS of kalvio_add_family_plugin), tests and benchmarks that
+# run the window in-process link it instead of compiling the sources again.
+function(kalvio_add_family_objects target)
+  cmake_parse_arguments(O "" "NAME;DESCRIPTION" "SOURCES" ${ARGN})
+  if(NOT DEFINED O_DESCRIPTION)
+    set(O_DESCRIPTION "Plugin for handling ${O_NAME}")
+  endif()
+  add_library(${target} OBJECT ${O_SOURCES} ${KALVIO_FRAMEWORK_EXPORTS_SOURCE})
+  set_target_properties(${target} PROPERTIES
+    POSITION_INDEPENDENT_CODE ON
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${target} PUBLIC kalvio_framework Qt5::Widgets)
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_definitions(${target} PUBLIC
+    KALVIO_PLUGIN_NAME="${O_NAME}" KALVIO_PLUGIN_DESCRIPTION="${O_DESCRIPTION}")
 endfunction()

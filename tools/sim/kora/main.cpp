@@ -5,7 +5,7 @@
 //
 // Listens on UDP port 32003 on every address and answers scan requests to the sender's port
 // 32004. Serves only senders in the allowed subnet (default 10.200.0.0/16, the test
-// namespaces' subnet). Run it only inside a network namespace of its own (see tests/app).
+// namespaces' subnet). Run it only inside a network namespace of its own (see tests/fixtures/in-netns.sh).
 // The first line on standard output is "READY 32003"; then every datagram is logged. Lines
 // on standard input change the knobs: "duplicate N", "malformed 0|1", "foreign 0|1", "quit".
 #include "KoraResponder.h"

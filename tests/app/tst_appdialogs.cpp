@@ -1,0 +1,246 @@
+// The program's style sheets, window manager, start screen and about box against real files
+// in a temporary program folder.
+#include "app/AboutDialog.h"
+#include "app/ProgramFolder.h"
+#include "app/Settings.h"
+#include "app/StartScreen.h"
+#include "app/StartScreenUi.h"
+#include "app/StyleSheetLoader.h"
+#include "app/WindowManager.h"
+#include "utils/TSingleton.h"
+#include "utils/platform/Prompt.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace AppCore;
+
+namespace {
+
+void vWrite(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestAppDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void styleSheets();
+    void windowManager();
+    void startScreen();
+    void aboutDialog();
+
+private:
+    QString oBin() const { return m_oRoot.filePath(QStringLiteral("bin")); }
+    QString oTranslations() const { return m_oRoot.filePath(QStringLiteral("translations")); }
+    QString oFixture(const QString& name) const
+    {
+        return qEnvironmentVariable("KALVIO_EXTRAS_FIXTURES") + QLatin1Char('/') + name + QStringLiteral(".so");
+    }
+
+    QTemporaryDir m_oRoot;
+    QList<Utils::Prompt::Request> m_oRequests;
+    QList<Utils::Prompt::Answer> m_oAnswers;  // answered in order; then cancel / Ok
+};
+
+void TestAppDialogs::initTestCase()
+{
+    Q_INIT_RESOURCE(icons);
+    QVERIFY(m_oRoot.isValid());
+    // The native store lives in the user's config folder: keep it in the test's own folder.
+    qputenv("XDG_CONFIG_HOME", m_oRoot.filePath(QStringLiteral("config")).toUtf8());
+    QVERIFY(QDir().mkpath(oBin()));
+    QVERIFY(QDir().mkpath(oTranslations()));
+    ProgramFolder::vSetPath(oBin());
+
+    Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
+        m_oRequests << request;
+        if (!m_oAnswers.isEmpty())
+            return m_oAnswers.takeFirst();
+        Utils::Prompt::Answer answer;
+        answer.button = QMessageBox::Ok;
+        return answer;
+    });
+}
+
+void TestAppDialogs::init()
+{
+    m_oRequests.clear();
+    m_oAnswers.clear();
+    TSingleton<Settings>::deleteInstance();
+    QFile::remove(ProgramFolder::oSettingsFile());
+    QFile::remove(ProgramFolder::oPresentationFile());
+    QFile::remove(m_oRoot.filePath(QStringLiteral("config/Varnholt/Kalvio2.conf")));
+}
+
+void TestAppDialogs::cleanupTestCase()
+{
+    TSingleton<Settings>::deleteInstance();
+    Utils::Prompt::setHandler(nullptr);
+    ProgramFolder::vSetPath(QString());
+}
+
+void TestAppDialogs::styleSheets()
+{
+    const QString file = m_oRoot.filePath(QStringLiteral("styles/dark.css"));
+    vWrite(file, QByteArray("QWidget { color: red; }\0trailing garbage", 40));
+    QCOMPARE(StyleSheetLoader::oReadStyleSheet(file), QStringLiteral("QWidget { color: red; }"));
+    StyleSheetLoader::vApply(file);
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: red; }"));
+
+    // The dialog starts in the styles folder; cancelling it removes the style sheet.
+    StyleSheetLoader::vApply(StyleSheetLoader::oAskStyleFile(nullptr));
+    QCOMPARE(m_oRequests.size(), 1);
+    QCOMPARE(m_oRequests.first().title, QStringLiteral("Open Style"));
+    QCOMPARE(m_oRequests.first().directory, m_oRoot.filePath(QStringLiteral("styles")));
+    QCOMPARE(m_oRequests.first().filter, QStringLiteral("Style Files (*.css)"));
+    QCOMPARE(qApp->styleSheet(), QString());
+
+    StyleSheetLoader::vApply(file);
+    StyleSheetLoader::vApply(m_oRoot.filePath(QStringLiteral("styles/missing.css")));
+    QCOMPARE(qApp->styleSheet(), QString());
+}
+
+void TestAppDialogs::windowManager()
+{
+    QMainWindow window;
+    QMdiArea* area = new QMdiArea(&window);
+    window.setCentralWidget(area);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    {
+        WindowManager empty(area);
+        QCOMPARE(empty.poUi()->treeWidget->topLevelItemCount(), 0);
+        QVERIFY(!empty.poUi()->Activate->isEnabled());
+        QVERIFY(!empty.poUi()->CloseWindow->isEnabled());
+    }
+
+    QList<QMdiSubWindow*> windows;
+    for (const QString& title : {QStringLiteral("Eins"), QStringLiteral("Zwei"), QStringLiteral("Drei")}) {
+        QMdiSubWindow* sub = area->addSubWindow(new QLabel(title));
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(title);
+        sub->show();
+        windows << sub;
+    }
+    area->setActiveSubWindow(windows.at(2));
+
+    WindowManager manager(area);
+    QTreeWidget* tree = manager.poUi()->treeWidget;
+    QCOMPARE(tree->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(tree->topLevelItem(i)->text(0), QString::number(i + 1));
+        QCOMPARE(tree->topLevelItem(i)->text(1), windows.at(i)->windowTitle());
+        QVERIFY(tree->topLevelItem(i)->text(2).isEmpty());
+    }
+
+    tree->setCurrentItem(tree->topLevelItem(1));
+    QVERIFY(manager.poUi()->Activate->isEnabled());
+    QVERIFY(manager.poUi()->CloseWindow->isEnabled());
+    QVERIFY(!manager.poUi()->pushButton->isEnabled());
+    manager.poUi()->Activate->click();
+    QCOMPARE(area->activeSubWindow(), windows.at(1));
+
+    // Closing the first window renumbers the rest from 1.
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QPointer<QMdiSubWindow> first = windows.at(0);
+    manager.poUi()->CloseWindow->click();
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("1"));
+    QCOMPARE(tree->topLevelItem(0)->text(1), QStringLiteral("Zwei"));
+    QCOMPARE(tree->topLevelItem(1)->text(1), QStringLiteral("Drei"));
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(!manager.poUi()->Activate->isEnabled());
+
+    // A double-click activates its row's window.
+    area->setActiveSubWindow(windows.at(1));
+    tree->setCurrentItem(tree->topLevelItem(1));
+    emit tree->itemDoubleClicked(tree->topLevelItem(1), 0);
+    QCOMPARE(area->activeSubWindow(), windows.at(2));
+}
+
+void TestAppDialogs::startScreen()
+{
+    StartScreen orphan;
+    QVERIFY(orphan.findChildren<QToolButton*>().isEmpty());
+    QAction one(QStringLiteral("one"));
+    QVERIFY(!orphan.setToolButtonActions(QStringLiteral("Open"), {&one}));
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&orphan, &change);  // nothing built, nothing to translate
+
+    QWidget parent;
+    StartScreen screen(&parent);
+    QToolButton* open = screen.findChild<QToolButton*>(QStringLiteral("Open"));
+    QVERIFY(open);
+    QSignalSpy connectClicked(&screen, &StartScreen::connectDeviceClickedSignal);
+    screen.findChild<QToolButton*>(QStringLiteral("ConnectToDevice"))->click();
+    QCOMPARE(connectClicked.size(), 1);
+
+    QAction two(QStringLiteral("two"));
+    QAction three(QStringLiteral("three"));
+    QVERIFY(!screen.setToolButtonActions(QString(), {&one}));
+    QVERIFY(!screen.setToolButtonActions(QStringLiteral("Open"), {}));
+    QVERIFY(!screen.setToolButtonActions(QStringLiteral("NoSuchButton"), {&one}));
+    QCOMPARE(open->popupMode(), QToolButton::DelayedPopup);
+    QVERIFY(open->actions().isEmpty());
+
+    QVERIFY(screen.setToolButtonActions(QStringLiteral("Open"), {&one, &two, &three}));
+    QCOMPARE(open->popupMode(), QToolButton::MenuButtonPopup);
+    QCOMPARE(open->defaultAction(), &one);
+    QCOMPARE(open->actions().size(), 3);
+
+    QVERIFY(screen.setToolButtonActions(QStringLiteral("Open"), {&two}));
+    QCOMPARE(open->popupMode(), QToolButton::DelayedPopup);
+    QCOMPARE(open->actions(), QList<QAction*>{&two});
+    QSignalSpy triggered(&two, &QAction::triggered);
+    open->click();
+    QCOMPARE(triggered.size(), 1);
+}
+
+void TestAppDialogs::aboutDialog()
+{
+    AboutDialog about;
+    QCOMPARE(about.poUi()->infoLbl->text(), QStringLiteral("Version:  2.29.0."));
+    QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+    QVERIFY(about.windowFlags().testFlag(Qt::SplashScreen));
+    QCOMPARE(about.size(), QSize(660, 350));
+
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QTest::mouseClick(&about, Qt::RightButton);
+    QVERIFY(about.isVisible());
+    QTest::mouseClick(&about, Qt::LeftButton);
+    QVERIFY(!about.isVisible());
+}
+
+QTEST_MAIN(TestAppDialogs)
+#include "tst_appdialogs.moc"

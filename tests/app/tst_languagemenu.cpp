@@ -1,0 +1,246 @@
+// Languages against real files in a temporary program folder: translation file names, the
+// language menu, the English translation file and the manual of each language.
+#include "app/AboutDialog.h"
+#include "app/LanguageMenu.h"
+#include "app/ManualLocator.h"
+#include "app/ProgramFolder.h"
+#include "app/Settings.h"
+#include "app/StartScreen.h"
+#include "app/StartScreenUi.h"
+#include "morlix/Globals.h"
+#include "utils/TSingleton.h"
+#include "utils/platform/Prompt.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace AppCore;
+
+namespace {
+
+void vWrite(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestLanguageMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void fileNames_data();
+    void fileNames();
+    void languageMenu();
+    void englishTranslationFile();
+    void manualPath();
+
+private:
+    QString oBin() const { return m_oRoot.filePath(QStringLiteral("bin")); }
+    QString oTranslations() const { return m_oRoot.filePath(QStringLiteral("translations")); }
+    QString oFixture(const QString& name) const
+    {
+        return qEnvironmentVariable("KALVIO_EXTRAS_FIXTURES") + QLatin1Char('/') + name + QStringLiteral(".so");
+    }
+
+    QTemporaryDir m_oRoot;
+    QList<Utils::Prompt::Request> m_oRequests;
+    QList<Utils::Prompt::Answer> m_oAnswers;  // answered in order; then cancel / Ok
+};
+
+void TestLanguageMenu::initTestCase()
+{
+    Q_INIT_RESOURCE(icons);
+    QVERIFY(m_oRoot.isValid());
+    // The native store lives in the user's config folder: keep it in the test's own folder.
+    qputenv("XDG_CONFIG_HOME", m_oRoot.filePath(QStringLiteral("config")).toUtf8());
+    QVERIFY(QDir().mkpath(oBin()));
+    QVERIFY(QDir().mkpath(oTranslations()));
+    ProgramFolder::vSetPath(oBin());
+
+    Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
+        m_oRequests << request;
+        if (!m_oAnswers.isEmpty())
+            return m_oAnswers.takeFirst();
+        Utils::Prompt::Answer answer;
+        answer.button = QMessageBox::Ok;
+        return answer;
+    });
+}
+
+void TestLanguageMenu::init()
+{
+    m_oRequests.clear();
+    m_oAnswers.clear();
+    TSingleton<Settings>::deleteInstance();
+    QFile::remove(ProgramFolder::oSettingsFile());
+    QFile::remove(ProgramFolder::oPresentationFile());
+    QFile::remove(m_oRoot.filePath(QStringLiteral("config/Varnholt/Kalvio2.conf")));
+}
+
+void TestLanguageMenu::cleanupTestCase()
+{
+    TSingleton<Settings>::deleteInstance();
+    Utils::Prompt::setHandler(nullptr);
+    ProgramFolder::vSetPath(QString());
+}
+
+// ---- languages, style sheets, manual ---------------------------------------------------------
+
+void TestLanguageMenu::fileNames_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("program") << "Kalvio_de.qm" << "Kalvio" << "de";
+    QTest::newRow("qt") << "qt_de.qm" << "qt" << "de";
+    QTest::newRow("region") << "Kalvio_pt_BR.qm" << "Kalvio_pt" << "pt_BR";
+    QTest::newRow("no underscore") << "plain.qm" << "" << "plain";
+}
+
+void TestLanguageMenu::fileNames()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, prefix);
+    QFETCH(QString, code);
+    QCOMPARE(LanguageMenu::oPrefixOfFile(file), prefix);
+    QCOMPARE(LanguageMenu::oCodeOfFile(file), code);
+}
+
+void TestLanguageMenu::languageMenu()
+{
+    const QString built = qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR") + QStringLiteral("/Kalvio_de.qm");
+    QVERIFY2(QFileInfo::exists(built), qPrintable(built));
+    QDir(oTranslations()).removeRecursively();
+    QVERIFY(QDir().mkpath(oTranslations()));
+    QVERIFY(QFile::copy(built, oTranslations() + QStringLiteral("/Kalvio_de.qm")));
+    // A second prefix of the same language, loaded by its own translator.
+    QVERIFY(QFile::copy(built, oTranslations() + QStringLiteral("/qt_de.qm")));
+    vWrite(oTranslations() + QStringLiteral("/Kalvio_..%2Fx.qm"), "not a translation");
+
+    QWidget owner;
+    QMenu menu;
+    LanguageMenu languages(&menu, &owner);
+    languages.vCreate(ProgramFolder::oTranslationsFolder());
+    QStringList texts;
+    for (QAction* action : menu.actions())
+        texts << action->text();
+    QCOMPARE(texts, (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch")}));
+    QCOMPARE(LanguageMenu::oCodeOfAction(menu.actions().at(1)), QStringLiteral("de"));
+    QVERIFY(menu.actions().at(0)->isChecked());
+
+    StartScreen screen(&owner);
+    AboutDialog about;
+    const QString version = about.poUi()->infoLbl->text();
+    QSignalSpy chosen(languages.poGroup(), &QActionGroup::triggered);
+    menu.actions().at(1)->trigger();
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(languages.bLoadLanguage(LanguageMenu::oCodeOfAction(menu.actions().at(1))));
+
+    QCOMPARE(languages.oCurrentLanguage(), QStringLiteral("de"));
+    QCOMPARE(QString::fromStdString(Morlix::Globals::getLanguage()), QStringLiteral("de"));
+    QCOMPARE(QLocale().language(), QLocale::German);
+    QCOMPARE(QCoreApplication::translate("PluginManagerForm", "Install Module"), QStringLiteral("Modul installieren"));
+    // The forms on screen follow the language change.
+    QTRY_COMPARE(screen.poUi()->lblTemplate->text(), QStringLiteral("Projekt öffnen"));
+    QTRY_COMPARE(about.windowTitle(), QStringLiteral("Über"));
+    QCOMPARE(about.poUi()->infoLbl->text(), version);
+    QCOMPARE(QCoreApplication::translate("WindowManagerUi", "Active Windows"), QStringLiteral("Aktive Fenster"));
+
+    // The same language again loads nothing.
+    QVERIFY(!languages.bLoadLanguage(QStringLiteral("de")));
+
+    // A start with the saved language "de" checks the German entry, not English.
+    {
+        QWidget owner2;
+        QMenu menu2;
+        LanguageMenu restarted(&menu2, &owner2);
+        restarted.vCreate(ProgramFolder::oTranslationsFolder());
+        QVERIFY(restarted.bLoadLanguage(QStringLiteral("de")));
+        QVERIFY(menu2.actions().at(1)->isChecked());
+        QVERIFY(!menu2.actions().at(0)->isChecked());
+    }
+
+    // Back to English; a malformed code from a file counts as English.
+    QVERIFY(languages.bLoadLanguage(QString()));
+    QCOMPARE(languages.oCurrentLanguage(), QStringLiteral("en"));
+    QVERIFY(menu.actions().at(0)->isChecked());
+    QTRY_COMPARE(screen.poUi()->lblTemplate->text(), QStringLiteral("Open project"));
+    QVERIFY(languages.bLoadLanguage(QStringLiteral("de")));
+    QVERIFY(menu.actions().at(1)->isChecked());
+    QVERIFY(languages.bLoadLanguage(QStringLiteral("../../etc/x")));
+    QCOMPARE(languages.oCurrentLanguage(), QStringLiteral("en"));
+    QCOMPARE(QCoreApplication::translate("PluginManagerForm", "Install Module"), QStringLiteral("Install Module"));
+    // A language without a file leaves the source texts.
+    QVERIFY(languages.bLoadLanguage(QStringLiteral("fr")));
+    QCOMPARE(QCoreApplication::translate("PluginManagerForm", "Install Module"), QStringLiteral("Install Module"));
+    QVERIFY(languages.bLoadLanguage(QStringLiteral("en")));
+}
+
+void TestLanguageMenu::englishTranslationFile()
+{
+    const QString built = qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR") + QStringLiteral("/Kalvio_de.qm");
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(built, folder.filePath(QStringLiteral("Kalvio_en.qm"))));
+    QVERIFY(QFile::copy(built, folder.filePath(QStringLiteral("Kalvio_de.qm"))));
+
+    QWidget owner;
+    QMenu menu;
+    LanguageMenu languages(&menu, &owner);
+    languages.vCreate(folder.path() + QLatin1Char('/'));
+    QStringList codes;
+    for (QAction* action : menu.actions())
+        codes << LanguageMenu::oCodeOfAction(action);
+    codes.sort();
+    QCOMPARE(codes, (QStringList{QStringLiteral("de"), QStringLiteral("en")}));
+    for (QAction* action : menu.actions())
+        QVERIFY(!action->text().contains(QLatin1Char(' ')));
+
+    // A restart with the saved language checks that language's entry.
+    QVERIFY(languages.bLoadLanguage(QStringLiteral("de")));
+    for (QAction* action : menu.actions())
+        QCOMPARE(action->isChecked(), LanguageMenu::oCodeOfAction(action) == QLatin1String("de"));
+    QVERIFY(languages.bLoadLanguage(QStringLiteral("en")));
+}
+
+void TestLanguageMenu::manualPath()
+{
+    const QString manuals = m_oRoot.filePath(QStringLiteral("help/manuals/"));
+    vWrite(manuals + QStringLiteral("Kalvio2_en.pdf"), "%PDF-1.4\n");
+    vWrite(manuals + QStringLiteral("Kalvio2_de.pdf"), "%PDF-1.4\n");
+    vWrite(m_oRoot.filePath(QStringLiteral("Kalvio2_x.pdf")), "%PDF-1.4\n");
+    QCOMPARE(ManualLocator::oManualPath(QStringLiteral("de")), manuals + QStringLiteral("Kalvio2_de.pdf"));
+    QCOMPARE(ManualLocator::oManualPath(QStringLiteral("fr")), manuals + QStringLiteral("Kalvio2_en.pdf"));
+    // A language code from settings.ini never reaches outside the manuals folder.
+    QCOMPARE(ManualLocator::oManualPath(QStringLiteral("../../x")), manuals + QStringLiteral("Kalvio2_en.pdf"));
+    QCOMPARE(ManualLocator::oManualPath(QStringLiteral("de\" & calc")), manuals + QStringLiteral("Kalvio2_en.pdf"));
+}
+
+QTEST_MAIN(TestLanguageMenu)
+#include "tst_languagemenu.moc"

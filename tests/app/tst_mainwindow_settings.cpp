@@ -1,0 +1,478 @@
+// The main window around its settings, offscreen, with its program folder, translations and
+// per-user native store in a temporary folder: the language menu and switching to German, the
+// presentation mode reaching a plug-in's instances, recent files opened straight from the File
+// menu and the start screen, the dialogs and style sheets, closing (No keeps everything, Yes
+// saves and releases) and a new window restoring what the last one saved.
+#include "app/AboutDialog.h"
+#include "app/AboutDialogUi.h"
+#include "app/LanguageMenu.h"
+#include "app/MainWindow.h"
+#include "app/MainWindowUi.h"
+#include "app/ProgramFolder.h"
+#include "app/Settings.h"
+#include "app/StartScreen.h"
+#include "app/StartScreenUi.h"
+#include "app/WindowManager.h"
+#include "app/devicemanager/DeviceDetectedGui.h"
+#include "app/devicemanager/DeviceManager.h"
+#include "app/devicemanager/DeviceManagerGui.h"
+#include "app/pluginsystem/PluginManagerGui.h"
+#include "morlix/Globals.h"
+#include "morlix/MdiSubWindow.h"
+#include "morlix/PluginInterface.h"
+#include "utils/TSingleton.h"
+#include "utils/platform/Prompt.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+using AppCore::MainWindow;
+using AppCore::ProgramFolder;
+using AppCore::DeviceManagerSystem::DeviceManager;
+
+namespace {
+
+void vWrite(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QStringList oTexts(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (const QAction* action : actions)
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return texts;
+}
+
+QSettings oNativeStore()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnholt"),
+                     QStringLiteral("Kalvio2"));
+}
+
+} // namespace
+
+class TestMainWindowSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void firstStart();
+    void switchingLanguage();
+    void recentFiles();
+    void presentationMode();
+    void dialogsStyleAndManual();
+    void closingNo();
+    void closingYes();
+    void restoredByANewWindow();
+
+    // The desktop's handler for file URLs while the test stands in for it.
+    void vFileOpened(const QUrl& url) { m_oOpenedUrls << url.toLocalFile(); }
+
+private:
+    QString oBin() const { return m_oRoot.filePath(QStringLiteral("bin")); }
+    QString oPlugins() const { return m_oRoot.filePath(QStringLiteral("plugins")); }
+    QString oSettingsFile(const QString& name) const { return QDir(oBin()).filePath(name); }
+    QString oSensorFile(const QString& name) const { return m_oRoot.filePath(QStringLiteral("files/") + name); }
+    AppCore::MainWindowUi* ui() const { return m_poWindow->poUi(); }
+    QList<Morlix::PluginInterface*> oInstances() const;
+    QAction* poLanguageEntry(const QString& code) const;
+    QStringList oRecentPartOfFileMenu() const;
+    int nPrompts(Utils::Prompt::Kind kind, const QString& title = QString()) const;
+    // Hands the next modal dialog to `check` once it is up, then closes it.
+    void vOnNextModal(const std::function<void(QWidget*)>& check);
+
+    QTemporaryDir m_oRoot;
+    std::unique_ptr<MainWindow> m_poWindow;
+    QList<Utils::Prompt::Request> m_oRequests;
+    QStringList m_oFilesToChoose;  // answers of the file dialogs, in order; then cancelled
+    QMessageBox::StandardButton m_eAnswer = QMessageBox::Yes;
+    QStringList m_oOpenedUrls;
+    QByteArray m_oSavedGeometry;
+};
+
+void TestMainWindowSettings::initTestCase()
+{
+    QVERIFY(m_oRoot.isValid());
+    QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
+    qputenv("XDG_CONFIG_HOME", m_oRoot.filePath(QStringLiteral("config")).toUtf8());
+    QVERIFY(QDir().mkpath(oBin()));
+    QVERIFY(QDir().mkpath(oPlugins()));
+    QVERIFY(QDir().mkpath(m_oRoot.filePath(QStringLiteral("translations"))));
+    ProgramFolder::vSetPath(oBin());
+    QVERIFY(QFile::copy(qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR") + QStringLiteral("/Kalvio_de.qm"),
+                        m_oRoot.filePath(QStringLiteral("translations/Kalvio_de.qm"))));
+    QVERIFY(QFile::copy(qEnvironmentVariable("KALVIO_WINDOW_FIXTURES") + QStringLiteral("/WindowFixturefamily.so"),
+                        QDir(oPlugins()).filePath(QStringLiteral("WindowFixturefamily.so"))));
+
+    Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
+        m_oRequests << request;
+        Utils::Prompt::Answer answer;
+        answer.button = request.buttons.testFlag(m_eAnswer) ? m_eAnswer : QMessageBox::Ok;
+        if (request.kind != Utils::Prompt::Kind::Message && !m_oFilesToChoose.isEmpty())
+            answer.files << m_oFilesToChoose.takeFirst();
+        answer.accepted = !answer.files.isEmpty() || request.kind == Utils::Prompt::Kind::Message;
+        return answer;
+    });
+
+    m_poWindow = std::make_unique<MainWindow>(nullptr, oPlugins());
+    m_poWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_poWindow.get()));
+}
+
+void TestMainWindowSettings::cleanupTestCase()
+{
+    if (m_poWindow && m_poWindow->isVisible()) {
+        m_eAnswer = QMessageBox::Yes;
+        m_poWindow->close();
+    }
+    m_poWindow.reset();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    Utils::Prompt::setHandler(nullptr);
+    ProgramFolder::vSetPath(QString());
+}
+
+QList<Morlix::PluginInterface*> TestMainWindowSettings::oInstances() const
+{
+    QList<Morlix::PluginInterface*> instances;
+    for (QMdiSubWindow* window : m_poWindow->mdiArea()->subWindowList(QMdiArea::CreationOrder))
+        if (auto* plugin = qobject_cast<Morlix::MdiSubWindow*>(window))
+            instances << plugin->poInterface();
+    return instances;
+}
+
+QAction* TestMainWindowSettings::poLanguageEntry(const QString& code) const
+{
+    for (QAction* action : m_poWindow->poLanguages()->poGroup()->actions())
+        if (AppCore::LanguageMenu::oCodeOfAction(action) == code)
+            return action;
+    return nullptr;
+}
+
+// The File menu from the first separator after the docks' toggles to the end.
+QStringList TestMainWindowSettings::oRecentPartOfFileMenu() const
+{
+    const QStringList texts = oTexts(ui()->menuFile->actions());
+    return texts.mid(texts.indexOf(QStringLiteral("|")) + 1);
+}
+
+int TestMainWindowSettings::nPrompts(Utils::Prompt::Kind kind, const QString& title) const
+{
+    int count = 0;
+    for (const Utils::Prompt::Request& request : m_oRequests)
+        count += request.kind == kind && (title.isEmpty() || request.title == title);
+    return count;
+}
+
+void TestMainWindowSettings::vOnNextModal(const std::function<void(QWidget*)>& check)
+{
+    // Only once the dialog's own event loop runs: closing it while it is still being shown
+    // (events handled inside show()) would leave exec() waiting for good.
+    const int level = QThread::currentThread()->loopLevel();
+    auto* poll = new QTimer(this);
+    poll->setInterval(10);
+    connect(poll, &QTimer::timeout, this, [poll, check, level] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || QThread::currentThread()->loopLevel() <= level)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        check(modal);
+        modal->close();
+    });
+    poll->start();
+}
+
+void TestMainWindowSettings::firstStart()
+{
+    // Nothing stored yet: presentation mode and tabbed view on, English.
+    QVERIFY(m_poWindow->poPresentationAction()->isChecked());
+    QVERIFY(Morlix::Globals::getPresentationMode());
+    QVERIFY(!m_poWindow->poDeviceTreeDock()->isVisible());
+    QVERIFY(m_poWindow->poDetectedDock()->isVisible());
+    QVERIFY(m_poWindow->poTabbedAction()->isChecked());
+    QCOMPARE(m_poWindow->mdiArea()->viewMode(), QMdiArea::TabbedView);
+    QCOMPARE(m_poWindow->poLanguages()->oCurrentLanguage(), QStringLiteral("en"));
+    QCOMPARE(QString::fromStdString(Morlix::Globals::getLanguage()), QStringLiteral("en"));
+
+    // The language menu: the built-in English entry (checked) and the German translation.
+    QCOMPARE(oTexts(ui()->menuSettings->actions()), QStringList() << "English" << "Deutsch");
+    QVERIFY(ui()->menuSettings->actions().first()->isChecked());
+
+    // Open, the docks' toggles, no recent files yet, Exit; the start screen offers Open alone.
+    QCOMPARE(oTexts(ui()->menuFile->actions()),
+             QStringList() << "Open" << "Connect to Device" << "Detect Devices" << "|" << "|" << "Exit");
+    QVERIFY(m_poWindow->poStartScreen()->isVisible());
+    QCOMPARE(m_poWindow->poStartScreen()->poUi()->Open->actions(), QList<QAction*>() << ui()->actionOpen);
+    QVERIFY(!QFile::exists(oSettingsFile(QStringLiteral("settings.ini"))));
+}
+
+void TestMainWindowSettings::switchingLanguage()
+{
+    QAction* german = poLanguageEntry(QStringLiteral("de"));
+    QVERIFY(german);
+    german->trigger();
+    QVERIFY(german->isChecked());
+    QCOMPARE(m_poWindow->poLanguages()->oCurrentLanguage(), QStringLiteral("de"));
+    QCOMPARE(QString::fromStdString(Morlix::Globals::getLanguage()), QStringLiteral("de"));
+    // The window's own actions at once, the form and the start screen with the language event.
+    QCOMPARE(m_poWindow->poPresentationAction()->text(), QStringLiteral("&Präsentationsmodus"));
+    QCOMPARE(m_poWindow->poTabbedAction()->text(), QStringLiteral("Als Rei&ter"));
+    QCOMPARE(m_poWindow->poDeviceTreeDock()->toggleViewAction()->text(), QStringLiteral("Mit Gerät verbinden"));
+    QTRY_COMPARE(ui()->menuFile->title(), QStringLiteral("Datei"));
+    QCOMPARE(ui()->menuSettings->title(), QStringLiteral("Sprache"));
+    QCOMPARE(ui()->windowMenu->title(), QStringLiteral("Fenster"));
+    QCOMPARE(ui()->menuHelp->title(), QStringLiteral("Hilfe"));
+    QCOMPARE(ui()->actionOpen->text(), QStringLiteral("Öffnen"));
+    QCOMPARE(oTexts(ui()->menuFile->actions()).last(), QStringLiteral("Beenden"));
+    QTRY_COMPARE(m_poWindow->poStartScreen()->poUi()->lblDevice->text(), QStringLiteral("Mit Gerät verbinden"));
+
+    // Back to English and to German again: the texts follow each time.
+    QAction* english = poLanguageEntry(QString());
+    english->trigger();
+    QVERIFY(english->isChecked());
+    QCOMPARE(QString::fromStdString(Morlix::Globals::getLanguage()), QStringLiteral("en"));
+    QCOMPARE(m_poWindow->poPresentationAction()->text(), QStringLiteral("&Presentation Mode"));
+    QTRY_COMPARE(ui()->menuFile->title(), QStringLiteral("File"));
+    german->trigger();
+    QTRY_COMPARE(ui()->menuFile->title(), QStringLiteral("Datei"));
+}
+
+void TestMainWindowSettings::recentFiles()
+{
+    const QByteArray text = "<settings pluginid=\"WindowFixturefamily\" sensorid=\"WF-1\"/>";
+    const QString first = oSensorFile(QStringLiteral("first.wts"));
+    const QString second = oSensorFile(QStringLiteral("second.wts"));
+    vWrite(first, text);
+    vWrite(second, text);
+    QMdiArea* area = m_poWindow->mdiArea();
+
+    // Through the Open action: a file dialog each time.
+    m_oFilesToChoose << first << second;
+    ui()->actionOpen->trigger();
+    ui()->actionOpen->trigger();
+    QCOMPARE(nPrompts(Utils::Prompt::Kind::OpenFile), 2);
+    QCOMPARE(area->subWindowList().size(), 2);
+    QCOMPARE(oInstances().at(0)->property("opened").toString(), first);
+    QCOMPARE(oInstances().at(1)->property("opened").toString(), second);
+    for (Morlix::PluginInterface* instance : oInstances())
+        QVERIFY(TSingleton<DeviceManager>::instance()->bIsRegistered(instance));
+    QTRY_VERIFY(!m_poWindow->poStartScreen()->isVisible());
+
+    // Newest first in the File menu and on the start screen's Open button.
+    QCOMPARE(oRecentPartOfFileMenu(), QStringList() << second << first << "|" << "Beenden");
+    QCOMPARE(oTexts(m_poWindow->poStartScreen()->poUi()->Open->actions()),
+             QStringList() << "Öffnen" << second << first);
+
+    // A recent entry opens its file without a dialog and moves to the top of both lists.
+    QAction* recent = nullptr;
+    for (QAction* action : ui()->menuFile->actions())
+        recent = action->text() == first ? action : recent;
+    QVERIFY(recent);
+    recent->trigger();
+    QCOMPARE(nPrompts(Utils::Prompt::Kind::OpenFile), 2);
+    QCOMPARE(area->subWindowList().size(), 3);
+    QCOMPARE(oInstances().at(2)->property("opened").toString(), first);
+    QCOMPARE(oRecentPartOfFileMenu(), QStringList() << first << second << "|" << "Beenden");
+    QCOMPARE(QSettings(oSettingsFile(QStringLiteral("settings.ini")), QSettings::IniFormat)
+                 .value(QStringLiteral("recents/list"))
+                 .toStringList(),
+             QStringList() << second << first);
+
+    // The same from the start screen's menu; a recent file that has gone opens nothing, quietly.
+    QVERIFY(QFile::remove(second));
+    QList<QAction*> buttonActions = m_poWindow->poStartScreen()->poUi()->Open->actions();
+    QCOMPARE(buttonActions.at(2)->text(), second);
+    buttonActions.at(2)->trigger();
+    QCOMPARE(nPrompts(Utils::Prompt::Kind::OpenFile), 2);
+    QCOMPARE(area->subWindowList().size(), 3);
+    QCOMPARE(nPrompts(Utils::Prompt::Kind::Message), 0);
+    QCOMPARE(oRecentPartOfFileMenu(), QStringList() << second << first << "|" << "Beenden");
+
+    // Cancelling the dialog changes nothing.
+    ui()->actionOpen->trigger();
+    QCOMPARE(nPrompts(Utils::Prompt::Kind::OpenFile), 3);
+    QCOMPARE(oRecentPartOfFileMenu(), QStringList() << second << first << "|" << "Beenden");
+}
+
+void TestMainWindowSettings::presentationMode()
+{
+    const QList<Morlix::PluginInterface*> instances = oInstances();
+    QCOMPARE(instances.size(), 3);
+    for (Morlix::PluginInterface* instance : instances)
+        instance->setProperty("updates", QVariant());
+
+    QAction* presentation = m_poWindow->poPresentationAction();
+    QVERIFY(presentation->isEnabled());
+    presentation->trigger();  // off
+    QVERIFY(!presentation->isChecked());
+    QVERIFY(!Morlix::Globals::getPresentationMode());
+    QVERIFY(m_poWindow->poDeviceTreeDock()->isVisible());
+    QVERIFY(m_poWindow->poDetectedDock()->isVisible());
+    presentation->trigger();  // on
+    QVERIFY(Morlix::Globals::getPresentationMode());
+    QVERIFY(!m_poWindow->poDeviceTreeDock()->isVisible());
+    QVERIFY(m_poWindow->poDetectedDock()->isVisible());
+    presentation->trigger();  // off again, as the window is saved below
+    for (Morlix::PluginInterface* instance : instances)
+        QCOMPARE(instance->property("updates").toList(), QVariantList() << false << true << false);
+}
+
+void TestMainWindowSettings::dialogsStyleAndManual()
+{
+    // The about box with the program's version.
+    QString version;
+    vOnNextModal([&version](QWidget* modal) {
+        if (auto* about = qobject_cast<AppCore::AboutDialog*>(modal))
+            version = about->poUi()->infoLbl->text();
+    });
+    ui()->actionAbout->trigger();
+    QCOMPARE(version, QStringLiteral("Version:  2.29.0."));
+
+    // The plug-in manager dialog lists the loaded plug-in.
+    QStringList listed;
+    vOnNextModal([&listed](QWidget* modal) {
+        if (auto* dialog = qobject_cast<AppCore::PluginSystem::PluginManagerGui*>(modal))
+            for (int i = 0; i < dialog->poView()->categoryWidget->topLevelItemCount(); ++i)
+                listed << dialog->poView()->categoryWidget->topLevelItem(i)->text(0);
+    });
+    ui()->actionSensor_Module_Manager->trigger();
+    QCOMPARE(listed, QStringList() << "WindowFixturefamily");
+
+    // The window manager lists the open device windows.
+    int rows = -1;
+    vOnNextModal([&rows](QWidget* modal) {
+        if (auto* dialog = qobject_cast<AppCore::WindowManager*>(modal))
+            rows = dialog->poUi()->treeWidget->topLevelItemCount();
+    });
+    ui()->actionView_Active_Widows->trigger();
+    QCOMPARE(rows, 3);
+
+    // A style sheet from the styles folder, and cancelling removes it again.
+    const QString style = m_oRoot.filePath(QStringLiteral("styles/dark.css"));
+    vWrite(style, QByteArray("QMenu { color: white; }\0trailing", 32));
+    m_oFilesToChoose << style;
+    m_poWindow->vLoadStyleSheet();
+    QCOMPARE(m_oRequests.last().directory, ProgramFolder::oStylesFolder());
+    QCOMPARE(m_oRequests.last().filter, QStringLiteral("Stildateien (*.css)"));
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QMenu { color: white; }"));
+    m_poWindow->vLoadStyleSheet();
+    QCOMPARE(qApp->styleSheet(), QString());
+
+    // The manual of the current language (German here) goes to the desktop's viewer.
+    const QString manuals = m_oRoot.filePath(QStringLiteral("help/manuals/"));
+    vWrite(manuals + QStringLiteral("Kalvio2_en.pdf"), "%PDF-1.4\n");
+    vWrite(manuals + QStringLiteral("Kalvio2_de.pdf"), "%PDF-1.4\n");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "vFileOpened");
+    ui()->actionManual->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(m_oOpenedUrls, QStringList() << manuals + QStringLiteral("Kalvio2_de.pdf"));
+}
+
+void TestMainWindowSettings::closingNo()
+{
+    m_eAnswer = QMessageBox::No;
+    QVERIFY(!m_poWindow->close());
+    QCOMPARE(nPrompts(Utils::Prompt::Kind::Message, QStringLiteral("Programm beenden")), 1);
+    QVERIFY(m_poWindow->isVisible());
+    QCOMPARE(m_poWindow->mdiArea()->subWindowList().size(), 3);
+    QVERIFY(TSingleton<DeviceManager>::exists());
+    for (Morlix::PluginInterface* instance : oInstances()) {
+        QVERIFY(TSingleton<DeviceManager>::instance()->bIsRegistered(instance));
+        QVERIFY(!instance->property("exits").isValid());
+    }
+    // Nothing saved.
+    QVERIFY(!QSettings(oSettingsFile(QStringLiteral("settings.ini")), QSettings::IniFormat)
+                 .contains(QStringLiteral("Language/SavedLanguage")));
+    QVERIFY(!QFile::exists(oSettingsFile(QStringLiteral("Presentation.ini"))));
+    QVERIFY(!oNativeStore().contains(QStringLiteral("SensorWindow/presentation")));
+}
+
+void TestMainWindowSettings::closingYes()
+{
+    m_poWindow->cascadeWindows();  // leaves the tabbed view
+    QVERIFY(!m_poWindow->poTabbedAction()->isChecked());
+    m_poWindow->resize(1111, 777);
+    QTRY_COMPARE(m_poWindow->size(), QSize(1111, 777));
+    m_oSavedGeometry = m_poWindow->saveGeometry();
+    const QList<Morlix::PluginInterface*> instances = oInstances();
+
+    m_eAnswer = QMessageBox::Yes;
+    QVERIFY(m_poWindow->close());
+    QVERIFY(!m_poWindow->isVisible());
+    for (Morlix::PluginInterface* instance : instances)
+        QCOMPARE(instance->property("exits").toList(), QVariantList() << QStringLiteral("options"));
+    QVERIFY(!TSingleton<DeviceManager>::exists());
+    QVERIFY(!TSingleton<AppCore::Settings>::exists());
+
+    QSettings saved(oSettingsFile(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    QCOMPARE(saved.value(QStringLiteral("Language/SavedLanguage")).toString(), QStringLiteral("de"));
+    QCOMPARE(saved.value(QStringLiteral("actionTabbed/IsChecked")).toBool(), false);
+    QCOMPARE(saved.value(QStringLiteral("PresentationMode/IsChecked")).toBool(), false);
+    QCOMPARE(saved.value(QStringLiteral("ScreenNumber/ScreenNumber")).toInt(), 0);
+    QCOMPARE(saved.value(QStringLiteral("MainWindow/Geometry")).toByteArray(), m_oSavedGeometry);
+    QVERIFY(!saved.value(QStringLiteral("MainWindow/WindowState")).toByteArray().isEmpty());
+    QCOMPARE(saved.value(QStringLiteral("recents/list")).toStringList().size(), 2);
+    QCOMPARE(QSettings(oSettingsFile(QStringLiteral("Presentation.ini")), QSettings::IniFormat)
+                 .value(QStringLiteral("PresentationMode"))
+                 .toString(),
+             QStringLiteral("0"));
+    QVERIFY(QFile::exists(m_oRoot.filePath(QStringLiteral("config/Varnholt/Kalvio2.conf"))));
+    QCOMPARE(oNativeStore().value(QStringLiteral("SensorWindow/presentation")).toString(), QStringLiteral("0"));
+}
+
+void TestMainWindowSettings::restoredByANewWindow()
+{
+    m_poWindow.reset();
+    Morlix::Globals::vSetPresentationMode(true);
+    QCOMPARE(QApplication::translate("MainWindow", "File"), QStringLiteral("File"));  // translators gone
+
+    m_poWindow = std::make_unique<MainWindow>(nullptr, oPlugins());
+    // Language, with its own menu entry checked.
+    QCOMPARE(m_poWindow->poLanguages()->oCurrentLanguage(), QStringLiteral("de"));
+    QCOMPARE(QString::fromStdString(Morlix::Globals::getLanguage()), QStringLiteral("de"));
+    QVERIFY(poLanguageEntry(QStringLiteral("de"))->isChecked());
+    QVERIFY(!poLanguageEntry(QString())->isChecked());
+    // View modes.
+    QVERIFY(!m_poWindow->poTabbedAction()->isChecked());
+    QCOMPARE(m_poWindow->mdiArea()->viewMode(), QMdiArea::SubWindowView);
+    QVERIFY(!m_poWindow->poPresentationAction()->isChecked());
+    QVERIFY(!Morlix::Globals::getPresentationMode());
+
+    m_poWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_poWindow.get()));
+    QTRY_COMPARE(ui()->menuFile->title(), QStringLiteral("Datei"));
+    QVERIFY(m_poWindow->poDeviceTreeDock()->isVisible());
+    QVERIFY(m_poWindow->poDetectedDock()->isVisible());
+    QCOMPARE(m_poWindow->size(), QSize(1111, 777));
+    const QString second = oSensorFile(QStringLiteral("second.wts"));
+    const QString first = oSensorFile(QStringLiteral("first.wts"));
+    QCOMPARE(oRecentPartOfFileMenu(), QStringList() << second << first << "|" << "Beenden");
+}
+
+QTEST_MAIN(TestMainWindowSettings)
+#include "tst_mainwindow_settings.moc"

@@ -1,0 +1,78 @@
+// Test tooling for the Eskar window: the shared sensor-window bench with the simulated Eskar
+// sensor, and the window with the direction dialog answered "Sensor -> PC". Shared by the Eskar
+// device tests and the benchmark.
+#pragma once
+
+#include "SensorWindow.h"
+#include "SensorWindowBench.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "utils/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QComboBox>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+namespace EskarTest {
+
+using AppCore::Communication::CommunicationThread;
+using CorvelSensorPlugin::Core::SensorWindow;
+
+// The window with the direction dialog answered "Sensor -> PC" (1), or `nDirection`.
+class DeviceWindow : public SensorWindow
+{
+public:
+    explicit DeviceWindow(const Morlix::SensorBasic& sensor)
+        : SensorWindow(sensor)
+    {
+    }
+    int nAskConnectionDirection() override { return nDirection; }
+    int nDirection = 1;
+    // No further process-data query; true once the one in flight (if any) has finished.
+    bool bStopQuery()
+    {
+        m_bLiveData = false;
+        m_poQueryTimer->stop();
+        return QTest::qWaitFor([this]() { return m_nQueryIdentifier == 0; }, 5000);
+    }
+};
+
+Morlix::SensorBasic eskarSensor()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("ESL 320-M12");
+    return sensor;
+}
+
+// The simulated Eskar sensor with the program's channel and the window on it.
+struct Bench : SensorWindowBench<DeviceWindow>
+{
+    bool bStart(const QStringList& commands = QStringList())
+    {
+        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("eskar-laser.json"),
+                                         commands, [] { return new DeviceWindow(eskarSensor()); });
+    }
+    // Connects "Sensor -> PC". With settle, also waits for the end of the connect phase (the
+    // progress dialog's run), after which the live data starts and edits are written.
+    void vConnect(bool settle = true)
+    {
+        window->data()->poPortCombo->setCurrentIndex(2);
+        QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));
+        if (settle)
+            (void)bRunUntil([this]() { return !window->bConnectPhase(); }, 30000);
+    }
+    QString row(int position, int column) const
+    {
+        QTreeWidgetItem* item = window->poProcessDataItem(position);
+        return item ? item->text(column) : QStringLiteral("<no row>");
+    }
+    double lastChartValue() const
+    {
+        const Utils::ValueOverTime* values = window->chart()->getData(0);
+        return values && values->size() > 0 ? values->oLast().y() : -1.0;
+    }
+};
+
+} // namespace EskarTest

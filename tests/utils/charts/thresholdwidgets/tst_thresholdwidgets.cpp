@@ -1,0 +1,453 @@
+// The threshold window widgets (plain, generic, universal, colour, without time axis), driven the
+// way a sensor window and its user drive them: values set from code, marks dragged with the mouse.
+
+#include "utils/charts/Plot.h"
+#include "utils/charts/PlotMarker.h"
+#include "utils/charts/PlotMarkerNoTime.h"
+#include "utils/charts/thresholdwidgets/CustomWidget.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGenericColor.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGenericNoTime.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/Prompt.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include <qwt_plot_canvas.h>
+#include <qwt_scale_div.h>
+
+using namespace Utils;
+
+namespace {
+
+// A shown plot of a fixed size with the left axis 0 ... 100 and the bottom axis 0 ... 100.
+std::unique_ptr<Plot> makePlot(const QString& name = QString())
+{
+    std::unique_ptr<Plot> plot(new Plot(nullptr, false));
+    plot->setObjectName(name);
+    plot->resize(600, 400);
+    plot->setAxisScale(QwtPlot::yLeft, 0, 100);
+    plot->setAxisScale(QwtPlot::xBottom, 0, 100);
+    plot->show();
+    plot->replot();
+    QApplication::processEvents();
+    return plot;
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Presses the left button in the middle of the widget, moves it by the offset and releases it.
+void drag(QWidget* widget, const QPoint& offset)
+{
+    const QPoint start = widget->rect().center();
+    sendMouse(widget, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    if (!offset.isNull())
+        sendMouse(widget, QEvent::MouseMove, start + offset, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseButtonRelease, widget->rect().center(), Qt::NoButton);
+}
+
+} // namespace
+
+class TestThresholdWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The icons live in the program's resources, which this test does not load.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    }
+    void init() { Prompt::setHandler(nullptr); }
+
+    // Threshold window widget
+    void windowStartsAtAxisBounds();
+    void windowSetFromCodeKeepsBoundsAndEmitsNothing();
+    void windowDraggedMarkReportsOnceAndStaysApart();
+    void windowOverlappingTurnsBandsAndZones();
+    void windowNoiseAndZoneRules();
+    void windowWithoutPlotOrAfterPlotIsGone();
+    // Generic and universal
+    void genericMiddleMarkDragAndNoise();
+    void universalLeftRightMarks();
+    // Colour widget
+    void colourMarksAreIndependent();
+    // Without time axis
+    void noTimePairs();
+};
+
+void TestThresholdWidgets::windowStartsAtAxisBounds()
+{
+    auto plot = makePlot();
+    ThresholdWindowWidget widget(plot.get(), 3);
+    QCOMPARE(widget.getComponentIndex(), 3);
+    QCOMPARE(widget.getUpperMark(), 100.0);
+    QCOMPARE(widget.getLowerMark(), 0.0);
+    auto* upper = qobject_cast<PlotMarker*>(widget.poMark(ThresholdWindowWidget::UpperMark));
+    auto* lower = qobject_cast<PlotMarker*>(widget.poMark(ThresholdWindowWidget::LowerMark));
+    QVERIFY(upper && lower);
+    QCOMPARE(upper->lower(), 1.0);
+    QCOMPARE(upper->upper(), 100.0);
+    QCOMPARE(upper->noiseOrientation(), PlotMarkerBase::Above);
+    QCOMPARE(lower->noiseOrientation(), PlotMarkerBase::Below);
+    QVERIFY(upper->bMovable() && lower->bMovable());
+    QCOMPARE(upper->mode(), PlotMarkerBase::ModeThreshold);
+    QVERIFY(!widget.poMark(ThresholdWindowWidget::MiddleMark));
+}
+
+void TestThresholdWidgets::windowSetFromCodeKeepsBoundsAndEmitsNothing()
+{
+    auto plot = makePlot();
+    ThresholdWindowWidget widget(plot.get(), 0);
+    QSignalSpy spy(&widget, &ThresholdWindowWidget::emitValueChanged);
+    widget.setUpperMark(60);
+    widget.setLowerMark(20);
+    QCOMPARE(spy.count(), 0);
+    auto* upper = qobject_cast<PlotMarker*>(widget.poMark(ThresholdWindowWidget::UpperMark));
+    auto* lower = qobject_cast<PlotMarker*>(widget.poMark(ThresholdWindowWidget::LowerMark));
+    QCOMPARE(upper->lower(), 20.5);
+    QCOMPARE(lower->upper(), 59.5);
+    widget.setMinDifference(4);
+    widget.setLowerMark(20);
+    QCOMPARE(upper->lower(), 22.0);
+    QCOMPARE(lower->upper(), 58.0);
+
+    // No clamping from code; the bands stay until the next drag.
+    widget.setUpperMark(10);
+    QCOMPARE(widget.getUpperMark(), 10.0);
+    QCOMPARE(upper->noiseOrientation(), PlotMarkerBase::Above);
+
+    widget.setUpperMark(10.7);
+    widget.setLowerMark(3.2);
+    QCOMPARE(widget.windowSize(), 7);
+
+    widget.setThresholdsRange(5, 95);
+    QCOMPARE(upper->upper(), 95.0);
+    QCOMPARE(lower->lower(), 5.0);
+    widget.setReadOnly(true);
+    QVERIFY(!upper->bMovable() && !lower->bMovable());
+}
+
+void TestThresholdWidgets::windowDraggedMarkReportsOnceAndStaysApart()
+{
+    auto plot = makePlot();
+    ThresholdWindowWidget widget(plot.get(), 0);
+    widget.setUpperMark(60);
+    widget.setLowerMark(40);
+    QSignalSpy spy(&widget, &ThresholdWindowWidget::emitValueChanged);
+
+    QWidget* lower = widget.poMark(ThresholdWindowWidget::LowerMark);
+    drag(lower, QPoint(0, 40));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toUInt(), 0u);
+    QCOMPARE(spy.at(0).at(1).toDouble(), widget.getLowerMark());
+    QVERIFY(widget.getLowerMark() < 40);
+    QCOMPARE(qobject_cast<PlotMarker*>(widget.poMark(ThresholdWindowWidget::UpperMark))->lower(),
+             widget.getLowerMark() + 0.5);
+
+    // The upper mark stops at the lower value plus half the minimum difference.
+    spy.clear();
+    widget.vSetRestrictionFactor(0);
+    QWidget* upper = widget.poMark(ThresholdWindowWidget::UpperMark);
+    drag(upper, QPoint(0, 380));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toUInt(), 1u);
+    QVERIFY2(widget.getUpperMark() > widget.getLowerMark(), qPrintable(QString::number(widget.getUpperMark())));
+    QVERIFY(widget.poUpperZone()->isVisible());
+    QVERIFY(widget.poLowerZone()->isVisible());
+    QCOMPARE(widget.poUpperZone()->topValue(), 100.0);
+    QCOMPARE(widget.poLowerZone()->bottomValue(), 0.0);
+
+    // A read-only mark is not dragged and reports nothing.
+    spy.clear();
+    widget.setReadOnly(true);
+    drag(lower, QPoint(0, 20));
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestThresholdWidgets::windowOverlappingTurnsBandsAndZones()
+{
+    auto plot = makePlot();
+    ThresholdWindowWidget widget(plot.get(), 0);
+    widget.setUpperMark(60);
+    widget.setLowerMark(40);
+    widget.allowOverlapping(true);
+    QVERIFY(widget.overlapping());
+    QSignalSpy spy(&widget, &ThresholdWindowWidget::emitValueChanged);
+    drag(widget.poMark(ThresholdWindowWidget::UpperMark), QPoint(0, 160));
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(widget.getUpperMark() < widget.getLowerMark());
+    QCOMPARE(widget.poMark(ThresholdWindowWidget::UpperMark)->noiseOrientation(), PlotMarkerBase::Below);
+    QCOMPARE(widget.poMark(ThresholdWindowWidget::LowerMark)->noiseOrientation(), PlotMarkerBase::Above);
+    QVERIFY(widget.poUpperZone()->isVisible());
+    QVERIFY(!widget.poLowerZone()->isVisible());
+    // The shaded region lies between the lines.
+    QVERIFY(widget.poUpperZone()->bottomValue() < widget.getLowerMark());
+    QVERIFY(widget.poUpperZone()->topValue() > widget.getUpperMark());
+
+    // Crossed marks: offline thresholds change nothing.
+    const double before = widget.poUpperZone()->bottomValue();
+    widget.setOfflineThresholds(1, 2, 3, 4);
+    QCOMPARE(widget.poUpperZone()->bottomValue(), before);
+
+    // Inward orientation on request, outward again on the next change.
+    widget.setNoiseOrientation(false, false, false);
+    QCOMPARE(widget.poMark(ThresholdWindowWidget::UpperMark)->noiseOrientation(), PlotMarkerBase::Above);
+    widget.setNoiseOrientation(true, true, false);
+    QCOMPARE(widget.poMark(ThresholdWindowWidget::UpperMark)->noiseOrientation(), PlotMarkerBase::Above);
+    widget.setNoiseOrientation(true, false, true);
+    QCOMPARE(widget.poMark(ThresholdWindowWidget::UpperMark)->noiseOrientation(), PlotMarkerBase::Below);
+}
+
+void TestThresholdWidgets::windowNoiseAndZoneRules()
+{
+    auto plot = makePlot();
+    ThresholdWindowWidget widget(plot.get(), 0);
+    widget.setUpperMark(70);
+    widget.setLowerMark(30);
+    PlotMarkerBase* upper = widget.poMark(ThresholdWindowWidget::UpperMark);
+    PlotMarkerBase* lower = widget.poMark(ThresholdWindowWidget::LowerMark);
+    widget.setNoise(5, -1);
+    QCOMPARE(lower->thickness(), 5u);
+    QCOMPARE(upper->thickness(), 5u);
+    widget.setNoise(5, 8);
+    QCOMPARE(lower->thickness(), 5u);
+    QCOMPARE(upper->thickness(), 8u);
+
+    widget.setBothWindowZoneVisible(false);
+    QVERIFY(widget.poUpperZone()->isVisible());
+    QCOMPARE(widget.poLowerZone()->bottomValue(), 50000.0);
+    widget.setUpperMark(72);
+    QVERIFY(!widget.poUpperZone()->isVisible());
+    QVERIFY(!widget.poLowerZone()->isVisible());
+    widget.setBothWindowZoneVisible(true);
+    QVERIFY(widget.poUpperZone()->isVisible() && widget.poLowerZone()->isVisible());
+
+    widget.setOfflineThresholds(80, 20, 90, 10);
+    QCOMPARE(widget.poUpperZone()->bottomValue(), 80.0);
+    QCOMPARE(widget.poUpperZone()->topValue(), 90.0);
+    QCOMPARE(widget.poLowerZone()->bottomValue(), 10.0);
+    QCOMPARE(widget.poLowerZone()->topValue(), 20.0);
+
+    // A zoom keeps the marks at their values; the magnifier's reset restores the saved band.
+    plot->setAxisScale(QwtPlot::yLeft, 0, 200);
+    plot->replot();
+    emit plot->plotZoomed(QRectF());
+    QCOMPARE(widget.getUpperMark(), 72.0);
+    widget.vSetCustomThreshold(true);
+    const int saved = upper->thicknessPixels();
+    upper->setThickness(20);
+    emit plot->PlotScrollMagnified(0.0);
+    QCOMPARE(upper->thicknessPixels(), saved);
+
+    widget.enableUpperMark(false);
+    QVERIFY(!widget.isUpperMarkVisible());
+    QVERIFY(!widget.poUpperZone()->isVisible());
+    widget.enableUpperMark(true);
+    QVERIFY(widget.isUpperMarkVisible());
+}
+
+void TestThresholdWidgets::windowWithoutPlotOrAfterPlotIsGone()
+{
+    {
+        ThresholdWindowWidget widget(nullptr, 0);
+        widget.setUpperMark(5);
+        widget.setNoise(1, 2);
+        widget.updateZoneGeometry();
+        widget.setBothWindowZoneVisible(false);
+        widget.allowOverlapping(true);
+        QCOMPARE(widget.getUpperMark(), 0.0);
+        QVERIFY(!widget.isUpperMarkVisible());
+        ThresholdWindowWidgetUniversal universal(nullptr, 0);
+        universal.setLeftMark(0, 3);
+        ThresholdWindowWidgetGenericColor colour(nullptr, 0);
+        colour.setColorMark(1, 3);
+        ThresholdWindowWidgetGenericNoTime noTime(nullptr, 0);
+        noTime.setLeftMark(0, 3);
+    }
+    // The plot goes first: the widget must not delete its marks twice.
+    auto plot = makePlot();
+    auto widget = std::make_unique<ThresholdWindowWidgetGeneric>(plot.get(), 0);
+    plot.reset();
+    widget->setUpperMark(3);
+    widget.reset();
+}
+
+void TestThresholdWidgets::genericMiddleMarkDragAndNoise()
+{
+    auto plot = makePlot();
+    ThresholdWindowWidgetGeneric widget(plot.get(), 0);
+    widget.setUpperMark(80);
+    widget.setLowerMark(20);
+    widget.setMiddleMark(40);
+    widget.setMiddleMark1(60);
+    QVERIFY(widget.isMiddleMarkVisible() && widget.isMiddleMark1Visible());
+    auto* upper = qobject_cast<PlotMarker*>(widget.poMark(ThresholdWindowWidget::UpperMark));
+    auto* lower = qobject_cast<PlotMarker*>(widget.poMark(ThresholdWindowWidget::LowerMark));
+    const double upperBound = upper->lower();
+    const double lowerBound = lower->upper();
+
+    QSignalSpy spy(&widget, &ThresholdWindowWidget::emitValueChanged);
+    drag(widget.poMark(ThresholdWindowWidget::MiddleMark1), QPoint(0, -20));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toUInt(), 3u);
+    QVERIFY(spy.at(0).at(1).toDouble() > 60);
+    QCOMPARE(upper->lower(), upperBound);
+    QCOMPARE(lower->upper(), lowerBound);
+
+    widget.setNoise(4, 9, false);
+    QCOMPARE(upper->thickness(), 9u);
+    emit plot->PlotScrollMagnified(1.25);
+    QCOMPARE(upper->thickness(), 4u);
+
+    widget.setNoiseOrientation(true, true, false);
+    QCOMPARE(widget.poMark(ThresholdWindowWidget::MiddleMark)->noiseOrientation(), PlotMarkerBase::Above);
+    QCOMPARE(upper->noiseOrientation(), PlotMarkerBase::Above);
+    QCOMPARE(lower->noiseOrientation(), PlotMarkerBase::Below);
+    widget.setNoiseMiddleMark(3, false);
+    QCOMPARE(widget.poMark(ThresholdWindowWidget::MiddleMark1)->noiseOrientation(), PlotMarkerBase::Below);
+    QCOMPARE(widget.poMark(ThresholdWindowWidget::MiddleMark1)->thickness(), 3u);
+    widget.setNoiseOrientationUltraSonic(true, true, false);
+    QCOMPARE(lower->noiseOrientation(), PlotMarkerBase::Above);
+
+    widget.setReadOnlyUpperLower(true);
+    QVERIFY(!upper->bMovable());
+    QVERIFY(widget.poMark(ThresholdWindowWidget::MiddleMark)->bMovable());
+    widget.setReadOnly(true);
+    QVERIFY(!widget.poMark(ThresholdWindowWidget::MiddleMark)->bMovable());
+}
+
+void TestThresholdWidgets::universalLeftRightMarks()
+{
+    auto plot = makePlot(QStringLiteral("1"));
+    ThresholdWindowWidgetUniversal widget(plot.get(), 0);
+    PlotMarkerBase* left = widget.poMark(ThresholdWindowWidget::LeftMark);
+    PlotMarkerBase* right = widget.poMark(ThresholdWindowWidget::RightMark);
+    QVERIFY(left && right);
+    QCOMPARE(left->noiseOrientation(), PlotMarkerBase::RightOf);
+    QCOMPARE(right->noiseOrientation(), PlotMarkerBase::LeftOf);
+    QCOMPARE(left->mode(), PlotMarkerBase::ModeLine);
+
+    widget.setLeftMark(7, 2.5);
+    QCOMPARE(left->value(), 2.5);
+    widget.setRightMark(0, 50);
+
+    // The left mark passes the right one: the bands swap.
+    widget.setLeftMark(0, 70);
+    widget.allowOverlapping(false);
+    QCOMPARE(left->noiseOrientation(), PlotMarkerBase::RightOf);
+    QCOMPARE(right->noiseOrientation(), PlotMarkerBase::LeftOf);
+    widget.setLeftMark(0, 30);
+    widget.allowOverlapping(false);
+    QCOMPARE(left->noiseOrientation(), PlotMarkerBase::LeftOf);
+    QCOMPARE(right->noiseOrientation(), PlotMarkerBase::RightOf);
+
+    QSignalSpy spy(&widget, &ThresholdWindowWidget::emitValueChanged);
+    drag(left, QPoint());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toUInt(), 4u);
+    QCOMPARE(spy.at(0).at(1).toDouble(), left->value());
+
+    widget.setReadOnly(true);
+    QVERIFY(left->bMovable() && right->bMovable());
+    QVERIFY(!widget.poMark(ThresholdWindowWidget::UpperMark)->bMovable());
+}
+
+void TestThresholdWidgets::colourMarksAreIndependent()
+{
+    auto plot = makePlot();
+    ThresholdWindowWidgetGenericColor widget(plot.get(), 2);
+    for (int i = 0; i < 12; ++i)
+        widget.setColorMark(i, 5.0 + 7.0 * i);
+    QCOMPARE(widget.poColorMark(0)->pen().style(), Qt::DotLine);
+    QCOMPARE(widget.poColorMark(9)->pen().color(), QColor(0, 0, 188, 50));
+    QCOMPARE(widget.poColorMark(9)->pen().width(), 2);
+    const double upperBound8 = widget.poColorMark(8)->upper();
+
+    QSignalSpy spy(&widget, &ThresholdWindowWidgetGenericColor::emitValueChanged);
+    drag(widget.poColorMark(9), QPoint(0, -15));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toUInt(), 9u);
+    QCOMPARE(spy.at(0).at(1).toDouble(), widget.poColorMark(9)->value());
+    for (int i = 0; i < 12; ++i)
+        if (i != 9)
+            QCOMPARE(widget.poColorMark(i)->value(), 5.0 + 7.0 * i);
+    QCOMPARE(widget.poColorMark(8)->upper(), upperBound8);
+
+    widget.setColorMark(12, 1.0);
+    widget.setColorMark(-1, 1.0);
+    widget.setColorVisible(9, false);
+    QVERIFY(!widget.poColorMark(9)->isVisible());
+    QVERIFY(widget.poColorMark(8)->isVisible());
+    widget.setNoiseColorMark(11, 3, false);
+    QCOMPARE(widget.poColorMark(11)->thickness(), 3u);
+    QCOMPARE(widget.poColorMark(10)->thickness(), 0u);
+    widget.setNoiseColorMark(12, 3, false);
+    QCOMPARE(widget.windowSize(), 0);
+    QVERIFY(!widget.poUpperZone()->isVisible() && !widget.poLowerZone()->isVisible());
+    widget.setColorReadOnly(true);
+    QVERIFY(!widget.poColorMark(5)->bMovable());
+}
+
+void TestThresholdWidgets::noTimePairs()
+{
+    auto plot = makePlot();
+    ThresholdWindowWidgetGenericNoTime widget(plot.get(), 0);
+    QCOMPARE(widget.poLeftMark(0)->noiseOrientation(), PlotMarkerBase::Above);
+    QCOMPARE(widget.poRightMark(0)->noiseOrientation(), PlotMarkerBase::Below);
+
+    widget.setLeftMark(0, 60);
+    widget.setRightMark(0, 10.0);
+    QCOMPARE(widget.poLeftMark(0)->lower(0), 10.5);
+    QCOMPARE(widget.poRightMark(0)->upper(0), 59.5);
+
+    widget.setLeftMark(1, 80);
+    widget.setRightMark(1, 30);
+    QSignalSpy spy(&widget, &ThresholdWindowWidgetGenericNoTime::emitValueChanged);
+    drag(widget.poRightMark(1), QPoint());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("Right"));
+    QCOMPARE(spy.at(0).at(1).toUInt(), 1u);
+    QCOMPARE(spy.at(0).at(2).toDouble(), 30.0);
+
+    widget.setNoise(0, 3, -1, false);
+    QCOMPARE(widget.poLeftMark(0)->thickness(), 3u);
+    QCOMPARE(widget.poRightMark(0)->thickness(), 3u);
+    widget.setNoise(0, 3, 6, false);
+    QCOMPARE(widget.poLeftMark(0)->thickness(), 6u);
+    QCOMPARE(widget.poRightMark(0)->thickness(), 3u);
+
+    widget.setLeftMark(1, 8);
+    widget.setRightMark(1, 2);
+    widget.setNoiseOrientation(1, false, false, false);
+    QCOMPARE(widget.poLeftMark(1)->noiseOrientation(), PlotMarkerBase::Below);
+    QCOMPARE(widget.poRightMark(1)->noiseOrientation(), PlotMarkerBase::Below);
+
+    widget.setReadOnly(true);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(widget.poLeftMark(i)->cursor().shape(), plot->canvas()->cursor().shape());
+        QCOMPARE(widget.poRightMark(i)->cursor().shape(), plot->canvas()->cursor().shape());
+    }
+
+    // Pair indexes other than 0 and 1 are ignored.
+    widget.setLeftMark(2, 5);
+    widget.setNoise(-1, 3, 3, false);
+    widget.setNoiseOrientation(7, true, false, false);
+    QCOMPARE(widget.getLeftMark(2), 0.0);
+    QCOMPARE(widget.getLeftMark(1), 8.0);
+}
+
+QTEST_MAIN(TestThresholdWidgets)
+#include "tst_thresholdwidgets.moc"
