@@ -158,10 +158,6 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     setMinimumSize(1000, 600);
     // Room for the start screen beside a dock; more scrolls.
     m_poMdiArea->setMinimumSize(800, 520);
-    // The size at the first start (a saved placement replaces it): the start screen whole, with
-    // the detected-devices dock beside it, on the screen the window opens on.
-    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
-    resize(qMin(1280, available.width()), qMin(900, available.height()));
     auto* scroll = new QScrollArea();
     scroll->setFrameStyle(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -170,6 +166,10 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     m_poUi->setupUi(this);
     QMetaObject::connectSlotsByName(this);
     setCentralWidget(scroll);
+    // The size at the first start (a saved placement replaces it): the start screen whole, with
+    // the detected-devices dock beside it, on the screen the window opens on.
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+    resize(qMin(1280, available.width()), qMin(900, available.height()));
     Morlix::Globals::setLanguage("en");
 
     m_poPrivate->poMasterSelector = new QComboBox();

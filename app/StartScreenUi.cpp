@@ -58,7 +58,11 @@ void StartScreenUi::setupUi(QWidget* widget)
         "QToolButton::menu-arrow { image: url(:/newPrefix/icons/arrow.svg); width: 22px; height: 22px; }\n"
         "QToolButton::menu-arrow:open { position: relative; top: 1px; left: 1px; }\n"
         "QWidget#toolBox { border-image: url(:/newPrefix/icons/StartScreen.svg); }\n"
-        "QToolButton { background-color: rgba(0, 0, 0, 1%); }\n"));
+        // Plain buttons on the picture's panel (a nearly transparent colour turns black where the
+        // window system has no alpha channel).
+        "QToolButton { background: transparent; border: none; border-radius: 8px; }\n"
+        "QToolButton:hover { background-color: #dcebf7; }\n"
+        "QLabel#lblDevice, QLabel#lblTemplate { color: #1b4f7a; }\n"));
 
     gridLayout = new QGridLayout(widget);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
