@@ -6,7 +6,8 @@
 
 namespace AppCore {
 
-// The about box: a frameless picture with the program's version; a left click closes it.
+// The about box: a frameless picture with the program's name and version, the libraries it uses
+// with their licences, and a Close button; a left click anywhere closes it too.
 class AboutDialog : public QDialog
 {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
     AboutDialogUi* poUi();
     // "Version: " followed by the program's version text.
     static QString oVersionText();
+    // The libraries the program is built with, their versions and licences (rich text).
+    static QString oLibrariesText();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

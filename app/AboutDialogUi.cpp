@@ -1,5 +1,7 @@
 #include "app/AboutDialogUi.h"
 
+#include <QPushButton>
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
@@ -22,8 +24,23 @@ void AboutDialogUi::setupUi(QDialog* dialog)
 
     infoLbl = new QLabel(dialog);
     infoLbl->setObjectName(QStringLiteral("infoLbl"));
-    infoLbl->setGeometry(450, 330, 181, 21);
+    infoLbl->setGeometry(400, 62, 236, 24);
     infoLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    infoLbl->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+
+    lblLibraries = new QLabel(dialog);
+    lblLibraries->setObjectName(QStringLiteral("lblLibraries"));
+    lblLibraries->setGeometry(24, 108, 612, 186);
+    lblLibraries->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblLibraries->setWordWrap(true);
+    lblLibraries->setTextFormat(Qt::RichText);
+    lblLibraries->setStyleSheet(QStringLiteral("color: #31363b; background: transparent;"));
+
+    closeButton = new QPushButton(dialog);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setGeometry(536, 306, 100, 30);
+    closeButton->setDefault(true);
+    QObject::connect(closeButton, &QPushButton::clicked, dialog, &QDialog::accept);
 
     lblInfo = new QLabel(dialog);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
@@ -36,7 +53,7 @@ void AboutDialogUi::setupUi(QDialog* dialog)
     palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(107, 107, 107));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
     lblInfo->setPalette(palette);
-    lblInfo->setPixmap(QPixmap(QStringLiteral(":/newPrefix/icons/Kalvio_2_alb_glob.png")));
+    lblInfo->setPixmap(QPixmap(QStringLiteral(":/newPrefix/icons/About.svg")));
     lblInfo->setTextInteractionFlags(Qt::NoTextInteraction);
     // The picture lies below the version text.
     lblInfo->lower();
@@ -47,6 +64,7 @@ void AboutDialogUi::setupUi(QDialog* dialog)
 void AboutDialogUi::retranslateUi(QDialog* dialog)
 {
     dialog->setWindowTitle(QCoreApplication::translate("AboutDialog", "About"));
+    closeButton->setText(QCoreApplication::translate("AboutDialog", "Close"));
 }
 
 } // namespace AppCore

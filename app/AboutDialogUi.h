@@ -2,10 +2,12 @@
 
 class QDialog;
 class QLabel;
+class QPushButton;
 
 namespace AppCore {
 
-// The form of the about box: the picture and the version drawn over its lower right corner.
+// The form of the about box: the picture with the program's name, the version, the libraries the
+// program uses with their licences, and a button that closes the box.
 class AboutDialogUi
 {
 public:
@@ -14,6 +16,8 @@ public:
 
     QLabel* infoLbl = nullptr;
     QLabel* lblInfo = nullptr;
+    QLabel* lblLibraries = nullptr;
+    QPushButton* closeButton = nullptr;
 };
 
 } // namespace AppCore

@@ -37,6 +37,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -46,6 +47,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegExp>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSerialPort>
 #include <QSerialPortInfo>
@@ -54,6 +56,9 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The program's compiled-in pictures (app/resources/icons.qrc) sit in the static program library;
 // nothing would pull them into the executable without this.
@@ -151,7 +156,8 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     connect(m_poPrivate->poWindowMapper, &QSignalMapper::mappedWidget, this, &MainWindow::setActiveWindow);
 
     setMinimumSize(1000, 600);
-    m_poMdiArea->setMinimumSize(1050, 650);
+    // Room for the start screen beside a dock; more scrolls.
+    m_poMdiArea->setMinimumSize(800, 520);
     auto* scroll = new QScrollArea();
     scroll->setFrameStyle(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -160,6 +166,10 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     m_poUi->setupUi(this);
     QMetaObject::connectSlotsByName(this);
     setCentralWidget(scroll);
+    // The size at the first start (a saved placement replaces it): the start screen whole, with
+    // the detected-devices dock beside it, on the screen the window opens on.
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+    resize(qMin(1280, available.width()), qMin(900, available.height()));
     Morlix::Globals::setLanguage("en");
 
     m_poPrivate->poMasterSelector = new QComboBox();
@@ -324,6 +334,11 @@ void MainWindow::vCreateDocksAndMenus()
     m_poUi->menuFile->addAction(detectedToggle);
     addDockWidget(Qt::LeftDockWidgetArea, m_poDetectedDock);
 
+    // A dock sets its window title on a language change, and a dock's title becomes its toggle
+    // action's text: the menu texts are set again after every title change.
+    connect(m_poDeviceTreeDock, &QWidget::windowTitleChanged, this, &MainWindow::vRetranslateDockToggles);
+    connect(m_poDetectedDock, &QWidget::windowTitleChanged, this, &MainWindow::vRetranslateDockToggles);
+
     m_poUi->menuFile->addSeparator();
     vFillRecentFileMenu();
 
@@ -393,11 +408,16 @@ void MainWindow::vCreateWindowActions()
     d->poSeparatorAction->setSeparator(true);
 }
 
+void MainWindow::vRetranslateDockToggles()
+{
+    m_poDeviceTreeDock->toggleViewAction()->setText(tr("Connect to Device"));
+    m_poDetectedDock->toggleViewAction()->setText(tr("Detect Devices"));
+}
+
 void MainWindow::vRetranslateActions()
 {
     Private* d = m_poPrivate;
-    m_poDeviceTreeDock->toggleViewAction()->setText(tr("Connect to Device"));
-    m_poDetectedDock->toggleViewAction()->setText(tr("Detect Devices"));
+    vRetranslateDockToggles();
     d->poCloseAction->setText(tr("Cl&ose"));
     d->poCloseAction->setStatusTip(tr("Close the active window"));
     d->poCloseAllAction->setText(tr("Close &All"));
@@ -424,6 +444,9 @@ void MainWindow::vSetupStatusBar()
     d->poMasterIndicator->setPixmap(QPixmap(QString::fromLatin1(kRedPicture)));
     d->poMasterIndicator->setScaledContents(true);
     d->poMasterIndicator->setAlignment(Qt::AlignRight);
+    // The selector grows with the longest port name, so a path such as /dev/pts/12 is read whole.
+    d->poMasterSelector->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    d->poMasterSelector->setMinimumContentsLength(12);
     statusBar()->insertPermanentWidget(0, d->poMasterIndicator);
     statusBar()->insertPermanentWidget(0, d->poMasterSelector);
     d->poMasterLabel->setText(QStringLiteral("  IO-Link Master  "));
@@ -471,12 +494,13 @@ void MainWindow::vSlotComboIoLinkChanged(int index)
 }
 
 // Opens the master's port and closes it at once: green when it opens, red when not. The open
-// does not wait for the device, so the window is not held up.
+// does not wait for the device, so the window is not held up. A port that a connection holds
+// is red and never opened: a second open would change the line settings under the connection.
 void MainWindow::vTestMasterPort(int index)
 {
     Private* d = m_poPrivate;
     bool opened = false;
-    if (index < d->oMasterPortNames.size()) {
+    if (index < d->oMasterPortNames.size() && !manager()->bPortInUse(d->oMasterPortNames.at(index))) {
         QSerialPort port;
         port.setPortName(d->oMasterPortNames.at(index));
         opened = port.open(QIODevice::ReadWrite);
@@ -601,6 +625,12 @@ bool MainWindow::vOpenSensorSettings()
         if (path.isEmpty())
             return false;
     }
+    // A FIFO, a device or a folder is no settings file, and no recent file either.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        vRefuseIrregularFile(path);
+        return false;
+    }
     recents()->vAddRecent(path);
     vRebuildRecentMenus();
     vOpenSettingsFile(path);
@@ -649,11 +679,39 @@ void MainWindow::vFillRecentFileMenu()
     }
 }
 
+void MainWindow::vRefuseIrregularFile(const QString& path)
+{
+    Utils::Prompt::warning(this, tr("Opening file..."),
+                           tr("\"%1\" is not a regular file and cannot be opened as a settings file.")
+                               .arg(QDir::toNativeSeparators(path)));
+}
+
 void MainWindow::vOpenSettingsFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is read: opening or reading a FIFO or a device would hold up the
+    // window until some other program writes to it. A file that has gone opens nothing.
+    const QFileInfo info(path);
+    if (!info.exists())
         return;
+    if (!info.isFile()) {
+        vRefuseIrregularFile(path);
+        return;
+    }
+    // Opened without waiting and checked again, in case the name was replaced meanwhile.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        vRefuseIrregularFile(path);
+        return;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return;
+    }
     const QString text = QString::fromUtf8(file.readAll());
     const QString pluginId = oSettingsAttribute(text, QStringLiteral("pluginid"));
     const QString sensorId = oSettingsAttribute(text, QStringLiteral("sensorid"));

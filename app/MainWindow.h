@@ -106,6 +106,8 @@ private:
     void vFillRecentFileMenu();
     void vFillStartScreenOpen();
     void vOpenSettingsFile(const QString& path);
+    void vRetranslateDockToggles();
+    void vRefuseIrregularFile(const QString& path);
 
     MainWindowUi* m_poUi;
     QMdiArea* m_poMdiArea;

@@ -20,7 +20,8 @@ QToolButton* poToolButton(QWidget* parent, const char* name, const QRect& geomet
     button->setFont(font);
     button->setCursor(QCursor(Qt::PointingHandCursor));
     button->setIcon(QIcon(QLatin1String(icon)));
-    button->setIconSize(QSize(90, 90));
+    // The icon fits the button: a larger one would be cut off at the button's edges.
+    button->setIconSize(QSize(44, 44));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return button;
 }
@@ -56,8 +57,12 @@ void StartScreenUi::setupUi(QWidget* widget)
         " border-bottom-right-radius: 10px; width: 28px; }\n"
         "QToolButton::menu-arrow { image: url(:/newPrefix/icons/arrow.svg); width: 22px; height: 22px; }\n"
         "QToolButton::menu-arrow:open { position: relative; top: 1px; left: 1px; }\n"
-        "QWidget#toolBox { border-image: url(:/newPrefix/icons/Kalvio2.png); }\n"
-        "QToolButton { background-color: rgba(0, 0, 0, 1%); }\n"));
+        "QWidget#toolBox { border-image: url(:/newPrefix/icons/StartScreen.svg); }\n"
+        // Plain buttons on the picture's panel (a nearly transparent colour turns black where the
+        // window system has no alpha channel).
+        "QToolButton { background: transparent; border: none; border-radius: 8px; }\n"
+        "QToolButton:hover { background-color: #dcebf7; }\n"
+        "QLabel#lblDevice, QLabel#lblTemplate { color: #1b4f7a; }\n"));
 
     gridLayout = new QGridLayout(widget);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
@@ -77,6 +82,16 @@ void StartScreenUi::setupUi(QWidget* widget)
     Open->setPopupMode(QToolButton::DelayedPopup);
     lblTemplate = poCaption(toolBox, "lblTemplate", QRect(690, 310, 61, 51), false);
 
+    lblTagline = new QLabel(toolBox);
+    lblTagline->setObjectName(QStringLiteral("lblTagline"));
+    lblTagline->setGeometry(204, 200, 420, 64);
+    lblTagline->setWordWrap(true);
+    lblTagline->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont tagline = lblTagline->font();
+    tagline.setPointSize(13);
+    lblTagline->setFont(tagline);
+    lblTagline->setStyleSheet(QStringLiteral("color: #31363b; background: transparent;"));
+
     retranslateUi(widget);
 }
 
@@ -87,6 +102,8 @@ void StartScreenUi::retranslateUi(QWidget* widget)
     lblDevice->setText(QCoreApplication::translate("StartScreenUi", "Connect to Device"));
     Open->setText(QCoreApplication::translate("StartScreenUi", "Open"));
     lblTemplate->setText(QCoreApplication::translate("StartScreenUi", "Open project"));
+    lblTagline->setText(QCoreApplication::translate(
+        "StartScreenUi", "Find, connect and configure industrial sensors; watch their values live in charts."));
 }
 
 } // namespace AppCore

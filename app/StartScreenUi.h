@@ -7,7 +7,8 @@ class QWidget;
 
 namespace AppCore {
 
-// The form of the start screen: "Connect to Device" and "Open" with their captions.
+// The form of the start screen: the program's picture with its name and a line on what it does,
+// "Connect to Device" and "Open" with their captions.
 class StartScreenUi
 {
 public:
@@ -20,6 +21,8 @@ public:
     QLabel* lblDevice = nullptr;
     QToolButton* Open = nullptr;
     QLabel* lblTemplate = nullptr;
+    // What the program does, under its name on the picture.
+    QLabel* lblTagline = nullptr;
 };
 
 } // namespace AppCore

@@ -10,7 +10,7 @@ PACKAGES=(
   libqwt-qt5-dev libtinyxml2-dev libboost-dev
   pkg-config cmake g++ ninja-build ccache
   xvfb xauth x11-utils socat iproute2 util-linux poppler-utils
-  fontconfig fonts-dejavu-core libgl1-mesa-dri
+  fontconfig fonts-dejavu-core libgl1-mesa-dri breeze-icon-theme
 )
 
 missing=()

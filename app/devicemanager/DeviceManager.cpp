@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QMetaType>
 #include <QSet>
 #include <algorithm>
@@ -42,6 +43,15 @@ Morlix::SensorBasic oRecordFrom(const Morlix::SensorBasic& entry, const QString&
     record.setIcons(entry.icon());
     record.setComPort(port.toStdString());
     return record;
+}
+
+// One spelling for a serial port: "pts/3" and "/dev/pts/3" name the same device, and so does a
+// link to it.
+QString oCanonicalPort(const QString& port)
+{
+    const QString path = port.startsWith(QLatin1Char('/')) ? port : QStringLiteral("/dev/") + port;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
 }
 
 } // namespace
@@ -166,10 +176,18 @@ void DeviceManager::vRegisterConnection(const Morlix::PortSettings& settings, Mo
     }
 
     auto* created = new Communication::CommunicationThread();
+    created->vSetPortSettings(settings);
+    // A serial port that does not open gives no channel: the instance is not connected, and
+    // the next connect asks again. A TCP/IP channel connects with its first frame.
+    if (!created->bOpenConnection() && settings.nConnectionType != 1) {
+        qWarning() << "The port" << settings.oPortName << "could not be opened";
+        delete created;
+        if (channel)
+            *channel = nullptr;
+        return;
+    }
     if (channel)
         *channel = created;
-    created->vSetPortSettings(settings);
-    created->bOpenConnection();
     m_poData->m_oChannels.insert(plugin, created);
 }
 
@@ -204,6 +222,22 @@ QList<Morlix::CommunicationInterface*> DeviceManager::oChannels(Morlix::PluginIn
 QList<Morlix::PluginInterface*> DeviceManager::oRegisteredPlugins() const
 {
     return oUniqueInstances();
+}
+
+bool DeviceManager::bPortInUse(const QString& port) const
+{
+    if (port.isEmpty())
+        return false;
+    const QString wanted = oCanonicalPort(port);
+    for (Morlix::CommunicationInterface* channel : m_poData->m_oChannels) {
+        if (!channel)
+            continue;
+        const Morlix::PortSettings* settings = channel->poPortSettings();
+        if (settings && settings->nConnectionType != 1 && !settings->oPortName.isEmpty()
+            && oCanonicalPort(settings->oPortName) == wanted)
+            return true;
+    }
+    return false;
 }
 
 bool DeviceManager::bHasChannel(Morlix::PluginInterface* plugin) const
@@ -277,6 +311,8 @@ bool DeviceManager::bSearching() const
 void DeviceManager::vSetSearching(bool searching)
 {
     m_poData->m_bSearching = searching;
+    if (!searching)
+        m_poNetworkScanner->vEndSearch();
 }
 
 SensorScanner* DeviceManager::poNetworkScanner() const
@@ -304,6 +340,9 @@ void DeviceManager::vStartSensorScan(int interfaces)
     if (interfaces == 0 || interfaces == 2) {
         for (const std::string& name : m_poData->m_poPortInventory->oAvailablePorts()) {
             const QString key = QString::fromLatin1(name.c_str());
+            // A port a connection holds is left alone: probing would change its line settings.
+            if (bPortInUse(key))
+                continue;
             if (ProtocolScanner* old = m_poData->m_oProbes.take(key))
                 old->vRelease();
             auto* probe = new ProtocolScanner(name);

@@ -70,6 +70,9 @@ public:
     bool bIsRegistered(Morlix::PluginInterface* plugin) const;
     QList<Morlix::CommunicationInterface*> oChannels(Morlix::PluginInterface* plugin) const;
     QList<Morlix::PluginInterface*> oRegisteredPlugins() const;
+    // True while a registered channel holds the serial port `port` (a path or a bare name
+    // below /dev); such a port is never opened a second time.
+    bool bPortInUse(const QString& port) const;
 
 signals:
     void vComportListUpdated(const QStringList& ports);

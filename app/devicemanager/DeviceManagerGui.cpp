@@ -102,6 +102,10 @@ DeviceManagerGui::DeviceManagerGui(QWidget* parent)
     setWidget(inner);
     m_poUi->SensorFamily->setColumnHidden(2, true);
     setMinimumWidth(330);
+    // Room for a dozen rows of the tree, whatever the font: a dock sharing its side with the
+    // detected devices would otherwise open squeezed to a few rows.
+    const int row = qMax(m_poUi->SensorFamily->fontMetrics().height() + 8, 24);
+    m_poUi->SensorFamily->setMinimumHeight(row * 12);
 
     connect(m_poUi->searchFilter, &Utils::FilterLineEdit::filterChanged, this, &DeviceManagerGui::vSearchFilterUpdated);
     connect(m_poUi->SensorFamily, &QTreeWidget::itemDoubleClicked, this, &DeviceManagerGui::vItemDoubleClicked);

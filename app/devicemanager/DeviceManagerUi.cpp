@@ -48,6 +48,7 @@ void DeviceManagerUi::retranslateUi(QWidget* form)
     form->setWindowTitle(QCoreApplication::translate("DeviceManagerUi", "Form"));
     searchFilter->setPlaceholderText(QCoreApplication::translate("DeviceManagerUi", "Search"));
     SensorFamily->headerItem()->setText(0, QCoreApplication::translate("DeviceManagerUi", "Product Name"));
+    SensorFamily->headerItem()->setText(1, QCoreApplication::translate("DeviceManagerUi", "Description"));
     tabWidget->setTabText(tabWidget->indexOf(ManualConnect),
                           QCoreApplication::translate("DeviceManagerUi", "Device Manager"));
 }

@@ -136,6 +136,7 @@ void SensorScanner::vStartBroadcastListener()
             &SensorScanner::onError, Qt::DirectConnection);
 
     m_oAnswers.clear();
+    m_bSearchOpen = true;
     if (m_poListener->state() == QAbstractSocket::BoundState)
         return;  // bound at an earlier search
     if (!bBindListener())
@@ -144,21 +145,38 @@ void SensorScanner::vStartBroadcastListener()
     qDebug() << "bound = true, opened = " << m_poListener->isOpen() << m_poListener->errorString();
 }
 
-void SensorScanner::vBroadcast(const QByteArray& request, quint16 localPort)
+void SensorScanner::vEndSearch()
 {
+    m_bSearchOpen = false;
+}
+
+bool SensorScanner::bSearchOpen() const
+{
+    return m_bSearchOpen;
+}
+
+int SensorScanner::nBroadcast(const QByteArray& request, quint16 localPort)
+{
+    int sent = 0;
     const QStringList addresses = oLocalIpv4Addresses();
     for (const QString& address : addresses) {
         if (!m_poSender->bind(QHostAddress(address), localPort,
-                              QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
+                              QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+            qWarning() << "Cannot send from" << address << "port" << localPort << ":" << m_poSender->errorString();
             continue;
-        m_poSender->writeDatagram(request, kBroadcast, kRequestPort);
+        }
+        if (m_poSender->writeDatagram(request, kBroadcast, kRequestPort) == request.size())
+            ++sent;
+        else
+            qWarning() << "Sending from" << address << "failed:" << m_poSender->errorString();
         m_poSender->close();
     }
+    return sent;
 }
 
 void SensorScanner::vSendScanRequest()
 {
-    vBroadcast(oScanRequest(), kRequestPort);
+    nBroadcast(oScanRequest(), kRequestPort);
 }
 
 QString SensorScanner::oEthAddressOf(const QString& ipAddress) const
@@ -187,8 +205,7 @@ bool SensorScanner::bSetNetworkAddress(const QString& newAddress, const QString&
         return false;
     if (m_poListener->state() != QAbstractSocket::BoundState)
         bBindListener();
-    vBroadcast(request, kAnswerPort);
-    return true;
+    return nBroadcast(request, kAnswerPort) > 0;
 }
 
 void SensorScanner::vInsertKnownDevice(const QString& name, const QString& portText)
@@ -210,6 +227,9 @@ void SensorScanner::vReceivedData()
         if (size < 0)
             continue;
         datagram.resize(int(size));
+        // Outside a search, and past a search's limit, answers are read only to be dropped.
+        if (!m_bSearchOpen || m_oAnswers.size() >= kMaxAnswersPerSearch)
+            continue;
 
         Answer answer;
         if (!bParseAnswer(datagram, &answer))

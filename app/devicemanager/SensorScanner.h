@@ -27,6 +27,8 @@ class SensorScanner : public QObject
 public:
     static const quint16 kRequestPort = 32003;
     static const quint16 kAnswerPort = 32004;
+    // Devices one search lists at most; answers beyond are dropped.
+    static constexpr int kMaxAnswersPerSearch = 256;
 
     // The three values read from an answer.
     struct Answer
@@ -40,8 +42,13 @@ public:
     ~SensorScanner() override;
 
     void vSendScanRequest();
+    // Ends the search that vStartBroadcastListener began: answers that come later are read
+    // and dropped. The answers of the search stay known for a change of address.
+    void vEndSearch();
+    bool bSearchOpen() const;
     // False when no device with that address is known, the new address is not an IPv4 address,
-    // or the PC has no usable local IPv4 address; nothing is sent then.
+    // the PC has no usable local IPv4 address, or the request could not be sent from any of
+    // them.
     bool bSetNetworkAddress(const QString& newAddress, const QString& currentAddress);
     QStringList oLocalIpv4Addresses() const;
 
@@ -62,6 +69,7 @@ signals:
     void sensorDiscovered(QString portInformation, Morlix::SensorBasic* sensor);
 
 public slots:
+    // Begins a search: binds the answer port once and accepts answers until vEndSearch.
     void vStartBroadcastListener();
 
 private slots:
@@ -72,13 +80,15 @@ private slots:
 private:
     bool bBindListener();
     QString oEthAddressOf(const QString& ipAddress) const;
-    void vBroadcast(const QByteArray& request, quint16 localPort);
+    // The number of local addresses the request was sent from.
+    int nBroadcast(const QByteArray& request, quint16 localPort);
 
     QUdpSocket* m_poListener;
     QUdpSocket* m_poSender;
     Morlix::SensorBasic* m_poNetworkSensor;
     QMap<QString, QString> m_oKnownDevices;
     QHash<QString, QByteArray> m_oAnswers;
+    bool m_bSearchOpen = false;
 };
 
 } // namespace DeviceManagerSystem

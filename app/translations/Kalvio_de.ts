@@ -7,12 +7,44 @@
       <source>About</source>
       <translation>Über</translation>
     </message>
+    <message>
+      <source>Close</source>
+      <translation>Schließen</translation>
+    </message>
   </context>
   <context>
     <name>AppCore::AboutDialog</name>
     <message>
       <source>Version: %1</source>
       <translation>Version: %1</translation>
+    </message>
+    <message>
+      <source>Kalvio finds, connects and configures industrial sensors and shows their values live.</source>
+      <translation>Kalvio findet, verbindet und konfiguriert Industriesensoren und zeigt ihre Werte live.</translation>
+    </message>
+    <message>
+      <source>It is built with these libraries:</source>
+      <translation>Es verwendet diese Bibliotheken:</translation>
+    </message>
+    <message>
+      <source>GNU LGPL version 3</source>
+      <translation>GNU LGPL Version 3</translation>
+    </message>
+    <message>
+      <source>Qwt License 1.0 (GNU LGPL 2.1 with exceptions)</source>
+      <translation>Qwt-Lizenz 1.0 (GNU LGPL 2.1 mit Ausnahmen)</translation>
+    </message>
+    <message>
+      <source>zlib License</source>
+      <translation>zlib-Lizenz</translation>
+    </message>
+    <message>
+      <source>Boost Software License 1.0</source>
+      <translation>Boost Software License 1.0</translation>
+    </message>
+    <message>
+      <source>Breeze icons</source>
+      <translation>Breeze-Symbole</translation>
     </message>
   </context>
   <context>
@@ -249,6 +281,10 @@
       <source>Are you sure do you want to close ?</source>
       <translation>Möchten Sie das Programm wirklich beenden?</translation>
     </message>
+    <message>
+      <source>&quot;%1&quot; is not a regular file and cannot be opened as a settings file.</source>
+      <translation>„%1“ ist keine reguläre Datei und kann nicht als Einstellungsdatei geöffnet werden.</translation>
+    </message>
   </context>
   <context>
     <name>MainWindow</name>
@@ -415,6 +451,10 @@
       <source>Device Manager</source>
       <translation>Geräteverwaltung</translation>
     </message>
+    <message>
+      <source>Description</source>
+      <translation>Beschreibung</translation>
+    </message>
   </context>
   <context>
     <name>PluginManagerForm</name>
@@ -476,6 +516,10 @@
     <message>
       <source>Open project</source>
       <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+      <source>Find, connect and configure industrial sensors; watch their values live in charts.</source>
+      <translation>Industriesensoren finden, verbinden und konfigurieren; ihre Werte live im Diagramm verfolgen.</translation>
     </message>
   </context>
   <context>

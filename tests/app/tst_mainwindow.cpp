@@ -65,6 +65,7 @@ private slots:
     void connectingAFoundSensor();
     void changingTheAddress();
     void stoppingASearch();
+    void masterPortHeldByAWindow();
     void clearingTheList();
     void closing();
 
@@ -307,6 +308,26 @@ void TestMainWindow::connectingAFoundSensor()
             QCOMPARE(QString::fromStdString(record.sensorCommInfo()), m_oMaster.oFirstLine());
         }
     }
+}
+
+// The window connected above (it stays open) holds the master's port: the indicator shows it in use and never
+// opens it a second time (that open would set other line settings under the live connection).
+void TestMainWindow::masterPortHeldByAWindow()
+{
+    QMdiArea* area = m_poWindow->mdiArea();
+    if (area->subWindowList().isEmpty())
+        QSKIP("no connected window");
+    const QString port = m_oMaster.oFirstLine();
+    QVERIFY(manager()->bPortInUse(port));
+    QComboBox* selector = m_poWindow->poMasterSelector();
+    QCOMPARE(selector->itemText(0), port);
+    emit selector->activated(0);
+    QVERIFY(!m_poWindow->bMasterReachable());
+    // The start of a search tests the master again: still in use.
+    m_poWindow->vStartSensorSearch();
+    QVERIFY(!m_poWindow->bMasterReachable());
+    m_poWindow->vStopSearch();
+    QVERIFY(manager()->bPortInUse(port));
 }
 
 void TestMainWindow::changingTheAddress()

@@ -16,6 +16,7 @@
 #include "app/devicemanager/DeviceDetectedGui.h"
 #include "app/devicemanager/DeviceManager.h"
 #include "app/devicemanager/DeviceManagerGui.h"
+#include "app/devicemanager/DeviceManagerUi.h"
 #include "app/pluginsystem/PluginManagerGui.h"
 #include "morlix/Globals.h"
 #include "morlix/MdiSubWindow.h"
@@ -33,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,6 +45,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using AppCore::MainWindow;
 using AppCore::ProgramFolder;
@@ -102,6 +105,8 @@ private:
     QList<Morlix::PluginInterface*> oInstances() const;
     QAction* poLanguageEntry(const QString& code) const;
     QStringList oRecentPartOfFileMenu() const;
+    // The texts of the docks' toggle actions: device tree first, then detected devices.
+    QStringList oToggleTexts() const;
     int nPrompts(Utils::Prompt::Kind kind, const QString& title = QString()) const;
     // Hands the next modal dialog to `check` once it is up, then closes it.
     void vOnNextModal(const std::function<void(QWidget*)>& check);
@@ -124,8 +129,9 @@ void TestMainWindowSettings::initTestCase()
     QVERIFY(QDir().mkpath(oPlugins()));
     QVERIFY(QDir().mkpath(m_oRoot.filePath(QStringLiteral("translations"))));
     ProgramFolder::vSetPath(oBin());
-    QVERIFY(QFile::copy(qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR") + QStringLiteral("/Kalvio_de.qm"),
-                        m_oRoot.filePath(QStringLiteral("translations/Kalvio_de.qm"))));
+    for (const QString& file : {QStringLiteral("Kalvio_de.qm"), QStringLiteral("KalvioSensors_de.qm")})
+        QVERIFY(QFile::copy(qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR") + QLatin1Char('/') + file,
+                            m_oRoot.filePath(QStringLiteral("translations/") + file)));
     QVERIFY(QFile::copy(qEnvironmentVariable("KALVIO_WINDOW_FIXTURES") + QStringLiteral("/WindowFixturefamily.so"),
                         QDir(oPlugins()).filePath(QStringLiteral("WindowFixturefamily.so"))));
 
@@ -178,6 +184,12 @@ QStringList TestMainWindowSettings::oRecentPartOfFileMenu() const
 {
     const QStringList texts = oTexts(ui()->menuFile->actions());
     return texts.mid(texts.indexOf(QStringLiteral("|")) + 1);
+}
+
+QStringList TestMainWindowSettings::oToggleTexts() const
+{
+    return QStringList() << m_poWindow->poDeviceTreeDock()->toggleViewAction()->text()
+                         << m_poWindow->poDetectedDock()->toggleViewAction()->text();
 }
 
 int TestMainWindowSettings::nPrompts(Utils::Prompt::Kind kind, const QString& title) const
@@ -250,6 +262,24 @@ void TestMainWindowSettings::switchingLanguage()
     QCOMPARE(ui()->actionOpen->text(), QStringLiteral("Öffnen"));
     QCOMPARE(oTexts(ui()->menuFile->actions()).last(), QStringLiteral("Beenden"));
     QTRY_COMPARE(m_poWindow->poStartScreen()->poUi()->lblDevice->text(), QStringLiteral("Mit Gerät verbinden"));
+    // The docks' toggles keep their menu texts once the queued language events have reached
+    // the docks (which set their own titles then).
+    const QStringList germanToggles = QStringList() << "Mit Gerät verbinden" << "Geräte suchen";
+    QCOMPARE(oToggleTexts(), germanToggles);
+    QTreeWidget* deviceTree = m_poWindow->poDeviceTreeDock()->poUi()->SensorFamily;
+    QCOMPARE(deviceTree->headerItem()->text(1), QStringLiteral("Beschreibung"));
+    // The sensor windows' texts (framework and families) come with the program's language: one
+    // text of each class that shows them, under the name Qt looks them up by.
+    const QList<QStringList> sensorTexts = {
+        {"SensorWindow", "Save Settings", "Einstellungen speichern"},
+        {"CorvelSensorPlugin::Core::SensorWindowBase", "Property tree", "Parameterbaum"},
+        {"CorvelSensorPlugin::Core::ChartSensorWindow", "Observation", "Beobachtung"},
+        {"CorvelSensorPlugin::Core::SensorWindow", "Connecting to sensor...", "Verbindung zum Sensor wird hergestellt..."},
+        {"SettingsFile", "The selected settings are not for the current sensor",
+         "Die gewählten Einstellungen gehören nicht zum aktuellen Sensor"}};
+    for (const QStringList& text : sensorTexts)
+        QCOMPARE(QCoreApplication::translate(text.at(0).toLatin1().constData(), text.at(1).toLatin1().constData()),
+                 text.at(2));
 
     // Back to English and to German again: the texts follow each time.
     QAction* english = poLanguageEntry(QString());
@@ -258,8 +288,14 @@ void TestMainWindowSettings::switchingLanguage()
     QCOMPARE(QString::fromStdString(Morlix::Globals::getLanguage()), QStringLiteral("en"));
     QCOMPARE(m_poWindow->poPresentationAction()->text(), QStringLiteral("&Presentation Mode"));
     QTRY_COMPARE(ui()->menuFile->title(), QStringLiteral("File"));
+    QTRY_COMPARE(m_poWindow->poStartScreen()->poUi()->lblDevice->text(), QStringLiteral("Connect to Device"));
+    QCOMPARE(oToggleTexts(), QStringList() << "Connect to Device" << "Detect Devices");
+    QCOMPARE(deviceTree->headerItem()->text(1), QStringLiteral("Description"));
+    QCOMPARE(QCoreApplication::translate("SensorWindow", "Save Settings"), QStringLiteral("Save Settings"));
     german->trigger();
     QTRY_COMPARE(ui()->menuFile->title(), QStringLiteral("Datei"));
+    QTRY_COMPARE(m_poWindow->poStartScreen()->poUi()->lblDevice->text(), QStringLiteral("Mit Gerät verbinden"));
+    QCOMPARE(oToggleTexts(), germanToggles);
 }
 
 void TestMainWindowSettings::recentFiles()
@@ -317,6 +353,22 @@ void TestMainWindowSettings::recentFiles()
     ui()->actionOpen->trigger();
     QCOMPARE(nPrompts(Utils::Prompt::Kind::OpenFile), 3);
     QCOMPARE(oRecentPartOfFileMenu(), QStringList() << second << first << "|" << "Beenden");
+
+    // A FIFO or a folder is refused with a message at once (opening a FIFO would wait for a
+    // writer and hold up the window); it opens no window and becomes no recent file.
+    const QString fifo = oSensorFile(QStringLiteral("pipe.wts"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = oSensorFile(QStringLiteral("folder.wts"));
+    QVERIFY(QDir().mkpath(folder));
+    int refused = 0;
+    for (const QString& path : {fifo, folder}) {
+        m_oFilesToChoose << path;
+        ui()->actionOpen->trigger();
+        QCOMPARE(nPrompts(Utils::Prompt::Kind::Message, QStringLiteral("Datei wird geöffnet...")), ++refused);
+        QVERIFY(m_oRequests.last().text.contains(path));
+        QCOMPARE(area->subWindowList().size(), 3);
+        QCOMPARE(oRecentPartOfFileMenu(), QStringList() << second << first << "|" << "Beenden");
+    }
 }
 
 void TestMainWindowSettings::presentationMode()
@@ -344,14 +396,26 @@ void TestMainWindowSettings::presentationMode()
 
 void TestMainWindowSettings::dialogsStyleAndManual()
 {
-    // The about box with the program's version.
+    // The about box with the program's version, the libraries with their licences and a
+    // Close button that a user sees and that closes it.
     QString version;
-    vOnNextModal([&version](QWidget* modal) {
-        if (auto* about = qobject_cast<AppCore::AboutDialog*>(modal))
+    QString libraries;
+    bool closeShown = false;
+    vOnNextModal([&](QWidget* modal) {
+        if (auto* about = qobject_cast<AppCore::AboutDialog*>(modal)) {
             version = about->poUi()->infoLbl->text();
+            libraries = about->poUi()->lblLibraries->text();
+            closeShown = about->poUi()->closeButton->isVisible()
+                         && about->rect().contains(about->poUi()->closeButton->geometry());
+            about->poUi()->closeButton->click();
+            QVERIFY(!about->isVisible());
+        }
     });
     ui()->actionAbout->trigger();
     QCOMPARE(version, QStringLiteral("Version:  2.29.0."));
+    for (const char* library : {"Qt", "Qwt", "TinyXML-2", "Boost", "LGPL", "zlib"})
+        QVERIFY2(libraries.contains(QLatin1String(library)), library);
+    QVERIFY(closeShown);
 
     // The plug-in manager dialog lists the loaded plug-in.
     QStringList listed;

@@ -18,7 +18,9 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUdpSocket>
 #include <memory>
+#include <cstring>
 #include <pty.h>
 #include <unistd.h>
 
@@ -136,6 +138,9 @@ private slots:
 
     void registerConnectionNeedsRegisteredInstance();
     void serialConnectionReplacesChannel();
+    void failedOpenGivesNoChannel();
+    void portsHeldByChannels_data();
+    void portsHeldByChannels();
     void tcpConnectionsStayTogether();
     void unregisterWithoutChannelKeepsStatus();
     void unregisterPluginCutsItsSignals();
@@ -158,7 +163,9 @@ private slots:
     void answerParsing();
     void networkRequestIsSafe();
     void discoveryOverUdp();
+    void answersOnlyWhileSearching();
     void changingAnAddress();
+    void changingAnAddressThatCannotBeSent();
 
 private:
     std::unique_ptr<DeviceManager> oManager(bool searching = true);
@@ -221,6 +228,57 @@ void TestDeviceManager::serialConnectionReplacesChannel()
     QVERIFY(second);
     QVERIFY(!first);
     QCOMPARE(manager->oChannels(&plugin), QList<Morlix::CommunicationInterface*>() << second.data());
+}
+
+// A port that does not open gives the instance no channel, and its listed device stays
+// "Disconnected" without channel, so that the next connect asks again.
+void TestDeviceManager::failedOpenGivesNoChannel()
+{
+    auto manager = oManager();
+    FakePlugin plugin(QStringLiteral("A-Dist"));
+    manager->vRegisterPlugin(&plugin);
+    QCOMPARE(plugin.poConnect(0, QStringLiteral("/dev/kalvio-none")), nullptr);
+    QVERIFY(manager->oChannels(&plugin).isEmpty());
+    QVERIFY(manager->bIsRegistered(&plugin));
+    QVERIFY(!manager->bPortInUse(QStringLiteral("/dev/kalvio-none")));
+
+    // A channel that opened is kept; a later failed open of another port drops it.
+    QPointer<Morlix::CommunicationInterface> opened = plugin.poConnect(0, m_oPtyPath);
+    QVERIFY(opened);
+    QCOMPARE(plugin.poConnect(0, QStringLiteral("/dev/kalvio-none")), nullptr);
+    QVERIFY(!opened);
+    QVERIFY(manager->oChannels(&plugin).isEmpty());
+}
+
+void TestDeviceManager::portsHeldByChannels_data()
+{
+    QTest::addColumn<QString>("asked");  // %1: the pseudo-terminal's path, %2: its name below /dev
+    QTest::addColumn<bool>("held");
+
+    QTest::newRow("the path") << "%1" << true;
+    QTest::newRow("the name below /dev") << "%2" << true;
+    QTest::newRow("another port") << "/dev/kalvio-none" << false;
+    QTest::newRow("no port") << "" << false;
+}
+
+void TestDeviceManager::portsHeldByChannels()
+{
+    QFETCH(QString, asked);
+    QFETCH(bool, held);
+    const QString port = QString(asked).replace(QStringLiteral("%1"), m_oPtyPath)
+                             .replace(QStringLiteral("%2"), m_oPtyPath.mid(int(std::strlen("/dev/"))));
+    auto manager = oManager();
+    FakePlugin plugin;
+    manager->vRegisterPlugin(&plugin);
+    QVERIFY(!manager->bPortInUse(port));
+    QVERIFY(plugin.poConnect(0, m_oPtyPath));
+    QCOMPARE(manager->bPortInUse(port), held);
+    // Given back: free again.
+    manager->vUnregisterConnection(&plugin);
+    QVERIFY(!manager->bPortInUse(port));
+    // A TCP/IP channel holds no serial port, whatever its port text.
+    plugin.poConnect(1, m_oPtyPath);
+    QVERIFY(!manager->bPortInUse(port));
 }
 
 void TestDeviceManager::tcpConnectionsStayTogether()
@@ -646,6 +704,64 @@ void TestDeviceManager::discoveryOverUdp()
     QTRY_COMPARE(found.count(), 2);
 }
 
+// Answers are taken only while a search runs, and a search lists a bounded number of devices:
+// the answers here come over the loopback interface from the test itself.
+void TestDeviceManager::answersOnlyWhileSearching()
+{
+    if (!SimProcess::bInTestNamespace())
+        QSKIP("not inside the test network namespace (see in-netns.sh)");
+    SensorScanner scanner;
+    QSignalSpy found(&scanner, &SensorScanner::sensorDiscovered);
+    QUdpSocket sender;
+    auto answer = [](int n) {
+        return QStringLiteral("<KORA DIR=\"Response\" ARTICLENUMBER=\"TESK-1\" DEVICENAME=\"d\" "
+                              "ETHADDR=\"02:00:00:00:%1:%2\" IPADDR=\"10.200.80.%3\" TCP_PORT=\"5000\" />")
+            .arg(n / 256, 2, 16, QLatin1Char('0'))
+            .arg(n % 256, 2, 16, QLatin1Char('0'))
+            .arg(n % 250 + 1)
+            .toLatin1();
+    };
+    // Sends answers first..last-1 in small batches (so none is lost in the socket's buffer) and
+    // waits until the scanner has read them all.
+    auto send = [&](int first, int last) {
+        QUdpSocket* listener = nullptr;
+        for (QUdpSocket* socket : scanner.findChildren<QUdpSocket*>())
+            if (socket->state() == QAbstractSocket::BoundState && socket->localPort() == SensorScanner::kAnswerPort)
+                listener = socket;
+        QVERIFY(listener);
+        for (int n = first; n < last; ++n) {
+            QCOMPARE(sender.writeDatagram(answer(n), QHostAddress::LocalHost, SensorScanner::kAnswerPort),
+                     qint64(answer(n).size()));
+            if ((n - first) % 16 == 15 || n == last - 1)
+                QTRY_VERIFY(!listener->hasPendingDatagrams());
+        }
+    };
+
+    scanner.vStartBroadcastListener();
+    QVERIFY(scanner.bSearchOpen());
+    send(0, 3);
+    QCOMPARE(found.count(), 3);
+
+    // After the search: read and dropped.
+    scanner.vEndSearch();
+    QVERIFY(!scanner.bSearchOpen());
+    send(3, 40);
+    QCOMPARE(found.count(), 3);
+
+    // A new search takes the devices again, up to its limit.
+    found.clear();
+    scanner.vStartBroadcastListener();
+    send(0, SensorScanner::kMaxAnswersPerSearch + 40);
+    QCOMPARE(found.count(), SensorScanner::kMaxAnswersPerSearch);
+
+    // The device manager ends the scanner's search with its own.
+    auto manager = oManager();
+    manager->vStartSensorScan(1);
+    QVERIFY(manager->poNetworkScanner()->bSearchOpen());
+    manager->vSetSearching(false);
+    QVERIFY(!manager->poNetworkScanner()->bSearchOpen());
+}
+
 void TestDeviceManager::changingAnAddress()
 {
     if (!SimProcess::bInTestNamespace())
@@ -671,6 +787,19 @@ void TestDeviceManager::changingAnAddress()
     QCOMPARE(qs(manager->oDiscoveredSensors().constBegin().value().comPort()),
              QStringLiteral("IPADDR=10.200.79.77;ETHADDR=00:11:22:33:44:55"));
     QCOMPARE(manager->oDiscoveredSensors().firstKey(), QStringLiteral("Alpha"));
+}
+
+// With the answer port taken by another program, the request cannot be sent from any local
+// address: the change reports failure.
+void TestDeviceManager::changingAnAddressThatCannotBeSent()
+{
+    if (!SimProcess::bInTestNamespace())
+        QSKIP("not inside the test network namespace (see in-netns.sh)");
+    QUdpSocket blocker;
+    QVERIFY(blocker.bind(QHostAddress::AnyIPv4, SensorScanner::kAnswerPort, QUdpSocket::DontShareAddress));
+    SensorScanner scanner;
+    scanner.vInsertKnownDevice(QStringLiteral("TESK"), QStringLiteral("IPADDR=10.200.79.50;ETHADDR=00:11:22:33:44:55"));
+    QVERIFY(!scanner.bSetNetworkAddress(QStringLiteral("10.200.79.77"), QStringLiteral("10.200.79.50")));
 }
 
 QTEST_MAIN(TestDeviceManager)

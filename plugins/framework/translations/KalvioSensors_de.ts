@@ -1,0 +1,375 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CorvelSensorPlugin::Core::ChartSensorWindow</name>
+    <message>
+        <source>Property tree</source>
+        <translation>Parameterbaum</translation>
+    </message>
+    <message>
+        <source>Observation</source>
+        <translation>Beobachtung</translation>
+    </message>
+    <message>
+        <source> Process data</source>
+        <translation> Prozessdaten</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Process data</source>
+        <translation>Prozessdaten</translation>
+    </message>
+    <message>
+        <source> Observation</source>
+        <translation> Beobachtung</translation>
+    </message>
+    <message>
+        <source>Measurement Value</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>Device to Master</source>
+        <translation>Gerät an Master</translation>
+    </message>
+    <message>
+        <source>Master to Device</source>
+        <translation>Master an Gerät</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Clear chart history</source>
+        <translation>Diagrammverlauf löschen</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear chart history ?</source>
+        <translation>Möchten Sie den Diagrammverlauf wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Verbindung zum Sensor wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not match currently selected sensor, please try again with the proper sensor</source>
+        <translation>Der angeschlossene Sensor passt nicht zum gewählten Sensor. Bitte versuchen Sie es mit dem richtigen Sensor erneut.</translation>
+    </message>
+    <message>
+        <source>Connecting to sensor</source>
+        <translation>Verbindung zum Sensor</translation>
+    </message>
+    <message>
+        <source>The sensor did not respond, please make sure it is properly connected.</source>
+        <translation>Der Sensor antwortet nicht. Bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not written: %2</source>
+        <translation>„%1“ wurde nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>The sensor did not confirm the new value of &quot;%1&quot;.</source>
+        <translation>Der Sensor hat den neuen Wert von „%1“ nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The sensor refused the new value of &quot;%1&quot; (error %2).</source>
+        <translation>Der Sensor hat den neuen Wert von „%1“ abgelehnt (Fehler %2).</translation>
+    </message>
+    <message>
+        <source>It could not be read back; the last value read from the sensor is shown.</source>
+        <translation>Er konnte nicht zurückgelesen werden; angezeigt wird der zuletzt vom Sensor gelesene Wert.</translation>
+    </message>
+    <message>
+        <source>It could not be read back; the value shown may differ from the sensor's.</source>
+        <translation>Er konnte nicht zurückgelesen werden; der angezeigte Wert kann von dem des Sensors abweichen.</translation>
+    </message>
+    <message>
+        <source>Not every parameter was written:</source>
+        <translation>Nicht alle Parameter wurden geschrieben:</translation>
+    </message>
+    <message>
+        <source>The sensor did not confirm the factory reset.</source>
+        <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The sensor refused the factory reset (error %1).</source>
+        <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen abgelehnt (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The sensor did not take the new output state.</source>
+        <translation>Der Sensor hat den neuen Ausgangszustand nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Loaded settings will override the current project</source>
+        <translation>Die geladenen Einstellungen ersetzen das aktuelle Projekt</translation>
+    </message>
+    <message>
+        <source>updating...</source>
+        <translation>wird aktualisiert...</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::SensorWindowBase</name>
+    <message>
+        <source>Property tree</source>
+        <translation>Parameterbaum</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Sensor settings will be overwritten with the ones from PC</source>
+        <translation>Die Sensoreinstellungen werden mit denen vom PC überschrieben</translation>
+    </message>
+    <message>
+        <source>The parameter %1 has no valid address</source>
+        <translation>Der Parameter %1 hat keine gültige Adresse</translation>
+    </message>
+    <message>
+        <source>The value of %1 cannot be written</source>
+        <translation>Der Wert von %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>EskarSettingsFile</name>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Sensor Settings (*.wts)</source>
+        <translation>Sensoreinstellungen (*.wts)</translation>
+    </message>
+    <message>
+        <source>Opening settings...</source>
+        <translation>Einstellungen werden geöffnet...</translation>
+    </message>
+    <message>
+        <source>These values lie outside the limits of the current sensor: %1. Nothing was loaded.</source>
+        <translation>Diese Werte liegen außerhalb der Grenzen des aktuellen Sensors: %1. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>These values lie outside the limits of the current sensor and were not loaded: %1</source>
+        <translation>Diese Werte liegen außerhalb der Grenzen des aktuellen Sensors und wurden nicht geladen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IoLinkFrame</name>
+    <message>
+        <source>Unsupported parameter size %1</source>
+        <translation>Nicht unterstützte Parametergröße %1</translation>
+    </message>
+    <message>
+        <source>Invalid parameter address %1/%2</source>
+        <translation>Ungültige Parameteradresse %1/%2</translation>
+    </message>
+    <message>
+        <source>The value %1 does not fit into %2 byte(s)</source>
+        <translation>Der Wert %1 passt nicht in %2 Byte(s)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorWindow</name>
+    <message>
+        <source>%1 is no tag</source>
+        <translation>%1 ist kein Tag</translation>
+    </message>
+    <message>
+        <source>The text takes %1 bytes; the sensor keeps at most %2.</source>
+        <translation>Der Text belegt %1 Bytes; der Sensor speichert höchstens %2.</translation>
+    </message>
+    <message>
+        <source>Restore factory defaults</source>
+        <translation>Werkseinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>All settings will be restored to factory defaults, continue ?</source>
+        <translation>Alle Einstellungen werden auf die Werkseinstellungen zurückgesetzt. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Save sensor settings to file</source>
+        <translation>Sensoreinstellungen in Datei speichern</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Open a saved sensor from file</source>
+        <translation>Gespeicherten Sensor aus Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Supported sensors</source>
+        <translation>Unterstützte Sensoren</translation>
+    </message>
+    <message>
+        <source>DefaultSettings</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Restore sensor's default settings</source>
+        <translation>Werkseinstellungen des Sensors wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Export Chart Data</source>
+        <translation>Diagrammdaten exportieren</translation>
+    </message>
+    <message>
+        <source>Export chart data to file</source>
+        <translation>Diagrammdaten in eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Enable live data</source>
+        <translation>Live-Daten einschalten</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Clear chart history</source>
+        <translation>Diagrammverlauf löschen</translation>
+    </message>
+    <message>
+        <source>Print chart view</source>
+        <translation>Diagrammansicht drucken</translation>
+    </message>
+    <message>
+        <source>Print current chart view</source>
+        <translation>Aktuelle Diagrammansicht drucken</translation>
+    </message>
+    <message>
+        <source>Export chart view</source>
+        <translation>Diagrammansicht exportieren</translation>
+    </message>
+    <message>
+        <source>Export current chart view</source>
+        <translation>Aktuelle Diagrammansicht exportieren</translation>
+    </message>
+    <message>
+        <source>Output 1</source>
+        <translation>Ausgang 1</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>write </source>
+        <translation>Schreiben </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Switch to Fyrn</source>
+        <translation>Zu Fyrn wechseln</translation>
+    </message>
+    <message>
+        <source>writings</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Calibration protocol</source>
+        <translation>Kalibrierprotokoll</translation>
+    </message>
+    <message>
+        <source>File Tool Bar</source>
+        <translation>Werkzeugleiste Datei</translation>
+    </message>
+    <message>
+        <source>Sensor Operations Tool Bar</source>
+        <translation>Werkzeugleiste Sensor</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Opening settings...</source>
+        <translation>Einstellungen werden geöffnet...</translation>
+    </message>
+    <message>
+        <source>The selected settings are corupted</source>
+        <translation>Die gewählten Einstellungen sind beschädigt</translation>
+    </message>
+    <message>
+        <source>The selected settings are not for the current sensor</source>
+        <translation>Die gewählten Einstellungen gehören nicht zum aktuellen Sensor</translation>
+    </message>
+</context>
+</TS>
