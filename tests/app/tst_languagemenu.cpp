@@ -1,5 +1,6 @@
 // Languages against real files in a temporary program folder: translation file names, the
 // language menu, the English translation file and the manual of each language.
+#include "ProgramFolderTest.h"
 #include "app/AboutDialog.h"
 #include "app/LanguageMenu.h"
 #include "app/ManualLocator.h"
@@ -46,7 +47,7 @@ void vWrite(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-class TestLanguageMenu : public QObject
+class TestLanguageMenu : public ProgramFolderTest
 {
     Q_OBJECT
 
@@ -60,55 +61,21 @@ private slots:
     void languageMenu();
     void englishTranslationFile();
     void manualPath();
-
-private:
-    QString oBin() const { return m_oRoot.filePath(QStringLiteral("bin")); }
-    QString oTranslations() const { return m_oRoot.filePath(QStringLiteral("translations")); }
-    QString oFixture(const QString& name) const
-    {
-        return qEnvironmentVariable("KALVIO_EXTRAS_FIXTURES") + QLatin1Char('/') + name + QStringLiteral(".so");
-    }
-
-    QTemporaryDir m_oRoot;
-    QList<Utils::Prompt::Request> m_oRequests;
-    QList<Utils::Prompt::Answer> m_oAnswers;  // answered in order; then cancel / Ok
 };
 
 void TestLanguageMenu::initTestCase()
 {
-    Q_INIT_RESOURCE(icons);
-    QVERIFY(m_oRoot.isValid());
-    // The native store lives in the user's config folder: keep it in the test's own folder.
-    qputenv("XDG_CONFIG_HOME", m_oRoot.filePath(QStringLiteral("config")).toUtf8());
-    QVERIFY(QDir().mkpath(oBin()));
-    QVERIFY(QDir().mkpath(oTranslations()));
-    ProgramFolder::vSetPath(oBin());
-
-    Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
-        m_oRequests << request;
-        if (!m_oAnswers.isEmpty())
-            return m_oAnswers.takeFirst();
-        Utils::Prompt::Answer answer;
-        answer.button = QMessageBox::Ok;
-        return answer;
-    });
+    QVERIFY(bSetUpProgramFolder());
 }
 
 void TestLanguageMenu::init()
 {
-    m_oRequests.clear();
-    m_oAnswers.clear();
-    TSingleton<Settings>::deleteInstance();
-    QFile::remove(ProgramFolder::oSettingsFile());
-    QFile::remove(ProgramFolder::oPresentationFile());
-    QFile::remove(m_oRoot.filePath(QStringLiteral("config/Varnholt/Kalvio2.conf")));
+    vResetProgramFolder();
 }
 
 void TestLanguageMenu::cleanupTestCase()
 {
-    TSingleton<Settings>::deleteInstance();
-    Utils::Prompt::setHandler(nullptr);
-    ProgramFolder::vSetPath(QString());
+    vTearDownProgramFolder();
 }
 
 // ---- languages, style sheets, manual ---------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "PtyPeer.h"
 #include "app/communication/ComPortResourceManager.h"
 #include "app/communication/CommunicationThread.h"
 #include "app/communication/HardwarePortScanner.h"
@@ -15,17 +16,14 @@
 #include <QProcess>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
-#include <fcntl.h>
 #include <functional>
 #include <memory>
-#include <pty.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -110,54 +108,6 @@ private:
     QProcess m_oProcess;
     QString m_oPath;
     QString m_oLog;
-};
-
-// A device written in the test: the master side of a pseudo-terminal, answered from the
-// test's own event loop.
-class PtyPeer
-{
-public:
-    PtyPeer()
-    {
-        termios raw{};
-        cfmakeraw(&raw);
-        char name[256] = {0};
-        if (openpty(&m_nMaster, &m_nSlave, name, &raw, nullptr) == 0) {
-            m_oPath = QString::fromLocal8Bit(name);
-            fcntl(m_nMaster, F_SETFL, fcntl(m_nMaster, F_GETFL) | O_NONBLOCK);
-            m_poNotifier.reset(new QSocketNotifier(m_nMaster, QSocketNotifier::Read));
-            QObject::connect(m_poNotifier.get(), &QSocketNotifier::activated, [this] {
-                char buffer[4096];
-                const ssize_t n = ::read(m_nMaster, buffer, sizeof buffer);
-                if (n <= 0)
-                    return;
-                const QByteArray got(buffer, int(n));
-                m_oReceived += got;
-                if (m_oHandler)
-                    m_oHandler(got);
-            });
-        }
-    }
-    ~PtyPeer()
-    {
-        m_poNotifier.reset();
-        if (m_nMaster >= 0)
-            ::close(m_nMaster);
-        if (m_nSlave >= 0)
-            ::close(m_nSlave);
-    }
-    QString path() const { return m_oPath; }
-    void write(const QByteArray& data) { (void)::write(m_nMaster, data.constData(), size_t(data.size())); }
-    int slave() const { return m_nSlave; }
-
-    QByteArray m_oReceived;
-    std::function<void(const QByteArray&)> m_oHandler;
-
-private:
-    int m_nMaster = -1;
-    int m_nSlave = -1;
-    QString m_oPath;
-    std::unique_ptr<QSocketNotifier> m_poNotifier;
 };
 
 Morlix::PortSettings serialSettings(const QString& path, int type = 0)

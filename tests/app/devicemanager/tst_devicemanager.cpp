@@ -1,6 +1,7 @@
 // The device manager: registry of plug-in instances and channels, matching of finds against the
 // catalogues, connecting, and the network discovery against the simulated networked sensor
 // (inside the test's own network namespace, see in-netns.sh).
+#include "PtyPeer.h"
 #include "SimProcess.h"
 
 #include "app/devicemanager/DesignationTable.h"
@@ -170,7 +171,7 @@ private slots:
 private:
     std::unique_ptr<DeviceManager> oManager(bool searching = true);
 
-    int m_nPtyMaster = -1;
+    std::unique_ptr<PtyPeer> m_poPty;
     QString m_oPtyPath;
 };
 
@@ -179,11 +180,9 @@ void TestDeviceManager::initTestCase()
     qRegisterMetaType<Morlix::SensorBasic*>("Morlix::SensorBasic*");
     // A serial port the system cannot enumerate: a pseudo-terminal named through the
     // extra-ports variable, as an IO-Link master's adapter.
-    int slave = -1;
-    char name[128] = {0};
-    QVERIFY(::openpty(&m_nPtyMaster, &slave, name, nullptr, nullptr) == 0);
-    ::close(slave);
-    m_oPtyPath = QString::fromLocal8Bit(name);
+    m_poPty = std::make_unique<PtyPeer>();
+    m_oPtyPath = m_poPty->path();
+    QVERIFY(!m_oPtyPath.isEmpty());
     qputenv("KALVIO_EXTRA_PORTS", (m_oPtyPath + QStringLiteral("=FTDI")).toLocal8Bit());
 }
 

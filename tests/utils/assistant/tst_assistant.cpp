@@ -1,3 +1,4 @@
+#include "PromptScript.h"
 #include "utils/assistant/AbstractManager.h"
 #include "utils/assistant/BoxComponent.h"
 #include "utils/assistant/ButtonComponent.h"
@@ -108,37 +109,6 @@ public:
 private:
     QString m_oName;
     QStringList* m_poJournal;
-};
-
-// Answers prompts from a queue and records them.
-struct PromptScript
-{
-    QList<Utils::Prompt::Answer> answers;
-    QList<Utils::Prompt::Request> requests;
-
-    PromptScript()
-    {
-        Utils::Prompt::setHandler([this](const Utils::Prompt::Request& r) {
-            requests.append(r);
-            return answers.isEmpty() ? Utils::Prompt::Answer() : answers.takeFirst();
-        });
-    }
-    ~PromptScript() { Utils::Prompt::setHandler(Utils::Prompt::Handler()); }
-
-    void answerFile(const QString& path)
-    {
-        Utils::Prompt::Answer a;
-        a.files << path;
-        a.accepted = true;
-        answers.append(a);
-    }
-    void answerButton(QMessageBox::StandardButton button)
-    {
-        Utils::Prompt::Answer a;
-        a.button = button;
-        a.accepted = true;
-        answers.append(a);
-    }
 };
 
 // The visual child of item with the given object name, searched depth first.

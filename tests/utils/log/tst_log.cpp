@@ -1,3 +1,4 @@
+#include "PromptScript.h"
 #include "utils/log/Log.h"
 #include "utils/log/LogReader.h"
 #include "utils/log/LogViewer.h"
@@ -33,37 +34,6 @@ class LinesFile : public Utils::LoggingSystem::TemporaryFile
 public:
     using TemporaryFile::TemporaryFile;
     void update(void*) override {}
-};
-
-// Answers prompts from a queue and records them.
-struct PromptScript
-{
-    QList<Utils::Prompt::Answer> answers;
-    QList<Utils::Prompt::Request> requests;
-
-    PromptScript()
-    {
-        Utils::Prompt::setHandler([this](const Utils::Prompt::Request& r) {
-            requests.append(r);
-            return answers.isEmpty() ? Utils::Prompt::Answer() : answers.takeFirst();
-        });
-    }
-    ~PromptScript() { Utils::Prompt::setHandler(Utils::Prompt::Handler()); }
-
-    void answerFile(const QString& path)
-    {
-        Utils::Prompt::Answer a;
-        a.files << path;
-        a.accepted = true;
-        answers.append(a);
-    }
-    void answerButton(QMessageBox::StandardButton button)
-    {
-        Utils::Prompt::Answer a;
-        a.button = button;
-        a.accepted = true;
-        answers.append(a);
-    }
 };
 
 QTextEdit* logText(Utils::LoggingSystem::LogViewer* viewer)

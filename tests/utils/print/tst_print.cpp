@@ -1,6 +1,8 @@
 // Plot documents: export filters, files written to a temporary folder and read back by
 // independent readers, failures reported, the calibration protocol and printing.
 
+#include "PromptRecorder.h"
+#include "TestPlot.h"
 #include "utils/charts/Plot.h"
 #include "utils/platform/Prompt.h"
 #include "utils/print/PlotDocument.h"
@@ -23,49 +25,6 @@
 using namespace Utils;
 
 namespace {
-
-// A shown plot of a fixed size with the left axis 0 ... 100 and the bottom axis 0 ... 100.
-std::unique_ptr<Plot> makePlot(const QString& name = QString())
-{
-    std::unique_ptr<Plot> plot(new Plot(nullptr, false));
-    plot->setObjectName(name);
-    plot->resize(600, 400);
-    plot->setAxisScale(QwtPlot::yLeft, 0, 100);
-    plot->setAxisScale(QwtPlot::xBottom, 0, 100);
-    plot->show();
-    plot->replot();
-    QApplication::processEvents();
-    return plot;
-}
-
-// Answers every prompt: save dialogs with a fixed name, messages by recording them.
-struct PromptRecorder
-{
-    QString saveName;
-    QList<Prompt::Request> requests;
-
-    PromptRecorder()
-    {
-        Prompt::setHandler([this](const Prompt::Request& request) {
-            requests << request;
-            Prompt::Answer answer;
-            if (request.kind == Prompt::Kind::SaveFile && !saveName.isEmpty())
-                answer.files << saveName;
-            answer.button = QMessageBox::Close;
-            answer.accepted = true;
-            return answer;
-        });
-    }
-    ~PromptRecorder() { Prompt::setHandler(nullptr); }
-
-    int count(Prompt::Kind kind) const
-    {
-        int n = 0;
-        for (const Prompt::Request& r : requests)
-            n += r.kind == kind ? 1 : 0;
-        return n;
-    }
-};
 
 bool isPdf(const QString& path)
 {

@@ -1,6 +1,7 @@
 // The colour chart and the colour renderer: text form, live samples, paging, calibration and the
 // white balance asked through the prompt service.
 
+#include "PromptRecorder.h"
 #include "utils/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/Plot.h"
@@ -19,39 +20,6 @@
 #include <qwt_scale_div.h>
 
 using namespace Utils;
-
-namespace {
-
-// Answers every prompt: save dialogs with a fixed name, messages by recording them.
-struct PromptRecorder
-{
-    QString saveName;
-    QList<Prompt::Request> requests;
-
-    PromptRecorder()
-    {
-        Prompt::setHandler([this](const Prompt::Request& request) {
-            requests << request;
-            Prompt::Answer answer;
-            if (request.kind == Prompt::Kind::SaveFile && !saveName.isEmpty())
-                answer.files << saveName;
-            answer.button = QMessageBox::Close;
-            answer.accepted = true;
-            return answer;
-        });
-    }
-    ~PromptRecorder() { Prompt::setHandler(nullptr); }
-
-    int count(Prompt::Kind kind) const
-    {
-        int n = 0;
-        for (const Prompt::Request& r : requests)
-            n += r.kind == kind ? 1 : 0;
-        return n;
-    }
-};
-
-} // namespace
 
 class TestColour : public QObject
 {

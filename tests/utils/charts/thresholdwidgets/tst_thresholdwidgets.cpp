@@ -1,6 +1,7 @@
 // The threshold window widgets (plain, generic, universal, colour, without time axis), driven the
 // way a sensor window and its user drive them: values set from code, marks dragged with the mouse.
 
+#include "TestPlot.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotMarker.h"
 #include "utils/charts/PlotMarkerNoTime.h"
@@ -26,20 +27,6 @@
 using namespace Utils;
 
 namespace {
-
-// A shown plot of a fixed size with the left axis 0 ... 100 and the bottom axis 0 ... 100.
-std::unique_ptr<Plot> makePlot(const QString& name = QString())
-{
-    std::unique_ptr<Plot> plot(new Plot(nullptr, false));
-    plot->setObjectName(name);
-    plot->resize(600, 400);
-    plot->setAxisScale(QwtPlot::yLeft, 0, 100);
-    plot->setAxisScale(QwtPlot::xBottom, 0, 100);
-    plot->show();
-    plot->replot();
-    QApplication::processEvents();
-    return plot;
-}
 
 void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButtons buttons)
 {
