@@ -10,6 +10,44 @@ set(KALVIO_TEST_ENV
   "KALVIO_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
   "KALVIO_TEST_PLUGIN_DIR=${KALVIO_TEST_PLUGIN_DIR}")
 
+# kalvio_layer_include(<target> <PUBLIC|PRIVATE|INTERFACE> <folder>)
+# Sources include from the top of the tree ("morlix/X.h", "plugins/framework/Y.h"). A target
+# (and, with PUBLIC, its users) sees <folder> (relative to the source root) and nothing else of
+# the tree: its include root is a folder of the build tree that holds a single link to <folder>.
+# So a layer that includes what it may not (a plug-in including app/, utils including a plug-in)
+# fails to compile.
+function(kalvio_layer_include target scope folder)
+  string(MAKE_C_IDENTIFIER "${folder}" id)
+  set(root ${CMAKE_BINARY_DIR}/include/${id})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC RESULT failed)
+  if(failed)
+    message(FATAL_ERROR "Cannot make the include root of ${folder}: ${failed}")
+  endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# kalvio_glob_sources(<variable> [EXCLUDE <sub-folder>...])
+# Every source of the current folder and its sub-folders (C++, forms, resources), found again
+# whenever a file is added or removed; sub-folders that are targets of their own are excluded.
+# Every library and program folder lists its sources this way.
+function(kalvio_glob_sources var)
+  cmake_parse_arguments(G "" "" "EXCLUDE" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS
+    ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
+  foreach(sub ${G_EXCLUDE})
+    foreach(f ${found})
+      string(FIND "${f}" "${dir}/${sub}/" at)
+      if(at EQUAL 0)
+        list(REMOVE_ITEM found ${f})
+      endif()
+    endforeach()
+  endforeach()
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
 # Precompiled Qt headers shared by the big Qt targets.
 set(KALVIO_PCH_HEADERS
   <QObject> <QString> <QStringList> <QByteArray> <QList> <QVector> <QMap> <QHash>

@@ -4,9 +4,11 @@
 #include "morlix/PluginInterface.h"
 #include "morlix/SensorBasic.h"
 
-#include <QDebug>
+#include <QFileInfo>
 #include <QLibrary>
+#include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 namespace Morlix {
 
@@ -22,6 +24,8 @@ public:
     InstanceFunction factory = nullptr;
     QLibrary* library = nullptr;
     QWidget* pluginSpace = nullptr;
+    PluginDescriptor::LoadFailure failure = PluginDescriptor::LoadFailure::None;
+    QString failureText;
 };
 
 namespace {
@@ -53,33 +57,85 @@ QString PluginDescriptor::oVersion() const { return d->version; }
 QString PluginDescriptor::oDescription() const { return d->description; }
 QString PluginDescriptor::oFilePath() const { return d->filePath; }
 bool PluginDescriptor::bIsLoaded() const { return d->loaded; }
+PluginDescriptor::LoadFailure PluginDescriptor::eLoadFailure() const { return d->failure; }
+QString PluginDescriptor::oLoadError() const { return d->failureText; }
 void PluginDescriptor::vSetFilePath(const QString& path) { d->filePath = path; }
 void PluginDescriptor::vSetPluginSpace(QWidget* space) { d->pluginSpace = space; }
 
+void PluginDescriptor::vSetLoadFailure(LoadFailure failure, const QString& text)
+{
+    d->failure = failure;
+    d->failureText = text;
+    if (failure == LoadFailure::Duplicate) {
+        // The library stays mapped, but this descriptor is not the one that serves the plug-in.
+        d->loaded = false;
+        d->factory = nullptr;
+    }
+}
+
 bool PluginDescriptor::bCheckForSymbols(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    QLibrary library(path);
-    if (!library.load()) {
-        qDebug() << "Not a loadable library:" << path << library.errorString();
+    if (path.isEmpty()) {
+        vSetLoadFailure(LoadFailure::NotLoadable, QObject::tr("No plug-in file is given."));
         return false;
     }
-    return library.resolve(kExportPluginName) && library.resolve(kExportPluginVersion);
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        vSetLoadFailure(LoadFailure::NotLoadable, QObject::tr("The file %1 does not exist.").arg(path));
+        return false;
+    }
+    if (!file.isReadable()) {
+        vSetLoadFailure(LoadFailure::NotLoadable, QObject::tr("The file %1 cannot be read.").arg(path));
+        return false;
+    }
+
+    // The one handle of this descriptor: the checks and the plug-in's services all go through it.
+    delete d->library;
+    d->library = new QLibrary(path);
+    if (!d->library->load()) {
+        vSetLoadFailure(LoadFailure::NotLoadable,
+                        QObject::tr("The file %1 is not a loadable library: %2").arg(path, d->library->errorString()));
+        delete d->library;
+        d->library = nullptr;
+        return false;
+    }
+
+    QStringList missing;
+    for (const char* symbol : {kExportPluginName, kExportPluginVersion, kExportInstance}) {
+        if (!d->library->resolve(symbol))
+            missing << QString::fromLatin1(symbol);
+    }
+    if (missing.size() == 3) {
+        vSetLoadFailure(LoadFailure::NotAPlugin,
+                        QObject::tr("The library exports none of the plug-in entry points (%1).").arg(missing.join(", ")));
+        return false;
+    }
+    if (missing.contains(QString::fromLatin1(kExportPluginName))
+        || missing.contains(QString::fromLatin1(kExportPluginVersion))) {
+        vSetLoadFailure(LoadFailure::MissingSymbol,
+                        QObject::tr("The plug-in lacks the entry point(s) %1.").arg(missing.join(", ")));
+        return false;
+    }
+    return true;
 }
 
 bool PluginDescriptor::bLoadPlugin()
 {
     if (d->factory)
         return d->loaded;
+    vSetLoadFailure(LoadFailure::None, QString());
     if (!bCheckForSymbols(d->filePath))
         return false;
 
-    delete d->library;
-    d->library = new QLibrary(d->filePath);
-    d->library->load();
+    // The identity is read first, so that a plug-in without a factory can still be named.
+    d->name = exportedText(*d->library, kExportPluginName);
+    d->version = exportedText(*d->library, kExportPluginVersion);
+    d->communicationType = exportedText(*d->library, kExportCommunicationType);
+    d->description = exportedText(*d->library, kExportDescription);
     auto factory = reinterpret_cast<InstanceFunction>(d->library->resolve(kExportInstance));
     if (!factory) {
+        vSetLoadFailure(LoadFailure::MissingSymbol,
+                        QObject::tr("The plug-in lacks the entry point(s) %1.").arg(QString::fromLatin1(kExportInstance)));
         d->library->unload();
         delete d->library;
         d->library = nullptr;
@@ -87,11 +143,12 @@ bool PluginDescriptor::bLoadPlugin()
         return false;
     }
     d->factory = factory;
-    d->name = exportedText(*d->library, kExportPluginName);
-    d->version = exportedText(*d->library, kExportPluginVersion);
-    d->communicationType = exportedText(*d->library, kExportCommunicationType);
-    d->description = exportedText(*d->library, kExportDescription);
     d->loaded = true;
+    if (d->name.isEmpty()) {
+        vSetLoadFailure(LoadFailure::EmptyName,
+                        QObject::tr("The plug-in's entry point %1 gives no name: it cannot be opened by name.")
+                            .arg(QString::fromLatin1(kExportPluginName)));
+    }
     return true;
 }
 
@@ -118,8 +175,13 @@ PluginInterface* PluginDescriptor::poCreateInstance(const SensorBasic& sensor)
     if (!plugin) {
         // No instance: the empty sub-window must not stay behind.
         delete window;
+        vSetLoadFailure(LoadFailure::NoInstance,
+                        QObject::tr("The plug-in made no instance for the sensor \"%1\".")
+                            .arg(QString::fromStdString(sensor.name())));
         return nullptr;
     }
+    if (d->failure == LoadFailure::NoInstance)
+        vSetLoadFailure(LoadFailure::None, QString());
     window->setInterface(plugin);
     return plugin;
 }

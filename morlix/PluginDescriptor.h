@@ -20,6 +20,17 @@ class SensorBasic;
 class MORLIX_EXPORT PluginDescriptor
 {
 public:
+    // Why a plug-in library did not load, or cannot be used as loaded.
+    enum class LoadFailure {
+        None,
+        NotLoadable,    // the file is missing, unreadable or not a shared library
+        NotAPlugin,     // a library that exports none of the plug-in entry points
+        MissingSymbol,  // a plug-in entry point is missing (named in the text)
+        EmptyName,      // the name export gives no name: loaded, but never found by name
+        Duplicate,      // a plug-in of the same name and version is loaded already
+        NoInstance      // the plug-in's factory made no instance
+    };
+
     ~PluginDescriptor();
     PluginDescriptor(const PluginDescriptor&) = delete;
     PluginDescriptor& operator=(const PluginDescriptor&) = delete;
@@ -30,6 +41,9 @@ public:
     QString oDescription() const;
     QString oFilePath() const;
     bool bIsLoaded() const;
+    // The reason of the last failure (None when there is none) and its text for the user.
+    LoadFailure eLoadFailure() const;
+    QString oLoadError() const;
 
     void vSetFilePath(const QString& path);
     void vSetPluginSpace(QWidget* space);
@@ -47,7 +61,10 @@ public:
 private:
     friend class PluginManager;
     PluginDescriptor();
+    // Opens the descriptor's library handle for the path (the one handle of the descriptor) and
+    // checks the name and version exports; a failure is kept as the reason.
     bool bCheckForSymbols(const QString& path);
+    void vSetLoadFailure(LoadFailure failure, const QString& text);
 
     PluginDescriptorPrivate* d;
 };

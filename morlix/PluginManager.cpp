@@ -11,6 +11,8 @@
 #include <QQueue>
 #include <QSet>
 
+#include <algorithm>
+
 namespace Morlix {
 
 namespace {
@@ -26,6 +28,25 @@ PluginManager::PluginManager()
 PluginManager::~PluginManager()
 {
     delete m_poCollection;
+    // The descriptors go with the manager; their libraries stay mapped.
+}
+
+PluginDescriptor* PluginManager::poNewDescriptor(const QString& path)
+{
+    m_oDescriptors.emplace_back(new PluginDescriptor);
+    PluginDescriptor* plugin = m_oDescriptors.back().get();
+    plugin->vSetFilePath(path);
+    plugin->vSetPluginSpace(m_poPluginSpace);
+    return plugin;
+}
+
+void PluginManager::vDeleteDescriptor(PluginDescriptor* plugin)
+{
+    m_oDescriptors.erase(std::remove_if(m_oDescriptors.begin(), m_oDescriptors.end(),
+                                        [plugin](const std::unique_ptr<PluginDescriptor>& owned) {
+                                            return owned.get() == plugin;
+                                        }),
+                         m_oDescriptors.end());
 }
 
 void PluginManager::vSetPluginsSpace(QWidget* space)
@@ -75,20 +96,33 @@ void PluginManager::vRefreshPluginList()
             folders.enqueue(sub.absoluteFilePath());
     }
 
+    // The rejections of an earlier search are made again from what is found now.
+    for (PluginDescriptor* rejected : qAsConst(m_oRejected))
+        vDeleteDescriptor(rejected);
+    m_oRejected.clear();
+    QSet<QString> loadedFiles;
+    for (PluginDescriptor* plugin : qAsConst(*m_poCollection))
+        loadedFiles.insert(plugin->oFilePath());
+
     for (const QString& path : found) {
-        PluginDescriptor* plugin = new PluginDescriptor;
-        plugin->vSetFilePath(path);
-        plugin->vSetPluginSpace(m_poPluginSpace);
+        if (loadedFiles.contains(path))
+            continue;  // this very file serves a plug-in already
+        PluginDescriptor* plugin = poNewDescriptor(path);
         if (!plugin->bLoadPlugin()) {
-            delete plugin;
+            qDebug() << "Not a plug-in:" << path << plugin->oLoadError();
+            m_oRejected.vAddPlugin(plugin);
             continue;
         }
-        if (m_poCollection->poFindPlugin(plugin->oName(), plugin->oVersion())) {
-            delete plugin;
+        if (PluginDescriptor* loaded = m_poCollection->poFindPlugin(plugin->oName(), plugin->oVersion())) {
+            plugin->vSetLoadFailure(PluginDescriptor::LoadFailure::Duplicate,
+                                    QObject::tr("The plug-in %1 %2 is loaded already from %3.")
+                                        .arg(plugin->oName(), plugin->oVersion(), loaded->oFilePath()));
+            m_oRejected.vAddPlugin(plugin);
             continue;
         }
         qDebug() << "Plug-in loaded:" << plugin->oName() << plugin->oVersion() << path;
         m_poCollection->vAddPlugin(plugin);
+        loadedFiles.insert(path);
     }
 }
 
@@ -114,13 +148,13 @@ bool PluginManager::bLoadPlugin(const QString& path)
         return true;
     }
 
-    PluginDescriptor* plugin = new PluginDescriptor;
-    plugin->vSetFilePath(QFileInfo(path).absoluteFilePath());
-    plugin->vSetPluginSpace(m_poPluginSpace);
+    PluginDescriptor* plugin = poNewDescriptor(QFileInfo(path).absoluteFilePath());
     if (!plugin->bLoadPlugin()) {
-        delete plugin;
+        const QString reason = plugin->oLoadError();
+        vDeleteDescriptor(plugin);
         eMessage(QMessageBox::Warning, QObject::tr("Loading Plugin warning"),
-                 QObject::tr("The selected file is not a Varnholt Plugin."), QMessageBox::Ok);
+                 QObject::tr("The selected file is not a Varnholt Plugin.") + QLatin1Char('\n') + reason,
+                 QMessageBox::Ok);
         return false;
     }
     m_poCollection->vAddPlugin(plugin);
@@ -142,6 +176,11 @@ bool PluginManager::bCopyPlugin(const QString& path)
 PluginCollection PluginManager::oPluginList() const
 {
     return *m_poCollection;
+}
+
+PluginCollection PluginManager::oRejectedPlugins() const
+{
+    return m_oRejected;
 }
 
 bool PluginManager::bShutDown()

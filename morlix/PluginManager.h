@@ -8,16 +8,20 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 
 namespace Morlix {
 
+class PluginDescriptor;
 class PluginInterface;
 class SensorBasic;
 
-// Finds, loads and installs plug-in libraries and offers their services.
+// Finds, loads and installs plug-in libraries and offers their services. It owns every
+// descriptor it makes; the descriptors it keeps live as long as the manager.
 class MORLIX_EXPORT PluginManager
 {
 public:
@@ -37,6 +41,9 @@ public:
     void vRefreshPluginList();
     bool bInstallPlugin(const QString& file);
     PluginCollection oPluginList() const;
+    // The files of the last search that were not taken as plug-ins, each with its reason
+    // (PluginDescriptor::eLoadFailure, oLoadError), in the order found.
+    PluginCollection oRejectedPlugins() const;
     bool bShutDown();
 
     PluginInterface* poCreateInstance(const QString& pluginName, const SensorBasic& sensor);
@@ -52,8 +59,12 @@ private:
     QMessageBox::StandardButton eMessage(QMessageBox::Icon icon, const QString& title, const QString& text,
                                          QMessageBox::StandardButtons buttons) const;
     QString oTargetPath(const QString& path) const;
+    PluginDescriptor* poNewDescriptor(const QString& path);
+    void vDeleteDescriptor(PluginDescriptor* plugin);
 
+    std::vector<std::unique_ptr<PluginDescriptor>> m_oDescriptors;
     PluginCollection* m_poCollection;
+    PluginCollection m_oRejected;
     QWidget* m_poPluginSpace = nullptr;
     QStringList m_oPaths;
     MessageHandler m_oMessageHandler;

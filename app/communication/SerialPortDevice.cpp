@@ -54,7 +54,7 @@ bool bApplyLineSettings(int fd, const Morlix::PortSettings& s)
 
     speed_t speed;
     if (!bBaudConstant(s.nBaudRate, &speed)) {
-        qDebug() << "SerialPortDevice: unsupported baud rate" << s.nBaudRate;
+        qWarning() << "SerialPortDevice: unsupported baud rate" << s.nBaudRate;
         return false;
     }
     ::cfsetispeed(&tio, speed);
@@ -67,7 +67,7 @@ bool bApplyLineSettings(int fd, const Morlix::PortSettings& s)
     case 7: tio.c_cflag |= CS7; break;
     case 8: tio.c_cflag |= CS8; break;
     default:
-        qDebug() << "SerialPortDevice: unsupported data bits" << s.nDataBits;
+        qWarning() << "SerialPortDevice: unsupported data bits" << s.nDataBits;
         return false;
     }
 
@@ -79,7 +79,7 @@ bool bApplyLineSettings(int fd, const Morlix::PortSettings& s)
     case 3: tio.c_cflag |= PARENB | CMSPAR | PARODD; break;    // mark
     case 4: tio.c_cflag |= PARENB | CMSPAR; break;             // space
     default:
-        qDebug() << "SerialPortDevice: unsupported parity" << s.nParity;
+        qWarning() << "SerialPortDevice: unsupported parity" << s.nParity;
         return false;
     }
 
@@ -88,7 +88,7 @@ bool bApplyLineSettings(int fd, const Morlix::PortSettings& s)
     case 1:                                   // one and a half: the UART makes 1.5 of CSTOPB
     case 2: tio.c_cflag |= CSTOPB; break;     // with five data bits, two otherwise
     default:
-        qDebug() << "SerialPortDevice: unsupported stop bits" << s.nStopBits;
+        qWarning() << "SerialPortDevice: unsupported stop bits" << s.nStopBits;
         return false;
     }
 
@@ -99,7 +99,7 @@ bool bApplyLineSettings(int fd, const Morlix::PortSettings& s)
     case 1: tio.c_cflag |= CRTSCTS; break;           // hardware
     case 2: tio.c_iflag |= IXON | IXOFF; break;      // XON/XOFF
     default:
-        qDebug() << "SerialPortDevice: unsupported flow control" << s.nFlowControl;
+        qWarning() << "SerialPortDevice: unsupported flow control" << s.nFlowControl;
         return false;
     }
     return ::tcsetattr(fd, TCSANOW, &tio) == 0;
@@ -138,16 +138,16 @@ bool SerialPortDevicePrivate::bOpenLocked()
     const QByteArray path = oDevicePath(lineSettings.oPortName);
     const int handle = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0) {
-        qDebug() << "SerialPortDevice: cannot open" << path << ::strerror(errno);
+        qWarning() << "SerialPortDevice: cannot open" << path << ::strerror(errno);
         return false;
     }
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
-        qDebug() << "SerialPortDevice: port in use" << path;
+        qWarning() << "SerialPortDevice: port in use" << path;
         ::close(handle);
         return false;
     }
     if (!bApplyLineSettings(handle, lineSettings)) {
-        qDebug() << "SerialPortDevice: cannot configure" << path;
+        qWarning() << "SerialPortDevice: cannot configure" << path;
         ::close(handle);
         return false;
     }
@@ -248,7 +248,7 @@ void SerialPortDevice::vClose()
 
 int SerialPortDevice::nHardwareDevicesCount()
 {
-    qDebug() << "not implementated";
+    // A serial port does not count the devices behind it.
     return -1;
 }
 
@@ -304,7 +304,7 @@ QByteArray SerialPortDevice::oReadBytes()
         bytes = m_poPrivate->oReadLocked(&hungUp);
     }
     if (hungUp) {
-        qDebug() << "SerialPortDevice: peer hung up, closing" << m_poPrivate->lineSettings.oPortName;
+        qInfo() << "SerialPortDevice: peer hung up, closing" << m_poPrivate->lineSettings.oPortName;
         vClose();
     }
     return bytes;
@@ -335,7 +335,7 @@ bool SerialPortDevice::bWaitForReadyRead(int msecs)
         }
     }
     if (hungUp) {
-        qDebug() << "SerialPortDevice: peer hung up, closing" << m_poPrivate->lineSettings.oPortName;
+        qInfo() << "SerialPortDevice: peer hung up, closing" << m_poPrivate->lineSettings.oPortName;
         vClose();
     }
     return ready;

@@ -6,7 +6,9 @@
 #include "utils/platform/PluginFiles.h"
 #include "utils/platform/Prompt.h"
 
+#include <QFileInfo>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace AppCore {
@@ -33,9 +35,32 @@ void PluginManagerGui::vRefreshList()
     if (!m_poManager)
         return;
     for (Morlix::PluginDescriptor* plugin : m_poManager->oPluginList()) {
-        tree->addTopLevelItem(new QTreeWidgetItem(
-            QStringList{plugin->oName(), plugin->oVersion(), plugin->oDescription(), plugin->oFilePath()}));
+        QTreeWidgetItem* row = new QTreeWidgetItem(
+            QStringList{plugin->oName(), plugin->oVersion(), plugin->oDescription(), plugin->oFilePath()});
+        if (plugin->eLoadFailure() != Morlix::PluginDescriptor::LoadFailure::None)
+            vMarkProblem(row, plugin->oLoadError());
+        tree->addTopLevelItem(row);
     }
+    // Files that did not load as plug-ins, with the reason; libraries that are no plug-in at all
+    // (the program's own shared libraries beside it) are not listed.
+    for (Morlix::PluginDescriptor* plugin : m_poManager->oRejectedPlugins()) {
+        if (plugin->eLoadFailure() == Morlix::PluginDescriptor::LoadFailure::NotAPlugin)
+            continue;
+        const QString name = plugin->oName().isEmpty() ? QFileInfo(plugin->oFilePath()).completeBaseName()
+                                                       : plugin->oName();
+        QTreeWidgetItem* row = new QTreeWidgetItem(
+            QStringList{name, plugin->oVersion(), plugin->oDescription(), plugin->oFilePath()});
+        vMarkProblem(row, tr("Not loaded: %1").arg(plugin->oLoadError()));
+        tree->addTopLevelItem(row);
+    }
+}
+
+void PluginManagerGui::vMarkProblem(QTreeWidgetItem* row, const QString& problem)
+{
+    row->setText(kProblemColumn, problem);
+    row->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    for (int column = 0; column <= kProblemColumn; ++column)
+        row->setToolTip(column, problem);
 }
 
 PluginManagerForm* PluginManagerGui::poForm()

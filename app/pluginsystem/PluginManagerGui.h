@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QTreeWidgetItem;
+
 namespace Morlix {
 class PluginManager;
 }
@@ -19,7 +21,10 @@ class PluginManagerGui : public QDialog
 public:
     PluginManagerGui(Morlix::PluginManager* manager, QWidget* parent = nullptr);
 
+    // Lists the loaded plug-ins, then the files that did not load, with the reason in the
+    // column kProblemColumn.
     void vRefreshList();
+    static constexpr int kProblemColumn = 4;
 
     PluginManagerForm* poForm();
     PluginView* poView();
@@ -31,6 +36,8 @@ public slots:
     void vItemSelected();
 
 private:
+    void vMarkProblem(QTreeWidgetItem* row, const QString& problem);
+
     PluginManagerForm m_oForm;
     PluginView m_oView;
     Morlix::PluginManager* m_poManager;

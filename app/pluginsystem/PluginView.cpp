@@ -33,9 +33,11 @@ void PluginView::setupUi(QWidget* widget)
 
     categoryWidget = new QTreeWidget(widget);
     categoryWidget->setObjectName(QStringLiteral("categoryWidget"));
-    categoryWidget->setColumnCount(4);
+    categoryWidget->setColumnCount(5);
+    // The fifth column says why a plug-in file did not load (or cannot be used as loaded).
     categoryWidget->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Version"),
-                                     QStringLiteral("Description"), QStringLiteral("Path")});
+                                     QStringLiteral("Description"), QStringLiteral("Path"),
+                                     QStringLiteral("Problem")});
     categoryWidget->setAlternatingRowColors(true);
     categoryWidget->setIndentation(20);
     categoryWidget->setRootIsDecorated(true);

@@ -9,7 +9,8 @@ class QWidget;
 namespace AppCore {
 namespace PluginSystem {
 
-// The form that lists plug-ins: one tree with the columns Name, Version, Description and Path.
+// The form that lists plug-ins: one tree with the columns Name, Version, Description, Path and
+// Problem (why a plug-in file did not load).
 class PluginView
 {
 public:

@@ -35,6 +35,10 @@ function(kalvio_add_family_plugin name)
   endif()
   target_compile_definitions(${name} PRIVATE
     KALVIO_PLUGIN_NAME="${name}" KALVIO_PLUGIN_DESCRIPTION="${F_DESCRIPTION}")
+  # The family's own folder is its private include root ("plugins/<family>/..."), beside what the
+  # framework passes on: app/ and the other families stay out of reach.
+  file(RELATIVE_PATH family_folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  kalvio_layer_include(${name} PRIVATE ${family_folder})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   kalvio_plugin_target(${name} ${F_OUTPUT_DIR})
   # Plug-ins outside the program folder still find the shared libraries there.

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <sstream>
+#include <unistd.h>
 
 using Morlix::SensorBasic;
 
@@ -59,6 +60,8 @@ private slots:
     void splitters();
     void loaderWalksTreeDropsDuplicatesAndNonPlugins();
     void instancesLiveInSubWindows();
+    void loadFailuresCarryTheirReason_data();
+    void loadFailuresCarryTheirReason();
     void installation();
 };
 
@@ -309,12 +312,19 @@ void TestMorlix::loaderWalksTreeDropsDuplicatesAndNonPlugins()
     const auto map = manager.oSensorMap();
     QCOMPARE(map.at("FixtureA").front().name(), std::string("FixtureA-2.0"));
 
-    // Searching again adds no plug-in that is loaded already (a nameless one never counts as loaded).
+    // Searching again adds no plug-in that is loaded already (a nameless one never counts as loaded,
+    // but its file is not loaded a second time either); the rejections are made again, not added.
+    const int rejected = manager.oRejectedPlugins().size();
     manager.vSetPluginsPaths(QStringList() << root.path());
     int named = 0;
-    for (Morlix::PluginDescriptor* p : manager.oPluginList())
+    int nameless = 0;
+    for (Morlix::PluginDescriptor* p : manager.oPluginList()) {
         named += p->oName().isEmpty() ? 0 : 1;
+        nameless += p->oName().isEmpty() ? 1 : 0;
+    }
     QCOMPARE(named, 2);
+    QCOMPARE(nameless, 1);
+    QCOMPARE(manager.oRejectedPlugins().size(), rejected);
 
     // Removing from a copy leaves the descriptor alive.
     Morlix::PluginCollection copy = manager.oPluginList();
@@ -353,6 +363,99 @@ void TestMorlix::instancesLiveInSubWindows()
     QVERIFY(plugin.isNull());
 }
 
+void TestMorlix::loadFailuresCarryTheirReason_data()
+{
+    QTest::addColumn<QStringList>("files");  // "<fixture>:<file in the plug-in folder>"; fixture "-" writes a text file
+    QTest::addColumn<QString>("probe");      // the file whose descriptor is checked
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("fragment");   // a part of the reason
+    QTest::addColumn<bool>("usable");        // listed among the loaded plug-ins
+
+    using F = Morlix::PluginDescriptor::LoadFailure;
+    QTest::newRow("no factory") << QStringList{"FixtureNoFactory:P.so"} << "P.so" << int(F::MissingSymbol)
+                                << "poGetInterfaceInstance" << false;
+    QTest::newRow("no name export") << QStringList{"FixtureNoNameExport:P.so"} << "P.so" << int(F::MissingSymbol)
+                                    << "pcVarnholtKalvioPluginName" << false;
+    QTest::newRow("no version export") << QStringList{"FixtureNoVersion:P.so"} << "P.so" << int(F::MissingSymbol)
+                                       << "pcPluginVersion" << false;
+    QTest::newRow("no plug-in export at all") << QStringList{"FixtureNotPlugin:P.so"} << "P.so" << int(F::NotAPlugin)
+                                              << "pcVarnholtKalvioPluginName" << false;
+    QTest::newRow("not a library") << QStringList{"-:P.so"} << "P.so" << int(F::NotLoadable) << "P.so" << false;
+    QTest::newRow("unreadable file") << QStringList{"FixtureA:P.so"} << "P.so" << int(F::NotLoadable)
+                                     << "cannot be read" << false;
+    QTest::newRow("duplicate name and version")
+        << QStringList{"FixtureA:A.so", "FixtureA:sub/B.so"} << "sub/B.so" << int(F::Duplicate) << "/A.so" << false;
+    QTest::newRow("empty name") << QStringList{"FixtureEmptyName:P.so"} << "P.so" << int(F::EmptyName)
+                                << "gives no name" << true;
+    QTest::newRow("factory makes no instance") << QStringList{"FixtureNull:P.so"} << "P.so" << int(F::NoInstance)
+                                               << "Probe-7" << true;
+    QTest::newRow("loads") << QStringList{"FixtureA:P.so"} << "P.so" << int(F::None) << "" << true;
+}
+
+void TestMorlix::loadFailuresCarryTheirReason()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, probe);
+    QFETCH(int, failure);
+    QFETCH(QString, fragment);
+    QFETCH(bool, usable);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QDir root(dir.path());
+    for (const QString& entry : files) {
+        const QString source = entry.section(':', 0, 0);
+        const QString target = root.filePath(entry.section(':', 1));
+        QVERIFY(root.mkpath(QFileInfo(target).path()));
+        if (source == "-") {
+            QFile text(target);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("not a shared library\n");
+        } else {
+            QVERIFY(QFile::copy(fixture(source), target));
+        }
+    }
+    if (QByteArray(QTest::currentDataTag()) == "unreadable file") {
+        if (::geteuid() == 0)
+            QSKIP("the superuser reads every file");
+        QVERIFY(QFile::setPermissions(root.filePath(probe), QFileDevice::WriteOwner));
+    }
+
+    QMdiArea area;
+    Morlix::PluginManager manager;
+    manager.vSetPluginsSpace(&area);
+    manager.vSetPluginsPaths(QStringList() << root.path());
+    const QString path = root.filePath(probe);
+    Morlix::PluginDescriptor* plugin = nullptr;
+    bool listed = false;
+    for (Morlix::PluginDescriptor* p : manager.oPluginList()) {
+        if (p->oFilePath() == path) {
+            plugin = p;
+            listed = true;
+        }
+    }
+    for (Morlix::PluginDescriptor* p : manager.oRejectedPlugins()) {
+        if (p->oFilePath() == path)
+            plugin = p;
+    }
+    QVERIFY2(plugin, "the file has no descriptor");
+    QCOMPARE(listed, usable);
+    QCOMPARE(plugin->bIsLoaded(), usable);
+
+    if (failure == int(Morlix::PluginDescriptor::LoadFailure::NoInstance)) {
+        // The reason comes with the first instance that is not made.
+        QCOMPARE(plugin->eLoadFailure(), Morlix::PluginDescriptor::LoadFailure::None);
+        SensorBasic sensor;
+        sensor.setName("Probe-7");
+        QVERIFY(!manager.poCreateInstance(plugin->oName(), sensor));
+    }
+    QCOMPARE(int(plugin->eLoadFailure()), failure);
+    if (fragment.isEmpty())
+        QVERIFY2(plugin->oLoadError().isEmpty(), qPrintable(plugin->oLoadError()));
+    else
+        QVERIFY2(plugin->oLoadError().contains(fragment), qPrintable(plugin->oLoadError()));
+}
+
 void TestMorlix::installation()
 {
     QTemporaryDir dir;
@@ -385,7 +488,15 @@ void TestMorlix::installation()
 
     QVERIFY(!manager.bInstallPlugin(root.filePath("elsewhere/FixtureNotPlugin.so")));
     QCOMPARE(messages.size(), 2);
-    QCOMPARE(messages.last().text, QString("The selected file is not a Varnholt Plugin."));
+    // The warning names the reason on its second line.
+    QCOMPARE(messages.last().text.section('\n', 0, 0), QString("The selected file is not a Varnholt Plugin."));
+    QVERIFY2(messages.last().text.section('\n', 1).contains("poGetInterfaceInstance"), qPrintable(messages.last().text));
+
+    // A file that is not there is refused with that reason.
+    QVERIFY(!manager.bInstallPlugin(root.filePath("elsewhere/Missing.so")));
+    QCOMPARE(messages.size(), 3);
+    QVERIFY2(messages.last().text.section('\n', 1).contains("does not exist"), qPrintable(messages.last().text));
+    messages.removeLast();
 
     QVERIFY(manager.bInstallPlugin(root.filePath("elsewhere/FixtureA_v2.so")));
     QCOMPARE(messages.size(), 2);

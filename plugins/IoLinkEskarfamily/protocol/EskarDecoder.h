@@ -14,10 +14,9 @@ namespace Core {
 // lower-case hexadecimal digits and fields are cut out by character position, read in base 16.
 // Bytes are decoded as they arrived; NUL bytes are removed from texts only.
 //
-// For the window: oStripAnswer, oDecodeWordList are SensorWindow's static operations of the same
-// name; bDecodeProcessData is the decoding half of vShowProcessData, bDecodeExposureTime of
-// vShowExposureTime, oSignalProfile of vShowSignalProfile, bProductName/bIdentityMatches of
-// bIdentifySensor, nCalibrationValue/oCalibrationTable of vReadCalibrationTable.
+// Every operation is a pure function of the answer bytes: the window shows what they return
+// (process data, exposure time, signal profile), the exchange checks the identity and builds the
+// calibration table with them, and tests check them without a sensor.
 class EskarDecoder
 {
 public:

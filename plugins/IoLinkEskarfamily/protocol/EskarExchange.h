@@ -17,9 +17,8 @@ namespace Core {
 // The requests go through a Transport, which the window implements with its own request
 // operations (busy waiter, show-progress flag); tests implement it on a channel directly.
 //
-// For the window: bCheckConnection is SensorWindow::bCheckConnection, bIdentifySensor and
-// bReadCalibrationTable are the request parts of bIdentifySensor and vReadCalibrationTable,
-// oReadParameter is steps 5 to 8 of bReadParameter.
+// Each operation sends its requests and decodes the answers (EskarDecoder, EskarReadRule); what
+// to show, and when to go offline, stays with the caller.
 class EskarExchange
 {
 public:

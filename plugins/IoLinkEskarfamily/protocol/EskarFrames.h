@@ -11,8 +11,9 @@ namespace Core {
 // The request frames the Eskar window sends to the USB IO-Link master. Every frame is built
 // with IoLinkFrame (count byte, 0x40 | checksum, master command, data).
 //
-// For the window: oConnectionCheckFrame is SensorWindow::oConnectionCheckFrame; the read,
-// poll and fetch frames are those of bIdentifySensor, vReadCalibrationTable and bReadParameter.
+// The frames are pure functions of their arguments: the connection check, the start-up frames,
+// the read request of a parameter address, the poll and fetch that collect its answer, and the
+// write of a value.
 class EskarFrames
 {
 public:

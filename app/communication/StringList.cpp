@@ -1,1 +1,0 @@
-#include "app/communication/StringList.h"
