@@ -34,7 +34,8 @@ void MainWindowUi::setupUi(QMainWindow* window)
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("MainWindow"));
     window->resize(664, 612);
-    window->setWindowIcon(QIcon(QStringLiteral(":/newPrefix/icons/Kalvio.ico")));
+    // The logo drawn as a scalable picture; the .ico stays in the resources for older callers.
+    window->setWindowIcon(QIcon(QStringLiteral(":/newPrefix/icons/Kalvio.svg")));
     window->setDocumentMode(false);
     window->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
 

@@ -15,8 +15,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QDockWidget>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -24,9 +26,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -58,6 +62,7 @@ private slots:
     void windowManager();
     void startScreen();
     void aboutDialog();
+    void iconSet();
 };
 
 void TestAppDialogs::initTestCase()
@@ -207,6 +212,47 @@ void TestAppDialogs::aboutDialog()
     QVERIFY(about.isVisible());
     QTest::mouseClick(&about, Qt::LeftButton);
     QVERIFY(!about.isVisible());
+}
+
+// Every compiled-in drawing renders, under every prefix the code uses; with the icon theme
+// installed the names the theme map lists carry the theme's drawing (its colour-scheme classes).
+void TestAppDialogs::iconSet()
+{
+    int drawings = 0;
+    for (const QString& prefix : {QStringLiteral(":/newPrefix/icons"), QStringLiteral(":/icons")}) {
+        QDirIterator it(prefix, QStringList() << QStringLiteral("*.svg"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QVERIFY2(QSvgRenderer(path).isValid(), qPrintable(path));
+            ++drawings;
+        }
+    }
+    QVERIFY(drawings > 40);
+    for (const char* name : {"lesen.svg", "schreiben.svg", "file_open.svg", "Zoom_in_new-01.svg", "color-red.svg",
+                             "led_state_2_1.svg", "Kalvio.svg", "StartScreen.svg", "About.svg"})
+        QVERIFY2(!QIcon(QStringLiteral(":/newPrefix/icons/") + QLatin1String(name)).isNull(), name);
+
+    const QString map = qEnvironmentVariable("KALVIO_SOURCE_DIR") + QStringLiteral("/app/resources/icon-theme-map.txt");
+    QFile lines(map);
+    QVERIFY(lines.open(QIODevice::ReadOnly | QIODevice::Text));
+    int themed = 0;
+    while (!lines.atEnd()) {
+        const QString line = QString::fromUtf8(lines.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")));
+        QVERIFY(fields.size() >= 2);
+        if (!QFile::exists(QStringLiteral("/usr/share/icons/breeze/") + fields.at(1)))
+            continue;  // our own drawing stands in
+        QFile icon(QStringLiteral(":/newPrefix/icons/") + fields.at(0));
+        if (!icon.open(QIODevice::ReadOnly))
+            QVERIFY(QFile(QStringLiteral(":/icons/") + fields.at(0)).exists());
+        else
+            QVERIFY2(icon.readAll().contains("ColorScheme-"), qPrintable(fields.at(0)));
+        ++themed;
+    }
+    if (themed == 0)
+        QSKIP("the icon theme is not installed");
 }
 
 QTEST_MAIN(TestAppDialogs)

@@ -56,8 +56,9 @@ int main(int argc, char** argv)
         writer.setTitle(title.hasMatch() ? title.captured(1).trimmed() : QFileInfo(arguments.at(1)).baseName());
         writer.setCreator(QStringLiteral("Kalvio"));
         writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter));
+        // The document keeps a margin of 2 cm of its own when it prints; the page adds none.
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Millimeter));
         document.print(&writer);
     }
     if (!output.commit())
