@@ -1,5 +1,6 @@
 // The program's style sheets, window manager, start screen and about box against real files
 // in a temporary program folder.
+#include "TestFiles.h"
 #include "ProgramFolderTest.h"
 #include "app/AboutDialog.h"
 #include "app/ProgramFolder.h"
@@ -37,18 +38,6 @@
 #include <QTreeWidget>
 
 using namespace AppCore;
-
-namespace {
-
-void vWrite(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-} // namespace
 
 class TestAppDialogs : public ProgramFolderTest
 {

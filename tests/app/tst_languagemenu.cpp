@@ -1,5 +1,6 @@
 // Languages against real files in a temporary program folder: translation file names, the
 // language menu, the English translation file and the manual of each language.
+#include "TestFiles.h"
 #include "ProgramFolderTest.h"
 #include "app/AboutDialog.h"
 #include "app/LanguageMenu.h"
@@ -34,18 +35,6 @@
 #include <QTreeWidget>
 
 using namespace AppCore;
-
-namespace {
-
-void vWrite(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-} // namespace
 
 class TestLanguageMenu : public ProgramFolderTest
 {

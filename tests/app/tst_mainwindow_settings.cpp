@@ -3,6 +3,7 @@
 // presentation mode reaching a plug-in's instances, recent files opened straight from the File
 // menu and the start screen, the dialogs and style sheets, closing (No keeps everything, Yes
 // saves and releases) and a new window restoring what the last one saved.
+#include "TestFiles.h"
 #include "app/AboutDialog.h"
 #include "app/AboutDialogUi.h"
 #include "app/LanguageMenu.h"
@@ -52,14 +53,6 @@ using AppCore::ProgramFolder;
 using AppCore::DeviceManagerSystem::DeviceManager;
 
 namespace {
-
-void vWrite(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 QStringList oTexts(const QList<QAction*>& actions)
 {

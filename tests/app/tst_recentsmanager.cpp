@@ -1,5 +1,6 @@
 // The recent-files list against real files in a temporary program folder: its entries, its
 // file on disk and its menu actions.
+#include "TestFiles.h"
 #include "ProgramFolderTest.h"
 #include "app/ProgramFolder.h"
 #include "app/RecentsManager.h"
@@ -29,18 +30,6 @@
 #include <QTreeWidget>
 
 using namespace AppCore;
-
-namespace {
-
-void vWrite(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-} // namespace
 
 // Receives the recent-file actions the way the main window does.
 class RecentsReceiver : public QObject

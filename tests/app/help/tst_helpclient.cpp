@@ -1,4 +1,5 @@
 // The help client against a stand-in help viewer in a temporary program folder.
+#include "TestFiles.h"
 #include "ProgramFolderTest.h"
 #include "app/ProgramFolder.h"
 #include "app/Settings.h"
@@ -37,13 +38,6 @@ QString oRead(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-void vWrite(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 } // namespace
 
