@@ -36,9 +36,18 @@ CustomCurve* CurveFactory::poAttachData(ValueOverTime* data)
     if (data->size() > 0)
         curve->vUpdateData(data->pxData(), data->pyData(), data->size());
     connect(data, &ValueOverTime::vDataUpdated, curve, &CustomCurve::vUpdateData, Qt::DirectConnection);
+    connect(data, &ValueOverTime::vFrontErased, curve, &CustomCurve::vUpdateData, Qt::DirectConnection);
     curve->attach(d->m_poPlot);
     d->m_oCurves[data] = curve;
-    connect(data, &QObject::destroyed, this, [this, data]() { d->m_oCurves.erase(data); });
+    // A curve outliving its series must not keep drawing from the freed arrays.
+    connect(data, &QObject::destroyed, this, [this, data]() {
+        const auto it = d->m_oCurves.find(data);
+        if (it == d->m_oCurves.end())
+            return;
+        if (CustomCurve* curve = it->second.data())
+            curve->vUpdateData(nullptr, nullptr, 0);
+        d->m_oCurves.erase(it);
+    });
     return curve;
 }
 

@@ -22,6 +22,9 @@ public:
     void vSetIntervalPen(const QPen& pen);
     void vSetIntervalBrush(const QBrush& brush);
     void vSetInterval(const double& begin, const double& end);
+    // The arrays the curve draws from (null when it has none).
+    const double* pxData() const;
+    const double* pyData() const;
 
 public slots:
     void vUpdateData(const double* pxData, const double* pyData, int size);

@@ -176,6 +176,7 @@ void ValueOverTime::vEraseFirstValues(int erasedElements)
         return;
     d->m_oTimes.removeFirst(erasedElements);
     d->m_oValues.removeFirst(erasedElements);
+    emit vFrontErased(pxData(), pyData(), size());
 }
 
 QPointF ValueOverTime::oFirst() const

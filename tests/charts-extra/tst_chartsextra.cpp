@@ -34,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+#include <limits>
 #include <memory>
 
 #include <qwt_plot_canvas.h>
@@ -157,6 +159,8 @@ private slots:
     void windowStartsAtAxisBounds();
     void windowSetFromCodeKeepsBoundsAndEmitsNothing();
     void windowDraggedMarkReportsOnceAndStaysApart();
+    void windowMarksNeverCross_data();
+    void windowMarksNeverCross();
     void windowOverlappingTurnsBandsAndZones();
     void windowNoiseAndZoneRules();
     void windowWithoutPlotOrAfterPlotIsGone();
@@ -172,9 +176,11 @@ private slots:
     void colourChartTextForm();
     void colourChartLiveSamplesAndRoundTrip();
     void colourChartFollowsAndPauses();
+    void colourChartBoundsHistoryAndWritesUsableNumbers();
     // Colour renderer
     void colourRendererCalibration();
     void colourRendererBalanceThroughPrompt();
+    void colourRendererValuesFitTheirLabels();
     // Plot documents
     void exportFilters();
     void exportWritesReadableFiles_data();
@@ -213,12 +219,12 @@ void TestChartsExtra::windowSetFromCodeKeepsBoundsAndEmitsNothing()
     QCOMPARE(spy.count(), 0);
     auto* upper = qobject_cast<PlotMarker*>(widget.poMark(ThresholdWindowWidget::UpperMark));
     auto* lower = qobject_cast<PlotMarker*>(widget.poMark(ThresholdWindowWidget::LowerMark));
-    QCOMPARE(upper->lower(), 20.5);
-    QCOMPARE(lower->upper(), 59.5);
+    QCOMPARE(upper->lower(), 21.0);
+    QCOMPARE(lower->upper(), 59.0);
     widget.setMinDifference(4);
     widget.setLowerMark(20);
-    QCOMPARE(upper->lower(), 22.0);
-    QCOMPARE(lower->upper(), 58.0);
+    QCOMPARE(upper->lower(), 24.0);
+    QCOMPARE(lower->upper(), 56.0);
 
     // No clamping from code; the bands stay until the next drag.
     widget.setUpperMark(10);
@@ -251,9 +257,9 @@ void TestChartsExtra::windowDraggedMarkReportsOnceAndStaysApart()
     QCOMPARE(spy.at(0).at(1).toDouble(), widget.getLowerMark());
     QVERIFY(widget.getLowerMark() < 40);
     QCOMPARE(qobject_cast<PlotMarker*>(widget.poMark(ThresholdWindowWidget::UpperMark))->lower(),
-             widget.getLowerMark() + 0.5);
+             widget.getLowerMark() + 1.0);
 
-    // The upper mark stops at the lower value plus half the minimum difference.
+    // The upper mark stops at the lower value plus the minimum difference.
     spy.clear();
     widget.vSetRestrictionFactor(0);
     QWidget* upper = widget.poMark(ThresholdWindowWidget::UpperMark);
@@ -271,6 +277,56 @@ void TestChartsExtra::windowDraggedMarkReportsOnceAndStaysApart()
     widget.setReadOnly(true);
     drag(lower, QPoint(0, 20));
     QCOMPARE(spy.count(), 0);
+}
+
+void TestChartsExtra::windowMarksNeverCross_data()
+{
+    QTest::addColumn<double>("axisUpper");
+    QTest::addColumn<int>("restriction"); // below 0: left at its default
+    QTest::addColumn<double>("minDifference");
+    QTest::addColumn<bool>("dragUpper");
+    QTest::newRow("upper, default restriction, 0-300") << 300.0 << -2 << 1.0 << true;
+    QTest::newRow("upper, default restriction, 0-100") << 100.0 << -2 << 1.0 << true;
+    QTest::newRow("upper, restriction -1, distance 4") << 300.0 << -1 << 4.0 << true;
+    QTest::newRow("upper, restriction 0") << 300.0 << 0 << 1.0 << true;
+    QTest::newRow("upper, restriction 5, distance 7") << 300.0 << 5 << 7.0 << true;
+    QTest::newRow("lower, default restriction, 0-300") << 300.0 << -2 << 1.0 << false;
+    QTest::newRow("lower, restriction 5, distance 4") << 100.0 << 5 << 4.0 << false;
+}
+
+// Without overlapping a dragged mark stops at its neighbour's value plus or minus the minimum
+// difference, whatever restriction factor the upper mark was given: crossed thresholds would
+// reach the device.
+void TestChartsExtra::windowMarksNeverCross()
+{
+    QFETCH(double, axisUpper);
+    QFETCH(int, restriction);
+    QFETCH(double, minDifference);
+    QFETCH(bool, dragUpper);
+    auto plot = makePlot();
+    plot->setAxisScale(QwtPlot::yLeft, 0, axisUpper);
+    plot->replot();
+    ThresholdWindowWidget widget(plot.get(), 0);
+    widget.setMinDifference(minDifference);
+    if (restriction >= -1)
+        widget.vSetRestrictionFactor(restriction);
+    widget.setUpperMark(60);
+    widget.setLowerMark(40);
+    QSignalSpy spy(&widget, &ThresholdWindowWidget::emitValueChanged);
+    QWidget* mark = widget.poMark(dragUpper ? ThresholdWindowWidget::UpperMark : ThresholdWindowWidget::LowerMark);
+    drag(mark, QPoint(0, dragUpper ? plot->height() : -plot->height()));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toUInt(), dragUpper ? 1u : 0u);
+    const double moved = spy.at(0).at(1).toDouble();
+    const QString values = QStringLiteral("upper %1, lower %2").arg(widget.getUpperMark()).arg(widget.getLowerMark());
+    if (dragUpper) {
+        QCOMPARE(moved, widget.getUpperMark());
+        QVERIFY2(moved < 60, qPrintable(values));
+    } else {
+        QCOMPARE(moved, widget.getLowerMark());
+        QVERIFY2(moved > 40, qPrintable(values));
+    }
+    QVERIFY2(widget.getUpperMark() >= widget.getLowerMark() + minDifference, qPrintable(values));
 }
 
 void TestChartsExtra::windowOverlappingTurnsBandsAndZones()
@@ -506,8 +562,8 @@ void TestChartsExtra::noTimePairs()
 
     widget.setLeftMark(0, 60);
     widget.setRightMark(0, 10.0);
-    QCOMPARE(widget.poLeftMark(0)->lower(0), 10.5);
-    QCOMPARE(widget.poRightMark(0)->upper(0), 59.5);
+    QCOMPARE(widget.poLeftMark(0)->lower(0), 11.0);
+    QCOMPARE(widget.poRightMark(0)->upper(0), 59.0);
 
     widget.setLeftMark(1, 80);
     widget.setRightMark(1, 30);
@@ -607,6 +663,44 @@ void TestChartsExtra::colourChartLiveSamplesAndRoundTrip()
     QCOMPARE(chart.redData()->size(), 0);
 }
 
+// The live history is cut like the generic chart's: past 900,000 samples the oldest 225,000 go,
+// on all three channels alike. A sample that is no usable number leaves its record out of the
+// text form instead of turning into the smallest 64-bit integer.
+void TestChartsExtra::colourChartBoundsHistoryAndWritesUsableNumbers()
+{
+    Charts::ColorChart chart;
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() - 1000000;
+    std::string text = QString::asprintf("%llx:1:2:3;", start).toStdString();
+    text.reserve(900000 * 14);
+    char record[32];
+    for (int i = 1; i < 900000; ++i)
+        text.append(record, size_t(std::snprintf(record, sizeof record, "%x:%x:2:3;", i, i % 200)));
+    chart.appendData(text);
+    QCOMPARE(chart.redData()->size(), 900000);
+    chart.vAppendData(7, 8, 9);
+    for (const ValueOverTime* s : {chart.redData(), chart.greenData(), chart.blueData()}) {
+        QCOMPARE(s->size(), 900001 - 225000);
+        QCOMPARE(s->oFirst().x(), double(start + 225000));
+    }
+    QCOMPARE(chart.redData()->oLast().y(), 7.0);
+
+    Charts::ColorChart small;
+    // Samples at distinct times, so that each record reads its own green and blue.
+    const auto appendAtNextMs = [&small](double r, double g, double b) {
+        const qint64 last = QDateTime::currentMSecsSinceEpoch();
+        QTRY_VERIFY(QDateTime::currentMSecsSinceEpoch() > last);
+        small.vAppendData(r, g, b);
+    };
+    appendAtNextMs(1, 2, 3);
+    appendAtNextMs(std::numeric_limits<double>::quiet_NaN(), 5, 6);
+    appendAtNextMs(4, 1e300, 6);
+    appendAtNextMs(7, 8, 9);
+    const QString written = QString::fromStdString(small.dataToString());
+    QCOMPARE(written.count(QLatin1Char(';')), 2);
+    QVERIFY2(!written.contains(QLatin1String("8000000000000000")), qPrintable(written));
+    QVERIFY(written.endsWith(QLatin1String(":7:8:9;")));
+}
+
 void TestChartsExtra::colourChartFollowsAndPauses()
 {
     Charts::ColorChart chart;
@@ -644,6 +738,21 @@ void TestChartsExtra::colourChartFollowsAndPauses()
     chart.setEnabled(false);
     QVERIFY(!timeLine->isEnabled());
     QVERIFY(chart.isEnabled());
+}
+
+// Three-digit channel values fit their labels whatever width the installed font gives digits.
+void TestChartsExtra::colourRendererValuesFitTheirLabels()
+{
+    ColorRenderer renderer;
+    renderer.setColor(QColor(200, 120, 255));
+    for (const char* name : {"redValue", "greenValue", "blueValue"}) {
+        auto* label = renderer.valueDisplay()->findChild<QLabel*>(QString::fromLatin1(name));
+        QVERIFY(label);
+        QVERIFY(label->maximumWidth() >= 21);
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(label->maximumWidth() >= needed && label->minimumWidth() >= needed,
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels").arg(label->text()).arg(label->maximumWidth()).arg(needed)));
+    }
 }
 
 void TestChartsExtra::colourRendererCalibration()

@@ -9,9 +9,12 @@
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotMarker.h"
 #include "utils/platform/Prompt.h"
+#include "utils/print/PlotDocument.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +22,7 @@
 #include <cmath>
 #include <limits>
 
+#include <qwt_legend.h>
 #include <qwt_plot_marker.h>
 #include <qwt_point_data.h>
 
@@ -52,6 +56,7 @@ private slots:
 
     void plotterLabels();
     void plotterExportsDocument();
+    void plotterLegendAndLabelsStayReadable();
 };
 
 namespace {
@@ -247,17 +252,21 @@ void TestChartData::curveDrawsStraightFromSeries()
     QCOMPARE(curve->sample(0), QPointF(1000, 7));
     for (int i = 1; i < 5000; ++i)
         series.vAppend(i, 1000 + i);
-    auto* raw = dynamic_cast<QwtCPointerData*>(curve->data());
-    QVERIFY(raw);
-    QCOMPARE(raw->xData(), series.pxData());
-    QCOMPARE(raw->yData(), series.pyData());
+    QCOMPARE(curve->pxData(), series.pxData());
+    QCOMPARE(curve->pyData(), series.pyData());
     QCOMPARE(int(curve->dataSize()), 5000);
+    // One data object serves every append.
+    const QwtSeriesData<QPointF>* data = curve->data();
+    series.vAppend(1, 7000);
+    QCOMPARE(curve->data(), data);
+    QCOMPARE(int(curve->dataSize()), 5001);
+    QCOMPARE(curve->boundingRect(), QRectF(1000, 1, 6000, 4998));
 
-    // A silent trim reaches the curve when its owner hands the arrays over.
+    // A trim wakes no owner, but the curve takes the moved arrays and the new size.
     series.vEraseFirstValues(1000);
-    curve->vUpdateData(series.pxData(), series.pyData(), series.size());
-    QCOMPARE(int(curve->dataSize()), 4000);
+    QCOMPARE(int(curve->dataSize()), 4001);
     QCOMPARE(curve->sample(0), QPointF(2000, 1000));
+    QCOMPARE(curve->boundingRect(), QRectF(2000, 1, 5000, 4998));
 
     series.vClear();
     QCOMPARE(int(curve->dataSize()), 0);
@@ -309,6 +318,17 @@ void TestChartData::factoryForgetsDeletedSeriesAndCurves()
     factory.vSetPlotter(&plot2);
     ValueOverTime fresh;
     QVERIFY(factory.poAttachData(&fresh));
+
+    // A series deleted under its curve leaves the curve empty, not drawing from freed arrays.
+    auto doomed = std::make_unique<ValueOverTime>();
+    for (int i = 0; i < 100; ++i)
+        doomed->vAppend(i, 10 + i);
+    Utils::CustomCurve* orphan = factory.poAttachData(doomed.get());
+    QCOMPARE(int(orphan->dataSize()), 100);
+    doomed.reset();
+    QCOMPARE(int(orphan->dataSize()), 0);
+    QVERIFY(!orphan->pxData() && !orphan->pyData());
+    plot2.replot();
 }
 
 void TestChartData::chartItemBase()
@@ -436,8 +456,62 @@ void TestChartData::plotterExportsDocument()
     Utils::Prompt::setHandler(nullptr);
     QCOMPARE(asked.kind, Utils::Prompt::Kind::SaveFile);
     QCOMPARE(asked.title, QString("Export File Name"));
-    QVERIFY(asked.filter.startsWith("PDF Documents (*.pdf);;SVG Documents (*.svg);;Postscript Documents (*.ps)"));
+    // Qt 5 writes no PostScript: only what can be written is offered.
+    QCOMPARE(asked.filter, Utils::PlotDocument::oExportFilters().join(";;"));
+    QVERIFY(!asked.filter.contains("*.ps"));
     QVERIFY(QFileInfo(target).size() > 0);
+
+    // A file that cannot be written is reported, not passed over in silence.
+    QList<Utils::Prompt::Request> requests;
+    Utils::Prompt::setHandler([&](const Utils::Prompt::Request& request) {
+        requests << request;
+        Utils::Prompt::Answer answer;
+        answer.files << dir.filePath("missing-folder/chart.pdf");
+        answer.accepted = true;
+        return answer;
+    });
+    QVERIFY(QMetaObject::invokeMethod(&plotter, "vExportDocument"));
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.last().kind, Utils::Prompt::Kind::Message);
+    QCOMPARE(requests.last().icon, QMessageBox::Warning);
+
+    // Printing asks through the documents' dialog hook; a cancelled dialog prints nothing.
+    int dialogs = 0;
+    Utils::PlotDocument::setPrintDialogHandler([&dialogs](QPrinter*) {
+        ++dialogs;
+        return false;
+    });
+    requests.clear();
+    QVERIFY(QMetaObject::invokeMethod(&plotter, "vPrintDocument"));
+    Utils::PlotDocument::setPrintDialogHandler(nullptr);
+    Utils::Prompt::setHandler(nullptr);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(requests.size(), 0);
+}
+
+void TestChartData::plotterLegendAndLabelsStayReadable()
+{
+    Utils::ChartPlotter plotter;
+    ValueOverTime series;
+    series.vAppend(1, 1000);
+    series.vAppend(2, 2000);
+    Utils::CustomCurve* curve = plotter.poCurveFactory()->poAttachData(&series);
+    auto* legend = qobject_cast<QwtLegend*>(plotter.poPlot()->legend());
+    QVERIFY(legend);
+    plotter.poPlot()->updateLegend();
+    // A nameless curve has no legend entry (no bare square); once named it has one.
+    QVERIFY(legend->legendWidgets(plotter.poPlot()->itemToInfo(curve)).isEmpty());
+    curve->setTitle("Signal");
+    plotter.poPlot()->updateLegend();
+    QCOMPARE(legend->legendWidgets(plotter.poPlot()->itemToInfo(curve)).size(), 1);
+
+    // The current value stands on the left, the minimum and maximum labels on the right.
+    plotter.setCurrentValue(240);
+    plotter.vSetMaxMarker(245);
+    plotter.vSetMinMarker(10);
+    QVERIFY(plotter.poCurrentValueMarker()->labelAlignment() & Qt::AlignLeft);
+    QVERIFY(plotter.poMaxMarker()->labelAlignment() & Qt::AlignRight);
+    QVERIFY(plotter.poMinMarker()->labelAlignment() & Qt::AlignRight);
 }
 
 QTEST_MAIN(TestChartData)

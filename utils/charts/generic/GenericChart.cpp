@@ -1,5 +1,7 @@
 #include "utils/charts/generic/GenericChart.h"
 
+#include "utils/charts/ChartHistory.h"
+
 #include "utils/CurveFactory.h"
 #include "utils/CustomCurve.h"
 #include "utils/ValueOverTime.h"
@@ -40,8 +42,8 @@ namespace Charts {
 
 namespace {
 
-const int historyLimit = 900000;
-const int historyCut = 225000;
+const int historyLimit = ChartHistory::limit;
+const int historyCut = ChartHistory::cut;
 const double gapMarker = -1500;
 const double noMeasurement = -15000;
 const double keepSecondValue = -65000;
@@ -116,16 +118,6 @@ public:
 
     CustomCurve* poPlotCurve(int k) const { return curveFactories[k]->poCurve(series[k]); }
     CustomCurve* poTimelineCurve(int k) const { return timeline->poCurveFactory()->poCurve(series[k]); }
-
-    // Every curve drawing from `s` takes its current arrays and size.
-    void vRefreshCurves(ValueOverTime* s) const
-    {
-        for (CurveFactory* f : curveFactories)
-            if (CustomCurve* c = f->poCurve(s))
-                c->vUpdateData(s->pxData(), s->pyData(), s->size());
-        if (CustomCurve* c = timeline->poCurveFactory()->poCurve(s))
-            c->vUpdateData(s->pxData(), s->pyData(), s->size());
-    }
 };
 
 GenericChart::GenericChart(int count, QWidget* parent, QMainWindow* dockHost, bool rightMarkers, bool centralFirst)
@@ -335,6 +327,8 @@ void GenericChart::vAppend(int plot, const double& data, bool update, const doub
     // The history stays bounded even while nothing is drawn (paused, paged back).
     if (s->size() > historyLimit)
         vTrimHistory(plot);
+    else if (withExtra)
+        vTrimExtraHistory();
 }
 
 void GenericChart::vUpdateValueMarker(int plot, const double& data, const double& data1)
@@ -579,16 +573,20 @@ void GenericChart::vTrimHistory(int k)
     ValueOverTime* s = d->series[k];
     s->vEraseFirstValues(historyCut);
     d->drawnFrom[k] = qMax(0.0, d->drawnFrom[k] - historyCut);
-    // Removing samples does not notify: hand the curves the moved arrays and the new size at once.
-    d->vRefreshCurves(s);
-    if (!d->extraSeries.isEmpty()) {
-        ValueOverTime* extra = d->extraSeries[0];
-        if (extra->size() >= historyCut) {
-            extra->vEraseFirstValues(historyCut);
-            d->vRefreshCurves(extra);
-        }
-        d->drawnFromExtra[0] = qMax(0, extra->size() - 1);
-    }
+    vTrimExtraHistory();
+}
+
+void GenericChart::vTrimExtraHistory()
+{
+    // The extra line is cut by its own length, so it stays aligned in time with the signal it
+    // accompanies however many signals are cut.
+    if (d->extraSeries.isEmpty())
+        return;
+    ValueOverTime* extra = d->extraSeries[0];
+    if (extra->size() <= historyLimit)
+        return;
+    extra->vEraseFirstValues(historyCut);
+    d->drawnFromExtra[0] = qMax(0.0, d->drawnFromExtra[0] - historyCut);
 }
 
 void GenericChart::dataUpdated()

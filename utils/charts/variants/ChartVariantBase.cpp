@@ -1,5 +1,6 @@
 #include "utils/charts/variants/ChartVariantBase.h"
 
+#include "utils/charts/SampleNumber.h"
 #include "utils/CurveFactory.h"
 #include "utils/CustomCurve.h"
 #include "utils/ValueOverTime.h"
@@ -1071,15 +1072,20 @@ std::string ChartVariantBase::dataToString() const
     if (m_oData.isEmpty() || m_oData.first()->size() == 0)
         return out;
     const ValueOverTime* first = m_oData.first();
+    if (!SampleNumber::bWritable(first->pxData()[0]))
+        return out;
     const qint64 t0 = qint64(first->pxData()[0]);
     const int plots = qMin(m_oPlots.size(), m_oData.size());
     for (int j = 0; j < first->size(); ++j) {
+        // A record without a usable time is left out; a value that is no number is "no value".
+        if (!SampleNumber::bWritable(first->pxData()[j]))
+            continue;
         const qint64 time = j == 0 ? t0 : qint64(first->pxData()[j] - double(t0));
         out += std::to_string(time);
         for (int i = 0; i < plots; ++i) {
             const ValueOverTime* series = m_oData.at(i);
             // A curve shorter than the first writes "no value".
-            const qint64 value = j < series->size() ? qint64(series->pyData()[j]) : -10000;
+            const qint64 value = SampleNumber::nWhole(j < series->size() ? series->pyData()[j] : noValue, noValue);
             out += ':';
             out += std::to_string(value);
         }
@@ -1095,9 +1101,11 @@ std::string ChartVariantBase::dataToString(const int& curve) const
         return out;
     const ValueOverTime* series = m_oData.at(curve);
     for (int j = 0; j < series->size(); ++j) {
+        if (!SampleNumber::bWritable(series->pxData()[j]))
+            continue;
         out += QString::number(series->pxData()[j], 'f', 3).toStdString();
         out += ':';
-        out += QString::number(series->pyData()[j], 'f', 3).toStdString();
+        out += QString::number(SampleNumber::dRead(series->pyData()[j], noValue), 'f', 3).toStdString();
         out += ';';
     }
     return out;
@@ -1115,7 +1123,9 @@ bool ChartVariantBase::setDataFromString(const int& plot, const std::string& tex
             continue;
         if (fields.size() != 2)
             return false;
-        series.vAppend(fields.at(1).toDouble(), fields.at(0).toDouble());
+        const double time = fields.at(0).toDouble();
+        if (SampleNumber::bWritable(time))
+            series.vAppend(SampleNumber::dRead(fields.at(1).toDouble(), noValue), time);
     }
     if (series.size() == 0)
         return false;
@@ -1169,6 +1179,8 @@ bool ChartVariantBase::bReadRecords(const std::string& text, char separator, int
         if (checkCount && fields.size() != nSeries + 1)
             return false;
         const double f0 = fields.at(0).toDouble();
+        if (!SampleNumber::bWritable(f0))
+            continue;
         double x = 0;
         if (!haveBase) {
             base = f0;
@@ -1179,7 +1191,7 @@ bool ChartVariantBase::bReadRecords(const std::string& text, char separator, int
         }
         const int n = qMin(nSeries, fields.size() - 1);
         for (int i = 0; i < n && i < out.size(); ++i)
-            vAppendAtX(out.at(i), fields.at(i + 1).toDouble(), x);
+            vAppendAtX(out.at(i), SampleNumber::dRead(fields.at(i + 1).toDouble(), noValue), x);
         ++read;
     }
     return read > 0;
