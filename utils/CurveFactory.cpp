@@ -32,22 +32,14 @@ CustomCurve* CurveFactory::poAttachData(ValueOverTime* data)
 {
     if (!data || d->m_oCurves.count(data))
         return nullptr;
+    // The curve reads the series as it is when drawn: appends and cuts cost it nothing.
     CustomCurve* curve = new CustomCurve;
-    if (data->size() > 0)
-        curve->vUpdateData(data->pxData(), data->pyData(), data->size());
-    connect(data, &ValueOverTime::vDataUpdated, curve, &CustomCurve::vUpdateData, Qt::DirectConnection);
-    connect(data, &ValueOverTime::vFrontErased, curve, &CustomCurve::vUpdateData, Qt::DirectConnection);
+    curve->vFollow(data);
     curve->attach(d->m_poPlot);
     d->m_oCurves[data] = curve;
-    // A curve outliving its series must not keep drawing from the freed arrays.
-    connect(data, &QObject::destroyed, this, [this, data]() {
-        const auto it = d->m_oCurves.find(data);
-        if (it == d->m_oCurves.end())
-            return;
-        if (CustomCurve* curve = it->second.data())
-            curve->vUpdateData(nullptr, nullptr, 0);
-        d->m_oCurves.erase(it);
-    });
+    // A curve outliving its series (or this factory) must not keep drawing from freed arrays.
+    connect(data, &QObject::destroyed, curve, [curve]() { curve->vFollow(nullptr); });
+    connect(data, &QObject::destroyed, this, [this, data]() { d->m_oCurves.erase(data); });
     return curve;
 }
 

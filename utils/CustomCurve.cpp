@@ -1,39 +1,60 @@
 #include "utils/CustomCurve.h"
 
+#include "utils/ValueOverTime.h"
+
+#include <QPainter>
+
+#include <qwt_scale_map.h>
 #include <qwt_series_data.h>
 
 namespace Utils {
 
 namespace {
 
-// Points read straight from two arrays of a time series. The arrays are handed over once per
-// reallocation; an append changes only the count, so the curve keeps one data object instead of
-// making a new one per sample.
-class RawPointSeries : public QwtSeriesData<QPointF>
+// Points read straight from two arrays, without copies: either the arrays of a time series the
+// curve follows (read as the series is at drawing time, so appends and cuts need no notice) or
+// two arrays handed over.
+class CurvePoints : public QwtSeriesData<QPointF>
 {
 public:
+    void vFollow(const ValueOverTime* series)
+    {
+        m_poSeries = series;
+        m_pxData = m_pyData = nullptr;
+        m_nSize = 0;
+        vForgetBounds();
+    }
     void vSet(const double* pxData, const double* pyData, int size)
     {
+        m_poSeries = nullptr;
         m_pxData = pxData;
         m_pyData = pyData;
         m_nSize = (pxData && pyData && size > 0) ? size_t(size) : 0;
-        d_boundingRect = QRectF(0.0, 0.0, -1.0, -1.0);
+        vForgetBounds();
     }
-    const double* pxData() const { return m_pxData; }
-    const double* pyData() const { return m_pyData; }
-    size_t size() const override { return m_nSize; }
-    QPointF sample(size_t i) const override { return QPointF(m_pxData[i], m_pyData[i]); }
+    const double* pxData() const { return m_poSeries ? m_poSeries->pxData() : m_pxData; }
+    const double* pyData() const { return m_poSeries ? m_poSeries->pyData() : m_pyData; }
+    size_t size() const override { return m_poSeries ? size_t(m_poSeries->size()) : m_nSize; }
+    QPointF sample(size_t i) const override { return QPointF(pxData()[i], pyData()[i]); }
     QRectF boundingRect() const override
     {
-        if (d_boundingRect.width() < 0)
+        // Kept until the followed series changes.
+        const quint64 revision = m_poSeries ? m_poSeries->revision() : 0;
+        if (d_boundingRect.width() < 0 || revision != m_nBoundsRevision) {
             d_boundingRect = qwtBoundingRect(*this);
+            m_nBoundsRevision = revision;
+        }
         return d_boundingRect;
     }
 
 private:
+    void vForgetBounds() { d_boundingRect = QRectF(0.0, 0.0, -1.0, -1.0); }
+
+    const ValueOverTime* m_poSeries = nullptr;
     const double* m_pxData = nullptr;
     const double* m_pyData = nullptr;
     size_t m_nSize = 0;
+    mutable quint64 m_nBoundsRevision = 0;
 };
 
 } // namespace
@@ -68,28 +89,55 @@ void CustomCurve::vSetInterval(const double& begin, const double& end)
 
 void CustomCurve::vUpdateData(const double* pxData, const double* pyData, int size)
 {
-    // The series is ours as long as nobody set other samples on the curve.
-    auto* series = dynamic_cast<RawPointSeries*>(data());
-    if (!series) {
-        series = new RawPointSeries;
-        series->vSet(pxData, pyData, size);
-        setData(series);
-        return;
-    }
-    series->vSet(pxData, pyData, size);
-    dataChanged();
+    auto* points = new CurvePoints;
+    points->vSet(pxData, pyData, size);
+    setData(points);
+}
+
+void CustomCurve::vFollow(const ValueOverTime* series)
+{
+    auto* points = new CurvePoints;
+    points->vFollow(series);
+    setData(points);
 }
 
 const double* CustomCurve::pxData() const
 {
-    const auto* series = dynamic_cast<const RawPointSeries*>(data());
+    const auto* series = dynamic_cast<const CurvePoints*>(data());
     return series ? series->pxData() : nullptr;
 }
 
 const double* CustomCurve::pyData() const
 {
-    const auto* series = dynamic_cast<const RawPointSeries*>(data());
+    const auto* series = dynamic_cast<const CurvePoints*>(data());
     return series ? series->pyData() : nullptr;
+}
+
+void CustomCurve::drawLines(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,
+                            const QRectF& canvasRect, int from, int to) const
+{
+    if (!testPaintAttribute(ClipPolygons)) {
+        QwtPlotCurve::drawLines(painter, xMap, yMap, canvasRect, from, to);
+        return;
+    }
+    // The samples' bounds (kept by the series until its data changes) in canvas pixels, against
+    // the rectangle the clipping would use.
+    const QRectF bounds = dataRect();
+    const double pw = qMax(1.0, painter->pen().widthF());
+    const QRectF clipRect = canvasRect.adjusted(-pw, -pw, pw, pw);
+    const QRectF pixels = QRectF(QPointF(xMap.transform(bounds.left()), yMap.transform(bounds.top())),
+                                 QPointF(xMap.transform(bounds.right()), yMap.transform(bounds.bottom())))
+                              .normalized();
+    const bool inside = bounds.width() >= 0 && bounds.height() >= 0 && pixels.left() >= clipRect.left()
+        && pixels.right() <= clipRect.right() && pixels.top() >= clipRect.top() && pixels.bottom() <= clipRect.bottom();
+    if (!inside) {
+        QwtPlotCurve::drawLines(painter, xMap, yMap, canvasRect, from, to);
+        return;
+    }
+    auto* self = const_cast<CustomCurve*>(this);
+    self->setPaintAttribute(ClipPolygons, false);
+    QwtPlotCurve::drawLines(painter, xMap, yMap, canvasRect, from, to);
+    self->setPaintAttribute(ClipPolygons, true);
 }
 
 void CustomCurve::drawSeries(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,

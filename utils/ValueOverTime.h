@@ -36,19 +36,19 @@ public:
     const double* pxData() const;
     const double* pyData() const;
     int size() const;
+    // Changes with every change of the samples (for caches of derived values).
+    quint64 revision() const;
 
 signals:
     void vDataUpdated(const double* pxData, const double* pyData, int size);
-    // The oldest samples were dropped: the arrays and size for the curves drawing them. Owners
-    // that redraw on vDataUpdated are not woken by a cut.
-    void vFrontErased(const double* pxData, const double* pyData, int size);
 
 public slots:
     // Appends (time, data); a time of 0 stands for now. A sample equal in time and value to the
     // last one is dropped.
     void vAppend(const double& data, const double& time = 0);
     void vClear();
-    // Drops the oldest samples in one move; only vFrontErased tells (the owner redraws once).
+    // Drops the oldest samples in one move, without a signal (the owner redraws once; curves
+    // read the series as it is).
     void vEraseFirstValues(int erasedElements);
 
 private:

@@ -23,6 +23,8 @@
 #include <limits>
 
 #include <qwt_legend.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_renderer.h>
 #include <qwt_plot_marker.h>
 #include <qwt_point_data.h>
 
@@ -48,6 +50,8 @@ private slots:
 
     void curveDrawsStraightFromSeries();
     void factoryGivesOneCurvePerSeries();
+    void curveDrawsTheClippedPicture_data();
+    void curveDrawsTheClippedPicture();
     void factoryForgetsDeletedSeriesAndCurves();
 
     void chartItemBase();
@@ -262,14 +266,69 @@ void TestChartData::curveDrawsStraightFromSeries()
     QCOMPARE(int(curve->dataSize()), 5001);
     QCOMPARE(curve->boundingRect(), QRectF(1000, 1, 6000, 4998));
 
-    // A trim wakes no owner, but the curve takes the moved arrays and the new size.
+    // A trim wakes no owner, but the curve draws the moved arrays and the new size.
     series.vEraseFirstValues(1000);
     QCOMPARE(int(curve->dataSize()), 4001);
     QCOMPARE(curve->sample(0), QPointF(2000, 1000));
     QCOMPARE(curve->boundingRect(), QRectF(2000, 1, 5000, 4998));
+    // A changed value without a change of size renews the bounds as well.
+    series.vReplace(0, 9000, 2000);
+    QCOMPARE(curve->boundingRect(), QRectF(2000, 1, 5000, 8999));
 
     series.vClear();
     QCOMPARE(int(curve->dataSize()), 0);
+}
+
+void TestChartData::curveDrawsTheClippedPicture_data()
+{
+    QTest::addColumn<double>("yLower");
+    QTest::addColumn<double>("yUpper");
+    QTest::addColumn<double>("xUpper");
+    QTest::addColumn<int>("penWidth");
+    QTest::newRow("all samples inside") << 0.0 << 300.0 << 12000.0 << 1;
+    QTest::newRow("inside, wide pen") << 0.0 << 300.0 << 12000.0 << 4;
+    QTest::newRow("peaks above the canvas") << 0.0 << 200.0 << 12000.0 << 1;
+    QTest::newRow("older samples left of the canvas") << 0.0 << 300.0 << 7000.0 << 2;
+}
+
+// The curve skips polygon clipping when every sample lies inside the canvas; the picture is the
+// one a plain clipped curve draws from the same samples, wherever the samples lie.
+void TestChartData::curveDrawsTheClippedPicture()
+{
+    QFETCH(double, yLower);
+    QFETCH(double, yUpper);
+    QFETCH(double, xUpper);
+    QFETCH(int, penWidth);
+    ValueOverTime series;
+    for (int i = 0; i < 20000; ++i)
+        series.vAppend(150 + 100 * std::sin(i * 0.003) + (i % 7), 2000 + i * 0.5);
+
+    const auto render = [&](bool plain) {
+        QwtPlot plot;
+        plot.setAxisScale(QwtPlot::yLeft, yLower, yUpper);
+        plot.setAxisScale(QwtPlot::xBottom, 1000, xUpper);
+        plot.resize(800, 300);
+        Utils::CurveFactory factory(&plot);
+        QwtPlotCurve* curve = nullptr;
+        if (plain) {
+            curve = new QwtPlotCurve;
+            curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
+            curve->setRawSamples(series.pxData(), series.pyData(), series.size());
+            curve->attach(&plot);
+        } else {
+            curve = factory.poAttachData(&series);
+        }
+        curve->setPen(QPen(Qt::darkBlue, penWidth));
+        plot.replot();
+        QImage image(800, 300, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QwtPlotRenderer().renderTo(&plot, image);
+        return image;
+    };
+    const QImage fast = render(false);
+    const QImage clipped = render(true);
+    QCOMPARE(fast.size(), clipped.size());
+    QVERIFY(fast == clipped);
 }
 
 void TestChartData::factoryGivesOneCurvePerSeries()
@@ -328,6 +387,20 @@ void TestChartData::factoryForgetsDeletedSeriesAndCurves()
     doomed.reset();
     QCOMPARE(int(orphan->dataSize()), 0);
     QVERIFY(!orphan->pxData() && !orphan->pyData());
+    plot2.replot();
+
+    // The same when the factory went first.
+    auto lasting = std::make_unique<ValueOverTime>();
+    lasting->vAppend(1, 1);
+    lasting->vAppend(2, 2);
+    Utils::CustomCurve* kept = nullptr;
+    {
+        Utils::CurveFactory shortLived(&plot2);
+        kept = shortLived.poAttachData(lasting.get());
+    }
+    QCOMPARE(int(kept->dataSize()), 2);
+    lasting.reset();
+    QCOMPARE(int(kept->dataSize()), 0);
     plot2.replot();
 }
 
