@@ -120,16 +120,30 @@ void CustomCurve::drawLines(QPainter* painter, const QwtScaleMap& xMap, const Qw
         QwtPlotCurve::drawLines(painter, xMap, yMap, canvasRect, from, to);
         return;
     }
-    // The samples' bounds (kept by the series until its data changes) in canvas pixels, against
-    // the rectangle the clipping would use.
-    const QRectF bounds = dataRect();
-    const double pw = qMax(1.0, painter->pen().widthF());
-    const QRectF clipRect = canvasRect.adjusted(-pw, -pw, pw, pw);
-    const QRectF pixels = QRectF(QPointF(xMap.transform(bounds.left()), yMap.transform(bounds.top())),
-                                 QPointF(xMap.transform(bounds.right()), yMap.transform(bounds.bottom())))
-                              .normalized();
-    const bool inside = bounds.width() >= 0 && bounds.height() >= 0 && pixels.left() >= clipRect.left()
-        && pixels.right() <= clipRect.right() && pixels.top() >= clipRect.top() && pixels.bottom() <= clipRect.bottom();
+    // The bounds of the samples drawn, in canvas pixels, against the rectangle the clipping
+    // would use. A scan of the drawn range costs less than one copy of its points.
+    const double* px = pxData();
+    const double* py = pyData();
+    bool inside = px && py && from >= 0 && to >= from && size_t(to) < dataSize();
+    if (inside) {
+        double left = px[from], right = px[from], top = py[from], bottom = py[from];
+        double nonFinite = 0; // becomes NaN with any NaN or infinite coordinate
+        for (int i = from; i <= to; ++i) {
+            left = px[i] < left ? px[i] : left;
+            right = px[i] > right ? px[i] : right;
+            top = py[i] < top ? py[i] : top;
+            bottom = py[i] > bottom ? py[i] : bottom;
+            nonFinite += (px[i] - px[i]) + (py[i] - py[i]);
+        }
+        const double pw = qMax(1.0, painter->pen().widthF());
+        const QRectF clipRect = canvasRect.adjusted(-pw, -pw, pw, pw);
+        const QRectF pixels =
+            QRectF(QPointF(xMap.transform(left), yMap.transform(top)), QPointF(xMap.transform(right), yMap.transform(bottom)))
+                .normalized();
+        // Samples that are no numbers are clipped as before.
+        inside = nonFinite == 0 && pixels.left() >= clipRect.left() && pixels.right() <= clipRect.right()
+            && pixels.top() >= clipRect.top() && pixels.bottom() <= clipRect.bottom();
+    }
     if (!inside) {
         QwtPlotCurve::drawLines(painter, xMap, yMap, canvasRect, from, to);
         return;

@@ -289,6 +289,7 @@ void TestChartData::curveDrawsTheClippedPicture_data()
     QTest::newRow("inside, wide pen") << 0.0 << 300.0 << 12000.0 << 4;
     QTest::newRow("peaks above the canvas") << 0.0 << 200.0 << 12000.0 << 1;
     QTest::newRow("older samples left of the canvas") << 0.0 << 300.0 << 7000.0 << 2;
+    QTest::newRow("a gap of NaN samples") << 0.0 << 300.0 << 12000.0 << 1;
 }
 
 // The curve skips polygon clipping when every sample lies inside the canvas; the picture is the
@@ -300,8 +301,12 @@ void TestChartData::curveDrawsTheClippedPicture()
     QFETCH(double, xUpper);
     QFETCH(int, penWidth);
     ValueOverTime series;
-    for (int i = 0; i < 20000; ++i)
-        series.vAppend(150 + 100 * std::sin(i * 0.003) + (i % 7), 2000 + i * 0.5);
+    const bool gap = QByteArray(QTest::currentDataTag()).contains("NaN");
+    for (int i = 0; i < 20000; ++i) {
+        const bool missing = gap && i >= 9000 && i < 9100;
+        series.vAppend(missing ? std::numeric_limits<double>::quiet_NaN() : 150 + 100 * std::sin(i * 0.003) + (i % 7),
+                       2000 + i * 0.5);
+    }
 
     const auto render = [&](bool plain) {
         QwtPlot plot;
