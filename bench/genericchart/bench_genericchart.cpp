@@ -47,11 +47,9 @@ std::unique_ptr<GenericChart> shownChart(int signalCount)
 }
 
 // Appends one sample per signal and millisecond, in real time for `count` milliseconds: a
-// 10 ms timer hands over every sample whose time has come. Returns the highest private memory
-// seen.
-quint64 feed(GenericChart& chart, int signalCount, int count)
+// 10 ms timer hands over every sample whose time has come.
+void feed(GenericChart& chart, int signalCount, int count)
 {
-    quint64 peak = 0;
     const double start = double(QDateTime::currentMSecsSinceEpoch());
     QElapsedTimer clock;
     clock.start();
@@ -64,8 +62,6 @@ quint64 feed(GenericChart& chart, int signalCount, int count)
         for (; next < due; ++next) {
             for (int k = 0; k < signalCount; ++k)
                 chart.vAppendData(k, 100 * std::sin(next / 500.0 + k), true, -65000, false, -1, start + next);
-            if (next % 5000 == 4999)
-                peak = qMax(peak, Utils::Platform::ProcessMemory::privateBytes());
         }
         if (next >= count)
             loop.quit();
@@ -73,7 +69,6 @@ quint64 feed(GenericChart& chart, int signalCount, int count)
     ticks.start(10);
     loop.exec();
     QApplication::processEvents();
-    return qMax(peak, Utils::Platform::ProcessMemory::privateBytes());
 }
 
 } // namespace
@@ -103,9 +98,12 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     const quint64 memoryBefore = Utils::Platform::ProcessMemory::privateBytes();
 
+    // The history only grows during the run (it stays below the cut), so its end is the peak;
+    // memory is read afterwards, outside the measured CPU time (reading it is not cheap).
     const double cpuBefore = cpuSeconds();
-    const quint64 memoryPeak = qMax(memoryBefore, feed(*chart, signalCount, seconds * rate));
+    feed(*chart, signalCount, seconds * rate);
     const double cpu = cpuSeconds() - cpuBefore;
+    const quint64 memoryPeak = qMax(memoryBefore, Utils::Platform::ProcessMemory::privateBytes());
 
     int stored = 0;
     for (int k = 0; k < signalCount; ++k)
