@@ -5,7 +5,7 @@
 // drawing, event loop) and the memory each stored sample costs. KALVIO_BENCH_SECONDS sets the
 // length of the run (default 30 s of data).
 #include "utils/charts/generic/GenericChart.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/platform/ProcessMemory.h"
 
 #include <QApplication>

@@ -4,9 +4,9 @@
 // sample costs, and the best of three refills (arrays keeping their capacity) are printed too.
 // A note gives what writing the same amount of fresh memory costs on this machine: in a virtual
 // machine that shadows page tables, first touches dominate the cold pass.
-#include "utils/CurveFactory.h"
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/CurveFactory.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/platform/ProcessMemory.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // sensor window and its user drive them: values set from code, marks dragged with the mouse,
 // files written to a temporary folder and read back by independent readers.
 
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotMarker.h"

@@ -1,8 +1,8 @@
 // The live multi-signal time chart: appending with gap and invalid markers, the history cut,
 // the text forms, timeline paging, the scroll-area and dock layouts and the per-plot looks,
 // driven offscreen at a fixed size.
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/ValueMarker.h"

@@ -1,7 +1,7 @@
 // The chart variants: the simple time chart, the profile chart with its history strip and the
 // multi-curve charts, driven offscreen: samples, gap markers, text forms, paging, the history
 // cut and the dock layouts in a host main window.
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLineBase.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotMarker.h"

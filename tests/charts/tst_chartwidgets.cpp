@@ -1,6 +1,6 @@
 // The plot with its navigation tools, the draggable markers, value boxes, the range selector
 // and the timeline navigators, driven offscreen with scripted mouse and wheel events.
-#include "utils/CurveFactory.h"
+#include "utils/charts/CurveFactory.h"
 #include "utils/Observer.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/ChartTimeLineIndependent.h"

@@ -1,6 +1,6 @@
 #include "utils/charts/ChartHistory.h"
 
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 
 namespace Utils {
 namespace Charts {

@@ -1,7 +1,7 @@
 #include "utils/csvexport/ExportDialog.h"
 
 #include "ui_ExportDialogUi.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/platform/Prompt.h"
 
 #include <QDate>

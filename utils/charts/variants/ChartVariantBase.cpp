@@ -1,9 +1,9 @@
 #include "utils/charts/variants/ChartVariantBase.h"
 
 #include "utils/charts/SampleNumber.h"
-#include "utils/CurveFactory.h"
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/CurveFactory.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLineBase.h"
 #include "utils/charts/KPlotMagnifier.h"
 #include "utils/charts/KPlotPanner.h"

@@ -1,9 +1,9 @@
 #include "utils/charts/variants/GenericChartMultiBase.h"
 
 #include "utils/charts/SampleNumber.h"
-#include "utils/CurveFactory.h"
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/CurveFactory.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/KPlotMagnifierXAxis.h"
 #include "utils/charts/Plot.h"

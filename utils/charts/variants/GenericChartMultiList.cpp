@@ -1,7 +1,7 @@
 #include "utils/charts/variants/GenericChartMultiList.h"
 
 #include "utils/charts/SampleNumber.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ValueMarkerMultiList.h"
 
 namespace Utils {

@@ -1,9 +1,9 @@
 #include "utils/charts/variants/GenericChartNoTime.h"
 
 #include "utils/charts/SampleNumber.h"
-#include "utils/CurveFactory.h"
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/CurveFactory.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLineIndependent.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/ValueMarker.h"

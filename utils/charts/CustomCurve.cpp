@@ -1,6 +1,6 @@
-#include "utils/CustomCurve.h"
+#include "utils/charts/CustomCurve.h"
 
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 
 #include <QDateTime>
 

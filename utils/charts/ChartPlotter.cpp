@@ -1,7 +1,7 @@
-#include "utils/ChartPlotter.h"
+#include "utils/charts/ChartPlotter.h"
 
 #include "ui_ChartForm.h"
-#include "utils/CurveFactory.h"
+#include "utils/charts/CurveFactory.h"
 #include "utils/charts/Plot.h"
 #include "utils/print/PlotDocument.h"
 

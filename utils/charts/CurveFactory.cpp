@@ -1,7 +1,7 @@
-#include "utils/CurveFactory.h"
+#include "utils/charts/CurveFactory.h"
 
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 
 #include <QPointer>
 
