@@ -8,6 +8,7 @@
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/KPlotMagnifierXAxis.h"
 #include "utils/charts/Plot.h"
+#include "utils/charts/PlotRowLayout.h"
 #include "utils/charts/ValueMarker.h"
 #include "utils/charts/generic/ChartTextForm.h"
 #include "utils/charts/generic/IndependentTimeLineForm.h"
@@ -51,8 +52,6 @@ const double gapLimit = 15000;
 const double jumpLimit = 1500;
 const double timelineBaseline = -35000;
 
-const char* const scrollAreaStyle = "QScrollArea {border: 0px; margin: 0px; padding:0px;}";
-const char* const rowStyle = "QWidget {border: 0px; margin: 0px; padding:0px;}";
 const char* const zoomBarButtonStyle =
     "QPushButton { margin: 0px; padding: 0px; border: 1px solid #8f8f91; border-radius: 6px;"
     " background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f6f7fa, stop: 1 #dadbde); }"
@@ -767,65 +766,28 @@ void GenericChart::UpdateLayout()
         updateLayoutUsingDockableItems();
         return;
     }
-    QVBoxLayout* chartLayout = new QVBoxLayout(this);
-    chartLayout->setSpacing(0);
-    chartLayout->setContentsMargins(0, 0, 0, 0);
-    QScrollArea* outer = new QScrollArea;
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setStyleSheet(scrollAreaStyle);
-    outer->setWidgetResizable(true);
-    QWidget* inner = new QWidget;
-    QVBoxLayout* innerLayout = new QVBoxLayout(inner);
-    innerLayout->setContentsMargins(0, 0, 0, 0);
-    outer->setWidget(inner);
-    chartLayout->addWidget(outer);
-
-    int next = 0;
-    int heights = 0;
-    for (int r = 0; r < d->layoutRows.size(); ++r) {
-        // Parented to the inner widget so that a row left unfinished is not lost.
-        QWidget* row = new QWidget(inner);
-        row->hide();
-        if (m_bLabels) {
-            QWidget* labels = new QWidget;
-            QHBoxLayout* labelLayout = new QHBoxLayout(labels);
-            labelLayout->setContentsMargins(0, 0, 0, 0);
-            while (d->chartLabels.size() <= r)
-                d->chartLabels.append(new QLabel(QString()));
-            while (d->statusTextLabels.size() <= r)
-                d->statusTextLabels.append(new QLabel);
-            setCustomLabelsFont(r, "Segoe UI", 12, false);
-            labelLayout->addWidget(d->chartLabels[r], 0, Qt::AlignLeft);
-            labelLayout->addWidget(d->statusTextLabels[r], 0, Qt::AlignRight);
-            d->chartLabels[r]->hide();
-            d->statusTextLabels[r]->hide();
-            innerLayout->addWidget(labels);
-        }
-        row->setStyleSheet(rowStyle);
-        QHBoxLayout* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        int height = 0;
-        for (int c = 0; c < d->layoutRows[r]; ++c) {
-            if (next >= count())
-                return;
-            rowLayout->addWidget(d->plots[next]->embedZoomToolBar());
-            height = d->plots[next]->height();
-            ++next;
-        }
-        QScrollArea* rowArea = new QScrollArea;
-        d->rowScrollAreas.append(rowArea);
-        rowArea->setContentsMargins(0, 0, 0, 0);
-        rowArea->setStyleSheet(scrollAreaStyle);
-        rowArea->setWidget(row);
-        row->show();
-        rowArea->setWidgetResizable(true);
-        rowArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        innerLayout->addWidget(rowArea, 1);
-        heights += height;
-    }
-    innerLayout->addWidget(d->timeline, 0);
-    innerLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    inner->setMinimumHeight(d->timeline->height() + heights);
+    QList<Plot*> plots;
+    for (const QPointer<Plot>& plot : d->plots)
+        plots << plot.data();
+    const auto header = [this](int row, int) -> QWidget* {
+        if (!m_bLabels)
+            return nullptr;
+        QWidget* labels = new QWidget;
+        QHBoxLayout* labelLayout = new QHBoxLayout(labels);
+        labelLayout->setContentsMargins(0, 0, 0, 0);
+        while (d->chartLabels.size() <= row)
+            d->chartLabels.append(new QLabel(QString()));
+        while (d->statusTextLabels.size() <= row)
+            d->statusTextLabels.append(new QLabel);
+        setCustomLabelsFont(row, "Segoe UI", 12, false);
+        labelLayout->addWidget(d->chartLabels[row], 0, Qt::AlignLeft);
+        labelLayout->addWidget(d->statusTextLabels[row], 0, Qt::AlignRight);
+        d->chartLabels[row]->hide();
+        d->statusTextLabels[row]->hide();
+        return labels;
+    };
+    d->rowScrollAreas =
+        PlotRowLayout::build(this, d->layoutRows, plots, d->timeline, header, PlotRowLayout::StopWithoutTimeline);
 }
 
 void GenericChart::updateLayoutUsingDockableItems()

@@ -8,6 +8,7 @@
 #include "utils/charts/KPlotMagnifier.h"
 #include "utils/charts/KPlotPanner.h"
 #include "utils/charts/Plot.h"
+#include "utils/charts/PlotRowLayout.h"
 #include "utils/charts/RangeSelector.h"
 #include "utils/charts/TimeScaleDraw.h"
 
@@ -41,17 +42,6 @@ namespace Charts {
 namespace {
 
 const char* const canvasStyle = "QwtPlotCanvas {background-color: white;} ";
-const char* const scrollStyle = "QScrollArea {border: 0px; margin: 0px; padding:0px;}";
-const char* const rowStyle = "QWidget {border: 0px; margin: 0px; padding:0px;}";
-
-QScrollArea* poScrollArea(QWidget* parent)
-{
-    QScrollArea* area = new QScrollArea(parent);
-    area->setContentsMargins(0, 0, 0, 0);
-    area->setStyleSheet(QString::fromLatin1(scrollStyle));
-    area->setWidgetResizable(true);
-    return area;
-}
 
 } // namespace
 
@@ -643,52 +633,21 @@ void ChartVariantBase::setLayoutRowVisible(const int& row, bool visible)
 
 void ChartVariantBase::vBuildScrollLayout(bool withLabels)
 {
-    QScrollArea* outer = poScrollArea(this);
-    QVBoxLayout* chartLayout = new QVBoxLayout(this);
-    chartLayout->setSpacing(0);
-    chartLayout->setContentsMargins(0, 0, 0, 0);
-    chartLayout->addWidget(outer);
-    QWidget* inner = new QWidget;
-    QVBoxLayout* innerLayout = new QVBoxLayout(inner);
-    innerLayout->setContentsMargins(0, 0, 0, 0);
-
-    int j = 0;
-    int height = 0;
-    for (int columns : m_oLayoutRows) {
-        if (j >= m_oPlots.size())
-            break;
-        QWidget* row = new QWidget;
-        row->setStyleSheet(QString::fromLatin1(rowStyle));
-        QHBoxLayout* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        if (withLabels) {
-            vEnsureHeader(j);
-            QWidget* labels = new QWidget;
-            QHBoxLayout* labelLayout = new QHBoxLayout(labels);
-            labelLayout->setContentsMargins(0, 0, 0, 0);
-            setCustomLabelsFont(j, QStringLiteral("Segoe UI"), 12, false);
-            labelLayout->addWidget(m_oCustomLabels.at(j), 0, Qt::AlignLeft);
-            labelLayout->addWidget(m_oStatusLabels.at(j), 0, Qt::AlignRight);
-            m_oCustomLabels.at(j)->hide();
-            m_oStatusLabels.at(j)->hide();
-            innerLayout->addWidget(labels);
-        }
-        int lastHeight = 0;
-        for (int c = 0; c < columns && j < m_oPlots.size(); ++c, ++j) {
-            rowLayout->addWidget(m_oPlots.at(j)->embedZoomToolBar());
-            lastHeight = m_oPlots.at(j)->height();
-        }
-        QScrollArea* area = poScrollArea(nullptr);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setWidget(row);
-        m_oRowAreas << area;
-        innerLayout->addWidget(area, 1);
-        height += lastHeight;
-    }
-    innerLayout->addWidget(m_poTimeLine);
-    innerLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    inner->setMinimumHeight(m_poTimeLine->height() + height);
-    outer->setWidget(inner);
+    const auto header = [this, withLabels](int, int firstPlot) -> QWidget* {
+        if (!withLabels)
+            return nullptr;
+        vEnsureHeader(firstPlot);
+        QWidget* labels = new QWidget;
+        QHBoxLayout* labelLayout = new QHBoxLayout(labels);
+        labelLayout->setContentsMargins(0, 0, 0, 0);
+        setCustomLabelsFont(firstPlot, QStringLiteral("Segoe UI"), 12, false);
+        labelLayout->addWidget(m_oCustomLabels.at(firstPlot), 0, Qt::AlignLeft);
+        labelLayout->addWidget(m_oStatusLabels.at(firstPlot), 0, Qt::AlignRight);
+        m_oCustomLabels.at(firstPlot)->hide();
+        m_oStatusLabels.at(firstPlot)->hide();
+        return labels;
+    };
+    m_oRowAreas = PlotRowLayout::build(this, m_oLayoutRows, m_oPlots, m_poTimeLine, header);
 }
 
 void ChartVariantBase::vBuildDockLayout(int centralPlot)
