@@ -177,6 +177,7 @@ private slots:
     void colourChartLiveSamplesAndRoundTrip();
     void colourChartFollowsAndPauses();
     void colourChartBoundsHistoryAndWritesUsableNumbers();
+    void colourChartPagesWithTheSharedStep();
     // Colour renderer
     void colourRendererCalibration();
     void colourRendererBalanceThroughPrompt();
@@ -699,6 +700,24 @@ void TestChartsExtra::colourChartBoundsHistoryAndWritesUsableNumbers()
     QCOMPARE(written.count(QLatin1Char(';')), 2);
     QVERIFY2(!written.contains(QLatin1String("8000000000000000")), qPrintable(written));
     QVERIFY(written.endsWith(QLatin1String(":7:8:9;")));
+}
+
+// A new timeline range reaches the plots with the step rule every chart uses: one major step
+// per 115 pixels of plot width.
+void TestChartsExtra::colourChartPagesWithTheSharedStep()
+{
+    Charts::ColorChart chart;
+    chart.resize(700, 800);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const double left = 1.7e12;
+    const double right = left + 60000;
+    QVERIFY(QMetaObject::invokeMethod(&chart, "timeLineRangeUpdated", Q_ARG(double, left), Q_ARG(double, right)));
+    for (QwtPlot* plot : {chart.poRedPlot(), chart.poGreenPlot(), chart.poBluePlot()}) {
+        QCOMPARE(plot->axisScaleDiv(QwtPlot::xBottom).lowerBound(), left);
+        QCOMPARE(plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), right);
+        QCOMPARE(plot->axisStepSize(QwtPlot::xBottom), (right - left) / qMax(1, plot->width() / 115));
+    }
 }
 
 void TestChartsExtra::colourChartFollowsAndPauses()

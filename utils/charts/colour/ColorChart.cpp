@@ -416,14 +416,8 @@ void ColorChart::timeLineRangeUpdated(const double& left, const double& right)
     std::array<QRectF, 3> kept;
     for (int i = 0; i < 3; ++i)
         kept[size_t(i)] = d->m_plots[size_t(i)]->zoomReset(left);
-    for (Plot* plot : d->m_plots) {
-        plot->setAxisScale(QwtPlot::xBottom, left, right);
-        plot->setZoomBase();
-    }
-    for (Plot* plot : d->m_plots) {
-        plot->replot();
-        plot->setZoomBase();
-    }
+    for (Plot* plot : d->m_plots)
+        plot->vShowTimeRange(left, right);
     const qint64 span = qint64(right - left);
     if (span == d->m_nSpan)
         for (int i = 0; i < 3; ++i)

@@ -1099,12 +1099,7 @@ void GenericChart::timeLineRangeUpdated(const double& left, const double& right)
         if (plot->checkIndependentPlot())
             continue;
         const QRectF zoom = plot->zoomReset(l);
-        // One major step per 115 pixels; a plot narrower than that gets a single step.
-        const int steps = qMax(1, plot->width() / 115);
-        plot->setAxisScale(QwtPlot::xBottom, l, r, (r - l) / steps);
-        plot->setZoomBase();
-        plot->replot();
-        plot->setZoomBase();
+        plot->vShowTimeRange(l, r);
         if (zoom.x() != 0 || !plot->getZoomResetClick())
             plot->zoomToRect(zoom);
     }

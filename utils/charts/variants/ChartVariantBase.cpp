@@ -813,11 +813,7 @@ void ChartVariantBase::timeLineRangeUpdated(const double& left, const double& ri
         if (plot->checkIndependentPlot())
             continue;
         const QRectF r = plot->zoomReset(left);
-        const int blocks = qMax(1, qMax(200, plot->width()) / 115);
-        plot->setAxisScale(QwtPlot::xBottom, left, right, (right - left) / blocks);
-        plot->setZoomBase();
-        plot->replot();
-        plot->setZoomBase();
+        plot->vShowTimeRange(left, right);
         if (m_nRangeWidth == 0)
             m_nRangeWidth = width;
         if (r.x() != 0 && (width == m_nRangeWidth || !plot->getZoomResetClick()))
