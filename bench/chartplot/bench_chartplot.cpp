@@ -1,9 +1,9 @@
 // Draws 4 curves of 100 000 samples each on a 1900 x 400 canvas offscreen: the time of a full
-// replot, and of one 20 ms step of live drawing with the direct painter (the samples of 20 ms
-// at 1 kHz per curve drawn on top of the canvas).
-#include "utils/CurveFactory.h"
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+// replot, and of one 20 ms step of live drawing with the direct painter set up as the live charts
+// set it (FullRepaint: the samples of 20 ms at 1 kHz per curve drawn, then the canvas repainted).
+#include "utils/charts/CurveFactory.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/Plot.h"
 
 #include <QApplication>
@@ -100,6 +100,7 @@ int main(int argc, char** argv)
     }
 
     QwtPlotDirectPainter painter;
+    painter.setAttribute(QwtPlotDirectPainter::FullRepaint, true);
     std::vector<double> steps;
     double time = start + sampleCount * sampleSpacing;
     for (int run = 0; run < 25; ++run) {

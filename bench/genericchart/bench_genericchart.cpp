@@ -1,14 +1,19 @@
-// Feeds a shown four-signal live chart (offscreen, incremental drawing on) with 60 s of data at
-// 1 kHz per signal: 240 000 appends with simulated times, handed over as fast as the chart takes
-// them, with the event loop run every 10 ms of data so that paints happen as in a live window.
-// Reports the CPU time per second of data and the memory each stored sample costs.
+// Feeds a shown four-signal live chart (offscreen, incremental drawing on) with data at 1 kHz
+// per signal in real time, as a device does: every 10 ms a timer hands over the samples whose
+// time has come, stamped with the current time, so the chart's 20 ms draw throttle fires as often
+// as in a live window. Reports the CPU time per second of data (the whole process: appends,
+// drawing, event loop) and the memory each stored sample costs. KALVIO_BENCH_SECONDS sets the
+// length of the run (default 30 s of data).
 #include "utils/charts/generic/GenericChart.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/platform/ProcessMemory.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
@@ -41,22 +46,29 @@ std::unique_ptr<GenericChart> shownChart(int signalCount)
     return chart;
 }
 
-// Appends `count` samples per signal, 1 ms apart from `start`, running the event loop every
-// 10 ms of data; returns the highest private memory seen.
-quint64 feed(GenericChart& chart, int signalCount, double start, int count)
+// Appends one sample per signal and millisecond, in real time for `count` milliseconds: a
+// 10 ms timer hands over every sample whose time has come.
+void feed(GenericChart& chart, int signalCount, int count)
 {
-    quint64 peak = 0;
-    for (int i = 0; i < count; ++i) {
-        const double t = start + i;
-        for (int k = 0; k < signalCount; ++k)
-            chart.vAppendData(k, 100 * std::sin(i / 500.0 + k), true, -65000, false, -1, t);
-        if (i % 10 == 9)
-            QApplication::processEvents();
-        if (i % 5000 == 4999)
-            peak = qMax(peak, Utils::Platform::ProcessMemory::privateBytes());
-    }
+    const double start = double(QDateTime::currentMSecsSinceEpoch());
+    QElapsedTimer clock;
+    clock.start();
+    int next = 0;
+    QEventLoop loop;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout, &loop, [&]() {
+        const int due = int(qMin<qint64>(clock.elapsed(), count));
+        for (; next < due; ++next) {
+            for (int k = 0; k < signalCount; ++k)
+                chart.vAppendData(k, 100 * std::sin(next / 500.0 + k), true, -65000, false, -1, start + next);
+        }
+        if (next >= count)
+            loop.quit();
+    });
+    ticks.start(10);
+    loop.exec();
     QApplication::processEvents();
-    return qMax(peak, Utils::Platform::ProcessMemory::privateBytes());
 }
 
 } // namespace
@@ -67,28 +79,31 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
 
     const int signalCount = 4;
-    const int seconds = 60;
+    const int seconds = qEnvironmentVariableIsSet("KALVIO_BENCH_SECONDS")
+        ? qMax(1, qEnvironmentVariableIntValue("KALVIO_BENCH_SECONDS"))
+        : 30;
     const int rate = 1000;
 
     // A first, short run loads fonts, paint buffers and other one-time caches of the process,
     // so that the measured run shows what the chart itself costs.
-    double start = double(QDateTime::currentMSecsSinceEpoch());
     {
         auto warmUp = shownChart(signalCount);
-        feed(*warmUp, signalCount, start, 5 * rate);
+        feed(*warmUp, signalCount, 2 * rate);
     }
     QApplication::processEvents();
 
     auto chart = shownChart(signalCount);
-    start = double(QDateTime::currentMSecsSinceEpoch());
-    // One sample per signal first, so that the paint buffers exist before memory is measured.
-    feed(*chart, signalCount, start, 1);
+    // Samples first, so that the paint buffers exist before memory is measured.
+    feed(*chart, signalCount, 20);
     QApplication::processEvents();
     const quint64 memoryBefore = Utils::Platform::ProcessMemory::privateBytes();
 
+    // The history only grows during the run (it stays below the cut), so its end is the peak;
+    // memory is read afterwards, outside the measured CPU time (reading it is not cheap).
     const double cpuBefore = cpuSeconds();
-    const quint64 memoryPeak = qMax(memoryBefore, feed(*chart, signalCount, start + 1, seconds * rate));
+    feed(*chart, signalCount, seconds * rate);
     const double cpu = cpuSeconds() - cpuBefore;
+    const quint64 memoryPeak = qMax(memoryBefore, Utils::Platform::ProcessMemory::privateBytes());
 
     int stored = 0;
     for (int k = 0; k < signalCount; ++k)

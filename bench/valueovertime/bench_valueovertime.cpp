@@ -1,13 +1,18 @@
-// Appends 10 million samples to one time series; reports the append rate and the memory each
-// sample costs at the end. The first pass writes fresh memory; then the same series is cleared
-// and refilled three times (the arrays keep their capacity) and the best refill shows the cost
-// of appending alone. A note gives what writing the same amount of fresh memory costs on this
-// machine: in a virtual machine that shadows page tables, first touches dominate the first pass.
-#include "utils/ValueOverTime.h"
+// Appends 10 million samples to a time series as a chart does: with its two curves attached (the
+// plot's and the timeline's), each following every append. The figure is the cold pass, which
+// writes fresh memory as a chart filling up does; the same pass on a bare series, the memory each
+// sample costs, and the best of three refills (arrays keeping their capacity) are printed too.
+// A note gives what writing the same amount of fresh memory costs on this machine: in a virtual
+// machine that shadows page tables, first touches dominate the cold pass.
+#include "utils/charts/CurveFactory.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/platform/ProcessMemory.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
+
+#include <qwt_plot.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +48,24 @@ double freshMemoryMs(size_t bytes)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    // The product path: a plot curve and a timeline curve on the series.
+    QwtPlot plot;
+    QwtPlot timeline;
+    Utils::CurveFactory plotCurves(&plot);
+    Utils::CurveFactory timelineCurves(&timeline);
+    Utils::ValueOverTime drawn;
+    plotCurves.poAttachData(&drawn);
+    timelineCurves.poAttachData(&drawn);
+    const double curvesRate = appendRate(drawn);
+    if (drawn.size() != sampleCount || int(plotCurves.poCurve(&drawn)->dataSize()) != sampleCount) {
+        std::printf("BENCH valueovertime_append_rate_curves failed: %d samples kept\n", drawn.size());
+        return 1;
+    }
+    drawn.vClear();
 
     const quint64 before = Utils::Platform::ProcessMemory::privateBytes();
     Utils::ValueOverTime series;
@@ -59,8 +81,9 @@ int main(int argc, char** argv)
         warmRate = qMax(warmRate, appendRate(series));
     }
 
-    std::printf("BENCH valueovertime_append_rate %.1f Msamples/s target >= 20\n", coldRate);
-    std::printf("BENCH valueovertime_append_rate_refill %.1f Msamples/s target >= 20\n", warmRate);
+    std::printf("BENCH valueovertime_append_rate_curves %.1f Msamples/s target >= 20\n", curvesRate);
+    std::printf("BENCH valueovertime_append_rate_bare %.1f Msamples/s target >= 20\n", coldRate);
+    std::printf("note: best refill of the bare series (capacity kept) %.1f Msamples/s\n", warmRate);
     if (before == 0 || after == 0) {
         std::printf("BENCH valueovertime_bytes_per_sample skipped: process memory unknown\n");
     } else {

@@ -29,7 +29,7 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/ButtonManager.h"
 #include "utils/ConnectionStatus.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"

@@ -3,9 +3,9 @@
 //   plotdemo [--screenshot <file.png> [--after <ms>]]
 // With --screenshot the window is grabbed into the file after the given time (default 4000 ms)
 // and the program ends, e.g. under Xvfb: xvfb-run -a ./plotdemo --screenshot chart.png
-#include "utils/CurveFactory.h"
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/CurveFactory.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotMarker.h"

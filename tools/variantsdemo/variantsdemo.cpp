@@ -3,7 +3,7 @@
 // chart with a second plot and the curve-list chart (docked in a main window).
 //   variantsdemo [--seconds N] [--screenshot prefix]
 // With --screenshot every tab is grabbed into prefix-<n>.png after N seconds and the program ends.
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/GenericChartColor.h"
 #include "utils/charts/variants/GenericChartMulti.h"
 #include "utils/charts/variants/GenericChartMultiList.h"

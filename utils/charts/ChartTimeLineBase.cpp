@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "utils/CurveFactory.h"
+#include "utils/charts/CurveFactory.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotMagnifier.h"
 #include "utils/charts/RangeSelector.h"

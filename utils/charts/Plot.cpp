@@ -222,6 +222,15 @@ void Plot::setAxisScale(int axisId, double min, double max, double step)
         d->m_poZoomer->setZoomBase(false);
 }
 
+void Plot::vShowTimeRange(double left, double right)
+{
+    const int steps = qMax(1, width() / 115);
+    setAxisScale(QwtPlot::xBottom, left, right, (right - left) / steps);
+    setZoomBase();
+    replot();
+    setZoomBase();
+}
+
 void Plot::vSetXAxis(const double& min, const double& max)
 {
     if (d->m_poXMagnifier) {

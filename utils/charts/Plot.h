@@ -38,6 +38,10 @@ public:
     // Sets the scale and keeps the tools' limits in step; the zoomer takes the view as base.
     void setAxisScale(int axisId, double min, double max, double step = 0);
     void vSetXAxis(const double& min, const double& max);
+    // Shows the time range [left, right] on the bottom axis with one major step per 115 pixels of
+    // the plot's width (a single step for a narrower plot), and makes it the zoom base. The step
+    // rule every chart's timeline paging uses.
+    void vShowTimeRange(double left, double right);
     void enableRightAxis(bool on);
     void setYRightRange(double min, double max);
     void setPanMinOffset(int offset);

@@ -62,7 +62,9 @@ void PlotMarker::setRange(const double& lower, const double& upper)
 
 void PlotMarker::vLayout(const QSize& size)
 {
-    const int p = int(m_poPlot->transform(QwtPlot::yLeft, m_dValue));
+    int p = 0;
+    if (!bPixel(QwtPlot::yLeft, m_dValue, &p))
+        return;
     const int top = m_nOrientation == Above ? p - m_nThicknessPx - 4 : p;
     setGeometry(x(), top, size.width(), m_nThicknessPx + 4);
 }

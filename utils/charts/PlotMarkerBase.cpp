@@ -14,6 +14,15 @@
 
 namespace Utils {
 
+namespace {
+// A pixel position that fits an int with room for widget sizes around it.
+int nClampedPixel(double p)
+{
+    static const double far = 1 << 20;
+    return int(qBound(-far, p, far));
+}
+} // namespace
+
 PlotMarkerBase::PlotMarkerBase(QwtPlot* plot, Mode mode, const QPen& pen, int orientation)
     : QWidget(plot)
     , m_oPen(pen)
@@ -96,7 +105,8 @@ int PlotMarkerBase::nThicknessAxis() const
 void PlotMarkerBase::vComputeThicknessPixels()
 {
     const QwtScaleMap map = m_poPlot->canvasMap(nThicknessAxis());
-    m_nThicknessPx = int(std::fabs(map.transform(m_uThickness) - map.transform(0)));
+    const double px = std::fabs(map.transform(m_uThickness) - map.transform(0));
+    m_nThicknessPx = std::isfinite(px) ? nClampedPixel(px) : 0;
 }
 
 void PlotMarkerBase::setThickness(unsigned thickness)
@@ -225,19 +235,32 @@ void PlotMarkerBase::vSetDraggedValue(double value)
     m_dValue = (m_bNonNegative && value < 0) ? 0 : value;
 }
 
+bool PlotMarkerBase::bPixel(int axis, double value, int* pixel) const
+{
+    const QwtScaleMap map = m_poPlot->canvasMap(axis);
+    if (map.pDist() == 0 || map.sDist() == 0)
+        return false;
+    const double p = map.transform(value);
+    if (!std::isfinite(p))
+        return false;
+    *pixel = nClampedPixel(p);
+    return true;
+}
+
 void PlotMarkerBase::vDragVertically(QMouseEvent* event)
 {
     const QwtScaleMap map = m_poPlot->canvasMap(QwtPlot::yLeft);
     int newTop = y() + event->pos().y() - m_oPressOffset.y();
-    int topLimit = int(map.transform(m_dUpperBound));
-    int bottomLimit = int(map.transform(m_dLowerBound));
-    if (topLimit > bottomLimit)
-        std::swap(topLimit, bottomLimit);
-    newTop = qMax(newTop, topLimit + 1);
-    if (m_nRestriction >= 0)
-        newTop = qMin(newTop, bottomLimit - height());
-    else if (newTop + height() > bottomLimit - 1)
-        newTop = int((bottomLimit - 1) * 1.05 - height());
+    double upperPx = map.transform(m_dUpperBound);
+    double lowerPx = map.transform(m_dLowerBound);
+    if (upperPx > lowerPx)
+        std::swap(upperPx, lowerPx);
+    // The value is read at one edge of the widget, and the whole widget stays strictly between
+    // the bounds' pixels: a dragged mark never passes its neighbour's bound.
+    if (std::isfinite(lowerPx))
+        newTop = qMin(newTop, nClampedPixel(std::ceil(lowerPx)) - height());
+    if (std::isfinite(upperPx))
+        newTop = qMax(newTop, nClampedPixel(std::floor(upperPx)) + 1);
     move(x(), newTop);
     const int edge = m_nOrientation == Above ? geometry().bottom() : geometry().top();
     vSetDraggedValue(map.invTransform(edge));

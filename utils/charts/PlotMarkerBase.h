@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/ChartItem.h"
+#include "utils/charts/ChartItem.h"
 #include "utils/UtilsGlobal.h"
 
 #include <QPen>
@@ -81,6 +81,10 @@ protected:
     virtual Qt::BrushStyle eBandPattern() const;
     virtual Qt::CursorShape eMoveCursor() const;
 
+    // The canvas pixel of a value on an axis; false while the axis has no usable scale (not laid
+    // out yet, or a value the scale cannot place, such as a logarithm of zero). Far-off values are
+    // held at a distance that still fits the widget geometry.
+    bool bPixel(int axis, double value, int* pixel) const;
     void vDragVertically(QMouseEvent* event);
     void vSetDraggedValue(double value);
     void showTextHint();

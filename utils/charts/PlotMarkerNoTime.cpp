@@ -78,7 +78,9 @@ int PlotMarkerNoTime::nThicknessAxis() const
 
 void PlotMarkerNoTime::vLayout(const QSize& size)
 {
-    const int p = int(m_poPlot->transform(QwtPlot::xBottom, m_dValue));
+    int p = 0;
+    if (!bPixel(QwtPlot::xBottom, m_dValue, &p))
+        return;
     const int left = m_nOrientation == Above ? p : p - m_nThicknessPx - 4;
     setGeometry(left, y(), m_nThicknessPx + 4, size.height());
 }

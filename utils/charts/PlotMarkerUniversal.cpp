@@ -61,7 +61,9 @@ void PlotMarkerUniversal::vLayout(const QSize& size)
         PlotMarker::vLayout(size);
         return;
     }
-    const int p = int(m_poPlot->transform(QwtPlot::xBottom, m_dValue));
+    int p = 0;
+    if (!bPixel(QwtPlot::xBottom, m_dValue, &p))
+        return;
     const int left = m_nOrientation == RightOf ? p : p - m_nThicknessPx - 2;
     setGeometry(left, y(), 2, size.height());
 }

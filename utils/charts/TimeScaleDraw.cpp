@@ -21,8 +21,10 @@ TimeScaleDraw::TimeScaleDraw()
 QString TimeScaleDraw::oLabelText(double value, double range, int axisType)
 {
     const QString prefix = axisType == 1 ? QStringLiteral("dd.MM.yyyy \r\n") : QString();
+    // Seconds whenever the visible span is under ten minutes: with minutes alone, neighbouring
+    // labels of a one-minute window would all read the same.
     QString format;
-    if (range < 60000)
+    if (range < 600000)
         format = prefix + "hh:mm:ss";
     else if (range < 86400000)
         format = prefix + "hh:mm";

@@ -18,6 +18,7 @@ void ValueMarker::vSetValue(const double& value, const double& second)
 {
     m_dValue = value;
     m_dSecondValue = second;
+    vFitText();
     update();
 }
 

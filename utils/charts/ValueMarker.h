@@ -22,7 +22,7 @@ public:
     void vSetMarkerText(bool on);
     using ValueMarkerBase::vSetMarkerText;
     // The text the box shows (in custom mode the first of its two texts).
-    QString oDisplayText() const;
+    QString oDisplayText() const override;
 
 protected:
     int nRightEdge() const override;

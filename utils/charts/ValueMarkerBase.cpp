@@ -1,5 +1,6 @@
 #include "utils/charts/ValueMarkerBase.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <qwt_plot.h>
@@ -63,7 +64,14 @@ void ValueMarkerBase::resize(const QSize&)
 
 int ValueMarkerBase::nRightEdge() const
 {
-    return m_nBoxWidth - 1;
+    const int textWidth = QFontMetrics(font()).horizontalAdvance(oDisplayText());
+    return qMax(m_nBoxWidth, textWidth + 2 * m_oPen.width() + 4) - 1;
+}
+
+void ValueMarkerBase::vFitText()
+{
+    if (geometry().right() != nRightEdge())
+        labelUpdate();
 }
 
 void ValueMarkerBase::labelUpdate()

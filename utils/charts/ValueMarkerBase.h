@@ -29,11 +29,16 @@ public:
     void labelUpdate();
     // Keeps a translated label text (not shown).
     void translateElements(QString text);
+    // The text the box shows.
+    virtual QString oDisplayText() const { return QString(); }
 
 protected:
     ValueMarkerBase(QwtPlot* plot, int boxWidth);
-    // The right edge of the box in canvas pixels.
+    // The right edge of the box in canvas pixels: the box is as wide as its text needs in the
+    // font at hand, and never narrower than its nominal width.
     virtual int nRightEdge() const;
+    // Lays the box out again when its text needs another width.
+    void vFitText();
     // Paints the background box and the text, left aligned.
     void vPaintBox(const QString& text);
 

@@ -27,6 +27,7 @@ void ValueMarkerColor::vSetValue(const double& value, const double& second)
     m_dValue = value;
     m_dSecondValue = second;
     m_oDisplayText = "Signal: " + number6(value);
+    vFitText();
     update();
 }
 
@@ -40,6 +41,7 @@ void ValueMarkerColor::vSetValueList(QList<double> values, QList<int> kinds)
         if (i < kinds.size() && kinds.at(i) == 2)
             m_oDisplayText += " S" + QString::number(i - 2) + ": " + number6(values.at(i));
     }
+    vFitText();
 }
 
 void ValueMarkerColor::vSetValueColor(QList<double> values, QString name)
@@ -52,6 +54,7 @@ void ValueMarkerColor::vSetValueColor(QList<double> values, QString name)
     } else if (values.size() == 1) {
         m_oDisplayText = name + "  " + number6(values.at(0));
     }
+    vFitText();
 }
 
 void ValueMarkerColor::vHideSignal(bool hide)

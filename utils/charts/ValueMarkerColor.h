@@ -19,7 +19,7 @@ public:
     void vSetValueColor(QList<double> values, QString name);
     // Stores a flag that the painting does not read.
     void vHideSignal(bool hide);
-    QString oDisplayText() const;
+    QString oDisplayText() const override;
 
 protected:
     ValueMarkerColor(QwtPlot* plot, int boxWidth);

@@ -1,13 +1,16 @@
 #include "utils/csvexport/ExportDialog.h"
 
 #include "ui_ExportDialogUi.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/platform/Prompt.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QSaveFile>
+
+#include <cmath>
 
 namespace Utils {
 
@@ -15,11 +18,24 @@ namespace {
 
 constexpr int kPreviewRows = 10;
 
-// Sample values that mark no measurement (-1000 of older series, -15000) and both ends of a gap
-// (-1500) on the charts' series; they are not data.
+// Sample values that mark no measurement (-10000 of the multi-curve charts, -15000) and both
+// ends of a gap (-1000, -1500) on the charts' series; they are not data.
 bool isMarker(double value)
 {
-    return value == -1000.0 || value == -1500.0 || value == -15000.0;
+    return value == -1000.0 || value == -1500.0 || value == -10000.0 || value == -15000.0;
+}
+
+// A heading as one field: quoted (inner quotes doubled) when it holds the delimiter, a quote or
+// a line break, so that readers find as many columns as there are series.
+QString csvField(const QString& text, const QString& delimiter)
+{
+    const bool quote = (!delimiter.isEmpty() && text.contains(delimiter)) || text.contains(QLatin1Char('"'))
+        || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    if (!quote)
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 } // namespace
@@ -103,8 +119,12 @@ void ExportDialog::vRefreshOutputData()
 QByteArray ExportDialog::oExportData(int first, int end) const
 {
     QString text;
-    if (m_poHeader)
-        text = QStringList(*m_poHeader).join(m_oDelimiter);
+    if (m_poHeader) {
+        QStringList fields;
+        for (const QString& heading : *m_poHeader)
+            fields << csvField(heading, m_oDelimiter);
+        text = fields.join(m_oDelimiter);
+    }
     text += QLatin1Char('\n');
     if (!m_poData || m_poData->isEmpty() || !m_poData->first())
         return text.toUtf8();
@@ -116,13 +136,15 @@ QByteArray ExportDialog::oExportData(int first, int end) const
         if (isMarker(reference->pyData()[row]))
             continue;
         const auto time = static_cast<qint64>(reference->pxData()[row]);
-        text += QDateTime::fromMSecsSinceEpoch(time).toString(QStringLiteral("dd-MM-yyyy hh:mm:ss.zzz"));
+        // Files are written in the C locale whatever the user's (no native digits).
+        text += QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(time), QStringLiteral("dd-MM-yyyy hh:mm:ss.zzz"));
         for (const ValueOverTime* series : *m_poData) {
             text += m_oDelimiter;
             if (!series || series->size() <= row)
                 continue;
             const double value = series->pyData()[row];
-            if (!isMarker(value))
+            // No-value markers, NaN and infinities are empty cells.
+            if (!isMarker(value) && std::isfinite(value))
                 text += QString::number(value, 'f', m_nPrecision);
         }
         text += QLatin1Char('\n');

@@ -8,7 +8,7 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 
 #include <QComboBox>

@@ -16,7 +16,7 @@
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Prompt.h"
 

@@ -1,17 +1,20 @@
 // Time series, curves drawn straight from them, chart items and the chart plotter.
-#include "utils/ChartItem.h"
-#include "utils/ChartPlotter.h"
-#include "utils/ChartThresholdManager.h"
-#include "utils/CurveFactory.h"
-#include "utils/CustomCurve.h"
+#include "utils/charts/ChartItem.h"
+#include "utils/charts/ChartPlotter.h"
+#include "utils/charts/ChartThresholdManager.h"
+#include "utils/charts/CurveFactory.h"
+#include "utils/charts/CustomCurve.h"
 #include "utils/TimeValueData.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotMarker.h"
 #include "utils/platform/Prompt.h"
+#include "utils/print/PlotDocument.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +22,9 @@
 #include <cmath>
 #include <limits>
 
+#include <qwt_legend.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_renderer.h>
 #include <qwt_plot_marker.h>
 #include <qwt_point_data.h>
 
@@ -44,6 +50,8 @@ private slots:
 
     void curveDrawsStraightFromSeries();
     void factoryGivesOneCurvePerSeries();
+    void curveDrawsTheClippedPicture_data();
+    void curveDrawsTheClippedPicture();
     void factoryForgetsDeletedSeriesAndCurves();
 
     void chartItemBase();
@@ -52,6 +60,7 @@ private slots:
 
     void plotterLabels();
     void plotterExportsDocument();
+    void plotterLegendAndLabelsStayReadable();
 };
 
 namespace {
@@ -247,20 +256,84 @@ void TestChartData::curveDrawsStraightFromSeries()
     QCOMPARE(curve->sample(0), QPointF(1000, 7));
     for (int i = 1; i < 5000; ++i)
         series.vAppend(i, 1000 + i);
-    auto* raw = dynamic_cast<QwtCPointerData*>(curve->data());
-    QVERIFY(raw);
-    QCOMPARE(raw->xData(), series.pxData());
-    QCOMPARE(raw->yData(), series.pyData());
+    QCOMPARE(curve->pxData(), series.pxData());
+    QCOMPARE(curve->pyData(), series.pyData());
     QCOMPARE(int(curve->dataSize()), 5000);
+    // One data object serves every append.
+    const QwtSeriesData<QPointF>* data = curve->data();
+    series.vAppend(1, 7000);
+    QCOMPARE(curve->data(), data);
+    QCOMPARE(int(curve->dataSize()), 5001);
+    QCOMPARE(curve->boundingRect(), QRectF(1000, 1, 6000, 4998));
 
-    // A silent trim reaches the curve when its owner hands the arrays over.
+    // A trim wakes no owner, but the curve draws the moved arrays and the new size.
     series.vEraseFirstValues(1000);
-    curve->vUpdateData(series.pxData(), series.pyData(), series.size());
-    QCOMPARE(int(curve->dataSize()), 4000);
+    QCOMPARE(int(curve->dataSize()), 4001);
     QCOMPARE(curve->sample(0), QPointF(2000, 1000));
+    QCOMPARE(curve->boundingRect(), QRectF(2000, 1, 5000, 4998));
+    // A changed value without a change of size renews the bounds as well.
+    series.vReplace(0, 9000, 2000);
+    QCOMPARE(curve->boundingRect(), QRectF(2000, 1, 5000, 8999));
 
     series.vClear();
     QCOMPARE(int(curve->dataSize()), 0);
+}
+
+void TestChartData::curveDrawsTheClippedPicture_data()
+{
+    QTest::addColumn<double>("yLower");
+    QTest::addColumn<double>("yUpper");
+    QTest::addColumn<double>("xUpper");
+    QTest::addColumn<int>("penWidth");
+    QTest::newRow("all samples inside") << 0.0 << 300.0 << 12000.0 << 1;
+    QTest::newRow("inside, wide pen") << 0.0 << 300.0 << 12000.0 << 4;
+    QTest::newRow("peaks above the canvas") << 0.0 << 200.0 << 12000.0 << 1;
+    QTest::newRow("older samples left of the canvas") << 0.0 << 300.0 << 7000.0 << 2;
+    QTest::newRow("a gap of NaN samples") << 0.0 << 300.0 << 12000.0 << 1;
+}
+
+// The curve skips polygon clipping when every sample lies inside the canvas; the picture is the
+// one a plain clipped curve draws from the same samples, wherever the samples lie.
+void TestChartData::curveDrawsTheClippedPicture()
+{
+    QFETCH(double, yLower);
+    QFETCH(double, yUpper);
+    QFETCH(double, xUpper);
+    QFETCH(int, penWidth);
+    ValueOverTime series;
+    const bool gap = QByteArray(QTest::currentDataTag()).contains("NaN");
+    for (int i = 0; i < 20000; ++i) {
+        const bool missing = gap && i >= 9000 && i < 9100;
+        series.vAppend(missing ? std::numeric_limits<double>::quiet_NaN() : 150 + 100 * std::sin(i * 0.003) + (i % 7),
+                       2000 + i * 0.5);
+    }
+
+    const auto render = [&](bool plain) {
+        QwtPlot plot;
+        plot.setAxisScale(QwtPlot::yLeft, yLower, yUpper);
+        plot.setAxisScale(QwtPlot::xBottom, 1000, xUpper);
+        plot.resize(800, 300);
+        Utils::CurveFactory factory(&plot);
+        QwtPlotCurve* curve = nullptr;
+        if (plain) {
+            curve = new QwtPlotCurve;
+            curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
+            curve->setRawSamples(series.pxData(), series.pyData(), series.size());
+            curve->attach(&plot);
+        } else {
+            curve = factory.poAttachData(&series);
+        }
+        curve->setPen(QPen(Qt::darkBlue, penWidth));
+        plot.replot();
+        QImage image(800, 300, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QwtPlotRenderer().renderTo(&plot, image);
+        return image;
+    };
+    const QImage fast = render(false);
+    const QImage clipped = render(true);
+    QCOMPARE(fast.size(), clipped.size());
+    QVERIFY(fast == clipped);
 }
 
 void TestChartData::factoryGivesOneCurvePerSeries()
@@ -309,6 +382,31 @@ void TestChartData::factoryForgetsDeletedSeriesAndCurves()
     factory.vSetPlotter(&plot2);
     ValueOverTime fresh;
     QVERIFY(factory.poAttachData(&fresh));
+
+    // A series deleted under its curve leaves the curve empty, not drawing from freed arrays.
+    auto doomed = std::make_unique<ValueOverTime>();
+    for (int i = 0; i < 100; ++i)
+        doomed->vAppend(i, 10 + i);
+    Utils::CustomCurve* orphan = factory.poAttachData(doomed.get());
+    QCOMPARE(int(orphan->dataSize()), 100);
+    doomed.reset();
+    QCOMPARE(int(orphan->dataSize()), 0);
+    QVERIFY(!orphan->pxData() && !orphan->pyData());
+    plot2.replot();
+
+    // The same when the factory went first.
+    auto lasting = std::make_unique<ValueOverTime>();
+    lasting->vAppend(1, 1);
+    lasting->vAppend(2, 2);
+    Utils::CustomCurve* kept = nullptr;
+    {
+        Utils::CurveFactory shortLived(&plot2);
+        kept = shortLived.poAttachData(lasting.get());
+    }
+    QCOMPARE(int(kept->dataSize()), 2);
+    lasting.reset();
+    QCOMPARE(int(kept->dataSize()), 0);
+    plot2.replot();
 }
 
 void TestChartData::chartItemBase()
@@ -436,8 +534,62 @@ void TestChartData::plotterExportsDocument()
     Utils::Prompt::setHandler(nullptr);
     QCOMPARE(asked.kind, Utils::Prompt::Kind::SaveFile);
     QCOMPARE(asked.title, QString("Export File Name"));
-    QVERIFY(asked.filter.startsWith("PDF Documents (*.pdf);;SVG Documents (*.svg);;Postscript Documents (*.ps)"));
+    // Qt 5 writes no PostScript: only what can be written is offered.
+    QCOMPARE(asked.filter, Utils::PlotDocument::oExportFilters().join(";;"));
+    QVERIFY(!asked.filter.contains("*.ps"));
     QVERIFY(QFileInfo(target).size() > 0);
+
+    // A file that cannot be written is reported, not passed over in silence.
+    QList<Utils::Prompt::Request> requests;
+    Utils::Prompt::setHandler([&](const Utils::Prompt::Request& request) {
+        requests << request;
+        Utils::Prompt::Answer answer;
+        answer.files << dir.filePath("missing-folder/chart.pdf");
+        answer.accepted = true;
+        return answer;
+    });
+    QVERIFY(QMetaObject::invokeMethod(&plotter, "vExportDocument"));
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.last().kind, Utils::Prompt::Kind::Message);
+    QCOMPARE(requests.last().icon, QMessageBox::Warning);
+
+    // Printing asks through the documents' dialog hook; a cancelled dialog prints nothing.
+    int dialogs = 0;
+    Utils::PlotDocument::setPrintDialogHandler([&dialogs](QPrinter*) {
+        ++dialogs;
+        return false;
+    });
+    requests.clear();
+    QVERIFY(QMetaObject::invokeMethod(&plotter, "vPrintDocument"));
+    Utils::PlotDocument::setPrintDialogHandler(nullptr);
+    Utils::Prompt::setHandler(nullptr);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(requests.size(), 0);
+}
+
+void TestChartData::plotterLegendAndLabelsStayReadable()
+{
+    Utils::ChartPlotter plotter;
+    ValueOverTime series;
+    series.vAppend(1, 1000);
+    series.vAppend(2, 2000);
+    Utils::CustomCurve* curve = plotter.poCurveFactory()->poAttachData(&series);
+    auto* legend = qobject_cast<QwtLegend*>(plotter.poPlot()->legend());
+    QVERIFY(legend);
+    plotter.poPlot()->updateLegend();
+    // A nameless curve has no legend entry (no bare square); once named it has one.
+    QVERIFY(legend->legendWidgets(plotter.poPlot()->itemToInfo(curve)).isEmpty());
+    curve->setTitle("Signal");
+    plotter.poPlot()->updateLegend();
+    QCOMPARE(legend->legendWidgets(plotter.poPlot()->itemToInfo(curve)).size(), 1);
+
+    // The current value stands on the left, the minimum and maximum labels on the right.
+    plotter.setCurrentValue(240);
+    plotter.vSetMaxMarker(245);
+    plotter.vSetMinMarker(10);
+    QVERIFY(plotter.poCurrentValueMarker()->labelAlignment() & Qt::AlignLeft);
+    QVERIFY(plotter.poMaxMarker()->labelAlignment() & Qt::AlignRight);
+    QVERIFY(plotter.poMinMarker()->labelAlignment() & Qt::AlignRight);
 }
 
 QTEST_MAIN(TestChartData)

@@ -1,6 +1,6 @@
 // The plot with its navigation tools, the draggable markers, value boxes, the range selector
 // and the timeline navigators, driven offscreen with scripted mouse and wheel events.
-#include "utils/CurveFactory.h"
+#include "utils/charts/CurveFactory.h"
 #include "utils/Observer.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/ChartTimeLineIndependent.h"
@@ -38,6 +38,7 @@
 
 #include <qwt_plot_canvas.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_engine.h>
 #include <qwt_scale_widget.h>
 
 using Utils::Plot;
@@ -140,11 +141,15 @@ private slots:
     void hintKeepsItsPrefix();
     void noTimeMarkerReportsEveryIndex();
     void universalMarkerReportsWhileDragging();
+    void markerWithoutUsableScaleStaysPut_data();
+    void markerWithoutUsableScaleStaysPut();
 
     // Value boxes
     void valueBoxText_data();
     void valueBoxText();
     void listBoxTexts();
+    void boxesFitTheirText_data();
+    void boxesFitTheirText();
 
     // Range selector
     void selectorRefusesNarrowRanges();
@@ -443,10 +448,13 @@ void TestChartWidgets::timeLabels_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("format");
     QTest::newRow("under a minute") << 59999.0 << 0 << "hh:mm:ss";
-    QTest::newRow("one minute") << 60000.0 << 0 << "hh:mm";
+    QTest::newRow("one minute") << 60000.0 << 0 << "hh:mm:ss";
+    QTest::newRow("under ten minutes") << 599999.0 << 0 << "hh:mm:ss";
+    QTest::newRow("ten minutes") << 600000.0 << 0 << "hh:mm";
     QTest::newRow("under a day") << 86399999.0 << 0 << "hh:mm";
     QTest::newRow("a day") << 86400000.0 << 0 << "dd.MM.yyyy";
     QTest::newRow("date and seconds") << 1000.0 << 1 << "dd.MM.yyyy \r\nhh:mm:ss";
+    QTest::newRow("date and seconds, a minute") << 60000.0 << 1 << "dd.MM.yyyy \r\nhh:mm:ss";
     QTest::newRow("date and minutes") << 3600000.0 << 1 << "dd.MM.yyyy \r\nhh:mm";
     QTest::newRow("a day with date type") << 90000000.0 << 1 << "dd.MM.yyyy";
 }
@@ -562,12 +570,14 @@ void TestChartWidgets::lowerMarkEmitsOnceAtDragEnd()
 void TestChartWidgets::markerRestrictionBoundsTheDrag()
 {
     auto plot = shownPlot();
-    const int bottomLimit = int(plot->transform(QwtPlot::yLeft, 0));
+    const int bottomLimit = int(std::ceil(plot->transform(QwtPlot::yLeft, 0)));
+    // The default restriction holds at the bound as well: the mark never passes it.
     Utils::PlotMarker loose(plot.get(), Utils::PlotMarker::ModeThreshold);
     loose.setMoveable(true);
     loose.setValue(150.0);
     drag(&loose, QPoint(10, 1), QPoint(10, 2000));
-    QCOMPARE(loose.y(), int((bottomLimit - 1) * 1.05 - loose.height()));
+    QCOMPARE(loose.y() + loose.height(), bottomLimit);
+    QVERIFY(loose.value() >= 0);
 
     Utils::PlotMarker strict(plot.get(), Utils::PlotMarker::ModeThreshold);
     strict.setMoveable(true);
@@ -575,6 +585,7 @@ void TestChartWidgets::markerRestrictionBoundsTheDrag()
     strict.setValue(150.0);
     drag(&strict, QPoint(10, 1), QPoint(10, 2000));
     QCOMPARE(strict.y() + strict.height(), bottomLimit);
+    QVERIFY(strict.value() >= 0);
 
     // Upwards the top bound holds.
     drag(&strict, QPoint(10, 1), QPoint(10, -2000));
@@ -699,6 +710,40 @@ void TestChartWidgets::universalMarkerReportsWhileDragging()
     QVERIFY(lower < vertical && vertical > lower && lower != vertical);
 }
 
+void TestChartWidgets::markerWithoutUsableScaleStaysPut_data()
+{
+    QTest::addColumn<QString>("plotName"); // "0": a horizontal mark, "1": a vertical one
+    QTest::addColumn<bool>("logarithmic");
+    QTest::addColumn<double>("value");
+    QTest::newRow("vertical, huge value") << "1" << false << 1e300;
+    QTest::newRow("vertical, zero on a log axis") << "1" << true << 0.0;
+    QTest::newRow("horizontal, huge value") << "0" << false << -1e300;
+    QTest::newRow("horizontal, zero on a log axis") << "0" << true << 0.0;
+}
+
+// A mark whose value the axis cannot place (a logarithm of zero, a value millions of canvases
+// away) keeps a geometry the window system can hold; no pixel arithmetic overflows.
+void TestChartWidgets::markerWithoutUsableScaleStaysPut()
+{
+    QFETCH(QString, plotName);
+    QFETCH(bool, logarithmic);
+    QFETCH(double, value);
+    auto plot = shownPlot();
+    plot->setObjectName(plotName);
+    const int axis = plotName == "1" ? QwtPlot::xBottom : QwtPlot::yLeft;
+    if (logarithmic)
+        plot->setAxisScaleEngine(axis, new QwtLogScaleEngine);
+    plot->setAxisScale(axis, 1, 1000);
+    plot->replot();
+    Utils::PlotMarkerUniversal marker(plot.get(), Utils::PlotMarkerUniversal::ModeLine);
+    marker.setThickness(5);
+    marker.setValue(value);
+    marker.vItemChanged();
+    const int far = 1 << 21;
+    QVERIFY2(qAbs(marker.x()) < far && qAbs(marker.y()) < far,
+             qPrintable(QStringLiteral("%1, %2").arg(marker.x()).arg(marker.y())));
+}
+
 void TestChartWidgets::valueBoxText_data()
 {
     QTest::addColumn<double>("value");
@@ -728,6 +773,48 @@ void TestChartWidgets::valueBoxText()
     box.vSetMarkerText(markerText);
     box.vSetValue(value, 0);
     QCOMPARE(box.oDisplayText(), expected);
+}
+
+void TestChartWidgets::boxesFitTheirText_data()
+{
+    QTest::addColumn<bool>("colour");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<int>("precision");
+    QTest::newRow("value box, 101.4") << false << QList<double>{101.4} << 1;
+    QTest::newRow("value box, six digits and three decimals") << false << QList<double>{-123456.789} << 3;
+    QTest::newRow("colour box, three channels") << true << QList<double>{255, 255, 255} << 0;
+    QTest::newRow("colour box, large channels") << true << QList<double>{-99999.5, 88888.25, 77777.75} << 0;
+}
+
+// However wide the installed font draws the text, the box holds all of it, and it keeps its
+// nominal width for short texts.
+void TestChartWidgets::boxesFitTheirText()
+{
+    QFETCH(bool, colour);
+    QFETCH(QList<double>, values);
+    QFETCH(int, precision);
+    Plot plot(nullptr, true);
+    std::unique_ptr<Utils::ValueMarkerBase> box;
+    QString text;
+    int nominal = 0;
+    if (colour) {
+        auto* c = new Utils::ValueMarkerColor(&plot);
+        box.reset(c);
+        nominal = c->width();
+        c->vSetValueColor(values, QStringLiteral("Signal"));
+        text = c->oDisplayText();
+        QVERIFY(text.contains(QLatin1String("B: ")));
+    } else {
+        auto* v = new Utils::ValueMarker(&plot);
+        box.reset(v);
+        nominal = v->width();
+        v->vSetValuePrecision(precision);
+        v->vSetValue(values.first(), 0);
+        text = v->oDisplayText();
+    }
+    QVERIFY(box->width() >= nominal);
+    QVERIFY2(box->width() >= QFontMetrics(box->font()).horizontalAdvance(text),
+             qPrintable(QStringLiteral("%1: %2 pixels").arg(text).arg(box->width())));
 }
 
 void TestChartWidgets::listBoxTexts()

@@ -1,4 +1,4 @@
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/csvexport/ExportDialog.h"
 #include "utils/platform/Prompt.h"
 
@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 
 #include <ctime>
+#include <limits>
 
 using Utils::ExportDialog;
 using Utils::Prompt;
@@ -44,6 +45,7 @@ private slots:
     void delimiterFromOptions_data();
     void delimiterFromOptions();
     void previewShowsFirstRows();
+    void noValuesAreEmptyCellsAndHeadingsQuoted();
     void fileChoiceGatesOptionsAndWriting();
     void replacesExistingFile();
     void refusesUnwritablePath();
@@ -205,6 +207,34 @@ void TestCsvExport::previewShowsFirstRows()
     const QList<const ValueOverTime*> none;
     ExportDialog empty(&none, &m_header);
     QCOMPARE(preview(empty).split('\n', Qt::SkipEmptyParts), QStringList { "Time,Signal,Second" });
+}
+
+void TestCsvExport::noValuesAreEmptyCellsAndHeadingsQuoted()
+{
+    // The multi-curve charts' "no value" (-10000), NaN and infinities are no data: empty cells,
+    // and a row whose first series has no value is left out. Headings that hold the delimiter
+    // or a quote are quoted.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double first[] = { 1, 2, nan, 4, -10000 };
+    const double second[] = { -10000, inf, 3, -inf, 5 };
+    ValueOverTime a;
+    ValueOverTime b;
+    for (int i = 0; i < 5; ++i) {
+        a.vAppend(first[i], kStart + 1000.0 * i);
+        b.vAppend(second[i], kStart + 1000.0 * i);
+    }
+    const QList<const ValueOverTime*> series { &a, &b };
+    const QList<QString> header { "Time", "a,b", "say \"hi\"" };
+    ExportDialog dialog(&series, &header);
+    QCOMPARE(preview(dialog).split('\n', Qt::SkipEmptyParts),
+             QStringList({ "Time,\"a,b\",\"say \"\"hi\"\"\"", "15-12-2025 12:00:00.000,1,",
+                           "15-12-2025 12:00:01.000,2,", "15-12-2025 12:00:02.000,,3",
+                           "15-12-2025 12:00:03.000,4," }));
+    // With a semicolon the comma heading needs no quotes.
+    box(dialog, "CB_Comma")->setChecked(false);
+    box(dialog, "CB_Semicolon")->setChecked(true);
+    QCOMPARE(preview(dialog).section('\n', 0, 0), QStringLiteral("Time;a,b;\"say \"\"hi\"\"\""));
 }
 
 void TestCsvExport::fileChoiceGatesOptionsAndWriting()

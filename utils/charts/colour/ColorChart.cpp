@@ -1,8 +1,10 @@
 #include "utils/charts/colour/ColorChart.h"
 
-#include "utils/CurveFactory.h"
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ChartHistory.h"
+#include "utils/charts/SampleNumber.h"
+#include "utils/charts/CurveFactory.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/ValueMarker.h"
@@ -327,6 +329,11 @@ void ColorChart::vAppendData(const double& red, const double& green, const doubl
     d->m_series[1].vAppend(green, now);
     d->m_series[2].vAppend(blue, now);
     d->m_series[0].vAppend(red, now);
+    // The live history is bounded like every chart's; the three series are cut alike.
+    int dropped = 0;
+    for (ValueOverTime& series : d->m_series)
+        dropped = qMax(dropped, ChartHistory::nTrim(series));
+    d->m_nFirstIndex = qMax(0, d->m_nFirstIndex - dropped);
     if (d->red().size() <= 1) {
         const double span = d->dOverviewSpan();
         d->m_poTimeLine->vUpdateXAxisScale(now - 10, now - 10 + span);
@@ -409,14 +416,8 @@ void ColorChart::timeLineRangeUpdated(const double& left, const double& right)
     std::array<QRectF, 3> kept;
     for (int i = 0; i < 3; ++i)
         kept[size_t(i)] = d->m_plots[size_t(i)]->zoomReset(left);
-    for (Plot* plot : d->m_plots) {
-        plot->setAxisScale(QwtPlot::xBottom, left, right);
-        plot->setZoomBase();
-    }
-    for (Plot* plot : d->m_plots) {
-        plot->replot();
-        plot->setZoomBase();
-    }
+    for (Plot* plot : d->m_plots)
+        plot->vShowTimeRange(left, right);
     const qint64 span = qint64(right - left);
     if (span == d->m_nSpan)
         for (int i = 0; i < 3; ++i)
@@ -577,17 +578,25 @@ std::string ColorChart::dataToString() const
         return text;
     const double* times = red.pxData();
     const double* reds = red.pyData();
+    if (!SampleNumber::bWritable(times[0]))
+        return text;
     const qint64 t0 = qint64(times[0]);
     int greenCursor = 0;
     int blueCursor = 0;
     for (int i = 0; i < n; ++i) {
+        // The form has no "no value": a sample that is no usable number leaves its record out.
+        const double green = dValueAt(d->m_series[1], times[i], greenCursor);
+        const double blue = dValueAt(d->m_series[2], times[i], blueCursor);
+        if (!SampleNumber::bWritable(times[i]) || !SampleNumber::bWritable(reds[i])
+            || !SampleNumber::bWritable(green) || !SampleNumber::bWritable(blue))
+            continue;
         text += i == 0 ? oHex(double(t0)) : oHex(times[i] - double(t0));
         text += ':';
         text += oHex(reds[i]);
         text += ':';
-        text += oHex(dValueAt(d->m_series[1], times[i], greenCursor));
+        text += oHex(green);
         text += ':';
-        text += oHex(dValueAt(d->m_series[2], times[i], blueCursor));
+        text += oHex(blue);
         text += ';';
     }
     return text;
@@ -613,6 +622,8 @@ void ColorChart::appendData(const std::string& text)
     }
     if (loaded[0].size() == 0)
         return;
+    for (ValueOverTime& series : loaded)
+        ChartHistory::nTrim(series);
     d->m_series[1] = loaded[1];
     d->m_series[2] = loaded[2];
     d->m_series[0] = loaded[0];

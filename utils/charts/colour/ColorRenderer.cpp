@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -107,13 +108,15 @@ void ColorRenderer::vBuildValueDisplay(bool showValues)
     static const char* const names[] = {"label", "redValue", "label_2", "greenValue", "label_3", "blueValue"};
     QFont bold = display->font();
     bold.setBold(true);
+    // Room for three digits in the font at hand, at least the nominal 21 pixels.
+    const int valueWidth = qMax(21, QFontMetrics(bold).horizontalAdvance(QStringLiteral("888")) + 2);
     for (int i = 0; i < 6; ++i) {
         QLabel* label = new QLabel(display);
         label->setObjectName(QString::fromLatin1(names[i]));
         label->setFont(bold);
         if (i % 2 == 1) {
-            label->setMinimumWidth(21);
-            label->setMaximumWidth(21);
+            label->setMinimumWidth(valueWidth);
+            label->setMaximumWidth(valueWidth);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         grid->addWidget(label, 0, i);

@@ -1,6 +1,7 @@
 #include "utils/charts/generic/ChartTextForm.h"
 
-#include "utils/ValueOverTime.h"
+#include "utils/charts/SampleNumber.h"
+#include "utils/charts/ValueOverTime.h"
 
 #include <QByteArray>
 
@@ -52,17 +53,14 @@ double dHexadecimal(const std::pair<const char*, const char*>& field)
 void ChartTextForm::vAppendInteger(std::string& out, double value)
 {
     char buffer[32];
-    const double truncated = std::trunc(value);
-    const long long whole = std::isfinite(truncated)
-        ? static_cast<long long>(std::max(-9.2e18, std::min(9.2e18, truncated)))
-        : 0;
+    const long long whole = SampleNumber::nWhole(value, qint64(noValue));
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole);
     out.append(buffer, result.ptr);
 }
 
 void ChartTextForm::vAppendNumber(std::string& out, double value)
 {
-    if (!std::isfinite(value) || value == std::trunc(value)) {
+    if (!SampleNumber::bWritable(value) || value == std::trunc(value)) {
         vAppendInteger(out, value);
         return;
     }
@@ -73,6 +71,8 @@ void ChartTextForm::vAppendNumber(std::string& out, double value)
 
 void ChartTextForm::vAppendFixed3(std::string& out, double value)
 {
+    if (!SampleNumber::bWritable(value))
+        value = noValue;
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
     out.append(buffer, result.ptr);
@@ -91,7 +91,12 @@ std::string ChartTextForm::sWriteRelative(const std::vector<const ValueOverTime*
     const double* times = columns[0]->pxData();
     const double t0 = std::trunc(times[0]);
     out.reserve(size_t(n) * (8 + 7 * columns.size()));
+    if (!SampleNumber::bWritable(t0))
+        return out;
     for (int j = 0; j < n; ++j) {
+        // A record without a usable time is left out.
+        if (!SampleNumber::bWritable(times[j]))
+            continue;
         vAppendInteger(out, j == 0 ? t0 : times[j] - t0);
         out += ':';
         for (size_t k = 0; k < columns.size(); ++k) {
@@ -108,6 +113,8 @@ std::string ChartTextForm::sWriteAbsolute(const ValueOverTime& series)
     const int n = series.size();
     out.reserve(size_t(n) * 24);
     for (int j = 0; j < n; ++j) {
+        if (!SampleNumber::bWritable(series.pxData()[j]))
+            continue;
         vAppendFixed3(out, series.pxData()[j]);
         out += ':';
         vAppendFixed3(out, series.pyData()[j]);
@@ -139,9 +146,13 @@ bool bReadDecimal(const std::string& data, char separator, int nValues, bool bSt
                 ok = false;
             return;
         }
-        out.times.push_back(time(dDecimal(fields[0])));
+        // A record whose time is no usable number is left out; such a value reads as no value.
+        const double field = dDecimal(fields[0]);
+        if (!SampleNumber::bWritable(field))
+            return;
+        out.times.push_back(time(field));
         for (int i = 1; i <= nValues; ++i)
-            out.values.push_back(dDecimal(fields[size_t(i)]));
+            out.values.push_back(SampleNumber::dRead(dDecimal(fields[size_t(i)]), ChartTextForm::noValue));
     });
     if (!ok)
         out = ChartTextForm::Records();
@@ -181,6 +192,8 @@ void ChartTextForm::vReadHexadecimal(const std::string& data, int nValues, Recor
         if (int(fields.size()) != nValues + 1)
             return;
         const double field = dHexadecimal(fields[0]);
+        if (!SampleNumber::bWritable(field))
+            return;
         double time = origin + field;
         if (record == 0) {
             origin = field;
@@ -188,7 +201,7 @@ void ChartTextForm::vReadHexadecimal(const std::string& data, int nValues, Recor
         }
         out.times.push_back(time);
         for (int i = 1; i <= nValues; ++i)
-            out.values.push_back(dHexadecimal(fields[size_t(i)]));
+            out.values.push_back(SampleNumber::dRead(dHexadecimal(fields[size_t(i)]), noValue));
     });
 }
 

@@ -51,6 +51,10 @@ public:
     static void vAppendNumber(std::string& out, double value);
     static void vAppendInteger(std::string& out, double value);
     static void vAppendFixed3(std::string& out, double value);
+
+    // Written in place of a value that is no number, infinite or too large, and read in place of
+    // one: the generic chart's "no measurement".
+    static constexpr double noValue = -15000;
 };
 
 } // namespace Charts

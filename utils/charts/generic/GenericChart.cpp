@@ -1,11 +1,14 @@
 #include "utils/charts/generic/GenericChart.h"
 
-#include "utils/CurveFactory.h"
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ChartHistory.h"
+
+#include "utils/charts/CurveFactory.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/KPlotMagnifierXAxis.h"
 #include "utils/charts/Plot.h"
+#include "utils/charts/PlotRowLayout.h"
 #include "utils/charts/ValueMarker.h"
 #include "utils/charts/generic/ChartTextForm.h"
 #include "utils/charts/generic/IndependentTimeLineForm.h"
@@ -40,8 +43,8 @@ namespace Charts {
 
 namespace {
 
-const int historyLimit = 900000;
-const int historyCut = 225000;
+const int historyLimit = ChartHistory::limit;
+const int historyCut = ChartHistory::cut;
 const double gapMarker = -1500;
 const double noMeasurement = -15000;
 const double keepSecondValue = -65000;
@@ -49,8 +52,6 @@ const double gapLimit = 15000;
 const double jumpLimit = 1500;
 const double timelineBaseline = -35000;
 
-const char* const scrollAreaStyle = "QScrollArea {border: 0px; margin: 0px; padding:0px;}";
-const char* const rowStyle = "QWidget {border: 0px; margin: 0px; padding:0px;}";
 const char* const zoomBarButtonStyle =
     "QPushButton { margin: 0px; padding: 0px; border: 1px solid #8f8f91; border-radius: 6px;"
     " background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f6f7fa, stop: 1 #dadbde); }"
@@ -116,16 +117,6 @@ public:
 
     CustomCurve* poPlotCurve(int k) const { return curveFactories[k]->poCurve(series[k]); }
     CustomCurve* poTimelineCurve(int k) const { return timeline->poCurveFactory()->poCurve(series[k]); }
-
-    // Every curve drawing from `s` takes its current arrays and size.
-    void vRefreshCurves(ValueOverTime* s) const
-    {
-        for (CurveFactory* f : curveFactories)
-            if (CustomCurve* c = f->poCurve(s))
-                c->vUpdateData(s->pxData(), s->pyData(), s->size());
-        if (CustomCurve* c = timeline->poCurveFactory()->poCurve(s))
-            c->vUpdateData(s->pxData(), s->pyData(), s->size());
-    }
 };
 
 GenericChart::GenericChart(int count, QWidget* parent, QMainWindow* dockHost, bool rightMarkers, bool centralFirst)
@@ -335,6 +326,8 @@ void GenericChart::vAppend(int plot, const double& data, bool update, const doub
     // The history stays bounded even while nothing is drawn (paused, paged back).
     if (s->size() > historyLimit)
         vTrimHistory(plot);
+    else if (withExtra)
+        vTrimExtraHistory();
 }
 
 void GenericChart::vUpdateValueMarker(int plot, const double& data, const double& data1)
@@ -579,16 +572,20 @@ void GenericChart::vTrimHistory(int k)
     ValueOverTime* s = d->series[k];
     s->vEraseFirstValues(historyCut);
     d->drawnFrom[k] = qMax(0.0, d->drawnFrom[k] - historyCut);
-    // Removing samples does not notify: hand the curves the moved arrays and the new size at once.
-    d->vRefreshCurves(s);
-    if (!d->extraSeries.isEmpty()) {
-        ValueOverTime* extra = d->extraSeries[0];
-        if (extra->size() >= historyCut) {
-            extra->vEraseFirstValues(historyCut);
-            d->vRefreshCurves(extra);
-        }
-        d->drawnFromExtra[0] = qMax(0, extra->size() - 1);
-    }
+    vTrimExtraHistory();
+}
+
+void GenericChart::vTrimExtraHistory()
+{
+    // The extra line is cut by its own length, so it stays aligned in time with the signal it
+    // accompanies however many signals are cut.
+    if (d->extraSeries.isEmpty())
+        return;
+    ValueOverTime* extra = d->extraSeries[0];
+    if (extra->size() <= historyLimit)
+        return;
+    extra->vEraseFirstValues(historyCut);
+    d->drawnFromExtra[0] = qMax(0.0, d->drawnFromExtra[0] - historyCut);
 }
 
 void GenericChart::dataUpdated()
@@ -769,65 +766,28 @@ void GenericChart::UpdateLayout()
         updateLayoutUsingDockableItems();
         return;
     }
-    QVBoxLayout* chartLayout = new QVBoxLayout(this);
-    chartLayout->setSpacing(0);
-    chartLayout->setContentsMargins(0, 0, 0, 0);
-    QScrollArea* outer = new QScrollArea;
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setStyleSheet(scrollAreaStyle);
-    outer->setWidgetResizable(true);
-    QWidget* inner = new QWidget;
-    QVBoxLayout* innerLayout = new QVBoxLayout(inner);
-    innerLayout->setContentsMargins(0, 0, 0, 0);
-    outer->setWidget(inner);
-    chartLayout->addWidget(outer);
-
-    int next = 0;
-    int heights = 0;
-    for (int r = 0; r < d->layoutRows.size(); ++r) {
-        // Parented to the inner widget so that a row left unfinished is not lost.
-        QWidget* row = new QWidget(inner);
-        row->hide();
-        if (m_bLabels) {
-            QWidget* labels = new QWidget;
-            QHBoxLayout* labelLayout = new QHBoxLayout(labels);
-            labelLayout->setContentsMargins(0, 0, 0, 0);
-            while (d->chartLabels.size() <= r)
-                d->chartLabels.append(new QLabel(QString()));
-            while (d->statusTextLabels.size() <= r)
-                d->statusTextLabels.append(new QLabel);
-            setCustomLabelsFont(r, "Segoe UI", 12, false);
-            labelLayout->addWidget(d->chartLabels[r], 0, Qt::AlignLeft);
-            labelLayout->addWidget(d->statusTextLabels[r], 0, Qt::AlignRight);
-            d->chartLabels[r]->hide();
-            d->statusTextLabels[r]->hide();
-            innerLayout->addWidget(labels);
-        }
-        row->setStyleSheet(rowStyle);
-        QHBoxLayout* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        int height = 0;
-        for (int c = 0; c < d->layoutRows[r]; ++c) {
-            if (next >= count())
-                return;
-            rowLayout->addWidget(d->plots[next]->embedZoomToolBar());
-            height = d->plots[next]->height();
-            ++next;
-        }
-        QScrollArea* rowArea = new QScrollArea;
-        d->rowScrollAreas.append(rowArea);
-        rowArea->setContentsMargins(0, 0, 0, 0);
-        rowArea->setStyleSheet(scrollAreaStyle);
-        rowArea->setWidget(row);
-        row->show();
-        rowArea->setWidgetResizable(true);
-        rowArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        innerLayout->addWidget(rowArea, 1);
-        heights += height;
-    }
-    innerLayout->addWidget(d->timeline, 0);
-    innerLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    inner->setMinimumHeight(d->timeline->height() + heights);
+    QList<Plot*> plots;
+    for (const QPointer<Plot>& plot : d->plots)
+        plots << plot.data();
+    const auto header = [this](int row, int) -> QWidget* {
+        if (!m_bLabels)
+            return nullptr;
+        QWidget* labels = new QWidget;
+        QHBoxLayout* labelLayout = new QHBoxLayout(labels);
+        labelLayout->setContentsMargins(0, 0, 0, 0);
+        while (d->chartLabels.size() <= row)
+            d->chartLabels.append(new QLabel(QString()));
+        while (d->statusTextLabels.size() <= row)
+            d->statusTextLabels.append(new QLabel);
+        setCustomLabelsFont(row, "Segoe UI", 12, false);
+        labelLayout->addWidget(d->chartLabels[row], 0, Qt::AlignLeft);
+        labelLayout->addWidget(d->statusTextLabels[row], 0, Qt::AlignRight);
+        d->chartLabels[row]->hide();
+        d->statusTextLabels[row]->hide();
+        return labels;
+    };
+    d->rowScrollAreas =
+        PlotRowLayout::build(this, d->layoutRows, plots, d->timeline, header, PlotRowLayout::StopWithoutTimeline);
 }
 
 void GenericChart::updateLayoutUsingDockableItems()
@@ -1139,12 +1099,7 @@ void GenericChart::timeLineRangeUpdated(const double& left, const double& right)
         if (plot->checkIndependentPlot())
             continue;
         const QRectF zoom = plot->zoomReset(l);
-        // One major step per 115 pixels; a plot narrower than that gets a single step.
-        const int steps = qMax(1, plot->width() / 115);
-        plot->setAxisScale(QwtPlot::xBottom, l, r, (r - l) / steps);
-        plot->setZoomBase();
-        plot->replot();
-        plot->setZoomBase();
+        plot->vShowTimeRange(l, r);
         if (zoom.x() != 0 || !plot->getZoomResetClick())
             plot->zoomToRect(zoom);
     }

@@ -231,6 +231,7 @@ private:
     QWidget* poPlotContainer(int k, QWidget* containerParent);
     void vResetDrawnFrom();
     void vTrimHistory(int k);
+    void vTrimExtraHistory();
     void vUpdateMinimumHeightsCustom(int mainWindowHeight, int minWidth, int visibleDocks, int nFaktor, int nWide);
     void vUpdateValueMarker(int plot, const double& data, const double& data1);
     void vAppend(int plot, const double& data, bool update, const double& data1, const double& dataExtra,

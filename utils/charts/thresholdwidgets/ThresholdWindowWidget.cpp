@@ -183,12 +183,20 @@ void ThresholdWindowWidget::setReadOnly(bool readOnly)
 
 void ThresholdWindowWidget::vRebound()
 {
-    if (m_overlapping)
+    if (m_overlapping) {
+        // Crossing is allowed: each mark may go anywhere on the axis (the marks live on the
+        // plot's canvas, so a mark found means the plot is there).
+        if (!poMark(UpperMark) || !poMark(LowerMark) || !m_plot)
+            return;
+        const QwtScaleDiv& axis = m_plot->axisScaleDiv(QwtPlot::yLeft);
+        withLineMark(poMark(UpperMark), [&](auto* mark) { mark->setLowerBound(axis.lowerBound()); });
+        withLineMark(poMark(LowerMark), [&](auto* mark) { mark->setUpperBound(axis.upperBound()); });
         return;
+    }
     const double upper = getUpperMark();
     const double lower = getLowerMark();
-    withLineMark(poMark(UpperMark), [&](auto* mark) { mark->setLowerBound(lower + m_minDifference * 0.5); });
-    withLineMark(poMark(LowerMark), [&](auto* mark) { mark->setUpperBound(upper - m_minDifference * 0.5); });
+    withLineMark(poMark(UpperMark), [&](auto* mark) { mark->setLowerBound(lower + m_minDifference); });
+    withLineMark(poMark(LowerMark), [&](auto* mark) { mark->setUpperBound(upper - m_minDifference); });
 }
 
 void ThresholdWindowWidget::vSetOrientation(int index, PlotMarkerBase::Orientation orientation)

@@ -69,8 +69,8 @@ void ThresholdWindowWidgetGenericNoTime::vRebound(int index)
     PlotMarkerNoTime* right = poRightMark(index);
     if (m_overlapping || !left || !right)
         return;
-    left->setRightBound(index, right->value() + m_minDifference * 0.5);
-    right->setLeftBound(index, left->value() - m_minDifference * 0.5);
+    left->setRightBound(index, right->value() + m_minDifference);
+    right->setLeftBound(index, left->value() - m_minDifference);
 }
 
 void ThresholdWindowWidgetGenericNoTime::update(void* notifier)

@@ -1,12 +1,14 @@
 #include "utils/charts/variants/ChartVariantBase.h"
 
-#include "utils/CurveFactory.h"
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/SampleNumber.h"
+#include "utils/charts/CurveFactory.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLineBase.h"
 #include "utils/charts/KPlotMagnifier.h"
 #include "utils/charts/KPlotPanner.h"
 #include "utils/charts/Plot.h"
+#include "utils/charts/PlotRowLayout.h"
 #include "utils/charts/RangeSelector.h"
 #include "utils/charts/TimeScaleDraw.h"
 
@@ -40,17 +42,6 @@ namespace Charts {
 namespace {
 
 const char* const canvasStyle = "QwtPlotCanvas {background-color: white;} ";
-const char* const scrollStyle = "QScrollArea {border: 0px; margin: 0px; padding:0px;}";
-const char* const rowStyle = "QWidget {border: 0px; margin: 0px; padding:0px;}";
-
-QScrollArea* poScrollArea(QWidget* parent)
-{
-    QScrollArea* area = new QScrollArea(parent);
-    area->setContentsMargins(0, 0, 0, 0);
-    area->setStyleSheet(QString::fromLatin1(scrollStyle));
-    area->setWidgetResizable(true);
-    return area;
-}
 
 } // namespace
 
@@ -642,52 +633,21 @@ void ChartVariantBase::setLayoutRowVisible(const int& row, bool visible)
 
 void ChartVariantBase::vBuildScrollLayout(bool withLabels)
 {
-    QScrollArea* outer = poScrollArea(this);
-    QVBoxLayout* chartLayout = new QVBoxLayout(this);
-    chartLayout->setSpacing(0);
-    chartLayout->setContentsMargins(0, 0, 0, 0);
-    chartLayout->addWidget(outer);
-    QWidget* inner = new QWidget;
-    QVBoxLayout* innerLayout = new QVBoxLayout(inner);
-    innerLayout->setContentsMargins(0, 0, 0, 0);
-
-    int j = 0;
-    int height = 0;
-    for (int columns : m_oLayoutRows) {
-        if (j >= m_oPlots.size())
-            break;
-        QWidget* row = new QWidget;
-        row->setStyleSheet(QString::fromLatin1(rowStyle));
-        QHBoxLayout* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        if (withLabels) {
-            vEnsureHeader(j);
-            QWidget* labels = new QWidget;
-            QHBoxLayout* labelLayout = new QHBoxLayout(labels);
-            labelLayout->setContentsMargins(0, 0, 0, 0);
-            setCustomLabelsFont(j, QStringLiteral("Segoe UI"), 12, false);
-            labelLayout->addWidget(m_oCustomLabels.at(j), 0, Qt::AlignLeft);
-            labelLayout->addWidget(m_oStatusLabels.at(j), 0, Qt::AlignRight);
-            m_oCustomLabels.at(j)->hide();
-            m_oStatusLabels.at(j)->hide();
-            innerLayout->addWidget(labels);
-        }
-        int lastHeight = 0;
-        for (int c = 0; c < columns && j < m_oPlots.size(); ++c, ++j) {
-            rowLayout->addWidget(m_oPlots.at(j)->embedZoomToolBar());
-            lastHeight = m_oPlots.at(j)->height();
-        }
-        QScrollArea* area = poScrollArea(nullptr);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setWidget(row);
-        m_oRowAreas << area;
-        innerLayout->addWidget(area, 1);
-        height += lastHeight;
-    }
-    innerLayout->addWidget(m_poTimeLine);
-    innerLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    inner->setMinimumHeight(m_poTimeLine->height() + height);
-    outer->setWidget(inner);
+    const auto header = [this, withLabels](int, int firstPlot) -> QWidget* {
+        if (!withLabels)
+            return nullptr;
+        vEnsureHeader(firstPlot);
+        QWidget* labels = new QWidget;
+        QHBoxLayout* labelLayout = new QHBoxLayout(labels);
+        labelLayout->setContentsMargins(0, 0, 0, 0);
+        setCustomLabelsFont(firstPlot, QStringLiteral("Segoe UI"), 12, false);
+        labelLayout->addWidget(m_oCustomLabels.at(firstPlot), 0, Qt::AlignLeft);
+        labelLayout->addWidget(m_oStatusLabels.at(firstPlot), 0, Qt::AlignRight);
+        m_oCustomLabels.at(firstPlot)->hide();
+        m_oStatusLabels.at(firstPlot)->hide();
+        return labels;
+    };
+    m_oRowAreas = PlotRowLayout::build(this, m_oLayoutRows, m_oPlots, m_poTimeLine, header);
 }
 
 void ChartVariantBase::vBuildDockLayout(int centralPlot)
@@ -853,11 +813,7 @@ void ChartVariantBase::timeLineRangeUpdated(const double& left, const double& ri
         if (plot->checkIndependentPlot())
             continue;
         const QRectF r = plot->zoomReset(left);
-        const int blocks = qMax(1, qMax(200, plot->width()) / 115);
-        plot->setAxisScale(QwtPlot::xBottom, left, right, (right - left) / blocks);
-        plot->setZoomBase();
-        plot->replot();
-        plot->setZoomBase();
+        plot->vShowTimeRange(left, right);
         if (m_nRangeWidth == 0)
             m_nRangeWidth = width;
         if (r.x() != 0 && (width == m_nRangeWidth || !plot->getZoomResetClick()))
@@ -1071,15 +1027,20 @@ std::string ChartVariantBase::dataToString() const
     if (m_oData.isEmpty() || m_oData.first()->size() == 0)
         return out;
     const ValueOverTime* first = m_oData.first();
+    if (!SampleNumber::bWritable(first->pxData()[0]))
+        return out;
     const qint64 t0 = qint64(first->pxData()[0]);
     const int plots = qMin(m_oPlots.size(), m_oData.size());
     for (int j = 0; j < first->size(); ++j) {
+        // A record without a usable time is left out; a value that is no number is "no value".
+        if (!SampleNumber::bWritable(first->pxData()[j]))
+            continue;
         const qint64 time = j == 0 ? t0 : qint64(first->pxData()[j] - double(t0));
         out += std::to_string(time);
         for (int i = 0; i < plots; ++i) {
             const ValueOverTime* series = m_oData.at(i);
             // A curve shorter than the first writes "no value".
-            const qint64 value = j < series->size() ? qint64(series->pyData()[j]) : -10000;
+            const qint64 value = SampleNumber::nWhole(j < series->size() ? series->pyData()[j] : noValue, noValue);
             out += ':';
             out += std::to_string(value);
         }
@@ -1095,9 +1056,11 @@ std::string ChartVariantBase::dataToString(const int& curve) const
         return out;
     const ValueOverTime* series = m_oData.at(curve);
     for (int j = 0; j < series->size(); ++j) {
+        if (!SampleNumber::bWritable(series->pxData()[j]))
+            continue;
         out += QString::number(series->pxData()[j], 'f', 3).toStdString();
         out += ':';
-        out += QString::number(series->pyData()[j], 'f', 3).toStdString();
+        out += QString::number(SampleNumber::dRead(series->pyData()[j], noValue), 'f', 3).toStdString();
         out += ';';
     }
     return out;
@@ -1115,7 +1078,9 @@ bool ChartVariantBase::setDataFromString(const int& plot, const std::string& tex
             continue;
         if (fields.size() != 2)
             return false;
-        series.vAppend(fields.at(1).toDouble(), fields.at(0).toDouble());
+        const double time = fields.at(0).toDouble();
+        if (SampleNumber::bWritable(time))
+            series.vAppend(SampleNumber::dRead(fields.at(1).toDouble(), noValue), time);
     }
     if (series.size() == 0)
         return false;
@@ -1169,6 +1134,8 @@ bool ChartVariantBase::bReadRecords(const std::string& text, char separator, int
         if (checkCount && fields.size() != nSeries + 1)
             return false;
         const double f0 = fields.at(0).toDouble();
+        if (!SampleNumber::bWritable(f0))
+            continue;
         double x = 0;
         if (!haveBase) {
             base = f0;
@@ -1179,7 +1146,7 @@ bool ChartVariantBase::bReadRecords(const std::string& text, char separator, int
         }
         const int n = qMin(nSeries, fields.size() - 1);
         for (int i = 0; i < n && i < out.size(); ++i)
-            vAppendAtX(out.at(i), fields.at(i + 1).toDouble(), x);
+            vAppendAtX(out.at(i), SampleNumber::dRead(fields.at(i + 1).toDouble(), noValue), x);
         ++read;
     }
     return read > 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utils/UtilsGlobal.h"
+#include "utils/charts/ChartHistory.h"
 
 #include <QColor>
 #include <QFont>
@@ -44,8 +45,11 @@ class UTILS_EXPORT ChartVariantBase : public QWidget
 public:
     ~ChartVariantBase() override;
 
-    static const int maximumHistory = 900000;
-    static const int historyCut = 225000;
+    static const int maximumHistory = ChartHistory::limit;
+    static const int historyCut = ChartHistory::cut;
+    // "No value": a sample of a producer without a value, and what the text forms write and read
+    // in place of a number they cannot hold.
+    static constexpr double noValue = -10000;
 
     // Moves a timeline's selector, keeping its width, so that time t is in its middle and the
     // selector stays inside the timeline's x range.

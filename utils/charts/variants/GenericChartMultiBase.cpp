@@ -1,8 +1,9 @@
 #include "utils/charts/variants/GenericChartMultiBase.h"
 
-#include "utils/CurveFactory.h"
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/SampleNumber.h"
+#include "utils/charts/CurveFactory.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/KPlotMagnifierXAxis.h"
 #include "utils/charts/Plot.h"
@@ -35,7 +36,7 @@ const char* const zoomButtonStyle =
 
 std::string oWhole(double value)
 {
-    return std::to_string(qint64(value));
+    return std::to_string(SampleNumber::nWhole(value, qint64(GenericChartMultiBase::noValue)));
 }
 
 } // namespace
@@ -331,10 +332,12 @@ void GenericChartMultiBase::vCutHistory()
         const int entry = nDrawEntry(i);
         if (entry >= 0)
             m_oDrawnCounts[entry] = qMax(0.0, m_oDrawnCounts.at(entry) - historyCut);
-        if (!m_oCustomData.isEmpty() && m_oCustomData.first()->size() > historyCut) {
-            m_oCustomData.first()->vEraseFirstValues(historyCut);
-            m_dExtraDrawn = qMax(0.0, m_dExtraDrawn - historyCut);
-        }
+    }
+    // The extra line is cut by its own length: cutting it with every signal would shift it
+    // against the signals.
+    if (!m_oCustomData.isEmpty() && m_oCustomData.first()->size() > maximumHistory) {
+        m_oCustomData.first()->vEraseFirstValues(historyCut);
+        m_dExtraDrawn = qMax(0.0, m_dExtraDrawn - historyCut);
     }
 }
 
@@ -689,11 +692,15 @@ std::string GenericChartMultiBase::oWriteFourCurves(bool withCurve3) const
     if (curves <= 3 || m_oData.first()->size() == 0)
         return out;
     const ValueOverTime* first = m_oData.first();
+    if (!SampleNumber::bWritable(first->pxData()[0]))
+        return out;
     const double t0 = double(qint64(first->pxData()[0]));
     for (int block = 0; block <= curves - 4; ++block) {
         const ValueOverTime* counted = m_oData.at(block);
         for (int j = 0; j < counted->size(); ++j) {
             const double time = j < first->size() ? first->pxData()[j] : counted->pxData()[j];
+            if (!SampleNumber::bWritable(time))
+                continue;
             out += j == 0 ? oWhole(t0) : oWhole(time - t0);
             for (int c = 0; c < 4; ++c) {
                 out += ':';
@@ -720,6 +727,8 @@ bool GenericChartMultiBase::bReadCurveRecords(const std::string& data, char sepa
         if (fields.size() < qMax(2, minFields))
             continue;
         const double f0 = fields.at(0).toDouble();
+        if (!SampleNumber::bWritable(f0))
+            continue;
         double time = f0;
         if (!haveBase) {
             t0 = f0;
@@ -729,7 +738,7 @@ bool GenericChartMultiBase::bReadCurveRecords(const std::string& data, char sepa
         }
         const int n = qMin(qMin(fields.size() - 1, maxCurves), m_oData.size());
         for (int i = 0; i < n; ++i)
-            m_oData.at(i)->vAppend(fields.at(i + 1).toDouble(), time);
+            m_oData.at(i)->vAppend(SampleNumber::dRead(fields.at(i + 1).toDouble(), noValue), time);
         ++read;
     }
     if (read > 0)

@@ -20,8 +20,7 @@ class UTILS_EXPORT GenericChartMultiBase : public ChartVariantBase
 public:
     ~GenericChartMultiBase() override;
 
-    // The "no value" and gap-break markers of the family.
-    static constexpr double noValue = -10000;
+    // The gap-break marker of the family ("no value" is the base's noValue).
     static constexpr double gapValue = -1000;
     static const int gapMs = 10000;
 

@@ -1,6 +1,7 @@
 #include "utils/charts/variants/GenericChartMultiList.h"
 
-#include "utils/ValueOverTime.h"
+#include "utils/charts/SampleNumber.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ValueMarkerMultiList.h"
 
 namespace Utils {
@@ -53,15 +54,19 @@ std::string GenericChartMultiList::dataToStringCurves() const
     if (m_oData.isEmpty() || m_oData.first()->size() == 0)
         return out;
     const ValueOverTime* first = m_oData.first();
+    if (!SampleNumber::bWritable(first->pxData()[0]))
+        return out;
     const qint64 t0 = qint64(first->pxData()[0]);
     for (int j = 0; j < first->size(); ++j) {
+        if (!SampleNumber::bWritable(first->pxData()[j]))
+            continue;
         out += std::to_string(j == 0 ? t0 : qint64(first->pxData()[j] - double(t0)));
         for (int c = 0; c < writtenCurves && c < m_oData.size(); ++c) {
             const ValueOverTime* series = m_oData.at(c);
             if (series->size() == 0)
                 continue;
             out += ':';
-            out += std::to_string(j < series->size() ? qint64(series->pyData()[j]) : qint64(noValue));
+            out += std::to_string(SampleNumber::nWhole(j < series->size() ? series->pyData()[j] : noValue, qint64(noValue)));
         }
         out += ';';
     }

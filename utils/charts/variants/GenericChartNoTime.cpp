@@ -1,8 +1,9 @@
 #include "utils/charts/variants/GenericChartNoTime.h"
 
-#include "utils/CurveFactory.h"
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/SampleNumber.h"
+#include "utils/charts/CurveFactory.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLineIndependent.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/ValueMarker.h"
@@ -294,11 +295,9 @@ void GenericChartNoTime::dataUpdated()
             continue;
         m_oData.at(i)->vEraseFirstValues(historyCut);
         m_oDrawnCounts[i] = qMax(0.0, m_oDrawnCounts.at(i) - historyCut);
-        for (int k = 0; k < 2 && k < m_oCustomData.size(); ++k)
-            if (m_oCustomData.at(k)->size() > historyCut)
-                m_oCustomData.at(k)->vEraseFirstValues(historyCut);
     }
-    // The strip's own lines are held to the same limit.
+    // The strip's own lines are held to the same limit by their own length, so they stay
+    // aligned with the signals.
     for (ValueOverTime* line : m_oCustomData)
         if (line->size() > maximumHistory)
             line->vEraseFirstValues(historyCut);
@@ -406,6 +405,8 @@ bool GenericChartNoTime::appendData(const std::string& text)
             continue;
         }
         const double f0 = double(fields.at(0).toLongLong(nullptr, 16));
+        if (!SampleNumber::bWritable(f0))
+            continue;
         double x = f0;
         if (first)
             base = f0;
@@ -413,7 +414,7 @@ bool GenericChartNoTime::appendData(const std::string& text)
             x = base + f0;
         first = false;
         for (int i = 0; i < n; ++i)
-            vAppendAtX(series.at(i), double(fields.at(i + 1).toLongLong(nullptr, 16)), x);
+            vAppendAtX(series.at(i), SampleNumber::dRead(double(fields.at(i + 1).toLongLong(nullptr, 16)), noValue), x);
     }
     const bool read = n > 0 && series.first()->size() > 0;
     if (read) {
@@ -441,16 +442,21 @@ std::string GenericChartNoTime::dataToStringCurves() const
     if (m_oData.isEmpty() || m_oData.first()->size() == 0)
         return out;
     const ValueOverTime* first = m_oData.first();
+    if (!SampleNumber::bWritable(first->pxData()[0]))
+        return out;
     const qint64 x0 = qint64(first->pxData()[0]);
     for (int k = 0; k < first->size(); ++k) {
+        if (!SampleNumber::bWritable(first->pxData()[k]))
+            continue;
         out += std::to_string(k == 0 ? x0 : qint64(first->pxData()[k] - double(x0)));
         for (int i = 0; i < m_oData.size(); ++i) {
             const ValueOverTime* series = m_oData.at(i);
             const ValueOverTime* custom = i < m_oCustomData.size() ? m_oCustomData.at(i) : nullptr;
             out += ':';
-            out += std::to_string(k < series->size() ? qint64(series->pyData()[k]) : -10000);
+            out += std::to_string(SampleNumber::nWhole(k < series->size() ? series->pyData()[k] : noValue, noValue));
             out += ':';
-            out += std::to_string(custom && k < custom->size() ? qint64(custom->pyData()[k]) : -10000);
+            out += std::to_string(
+                SampleNumber::nWhole(custom && k < custom->size() ? custom->pyData()[k] : noValue, noValue));
         }
         out += ';';
     }

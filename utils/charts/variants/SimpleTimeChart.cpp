@@ -1,8 +1,10 @@
 #include "utils/charts/variants/SimpleTimeChart.h"
 
-#include "utils/CurveFactory.h"
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ChartHistory.h"
+#include "utils/charts/SampleNumber.h"
+#include "utils/charts/CurveFactory.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/PlotMarker.h"
 #include "utils/charts/Plot.h"
@@ -220,6 +222,9 @@ void SimpleTimeChart::vAppend(const double& value, const double& val1)
         d->m_poData->vAppend(-1000, now - 1);
     }
     d->m_poData->vAppend(value, now);
+    // The live history is bounded like every chart's.
+    const int dropped = Charts::ChartHistory::nTrim(*d->m_poData);
+    d->m_dDrawnCount = qMax(0.0, d->m_dDrawnCount - dropped);
     if (d->count() < 2) {
         const double w = d->timelineDiv().range();
         d->m_poTimeLine->vUpdateXAxisScale(now - 10, now - 10 + w);
@@ -293,7 +298,14 @@ void SimpleTimeChart::vDataUpdated()
 void SimpleTimeChart::vSetData(const ValueOverTime& data)
 {
     if (data.size() > 0) {
-        *d->m_poData = data;
+        // Bounded before it is handed over, so no curve ever draws the whole of a long history.
+        if (data.size() > Charts::ChartHistory::limit) {
+            ValueOverTime bounded(data);
+            Charts::ChartHistory::nTrim(bounded);
+            *d->m_poData = bounded;
+        } else {
+            *d->m_poData = data;
+        }
         setEnabled(true);
         const double t = d->last();
         d->m_poTimeLine->vUpdateXAxisScale(t - 60000, t);
@@ -320,6 +332,9 @@ bool SimpleTimeChart::dataToString(std::string& out, char separator) const
     const double* x = d->m_poData->pxData();
     const double* y = d->m_poData->pyData();
     for (int i = 0; i < n; ++i) {
+        // A sample that is no usable number is left out.
+        if (!Charts::SampleNumber::bWritable(x[i]) || !Charts::SampleNumber::bWritable(y[i]))
+            continue;
         out += QString::number(x[i], 'f', 0).toStdString();
         out += separator;
         out += QString::number(y[i], 'f', 0).toStdString();
@@ -336,7 +351,10 @@ bool SimpleTimeChart::setDataFromString(const std::string& data, char separator)
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         if (parts.at(i).isEmpty() || parts.at(i + 1).isEmpty())
             continue;
-        series.vAppend(parts.at(i + 1).toDouble(), parts.at(i).toDouble());
+        const double time = parts.at(i).toDouble();
+        const double value = parts.at(i + 1).toDouble();
+        if (Charts::SampleNumber::bWritable(time) && Charts::SampleNumber::bWritable(value))
+            series.vAppend(value, time);
     }
     if (series.size() == 0)
         return false;

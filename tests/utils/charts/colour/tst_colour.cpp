@@ -2,7 +2,7 @@
 // white balance asked through the prompt service.
 
 #include "PromptRecorder.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/colour/ColorChart.h"
@@ -15,6 +15,9 @@
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QtTest>
+
+#include <cstdio>
+#include <limits>
 
 #include <qwt_plot_canvas.h>
 #include <qwt_scale_div.h>
@@ -37,9 +40,12 @@ private slots:
     void colourChartTextForm();
     void colourChartLiveSamplesAndRoundTrip();
     void colourChartFollowsAndPauses();
+    void colourChartBoundsHistoryAndWritesUsableNumbers();
+    void colourChartPagesWithTheSharedStep();
     // Colour renderer
     void colourRendererCalibration();
     void colourRendererBalanceThroughPrompt();
+    void colourRendererValuesFitTheirLabels();
 };
 
 void TestColour::colourChartTextForm_data()
@@ -104,6 +110,62 @@ void TestColour::colourChartLiveSamplesAndRoundTrip()
     QCOMPARE(chart.redData()->size(), 0);
 }
 
+// The live history is cut like the generic chart's: past 900,000 samples the oldest 225,000 go,
+// on all three channels alike. A sample that is no usable number leaves its record out of the
+// text form instead of turning into the smallest 64-bit integer.
+void TestColour::colourChartBoundsHistoryAndWritesUsableNumbers()
+{
+    Charts::ColorChart chart;
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() - 1000000;
+    std::string text = QString::asprintf("%llx:1:2:3;", start).toStdString();
+    text.reserve(900000 * 14);
+    char record[32];
+    for (int i = 1; i < 900000; ++i)
+        text.append(record, size_t(std::snprintf(record, sizeof record, "%x:%x:2:3;", i, i % 200)));
+    chart.appendData(text);
+    QCOMPARE(chart.redData()->size(), 900000);
+    chart.vAppendData(7, 8, 9);
+    for (const ValueOverTime* s : {chart.redData(), chart.greenData(), chart.blueData()}) {
+        QCOMPARE(s->size(), 900001 - 225000);
+        QCOMPARE(s->oFirst().x(), double(start + 225000));
+    }
+    QCOMPARE(chart.redData()->oLast().y(), 7.0);
+
+    Charts::ColorChart small;
+    // Samples at distinct times, so that each record reads its own green and blue.
+    const auto appendAtNextMs = [&small](double r, double g, double b) {
+        const qint64 last = QDateTime::currentMSecsSinceEpoch();
+        QTRY_VERIFY(QDateTime::currentMSecsSinceEpoch() > last);
+        small.vAppendData(r, g, b);
+    };
+    appendAtNextMs(1, 2, 3);
+    appendAtNextMs(std::numeric_limits<double>::quiet_NaN(), 5, 6);
+    appendAtNextMs(4, 1e300, 6);
+    appendAtNextMs(7, 8, 9);
+    const QString written = QString::fromStdString(small.dataToString());
+    QCOMPARE(written.count(QLatin1Char(';')), 2);
+    QVERIFY2(!written.contains(QLatin1String("8000000000000000")), qPrintable(written));
+    QVERIFY(written.endsWith(QLatin1String(":7:8:9;")));
+}
+
+// A new timeline range reaches the plots with the step rule every chart uses: one major step
+// per 115 pixels of plot width.
+void TestColour::colourChartPagesWithTheSharedStep()
+{
+    Charts::ColorChart chart;
+    chart.resize(700, 800);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const double left = 1.7e12;
+    const double right = left + 60000;
+    QVERIFY(QMetaObject::invokeMethod(&chart, "timeLineRangeUpdated", Q_ARG(double, left), Q_ARG(double, right)));
+    for (QwtPlot* plot : {chart.poRedPlot(), chart.poGreenPlot(), chart.poBluePlot()}) {
+        QCOMPARE(plot->axisScaleDiv(QwtPlot::xBottom).lowerBound(), left);
+        QCOMPARE(plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), right);
+        QCOMPARE(plot->axisStepSize(QwtPlot::xBottom), (right - left) / qMax(1, plot->width() / 115));
+    }
+}
+
 void TestColour::colourChartFollowsAndPauses()
 {
     Charts::ColorChart chart;
@@ -141,6 +203,21 @@ void TestColour::colourChartFollowsAndPauses()
     chart.setEnabled(false);
     QVERIFY(!timeLine->isEnabled());
     QVERIFY(chart.isEnabled());
+}
+
+// Three-digit channel values fit their labels whatever width the installed font gives digits.
+void TestColour::colourRendererValuesFitTheirLabels()
+{
+    ColorRenderer renderer;
+    renderer.setColor(QColor(200, 120, 255));
+    for (const char* name : {"redValue", "greenValue", "blueValue"}) {
+        auto* label = renderer.valueDisplay()->findChild<QLabel*>(QString::fromLatin1(name));
+        QVERIFY(label);
+        QVERIFY(label->maximumWidth() >= 21);
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(label->maximumWidth() >= needed && label->minimumWidth() >= needed,
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels").arg(label->text()).arg(label->maximumWidth()).arg(needed)));
+    }
 }
 
 void TestColour::colourRendererCalibration()

@@ -1,8 +1,8 @@
 // The live multi-signal time chart: appending with gap and invalid markers, the history cut,
 // the text forms, timeline paging, the scroll-area and dock layouts and the per-plot looks,
 // driven offscreen at a fixed size.
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/ValueMarker.h"
@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include <qwt_plot_canvas.h>
@@ -115,7 +117,9 @@ private slots:
     void multiFakeLeavesMarkers();
     void historyCut();
     void historyBoundedWhilePagedBack();
+    void historyCutKeepsExtraLineAligned();
     void writeForms();
+    void formsHoldOnlyUsableNumbers();
     void readAllSignals_data();
     void readAllSignals();
     void roundTrips();
@@ -313,6 +317,55 @@ void TestGenericChart::historyBoundedWhilePagedBack()
     chart.vAppendData(1, 5, true, -65000, false, -1, start + 900000);
     QCOMPARE(chart.getData(1)->size(), 900001 - 225000);
     QCOMPARE(firstCurve(*chart.poPlot(1))->dataSize(), size_t(chart.getData(1)->size()));
+}
+
+// The extra line is appended with signal 0; cutting signal 1's history must not cut it again.
+void TestGenericChart::historyCutKeepsExtraLineAligned()
+{
+    GenericChart chart(2, nullptr, nullptr, false, false);
+    chart.vAddExtraCurveLines(1, 0);
+    chart.enablePlotting(false);
+    const double start = now() - 2000000;
+    const int limit = chart.getMaximumHistoryValues();
+    for (int i = 0; i <= limit; ++i)
+        chart.vAppendData(0, i % 100, true, -65000, false, i % 50, start + i);
+    const ValueOverTime* signal = chart.getData(0);
+    const ValueOverTime* extra = chart.getDataCustomCurve(0);
+    QVERIFY(extra);
+    QCOMPARE(signal->size(), 900001 - 225000);
+    QCOMPARE(extra->size(), signal->size());
+
+    chart.vSetData(1, ramp(limit, start, 1));
+    chart.vAppendData(1, 5, true, -65000, false, -1, start + limit);
+    QCOMPARE(chart.getData(1)->size(), 900001 - 225000);
+    QCOMPARE(extra->size(), signal->size());
+    QCOMPARE(extra->oFirst().x(), signal->oFirst().x());
+}
+
+// NaN, infinities and values beyond every exact whole number are written as "no measurement"
+// (-15000), a record without a usable time is left out, and readers never produce such numbers.
+void TestGenericChart::formsHoldOnlyUsableNumbers()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    GenericChart chart(2, nullptr, nullptr, false, false);
+    chart.vSetData(0, series({{1000, 5}, {1100, nan}, {nan, 8}, {1300, -inf}, {1400, 1e300}}));
+    chart.vSetData(1, series({{1000, 1}, {1100, -1e19}, {1200, 3}, {1300, 4}, {1400, 5}}));
+    QCOMPARE(chart.dataToString(), std::string("1000:5:1;100:-15000:-15000;300:-15000:4;400:-15000:5;"));
+    QCOMPARE(chart.dataToString(0), std::string("1000.000:5.000;1100.000:-15000.000;1300.000:-15000.000;"
+                                                "1400.000:-15000.000;"));
+
+    GenericChart other(2, nullptr, nullptr, false, false);
+    QVERIFY(other.setDataFromString("1000:nan:1;100:inf:2;nan:3:3;200:1e300:-1e300;300:4:4;", ';'));
+    for (int k = 0; k < 2; ++k) {
+        const ValueOverTime* s = other.getData(k);
+        QCOMPARE(s->size(), 4);
+        for (int i = 0; i < s->size(); ++i)
+            QVERIFY(std::isfinite(s->pyData()[i]) && std::fabs(s->pyData()[i]) < 1e15
+                    && std::isfinite(s->pxData()[i]));
+    }
+    QCOMPARE(other.getData(0)->pyData()[0], -15000.0);
+    QCOMPARE(other.getData(1)->pyData()[2], -15000.0);
 }
 
 void TestGenericChart::writeForms()

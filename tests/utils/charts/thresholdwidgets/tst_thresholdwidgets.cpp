@@ -63,6 +63,8 @@ private slots:
     void windowStartsAtAxisBounds();
     void windowSetFromCodeKeepsBoundsAndEmitsNothing();
     void windowDraggedMarkReportsOnceAndStaysApart();
+    void windowMarksNeverCross_data();
+    void windowMarksNeverCross();
     void windowOverlappingTurnsBandsAndZones();
     void windowNoiseAndZoneRules();
     void windowWithoutPlotOrAfterPlotIsGone();
@@ -104,12 +106,12 @@ void TestThresholdWidgets::windowSetFromCodeKeepsBoundsAndEmitsNothing()
     QCOMPARE(spy.count(), 0);
     auto* upper = qobject_cast<PlotMarker*>(widget.poMark(ThresholdWindowWidget::UpperMark));
     auto* lower = qobject_cast<PlotMarker*>(widget.poMark(ThresholdWindowWidget::LowerMark));
-    QCOMPARE(upper->lower(), 20.5);
-    QCOMPARE(lower->upper(), 59.5);
+    QCOMPARE(upper->lower(), 21.0);
+    QCOMPARE(lower->upper(), 59.0);
     widget.setMinDifference(4);
     widget.setLowerMark(20);
-    QCOMPARE(upper->lower(), 22.0);
-    QCOMPARE(lower->upper(), 58.0);
+    QCOMPARE(upper->lower(), 24.0);
+    QCOMPARE(lower->upper(), 56.0);
 
     // No clamping from code; the bands stay until the next drag.
     widget.setUpperMark(10);
@@ -142,9 +144,9 @@ void TestThresholdWidgets::windowDraggedMarkReportsOnceAndStaysApart()
     QCOMPARE(spy.at(0).at(1).toDouble(), widget.getLowerMark());
     QVERIFY(widget.getLowerMark() < 40);
     QCOMPARE(qobject_cast<PlotMarker*>(widget.poMark(ThresholdWindowWidget::UpperMark))->lower(),
-             widget.getLowerMark() + 0.5);
+             widget.getLowerMark() + 1.0);
 
-    // The upper mark stops at the lower value plus half the minimum difference.
+    // The upper mark stops at the lower value plus the minimum difference.
     spy.clear();
     widget.vSetRestrictionFactor(0);
     QWidget* upper = widget.poMark(ThresholdWindowWidget::UpperMark);
@@ -162,6 +164,56 @@ void TestThresholdWidgets::windowDraggedMarkReportsOnceAndStaysApart()
     widget.setReadOnly(true);
     drag(lower, QPoint(0, 20));
     QCOMPARE(spy.count(), 0);
+}
+
+void TestThresholdWidgets::windowMarksNeverCross_data()
+{
+    QTest::addColumn<double>("axisUpper");
+    QTest::addColumn<int>("restriction"); // below 0: left at its default
+    QTest::addColumn<double>("minDifference");
+    QTest::addColumn<bool>("dragUpper");
+    QTest::newRow("upper, default restriction, 0-300") << 300.0 << -2 << 1.0 << true;
+    QTest::newRow("upper, default restriction, 0-100") << 100.0 << -2 << 1.0 << true;
+    QTest::newRow("upper, restriction -1, distance 4") << 300.0 << -1 << 4.0 << true;
+    QTest::newRow("upper, restriction 0") << 300.0 << 0 << 1.0 << true;
+    QTest::newRow("upper, restriction 5, distance 7") << 300.0 << 5 << 7.0 << true;
+    QTest::newRow("lower, default restriction, 0-300") << 300.0 << -2 << 1.0 << false;
+    QTest::newRow("lower, restriction 5, distance 4") << 100.0 << 5 << 4.0 << false;
+}
+
+// Without overlapping a dragged mark stops at its neighbour's value plus or minus the minimum
+// difference, whatever restriction factor the upper mark was given: crossed thresholds would
+// reach the device.
+void TestThresholdWidgets::windowMarksNeverCross()
+{
+    QFETCH(double, axisUpper);
+    QFETCH(int, restriction);
+    QFETCH(double, minDifference);
+    QFETCH(bool, dragUpper);
+    auto plot = makePlot();
+    plot->setAxisScale(QwtPlot::yLeft, 0, axisUpper);
+    plot->replot();
+    ThresholdWindowWidget widget(plot.get(), 0);
+    widget.setMinDifference(minDifference);
+    if (restriction >= -1)
+        widget.vSetRestrictionFactor(restriction);
+    widget.setUpperMark(60);
+    widget.setLowerMark(40);
+    QSignalSpy spy(&widget, &ThresholdWindowWidget::emitValueChanged);
+    QWidget* mark = widget.poMark(dragUpper ? ThresholdWindowWidget::UpperMark : ThresholdWindowWidget::LowerMark);
+    drag(mark, QPoint(0, dragUpper ? plot->height() : -plot->height()));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toUInt(), dragUpper ? 1u : 0u);
+    const double moved = spy.at(0).at(1).toDouble();
+    const QString values = QStringLiteral("upper %1, lower %2").arg(widget.getUpperMark()).arg(widget.getLowerMark());
+    if (dragUpper) {
+        QCOMPARE(moved, widget.getUpperMark());
+        QVERIFY2(moved < 60, qPrintable(values));
+    } else {
+        QCOMPARE(moved, widget.getLowerMark());
+        QVERIFY2(moved > 40, qPrintable(values));
+    }
+    QVERIFY2(widget.getUpperMark() >= widget.getLowerMark() + minDifference, qPrintable(values));
 }
 
 void TestThresholdWidgets::windowOverlappingTurnsBandsAndZones()
@@ -397,8 +449,8 @@ void TestThresholdWidgets::noTimePairs()
 
     widget.setLeftMark(0, 60);
     widget.setRightMark(0, 10.0);
-    QCOMPARE(widget.poLeftMark(0)->lower(0), 10.5);
-    QCOMPARE(widget.poRightMark(0)->upper(0), 59.5);
+    QCOMPARE(widget.poLeftMark(0)->lower(0), 11.0);
+    QCOMPARE(widget.poRightMark(0)->upper(0), 59.0);
 
     widget.setLeftMark(1, 80);
     widget.setRightMark(1, 30);

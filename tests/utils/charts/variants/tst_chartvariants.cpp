@@ -1,7 +1,7 @@
 // The chart variants: the simple time chart, the profile chart with its history strip and the
 // multi-curve charts, driven offscreen: samples, gap markers, text forms, paging, the history
 // cut and the dock layouts in a host main window.
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLineBase.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotMarker.h"
@@ -21,8 +21,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include <qwt_plot_curve.h>
@@ -98,6 +100,40 @@ QwtPlotCurve* curveTitled(QwtPlot* plot, const QString& title)
     return nullptr;
 }
 
+// Every series curve on the plot (a curve of more than two points: marker lines have two)
+// draws exactly `expected` points, neither stale nor freed ones.
+void verifySeriesCurvesDraw(QwtPlot& plot, int expected)
+{
+    int curves = 0;
+    for (QwtPlotItem* item : plot.itemList(QwtPlotItem::Rtti_PlotCurve)) {
+        const auto* curve = static_cast<QwtPlotCurve*>(item);
+        if (curve->dataSize() <= 2)
+            continue;
+        ++curves;
+        QCOMPARE(int(curve->dataSize()), expected);
+    }
+    QVERIFY(curves > 0);
+}
+
+// Neither a cast of a number that is none (the smallest 64-bit integer, also in base 16) nor the
+// number itself may appear in a text form.
+void verifyUsableText(const std::string& text)
+{
+    const QString t = QString::fromStdString(text).toLower();
+    for (const char* bad : {"nan", "inf", "9223372036854775808", "8000000000000000", "e+"})
+        QVERIFY2(!t.contains(QLatin1String(bad)), qPrintable(t));
+}
+
+void verifyUsableSeries(const ValueOverTime* s)
+{
+    QVERIFY(s);
+    for (int i = 0; i < s->size(); ++i) {
+        QVERIFY2(std::isfinite(s->pxData()[i]) && std::fabs(s->pxData()[i]) < 1e15, qPrintable(QString::number(i)));
+        QVERIFY2(std::isfinite(s->pyData()[i]) && std::fabs(s->pyData()[i]) < 1e15,
+                 qPrintable(QString::number(s->pyData()[i])));
+    }
+}
+
 } // namespace
 
 class tst_ChartVariants : public QObject
@@ -116,6 +152,7 @@ private slots:
     void simpleMarkerVisibility();
     void simpleEmptyLoadRestoresCursor();
     void simpleHistoryViewKeepsPlace();
+    void simpleHistoryIsBounded();
 
     // Chart without time axis
     void noTimeHexRecords();
@@ -147,6 +184,12 @@ private slots:
     void listSamplesAndForm();
     void multiDockLayouts();
     void multiOnePlotBoundsChecks();
+
+    // Text forms of every variant
+    void textFormsHoldOnlyUsableNumbers_data();
+    void textFormsHoldOnlyUsableNumbers();
+    void textReadersDropUnusableNumbers_data();
+    void textReadersDropUnusableNumbers();
 };
 
 void tst_ChartVariants::initTestCase()
@@ -275,6 +318,31 @@ void tst_ChartVariants::simpleEmptyLoadRestoresCursor()
     chart.vSetData(ValueOverTime());
     QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(chart.poData()->size(), 0);
+}
+
+// A long history handed over or grown live is cut like the generic chart's: past 900,000 samples
+// the oldest go in steps of 225,000, and the curves draw what is left.
+void tst_ChartVariants::simpleHistoryIsBounded()
+{
+    Utils::SimpleTimeChart chart(nullptr);
+    const double start = now() - 2000000;
+    ValueOverTime big;
+    for (int i = 0; i < 1000000; ++i)
+        big.vAppend(i % 100, start + i);
+    chart.vSetData(big);
+    QCOMPARE(chart.poData()->size(), 1000000 - 225000);
+    QCOMPARE(chart.poData()->oFirst().x(), start + 225000);
+
+    ValueOverTime full;
+    for (int i = 0; i < 900000; ++i)
+        full.vAppend(i % 100, now() - 900000 + i);
+    chart.vSetData(full);
+    QCOMPARE(chart.poData()->size(), 900000);
+    chart.vAppend(5, 0);
+    QCOMPARE(chart.poData()->size(), 900001 - 225000);
+    QCOMPARE(chart.poData()->oLast().y(), 5.0);
+    verifySeriesCurvesDraw(*chart.poPlot(), chart.poData()->size());
+    QVERIFY(chart.drawnCount() <= chart.poData()->size());
 }
 
 void tst_ChartVariants::simpleHistoryViewKeepsPlace()
@@ -426,6 +494,7 @@ void tst_ChartVariants::noTimeHistoryCut()
     chart.vAppendDataList(0, {1, 2, 3});
     QCOMPARE(chart.getData(0)->size(), 900001 - 225000);
     QCOMPARE(chart.getData(0)->oFirst().x(), 225001.0);
+    verifySeriesCurvesDraw(*chart.poChartPlot(0), chart.getData(0)->size());
     QVERIFY(chart.drawnCount(0) >= 0);
 }
 
@@ -625,6 +694,98 @@ void tst_ChartVariants::multiZoomCentre()
     QCOMPARE(value, 90.0);
 }
 
+namespace {
+enum TextForm { SimpleForm, MultiPlotsForm, MultiCurvesForm, ListForm, NoTimeForm };
+}
+
+void tst_ChartVariants::textFormsHoldOnlyUsableNumbers_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("written"); // separators in the text
+    QTest::newRow("simple chart") << int(SimpleForm) << 4; // two pairs
+    QTest::newRow("multi-curve chart, one record per plot") << int(MultiPlotsForm) << 5;
+    QTest::newRow("multi-curve chart, curves") << int(MultiCurvesForm) << 5;
+    QTest::newRow("list chart") << int(ListForm) << 5;
+    QTest::newRow("profile chart") << int(NoTimeForm) << 5;
+}
+
+// NaN, infinities and values beyond every exact whole number are left out or written as the
+// form's "no value"; a reader of the text gets only usable numbers.
+void tst_ChartVariants::textFormsHoldOnlyUsableNumbers()
+{
+    QFETCH(int, form);
+    QFETCH(int, written);
+    const double t = 1700000000000;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const ValueOverTime s = series({{t, 5}, {t + 1000, nan}, {t + 2000, 1e300}, {t + 3000, -inf}, {t + 4000, 7}});
+    std::string text;
+    switch (form) {
+    case SimpleForm: {
+        Utils::SimpleTimeChart chart(nullptr);
+        chart.vSetData(s);
+        QVERIFY(chart.dataToString(text, ';'));
+        Utils::SimpleTimeChart other(nullptr);
+        QVERIFY(other.setDataFromString(text, ';'));
+        verifyUsableSeries(other.poData());
+        break;
+    }
+    case MultiPlotsForm:
+    case MultiCurvesForm: {
+        GenericChartMulti chart(1, nullptr, nullptr, false, false);
+        chart.vSetData(0, s);
+        text = form == MultiPlotsForm ? chart.dataToString() : chart.dataToStringCurves();
+        GenericChartMulti other(1, nullptr, nullptr, false, false);
+        QVERIFY(form == MultiPlotsForm ? other.setDataFromString(text, ';') : other.setDataFromStringRGB(text, ';'));
+        verifyUsableSeries(other.getData(0));
+        QCOMPARE(values(other.getData(0)), (QList<double>{5, -10000, -10000, -10000, 7}));
+        break;
+    }
+    case ListForm: {
+        GenericChartMultiList chart(1, nullptr, nullptr, false, false);
+        chart.vSetData(0, s);
+        text = chart.dataToStringCurves();
+        break;
+    }
+    case NoTimeForm: {
+        GenericChartNoTime chart(1, nullptr, nullptr, false);
+        chart.vSetData(0, s);
+        text = chart.dataToStringCurves();
+        break;
+    }
+    }
+    verifyUsableText(text);
+    QCOMPARE(int(std::count(text.begin(), text.end(), ';')), written);
+}
+
+void tst_ChartVariants::textReadersDropUnusableNumbers_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("simple chart") << int(SimpleForm) << "1000;nan;2000;inf;3000;5;nan;6;1e300;7;4000;-1e300;";
+    QTest::newRow("multi-curve plots") << int(MultiPlotsForm) << "1000:nan;nan:5;1000:inf;2000:-1e300;3000:4;";
+    QTest::newRow("multi-curve curves") << int(MultiCurvesForm) << "1000:nan:inf:1e300:;inf:1:2:3:;2000:4:5:6:;";
+}
+
+void tst_ChartVariants::textReadersDropUnusableNumbers()
+{
+    QFETCH(int, form);
+    QFETCH(QString, text);
+    const std::string data = text.toStdString();
+    if (form == SimpleForm) {
+        Utils::SimpleTimeChart chart(nullptr);
+        QVERIFY(chart.setDataFromString(data, ';'));
+        verifyUsableSeries(chart.poData());
+        QCOMPARE(chart.poData()->size(), 1);
+        return;
+    }
+    GenericChartMulti chart(1, nullptr, nullptr, false, false);
+    QVERIFY(form == MultiPlotsForm ? chart.setDataFromString(data, ';') : chart.setDataFromStringRGB(data, ';'));
+    for (int i = 0; i < 3; ++i)
+        verifyUsableSeries(chart.getData(i));
+    QVERIFY(chart.getData(0)->size() > 0);
+}
+
 void tst_ChartVariants::multiHistoryCut()
 {
     GenericChartMulti chart(1, nullptr, nullptr, false, false);
@@ -636,6 +797,8 @@ void tst_ChartVariants::multiHistoryCut()
     big.vAppend(2, 5000000);
     chart.vSetData(0, big);
     QCOMPARE(chart.getData(0)->size(), 900001 - 225000);
+    verifySeriesCurvesDraw(*chart.poChartPlot(0), chart.getData(0)->size());
+    verifySeriesCurvesDraw(chart.poTimeLine()->poPlot(), chart.getData(0)->size());
     QVERIFY(chart.drawnCount(0) >= 0);
 }
 

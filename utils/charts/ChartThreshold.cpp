@@ -1,4 +1,4 @@
-#include "utils/ChartThreshold.h"
+#include "utils/charts/ChartThreshold.h"
 
 namespace Utils {
 

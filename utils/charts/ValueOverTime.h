@@ -36,6 +36,8 @@ public:
     const double* pxData() const;
     const double* pyData() const;
     int size() const;
+    // Changes with every change of the samples (for caches of derived values).
+    quint64 revision() const;
 
 signals:
     void vDataUpdated(const double* pxData, const double* pyData, int size);
@@ -45,7 +47,8 @@ public slots:
     // last one is dropped.
     void vAppend(const double& data, const double& time = 0);
     void vClear();
-    // Drops the oldest samples in one move, without a signal (the owner redraws once).
+    // Drops the oldest samples in one move, without a signal (the owner redraws once; curves
+    // read the series as it is).
     void vEraseFirstValues(int erasedElements);
 
 private:

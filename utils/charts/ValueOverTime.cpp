@@ -1,4 +1,4 @@
-#include "utils/ValueOverTime.h"
+#include "utils/charts/ValueOverTime.h"
 
 #include <QDateTime>
 
@@ -103,6 +103,7 @@ class ValueOverTimePrivate
 public:
     DoubleArray m_oTimes;
     DoubleArray m_oValues;
+    quint64 m_nRevision = 0;
 };
 
 ValueOverTime::ValueOverTime()
@@ -123,6 +124,7 @@ ValueOverTime& ValueOverTime::operator=(const ValueOverTime& other)
     if (&other == this)
         return *this;
     vClear();
+    ++d->m_nRevision;
     const int n = other.size();
     for (int i = 0; i < n; ++i) {
         d->m_oTimes.append(other.d->m_oTimes[i]);
@@ -141,6 +143,7 @@ void ValueOverTime::vAppend(const double& data, const double& time)
         return;
     d->m_oValues.append(data);
     d->m_oTimes.append(time == 0 ? double(QDateTime::currentMSecsSinceEpoch()) : time);
+    ++d->m_nRevision;
     vEmitUpdated();
 }
 
@@ -151,6 +154,7 @@ void ValueOverTime::vRemove(const int& index)
         return;
     d->m_oTimes.removeAt(index);
     d->m_oValues.removeAt(index);
+    ++d->m_nRevision;
     vEmitUpdated();
 }
 
@@ -160,6 +164,7 @@ void ValueOverTime::vReplace(const int& index, const double& data, const double&
         return;
     d->m_oValues[index] = data;
     d->m_oTimes[index] = time == 0 ? double(QDateTime::currentMSecsSinceEpoch()) : time;
+    ++d->m_nRevision;
     vEmitUpdated();
 }
 
@@ -167,6 +172,7 @@ void ValueOverTime::vClear()
 {
     d->m_oTimes.clear();
     d->m_oValues.clear();
+    ++d->m_nRevision;
     emit vDataUpdated(nullptr, nullptr, 0);
 }
 
@@ -176,6 +182,7 @@ void ValueOverTime::vEraseFirstValues(int erasedElements)
         return;
     d->m_oTimes.removeFirst(erasedElements);
     d->m_oValues.removeFirst(erasedElements);
+    ++d->m_nRevision;
 }
 
 QPointF ValueOverTime::oFirst() const
@@ -212,6 +219,11 @@ const double* ValueOverTime::pyData() const
 int ValueOverTime::size() const
 {
     return d->m_oValues.size();
+}
+
+quint64 ValueOverTime::revision() const
+{
+    return d->m_nRevision;
 }
 
 void ValueOverTime::vEmitUpdated()

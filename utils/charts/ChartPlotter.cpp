@@ -1,27 +1,41 @@
-#include "utils/ChartPlotter.h"
+#include "utils/charts/ChartPlotter.h"
 
 #include "ui_ChartForm.h"
-#include "utils/CurveFactory.h"
+#include "utils/charts/CurveFactory.h"
 #include "utils/charts/Plot.h"
-#include "utils/platform/Prompt.h"
+#include "utils/print/PlotDocument.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <qwt_legend.h>
+#include <qwt_legend_data.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_layout.h>
 #include <qwt_plot_marker.h>
 #include <qwt_plot_panner.h>
-#include <qwt_plot_renderer.h>
 #include <qwt_plot_zoomer.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 
 namespace Utils {
+
+namespace {
+
+// A legend that lists only items with a name: a nameless curve would show as a bare square.
+class NamedItemsLegend : public QwtLegend
+{
+public:
+    void updateLegend(const QVariant& itemInfo, const QList<QwtLegendData>& data) override
+    {
+        QList<QwtLegendData> named;
+        for (const QwtLegendData& entry : data)
+            if (!entry.title().text().isEmpty())
+                named << entry;
+        QwtLegend::updateLegend(itemInfo, named);
+    }
+};
+
+} // namespace
 
 class ChartPlotterPrivate
 {
@@ -38,7 +52,7 @@ ChartPlotter::ChartPlotter(QWidget* parent)
     QWidget* area = m_poForm->QF_DisplayArea;
     m_poPlot = new Plot(area, false);
     d->m_poCurveFactory.reset(new CurveFactory(m_poPlot));
-    m_poPlot->insertLegend(new QwtLegend, QwtPlot::TopLegend);
+    m_poPlot->insertLegend(new NamedItemsLegend, QwtPlot::TopLegend);
     m_poPlot->setAutoReplot(false);
     QwtScaleWidget* left = m_poPlot->axisWidget(QwtPlot::yLeft);
     m_poPlot->axisScaleDraw(QwtPlot::yLeft)->setMinimumExtent(left->fontMetrics().horizontalAdvance("23:59:59"));
@@ -52,7 +66,8 @@ ChartPlotter::ChartPlotter(QWidget* parent)
 
     m_poCurrentValue = new QwtPlotMarker;
     m_poCurrentValue->setLineStyle(QwtPlotMarker::HLine);
-    m_poCurrentValue->setLabelAlignment(Qt::AlignRight | Qt::AlignBottom);
+    // Left, where the minimum and maximum labels (on the right) never cover it.
+    m_poCurrentValue->setLabelAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_poCurrentValue->attach(m_poPlot);
     m_poMin = new QwtPlotMarker;
     m_poMax = new QwtPlotMarker;
@@ -159,45 +174,14 @@ void ChartPlotter::vSetWindowViewRange(double min, double max)
 
 void ChartPlotter::vExportDocument()
 {
-    QStringList filters;
-    filters << "PDF Documents (*.pdf)"
-            << "SVG Documents (*.svg)"
-            << "Postscript Documents (*.ps)";
-    const QList<QByteArray> formats = QImageWriter::supportedImageFormats();
-    if (!formats.isEmpty()) {
-        QStringList patterns;
-        for (const QByteArray& format : formats)
-            patterns << "*." + QString::fromLatin1(format);
-        filters << "Images (" + patterns.join(' ') + ")";
-    }
-    const QString fileName =
-        Prompt::getSaveFileName(this, tr("Export File Name"), "chart.pdf", filters.join(";;"));
-    if (fileName.isEmpty())
-        return;
-    QwtPlotRenderer renderer;
-    renderer.setDiscardFlag(QwtPlotRenderer::DiscardBackground, false);
-    renderer.renderDocument(m_poPlot, fileName, QSizeF(300, 200), 85);
+    // The plot documents' export: the file types Qt writes, atomic files, failures reported.
+    PlotDocument(m_poPlot).vExportDocument();
 }
 
 void ChartPlotter::vPrintDocument()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    const QString title = m_poPlot->title().text();
-    if (!title.isEmpty())
-        printer.setDocName(QString(title).replace("\n", tr(" -- ")));
-    printer.setCreator("Bode example");
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QwtPlotRenderer renderer;
-    if (printer.colorMode() == QPrinter::GrayScale) {
-        renderer.setDiscardFlag(QwtPlotRenderer::DiscardBackground);
-        renderer.setDiscardFlag(QwtPlotRenderer::DiscardCanvasBackground);
-        renderer.setDiscardFlag(QwtPlotRenderer::DiscardCanvasFrame);
-        renderer.setLayoutFlag(QwtPlotRenderer::FrameWithScales);
-    }
-    renderer.renderTo(m_poPlot, printer);
+    // The plot documents' printing: its dialog hook, a failed print reported.
+    PlotDocument(m_poPlot).vPrintDocument();
 }
 
 } // namespace Utils

@@ -1,4 +1,4 @@
-#include "utils/ChartThresholdManager.h"
+#include "utils/charts/ChartThresholdManager.h"
 
 #include "utils/charts/PlotMarker.h"
 

@@ -10,6 +10,8 @@
 
 namespace Utils {
 
+class ValueOverTime;
+
 // A plot curve that draws straight from a time series' arrays, without copying them.
 class UTILS_EXPORT CustomCurve : public QObject, public QwtPlotCurve
 {
@@ -22,13 +24,25 @@ public:
     void vSetIntervalPen(const QPen& pen);
     void vSetIntervalBrush(const QBrush& brush);
     void vSetInterval(const double& begin, const double& end);
+    // The arrays the curve draws from (null when it has none).
+    const double* pxData() const;
+    const double* pyData() const;
+
+    // Draws the series as it is at drawing time; null draws nothing. The series must outlive
+    // the following (the curve factory ends it when a series goes).
+    void vFollow(const ValueOverTime* series);
 
 public slots:
+    // Draws the given arrays, which must stay valid until the next call.
     void vUpdateData(const double* pxData, const double* pyData, int size);
 
 protected:
     void drawSeries(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,
                     const QRectF& canvasRect, int from, int to) const override;
+    // Clips the polygon only when some sample lies outside the canvas: clipping a polygon that
+    // lies inside changes nothing but copies the point arrays on every replot.
+    void drawLines(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,
+                   const QRectF& canvasRect, int from, int to) const override;
 
 private:
     QPen m_oIntervalPen;

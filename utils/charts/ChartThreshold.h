@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/ChartItem.h"
+#include "utils/charts/ChartItem.h"
 #include "utils/UtilsGlobal.h"
 
 #include <QWidget>

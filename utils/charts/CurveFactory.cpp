@@ -1,7 +1,7 @@
-#include "utils/CurveFactory.h"
+#include "utils/charts/CurveFactory.h"
 
-#include "utils/CustomCurve.h"
-#include "utils/ValueOverTime.h"
+#include "utils/charts/CustomCurve.h"
+#include "utils/charts/ValueOverTime.h"
 
 #include <QPointer>
 
@@ -32,12 +32,13 @@ CustomCurve* CurveFactory::poAttachData(ValueOverTime* data)
 {
     if (!data || d->m_oCurves.count(data))
         return nullptr;
+    // The curve reads the series as it is when drawn: appends and cuts cost it nothing.
     CustomCurve* curve = new CustomCurve;
-    if (data->size() > 0)
-        curve->vUpdateData(data->pxData(), data->pyData(), data->size());
-    connect(data, &ValueOverTime::vDataUpdated, curve, &CustomCurve::vUpdateData, Qt::DirectConnection);
+    curve->vFollow(data);
     curve->attach(d->m_poPlot);
     d->m_oCurves[data] = curve;
+    // A curve outliving its series (or this factory) must not keep drawing from freed arrays.
+    connect(data, &QObject::destroyed, curve, [curve]() { curve->vFollow(nullptr); });
     connect(data, &QObject::destroyed, this, [this, data]() { d->m_oCurves.erase(data); });
     return curve;
 }

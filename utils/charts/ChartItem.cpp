@@ -1,4 +1,4 @@
-#include "utils/ChartItem.h"
+#include "utils/charts/ChartItem.h"
 
 namespace Utils {
 
