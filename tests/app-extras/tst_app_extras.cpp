@@ -95,6 +95,7 @@ private slots:
 
     void windowSettingsFirstStart();
     void windowSettingsRoundTrip();
+    void settingsWriteFailuresReportedOnce();
 
     void fileNames_data();
     void fileNames();
@@ -262,6 +263,55 @@ void TestAppExtras::windowSettingsFirstStart()
     window.move(300, 200);
     WindowSettings::vRestorePlacement(&window);
     QCOMPARE(window.pos(), QGuiApplication::screens().first()->geometry().topLeft());
+}
+
+void TestAppExtras::settingsWriteFailuresReportedOnce()
+{
+    // Stores written in a writable folder report nothing.
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("MainWindow"));
+    Settings::vResetFailureReport();
+    RecentsManager recents;
+    recents.vAddRecent(QStringLiteral("/data/a.wts"));
+    WindowSettings::vSave(&window, true, QStringLiteral("en"), true);
+    QVERIFY(m_oRequests.isEmpty());
+    QVERIFY(!Settings::bFailureReported());
+
+    // A program folder that cannot be made (its parent is a file; a permission test would not
+    // hold for root).
+    const QString blocker = m_oRoot.filePath(QStringLiteral("blocker"));
+    vWrite(blocker, "a file, not a folder");
+    TSingleton<Settings>::deleteInstance();
+    ProgramFolder::vSetPath(blocker + QStringLiteral("/bin"));
+    struct Restore
+    {
+        QString path;
+        ~Restore()
+        {
+            TSingleton<Settings>::deleteInstance();
+            ProgramFolder::vSetPath(path);
+            Settings::vResetFailureReport();
+        }
+    } restore{oBin()};
+
+    recents.vAddRecent(QStringLiteral("/data/b.wts"));
+    QCOMPARE(m_oRequests.size(), 1);
+    QCOMPARE(m_oRequests.first().icon, QMessageBox::Warning);
+    QVERIFY2(m_oRequests.first().text.contains(QStringLiteral("blocker/bin/settings.ini")),
+             qPrintable(m_oRequests.first().text));
+    QVERIFY(m_oRequests.first().text.contains(QStringLiteral("cannot be written")));
+    QVERIFY(Settings::bFailureReported());
+    // Once per session: the window placement and the presentation mode fail silently now.
+    WindowSettings::vSave(&window, false, QStringLiteral("de"), false);
+    recents.vAddRecent(QStringLiteral("/data/c.wts"));
+    QCOMPARE(m_oRequests.size(), 1);
+
+    // Each store is checked: Presentation.ini on its own is reported too.
+    Settings::vResetFailureReport();
+    WindowSettings::vWritePresentationMode(true);
+    QCOMPARE(m_oRequests.size(), 2);
+    QVERIFY2(m_oRequests.last().text.contains(QStringLiteral("blocker/bin/Presentation.ini")),
+             qPrintable(m_oRequests.last().text));
 }
 
 void TestAppExtras::windowSettingsRoundTrip()
