@@ -17,6 +17,10 @@
 //   ...
 //   delete channel;   // reports queued frames by emitFinished, waits for the worker, closes
 //
+// A sequence's answer is looked for in the first 64 KiB that arrive for it: a device that floods
+// the line without ever sending the expected answer ends the sequence unanswered once that much
+// has come (logged as a warning), instead of at the end of its time-out.
+//
 // Plug-in side: connect emitFinished(unsigned int) first, then appendDataFrame(frame);
 // the frame must live until its emitFinished. Signals come from the worker thread, so
 // receivers on the GUI thread get them queued.
