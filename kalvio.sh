@@ -3,10 +3,24 @@
 #   ./kalvio.sh start   install what is missing, build, start Kalvio
 #   ./kalvio.sh test    install what is missing, build, run every test
 #   ./kalvio.sh bench   build and run the benchmarks
+#   ./kalvio.sh fuzz [seconds]   build the fuzz targets with clang (libFuzzer, ASan, UBSan) in
+#                       build-fuzz/ and run each for the given time (default 60 s)
+# KALVIO_SANITIZE=1 ./kalvio.sh test   builds in build-sanitize/ with ASan and UBSan and runs
+#                       every test (leaks of Qt's offscreen platform suppressed by tests/lsan.supp)
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 ROOT=$PWD
 BUILD=${KALVIO_BUILD_DIR:-$ROOT/build}
+SANITIZE_FLAGS="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+EXTRA_CMAKE=()
+if [ "${KALVIO_SANITIZE:-0}" = "1" ]; then
+  BUILD=${KALVIO_BUILD_DIR:-$ROOT/build-sanitize}
+  EXTRA_CMAKE=(-DCMAKE_CXX_FLAGS="$SANITIZE_FLAGS" -DCMAKE_EXE_LINKER_FLAGS="$SANITIZE_FLAGS"
+               -DCMAKE_SHARED_LINKER_FLAGS="$SANITIZE_FLAGS" -DCMAKE_MODULE_LINKER_FLAGS="$SANITIZE_FLAGS")
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_suppressions=0}
+fi
 
 export CCACHE_BASEDIR=/ CCACHE_NOHASHDIR=1 QT_RCC_SOURCE_DATE_OVERRIDE=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
@@ -17,7 +31,7 @@ install_deps() { bash "$ROOT/scripts/install-deps.sh"; }
 build() {
   local t0=$SECONDS
   cmake -G Ninja -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${EXTRA_CMAKE[@]}" >/dev/null
   cmake --build "$BUILD" -j"$(nproc)"
   echo "Build wall time: $((SECONDS - t0)) s"
 }
@@ -45,8 +59,41 @@ case "${1:-}" in
     build
     exec bash "$ROOT/bench/run" "$BUILD"
     ;;
+  fuzz)
+    seconds=${2:-60}
+    bash "$ROOT/scripts/install-deps.sh" --fuzz
+    FUZZ_BUILD=${KALVIO_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
+    FUZZ_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g"
+    cmake -G Ninja -S "$ROOT" -B "$FUZZ_BUILD" -DCMAKE_BUILD_TYPE=Release \
+          -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DKALVIO_FUZZ=ON \
+          -DCMAKE_CXX_FLAGS="$FUZZ_FLAGS -fsanitize=fuzzer-no-link" \
+          -DCMAKE_EXE_LINKER_FLAGS="$FUZZ_FLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$FUZZ_FLAGS" >/dev/null
+    cmake --build "$FUZZ_BUILD" -j"$(nproc)" --target kalvio_fuzz_targets
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+    export QT_QPA_PLATFORM=offscreen
+    rc=0
+    printf '%-24s %12s %8s %8s\n' target runs crashes coverage
+    for target in "$FUZZ_BUILD"/fuzz/fuzz_*; do
+      name=$(basename "$target")
+      work="$FUZZ_BUILD/fuzz-work/$name"
+      rm -rf "$work"; mkdir -p "$work/corpus" "$work/artifacts"
+      cp "$ROOT/tests/fuzz/corpus/$name/"* "$work/corpus/" 2>/dev/null || true
+      "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
+        "$work/corpus" >"$work/log" 2>&1 || true
+      runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$' || true)
+      cov=$(grep -o 'cov: [0-9]*' "$work/log" | tail -n 1 | grep -o '[0-9]*' || true)
+      crashes=$(find "$work/artifacts" -type f | wc -l)
+      printf '%-24s %12s %8s %8s\n' "$name" "${runs:-?}" "$crashes" "${cov:-?}"
+      if [ "$crashes" -gt 0 ]; then
+        rc=1
+        echo "  inputs kept in $work/artifacts; log: $work/log"
+      fi
+    done
+    exit $rc
+    ;;
   *)
-    echo "usage: $0 start|test|bench" >&2
+    echo "usage: $0 start|test|bench|fuzz [seconds]" >&2
     exit 2
     ;;
 esac

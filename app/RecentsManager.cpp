@@ -1,6 +1,7 @@
 #include "app/RecentsManager.h"
 
 #include "app/ProgramFolder.h"
+#include "app/Settings.h"
 
 #include <QAction>
 #include <QSettings>
@@ -37,6 +38,7 @@ void RecentsManager::vSaveRecents()
 {
     QSettings settings(ProgramFolder::oSettingsFile(), QSettings::IniFormat);
     settings.setValue(QLatin1String(RecentsKey), m_oData.oList);
+    Settings::bWrittenOut(settings);
 }
 
 QList<QAction*> RecentsManager::oRecentActions(QObject* receiver)

@@ -72,7 +72,7 @@ void WindowSettings::vSave(QMainWindow* window, bool tabbed, const QString& lang
     settings->setValue(QStringLiteral("PresentationMode/IsChecked"), presentation);
     settings->setValue(QStringLiteral("ScreenNumber/ScreenNumber"),
                        qMax(0, QGuiApplication::screens().indexOf(window->screen())));
-    settings->sync();
+    Settings::bWrittenOut(*settings);
     vWritePresentationMode(presentation);
 }
 
@@ -81,10 +81,11 @@ void WindowSettings::vWritePresentationMode(bool on)
     const QString text = on ? QStringLiteral("1") : QStringLiteral("0");
     QSettings file(ProgramFolder::oPresentationFile(), QSettings::IniFormat);
     file.setValue(QStringLiteral("PresentationMode"), text);
-    file.sync();
+    Settings::bWrittenOut(file);
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnholt"),
                     QStringLiteral("Kalvio2"));
     store.setValue(QStringLiteral("SensorWindow/presentation"), text);
+    Settings::bWrittenOut(store);
 }
 
 } // namespace AppCore

@@ -1,12 +1,16 @@
 #include "morlix/SensorBasic.h"
 
 #include "morlix/Globals.h"
+#include "morlix/XmlNesting.h"
+
+#include <QDebug>
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <cctype>
 #include <cstdlib>
+#include <limits>
 
 namespace Morlix {
 
@@ -45,7 +49,8 @@ const char* const kUnregister = "Unregister";
 const char* const kNotRegistered = "NR";
 
 // Leading decimal integer after leading white space, optionally signed; 0 when there is none.
-long long leadingInteger(const std::string& text)
+// False when the number does not fit an int (it is refused, never cut or wrapped).
+bool leadingInteger(const std::string& text, int* result)
 {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
@@ -55,16 +60,17 @@ long long leadingInteger(const std::string& text)
         negative = text[i] == '-';
         ++i;
     }
+    // Accumulated as a negative number, whose range reaches INT_MIN.
+    const long long lowest = negative ? std::numeric_limits<int>::min() : -std::numeric_limits<int>::max();
     long long value = 0;
-    bool any = false;
     while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        value = value * 10 + (text[i] - '0');
-        any = true;
+        value = value * 10 - (text[i] - '0');
+        if (value < lowest)
+            return false;
         ++i;
     }
-    if (!any)
-        return 0;
-    return negative ? -value : value;
+    *result = int(negative ? value : -value);
+    return true;
 }
 
 std::vector<std::string> split(const std::string& text, char separator)
@@ -170,6 +176,10 @@ bool SensorBasic::fromXMLStream(std::stringstream& stream)
 {
     namespace pt = boost::property_tree;
     pt::ptree tree;
+    if (!XmlNesting::bWithinLimit(stream.str())) {
+        qWarning().noquote() << QString::fromStdString(XmlNesting::oRefusal("Catalogue entry"));
+        return false;
+    }
     try {
         pt::read_xml(stream, tree, 0);
     } catch (const std::exception&) {
@@ -198,17 +208,31 @@ bool SensorBasic::fromXMLStream(std::stringstream& stream)
     d->type = vectorFromString(text("type"), ';');
     d->group = tree.get<int>("group", 0);
     d->IDD3 = tree.get<qint64>("IDD3", 0);
-    d->firmwareVersion = vectorFromString(text("firmwareVersion"), ';');
+    const std::string firmware = text("firmwareVersion");
+    d->firmwareVersion = vectorFromString(firmware, ';');
     d->productNames = stringVectorFromString(text("productNames"), ';');
 
+    for (const char* field : {"type", "firmwareVersion"}) {
+        const std::string numbers = text(field);
+        if (!numbers.empty() && vectorFromString(numbers, ';').empty()) {
+            qWarning().noquote() << QStringLiteral("Catalogue entry \"%1\": a number in <%2> does not fit an integer: \"%3\"")
+                                        .arg(QString::fromStdString(d->name), QLatin1String(field),
+                                             QString::fromStdString(numbers));
+            return false;
+        }
+    }
     return !d->name.empty() && !d->type.empty();
 }
 
 std::vector<int> SensorBasic::vectorFromString(const std::string& text, char separator)
 {
     std::vector<int> numbers;
-    for (const std::string& piece : split(text, separator))
-        numbers.push_back(int(leadingInteger(piece)));
+    for (const std::string& piece : split(text, separator)) {
+        int value = 0;
+        if (!leadingInteger(piece, &value))
+            return std::vector<int>();  // one number out of range refuses the whole list
+        numbers.push_back(value);
+    }
     return numbers;
 }
 

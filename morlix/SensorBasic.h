@@ -75,10 +75,13 @@ public:
     void setTreeGui(const std::vector<std::string>& value);
 
     // Fills the record from one catalogue entry (the entry's child elements in a row).
-    // False for XML that does not parse (record unchanged) or an entry without name or type.
+    // False for XML that does not parse or nests too deeply (record unchanged), an entry
+    // without name or type, or one whose type or firmware numbers do not fit an int.
     bool fromXMLStream(std::stringstream& stream);
 
 protected:
+    // The leading integer of each piece (0 for a piece without one); empty when a number does
+    // not fit an int.
     static std::vector<int> vectorFromString(const std::string& text, char separator);
     static std::vector<std::string> stringVectorFromString(const std::string& text, char separator);
 

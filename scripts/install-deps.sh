@@ -13,6 +13,11 @@ PACKAGES=(
   fontconfig fonts-dejavu-core libgl1-mesa-dri breeze-icon-theme
 )
 
+# Fuzzing (./kalvio.sh fuzz) also needs clang and its libFuzzer runtime; the normal build does not.
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,5 +1,6 @@
 # cmake -DSOURCE_DIR=<sources> -P LayoutMirror.cmake
-# Fails, naming each one, when a folder below tests/ (fixtures/ and its sub-folders excepted)
+# Fails, naming each one, when a folder below tests/ (fixtures/ and fuzz/ with their sub-folders
+# excepted: shared tooling, and fuzz targets that each cover parsers of several folders)
 # does not name a folder of the sources: tests/X/Y must test X/Y. A folder that holds only data
 # of its tests (no CMakeLists.txt and no test source of its own) belongs to its parent.
 if(NOT SOURCE_DIR OR NOT IS_DIRECTORY ${SOURCE_DIR}/tests)
@@ -9,7 +10,7 @@ file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR}/tests ${S
 set(stray)
 foreach(entry ${entries})
   set(dir ${SOURCE_DIR}/tests/${entry})
-  if(NOT IS_DIRECTORY ${dir} OR entry MATCHES "^fixtures(/|$)")
+  if(NOT IS_DIRECTORY ${dir} OR entry MATCHES "^(fixtures|fuzz)(/|$)")
     continue()
   endif()
   file(GLOB sources ${dir}/*.cpp ${dir}/*.h)

@@ -1,16 +1,18 @@
 #include "app/communication/CommunicationThread.h"
 
+#include "app/communication/AnswerMatcher.h"
 #include "app/communication/SerialPortDevice.h"
 #include "app/communication/TCPIPDevice.h"
 #include "morlix/PortSettings.h"
 #include "utils/platform/Pause.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QElapsedTimer>
-#include <QRegExp>
 #include <QThread>
 #include <QWaitCondition>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <deque>
@@ -25,7 +27,13 @@ constexpr int TypeTcp = 1;
 constexpr int TypeSerialAscii = 3;
 constexpr int LastId = 32765;
 constexpr int SendPauseMs = 50;
-constexpr int IdleRetryMs = 500;  // continuous mode without a connection: retry interval
+// The bytes kept while waiting for one answer; what arrives beyond them is dropped.
+constexpr std::size_t MaxAnswerBytes = 64 * 1024;
+// TCP/IP: the pause before connecting again grows from the first to the last value.
+constexpr int FirstReconnectDelayMs = 250;
+constexpr int MaxReconnectDelayMs = 4000;
+// A connection lost after this long is made again without a pause.
+constexpr int SteadyConnectionMs = 2000;
 } // namespace
 
 class CommunicationThreadPrivate
@@ -52,6 +60,56 @@ public:
     std::atomic<bool> m_bTcpSettingsPending{false};
     std::atomic<bool> m_bTcpClosePending{false};
     std::atomic<bool> m_bTcpDiscardPending{false};
+    // The window wants the TCP/IP connection: true until it closes it, again once it sets
+    // settings or opens. While true the worker reconnects a lost connection.
+    std::atomic<bool> m_bTcpWanted{true};
+    // Worker only: the pause before the next connection attempt, counted from the last attempt;
+    // whether a connection was up when last looked at, and since when.
+    int m_nReconnectDelayMs = 0;
+    QElapsedTimer m_oSinceAttempt;
+    bool m_bTcpUp = false;
+
+    // Worker only. Connects the socket when it is down and wanted; true when it is connected.
+    // Continuous mode reconnects on its own and keeps a pause between attempts that doubles
+    // from 250 ms to at most 4 s while they fail (or while connections are lost within
+    // moments); a frame (`now`) tries at once, as the window asks for it.
+    bool bConnectTcp(TCPIPDevice* tcp, bool now)
+    {
+        if (tcp->state() == QAbstractSocket::ConnectedState)
+            return true;
+        if (m_bTcpUp) {
+            // The connection was lost (hang-up): reconnect at once after a steady connection.
+            m_bTcpUp = false;
+            m_nReconnectDelayMs = m_oSinceAttempt.elapsed() >= SteadyConnectionMs ? 0 : nLongerDelay();
+        }
+        if (!m_bTcpWanted || (!now && nMsUntilReconnect() > 0))
+            return false;
+        const bool connected = tcp->bOpen();
+        m_oSinceAttempt.start();
+        m_bTcpUp = connected;
+        if (!connected) {
+            m_nReconnectDelayMs = nLongerDelay();
+            qWarning().noquote() << QStringLiteral("TCP/IP connection to %1:%2 failed: %3 (next attempt in %4 ms)")
+                                        .arg(QString::fromStdString(tcp->poPortSettings()->oIpAddress))
+                                        .arg(tcp->poPortSettings()->nTcpPort & 0xFFFF)
+                                        .arg(tcp->errorString())
+                                        .arg(m_nReconnectDelayMs);
+        }
+        return connected;
+    }
+
+    int nLongerDelay() const
+    {
+        return std::min(std::max(2 * m_nReconnectDelayMs, FirstReconnectDelayMs), MaxReconnectDelayMs);
+    }
+
+    // Worker only: milliseconds until a connection may be attempted again (0: now).
+    int nMsUntilReconnect() const
+    {
+        if (!m_oSinceAttempt.isValid())
+            return 0;
+        return int(std::max<qint64>(0, m_nReconnectDelayMs - m_oSinceAttempt.elapsed()));
+    }
 
     // The identifier handed out for a frame, removed from the map; 0 when it has none.
     // Called with the channel's mutex held.
@@ -145,6 +203,7 @@ void CommunicationThread::vSetPortSettings(const Morlix::PortSettings& settings)
         QMutexLocker locker(&m_oMutex);
         d->m_oPortSettings = settings;
         d->m_nConnectionType = settings.nConnectionType;
+        d->m_bTcpWanted = true;
     }
     if (!d->m_poDevice) {
         if (settings.nConnectionType != TypeSerial && settings.nConnectionType != TypeSerialAscii)
@@ -171,7 +230,14 @@ Morlix::PortSettings* CommunicationThread::poPortSettings()
 bool CommunicationThread::bOpenConnection()
 {
     // Only a serial device is opened here; a TCP/IP connection is made by the worker.
-    SerialPortDevice* serial = m_poPrivate->m_poSerial;
+    CommunicationThreadPrivate* d = m_poPrivate;
+    if (d->m_nConnectionType == TypeTcp) {
+        QMutexLocker locker(&m_oMutex);
+        d->m_bTcpWanted = true;
+        d->m_oWake.wakeAll();
+        return false;
+    }
+    SerialPortDevice* serial = d->m_poSerial;
     if (!serial || serial->poPortSettings()->oPortName.isEmpty())
         return false;
     return serial->bOpen();
@@ -184,6 +250,7 @@ void CommunicationThread::vCloseConnection()
         serial->vClose();
     } else if (d->m_poTcp) {
         QMutexLocker locker(&m_oMutex);
+        d->m_bTcpWanted = false;
         d->m_bTcpClosePending = true;
         d->m_oWake.wakeAll();
     }
@@ -207,7 +274,9 @@ void CommunicationThread::run()
         tcp->vSetPortSettings(settings);
         d->m_poTcp = tcp;
         d->m_poDevice = tcp;
-        tcp->bOpen();  // on failure writes are dropped and reads stay empty: sequences time out
+        // On failure writes are dropped and reads stay empty (sequences go unanswered) until a
+        // later attempt connects.
+        d->bConnectTcp(tcp, true);
     }
     TCPIPDevice* tcp = d->m_poTcp;
 
@@ -219,6 +288,7 @@ void CommunicationThread::run()
             const Morlix::PortSettings settings = d->m_oPortSettings;
             locker.unlock();
             tcp->vSetPortSettings(settings);
+            d->m_nReconnectDelayMs = 0;  // new settings: the next attempt need not wait
         }
         if (d->m_bTcpClosePending.exchange(false))
             tcp->vClose();
@@ -234,16 +304,18 @@ void CommunicationThread::run()
             locker.relock();
         }
         bool readPacket = false;
-        if (d->m_bContinuousMeasure && tcp && d->m_nConnectionType == TypeTcp
-            && tcp->state() == QAbstractSocket::ConnectedState) {
-            // The packet read waits on the socket, not holding the queue lock.
+        if (d->m_bContinuousMeasure && tcp && d->m_nConnectionType == TypeTcp) {
+            // The packet read waits on the socket, not holding the queue lock. A lost
+            // connection is made again, with a growing pause between attempts.
             locker.unlock();
-            bool timedOut = false;
-            const QByteArray packet = tcp->oReadPacket(&timedOut);
-            if (packet.size() == TCPIPDevice::PacketSize)
-                emit emitReceivedDataNoQuery(packet, double(QDateTime::currentMSecsSinceEpoch()));
+            if (d->bConnectTcp(tcp, false)) {
+                bool timedOut = false;
+                const QByteArray packet = tcp->oReadPacket(&timedOut);
+                if (packet.size() == TCPIPDevice::PacketSize)
+                    emit emitReceivedDataNoQuery(packet, double(QDateTime::currentMSecsSinceEpoch()));
+                readPacket = true;
+            }
             locker.relock();
-            readPacket = true;
         }
         while (!d->m_oFrameQueue.empty()) {
             DataFrame* frame = d->m_oFrameQueue.front();
@@ -259,8 +331,8 @@ void CommunicationThread::run()
         }
         if (!d->m_bRunning || readPacket || d->bTcpRequestsPending())
             continue;
-        if (d->m_bContinuousMeasure && tcp)
-            d->m_oWake.wait(&m_oMutex, IdleRetryMs);  // not connected: try again later
+        if (d->m_bContinuousMeasure && tcp && d->m_bTcpWanted)
+            d->m_oWake.wait(&m_oMutex, ulong(std::max(1, d->nMsUntilReconnect())));  // then reconnect
         else
             d->m_oWake.wait(&m_oMutex);
     }
@@ -289,11 +361,14 @@ void CommunicationThread::vWorkFrame(DataFrame* frame)
         SerialPortDevice* serial = d->m_poSerial;
         TCPIPDevice* tcp = d->m_poTcp;
 
-        // Discard stale input.
-        if (tcp)
+        // Discard stale input (on TCP/IP this also notices a hang-up), then make sure a wanted
+        // TCP/IP connection is up.
+        if (tcp) {
             tcp->vDiscardInput();
-        else
+            d->bConnectTcp(tcp, true);
+        } else {
             device->oReadData();
+        }
 
         vSendSequence(sequence);
 
@@ -305,17 +380,38 @@ void CommunicationThread::vWorkFrame(DataFrame* frame)
         }
         bool matched = false;
         if (sequence.dTimeout != 0.0) {
+            AnswerMatcher matcher(sequence.oExpectedAnswer);
             std::string buffer;
-            for (;;) {
-                const std::string bytes = tcp ? tcp->oReadBytes().toStdString() : device->oReadData();
-                if (!bytes.empty()) {
+            bool full = false;
+            // Keeps the new bytes (up to the bound) and tells whether the answer is there now.
+            auto take = [&](const std::string& received) {
+                const std::string bytes = type != TypeTcp ? oFilterReceivedData(received) : received;
+                if (bytes.empty())
+                    return false;
+                const std::size_t newFrom = buffer.size();
+                const std::size_t room = MaxAnswerBytes - newFrom;
+                if (bytes.size() > room) {
+                    buffer.append(bytes, 0, room);
+                    full = true;
+                } else {
                     buffer += bytes;
-                    if (type != TypeTcp)
-                        buffer = oFilterReceivedData(buffer);
-                    if (!buffer.empty() && bCheckAnswer(sequence, buffer)) {
-                        matched = true;
-                        break;
-                    }
+                }
+                return bCheckAnswer(sequence, matcher, buffer, newFrom);
+            };
+            for (;;) {
+                if (take(tcp ? tcp->oReadBytes().toStdString() : device->oReadData())) {
+                    matched = true;
+                    break;
+                }
+                if (full) {
+                    // Nothing beyond the bound can be part of the answer: stop reading now
+                    // instead of buffering a flood for the whole time-out.
+                    qWarning().noquote()
+                        << QStringLiteral("Channel: %1 bytes arrived without the expected answer \"%2\"; "
+                                          "the rest is dropped and the request counts as unanswered")
+                               .arg(MaxAnswerBytes)
+                               .arg(QString::fromStdString(sequence.oExpectedAnswer));
+                    break;
                 }
                 const double elapsed = double(clock.elapsed());
                 if (elapsed >= sequence.dTimeout)
@@ -336,11 +432,8 @@ void CommunicationThread::vWorkFrame(DataFrame* frame)
                 }
                 if (!ready && !alive) {
                     // Closed or hung up: nothing more can arrive for this sequence.
-                    const std::string rest = tcp ? tcp->oReadBytes().toStdString() : std::string();
-                    if (!rest.empty()) {
-                        buffer += rest;
-                        matched = bCheckAnswer(sequence, buffer);
-                    }
+                    if (tcp)
+                        matched = take(tcp->oReadBytes().toStdString());
                     break;
                 }
             }
@@ -385,18 +478,10 @@ std::string CommunicationThread::oFilterReceivedData(const std::string& data) co
     return result;
 }
 
-bool CommunicationThread::bCheckAnswer(DataSequence& sequence, const std::string& buffer) const
+bool CommunicationThread::bCheckAnswer(DataSequence& sequence, AnswerMatcher& matcher, const std::string& buffer,
+                                       std::size_t newFrom) const
 {
-    // "Anything" (an empty pattern or ".*") needs no expression: most frames wait for that.
-    if (sequence.oExpectedAnswer.empty() || sequence.oExpectedAnswer == ".*") {
-        sequence.nResult = 1;
-        sequence.oAnswer = buffer;
-        return true;
-    }
-    const QString text = QString::fromLatin1(buffer.data(), int(buffer.size()));
-    const QRegExp expression(QString::fromUtf8(sequence.oExpectedAnswer.c_str()), Qt::CaseSensitive,
-                             QRegExp::RegExp);
-    const bool matched = expression.indexIn(text, 0) != -1;
+    const bool matched = matcher.bMatches(buffer, newFrom);
     sequence.nResult = matched ? 1 : 0;
     sequence.oAnswer = buffer;
     return matched;

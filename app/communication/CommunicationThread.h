@@ -10,10 +10,16 @@
 //   auto* channel = new AppCore::Communication::CommunicationThread();   // no parent needed
 //   channel->vSetPortSettings(settings);   // types 0/3: makes the serial device now;
 //                                          // type 1: the worker connects on the first frame
+//                                          // and reconnects a lost connection (pauses of
+//                                          // 250 ms growing to 4 s) until vCloseConnection
 //   channel->bOpenConnection();            // serial: opens the port; TCP/IP: always false
 //   plugin->... hands `channel` on as its Morlix::CommunicationInterface*
 //   ...
 //   delete channel;   // reports queued frames by emitFinished, waits for the worker, closes
+//
+// A sequence's answer is looked for in the first 64 KiB that arrive for it: a device that floods
+// the line without ever sending the expected answer ends the sequence unanswered once that much
+// has come (logged as a warning), instead of at the end of its time-out.
 //
 // Plug-in side: connect emitFinished(unsigned int) first, then appendDataFrame(frame);
 // the frame must live until its emitFinished. Signals come from the worker thread, so
@@ -25,6 +31,7 @@
 namespace AppCore {
 namespace Communication {
 
+class AnswerMatcher;
 class CommunicationThreadPrivate;
 
 class CommunicationThread : public Morlix::CommunicationInterface
@@ -56,7 +63,9 @@ private:
     void vWorkFrame(DataFrame* frame);
     void vSendSequence(DataSequence& sequence);
     std::string oFilterReceivedData(const std::string& data) const;
-    bool bCheckAnswer(DataSequence& sequence, const std::string& buffer) const;
+    // Stores the bytes so far as the answer; true (result 1) when they hold the expected answer.
+    bool bCheckAnswer(DataSequence& sequence, AnswerMatcher& matcher, const std::string& buffer,
+                      std::size_t newFrom) const;
     void vStopThread();
 
     CommunicationThreadPrivate* m_poPrivate;

@@ -3,6 +3,7 @@
 #include "morlix/PortSettings.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 
 namespace AppCore {
 namespace Communication {
@@ -43,6 +44,8 @@ bool TCPIPDevice::bOpen()
         return true;
     if (state() != QAbstractSocket::UnconnectedState)
         abort();
+    if (isOpen())
+        readAll();  // what an earlier connection left unread is no part of the new stream
     connectToHost(QString::fromStdString(m_poPortSettings->oIpAddress),
                   quint16(m_poPortSettings->nTcpPort & 0xFFFF), QIODevice::ReadWrite,
                   QAbstractSocket::AnyIPProtocol);
@@ -107,7 +110,8 @@ void TCPIPDevice::vDiscardInput()
 {
     if (state() == QAbstractSocket::ConnectedState)
         waitForReadyRead(0);
-    readAll();
+    if (isOpen())
+        readAll();
 }
 
 QByteArray TCPIPDevice::oReadPacket(bool* timedOut)
@@ -116,10 +120,17 @@ QByteArray TCPIPDevice::oReadPacket(bool* timedOut)
         *timedOut = false;
     if (state() != QAbstractSocket::ConnectedState)
         return QByteArray();
-    if (bytesAvailable() <= 0 && !waitForReadyRead(PacketWaitMs)) {
-        if (timedOut)
-            *timedOut = true;
-        return QByteArray();
+    // The stream is cut into packets wherever the network cut it: collect one whole packet.
+    QElapsedTimer clock;
+    clock.start();
+    while (bytesAvailable() < PacketSize) {
+        const int left = PacketWaitMs - int(clock.elapsed());
+        if (left <= 0 || !waitForReadyRead(left)) {
+            // The bytes of an incomplete packet stay buffered for the next read.
+            if (timedOut)
+                *timedOut = true;
+            return QByteArray();
+        }
     }
     return read(PacketSize);
 }

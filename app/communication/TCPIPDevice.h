@@ -14,7 +14,7 @@
 //   device.bOpen();                     // connects, waits up to 3000 ms
 //   device.nWriteData(request);          // dropped while not connected
 //   std::string a = device.oReadData();  // waits up to 1000 ms for data
-//   bool timedOut; QByteArray p = device.oReadPacket(&timedOut);   // <= 996 bytes, 500 ms
+//   bool timedOut; QByteArray p = device.oReadPacket(&timedOut);   // 996 bytes or none, 500 ms
 namespace Morlix {
 class PortSettings;
 }
@@ -42,8 +42,11 @@ public:
     // Closing through the socket's own interface only disconnects from the host.
     void close() override;
 
-    // One continuous-measurement packet: at most 996 bytes, waiting up to 500 ms for data.
-    // Empty when not connected; sets *timedOut when no data came.
+    // One whole continuous-measurement packet of 996 bytes, however the stream was cut into
+    // pieces on its way, waiting up to 500 ms for it to be complete. Empty when not connected;
+    // sets *timedOut when no whole packet came in time (the bytes of a partial packet stay
+    // buffered for the next read). A hang-up ends the wait at once and leaves the socket
+    // unconnected.
     QByteArray oReadPacket(bool* timedOut);
 
     // Drops every byte received so far, also those not yet taken from the system.

@@ -142,15 +142,17 @@ Morlix::SensorBasic* IoLinkMasterProbe::poScanForSensor(AppCore::Communication::
     for (const std::string& request : oIdentificationRequests())
         answer = oExchange(device, request);
     std::string text;
-    Morlix::SensorBasic record;
+    Morlix::SensorBasic* result = nullptr;
     if (bTextAnswer(answer, &text)) {
-        record = oTextRecord(text);
+        result = new Morlix::SensorBasic(oTextRecord(text));
     } else {
         for (const std::string& request : oDeviceInfoRequests())
             answer = oExchange(device, request);
-        record = oIoLinkRecord(answer);
+        // No answer to the device-bytes request (a master that answered the connection check and
+        // then hung up or fell silent) means nothing was found, not a device of group 0, type 0.
+        if (!answer.empty())
+            result = new Morlix::SensorBasic(oIoLinkRecord(answer));
     }
-    auto* result = new Morlix::SensorBasic(record);
     s_bIdentifying = false;
     device->vClose();
     return result;

@@ -44,9 +44,10 @@ public:
     static constexpr const char* IoLinkDescription = "ioLinkResponse";
     static constexpr const char* TextDescription = "CorvelResponse";
 
-    // Null for a null device (left untouched), a port without the master, or a port probed while
-    // another probe of this library identifies; otherwise a new record the caller owns. The
-    // device is left closed.
+    // Null for a null device (left untouched), a port without the master, a master that leaves
+    // the device-bytes request unanswered (hung up or silent after the connection check), or a
+    // port probed while another probe of this library identifies; otherwise a new record the
+    // caller owns. The device is left closed.
     static Morlix::SensorBasic* poScanForSensor(AppCore::Communication::AbstractDevice* device);
 
     // Request 1: the connection check.

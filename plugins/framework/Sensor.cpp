@@ -1,6 +1,7 @@
 #include "plugins/framework/Sensor.h"
 
 #include "morlix/Globals.h"
+#include "morlix/XmlNesting.h"
 #include "plugins/framework/SensorCatalogue.h"
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -36,6 +37,8 @@ bool Sensor::fromXMLStream(std::stringstream& stream)
 {
     try {
         std::stringstream copy(stream.str());
+        if (!Morlix::XmlNesting::bWithinLimit(copy.str()))
+            return Morlix::SensorBasic::fromXMLStream(copy);  // refuses it with its message
         try {
             boost::property_tree::read_xml(stream, m_oTree, boost::property_tree::xml_parser::trim_whitespace
                                                                 | boost::property_tree::xml_parser::no_comments);

@@ -1,5 +1,6 @@
 #include "plugins/framework/SensorCatalogue.h"
 
+#include "morlix/XmlNesting.h"
 #include "plugins/framework/PluginExports.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <boost/property_tree/xml_parser.hpp>
 #include <fstream>
+#include <sstream>
 
 namespace pt = boost::property_tree;
 
@@ -49,8 +51,14 @@ bool bReadXmlDocument(const QString& path, pt::ptree& tree)
     std::ifstream file(QFile::encodeName(path).constData(), std::ios::in | std::ios::binary);
     if (!file)
         return false;
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!Morlix::XmlNesting::bWithinLimit(text.str())) {
+        qWarning().noquote() << QString::fromStdString(Morlix::XmlNesting::oRefusal(QFile::encodeName(path).toStdString()));
+        return false;
+    }
     try {
-        pt::read_xml(file, tree, pt::xml_parser::trim_whitespace | pt::xml_parser::no_comments);
+        pt::read_xml(text, tree, pt::xml_parser::trim_whitespace | pt::xml_parser::no_comments);
         return true;
     } catch (const std::exception& error) {
         qDebug() << "XML document" << path << "not read:" << error.what();

@@ -1,7 +1,9 @@
 // The window settings stores against real files in a temporary program folder: the first start
 // and a round trip.
 #include "ProgramFolderTest.h"
+#include "TestFiles.h"
 #include "app/ProgramFolder.h"
+#include "app/RecentsManager.h"
 #include "app/Settings.h"
 #include "app/WindowSettings.h"
 #include "utils/TSingleton.h"
@@ -18,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
 #include <QScreen>
@@ -51,6 +54,7 @@ private slots:
 
     void windowSettingsFirstStart();
     void windowSettingsRoundTrip();
+    void settingsWriteFailuresReportedOnce();
 };
 
 void TestWindowSettings::initTestCase()
@@ -130,6 +134,55 @@ void TestWindowSettings::windowSettingsRoundTrip()
     QCOMPARE(WindowSettings::oSavedLanguage(), QStringLiteral("en"));
     QVERIFY(WindowSettings::bSavedPresentationMode());
     QVERIFY(oRead(ProgramFolder::oPresentationFile()).contains(QStringLiteral("PresentationMode=1")));
+}
+
+void TestWindowSettings::settingsWriteFailuresReportedOnce()
+{
+    // Stores written in a writable folder report nothing.
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("MainWindow"));
+    Settings::vResetFailureReport();
+    RecentsManager recents;
+    recents.vAddRecent(QStringLiteral("/data/a.wts"));
+    WindowSettings::vSave(&window, true, QStringLiteral("en"), true);
+    QVERIFY(m_oRequests.isEmpty());
+    QVERIFY(!Settings::bFailureReported());
+
+    // A program folder that cannot be made (its parent is a file; a permission test would not
+    // hold for root).
+    const QString blocker = m_oRoot.filePath(QStringLiteral("blocker"));
+    vWrite(blocker, "a file, not a folder");
+    TSingleton<Settings>::deleteInstance();
+    ProgramFolder::vSetPath(blocker + QStringLiteral("/bin"));
+    struct Restore
+    {
+        QString path;
+        ~Restore()
+        {
+            TSingleton<Settings>::deleteInstance();
+            ProgramFolder::vSetPath(path);
+            Settings::vResetFailureReport();
+        }
+    } restore{oBin()};
+
+    recents.vAddRecent(QStringLiteral("/data/b.wts"));
+    QCOMPARE(m_oRequests.size(), 1);
+    QCOMPARE(m_oRequests.first().icon, QMessageBox::Warning);
+    QVERIFY2(m_oRequests.first().text.contains(QStringLiteral("blocker/bin/settings.ini")),
+             qPrintable(m_oRequests.first().text));
+    QVERIFY(m_oRequests.first().text.contains(QStringLiteral("cannot be written")));
+    QVERIFY(Settings::bFailureReported());
+    // Once per session: the window placement and the presentation mode fail silently now.
+    WindowSettings::vSave(&window, false, QStringLiteral("de"), false);
+    recents.vAddRecent(QStringLiteral("/data/c.wts"));
+    QCOMPARE(m_oRequests.size(), 1);
+
+    // Each store is checked: Presentation.ini on its own is reported too.
+    Settings::vResetFailureReport();
+    WindowSettings::vWritePresentationMode(true);
+    QCOMPARE(m_oRequests.size(), 2);
+    QVERIFY2(m_oRequests.last().text.contains(QStringLiteral("blocker/bin/Presentation.ini")),
+             qPrintable(m_oRequests.last().text));
 }
 
 QTEST_MAIN(TestWindowSettings)

@@ -7,6 +7,7 @@
 #include "morlix/PluginManager.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
+#include "morlix/XmlNesting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,6 +55,9 @@ private slots:
     void fromXmlStream_data();
     void fromXmlStream();
     void fromXmlStreamKeepsRecordOnBadXml();
+    void fromXmlStreamRefusesDeepNesting();
+    void xmlNestingDepth_data();
+    void xmlNestingDepth();
     void descriptionFollowsLanguage();
     void copyStartsUnregistered();
     void splitters_data();
@@ -195,6 +199,19 @@ void TestMorlix::fromXmlStream_data()
         << "<name>S</name><type>1</type><group>4</group><IDD3>123456789012</IDD3><firmwareVersion>1;2;30</firmwareVersion>"
         << true << "S" << QVector<int>{1} << 4 << qint64(123456789012LL) << QVector<int>{1, 2, 30};
     QTest::newRow("no name") << "<type>1</type>" << false << "" << QVector<int>{1} << 0 << qint64(0) << QVector<int>{};
+    // Numbers that do not fit an int are refused, never wrapped.
+    QTest::newRow("type at the int limits") << "<name>S</name><type>2147483647;-2147483648</type>" << true << "S"
+                                            << QVector<int>{2147483647, -2147483647 - 1} << 0 << qint64(0)
+                                            << QVector<int>{};
+    QTest::newRow("type one past int") << "<name>S</name><type>1;2147483648</type>" << false << "S" << QVector<int>{}
+                                       << 0 << qint64(0) << QVector<int>{};
+    QTest::newRow("type of 19 digits") << "<name>S</name><type>9223372036854775808</type>" << false << "S"
+                                       << QVector<int>{} << 0 << qint64(0) << QVector<int>{};
+    QTest::newRow("negative type of 25 digits") << "<name>S</name><type>-1234567890123456789012345</type>" << false
+                                                << "S" << QVector<int>{} << 0 << qint64(0) << QVector<int>{};
+    QTest::newRow("firmware of 20 digits")
+        << "<name>S</name><type>1</type><firmwareVersion>1;99999999999999999999</firmwareVersion>" << false << "S"
+        << QVector<int>{1} << 0 << qint64(0) << QVector<int>{};
 }
 
 void TestMorlix::fromXmlStream()
@@ -220,6 +237,45 @@ void TestMorlix::fromXmlStreamKeepsRecordOnBadXml()
     std::stringstream stream("<name>after</name><type>1");
     QVERIFY(!s.fromXMLStream(stream));
     QCOMPARE(s.name(), std::string("before"));
+}
+
+void TestMorlix::fromXmlStreamRefusesDeepNesting()
+{
+    // Deep enough to overflow the stack of the recursive XML reader if it were handed over.
+    const int levels = 100000;
+    std::string deep;
+    for (int i = 0; i < levels; ++i)
+        deep += "<n>";
+    for (int i = 0; i < levels; ++i)
+        deep += "</n>";
+    SensorBasic s;
+    s.setName("before");
+    std::stringstream stream("<name>S</name><type>1</type>" + deep);
+    QVERIFY(!s.fromXMLStream(stream));
+    QCOMPARE(s.name(), std::string("before"));
+}
+
+void TestMorlix::xmlNestingDepth_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<int>("depth");
+    QTest::newRow("no elements") << "just text" << 0;
+    QTest::newRow("siblings") << "<a/><b></b><c>x</c>" << 1;
+    QTest::newRow("nested") << "<?xml version=\"1.0\"?><a><b><c/></b><b><c>1</c></b></a>" << 3;
+    QTest::newRow("empty elements are a level") << "<a><b/><b x='1'/></a>" << 2;
+    QTest::newRow("'>' inside attribute values") << "<a x=\"1>2\" y='/>'><b/></a>" << 2;
+    QTest::newRow("comments, CDATA and declarations skipped")
+        << "<!DOCTYPE a><a><!-- <b><c><d> --><![CDATA[<e><f>]]><?pi <g>?></a>" << 1;
+    QTest::newRow("unclosed start tags count") << "<a><b><c><d>" << 4;
+    QTest::newRow("stops past the limit") << QString("<n>").repeated(1000) << Morlix::XmlNesting::MaxDepth + 1;
+}
+
+void TestMorlix::xmlNestingDepth()
+{
+    QFETCH(QString, xml);
+    QFETCH(int, depth);
+    QCOMPARE(Morlix::XmlNesting::nDepth(xml.toStdString()), depth);
+    QCOMPARE(Morlix::XmlNesting::bWithinLimit(xml.toStdString()), depth <= Morlix::XmlNesting::MaxDepth);
 }
 
 void TestMorlix::descriptionFollowsLanguage()
@@ -265,6 +321,8 @@ void TestMorlix::splitters_data()
     QTest::newRow("empty") << "" << QVector<int>{} << QStringList{};
     QTest::newRow("double separator") << "1;;2" << QVector<int>{1, 0, 2} << QStringList{"1", "", "2"};
     QTest::newRow("signed and spaced") << " -4; +5" << QVector<int>{-4, 5} << QStringList{" -4", " +5"};
+    QTest::newRow("one number past int") << "1;-2147483649" << QVector<int>{} << QStringList{"1", "-2147483649"};
+    QTest::newRow("lowest int") << "-2147483648" << QVector<int>{-2147483647 - 1} << QStringList{"-2147483648"};
 }
 
 void TestMorlix::splitters()

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+
+#include <cerrno>
 #include <tinyxml2.h>
 
 namespace CorvelSensorPlugin {
@@ -174,9 +176,19 @@ bool SettingsFile::bWrite(const QString& fileName)
     m_oErrorString.clear();
     const QByteArray xml = toXml();
     QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(xml) == xml.size() && file.commit())
+    // A short write (a full disk, a file size limit) leaves the file without an error of its
+    // own: the system's reason is taken from errno right after the failing step.
+    errno = 0;
+    bool done = file.open(QIODevice::WriteOnly);
+    if (done)
+        done = file.write(xml) == xml.size();
+    if (done)
+        done = file.commit();
+    if (done)
         return true;
-    m_oErrorString = file.errorString();
+    const int systemError = errno;
+    m_oErrorString = file.error() != QFileDevice::NoError || systemError == 0 ? file.errorString()
+                                                                               : qt_error_string(systemError);
     file.cancelWriting();
     return false;
 }

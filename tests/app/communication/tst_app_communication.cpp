@@ -1,4 +1,5 @@
 #include "PtyPeer.h"
+#include "app/communication/AnswerMatcher.h"
 #include "app/communication/ComPortResourceManager.h"
 #include "app/communication/CommunicationThread.h"
 #include "app/communication/HardwarePortScanner.h"
@@ -14,6 +15,8 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -191,6 +194,15 @@ private slots:
     void tcpSequences();
     void tcpContinuousPackets();
     void tcpDevicePacketRead();
+    void tcpPacketsReassembled_data();
+    void tcpPacketsReassembled();
+    void tcpReconnectsAfterHangUp();
+    void tcpReconnectBacksOffUntilPeerListens();
+    // Answer matching and the bound of the receive buffer.
+    void answerMatcher_data();
+    void answerMatcher();
+    void floodWithNeverMatchingPattern_data();
+    void floodWithNeverMatchingPattern();
     // Serial device.
     void serialReconfigureKeepsOpenState();
     void serialOpenFailures_data();
@@ -626,17 +638,289 @@ void TestAppCommunication::tcpDevicePacketRead()
     QTcpSocket* peer = server.nextPendingConnection();
     peer->write(QByteArray(1200, 'p'));
     QVERIFY(peer->waitForBytesWritten(3000));
-    QCOMPARE(device.oReadPacket(&timedOut).size(), 996);
+    QCOMPARE(device.oReadPacket(&timedOut), QByteArray(996, 'p'));
     QVERIFY(!timedOut);
-    QByteArray rest = device.oReadPacket(&timedOut);
-    while (rest.size() < 204 && !timedOut)
-        rest += device.oReadPacket(&timedOut);
-    QCOMPARE(rest.size(), 204);
+    // The other 204 bytes are no packet: the read waits up to 500 ms for the rest, then gives
+    // the flag and keeps them for the next read.
+    QVERIFY(device.oReadPacket(&timedOut).isEmpty());
+    QVERIFY(timedOut);
+    QCOMPARE(device.bytesAvailable(), qint64(204));
+    peer->write(QByteArray(792, 'q'));
+    QVERIFY(peer->waitForBytesWritten(3000));
+    QCOMPARE(device.oReadPacket(&timedOut), QByteArray(204, 'p') + QByteArray(792, 'q'));
+    QVERIFY(!timedOut);
     device.oReadPacket(&timedOut);  // silent line: up to 500 ms, then the flag
     QVERIFY(timedOut);
     QCOMPARE(device.nHardwareDevicesCount(), -1);
     device.close();  // the socket's own close only disconnects
     QCOMPARE(device.state(), QAbstractSocket::UnconnectedState);
+}
+
+namespace {
+
+// Packet `index` of a continuous stream: its number, then bytes that differ from packet to packet.
+QByteArray measurementPacket(int index)
+{
+    QByteArray packet(AppCore::Communication::TCPIPDevice::PacketSize, '\0');
+    packet[0] = char(index & 0xFF);
+    packet[1] = char(index >> 8);
+    for (int i = 2; i < packet.size(); ++i)
+        packet[i] = char((index * 7 + i) % 251);
+    return packet;
+}
+
+// A measurement peer on loopback: it accepts the channel's connections (the latest one is
+// `peer`) and counts them.
+struct PacketPeer
+{
+    PacketPeer()
+    {
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* next = server.nextPendingConnection()) {
+                peer = next;
+                ++connections;
+            }
+        });
+    }
+    bool listen(quint16 port = 0) { return server.listen(QHostAddress::LocalHost, port); }
+
+    // Sends the bytes in the pieces given by their sizes, each flushed on its own with a short
+    // pause, so the receiver sees the stream cut there.
+    void sendInPieces(const QByteArray& stream, const QVector<int>& sizes, int pauseMs)
+    {
+        peer->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        int at = 0;
+        for (int size : sizes) {
+            peer->write(stream.mid(at, size));
+            peer->waitForBytesWritten(1000);
+            at += size;
+            if (pauseMs > 0)
+                QTest::qWait(pauseMs);
+        }
+        if (at < stream.size()) {
+            peer->write(stream.mid(at));
+            peer->waitForBytesWritten(1000);
+        }
+    }
+
+    QTcpServer server;
+    QPointer<QTcpSocket> peer;
+    int connections = 0;
+};
+
+// A channel on the peer's port in continuous mode, connected.
+std::unique_ptr<CommunicationThread> continuousChannel(PacketPeer& peer)
+{
+    std::unique_ptr<CommunicationThread> channel(new CommunicationThread);
+    channel->vSetPortSettings(tcpSettings(peer.server.serverPort()));
+    channel->setContinousMeasureState(true);
+    // Starts the worker, which connects. Working a frame drops the input that waits, so packets
+    // are sent only once it is done.
+    static Frame nop{step("", "", 0)};
+    QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
+    channel->appendDataFrame(&nop);
+    if (!QTest::qWaitFor([&] { return peer.peer && finished.count() == 1; }, 5000))
+        return nullptr;
+    return channel;
+}
+
+} // namespace
+
+void TestAppCommunication::tcpPacketsReassembled_data()
+{
+    QTest::addColumn<int>("packets");
+    QTest::addColumn<QVector<int>>("pieces");
+    QTest::addColumn<int>("pauseMs");
+    QTest::newRow("one packet as 500 + 496") << 1 << QVector<int>{500, 496} << 50;
+    QTest::newRow("a packet and a half, then the rest") << 2 << QVector<int>{1494, 498} << 50;
+    QTest::newRow("one packet in 12 pieces") << 1 << QVector<int>{1, 2, 3, 90, 100, 200, 100, 100, 100, 100, 100, 99}
+                                             << 5;
+    QTest::newRow("three packets in one write") << 3 << QVector<int>{3 * 996} << 0;
+    // 300 packets as one stream cut at random places (fixed seed: the same cuts every run).
+    QVector<int> cuts;
+    QRandomGenerator random(24);
+    for (int left = 300 * 996; left > 0;) {
+        const int size = qMin(left, int(random.bounded(1, 2500)));
+        cuts << size;
+        left -= size;
+    }
+    QTest::newRow("300 packets cut at random") << 300 << cuts << 1;
+}
+
+void TestAppCommunication::tcpPacketsReassembled()
+{
+    QFETCH(int, packets);
+    QFETCH(QVector<int>, pieces);
+    QFETCH(int, pauseMs);
+    PacketPeer peer;
+    QVERIFY(peer.listen());
+    auto channel = continuousChannel(peer);
+    QVERIFY(channel);
+    QSignalSpy received(channel.get(), &CommunicationThread::emitReceivedDataNoQuery);
+    QByteArray stream;
+    for (int i = 0; i < packets; ++i)
+        stream += measurementPacket(i);
+    peer.sendInPieces(stream, pieces, pauseMs);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), packets, 10000);
+    for (int i = 0; i < packets; ++i)
+        QVERIFY2(received.at(i).at(0).toByteArray() == measurementPacket(i), qPrintable(QString::number(i)));
+}
+
+void TestAppCommunication::tcpReconnectsAfterHangUp()
+{
+    PacketPeer peer;
+    QVERIFY(peer.listen());
+    auto channel = continuousChannel(peer);
+    QVERIFY(channel);
+    QSignalSpy received(channel.get(), &CommunicationThread::emitReceivedDataNoQuery);
+
+    // The peer hangs up in the middle of a packet: the half packet is never passed on.
+    peer.sendInPieces(measurementPacket(0) + measurementPacket(1).left(300), {}, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
+    QPointer<QTcpSocket> first = peer.peer;
+    first->disconnectFromHost();
+    // Continuous mode connects again by itself, and packets flow on the new connection.
+    QTRY_COMPARE_WITH_TIMEOUT(peer.connections, 2, 5000);
+    QVERIFY(peer.peer != first);
+    peer.sendInPieces(measurementPacket(2), {400, 596}, 20);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 5000);
+    QCOMPARE(received.at(1).at(0).toByteArray(), measurementPacket(2));
+
+    // Without continuous mode, a frame after a hang-up connects again and is answered.
+    channel->setContinousMeasureState(false);
+    QObject::connect(&peer.server, &QTcpServer::newConnection, [&] {
+        QObject::connect(peer.peer.data(), &QTcpSocket::readyRead, [&] {
+            if (peer.peer->readAll().contains("ASK"))
+                peer.peer->write("ANSWER");
+        });
+    });
+    peer.peer->disconnectFromHost();
+    QTRY_VERIFY(!peer.peer || peer.peer->state() == QAbstractSocket::UnconnectedState);
+    Frame frame{step("ASK", "ANSWER", 3000)};
+    QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
+    channel->appendDataFrame(&frame);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 8000);
+    QCOMPARE(peer.connections, 3);
+    QCOMPARE(frame.front().nResult, 1);
+    QCOMPARE(frame.front().oAnswer, std::string("ANSWER"));
+
+    // A connection the window closed stays closed: a frame then goes unanswered.
+    channel->vCloseConnection();
+    QTRY_VERIFY(!peer.peer || peer.peer->state() == QAbstractSocket::UnconnectedState);
+    Frame after{step("ASK", "ANSWER", 300)};
+    channel->appendDataFrame(&after);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 5000);
+    QCOMPARE(after.front().nResult, 0);
+    QCOMPARE(peer.connections, 3);
+}
+
+void TestAppCommunication::tcpReconnectBacksOffUntilPeerListens()
+{
+    PacketPeer peer;
+    QVERIFY(peer.listen());
+    const quint16 port = peer.server.serverPort();
+    auto channel = continuousChannel(peer);
+    QVERIFY(channel);
+    QSignalSpy received(channel.get(), &CommunicationThread::emitReceivedDataNoQuery);
+    // The peer goes away entirely: every attempt is refused for a while.
+    peer.server.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("TCP/IP connection to 127\\.0\\.0\\.1:\\d+ failed"));
+    peer.peer->disconnectFromHost();
+    const double cpuBefore = processCpuMs();
+    QTest::qWait(2000);  // the refused attempts happen meanwhile
+    // Retrying takes no noticeable processor time (pauses, not a loop).
+    QVERIFY2(processCpuMs() - cpuBefore < 200, qPrintable(QString::number(processCpuMs() - cpuBefore)));
+    // Back on the same port: the channel is there within the longest pause (4 s).
+    QVERIFY(peer.listen(port));
+    QTRY_COMPARE_WITH_TIMEOUT(peer.connections, 2, 8000);
+    peer.sendInPieces(measurementPacket(5), {}, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
+    QCOMPARE(received.at(0).at(0).toByteArray(), measurementPacket(5));
+}
+
+void TestAppCommunication::answerMatcher_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QByteArrayList>("pieces");
+    QTest::addColumn<bool>("plainText");
+    QTest::addColumn<int>("matchedAfter");  // the piece after which it matches; -1: never
+    QTest::newRow("empty pattern: anything") << "" << QByteArrayList{"x"} << false << 0;
+    QTest::newRow(".*: anything") << ".*" << QByteArrayList{"x"} << false << 0;
+    QTest::newRow("text split over three reads") << "END" << QByteArrayList{"xxE", "N", "D"} << true << 2;
+    QTest::newRow("text inside the first read") << "END" << QByteArrayList{"aENDb", "c"} << true << 0;
+    QTest::newRow("text after much else") << "OK" << QByteArrayList{QByteArray(5000, 'x'), "O", "Kz"} << true << 2;
+    QTest::newRow("text never") << "NEVER" << QByteArrayList{"NEVE", "xR"} << true << -1;
+    QTest::newRow("text wrong case") << "end" << QByteArrayList{"END", "End"} << true << -1;
+    QTest::newRow("escaped punctuation is text") << "a\\.b" << QByteArrayList{"axb", "a.", "b"} << true << 2;
+    QTest::newRow("Latin-1 character") << QString::fromUtf8("T\xc3\xa4") << QByteArrayList{"T", "\xe4"} << true << 1;
+    QTest::newRow("expression across reads") << "A.C" << QByteArrayList{"xA", "B", "C"} << false << 2;
+    QTest::newRow("expression with a hex escape") << "\\x0026" << QByteArrayList{"a", "&"} << false << 1;
+    QTest::newRow("expression never") << "NE[V]ER" << QByteArrayList{"NEVE", "NEXER"} << false << -1;
+}
+
+void TestAppCommunication::answerMatcher()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(bool, plainText);
+    AppCore::Communication::AnswerMatcher matcher(pattern.toStdString());
+    QCOMPARE(matcher.bIsPlainText(), plainText);
+    std::string buffer;
+    int matchedAfter = -1;
+    for (int i = 0; i < pieces.size() && matchedAfter < 0; ++i) {
+        const std::size_t newFrom = buffer.size();
+        buffer += pieces.at(i).toStdString();
+        if (matcher.bMatches(buffer, newFrom))
+            matchedAfter = i;
+    }
+    QTEST(matchedAfter, "matchedAfter");
+}
+
+void TestAppCommunication::floodWithNeverMatchingPattern_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("text") << "NEVER";
+    QTest::newRow("expression") << "NE[V]ER";
+}
+
+void TestAppCommunication::floodWithNeverMatchingPattern()
+{
+    QFETCH(QString, pattern);
+    // On a request the peer sends 4 MB of bytes that never hold the answer.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QPointer<QTcpSocket> peer;
+    const QByteArray chunk(64 * 1024, 'x');
+    int chunksLeft = 0;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        peer = server.nextPendingConnection();
+        QObject::connect(peer.data(), &QTcpSocket::readyRead, [&] {
+            if (peer->readAll().contains("ASK")) {
+                chunksLeft = 64;
+                peer->write(chunk);
+            }
+        });
+        QObject::connect(peer.data(), &QTcpSocket::bytesWritten, [&] {
+            if (peer->bytesToWrite() == 0 && --chunksLeft > 0)
+                peer->write(chunk);
+        });
+    });
+    CommunicationThread channel;
+    channel.vSetPortSettings(tcpSettings(server.serverPort()));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("65536 bytes arrived without the expected answer \"%1\"")
+                                                .arg(QRegularExpression::escape(pattern))));
+    Frame frame{step("ASK", pattern.toStdString(), 20000)};
+    QSignalSpy finished(&channel, &CommunicationThread::emitFinished);
+    QElapsedTimer clock;
+    clock.start();
+    channel.appendDataFrame(&frame);
+    QVERIFY(finished.wait(25000));
+    // Unanswered, with no more than the bound kept, and given up once the bound was reached
+    // rather than at the end of the time-out.
+    QCOMPARE(frame.front().nResult, 0);
+    QCOMPARE(frame.front().oAnswer.size(), std::size_t(64 * 1024));
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestAppCommunication::serialReconfigureKeepsOpenState()

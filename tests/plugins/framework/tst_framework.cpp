@@ -340,6 +340,12 @@ private slots:
         QTest::newRow("not XML") << QByteArray("<document><documentId>IoLinkTestfamily</documentId><sensorList>")
                                  << true;
         QTest::newRow("empty file") << QByteArray() << true;
+        // Refused before the XML reader descends into it (that would overflow the stack).
+        const int levels = 100000;
+        QTest::newRow("nested 100,000 levels deep")
+            << "<document><documentId>IoLinkTestfamily</documentId><sensorList><s><name>A</name><type>1</type>"
+                + QByteArray("<n>").repeated(levels) + QByteArray("</n>").repeated(levels) + "</s></sensorList></document>"
+            << true;
     }
     void brokenCatalogues()
     {

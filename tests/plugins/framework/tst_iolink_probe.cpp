@@ -121,6 +121,8 @@ private slots:
     void probeNamesTheEskar();
     void probeReadsAnIoLinkDevice();
     void noMasterGivesNull();
+    void hangUpAfterCheckFindsNothing_data();
+    void hangUpAfterCheckFindsNothing();
     void attemptsWaitForAnotherIdentification();
 
     void searchFindsTheEskar();
@@ -280,6 +282,31 @@ void TestIoLinkProbe::noMasterGivesNull()
     // A port that cannot be opened.
     auto missing = oDevice(QStringLiteral("/dev/kalvio-no-such-port"));
     QCOMPARE(fields(oProbe(missing.get())), QStringLiteral("null"));
+}
+
+void TestIoLinkProbe::hangUpAfterCheckFindsNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("hangUpAfter");
+    QTest::addColumn<QString>("expected");
+    const QStringList ioLink{QStringLiteral("--device"), QStringLiteral(PROBE_DEVICE_FILE)};
+    // The master answers the frames before the hang-up and none after it.
+    QTest::newRow("named device, after the check") << eskarArguments() << 1 << "null";
+    QTest::newRow("IO-Link device, after the check") << ioLink << 1 << "null";
+    QTest::newRow("IO-Link device, after the identification") << ioLink << 8 << "null";
+    QTest::newRow("IO-Link device, before the device bytes") << ioLink << 9 << "null";
+}
+
+void TestIoLinkProbe::hangUpAfterCheckFindsNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, hangUpAfter);
+    SimProcess master;
+    QVERIFY(bStartMaster(master, arguments << QStringLiteral("--hangup-after") << QString::number(hangUpAfter)));
+    auto device = oDevice(master.oFirstLine());
+    QTEST(fields(oProbe(device.get())), "expected");
+    QVERIFY(!device->bIsOpen());
+    QVERIFY(master.bWaitForLine(QStringLiteral("HANGUP")));
 }
 
 void TestIoLinkProbe::attemptsWaitForAnotherIdentification()

@@ -16,7 +16,9 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <csignal>
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -111,6 +113,7 @@ private slots:
     void partialFiles();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void failedWriteNamesSystemError();
     void saveReplacesExistingFile();
     void passwordsNeverStored();
     void defaultFileName();
@@ -533,6 +536,46 @@ void TestSettingsFile::failedWriteKeepsOldFile()
     QCOMPARE(m_oPrompts.at(0).icon, QMessageBox::Warning);
     QCOMPARE(m_oPrompts.at(0).title, QStringLiteral("Save As..."));
     QVERIFY(m_oPrompts.at(0).text.contains(error));
+}
+
+void TestSettingsFile::failedWriteNamesSystemError()
+{
+    // A file size limit below the document makes the write stop short, as a full disk would.
+    const QString fileName = path(QStringLiteral("limited.wts"));
+    const QByteArray old = brenaFile().toXml();
+    QVERIFY(bWriteBytes(fileName, old));
+    SettingsFile file(QStringLiteral("IoLinkBrenafamily"), QStringLiteral("Other"));
+    file.vSetPropertyTreeData(QStringLiteral("Note=%1;").arg(QString(20000, QLatin1Char('n'))));
+    QVERIFY(file.toXml().size() > 20000);
+
+    bool saved = true;
+    {
+        struct Limit
+        {
+            rlimit oOld{};
+            void (*pOldHandler)(int) = SIG_DFL;
+            Limit()
+            {
+                pOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+                getrlimit(RLIMIT_FSIZE, &oOld);
+                rlimit limited = oOld;
+                limited.rlim_cur = 4096;
+                setrlimit(RLIMIT_FSIZE, &limited);
+            }
+            ~Limit()
+            {
+                setrlimit(RLIMIT_FSIZE, &oOld);
+                std::signal(SIGXFSZ, pOldHandler);
+            }
+        } limit;
+        saved = file.bSave(nullptr, fileName);
+    }
+    QVERIFY(!saved);
+    // The system's reason, not "Unknown error".
+    QCOMPARE(file.errorString(), qt_error_string(EFBIG));
+    QCOMPARE(readBytes(fileName), old);
+    QCOMPARE(m_oPrompts.size(), 1);
+    QVERIFY2(m_oPrompts.at(0).text.contains(qt_error_string(EFBIG)), qPrintable(m_oPrompts.at(0).text));
 }
 
 void TestSettingsFile::saveReplacesExistingFile()

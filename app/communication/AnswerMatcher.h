@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QRegExp>
+#include <QString>
+
+#include <string>
+
+// Decides whether the bytes received for one request sequence hold its expected answer.
+// The bytes grow read by read; the matcher is asked again after each read with the position
+// where the new bytes start, so that it does not search the whole buffer over and over where
+// the pattern allows:
+//   - "anything" (an empty pattern or ".*") matches any bytes at once;
+//   - a pattern that is plain text (no special characters of the regular expression syntax,
+//     a backslash only before a punctuation character) is searched for only where it could
+//     newly appear: in the new bytes and the few before them;
+//   - any other pattern is compiled once and run over the whole buffer (which the channel
+//     bounds).
+//
+//   AnswerMatcher matcher(sequence.oExpectedAnswer);
+//   buffer += bytes; if (matcher.bMatches(buffer, buffer.size() - bytes.size())) ...
+namespace AppCore {
+namespace Communication {
+
+class AnswerMatcher
+{
+public:
+    explicit AnswerMatcher(const std::string& pattern);
+
+    // True when the buffer holds the answer; `newFrom` is where the bytes not seen before start.
+    bool bMatches(const std::string& buffer, std::size_t newFrom);
+
+    bool bMatchesAnything() const { return m_eKind == Kind::Anything; }
+    bool bIsPlainText() const { return m_eKind == Kind::PlainText; }
+
+private:
+    enum class Kind { Anything, PlainText, Expression };
+
+    Kind m_eKind;
+    std::string m_oText;   // the text a plain-text pattern stands for (Latin-1 bytes)
+    QRegExp m_oExpression; // used for Kind::Expression
+};
+
+} // namespace Communication
+} // namespace AppCore
