@@ -38,6 +38,8 @@ public:
     }
     int nAskConnectionDirection() override { return nDirection; }
     int nDirection = 1;
+    // The direction dialog the window shows its users.
+    int nAskUser() { return SensorWindow::nAskConnectionDirection(); }
     // No further process-data query; true once the one in flight (if any) has finished.
     bool bStopQuery()
     {
