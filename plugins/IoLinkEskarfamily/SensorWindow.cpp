@@ -927,6 +927,8 @@ void SensorWindow::vWriteParameter(QtProperty* property, const QVariant& value)
     IoLinkExchange exchange = oExchange();
     if (m_oParameters.eWrite(exchange, property, value) == IoLinkParameters::Outcome::NotWritable)
         return;
+    // A write (an edit or a dragged mark) restarts the query countdown.
+    m_oSchedule.vSetSelector(EskarQuerySchedule::InitialSelector);
     qint64 number = 0;
     bDeviceNumber(property, value, &number, nullptr);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
@@ -1593,6 +1595,7 @@ bool SensorWindow::bWriteTag(QtProperty* tag, const QString& text)
     bSendFrame(EskarServiceFrames::oTagPrepareFrame(), false);
     Utils::Platform::Pause::sleep(TagPreparePauseMs);
     const IoLinkExchange::Written written = oExchange().oWrite(frame);
+    m_oSchedule.vSetSelector(EskarQuerySchedule::InitialSelector);
     Utils::Platform::Pause::sleep(TagPollPauseMs);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     Utils::Platform::Pause::sleep(TagPreparePauseMs);

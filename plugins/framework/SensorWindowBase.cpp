@@ -230,10 +230,15 @@ void SensorWindowBase::vAutoConnect(QString port)
 {
     vDisconnect();
     QComboBox* combo = m_poData->poPortCombo;
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i) == port)
-            combo->setCurrentIndex(i);
+    // Index 0 is "Offline": a port the list does not hold is never connected to.
+    const int found = combo->findText(port);
+    if (found <= 0) {
+        combo->setCurrentIndex(0);
+        m_poData->nPreviousPortIndex = 0;
+        updateWindowTitle();
+        return;
     }
+    combo->setCurrentIndex(found);
     emit vComPortSelected(combo->currentText());
     if (bConnectSensor()) {
         vSetOnline(true);

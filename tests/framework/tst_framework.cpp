@@ -611,6 +611,22 @@ private slots:
         QVERIFY(prompts.isEmpty());
     }
 
+    // Auto-connect to a port the list does not hold registers nothing (never a port "Offline").
+    void autoConnectToMissingPortRegistersNothing()
+    {
+        FakeChannel channel{Master()};
+        Rig rig(&channel);
+        rig.plugin->vAvailablePortsUpdated({"/dev/ttyIOL"});
+        rig.plugin->vAutoConnect("/dev/ttyGONE");
+        QVERIFY(!rig.window->isOnline());
+        QCOMPARE(rig.registrations, 0);
+        QVERIFY(!rig.registeredPorts.contains(QStringLiteral("Offline")));
+        QVERIFY(channel.requests().empty());
+        rig.plugin->vAutoConnect("/dev/ttyIOL");
+        QVERIFY(rig.window->isOnline());
+        QCOMPARE(rig.registeredPorts, QStringList{"/dev/ttyIOL"});
+    }
+
     void valueThatDoesNotFitIsRefused()
     {
         FakeChannel channel{Master()};

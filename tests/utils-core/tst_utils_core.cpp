@@ -188,6 +188,8 @@ private slots:
     void overlayDrag();
     void outputSelectorButtonsAreExclusive();
 
+    void waiterKnowsFinishBeforeExec_data();
+    void waiterKnowsFinishBeforeExec();
     void frameSender_data();
     void frameSender();
     void frameSenderResumesAtFailedStep();
@@ -206,6 +208,31 @@ private slots:
 
 enum Scenario { FinishDuringExec, FinishBeforeExec, OtherIdentifierFirst };
 Q_DECLARE_METATYPE(Scenario)
+
+// A channel that reports the finish inside appendDataFrame, before the wait begins: the wait
+// ends at once on that identifier, and only on that one.
+void TestUtilsCore::waiterKnowsFinishBeforeExec_data()
+{
+    QTest::addColumn<bool>("showUi");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("loop") << false << 0;
+    QTest::newRow("window") << true << 1;
+}
+
+void TestUtilsCore::waiterKnowsFinishBeforeExec()
+{
+    QFETCH(bool, showUi);
+    QFETCH(int, expected);
+    QWidget window;
+    Utils::ProgressBarUi waiter(&window);
+    waiter.setModal(showUi);
+    waiter.setShowUi(showUi);
+    waiter.exit(41);  // another frame's finish
+    waiter.exit(42);
+    Watchdog watchdog(&waiter, 42, 2000);
+    QCOMPARE(waiter.exec(42), expected);
+    QVERIFY2(!watchdog.fired, "the wait missed the finish reported before it began");
+}
 
 void TestUtilsCore::waiterEndsOnQueuedFinishFromThread_data()
 {

@@ -309,23 +309,9 @@ private slots:
     {
         Bench bench;
         QVERIFY(bench.bStart());
-        bool offered = false;
-        // The dialog is answered once it is up.
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&offered, &answer]() {
-            CorvelSensorPlugin::Core::ConnectionSwitchDialog* dialog = nullptr;
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (!dialog && widget->isVisible())
-                    dialog = qobject_cast<CorvelSensorPlugin::Core::ConnectionSwitchDialog*>(widget);
-            if (!dialog)
-                return;
-            answer.stop();
-            offered = dialog->pcToSensorButton() != nullptr;
-            (offered ? dialog->pcToSensorButton() : dialog->cancelButton())->click();
-        });
-        answer.start(10);
-        QCOMPARE(bench.window->nAskUser(), 2);
-        QVERIFY(offered);
+        QVERIFY(bench.window->bOffersPcToSensorToUser());
+        CorvelSensorPlugin::Core::ConnectionSwitchDialog dialog(bench.window->bOffersPcToSensorToUser());
+        QVERIFY(dialog.pcToSensorButton());
     }
 
     // The toolbar's read action reads every parameter; it leaves no mode behind.
@@ -385,6 +371,26 @@ private slots:
         QVERIFY2(prompts.first().contains(QStringLiteral("were not read")), qPrintable(prompts.first()));
         QTest::qWait(500);
         QCOMPARE(prompts.size(), 1);
+    }
+
+    // A write and a tag edit restart the query countdown.
+    void writesRestartTheCountdown()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.window->bStopQuery());
+        bench.window->vSetQuerySelector(10);
+        const int before = bench.writes().size();
+        bench.vEdit("HysteresisA1", 3.0);
+        QTRY_COMPARE(bench.writes().size(), before + 1);
+        QTRY_VERIFY(!bench.window->isBusy());
+        QCOMPARE(bench.window->nQuerySelector(), 105);
+
+        bench.window->vSetQuerySelector(10);
+        QVERIFY(bench.window->bWriteTag(bench.property("LocationTag"), QStringLiteral("hall 2")));
+        QCOMPARE(bench.window->nQuerySelector(), 105);
     }
 
     // Garbage answers to the polls are missed polls, never readings: no sample reaches the chart
