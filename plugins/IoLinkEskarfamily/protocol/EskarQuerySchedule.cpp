@@ -64,7 +64,7 @@ IoLinkSchedule EskarQuerySchedule::oExchangeSchedule()
     IoLinkSchedule schedule;
     schedule.nReadPauseMs = 20;
     schedule.nPollCount = 1;
-    schedule.nFetchPauseMs = 50;
+    schedule.nFetchPauseMs = 70;  // 20 ms after the poll, then 50 ms before the fetch
     schedule.nWritePauseMs = 100;
     schedule.dAnswerTimeoutMs = 2000.0;
     schedule.nFetchLeadBase = 5;
