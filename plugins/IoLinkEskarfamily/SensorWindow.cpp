@@ -486,6 +486,7 @@ bool SensorWindow::bWriteAllToSensor()
 
 bool SensorWindow::bReadParameter(const QString& id, bool showUi)
 {
+    m_bLastReadMissed = false;
     SensorWindowData* d = data();
     QtProperty* property = poFindSubProperty(d->poRootProperty, id.toStdString());
     const IoLinkFrame::Address* address = poAddress(id);
