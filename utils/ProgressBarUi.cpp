@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 namespace Utils {
@@ -21,6 +22,9 @@ struct ProgressBarUiPrivate
     bool m_bModal = true;
     QPointer<QDialog> m_poBusyWindow;
     QEventLoop m_oLoop;
+    // Identifiers reported finished before the wait began (a channel that finishes a frame
+    // inside appendDataFrame).
+    QSet<unsigned int> m_oFinishedEarly;
 };
 
 ProgressBarUi::ProgressBarUi(QWidget* parent) : QObject(nullptr), d(new ProgressBarUiPrivate(parent)) {}
@@ -45,6 +49,11 @@ int ProgressBarUi::exec(int identifier)
     d->m_nAwaited = identifier;
     if (d->m_bRunning)
         return 0;
+    if (d->m_oFinishedEarly.remove(static_cast<unsigned int>(identifier))) {
+        // Already finished: nothing to wait for.
+        d->m_nAwaited = 0;
+        return d->m_bShowUi ? QDialog::Accepted : 0;
+    }
     d->m_bRunning = true;
 
     if (!d->m_bShowUi)
@@ -59,6 +68,10 @@ int ProgressBarUi::exec(int identifier)
 
 void ProgressBarUi::exit(unsigned int identifier)
 {
+    if (!d->m_bRunning) {
+        d->m_oFinishedEarly.insert(identifier);
+        return;
+    }
     // Identifiers travel unsigned through the channel's signal; compare the 32-bit patterns.
     if (static_cast<unsigned int>(d->m_nAwaited) != identifier)
         return;

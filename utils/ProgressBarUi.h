@@ -14,7 +14,8 @@ struct ProgressBarUiPrivate;
 // that one request identifier has finished. One waiter serves one wait.
 //
 // Connect the channel's emitFinished(unsigned int) to exit(unsigned int) before the request is
-// appended, then call exec() with its identifier; the finish signal must arrive queued.
+// appended, then call exec() with its identifier. A finish reported before exec() (also inside
+// appendDataFrame itself) ends the wait at once.
 class UTILS_EXPORT ProgressBarUi : public QObject
 {
     Q_OBJECT

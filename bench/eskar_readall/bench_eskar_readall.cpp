@@ -25,6 +25,7 @@
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
 #include "utils/ProgressBarUi.h"
 #include "utils/platform/Pause.h"
@@ -44,6 +45,7 @@
 #include <vector>
 
 using CorvelSensorPlugin::Core::EskarFrames;
+using CorvelSensorPlugin::Core::IoLinkExchange;
 using Utils::Platform::Pause;
 
 namespace {
@@ -97,7 +99,7 @@ Run readAll(double scale)
         window->vShowDataFrameSenderUi(true);
         QElapsedTimer timer;
         timer.start();
-        window->vReadAllParameters();
+        window->bReadAllParameters();
         run.dMs = double(timer.nsecsElapsed()) / 1e6;
         // The simulator logs in order: once it has answered this command, every fetch is logged.
         process.vWrite("holdlog 0");
@@ -123,8 +125,8 @@ Run readAll(double scale)
             timer.restart();
             for (int i = 0; i < Rounds; ++i) {
                 window->bSendFrame(run.oReadFrames.front(), false);
-                window->bSendFrame(EskarFrames::oPollFrame(), true);
-                window->oSendFrameAndRead(EskarFrames::oFetchFrame(), std::string());
+                window->bSendFrame(IoLinkExchange::oPollFrame(), true);
+                window->oSendFrameAndRead(IoLinkExchange::oFetchFrame(), std::string());
             }
             run.dFramesMs = double(timer.nsecsElapsed()) / 1e6 / Rounds;
         }
@@ -196,8 +198,8 @@ Reference simulatorAnswers(const std::vector<std::string>& readFrames)
     for (const std::string& frame : readFrames) {
         const qint64 before = nanoseconds;
         exchange(frame, 5);
-        exchange(EskarFrames::oPollFrame(), 20);
-        exchange(EskarFrames::oFetchFrame(), 70);
+        exchange(IoLinkExchange::oPollFrame(), 20);
+        exchange(IoLinkExchange::oFetchFrame(), 70);
         perParameter.push_back(nanoseconds - before);
     }
     terminal.vClose();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/IoLinkEskarfamily/EskarTreeAccess.h"
+#include "plugins/framework/PropertyAccess.h"
 
 #include <QString>
 
@@ -59,7 +59,7 @@ private:
     void vSetHandlers(bool on);
 
     ChartSensorWindow* m_poWindow;
-    EskarTreeAccess m_oTree;
+    PropertyAccess m_oTree;
 };
 
 } // namespace Core

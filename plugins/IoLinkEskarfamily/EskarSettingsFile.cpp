@@ -1,6 +1,6 @@
 #include "plugins/IoLinkEskarfamily/EskarSettingsFile.h"
 
-#include "plugins/IoLinkEskarfamily/EskarTreeAccess.h"
+#include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
@@ -183,7 +183,7 @@ void EskarSettingsFile::vReportPartial(bool nothingTaken) const
 
 bool EskarSettingsFile::bApply()
 {
-    const EskarTreeAccess tree(m_poWindow);
+    const PropertyAccess tree(m_poWindow);
     for (const Assignment& assignment : m_oAssignments)
         tree.vSetValue(assignment.poProperty, assignment.oValue);
     Utils::Charts::GenericChart* chart = m_poWindow->chart();

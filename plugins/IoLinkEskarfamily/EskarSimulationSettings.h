@@ -18,7 +18,7 @@ public:
     void vUpdate(bool testMode, const EskarOutputRules::Model& model);
 
 private:
-    EskarTreeAccess m_oTree;
+    PropertyAccess m_oTree;
 };
 
 } // namespace Core

@@ -1,3 +1,4 @@
+#include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
 
 #include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
@@ -85,8 +86,8 @@ void EskarTeach::vUpdateTeachValues()
     m_poHost->vStopQueryTimer();
     m_poHost->vSetLiveDisplay(false);
 
-    m_poHost->vSendFrame(EskarFrames::oFetchFrame());
-    m_poHost->vSendFrame(EskarFrames::oPollFrame());
+    m_poHost->vSendFrame(IoLinkExchange::oFetchFrame());
+    m_poHost->vSendFrame(IoLinkExchange::oPollFrame());
     m_poHost->vPause(FramesPauseMs);
 
     if (id == QLatin1String("TEACHBUTTON1")) {

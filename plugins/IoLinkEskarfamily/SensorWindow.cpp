@@ -4,6 +4,7 @@
 #include "YourScaleDraw_y_Right.h"
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputByte.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
 #include "plugins/IoLinkEskarfamily/EskarProgressDialog.h"
@@ -11,12 +12,13 @@
 #include "plugins/IoLinkEskarfamily/EskarSettingsFile.h"
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
-#include "plugins/IoLinkEskarfamily/EskarTreeAccess.h"
+#include "plugins/framework/PropertyAccess.h"
 #include "plugins/IoLinkEskarfamily/EskarWindowCommands.h"
 #include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarReadRule.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorInterface.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -39,6 +41,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <atomic>
+#include <QDebug>
 #include <QDockWidget>
 #include <QIcon>
 #include <QImage>
@@ -136,6 +140,8 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : ChartSensorWindow(sensor)
+    , m_oTransport(this, [this]() { return m_bShowProgress; })
+    , m_oParameters(this, this)
 {
     vSetupChartWindow();
     Utils::Charts::GenericChart* chart = m_poChart;
@@ -183,6 +189,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poQueryTimer->setInterval(Utils::Platform::Pause::scaled(QueryIntervalMs));
     connect(m_poQueryTimer, &QTimer::timeout, this, &SensorWindow::queryChartData);
     connect(m_poUi->actionEnable_live_data, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
+    connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vReadAllFromToolbar);
     vSetupTeachAndCommands();
     vSetupSettingsFiles();
     vSetupProgressAndOutputByte();
@@ -192,21 +199,29 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 SensorWindow::~SensorWindow()
 {
     // A query still in the channel's queue is written into by the channel: its frame lives on
-    // until the channel reports it.
+    // until the channel reports it. The report may already have come (and wait, lost, in this
+    // window's event queue): then the frame goes at once.
     Morlix::CommunicationInterface* channel = poChannel();
+    disconnect(m_oQueryFinishedConnection);
     if (!m_poQueryFrame || !channel)
         return;
     disconnect(m_oQueryConnection);
-    auto* frame = m_poQueryFrame.release();
+    auto frame = std::make_shared<std::atomic<Morlix::CommunicationInterface::DataFrame*>>(m_poQueryFrame.release());
     const unsigned int id = m_nQueryIdentifier;
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(channel, &Morlix::CommunicationInterface::emitFinished, channel,
-                          [frame, id, connection](unsigned int done) {
-                              if (done != id)
-                                  return;
-                              delete frame;
-                              QObject::disconnect(*connection);
-                          });
+    *connection = connect(
+        channel, &Morlix::CommunicationInterface::emitFinished, channel,
+        [frame, id, connection](unsigned int done) {
+            if (done != id)
+                return;
+            delete frame->exchange(nullptr);
+            QObject::disconnect(*connection);
+        },
+        Qt::DirectConnection);
+    if (m_poQueryFinished->load() == id) {
+        delete frame->exchange(nullptr);
+        disconnect(*connection);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -214,31 +229,12 @@ SensorWindow::~SensorWindow()
 
 bool SensorWindow::bSendFrame(const std::string& frame, bool showUi)
 {
-    // While the progress dialog runs, no busy waiter is shown.
-    return SensorWindowBase::bSendFrame(frame, showUi && m_bShowProgress);
+    return m_oTransport.bSendFrame(frame, showUi);
 }
 
-QByteArray SensorWindow::oSendFrameAndRead(const std::string& frame, const std::string& answerPattern)
+IoLinkExchange SensorWindow::oExchange()
 {
-    Morlix::CommunicationInterface::DataFrame request(1);
-    Morlix::CommunicationInterface::DataSequence& step = request.front();
-    step.oRequest = frame;
-    step.oExpectedAnswer = answerPattern;
-    step.dTimeout = AnswerTimeoutMs;
-    sendDataFrame(&request, m_bShowProgress && isOnline());
-    return step.nResult == 1 ? QByteArray(step.oAnswer.data(), int(step.oAnswer.size())) : QByteArray();
-}
-
-bool SensorWindow::bSendAndWait(const std::string& frame, double timeoutMs, QByteArray* answer)
-{
-    Morlix::CommunicationInterface::DataFrame request(1);
-    Morlix::CommunicationInterface::DataSequence& step = request.front();
-    step.oRequest = frame;
-    step.dTimeout = timeoutMs;
-    sendDataFrame(&request, false);
-    if (answer)
-        *answer = step.nResult == 1 ? QByteArray(step.oAnswer.data(), int(step.oAnswer.size())) : QByteArray();
-    return step.nResult == 1;
+    return IoLinkExchange(&m_oTransport, EskarQuerySchedule::oExchangeSchedule());
 }
 
 SensorWindow::QuerySuspension::QuerySuspension(SensorWindow* window)
@@ -290,7 +286,7 @@ bool SensorWindow::bConnectToSensor()
         channel->vSetPortSettings(settings);
         Morlix::CommunicationInterface::DataFrame frame(1);
         Morlix::CommunicationInterface::DataSequence& step = frame.front();
-        step.oRequest = EskarFrames::oConnectionCheckFrame();
+        step.oRequest = IoLinkExchange::oConnectionCheckFrame();
         step.oExpectedAnswer = ".*";
         step.dTimeout = ConnectCheckTimeoutMs;
         sendDataFrame(&frame, m_bShowProgress);
@@ -322,20 +318,30 @@ bool SensorWindow::bConnectToSensor()
 bool SensorWindow::bIdentifySensor()
 {
     QuerySuspension suspension(this);
-    EskarExchange exchange(this);
+    const double timeout = double(IoLinkExchange::oFetchFrame().size()) * sensor().characterDelay()
+                           + sensor().lineDelay() + AnswerTimeoutMs;
+    const IoLinkAnswer::Fetched fetched = oExchange().oReadProductName(timeout);
     QString name;
-    const bool matches =
-        exchange.bIdentifySensor(m_oExpectedIdentifier, sensor().characterDelay(), sensor().lineDelay(), &name);
-    if (!name.isEmpty())
-        m_oProductName = name;
-    return matches;
+    if (!fetched.bOk() || !EskarDecoder::bProductName(fetched.oValue, &name))
+        return false;
+    m_oProductName = name;
+    return EskarDecoder::bIdentityMatches(name, m_oExpectedIdentifier);
 }
 
 void SensorWindow::vReadCalibrationTable()
 {
     QuerySuspension suspension(this);
-    EskarExchange exchange(this);
-    exchange.bReadCalibrationTable(&m_oCalibrationTable);
+    IoLinkExchange exchange = oExchange();
+    qint64 values[4] = {0, 0, 0, 0};
+    for (int v = 0; v < 4; ++v) {
+        // A value without answer counts as 0.
+        const IoLinkAnswer::Fetched fetched =
+            exchange.oRead({EskarFrames::CalibrationIndex + v, 0, 0}, m_bShowProgress);
+        if (fetched.bOk())
+            values[v] = EskarDecoder::nCalibrationValue(fetched.oValue, v);
+    }
+    m_oCalibrationTable =
+        EskarDecoder::oCalibrationTable(quint64(values[0]), qint32(values[1]), values[2], qint32(values[3]));
 }
 
 void SensorWindow::vApplySensorRanges()
@@ -384,6 +390,18 @@ void SensorWindow::vGoOffline()
     updateWindowTitle();
 }
 
+void SensorWindow::vSensorLost(const QString& text)
+{
+    if (!isOnline())
+        return;  // one offline transition, one message
+    data()->poPortCombo->setCurrentIndex(0);
+    data()->nPreviousPortIndex = 0;
+    m_bRestartLiveData = false;
+    vShowDataFrameSenderUi(false);
+    vGoOffline();
+    Utils::Prompt::warning(this, tr("Connecting to sensor"), text);
+}
+
 void SensorWindow::vStartLiveData()
 {
     m_bLiveData = true;
@@ -419,7 +437,8 @@ bool SensorWindow::bReadAllFromSensor()
     if (!m_bAutoConnecting)
         vSetProgressLength(ConnectProgressLength);
     m_bRestartLiveData = true;
-    vReadAllParameters();
+    if (!bReadAllParameters())
+        return false;  // the sensor was lost: the window is offline
     vReadIdentification();
     vStartLiveData();
     return true;
@@ -467,30 +486,40 @@ bool SensorWindow::bWriteAllToSensor()
 
 bool SensorWindow::bReadParameter(const QString& id, bool showUi)
 {
+    m_bLastReadMissed = false;
     SensorWindowData* d = data();
     QtProperty* property = poFindSubProperty(d->poRootProperty, id.toStdString());
-    const auto address = addressMap().constFind(id);
-    if (!property || address == addressMap().constEnd())
-        return false;
-    const QtAbstractPropertyManager* manager = property->propertyManager();
+    const IoLinkFrame::Address* address = poAddress(id);
+    if (!property || !address)
+        return false;  // never read without a complete address
     EskarReadRule::Kind kind;
-    if (manager == d->poBoolManager)
+    switch (PropertyAccess(this).eKind(property)) {
+    case PropertyAccess::Kind::Bool:
         kind = EskarReadRule::Kind::Bool;
-    else if (manager == d->poIntManager)
+        break;
+    case PropertyAccess::Kind::Int:
         kind = EskarReadRule::Kind::Int;
-    else if (manager == d->poDoubleManager)
+        break;
+    case PropertyAccess::Kind::Double:
         kind = EskarReadRule::Kind::Double;
-    else if (manager == d->poStringManager || manager == d->poEditStringManager)
+        break;
+    case PropertyAccess::Kind::Text:
         kind = EskarReadRule::Kind::String;
-    else if (manager == d->poEnumManager)
+        break;
+    case PropertyAccess::Kind::Enum:
         kind = EskarReadRule::Kind::Enum;
-    else
+        break;
+    default:
         return true;  // a button: nothing to read
+    }
 
     QuerySuspension suspension(this);
-    EskarExchange exchange(this);
+    const IoLinkAnswer::Fetched fetched = oExchange().oRead(*address, showUi);
+    m_bLastReadMissed = fetched.eStatus == IoLinkAnswer::Status::Missed;
     const EskarReadRule::Reading reading =
-        exchange.oReadParameter(kind, id, address.value(), m_dMaximumRange, m_bReadStrings, showUi);
+        EskarReadRule::oDecode(kind, id, *address, fetched, m_dMaximumRange, m_bReadStrings);
+    if (reading.nErrorCode != 0)
+        qInfo() << "Reading" << id << "failed with IO-Link error" << IoLinkAnswer::oErrorText(reading.nErrorCode);
     if (reading.bRetry && !m_oRetryList.contains(id))
         m_oRetryList.append(id);
     if (!reading.bOk)
@@ -503,7 +532,7 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
         d->poDoubleManager->setDecimals(property, reading.nDecimals);
     }
     vSetPropertyValue(property, reading.oValue);
-    m_oAcceptedValues.insert(id, reading.oValue);
+    m_oParameters.vAccept(id, reading.oValue);
     if (reading.nTeachLockBits >= 0)
         m_nTeachLockBits = reading.nTeachLockBits;
 
@@ -522,18 +551,27 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
     return true;
 }
 
-void SensorWindow::vReadAllParameters()
+bool SensorWindow::bReadAllParameters()
 {
     QuerySuspension suspension(this);
     const bool readStrings = m_bReadStrings;
     m_bReadStrings = false;
     vSetCoupledRanges();
     const QStringList ids = addressMap().keys();
-    for (const QString& id : ids) {
+    for (int i = 0; i < ids.size(); ++i) {
         Utils::Platform::Pause::sleep(ReadAllPauseMs);
-        bReadParameter(id, false);
+        // A read and the connection check after it both unanswered: the sensor is gone.
+        if (!bReadParameter(ids.at(i), false) && m_bLastReadMissed && isOnline()
+            && !oExchange().bCheckConnection()) {
+            m_bReadStrings = readStrings;
+            vSensorLost(tr("The sensor stopped answering while its parameters were read: %1 of %2 parameters "
+                           "were not read. Please make sure it is properly connected.")
+                            .arg(ids.size() - i)
+                            .arg(ids.size()));
+            return false;
+        }
         if (!poChannel())
-            return;
+            return false;
     }
     const QStringList retries = m_oRetryList;
     m_oRetryList.clear();
@@ -564,6 +602,7 @@ void SensorWindow::vReadAllParameters()
     if (m_oOptions.bAnalogOutput)
         vUpdateAnalogPoints();
     m_bReadStrings = readStrings;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -571,8 +610,8 @@ void SensorWindow::vReadAllParameters()
 
 void SensorWindow::queryChartData()
 {
-    // Only a connected sensor is polled.
-    if (m_bLiveData && m_nQuerySuspended == 0 && isOnline())
+    // Only a connected sensor is polled, and only while the live data is on.
+    if (m_bLiveData && m_bStatusChecking && m_nQuerySuspended == 0 && isOnline())
         queryStatusData(0);
 }
 
@@ -586,6 +625,18 @@ void SensorWindow::enableStatusChecking(bool on)
 void SensorWindow::actionEnableLiveData()
 {
     enableStatusChecking(m_poUi->actionEnable_live_data->isChecked());
+}
+
+void SensorWindow::vReadAllFromToolbar()
+{
+    // The read action reads; it is no mode.
+    m_poUi->actionRead->setChecked(false);
+    if (!isOnline())
+        return;
+    vSetTreeDataHandling(false);
+    vShowProgress(DefaultProgressLength);
+    bReadAllParameters();
+    vSetTreeDataHandling(true);
 }
 
 void SensorWindow::queryStatusData(unsigned int index)
@@ -604,11 +655,18 @@ void SensorWindow::queryStatusData(unsigned int index)
         step.oExpectedAnswer = ".*";
         step.dTimeout = 2000.0;
         step.nPostSendPause = request.bPostSendPause ? 1 : 0;
-        // Connected before the frame is handed over (a fast answer is never missed).
+        // Connected before the frame is handed over (a fast answer is never missed). The finish is
+        // also noted where the channel reports it, for a window closed before it hears of it.
         m_oQueryConnection = connect(channel, &Morlix::CommunicationInterface::emitFinished, this,
                                      &SensorWindow::queryStatusData);
+        m_poQueryFinished->store(0);
+        const std::shared_ptr<std::atomic<unsigned int>> finished = m_poQueryFinished;
+        m_oQueryFinishedConnection = connect(
+            channel, &Morlix::CommunicationInterface::emitFinished, channel,
+            [finished](unsigned int done) { finished->store(done); }, Qt::DirectConnection);
         const int id = channel->appendDataFrame(m_poQueryFrame.get());
         if (id <= 0) {
+            disconnect(m_oQueryFinishedConnection);
             disconnect(m_oQueryConnection);
             m_poQueryFrame.reset();
             return;
@@ -619,11 +677,14 @@ void SensorWindow::queryStatusData(unsigned int index)
     if (index != m_nQueryIdentifier || !m_poQueryFrame)
         return;
     disconnect(m_oQueryConnection);
+    disconnect(m_oQueryFinishedConnection);
     const Morlix::CommunicationInterface::DataSequence step = m_poQueryFrame->front();
     m_poQueryFrame.reset();
     m_nQueryIdentifier = 0;
 
-    if (step.nResult != 1) {
+    // An answer that does not fit the request is a missed one, never a reading.
+    const QByteArray received(step.oAnswer.data(), int(step.oAnswer.size()));
+    if (step.nResult != 1 || !m_oSchedule.bAnswerFits(received)) {
         if (m_nQueryRetries > 0) {
             --m_nQueryRetries;
             if (isOnline() && m_nQuerySuspended == 0)
@@ -631,19 +692,14 @@ void SensorWindow::queryStatusData(unsigned int index)
             return;
         }
         m_nQueryRetries = QueryRetries;
-        data()->poPortCombo->setCurrentIndex(0);
-        data()->nPreviousPortIndex = 0;
-        vGoOffline();
-        Utils::Prompt::warning(this, tr("Connecting to sensor"),
-                               tr("The sensor did not respond, please make sure it is properly connected."));
+        vSensorLost(tr("The sensor did not respond, please make sure it is properly connected."));
         return;
     }
     // An answered poll refills the allowance of misses.
     m_nQueryRetries = QueryRetries;
     if (!m_poUi->chartToolbar->isEnabled())
         m_poUi->chartToolbar->setEnabled(true);
-    const EskarQuerySchedule::Answer answer =
-        m_oSchedule.oTakeAnswer(QByteArray(step.oAnswer.data(), int(step.oAnswer.size())));
+    const EskarQuerySchedule::Answer answer = m_oSchedule.oTakeAnswer(received);
     if (answer.bProcessData)
         vShowProcessData(answer.oHex);
     if (answer.bExposureTime)
@@ -737,7 +793,7 @@ void SensorWindow::vShowExposureTime(const QString& hex)
 
 void SensorWindow::vShowSignalProfile(const QString& hex)
 {
-    const EskarTreeAccess tree(this);
+    const PropertyAccess tree(this);
     const double near = tree.dValue(QStringLiteral("DetectionRangeNear"), 0.0);
     const double far = tree.dValue(QStringLiteral("DetectionRangeFar"), EskarOutputRules::NoFarLimit);
     const QVector<QPointF> points = EskarDecoder::oSignalProfile(hex, m_oCalibrationTable, near, far, m_dMaximumRange);
@@ -818,8 +874,9 @@ void SensorWindow::vSetThresholdsReadOnly(bool readOnly)
 
 void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
 {
-    // The crash counter is the sensor's own count: never written back.
-    if (property && property->propertyId() == QLatin1String("CrashCounter"))
+    // The sensor's own values (the crash counter, ...) are never written back.
+    const IoLinkFrame::Address* address = property ? poAddress(property->propertyId()) : nullptr;
+    if (address && address->bReadOnly)
         return;
     if (bRefuseCrossedRange(property, value))
         return;
@@ -855,7 +912,7 @@ void SensorWindow::sendDelayValue()
     }
 }
 
-bool SensorWindow::bDeviceValue(QtProperty* property, const QVariant& value, qint64* number) const
+bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString*)
 {
     const EskarWriteConversion::Result result =
         EskarWriteConversion::oConvert(eWriteKind(property), property->propertyId(), value, oWriteContext());
@@ -865,28 +922,18 @@ bool SensorWindow::bDeviceValue(QtProperty* property, const QVariant& value, qin
 
 void SensorWindow::vWriteParameter(QtProperty* property, const QVariant& value)
 {
-    const QString id = property->propertyId();
-    const auto address = addressMap().constFind(id);
     vApplyConversion(property, value);
+    if (!isOnline())
+        return;
+    IoLinkExchange exchange = oExchange();
+    if (m_oParameters.eWrite(exchange, property, value) == IoLinkParameters::Outcome::NotWritable)
+        return;
+    // A write (an edit or a dragged mark) restarts the query countdown.
+    m_oSchedule.vSetSelector(EskarQuerySchedule::InitialSelector);
     qint64 number = 0;
-    if (address == addressMap().constEnd() || !bDeviceValue(property, value, &number) || !isOnline())
-        return;
-    QString error;
-    const std::string frame = EskarFrames::oWriteFrame(EskarFrames::oParseAddress(address.value()), number, &error);
-    if (frame.empty()) {
-        vReadBackRefused(property, tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
-        return;
-    }
-    EskarExchange exchange(this);
-    int code = 0;
-    const bool written = exchange.bWriteParameter(frame, &code);
-    if (!written) {
-        vReadBackRefused(property, oRefusalText(property, code));
-    } else {
-        m_oAcceptedValues.insert(id, EskarTreeAccess(this).oValue(property));
-    }
-    bSendFrame(EskarFrames::oPollFrame(), false);
-    vTeachFollowUp(id, number);
+    bDeviceNumber(property, value, &number, nullptr);
+    bSendFrame(IoLinkExchange::oPollFrame(), false);
+    vTeachFollowUp(property->propertyId(), number);
 }
 
 void SensorWindow::resetIndependentPlotSlot(int chart)
@@ -1209,7 +1256,7 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
     const SensorWindowData* d = data();
     const QString id = property->propertyId();
     const QtAbstractPropertyManager* manager = property->propertyManager();
-    const int item = EskarTreeAccess(this).nValue(property);
+    const int item = PropertyAccess(this).nValue(property);
     vFollowEditedOutput(id);
 
     bool update = false;
@@ -1268,7 +1315,7 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
 
 void SensorWindow::vUpdateAnalogPoints()
 {
-    const EskarTreeAccess tree(this);
+    const PropertyAccess tree(this);
     const QStringList teachPoints{"AnalogPointsDistance", "AnalogPointsTolerance", "ANALOGTEACHBUTTON3",
                                   "ANALOGTEACHBUTTON2", "ANALOGTEACHBUTTON1"};
     vSetTreeDataHandling(false);
@@ -1326,20 +1373,21 @@ void SensorWindow::signalWriteModeIcon(bool signalIcon)
 
 EskarWriteConversion::Kind SensorWindow::eWriteKind(const QtProperty* property) const
 {
-    const SensorWindowData* d = data();
-    const QtAbstractPropertyManager* manager = property->propertyManager();
-    if (manager == d->poBoolManager)
+    switch (PropertyAccess(this).eKind(property)) {
+    case PropertyAccess::Kind::Bool:
         return EskarWriteConversion::Kind::Bool;
-    if (manager == d->poIntManager)
+    case PropertyAccess::Kind::Int:
         return EskarWriteConversion::Kind::Int;
-    if (manager == d->poDoubleManager)
+    case PropertyAccess::Kind::Double:
         return EskarWriteConversion::Kind::Double;
-    if (manager == d->poEnumManager)
+    case PropertyAccess::Kind::Enum:
         return EskarWriteConversion::Kind::Enum;
-    if (manager == d->poButtonManager)
+    case PropertyAccess::Kind::Button:
         return EskarWriteConversion::Kind::Button;
-    // Texts, and the crash counter of the second int manager: nothing to write as a number.
-    return EskarWriteConversion::Kind::String;
+    default:
+        // Texts: nothing to write as a number.
+        return EskarWriteConversion::Kind::String;
+    }
 }
 
 EskarWriteConversion::Context SensorWindow::oWriteContext() const
@@ -1357,7 +1405,7 @@ EskarWriteConversion::Context SensorWindow::oWriteContext() const
 void SensorWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
 {
     vSetTreeDataHandling(false);
-    EskarTreeAccess(this).vSetValue(property, value);
+    PropertyAccess(this).vSetValue(property, value);
     vSetTreeDataHandling(true);
 }
 
@@ -1413,34 +1461,6 @@ void SensorWindow::vReportWriteProblem(const QString& text)
         Utils::Prompt::warning(this, windowTitle(), text);
 }
 
-QString SensorWindow::oRefusalText(const QtProperty* property, int code) const
-{
-    // code: the sensor's error code, or negative when it did not answer.
-    return code < 0 ? tr("The sensor did not confirm the new value of \"%1\".").arg(property->propertyName())
-                    : tr("The sensor refused the new value of \"%1\" (error %2).")
-                          .arg(property->propertyName())
-                          .arg(code, 2, 16, QLatin1Char('0'));
-}
-
-void SensorWindow::vReadBackRefused(QtProperty* property, const QString& reason)
-{
-    const QString id = property->propertyId();
-    if (bReadParameter(id, false)) {
-        vReportWriteProblem(reason);
-        return;
-    }
-    // The refused value must not stay: the tree goes back to what the sensor last held.
-    const auto known = m_oAcceptedValues.constFind(id);
-    if (known != m_oAcceptedValues.constEnd()) {
-        vSetPropertyValue(property, known.value());
-        vReportWriteProblem(reason + QLatin1Char(' ')
-                            + tr("It could not be read back; the last value read from the sensor is shown."));
-    } else {
-        vReportWriteProblem(reason + QLatin1Char(' ')
-                            + tr("It could not be read back; the value shown may differ from the sensor's."));
-    }
-}
-
 void SensorWindow::writeAllSettings()
 {
     static const char* const skipped[] = {"ReadOnly",    "InputMode",     "RESETBUTTON",
@@ -1461,7 +1481,8 @@ void SensorWindow::writeAllSettings()
     m_bCollectWriteProblems = true;
     for (const QString& id : addressMap().keys()) {
         QtProperty* property = poFindSubProperty(d->poRootProperty, id.toStdString());
-        bool skip = !property;
+        // Never the sensor's own values, never a parameter without a complete address.
+        bool skip = !property || !m_oParameters.bWritable(id);
         for (const char* part : skipped)
             skip = skip || id.contains(QLatin1String(part));
         if (skip)
@@ -1470,14 +1491,14 @@ void SensorWindow::writeAllSettings()
         // Texts other than the tags and buttons carry no value to write.
         if (kind == EskarWriteConversion::Kind::String) {
             if (EskarServiceFrames::bIsTag(id))
-                bWriteTag(property, EskarTreeAccess(this).oValue(property).toString());
+                bWriteTag(property, PropertyAccess(this).oValue(property).toString());
             continue;
         }
         if (kind == EskarWriteConversion::Kind::Button
             || (id == QLatin1String("Bluetooth") && !m_oOptions.bBluetooth))
             continue;
         d->poCurrentProperty = property;
-        d->oCurrentValue = EskarTreeAccess(this).oValue(property);
+        d->oCurrentValue = PropertyAccess(this).oValue(property);
         vWriteParameter(property, d->oCurrentValue);
         if (!online)
             continue;
@@ -1522,14 +1543,15 @@ bool SensorWindow::bFactoryReset()
     int code = 0;
     {
         QuerySuspension suspension(this);
-        EskarExchange exchange(this);
-        done = exchange.bWriteParameter(EskarServiceFrames::oFactoryResetFrame(), &code);
-        bSendFrame(EskarFrames::oPollFrame(), false);
+        const IoLinkExchange::Written written = oExchange().oWrite(EskarServiceFrames::oFactoryResetFrame());
+        done = written.bDone;
+        code = written.nCode;
+        bSendFrame(IoLinkExchange::oPollFrame(), false);
         Utils::Platform::Pause::sleep(ResetPollPauseMs);
-        bSendFrame(EskarFrames::oPollFrame(), false);
+        bSendFrame(IoLinkExchange::oPollFrame(), false);
         Utils::Platform::Pause::sleep(ResetReadPauseMs);
         // Whatever the answer, the tree shows what the sensor holds now.
-        vReadAllParameters();
+        bReadAllParameters();
     }
     m_poUi->actionEnable_live_data->setChecked(true);
     vSetTreeDataHandling(true);
@@ -1537,7 +1559,7 @@ bool SensorWindow::bFactoryReset()
         Utils::Prompt::warning(this, windowTitle(),
                                code < 0 ? tr("The sensor did not confirm the factory reset.")
                                         : tr("The sensor refused the factory reset (error %1).")
-                                              .arg(code, 2, 16, QLatin1Char('0')));
+                                              .arg(IoLinkAnswer::oErrorText(code)));
     return done;
 }
 
@@ -1573,18 +1595,17 @@ bool SensorWindow::bWriteTag(QtProperty* tag, const QString& text)
         return false;  // offline the text is written with the next write-all
     bSendFrame(EskarServiceFrames::oTagPrepareFrame(), false);
     Utils::Platform::Pause::sleep(TagPreparePauseMs);
-    EskarExchange exchange(this);
-    int code = 0;
-    const bool written = exchange.bWriteParameter(frame, &code);
+    const IoLinkExchange::Written written = oExchange().oWrite(frame);
+    m_oSchedule.vSetSelector(EskarQuerySchedule::InitialSelector);
     Utils::Platform::Pause::sleep(TagPollPauseMs);
-    bSendFrame(EskarFrames::oPollFrame(), false);
+    bSendFrame(IoLinkExchange::oPollFrame(), false);
     Utils::Platform::Pause::sleep(TagPreparePauseMs);
-    bSendFrame(EskarFrames::oPollFrame(), false);
-    if (!written) {
-        vReadBackRefused(tag, oRefusalText(tag, code));
+    bSendFrame(IoLinkExchange::oPollFrame(), false);
+    if (!written.bDone) {
+        m_oParameters.vReadBackRefused(tag, IoLinkParameters::oRefusalText(tag->propertyName(), written.nCode));
         return false;
     }
-    m_oAcceptedValues.insert(id, text);
+    m_oParameters.vAccept(id, text);
     return true;
 }
 
@@ -1594,15 +1615,14 @@ void SensorWindow::vSendCheckStateFrames(int value)
         return;
     QuerySuspension suspension(this);
     Utils::Platform::Pause::sleep(CheckStatePauseMs);
-    bSendFrame(EskarFrames::oFetchFrame(), false);
+    bSendFrame(IoLinkExchange::oFetchFrame(), false);
     Utils::Platform::Pause::sleep(CheckStatePauseMs);
-    bool taken = !oSendFrameAndRead(EskarServiceFrames::oCheckStateFrame(value), std::string()).isEmpty();
+    bool taken = !m_oTransport.oSendFrameAndRead(EskarServiceFrames::oCheckStateFrame(value), AnswerTimeoutMs, true)
+                      .isEmpty();
     Utils::Platform::Pause::sleep(CheckStatePauseMs);
-    EskarExchange exchange(this);
-    int code = 0;
-    taken = exchange.bWriteParameter(EskarServiceFrames::oCheckStateCommitFrame(), &code) && taken;
+    taken = oExchange().oWrite(EskarServiceFrames::oCheckStateCommitFrame()).bDone && taken;
     // The next poll shows the outputs as the sensor has them.
-    bSendFrame(EskarFrames::oPollFrame(), false);
+    bSendFrame(IoLinkExchange::oPollFrame(), false);
     if (!taken)
         Utils::Prompt::warning(this, windowTitle(), tr("The sensor did not take the new output state."));
 }

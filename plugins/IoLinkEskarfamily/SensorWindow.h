@@ -2,15 +2,18 @@
 
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
 #include "plugins/IoLinkEskarfamily/EskarWriteConversion.h"
-#include "plugins/IoLinkEskarfamily/protocol/EskarExchange.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarModelOptions.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarQuerySchedule.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkParameters.h"
+#include "plugins/framework/iolink/IoLinkWindowTransport.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -24,9 +27,9 @@ class EskarProgressDialog;
 
 // The Eskar sensor window: the chart window with the Distance (0) and Signal (1) charts of a
 // laser distance sensor, its measuring-range limits and its parameter rules. Connected, it
-// identifies the model, reads its calibration table and parameters through EskarExchange (for
-// which it is the transport) and polls the process data every 55 ms on the query schedule.
-class SensorWindow : public ChartSensorWindow, private EskarExchange::Transport
+// identifies the model, reads its calibration table and parameters through the IO-Link exchange
+// and polls the process data every 55 ms on the query schedule.
+class SensorWindow : public ChartSensorWindow, private IoLinkParameters::Host
 {
     Q_OBJECT
 public:
@@ -38,10 +41,10 @@ public:
 
     void vSetThresholdsReadOnly(bool readOnly);
 
-    // Request operations of the window (the transport of EskarExchange).
-    bool bSendFrame(const std::string& frame, bool showUi) override;
-    QByteArray oSendFrameAndRead(const std::string& frame, const std::string& answerPattern) override;
-    bool bSendAndWait(const std::string& frame, double timeoutMs, QByteArray* answer) override;
+    // One frame; no busy waiter while the progress dialog runs.
+    bool bSendFrame(const std::string& frame, bool showUi);
+    // The IO-Link exchange on the window's channel with the Eskar schedule.
+    IoLinkExchange oExchange();
 
     // Connection: the check (5 attempts), the identity (10 attempts), the model options and the
     // calibration table. False (after the warning) when the sensor does not answer or match.
@@ -54,7 +57,9 @@ public:
     // property then keeps its value).
     bool bReadParameter(const QString& id, bool showUi);
     // Every parameter of the address map, the retries, then the editing limits of the model.
-    void vReadAllParameters();
+    // Stops when a read and the connection check after it both go unanswered: the window then
+    // goes offline and says what was not read; false then.
+    bool bReadAllParameters();
 
     const QString& oProductName() const { return m_oProductName; }
     const QString& oModelCode() const { return m_oModelCode; }
@@ -74,6 +79,8 @@ public slots:
     void queryStatusData(unsigned int index);
     void enableStatusChecking(bool on);
     void actionEnableLiveData();
+    // The toolbar's read action: every parameter read from the sensor.
+    void vReadAllFromToolbar();
     // Writes the edits of the last send delay, each in its own write frame, in write mode only.
     void sendDelayValue() override;
 
@@ -100,17 +107,23 @@ protected:
     // Firmware, sensor number, serial number and hardware revision, read after a connect.
     void vReadIdentification();
 
-    // One edit to the sensor: converted into the device's units, checked against its frame
-    // width and written; a value refused (here or by the sensor) is reported and read back.
+    // One edit to the sensor through the kit's write path: converted into the device's units,
+    // checked against its frame width and written; a value refused (here or by the sensor) is
+    // reported and read back.
     void vWriteParameter(QtProperty* property, const QVariant& value);
-    // The number the sensor stores for value of property; false for properties that carry no value.
-    bool bDeviceValue(QtProperty* property, const QVariant& value, qint64* number) const;
+    // The write path's hooks: the number the sensor stores for value of property (false for
+    // properties that carry no value), the read-back, values set by the window.
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bReadParameter(const QString& id) override { return bReadParameter(id, false); }
 
     void vShowProcessData(const QString& hex);
     void vShowExposureTime(const QString& hex);
     void vShowSignalProfile(const QString& hex);
     // Offline: the framework's disconnect plus the window's own state (timer, linearity record).
     void vGoOffline();
+    // The sensor is gone: offline once, with one message.
+    void vSensorLost(const QString& text);
+    bool bOffersPcToSensor() const override { return true; }
     void vStartLiveData();
     void vWarnNoMatch();
 
@@ -191,17 +204,12 @@ protected:
     // value with nothing scheduled; true when refused.
     bool bRefuseCrossedRange(QtProperty* property, const QVariant& value);
     // A value the window sets itself (not an edit): the value handlers are off meanwhile.
-    void vSetPropertyValue(QtProperty* property, const QVariant& value);
-    // After a refused write (reason says why): the parameter is read back; when that read fails
-    // as well, the property returns to the last value known to be in the sensor. Reported once.
-    void vReadBackRefused(QtProperty* property, const QString& reason);
-    // Why a write of property failed: not confirmed (code < 0) or refused with the sensor's code.
-    QString oRefusalText(const QtProperty* property, int code) const;
+    void vSetPropertyValue(QtProperty* property, const QVariant& value) override;
     // A write problem told at once, or collected while a write-all runs.
-    void vReportWriteProblem(const QString& text);
+    void vReportWriteProblem(const QString& text) override;
 
-    // Values the sensor is known to hold (read or confirmed), by property id.
-    QHash<QString, QVariant> m_oAcceptedValues;
+    IoLinkWindowTransport m_oTransport;
+    IoLinkParameters m_oParameters;
     QStringList m_oWriteProblems;
     bool m_bCollectWriteProblems = false;
     bool m_bTextEdited = false;
@@ -313,6 +321,7 @@ protected:
     EskarQuerySchedule m_oSchedule;
     QStringList m_oRetryList;
     bool m_bReadStrings = false;
+    bool m_bLastReadMissed = false;  // the last parameter read got no usable answer
 
     QTimer* m_poQueryTimer = nullptr;
     bool m_bLiveData = false;
@@ -322,6 +331,9 @@ protected:
     unsigned int m_nQueryIdentifier = 0;
     std::unique_ptr<Morlix::CommunicationInterface::DataFrame> m_poQueryFrame;
     QMetaObject::Connection m_oQueryConnection;
+    // The identifier of the last frame the channel reported finished, noted in its own thread.
+    std::shared_ptr<std::atomic<unsigned int>> m_poQueryFinished = std::make_shared<std::atomic<unsigned int>>(0);
+    QMetaObject::Connection m_oQueryFinishedConnection;
 };
 
 } // namespace Core

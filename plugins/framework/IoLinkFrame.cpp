@@ -6,6 +6,11 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
+namespace {
+// The count byte counts the check octet, the master command and the data.
+constexpr size_t MaxDataBytes = 0xFF - 2;
+} // namespace
+
 int IoLinkFrame::nChecksum(int masterCommand, const char* data, int length)
 {
     unsigned a = unsigned(masterCommand ^ 0x12) & 0xFFu;
@@ -24,6 +29,8 @@ int IoLinkFrame::nChecksum(int masterCommand, const char* data, int length)
 
 std::string IoLinkFrame::oBuild(int masterCommand, const std::string& data)
 {
+    if (data.size() > MaxDataBytes)
+        return std::string();
     std::string frame;
     frame.reserve(data.size() + 3);
     frame.push_back(char(2 + data.size()));
@@ -90,6 +97,28 @@ bool IoLinkFrame::bParseAddress(const QString& address, int* index, int* subInde
     if (size)
         *size = values[2];
     return true;
+}
+
+bool IoLinkFrame::bParseAddress(const QString& text, Address* address)
+{
+    Address parsed;
+    if (!bParseAddress(text, &parsed.nIndex, &parsed.nSubIndex, &parsed.nSize))
+        return false;
+    if (address) {
+        parsed.bReadOnly = address->bReadOnly;
+        *address = parsed;
+    }
+    return true;
+}
+
+std::string IoLinkFrame::oWriteParameter(const Address& address, qint64 value, QString* error)
+{
+    return oWriteParameter(address.nIndex, address.nSubIndex, address.nSize, value, error);
+}
+
+std::string IoLinkFrame::oReadParameter(const Address& address)
+{
+    return oReadParameter(address.nIndex, address.nSubIndex);
 }
 
 } // namespace Core

@@ -26,7 +26,8 @@ public:
     // The 6-bit IO-Link checksum over the master command, the check/type octet (0x40 with its
     // checksum bits still 0) and the data bytes; the count byte is not covered.
     static int nChecksum(int masterCommand, const char* data, int length);
-    // A whole frame: count byte, check/type octet, master command, data.
+    // A whole frame: count byte, check/type octet, master command, data. Data the count byte
+    // cannot count (more than 253 bytes) gives an empty frame: nothing is to be sent then.
     static std::string oBuild(int masterCommand, const std::string& data = std::string());
 
     // Writes value into the parameter at index/sub-index. frameSize is the count byte N of the
@@ -36,9 +37,23 @@ public:
                                        QString* error = nullptr);
     static std::string oReadParameter(int index, int subIndex);
 
+    // A parameter's place in the device, parsed once from the catalogue's "index;subIndex;size"
+    // (size: the count byte N of the write frame, 5 + the number of value bytes).
+    struct Address
+    {
+        int nIndex = 0;
+        int nSubIndex = 0;
+        int nSize = 0;
+        bool bReadOnly = false;  // the device's own value: read, never written
+        int nValueBytes() const { return nSize - 5; }
+    };
+
     // Splits an address text "index;subIndex;size" of the catalogue. False when a part is
     // missing or not a number.
     static bool bParseAddress(const QString& address, int* index, int* subIndex, int* size);
+    static bool bParseAddress(const QString& text, Address* address);
+    static std::string oWriteParameter(const Address& address, qint64 value, QString* error = nullptr);
+    static std::string oReadParameter(const Address& address);
 };
 
 } // namespace Core

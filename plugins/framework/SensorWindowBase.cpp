@@ -4,6 +4,7 @@
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/ConnectionSwitchDialog.h"
 #include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
@@ -229,10 +230,15 @@ void SensorWindowBase::vAutoConnect(QString port)
 {
     vDisconnect();
     QComboBox* combo = m_poData->poPortCombo;
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i) == port)
-            combo->setCurrentIndex(i);
+    // Index 0 is "Offline": a port the list does not hold is never connected to.
+    const int found = combo->findText(port);
+    if (found <= 0) {
+        combo->setCurrentIndex(0);
+        m_poData->nPreviousPortIndex = 0;
+        updateWindowTitle();
+        return;
     }
+    combo->setCurrentIndex(found);
     emit vComPortSelected(combo->currentText());
     if (bConnectSensor()) {
         vSetOnline(true);
@@ -264,7 +270,7 @@ bool SensorWindowBase::bOpenSettings(QString)
 
 int SensorWindowBase::nAskConnectionDirection()
 {
-    ConnectionSwitchDialog dialog;
+    ConnectionSwitchDialog dialog(bOffersPcToSensor());
     dialog.exec();
     return dialog.result();
 }
@@ -422,9 +428,15 @@ bool SensorWindowBase::bCheckConnection()
     return oSendFrameAndRead(oConnectionCheckFrame(), std::string()).size() == 4;
 }
 
+const IoLinkFrame::Address* SensorWindowBase::poAddress(const QString& id) const
+{
+    const auto found = m_oAddresses.constFind(id);
+    return found == m_oAddresses.constEnd() ? nullptr : &found.value();
+}
+
 std::string SensorWindowBase::oConnectionCheckFrame()
 {
-    return IoLinkFrame::oBuild(IoLinkFrame::ConnectionCheck, std::string(1, '\x01'));
+    return IoLinkExchange::oConnectionCheckFrame();
 }
 
 int SensorWindowBase::nCalculateIoLinkChecksum(void*, int masterCommand, const char* data, int length)
@@ -432,56 +444,11 @@ int SensorWindowBase::nCalculateIoLinkChecksum(void*, int masterCommand, const c
     return IoLinkFrame::nChecksum(masterCommand, data, length);
 }
 
-std::string SensorWindowBase::oParameterWriteFrame(QtProperty* property, const QVariant& value, QString* error)
-{
-    const QString id = property->propertyId();
-    int index = 0;
-    int subIndex = 0;
-    int size = 0;
-    if (!IoLinkFrame::bParseAddress(m_oAddressMap.value(id), &index, &subIndex, &size)) {
-        if (error)
-            *error = tr("The parameter %1 has no valid address").arg(id);
-        return std::string();
-    }
-    bool ok = false;
-    qint64 number = 0;
-    switch (value.userType()) {
-    case QMetaType::Double:
-        number = qRound64(value.toDouble());
-        ok = true;
-        break;
-    case QMetaType::Bool:
-        number = value.toBool() ? 1 : 0;
-        ok = true;
-        break;
-    default:
-        number = value.toLongLong(&ok);
-        break;
-    }
-    if (!ok) {
-        if (error)
-            *error = tr("The value of %1 cannot be written").arg(id);
-        return std::string();
-    }
-    return IoLinkFrame::oWriteParameter(index, subIndex, size, number, error);
-}
-
 void SensorWindowBase::sendDelayValue()
 {
-    QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
-    if (changes.isEmpty() && m_poData->poCurrentProperty)
-        changes.append(qMakePair(m_poData->poCurrentProperty, m_poData->oCurrentValue));
-    if (!m_poData->bOnline)
-        return;
-    for (const auto& change : changes) {
-        QString error;
-        const std::string frame = oParameterWriteFrame(change.first, change.second, &error);
-        if (frame.empty()) {
-            Utils::Prompt::warning(this, windowTitle(), error);
-            continue;
-        }
-        bSendFrame(frame, true);
-    }
+    // A family without a device write path keeps its edits in the tree: an IO-Link family
+    // writes them through its kit (IoLinkParameters).
+    oTakePendingChanges();
 }
 
 QList<QPair<QtProperty*, QVariant>> SensorWindowBase::oTakePendingChanges()
@@ -723,8 +690,15 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
     }
 
     if (type != QLatin1String("category")) {
-        m_oAddressMap.insert(id, utf8(oText(node, "index")) + QLatin1Char(';') + utf8(oText(node, "subIndex"))
-                                     + QLatin1Char(';') + utf8(oText(node, "size")));
+        const QString addressText = utf8(oText(node, "index")) + QLatin1Char(';') + utf8(oText(node, "subIndex"))
+                                    + QLatin1Char(';') + utf8(oText(node, "size"));
+        m_oAddressMap.insert(id, addressText);
+        IoLinkFrame::Address address;
+        address.bReadOnly = (readonly && *readonly == "true") || id.contains(QLatin1String("ReadOnly"));
+        if (IoLinkFrame::bParseAddress(addressText, &address))
+            m_oAddresses.insert(id, address);
+        else
+            m_oAddresses.remove(id);
         property->setPropertyId(id);
     }
     property->setEnabled(!readonly || *readonly == "false");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morlix/CommunicationInterface.h"
+#include "plugins/framework/IoLinkFrame.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -86,6 +87,9 @@ public:
 
     const Tree& documentTree() const { return *m_poDocument; }
     const QMap<QString, QString>& addressMap() const { return m_oAddressMap; }
+    // The device address of a parameter, parsed once when the tree was built; null for ids
+    // without a complete address (never read or written).
+    const IoLinkFrame::Address* poAddress(const QString& id) const;
     const QMap<QString, int>& categoryMap() const { return m_oCategoryMap; }
     const QMap<QString, QString>& statusDescriptions() const { return m_oStatusDescriptions; }
     const QMap<QString, QString>& statusNotices() const { return m_oStatusNotices; }
@@ -115,7 +119,8 @@ public slots:
     void removeSubProperties(QtProperty* property);
     void updateWindowTitle();
 
-    // Writes the current value of the current property (send-delay timer expired).
+    // The send-delay timer expired: the family writes the edits waiting for it
+    // (oTakePendingChanges); the base keeps them in the tree.
     virtual void sendDelayValue();
     // The user picked an entry of the port selection.
     virtual void actionConnectSensor(int state);
@@ -139,12 +144,11 @@ protected:
     virtual void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type);
     virtual void vSetObservationGroupsExpanded(bool expanded);
     virtual int nAskConnectionDirection();
+    // The direction dialog offers "PC -> Sensor" (bWriteAllToSensor) for this family.
+    virtual bool bOffersPcToSensor() const { return false; }
     virtual bool bConnectSensor();
     virtual bool bReadAllFromSensor();
     virtual bool bWriteAllToSensor();
-    // The frame that writes value into the parameter of property; empty (with the reason in error)
-    // when the value cannot be written.
-    virtual std::string oParameterWriteFrame(QtProperty* property, const QVariant& value, QString* error);
 
     // The edits waiting for the send-delay timer, taken out: the last value of each property, in
     // the order the properties were first edited.
@@ -158,6 +162,7 @@ protected:
     std::unique_ptr<Sensor> m_poSensor;
     std::unique_ptr<Tree> m_poDocument;
     QMap<QString, QString> m_oAddressMap;
+    QHash<QString, IoLinkFrame::Address> m_oAddresses;
     QMap<QString, int> m_oCategoryMap;
     QMap<QString, QString> m_oStatusDescriptions;
     QMap<QString, QString> m_oStatusNotices;

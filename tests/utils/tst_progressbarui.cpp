@@ -87,6 +87,8 @@ class TestProgressBarUi : public QObject
 {
     Q_OBJECT
 private slots:
+    void waiterKnowsFinishBeforeExec_data();
+    void waiterKnowsFinishBeforeExec();
     void waiterEndsOnQueuedFinishFromThread_data();
     void waiterEndsOnQueuedFinishFromThread();
     void waiterShowsBusyWindowAndReleasesIt();
@@ -99,6 +101,31 @@ private slots:
 
 enum Scenario { FinishDuringExec, FinishBeforeExec, OtherIdentifierFirst };
 Q_DECLARE_METATYPE(Scenario)
+
+// A channel that reports the finish inside appendDataFrame, before the wait begins: the wait
+// ends at once on that identifier, and only on that one.
+void TestProgressBarUi::waiterKnowsFinishBeforeExec_data()
+{
+    QTest::addColumn<bool>("showUi");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("loop") << false << 0;
+    QTest::newRow("window") << true << 1;
+}
+
+void TestProgressBarUi::waiterKnowsFinishBeforeExec()
+{
+    QFETCH(bool, showUi);
+    QFETCH(int, expected);
+    QWidget window;
+    Utils::ProgressBarUi waiter(&window);
+    waiter.setModal(showUi);
+    waiter.setShowUi(showUi);
+    waiter.exit(41);  // another frame's finish
+    waiter.exit(42);
+    Watchdog watchdog(&waiter, 42, 2000);
+    QCOMPARE(waiter.exec(42), expected);
+    QVERIFY2(!watchdog.fired, "the wait missed the finish reported before it began");
+}
 
 void TestProgressBarUi::waiterEndsOnQueuedFinishFromThread_data()
 {

@@ -1,10 +1,12 @@
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
 
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
 namespace {
-constexpr int HeaderBytes = 3;
+constexpr int MinimumNameBytes = 3;
 constexpr int DistancePosition = 8;  // bytes 4-7
 constexpr int StatusPosition = 18;   // byte 9
 constexpr int ExposureDivisor = 6;
@@ -62,13 +64,11 @@ QByteArray EskarDecoder::oStripAnswer(std::string answer, int headerBytes)
     return bytes;
 }
 
-bool EskarDecoder::bProductName(const QByteArray& answer, QString* name)
+bool EskarDecoder::bProductName(const QByteArray& value, QString* name)
 {
-    if (answer.size() <= HeaderBytes)
-        return false;
-    QByteArray text = answer.mid(HeaderBytes);
+    QByteArray text = value;
     text.replace(QByteArray(1, '\0'), QByteArray());
-    if (text.size() < HeaderBytes)
+    if (text.size() < MinimumNameBytes)
         return false;
     if (name)
         *name = QString::fromUtf8(text);
@@ -195,7 +195,7 @@ qint64 EskarDecoder::nCalibrationValue(const QByteArray& answer, int value)
     const int width = value == 0 || value == 2 ? 8 : 4;
     const QByteArray tail = answer.right(width);
     // A shorter tail holds the low bytes only: it is not sign-extended.
-    return nBigEndian(tail, value != 0 && tail.size() == width);
+    return IoLinkAnswer::nNumber(tail, width, value != 0 && tail.size() == width);
 }
 
 QVector<double> EskarDecoder::oCalibrationTable(quint64 v1, qint32 v2, qint64 v3, qint32 v4)
@@ -210,17 +210,6 @@ QVector<double> EskarDecoder::oCalibrationTable(quint64 v1, qint32 v2, qint64 v3
         table.append(previous);
     }
     return table;
-}
-
-qint64 EskarDecoder::nBigEndian(const QByteArray& bytes, bool isSigned)
-{
-    const QByteArray tail = bytes.right(8);
-    if (tail.isEmpty())
-        return 0;
-    quint64 value = isSigned && (quint8(tail.at(0)) & 0x80) ? ~quint64(0) : 0;
-    for (char c : tail)
-        value = value << 8 | quint8(c);
-    return qint64(value);
 }
 
 } // namespace Core

@@ -39,9 +39,9 @@ public:
     // headerBytes > 0 and more than 3 bytes left, the first headerBytes bytes removed.
     static QByteArray oStripAnswer(std::string answer, int headerBytes);
 
-    // The product name in the answer of the identity read: the 3 header bytes removed as they
-    // arrived, then the NUL bytes of the text. False when fewer than 3 characters are left.
-    static bool bProductName(const QByteArray& answer, QString* name);
+    // The product name in the value bytes of the identity read, without its NUL bytes. False
+    // when fewer than 3 characters are left.
+    static bool bProductName(const QByteArray& value, QString* name);
     // The first two characters of the product name equal those of the catalogue identifier.
     static bool bIdentityMatches(const QString& productName, const QString& expectedIdentifier);
 
@@ -73,9 +73,6 @@ public:
     // T[i] = (V2 * i + V1 / 2^22) / (V4 * i + V3 / 2^22) * 0.000001; a denominator not above 0
     // repeats the previous entry (-1.0 before the first).
     static QVector<double> oCalibrationTable(quint64 v1, qint32 v2, qint64 v3, qint32 v4);
-
-    // The bytes as one big-endian number, two's complement when isSigned (at most 8 bytes used).
-    static qint64 nBigEndian(const QByteArray& bytes, bool isSigned);
 };
 
 } // namespace Core

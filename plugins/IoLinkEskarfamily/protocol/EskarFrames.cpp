@@ -1,42 +1,11 @@
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
 
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
 
 #include <QStringList>
 
 namespace CorvelSensorPlugin {
 namespace Core {
-
-EskarFrames::Address EskarFrames::oParseAddress(const QString& text)
-{
-    const QStringList fields = text.split(QLatin1Char(';'));
-    Address address;
-    address.nIndex = fields.value(0).toInt();
-    address.nSubIndex = fields.size() > 1 ? fields.at(1).toInt() : 0;
-    address.nSize = fields.size() > 1 ? fields.last().toInt() : 0;
-    return address;
-}
-
-std::string EskarFrames::oConnectionCheckFrame()
-{
-    return IoLinkFrame::oBuild(IoLinkFrame::ConnectionCheck, std::string(1, '\x01'));
-}
-
-std::vector<std::string> EskarFrames::oStartUpFrames()
-{
-    return {oConnectionCheckFrame(), IoLinkFrame::oBuild(IoLinkFrame::MasterStartUp1, std::string("\x09\x03", 2)),
-            oPollFrame(), IoLinkFrame::oBuild(IoLinkFrame::MasterStartUp2, std::string(1, '\x03'))};
-}
-
-std::string EskarFrames::oPollFrame()
-{
-    return IoLinkFrame::oBuild(IoLinkFrame::Prepare);
-}
-
-std::string EskarFrames::oFetchFrame()
-{
-    return IoLinkFrame::oBuild(IoLinkFrame::FamilyQuery);
-}
 
 std::string EskarFrames::oReadFrame(int index, int subIndex)
 {
@@ -60,7 +29,7 @@ std::string EskarFrames::oCalibrationReadFrame(int value)
 
 std::string EskarFrames::oWriteFrame(const Address& address, qint64 value, QString* error)
 {
-    return IoLinkFrame::oWriteParameter(address.nIndex, address.nSubIndex, address.nSize, value, error);
+    return IoLinkFrame::oWriteParameter(address, value, error);
 }
 
 } // namespace Core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugins/framework/IoLinkFrame.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <string>
@@ -11,9 +13,9 @@ namespace Core {
 // The request frames the Eskar window sends to the USB IO-Link master. Every frame is built
 // with IoLinkFrame (count byte, 0x40 | checksum, master command, data).
 //
-// The frames are pure functions of their arguments: the connection check, the start-up frames,
-// the read request of a parameter address, the poll and fetch that collect its answer, and the
-// write of a value.
+// The frames are pure functions of their arguments: the start-up frames, the read request of a
+// parameter address and the write of a value. The poll, fetch and connection-check frames are
+// the IO-Link exchange's (plugins/framework/iolink/).
 class EskarFrames
 {
 public:
@@ -27,22 +29,8 @@ public:
         LinearityIndex = 9999
     };
 
-    // A parameter address of the catalogue: "index;sub-index;count byte of the write frame".
-    struct Address
-    {
-        int nIndex = 0;
-        int nSubIndex = 0;
-        int nSize = 0;  // 6, 7 or 9: a value of one, two or four bytes
-    };
-    // Splits the address at ";" (empty fields kept); a field that is not a number counts as 0,
-    // the size is the last field.
-    static Address oParseAddress(const QString& text);
+    using Address = IoLinkFrame::Address;
 
-    static std::string oConnectionCheckFrame();  // 03 51 12 01
-    // 03 51 12 01, 04 73 11 09 03, 02 70 22, 03 70 21 03
-    static std::vector<std::string> oStartUpFrames();
-    static std::string oPollFrame();   // 02 70 22
-    static std::string oFetchFrame();  // 02 73 27
     // 05 [check] 26 [index low] [index high] [sub-index]
     static std::string oReadFrame(int index, int subIndex);
     static std::string oReadFrame(const Address& address);

@@ -1,3 +1,5 @@
+#include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarQuerySchedule.h"
 
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
@@ -57,6 +59,26 @@ constexpr int ProfileNarrowChunkBytes = 220;
 constexpr int ChunkHeaderBytes = 4;
 } // namespace
 
+IoLinkSchedule EskarQuerySchedule::oExchangeSchedule()
+{
+    IoLinkSchedule schedule;
+    schedule.nReadPauseMs = 20;
+    schedule.nPollCount = 1;
+    schedule.nFetchPauseMs = 70;  // 20 ms after the poll, then 50 ms before the fetch
+    schedule.nWritePauseMs = 100;
+    schedule.dAnswerTimeoutMs = 2000.0;
+    schedule.nFetchLeadBase = 5;
+    schedule.nConnectionCheckAnswerBytes = 4;
+    schedule.nIdentityPolls = 2;
+    schedule.nIdentityPauseMs = 50;
+    return schedule;
+}
+
+bool EskarQuerySchedule::bAnswerFits(const QByteArray& answer) const
+{
+    return IoLinkAnswer::bFits(answer, m_nCommand, oExchangeSchedule().nFetchLeadBase);
+}
+
 void EskarQuerySchedule::vApplyObjectInfo(int value)
 {
     m_nObjectInfo = value;
@@ -75,7 +97,8 @@ int EskarQuerySchedule::nRestartValue() const
 EskarQuerySchedule::Request EskarQuerySchedule::oNextRequest()
 {
     Request request;
-    request.oFrame = EskarFrames::oPollFrame();
+    request.oFrame = IoLinkExchange::oPollFrame();
+    m_nCommand = IoLinkFrame::Prepare;
     if (m_nSelector < 1) {
         m_nSelector = nRestartValue();
         return request;
@@ -92,13 +115,14 @@ EskarQuerySchedule::Request EskarQuerySchedule::oNextRequest()
             break;
         request.nWaitBeforeMs = step.nWaitBeforeMs;
         if (step.eFrame == Frame::Fetch)
-            request.oFrame = EskarFrames::oFetchFrame();
+            request.oFrame = IoLinkExchange::oFetchFrame();
         else if (step.eFrame == Frame::Write)
             request.oFrame = EskarFrames::oWriteFrame({step.nIndex, step.nSubIndex, OneByteWrite}, step.nValue);
         else
             request.oFrame = EskarFrames::oReadFrame(step.nIndex, step.nSubIndex);
         break;
     }
+    m_nCommand = quint8(request.oFrame.at(2));
     --m_nSelector;
     return request;
 }
@@ -109,7 +133,8 @@ EskarQuerySchedule::Answer EskarQuerySchedule::oTakeAnswer(const QByteArray& ans
     const int c = m_nSelector;
     const int n = answer.size();
     result.oHex = EskarDecoder::oHexText(answer);
-    result.bProcessData = n == PollAnswerBytes && c != 1 && c != 27 && c != 32 && c != ExposureSelector;
+    // Only a poll's answer is process data.
+    result.bProcessData = n == PollAnswerBytes && quint8(answer.at(2)) == IoLinkFrame::Prepare && c != 1 && c != 27 && c != 32 && c != ExposureSelector;
     result.bExposureTime = c == ExposureSelector && n == ExposureAnswerBytes;
     if (c == LinearitySelector) {
         m_bLinearityRequest = false;

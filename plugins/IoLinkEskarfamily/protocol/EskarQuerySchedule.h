@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugins/framework/iolink/IoLinkSchedule.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -40,6 +42,13 @@ public:
         QString oProfile;            // the accumulated profile text
     };
 
+    // The pace of the Eskar sensor's parameter services.
+    static IoLinkSchedule oExchangeSchedule();
+
+    // The answer has the form of a master's answer to the request built last (its command, check
+    // octet and length); any other bytes count as a missed poll.
+    bool bAnswerFits(const QByteArray& answer) const;
+
     int nSelector() const { return m_nSelector; }
     // Teach, write, chart drag and factory reset set it to InitialSelector.
     void vSetSelector(int value) { m_nSelector = value; }
@@ -66,6 +75,7 @@ public:
 
 private:
     int m_nSelector = InitialSelector;
+    int m_nCommand = 0;  // the master command of the request built last
     bool m_bLinearityRequest = false;
     bool m_bExposureTimeWindow = true;
     int m_nObjectInfo = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -7,13 +10,14 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-// How the answer of a parameter read (the fetch after read request and poll) becomes the
-// property's value. The value is taken from the end of the answer (the tail); the lead number
-// (the first byte's two hex digits read as a decimal number, 0 when they hold a letter) decides
-// its length. The value bytes follow the answer's 3 header bytes.
+// How the value bytes of a parameter read (IoLinkAnswer) become the Eskar property's value: the
+// id-specific units, maps and side effects. A number is the value bytes as one big-endian
+// number, at most as many as the address declares; four bytes of a signed value are two's
+// complement.
 //
-// An answer that is missing, holds no value bytes, or is the IO-Link error 80 20 / 80 11 is not
-// a value: the property keeps its previous value and the read reports failure.
+// A read that was missed, holds no value bytes or failed with an IO-Link error is not a value:
+// the property keeps its previous value, the read reports failure, and a device error queues
+// the id for the read-all's second pass.
 //
 // For the window: oDecode is the decoding step of bReadParameter; the window then sets the
 // property and applies the side effects named in Reading (visibility, tool tips, object info).
@@ -28,7 +32,8 @@ public:
         bool bKeep = false;  // answered, but the property stays as it is (65535, strings not read)
         QVariant oValue;     // bool, int, double or QString
         int nDecimals = -1;  // >= 0: the double property shows this many decimals
-        bool bRetry = false; // read again after the main pass (IO-Link error 80 20 / 80 11)
+        bool bRetry = false; // read again after the main pass (the device answered an error)
+        int nErrorCode = 0;  // the device's IO-Link error (0x80xx)
         int nTeachLockBits = -1;   // "TeachLoked": the lock bits
         int nShowDependent = -1;   // "...NoLimit": 1 shows, 0 hides oDependentProperty(id)
         int nObjectInfo = -1;      // "ObjectInfo": the new object-info mode
@@ -36,32 +41,24 @@ public:
         int nIdentification = 0;   // 1 sensor number, 2 serial number text
     };
 
-    enum { HeaderBytes = 3, NoValue = 65535 };
+    enum { NoValue = 65535 };
 
-    static int nLeadNumber(const QByteArray& answer);
-    // Rule T: lead number above 4: the last byte when the answer has fewer than 5 bytes, else the
-    // last two (four for a double whose address size is 9); lead number 4 or less: the last byte.
-    static QByteArray oTail(const QByteArray& answer, bool fourByteDouble);
-    // The tail as a big-endian number; a four-byte tail is two's complement when isSigned.
-    static qint64 nTailNumber(const QByteArray& tail, bool isSigned);
-    static bool bUsable(const QByteArray& answer);
-    // The answer from its fourth byte on is exactly 80 20 or 80 11.
-    static bool bErrorAnswer(const QByteArray& answer);
-    // The text of a string answer: the header removed, then every NUL byte; UTF-8.
-    static QString oText(const QByteArray& answer);
 
-    // The value for the property `id` of `kind` at `address` ("index;sub;size").
+    // The value for the property `id` of `kind` at `address` from what the read fetched.
     // maximumRange: the model's maximum range; readStrings: non-tag strings are read.
-    static Reading oDecode(Kind kind, const QString& id, const QString& address, const QByteArray& answer,
-                           double maximumRange, bool readStrings);
+    static Reading oDecode(Kind kind, const QString& id, const IoLinkFrame::Address& address,
+                           const IoLinkAnswer::Fetched& fetched, double maximumRange, bool readStrings);
+    // The value bytes as a number: at most width bytes (the last ones), two's complement only
+    // when isSigned and four bytes are there.
+    static qint64 nNumber(const QByteArray& value, int width, bool isSigned);
     // "SSC1JumpHeightMax" for "SSC1JumpHeightMaxNoLimit"; empty for other ids.
     static QString oDependentProperty(const QString& id);
 
 private:
-    static void vDecodeDouble(const QString& id, const QByteArray& answer, bool fourBytes, double maximumRange,
+    static void vDecodeDouble(const QString& id, const QByteArray& value, int width, double maximumRange,
                               Reading* reading);
-    static void vDecodeString(const QString& id, const QByteArray& answer, bool readStrings, Reading* reading);
-    static void vDecodeEnum(const QString& id, const QByteArray& answer, Reading* reading);
+    static void vDecodeString(const QString& id, const QByteArray& value, bool readStrings, Reading* reading);
+    static void vDecodeEnum(const QString& id, const QByteArray& value, int width, Reading* reading);
 };
 
 } // namespace Core

@@ -30,6 +30,10 @@ public:
     }
     int nAskConnectionDirection() override { return nDirection; }
     int nDirection = 1;
+    int nQuerySelector() const { return m_oSchedule.nSelector(); }
+    void vSetQuerySelector(int value) { m_oSchedule.vSetSelector(value); }
+    // What the direction dialog the window shows its users offers.
+    bool bOffersPcToSensorToUser() const { return bOffersPcToSensor(); }
     // No further process-data query; true once the one in flight (if any) has finished.
     bool bStopQuery()
     {

@@ -5,6 +5,7 @@
 // written after the send delay and a value the sensor cannot or does not take is read back.
 
 #include "EskarBench.h"
+#include "plugins/framework/ConnectionSwitchDialog.h"
 #include "EskarTestSetup.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "app/communication/CommunicationThread.h"
@@ -28,6 +29,8 @@
 #include <QTreeWidget>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -299,6 +302,151 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!bench.window->isOnline(), 20000);
         QCOMPARE(prompts.size(), 1);
         QVERIFY(prompts.first().contains(QStringLiteral("did not respond")));
+    }
+
+    // The direction dialog a user sees offers "PC -> Sensor".
+    void directionDialogOffersPcToSensor()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.window->bOffersPcToSensorToUser());
+        CorvelSensorPlugin::Core::ConnectionSwitchDialog dialog(bench.window->bOffersPcToSensorToUser());
+        QVERIFY(dialog.pcToSensorButton());
+    }
+
+    // The toolbar's read action reads every parameter; it leaves no mode behind.
+    void readActionReadsAll()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({"set 108 0 00 06 4B 54"}));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 412.5);
+        QVERIFY(bench.bCommand("set 108 0 00 03 0D 40"));
+        QVERIFY(bench.bCommand("set 61 0 00 01 86 A0"));
+        bench.window->form()->actionRead->trigger();
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 200.0);
+        QCOMPARE(bench.doubleValue("LowerThresholdA1"), 100.0);
+        QVERIFY(!bench.window->form()->actionRead->isChecked());
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
+    }
+
+    // Live data off stops the polling (frame log), on starts it again.
+    void liveDataOffStopsPolling()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        const QString poll = QStringLiteral("RX 02 70 22 OK");
+        int polls = bench.process.oLines(poll).size();
+        QTRY_VERIFY(bench.process.oLines(poll).size() > polls + 2);
+        QAction* live = bench.window->form()->actionEnable_live_data;
+        QVERIFY(live->isChecked());
+        live->trigger();
+        QVERIFY(!live->isChecked());
+        // The poll in flight, if any, ends; after it none follows (about 20 cycles' time).
+        QTest::qWait(300);
+        polls = bench.process.oLines(poll).size();
+        QTest::qWait(1100);
+        QCOMPARE(bench.process.oLines(poll).size(), polls);
+        live->trigger();
+        QTRY_VERIFY(bench.process.oLines(poll).size() > polls + 2);
+    }
+
+    // A sensor that falls silent while all parameters are read is reported within seconds, and
+    // the window goes offline once.
+    void silentDuringReadAllGoesOffline()
+    {
+        Bench bench;
+        // The connection check, the identification and the calibration table take 21 frames.
+        QVERIFY(bench.bStart({"silentafter 60"}));
+        bench.vConnect(false);
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("SILENT"), 30000));
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.window->isOnline(), 20000);
+        QVERIFY2(clock.elapsed() < 12000, qPrintable(QString::number(clock.elapsed())));
+        QTRY_COMPARE(prompts.size(), 1);
+        QVERIFY2(prompts.first().contains(QStringLiteral("were not read")), qPrintable(prompts.first()));
+        QTest::qWait(500);
+        QCOMPARE(prompts.size(), 1);
+    }
+
+    // A write and a tag edit restart the query countdown.
+    void writesRestartTheCountdown()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.window->bStopQuery());
+        bench.window->vSetQuerySelector(10);
+        const int before = bench.writes().size();
+        bench.vEdit("HysteresisA1", 3.0);
+        QTRY_COMPARE(bench.writes().size(), before + 1);
+        QTRY_VERIFY(!bench.window->isBusy());
+        QCOMPARE(bench.window->nQuerySelector(), 105);
+
+        bench.window->vSetQuerySelector(10);
+        QVERIFY(bench.window->bWriteTag(bench.property("LocationTag"), QStringLiteral("hall 2")));
+        QCOMPARE(bench.window->nQuerySelector(), 105);
+    }
+
+    // Garbage answers to the polls are missed polls, never readings: no sample reaches the chart
+    // and the window goes offline after the allowance of misses.
+    void garbageIsNoReading()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({"distance 000003E8"}));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.lastChartValue(), 1.0, 10000);
+        const Utils::ValueOverTime* samples = bench.window->chart()->getData(0);
+        QVERIFY(samples);
+        QVERIFY(bench.bCommand("garbage -1"));
+        // A poll answered before the command may still arrive.
+        const int before = samples->size() + 1;
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.window->isOnline(), 10000);
+        QVERIFY2(samples->size() <= before, qPrintable(QString::number(samples->size() - before)));
+        QCOMPARE(bench.lastChartValue(), 1.0);
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY(prompts.first().contains(QStringLiteral("did not respond")));
+    }
+
+    // Any IO-Link error code fails a read: the property keeps its value (a refused read never
+    // turns a threshold of 412.5 into the error's bytes); the next read takes the value again.
+    void readErrorsKeepTheValue()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({"set 108 0 00 06 4B 54"}));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 412.5);
+        for (const char* code : {"11", "20", "23", "30", "41", "82"}) {
+            QVERIFY(bench.bCommand(QByteArray("readerror 108 0 ") + code));
+            QVERIFY2(!bench.window->bReadParameter(QStringLiteral("SwitchingThresholdA1"), false), code);
+            QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 412.5);
+            QVERIFY2(bench.window->bReadParameter(QStringLiteral("SwitchingThresholdA1"), false), code);
+            QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 412.5);
+        }
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
+    }
+
+    // A four-byte value the sensor answers with two bytes is those two bytes (2000 um), never
+    // the answer's header bytes, and write-all sends that value back.
+    void shortAnswerTakesNoHeaderBytes()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({"set 63 0 07 D0"}));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.doubleValue("HysteresisA1"), 2.0);
+        const int before = bench.writes().size();
+        bench.window->vWriteAllSettings(true);
+        QTRY_VERIFY(bench.writes().size() > before);
+        QTRY_VERIFY(!bench.window->isBusy());
+        QVERIFY(bench.writes().mid(before).contains(QStringLiteral("09 24 3F 00 00 00 00 07 D0")));
     }
 
     // An edit reaches the sensor once the send delay has passed, converted to um in a frame of

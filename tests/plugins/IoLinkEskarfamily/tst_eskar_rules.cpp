@@ -9,7 +9,7 @@
 #include "EskarTestSetup.h"
 #include "morlix/Globals.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
-#include "plugins/IoLinkEskarfamily/EskarTreeAccess.h"
+#include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
@@ -86,7 +86,7 @@ bool shown(const SensorWindow& window, const QString& id)
 // Values as the window's own code sets them: with the value handlers disconnected.
 void vSetValues(SensorWindow& window, const QString& values)
 {
-    const CorvelSensorPlugin::Core::EskarTreeAccess tree(&window);
+    const CorvelSensorPlugin::Core::PropertyAccess tree(&window);
     window.vSetTreeDataHandling(false);
     for (const QString& pair : values.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString id = pair.section(QLatin1Char('='), 0, 0);

@@ -77,7 +77,8 @@ public:
 // "index;sub;size" as the bytes of a read request: "3D 00 00" for 61;0;9.
 QString readBytes(const QString& address)
 {
-    const EskarFrames::Address a = EskarFrames::oParseAddress(address);
+    EskarFrames::Address a;
+    CorvelSensorPlugin::Core::IoLinkFrame::bParseAddress(address, &a);
     return QStringLiteral("%1 %2 %3")
         .arg(a.nIndex & 0xFF, 2, 16, QLatin1Char('0'))
         .arg(a.nIndex >> 8, 2, 16, QLatin1Char('0'))
@@ -115,8 +116,7 @@ private slots:
     {
         Bench& bench = connectedBench();
         QVERIFY(bench.window->isOnline() && !bench.window->bConnectPhase());
-        const EskarFrames::Address threshold =
-            EskarFrames::oParseAddress(bench.window->addressMap().value(QStringLiteral("SwitchingThresholdA1")));
+        const EskarFrames::Address threshold = *bench.window->poAddress(QStringLiteral("SwitchingThresholdA1"));
         // What the sensor has taught itself: 123.456 mm.
         QVERIFY(bench.bCommand(QStringLiteral("set %1 0 00 01 E2 40").arg(threshold.nIndex).toLatin1()));
         QVERIFY(bench.doubleValue("SwitchingThresholdA1") != 123.456);

@@ -238,7 +238,8 @@ private slots:
         for (auto it = window->addressMap().constBegin(); it != window->addressMap().constEnd(); ++it) {
             const int index = it.value().section(QLatin1Char(';'), 0, 0).toInt();
             QtProperty* property = window->poFindSubProperty(d->poRootProperty, it.key().toStdString());
-            bool send = property != nullptr;
+            const auto* address = window->poAddress(it.key());
+            bool send = property != nullptr && address && !address->bReadOnly;
             for (const char* part : skipped)
                 send = send && !it.key().contains(QLatin1String(part));
             if (send && property->propertyManager() != d->poBoolManager && property->propertyManager() != d->poIntManager
@@ -255,6 +256,7 @@ private slots:
         QVERIFY(never.contains(80));   // LaserClass
         QVERIFY(never.contains(113));  // TEACHBUTTON1
         QVERIFY(never.contains(21));   // SerialNumberReadOnly
+        QVERIFY(never.contains(178));  // CrashCounter, the sensor's own count
 
         const int before = bench.writes().size();
         window->vWriteAllSettings(true);
@@ -354,6 +356,37 @@ private slots:
         QVERIFY2(prompts.first().contains(QStringLiteral("could not be read back")), qPrintable(prompts.first()));
         QCOMPARE(bench.doubleValue("HysteresisA1"), read);
         QCOMPARE(bench.writes().mid(before), QStringList{QStringLiteral("09 24 3F 00 00 00 00 13 88")});
+    }
+
+    // A refused write is reported and read back however the master tells the refusal: in its
+    // write result (0x25), in the fetch after the write, or both.
+    void refusalConventions_data()
+    {
+        QTest::addColumn<QString>("convention");
+        QTest::addColumn<QString>("code");
+        for (const char* convention : {"both", "result", "fetch"})
+            for (const char* code : {"23", "41"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, 80 %2").arg(convention, code)))
+                    << QString::fromLatin1(convention) << QString::fromLatin1(code);
+    }
+    void refusalConventions()
+    {
+        QFETCH(QString, convention);
+        QFETCH(QString, code);
+        Bench bench;
+        QVERIFY2(bConnected(bench, {"refusal " + convention}), qPrintable(prompts.join(QLatin1Char('|'))));
+        const double held = bench.doubleValue("HysteresisA1");
+        QVERIFY(held != 5.0);
+        QVERIFY(bench.bCommand(QStringLiteral("writeerror 63 0 %1").arg(code).toLatin1()));
+        const int before = bench.writes().size();
+        bench.vEdit("HysteresisA1", 5.0);
+        QTRY_COMPARE(prompts.size(), 1);
+        QVERIFY2(prompts.first().contains(QStringLiteral("refused")), qPrintable(prompts.first()));
+        QVERIFY2(prompts.first().contains(QStringLiteral("80 ") + code.toUpper()), qPrintable(prompts.first()));
+        QTRY_COMPARE(bench.doubleValue("HysteresisA1"), held);
+        QCOMPARE(bench.writes().mid(before), QStringList{QStringLiteral("09 24 3F 00 00 00 00 13 88")});
+        // The master's write result was asked for.
+        QVERIFY(!bench.process.oLines(QStringLiteral("RX 02 52 25 OK")).isEmpty());
     }
 
     // Crossing detection-range values are put back and never sent; outside write mode the

@@ -112,14 +112,20 @@ Morlix::SensorBasic sensorNamed(const std::string& name)
 }
 
 // An IO-Link master as the fake channel's responder: four bytes for the connection check, "OK"
-// for a parameter write, an "ERROR" text for writes to index 0x7F, and 5 bytes when asked to.
+// for a parameter write, an "ERROR" text for writes to index 0x7F, a write result (0x25) with the
+// code `writeResult`, and 5 bytes when asked to.
 struct Master
 {
     int checkAnswerLength = 4;
+    int writeResult = 0;
     std::string operator()(const std::string& request) const
     {
         if (request == SensorWindowBase::oConnectionCheckFrame())
             return std::string(size_t(checkAnswerLength), '\x11');
+        if (request.size() > 2 && quint8(request[2]) == 0x25) {
+            const std::string code(1, char(writeResult));
+            return std::string(1, '\x03') + char(0x40 | IoLinkFrame::nChecksum(0x25, code.data(), 1)) + '\x25' + code;
+        }
         if (request.size() > 3 && quint8(request[2]) == 0x24 && quint8(request[3]) == 0x7F)
             return "ERROR 12";
         if (request.size() > 2 && quint8(request[2]) == 0x24)
@@ -600,11 +606,31 @@ private slots:
         QCOMPARE(d->oCurrentValue, QVariant(30));
         QTRY_VERIFY(channel.requests().size() > before);
         QTRY_VERIFY(!d->poSendDelayTimer->isActive() && !rig.window->isBusy());
-        const std::vector<std::string> requests = channel.requests();
-        QCOMPARE(int(requests.size() - before), 1);
+        const std::vector<std::string> all = channel.requests();
+        const std::vector<std::string> requests(all.begin() + long(before), all.end());
+        // One write, then the master's write result confirms it: nothing else.
+        QCOMPARE(int(requests.size()), 2);
         // Index 65 (0x41), sub-index 1, size 7: two value bytes.
         const std::string expected = IoLinkFrame::oWriteParameter(65, 1, 7, 30);
-        QCOMPARE(hex(requests.back()), hex(expected));
+        QCOMPARE(hex(requests.front()), hex(expected));
+        QCOMPARE(hex(requests.back()), hex(IoLinkFrame::oBuild(0x25)));
+        QVERIFY(prompts.isEmpty());
+    }
+
+    // Auto-connect to a port the list does not hold registers nothing (never a port "Offline").
+    void autoConnectToMissingPortRegistersNothing()
+    {
+        FakeChannel channel{Master()};
+        Rig rig(&channel);
+        rig.plugin->vAvailablePortsUpdated({"/dev/ttyIOL"});
+        rig.plugin->vAutoConnect("/dev/ttyGONE");
+        QVERIFY(!rig.window->isOnline());
+        QCOMPARE(rig.registrations, 0);
+        QVERIFY(!rig.registeredPorts.contains(QStringLiteral("Offline")));
+        QVERIFY(channel.requests().empty());
+        rig.plugin->vAutoConnect("/dev/ttyIOL");
+        QVERIFY(rig.window->isOnline());
+        QCOMPARE(rig.registeredPorts, QStringList{"/dev/ttyIOL"});
     }
 
     void valueThatDoesNotFitIsRefused()
@@ -619,8 +645,15 @@ private slots:
         QtProperty* mode = d->poEnumManager->qtProperty("OutputMode");
         rig.window->prepareForDelayChange(mode, 300);
         QTRY_VERIFY(!d->poSendDelayTimer->isActive());
-        QCOMPARE(channel.requests().size(), before);
+        QTRY_VERIFY(!rig.window->isBusy());
+        // Nothing is written; the parameter is read back (read request, poll, fetch).
+        int writes = 0;
+        const std::vector<std::string> all = channel.requests();
+        for (size_t i = before; i < all.size(); ++i)
+            writes += all.at(i).size() > 2 && quint8(all.at(i).at(2)) == 0x24 ? 1 : 0;
+        QCOMPARE(writes, 0);
         QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts.first().contains(QStringLiteral("does not fit")), qPrintable(prompts.first()));
     }
 
     void offlineEditsSendNothing()

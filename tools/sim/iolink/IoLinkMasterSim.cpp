@@ -204,6 +204,21 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
             m_oReadErrors.remove(address);
         else
             m_oReadErrors.insert(address, qMakePair(code, words.size() == 5 ? words.at(4).toInt() : 1));
+    } else if (verb == QLatin1String("writeerror") && (words.size() == 4 || words.size() == 5)) {
+        const SimDeviceModel::Address address(words.at(1).toInt(), words.at(2).toInt());
+        const int code = words.at(3).toInt(nullptr, 16) & 0xFF;
+        if (code == 0)
+            m_oWriteErrors.remove(address);
+        else
+            m_oWriteErrors.insert(address, qMakePair(code, words.size() == 5 ? words.at(4).toInt() : 1));
+    } else if (verb == QLatin1String("refusal") && words.size() == 2
+               && QStringList{"both", "result", "fetch"}.contains(words.at(1))) {
+        m_bRefusalInResult = words.at(1) != QLatin1String("fetch");
+        m_bRefusalInFetch = words.at(1) != QLatin1String("result");
+    } else if (verb == QLatin1String("silentafter") && words.size() == 2) {
+        m_nSilentAfter = value;
+    } else if (verb == QLatin1String("garbage") && words.size() == 2) {
+        m_nGarbage = value;
     } else if (verb == QLatin1String("set") && words.size() >= 4 && m_oModel.m_oParameters.contains(
                    SimDeviceModel::Address(words.at(1).toInt(), words.at(2).toInt())))
         m_oModel.m_oParameters[SimDeviceModel::Address(words.at(1).toInt(), words.at(2).toInt())].value =
@@ -260,8 +275,25 @@ void IoLinkMasterSim::vOnFrame(const QByteArray& frame)
     else
         vLog(QStringLiteral("RX %1 OK").arg(oHex(frame)));
     ++m_nFrames;
+    if (m_nSilentAfter == 0) {
+        vLog(QStringLiteral("SILENT"));
+        m_oKnobs.bSilent = true;
+    }
+    if (m_nSilentAfter >= 0)
+        --m_nSilentAfter;
     if (!m_oKnobs.bSilent) {
-        const QByteArray answer = oAnswer(command, data);
+        QByteArray answer = oAnswer(command, data);
+        if (!answer.isEmpty() && m_nGarbage != 0) {
+            // Noise of the answer's length (xorshift), never a valid answer by chance alone.
+            for (int i = 0; i < answer.size(); ++i) {
+                m_nNoise ^= m_nNoise << 13;
+                m_nNoise ^= m_nNoise >> 17;
+                m_nNoise ^= m_nNoise << 5;
+                answer[i] = char(m_nNoise & 0xFF);
+            }
+            if (m_nGarbage > 0)
+                --m_nGarbage;
+        }
         if (!answer.isEmpty())
             vQueueAnswer(answer);
     }
@@ -350,6 +382,9 @@ QByteArray IoLinkMasterSim::oServiceAnswer(int command, const QByteArray& data)
         m_eService = Service::Write;
         m_oServiceAddress = address;
         m_nServiceError = nWrite(address, data.mid(3));
+        m_nWriteResult = m_bRefusalInResult ? m_nServiceError : 0;
+        if (!m_bRefusalInFetch)
+            m_nServiceError = 0;
         return oFrame(0x24, QByteArray(), bad);
     default: {  // 27: the answer of the last service, once
         const Service service = m_eService;
@@ -413,6 +448,13 @@ int IoLinkMasterSim::nWrite(const SimDeviceModel::Address& address, const QByteA
         m_oModel.m_oParameters = m_oDefaults;
         vLog(QStringLiteral("RESET"));
         return 0;
+    }
+    auto refused = m_oWriteErrors.find(address);
+    if (refused != m_oWriteErrors.end()) {
+        const int code = refused->first;
+        if (--refused->second <= 0)
+            m_oWriteErrors.erase(refused);
+        return code;
     }
     auto it = m_oModel.m_oParameters.find(address);
     if (it == m_oModel.m_oParameters.end())

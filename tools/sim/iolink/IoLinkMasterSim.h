@@ -29,9 +29,15 @@
 //                       (11 no such index, 20 not available now, 23 read-only, 33/34 value too
 //                       long/short); a write that succeeded, or no service, gives 02 xx 27
 //   22                  with "processData": 10 bytes, the distance in bytes 4-7, status in 9
+//   25                  write result: 25 + the error code of the last write (00 done)
 // Stdin knobs of such a model: "distance HEX8|live", "status HEX2",
 // "readerror INDEX SUB CODE [COUNT]" (the next COUNT reads, default 1, fail with 80 CODE;
-// CODE 0 clears), "set INDEX SUB HEX" (a new value for a stored entry).
+// CODE 0 clears), "set INDEX SUB HEX" (a new value for a stored entry),
+// "refusal both|result|fetch" (where a refused write's error code is told: in the write result
+// and the fetch as a real master does, or in only one of them; the other then says done),
+// "writeerror INDEX SUB CODE [COUNT]" (the next COUNT writes, default 1, are refused with CODE).
+// Knobs of every model: "silentafter N" (answer the next N frames, then nothing), "garbage N"
+// (the next N answers, -1 every one, are replaced by as many pseudo-random bytes).
 class IoLinkMasterSim
 {
 public:
@@ -102,5 +108,11 @@ private:
     SimDeviceModel::Address m_oServiceAddress;
     int m_nServiceError = 0;
     QMap<SimDeviceModel::Address, QPair<int, int>> m_oReadErrors;  // code, reads left
+    QMap<SimDeviceModel::Address, QPair<int, int>> m_oWriteErrors; // code, writes left
+    bool m_bRefusalInResult = true;
+    bool m_bRefusalInFetch = true;
+    int m_nSilentAfter = -1;  // frames still answered (-1: no limit)
+    int m_nGarbage = 0;       // answers still replaced (-1: all)
+    quint32 m_nNoise = 0x2545F491u;
     QByteArray m_oProfileTaken;
 };

@@ -1,13 +1,15 @@
-// The Eskar protocol layer: request frames, answer decoding, the read tail rule, the query
+// The Eskar protocol layer: request frames, answer decoding, the read rules, the query
 // schedule and the model options, table-driven; then end to end against the simulated Eskar
 // sensor on a real pseudo-terminal through the program's channel.
 #include "SimProcess.h"
 #include "SimChannel.h"
+#include "ChannelTransport.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/PortSettings.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkTransport.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
-#include "plugins/IoLinkEskarfamily/protocol/EskarExchange.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarModelOptions.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarQuerySchedule.h"
@@ -25,6 +27,7 @@
 using namespace CorvelSensorPlugin::Core;
 using AppCore::Communication::CommunicationThread;
 using Kind = EskarReadRule::Kind;
+using CorvelSensorPlugin::Core::IoLinkAnswer;
 
 Q_DECLARE_METATYPE(EskarReadRule::Kind)
 Q_DECLARE_METATYPE(EskarDecoder::Distance)
@@ -62,76 +65,13 @@ const qint32 SimV2 = 1052101662;
 const qint64 SimV3 = 8589934592ll;
 const qint32 SimV4 = -1;
 
-// The window's request operations, on the program's channel itself.
-class ChannelTransport : public EskarExchange::Transport
-{
-public:
-    explicit ChannelTransport(CommunicationThread* channel)
-        : m_poChannel(channel)
-    {
-    }
-
-    bool bRun(const std::string& request, const std::string& pattern, double timeout, QByteArray* answer,
-              bool postSendPause = false)
-    {
-        Morlix::CommunicationInterface::DataSequence sequence;
-        sequence.oRequest = request;
-        sequence.oExpectedAnswer = pattern;
-        sequence.dTimeout = timeout;
-        sequence.nPostSendPause = postSendPause ? 1 : 0;
-        Morlix::CommunicationInterface::DataFrame frame{sequence};
-        QEventLoop loop;
-        QSet<unsigned int> finished;
-        unsigned int id = 0;
-        // Connected before the frame is handed over, so a fast answer cannot be missed.
-        QObject::connect(m_poChannel, &CommunicationThread::emitFinished, &loop, [&](unsigned int done) {
-            finished.insert(done);
-            if (id != 0 && finished.contains(id))
-                loop.quit();
-        });
-        id = unsigned(m_poChannel->appendDataFrame(&frame));
-        if (!finished.contains(id)) {
-            QTimer::singleShot(int(timeout) + 5000, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        if (!finished.contains(id))
-            qFatal("the channel never finished a frame");
-        const auto& done = frame.front();
-        if (answer)
-            *answer = done.nResult == 1 ? QByteArray(done.oAnswer.data(), int(done.oAnswer.size())) : QByteArray();
-        ++m_nFrames;
-        return done.nResult == 1;
-    }
-
-    bool bSendFrame(const std::string& frame, bool) override
-    {
-        QByteArray answer;
-        return bRun(frame, ".*", 2000, &answer) && !answer.contains("ERROR");
-    }
-    QByteArray oSendFrameAndRead(const std::string& frame, const std::string& pattern) override
-    {
-        QByteArray answer;
-        bRun(frame, pattern, 2000, &answer);
-        return answer;
-    }
-    bool bSendAndWait(const std::string& frame, double timeoutMs, QByteArray* answer) override
-    {
-        return bRun(frame, std::string(), timeoutMs, answer);
-    }
-
-    int m_nFrames = 0;
-
-private:
-    CommunicationThread* m_poChannel;
-};
-
 // The simulator with a channel open on its pseudo-terminal.
 struct SimulatedSensor
 {
     SimProcess process;
     std::unique_ptr<CommunicationThread> channel;
     std::unique_ptr<ChannelTransport> transport;
-    std::unique_ptr<EskarExchange> exchange;
+    std::unique_ptr<IoLinkExchange> exchange;
 
     bool bStart(const QString& model = QString())
     {
@@ -144,7 +84,7 @@ struct SimulatedSensor
         if (!channel)
             return false;
         transport.reset(new ChannelTransport(channel.get()));
-        exchange.reset(new EskarExchange(transport.get()));
+        exchange.reset(new IoLinkExchange(transport.get(), EskarQuerySchedule::oExchangeSchedule()));
         return true;
     }
     bool bCommand(const QByteArray& line)
@@ -160,6 +100,38 @@ struct SimulatedSensor
         process.vWrite("quit");
     }
 };
+
+// The window's read of one parameter: the exchange, then the Eskar rules.
+EskarReadRule::Reading readParameter(IoLinkExchange& exchange, Kind kind, const QString& id, const QString& address)
+{
+    IoLinkFrame::Address parsed;
+    if (!IoLinkFrame::bParseAddress(address, &parsed))
+        return EskarReadRule::Reading();
+    return EskarReadRule::oDecode(kind, id, parsed, exchange.oRead(parsed, false), 660.0, true);
+}
+
+// The product name as the window identifies the sensor; empty when it was not read.
+QString readProductName(IoLinkExchange& exchange)
+{
+    const IoLinkAnswer::Fetched fetched = exchange.oReadProductName(2005.0);
+    QString name;
+    return fetched.bOk() && EskarDecoder::bProductName(fetched.oValue, &name) ? name : QString();
+}
+
+// The calibration values V1 to V4 as the window reads them; false when one was not answered.
+bool readCalibrationTable(IoLinkExchange& exchange, QVector<double>* table)
+{
+    qint64 values[4] = {0, 0, 0, 0};
+    bool complete = true;
+    for (int v = 0; v < 4; ++v) {
+        const IoLinkAnswer::Fetched fetched = exchange.oRead({EskarFrames::CalibrationIndex + v, 0, 0}, false);
+        complete = complete && fetched.bOk();
+        if (fetched.bOk())
+            values[v] = EskarDecoder::nCalibrationValue(fetched.oValue, v);
+    }
+    *table = EskarDecoder::oCalibrationTable(quint64(values[0]), qint32(values[1]), values[2], qint32(values[3]));
+    return complete;
+}
 
 QVector<EskarModelOptions::RangeEntry> catalogueSensors()
 {
@@ -216,23 +188,23 @@ void TestEskarProtocol::frames_data()
 {
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("expected");
-    const std::vector<std::string> startUp = EskarFrames::oStartUpFrames();
-    QTest::newRow("connection check") << spaced(EskarFrames::oConnectionCheckFrame()) << "03 51 12 01";
+    const std::vector<std::string> startUp = IoLinkExchange::oStartUpFrames();
+    QTest::newRow("connection check") << spaced(IoLinkExchange::oConnectionCheckFrame()) << "03 51 12 01";
     QTest::newRow("start-up count") << QString::number(startUp.size()) << "4";
     QTest::newRow("start-up 1") << spaced(startUp.at(0)) << "03 51 12 01";
     QTest::newRow("start-up 2") << spaced(startUp.at(1)) << "04 73 11 09 03";
     QTest::newRow("start-up 3") << spaced(startUp.at(2)) << "02 70 22";
     QTest::newRow("start-up 4") << spaced(startUp.at(3)) << "03 70 21 03";
-    QTest::newRow("poll") << spaced(EskarFrames::oPollFrame()) << "02 70 22";
-    QTest::newRow("fetch") << spaced(EskarFrames::oFetchFrame()) << "02 73 27";
+    QTest::newRow("poll") << spaced(IoLinkExchange::oPollFrame()) << "02 70 22";
+    QTest::newRow("fetch") << spaced(IoLinkExchange::oFetchFrame()) << "02 73 27";
     QTest::newRow("product name") << spaced(EskarFrames::oProductNameReadFrame()) << "05 57 26 12 00 00";
     QTest::newRow("V1") << spaced(EskarFrames::oCalibrationReadFrame(0)) << "05 49 26 5C 26 00";
     QTest::newRow("V2") << spaced(EskarFrames::oCalibrationReadFrame(1)) << "05 58 26 5D 26 00";
     QTest::newRow("V3") << spaced(EskarFrames::oCalibrationReadFrame(2)) << "05 68 26 5E 26 00";
     QTest::newRow("V4") << spaced(EskarFrames::oCalibrationReadFrame(3)) << "05 79 26 5F 26 00";
     QTest::newRow("index 1234") << spaced(EskarFrames::oReadFrame(1234, 0)) << "05 75 26 D2 04 00";
-    QTest::newRow("address text") << spaced(EskarFrames::oReadFrame(EskarFrames::oParseAddress("18;0;6")))
-                                  << "05 57 26 12 00 00";
+    QTest::newRow("address") << spaced(EskarFrames::oReadFrame(EskarFrames::Address{18, 0, 6}))
+                             << "05 57 26 12 00 00";
     QTest::newRow("one-byte write")
         << spaced(EskarFrames::oWriteFrame({4626, 0, 6}, 0)) << "06 43 24 12 12 00 00";
 }
@@ -256,14 +228,17 @@ void TestEskarProtocol::writeFrameRefusesValuesThatDoNotFit()
 
 void TestEskarProtocol::addresses()
 {
-    const EskarFrames::Address a = EskarFrames::oParseAddress("60;0;7");
+    // Catalogue addresses go through the one strict parser: an incomplete one is no address.
+    EskarFrames::Address a;
+    QVERIFY(IoLinkFrame::bParseAddress(QStringLiteral("60;0;7"), &a));
     QCOMPARE(a.nIndex, 60);
     QCOMPARE(a.nSubIndex, 0);
     QCOMPARE(a.nSize, 7);
-    const EskarFrames::Address b = EskarFrames::oParseAddress("x;3;;9");
-    QCOMPARE(b.nIndex, 0);  // not a number
-    QCOMPARE(b.nSubIndex, 3);
-    QCOMPARE(b.nSize, 9);   // the last field, empty fields kept
+    QCOMPARE(a.nValueBytes(), 2);
+    EskarFrames::Address b;
+    QVERIFY(!IoLinkFrame::bParseAddress(QStringLiteral("x;3;;9"), &b));
+    QVERIFY(!IoLinkFrame::bParseAddress(QStringLiteral("60;0"), &b));
+    QVERIFY(!IoLinkFrame::bParseAddress(QStringLiteral("60;0;"), &b));
 }
 
 void TestEskarProtocol::stripAnswer_data()
@@ -307,7 +282,7 @@ void TestEskarProtocol::productName()
     QFETCH(QString, name);
     QFETCH(bool, matches);
     QString decoded;
-    QCOMPARE(EskarDecoder::bProductName(answer, &decoded), read);
+    QCOMPARE(EskarDecoder::bProductName(answer.mid(3), &decoded), read);
     QCOMPARE(decoded, name);
     QCOMPARE(read && EskarDecoder::bIdentityMatches(decoded, "ESL 320-M12"), matches);
 }
@@ -439,7 +414,8 @@ void TestEskarProtocol::readRule_data()
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("address");
-    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("fetched");  // the value bytes of the fetch
+    QTest::addColumn<int>("error");           // 0: value bytes, -1: missed, else the device's 80 xx
     QTest::addColumn<bool>("readStrings");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<bool>("keep");
@@ -447,90 +423,89 @@ void TestEskarProtocol::readRule_data()
     QTest::addColumn<bool>("retry");
 
     const QVariant none;
-    // Lead number and tail.
-    QTest::newRow("lead 0a: last byte") << Kind::Enum << "SensorMode" << "60;0;6" << bytes("0A 00 27 00 01 02")
-                                        << true << true << false << QVariant(2) << false;
+    // Value bytes: at most as many as the address declares, the last ones when more arrived.
+    QTest::newRow("one-byte enum") << Kind::Enum << "SensorMode" << "60;0;6" << bytes("02") << 0 << true << true
+                                   << false << QVariant(2) << false;
     QTest::newRow("DetectionRangeFar beyond the range") << Kind::Double << "DetectionRangeFar" << "70;0;7"
-                                                        << bytes("07 00 00 4E 20") << true << true << false
+                                                        << bytes("4E 20") << 0 << true << true << false
                                                         << QVariant(30000.0) << false;
-    QTest::newRow("other double 20000 -> 20.0") << Kind::Double << "DesiredValue" << "86;0;7"
-                                                << bytes("07 00 00 4E 20") << true << true << false
-                                                << QVariant(20.0) << false;
-    QTest::newRow("lead 4: tail 20") << Kind::Double << "DetectionRangeNear" << "69;0;7" << bytes("04 00 00 4E 20")
-                                     << true << true << false << QVariant(32.0) << false;
+    QTest::newRow("other double 20000 -> 20.0") << Kind::Double << "DesiredValue" << "86;0;7" << bytes("4E 20") << 0
+                                                << true << true << false << QVariant(20.0) << false;
+    QTest::newRow("more bytes than the address") << Kind::Double << "DesiredValue" << "86;0;7"
+                                                 << bytes("01 02 00 14") << 0 << true << true << false
+                                                 << QVariant(0.02) << false;
     QTest::newRow("SensorDistanceCoupled unsigned") << Kind::Double << "SensorDistanceCoupled" << "90;0;9"
-                                                    << bytes("09 00 FF FF FF FE") << true << true << false
+                                                    << bytes("FF FF FF FE") << 0 << true << true << false
                                                     << QVariant(4294967.294) << false;
     QTest::newRow("SensorOffsetCoupled signed") << Kind::Double << "SensorOffsetCoupled" << "91;0;9"
-                                                << bytes("09 00 FF FF FF FE") << true << true << false
+                                                << bytes("FF FF FF FE") << 0 << true << true << false
                                                 << QVariant(-0.002) << false;
-    // A four-byte tail above 0x7FFFFFFF is two's complement, not 0.
-    QTest::newRow("signed four-byte double") << Kind::Double << "SensorOffset" << "85;0;9"
-                                             << bytes("09 4E 27 FF FF FF FE") << true << true << false
-                                             << QVariant(-0.002) << false;
+    // A four-byte value above 0x7FFFFFFF is two's complement, not 0.
+    QTest::newRow("signed four-byte double") << Kind::Double << "SensorOffset" << "85;0;9" << bytes("FF FF FF FE")
+                                             << 0 << true << true << false << QVariant(-0.002) << false;
     QTest::newRow("four-byte threshold") << Kind::Double << "SwitchingThresholdA1" << "61;0;9"
-                                         << bytes("09 4E 27 00 03 0D 40") << true << true << false
-                                         << QVariant(200.0) << false;
-    QTest::newRow("Delay 65535 keeps") << Kind::Double << "SwitchOnDelay" << "72;0;7" << bytes("07 00 27 FF FF")
-                                       << true << true << true << none << false;
-    QTest::newRow("Delay unscaled") << Kind::Double << "SwitchOnDelay" << "72;0;7" << bytes("07 00 27 01 F4")
-                                    << true << true << false << QVariant(500.0) << false;
-    // Bool: the last two value bytes, never a header byte.
-    QTest::newRow("bool one byte 0") << Kind::Bool << "Analog" << "90;0;6" << bytes("06 4D 27 00") << true << true
+                                         << bytes("00 03 0D 40") << 0 << true << true << false << QVariant(200.0)
+                                         << false;
+    // A four-byte double answered with two bytes is those two bytes, never a header byte.
+    QTest::newRow("four-byte double in two bytes") << Kind::Double << "SensorOffset" << "85;0;9" << bytes("07 D0")
+                                                   << 0 << true << true << false << QVariant(2.0) << false;
+    QTest::newRow("Delay 65535 keeps") << Kind::Double << "SwitchOnDelay" << "72;0;7" << bytes("FF FF") << 0 << true
+                                       << true << true << none << false;
+    QTest::newRow("Delay unscaled") << Kind::Double << "SwitchOnDelay" << "72;0;7" << bytes("01 F4") << 0 << true
+                                    << true << false << QVariant(500.0) << false;
+    QTest::newRow("bool one byte 0") << Kind::Bool << "Analog" << "90;0;6" << bytes("00") << 0 << true << true
                                      << false << QVariant(false) << false;
-    QTest::newRow("bool two bytes") << Kind::Bool << "Analog" << "90;0;7" << bytes("07 4D 27 01 00") << true << true
+    QTest::newRow("bool two bytes") << Kind::Bool << "Analog" << "90;0;7" << bytes("01 00") << 0 << true << true
                                     << false << QVariant(true) << false;
-    QTest::newRow("IntensitySwitchPoint three bytes") << Kind::Int << "SSC1IntensitySwitchPoint" << "144;0;9"
-                                                      << bytes("09 00 27 00 01 86 A0") << true << true << false
-                                                      << QVariant(100000) << false;
-    QTest::newRow("int rule T") << Kind::Int << "Level" << "95;0;7" << bytes("07 00 27 01 86 A0") << true << true
-                                << false << QVariant(0x86A0) << false;
+    QTest::newRow("IntensitySwitchPoint four bytes") << Kind::Int << "SSC1IntensitySwitchPoint" << "144;0;9"
+                                                     << bytes("00 01 86 A0") << 0 << true << true << false
+                                                     << QVariant(100000) << false;
+    QTest::newRow("two-byte int, three arrived") << Kind::Int << "Level" << "95;0;7" << bytes("01 86 A0") << 0
+                                                 << true << true << false << QVariant(0x86A0) << false;
     // Enum rows.
-    QTest::newRow("NoLimit 65535 -> 0") << Kind::Enum << "SSC1JumpHeightMaxNoLimit" << "143;0;7"
-                                        << bytes("07 00 00 FF FF") << true << true << false << QVariant(0) << false;
-    QTest::newRow("NoLimit other -> 1") << Kind::Enum << "SSC1JumpHeightMaxNoLimit" << "143;0;7"
-                                        << bytes("07 00 00 00 05") << true << true << false << QVariant(1) << false;
-    QTest::newRow("Sensitivity 4 -> 2") << Kind::Enum << "Sensitivity" << "71;0;6" << bytes("06 00 27 04") << true
+    QTest::newRow("NoLimit 65535 -> 0") << Kind::Enum << "SSC1JumpHeightMaxNoLimit" << "143;0;7" << bytes("FF FF")
+                                        << 0 << true << true << false << QVariant(0) << false;
+    QTest::newRow("NoLimit other -> 1") << Kind::Enum << "SSC1JumpHeightMaxNoLimit" << "143;0;7" << bytes("00 05")
+                                        << 0 << true << true << false << QVariant(1) << false;
+    QTest::newRow("Sensitivity 4 -> 2") << Kind::Enum << "Sensitivity" << "71;0;6" << bytes("04") << 0 << true
                                         << true << false << QVariant(2) << false;
-    QTest::newRow("PinFunctionA3 5 -> 2") << Kind::Enum << "PinFunctionA3" << "66;0;6" << bytes("06 00 27 05")
-                                          << true << true << false << QVariant(2) << false;
-    QTest::newRow("LanguageDevice 5 -> 2") << Kind::Enum << "LanguageDevice" << "76;0;6" << bytes("06 00 27 05")
-                                           << true << true << false << QVariant(2) << false;
-    QTest::newRow("ErrorWarning2 17 -> 7") << Kind::Enum << "ErrorWarning2" << "75;0;6" << bytes("06 00 27 11")
-                                           << true << true << false << QVariant(7) << false;
+    QTest::newRow("PinFunctionA3 5 -> 2") << Kind::Enum << "PinFunctionA3" << "66;0;6" << bytes("05") << 0 << true
+                                          << true << false << QVariant(2) << false;
+    QTest::newRow("LanguageDevice 5 -> 2") << Kind::Enum << "LanguageDevice" << "76;0;6" << bytes("05") << 0 << true
+                                           << true << false << QVariant(2) << false;
+    QTest::newRow("ErrorWarning2 17 -> 7") << Kind::Enum << "ErrorWarning2" << "75;0;6" << bytes("11") << 0 << true
+                                           << true << false << QVariant(7) << false;
     QTest::newRow("Simulation no data") << Kind::Enum << "SimulationDistanceValue" << "84;0;9"
-                                        << bytes("09 00 27 7F FF FF FC") << true << true << false << QVariant(3)
+                                        << bytes("7F FF FF FC") << 0 << true << true << false << QVariant(3)
                                         << false;
     QTest::newRow("Simulation too close") << Kind::Enum << "SimulationDistanceValue" << "84;0;9"
-                                          << bytes("09 00 27 80 00 00 08") << true << true << false << QVariant(1)
+                                          << bytes("80 00 00 08") << 0 << true << true << false << QVariant(1)
                                           << false;
     QTest::newRow("Simulation other") << Kind::Enum << "SimulationDistanceValue" << "84;0;9"
-                                      << bytes("09 00 27 7F FF FF FF") << true << true << false << QVariant(0)
-                                      << false;
-    QTest::newRow("TeachLoked bit 2") << Kind::Enum << "TeachLoked" << "82;0;6" << bytes("06 00 27 06") << true
-                                      << true << false << QVariant(1) << false;
+                                      << bytes("7F FF FF FF") << 0 << true << true << false << QVariant(0) << false;
+    QTest::newRow("TeachLoked bit 2") << Kind::Enum << "TeachLoked" << "82;0;6" << bytes("06") << 0 << true << true
+                                      << false << QVariant(1) << false;
     // Strings.
-    QTest::newRow("tag without NULs") << Kind::String << "FunctionTag" << "25;0;6"
-                                      << bytes("05 C1 26 41 00 00 42") << false << true << false << QVariant("AB")
-                                      << false;
-    QTest::newRow("string not read now") << Kind::String << "VendorNameReadOnly" << "16;0;6"
-                                         << (bytes("0A 00 27") + "Eskar") << false << true << true << none << false;
-    QTest::newRow("string read") << Kind::String << "VendorNameReadOnly" << "16;0;6"
-                                 << (bytes("0A 00 27") + "Eskar") << true << true << false << QVariant("Eskar")
-                                 << false;
-    QTest::newRow("SelfReadOnly signed") << Kind::String << "HoursSelfReadOnly" << "30;0;9"
-                                         << bytes("09 00 27 FF FF FF FF") << true << true << false << QVariant("-1")
-                                         << false;
-    // Failures keep the previous value; temporary errors of the checked texts are retried.
-    QTest::newRow("serial number 80 11") << Kind::String << "SerialNumberReadOnly" << "21;0;6"
-                                         << bytes("07 6D 27 80 11") << true << false << false << none << true;
-    QTest::newRow("tag 80 20") << Kind::String << "LocationTag" << "26;0;6" << bytes("07 6D 27 80 20") << false
+    QTest::newRow("tag without NULs") << Kind::String << "FunctionTag" << "25;0;6" << bytes("41 00 00 42") << 0
+                                      << false << true << false << QVariant("AB") << false;
+    QTest::newRow("string not read now") << Kind::String << "VendorNameReadOnly" << "16;0;6" << QByteArray("Eskar")
+                                         << 0 << false << true << true << none << false;
+    QTest::newRow("string read") << Kind::String << "VendorNameReadOnly" << "16;0;6" << QByteArray("Eskar") << 0
+                                 << true << true << false << QVariant("Eskar") << false;
+    QTest::newRow("SelfReadOnly signed") << Kind::String << "HoursSelfReadOnly" << "30;0;9" << bytes("FF FF FF FF")
+                                         << 0 << true << true << false << QVariant("-1") << false;
+    // Failures keep the previous value; any device error queues the id for the second pass.
+    QTest::newRow("serial number 80 11") << Kind::String << "SerialNumberReadOnly" << "21;0;6" << QByteArray()
+                                         << 0x8011 << true << false << false << none << true;
+    QTest::newRow("tag 80 20") << Kind::String << "LocationTag" << "26;0;6" << QByteArray() << 0x8020 << false
                                << false << false << none << true;
-    QTest::newRow("double 80 20") << Kind::Double << "SwitchingThresholdA1" << "61;0;9" << bytes("07 6D 27 80 20")
-                                  << true << false << false << none << false;
-    QTest::newRow("no answer") << Kind::Double << "SwitchingThresholdA1" << "61;0;9" << QByteArray() << true
+    QTest::newRow("double 80 20") << Kind::Double << "SwitchingThresholdA1" << "61;0;9" << QByteArray() << 0x8020
+                                  << true << false << false << none << true;
+    QTest::newRow("double 80 23") << Kind::Double << "SwitchingThresholdA1" << "61;0;9" << QByteArray() << 0x8023
+                                  << true << false << false << none << true;
+    QTest::newRow("no answer") << Kind::Double << "SwitchingThresholdA1" << "61;0;9" << QByteArray() << -1 << true
                                << false << false << none << false;
-    QTest::newRow("acknowledgement only") << Kind::Enum << "Sensitivity" << "71;0;6" << bytes("02 73 27") << true
+    QTest::newRow("acknowledgement only") << Kind::Enum << "Sensitivity" << "71;0;6" << QByteArray() << 0 << true
                                           << false << false << none << false;
 }
 
@@ -539,16 +514,25 @@ void TestEskarProtocol::readRule()
     QFETCH(Kind, kind);
     QFETCH(QString, id);
     QFETCH(QString, address);
-    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, fetched);
+    QFETCH(int, error);
     QFETCH(bool, readStrings);
     QFETCH(bool, ok);
     QFETCH(bool, keep);
     QFETCH(QVariant, value);
     QFETCH(bool, retry);
-    const EskarReadRule::Reading reading = EskarReadRule::oDecode(kind, id, address, answer, 1010.0, readStrings);
+    IoLinkFrame::Address parsed;
+    QVERIFY(IoLinkFrame::bParseAddress(address, &parsed));
+    IoLinkAnswer::Fetched answer;
+    answer.eStatus = error < 0 ? IoLinkAnswer::Status::Missed
+                               : error > 0 ? IoLinkAnswer::Status::DeviceError : IoLinkAnswer::Status::Value;
+    answer.nErrorCode = qMax(error, 0);
+    answer.oValue = fetched;
+    const EskarReadRule::Reading reading = EskarReadRule::oDecode(kind, id, parsed, answer, 1010.0, readStrings);
     QCOMPARE(reading.bOk, ok);
     QCOMPARE(reading.bKeep, keep);
     QCOMPARE(reading.bRetry, retry);
+    QCOMPARE(reading.nErrorCode, qMax(error, 0));
     if (!value.isValid()) {
         QVERIFY(!reading.oValue.isValid());
     } else if (value.type() == QVariant::Double) {
@@ -602,7 +586,7 @@ void TestEskarProtocol::scheduleRequests()
         const EskarQuerySchedule::Request request = schedule.oNextRequest();
         QVERIFY(request.bPostSendPause);
         QCOMPARE(schedule.nSelector(), selector - 1);
-        if (request.oFrame == EskarFrames::oPollFrame())
+        if (request.oFrame == IoLinkExchange::oPollFrame())
             continue;
         QString line = QString::number(selector) + ":" + spaced(request.oFrame);
         if (request.nWaitBeforeMs)
@@ -803,9 +787,9 @@ void TestEskarProtocol::endToEndIdentification()
     QVERIFY(sim.bStart(model));
     QVERIFY(sim.exchange->bCheckConnection());
 
-    QString productName;
-    QVERIFY(sim.exchange->bIdentifySensor(identifier, 0, 5, &productName));
-    QCOMPARE(productName, model);
+    QString name = readProductName(*sim.exchange);
+    QCOMPARE(name, model);
+    QVERIFY(EskarDecoder::bIdentityMatches(name, identifier));
     // The frames went out in the order of the identity check.
     const QStringList received = sim.process.oLines("RX ");
     QVERIFY(received.size() >= 9);
@@ -815,16 +799,17 @@ void TestEskarProtocol::endToEndIdentification()
                           "RX 02 73 27 OK"}));
     bool known = false;
     const EskarModelOptions::Options options =
-        EskarModelOptions::oApplied(productName, catalogueSensors(), EskarModelOptions::Options(), &known);
+        EskarModelOptions::oApplied(name, catalogueSensors(), EskarModelOptions::Options(), &known);
     QVERIFY(known);
     QCOMPARE(options.dMaximumRange, maximumRange);
 
     // Another catalogue sensor: the name is still read, the identity check fails.
-    QVERIFY(!sim.exchange->bIdentifySensor("XY123", 0, 5, &productName));
-    QCOMPARE(productName, model);
+    name = readProductName(*sim.exchange);
+    QCOMPARE(name, model);
+    QVERIFY(!EskarDecoder::bIdentityMatches(name, "XY123"));
 
     QVector<double> table;
-    QVERIFY(sim.exchange->bReadCalibrationTable(&table));
+    QVERIFY(readCalibrationTable(*sim.exchange, &table));
     QCOMPARE(table, EskarDecoder::oCalibrationTable(SimV1, SimV2, SimV3, SimV4));
 }
 
@@ -838,57 +823,57 @@ void TestEskarProtocol::endToEndPollsAndReads()
     QVERIFY(sim.bCommand("distance 000003E8"));
     QVERIFY(sim.bCommand("status 03"));
     EskarDecoder::ProcessData data;
-    QByteArray answer = transport.oSendFrameAndRead(EskarFrames::oPollFrame(), ".*");
+    QByteArray answer = transport.oSendFrameAndRead(IoLinkExchange::oPollFrame(), ".*");
     QCOMPARE(answer.size(), 10);
     QVERIFY(EskarDecoder::bDecodeProcessData(EskarDecoder::oHexText(answer), &data));
     QCOMPARE(data.eKind, EskarDecoder::Distance::Value);
     QCOMPARE(QString::number(data.dDistance, 'f', 3), QString("1.000"));
     QCOMPARE(int(data.nStatus), 3);
     QVERIFY(sim.bCommand("distance 7ffffffc"));
-    answer = transport.oSendFrameAndRead(EskarFrames::oPollFrame(), ".*");
+    answer = transport.oSendFrameAndRead(IoLinkExchange::oPollFrame(), ".*");
     QVERIFY(EskarDecoder::bDecodeProcessData(EskarDecoder::oHexText(answer), &data));
     QCOMPARE(data.eKind, EskarDecoder::Distance::NoData);
 
-    // Parameter reads with the tail rule: a four-byte double, a two-byte double, an enum, texts.
+    // Parameter reads: a four-byte double, a two-byte double, an enum, texts.
     EskarReadRule::Reading reading =
-        sim.exchange->oReadParameter(Kind::Double, "SwitchingThresholdA1", "61;0;9", 660.0, true, false);
+        readParameter(*sim.exchange, Kind::Double, "SwitchingThresholdA1", "61;0;9");
     QVERIFY(reading.bOk);
     QCOMPARE(reading.oValue.toDouble(), 200.0);
-    reading = sim.exchange->oReadParameter(Kind::Double, "DetectionRangeFar", "70;0;7", 660.0, true, false);
+    reading = readParameter(*sim.exchange, Kind::Double, "DetectionRangeFar", "70;0;7");
     QVERIFY(reading.bOk);
     QCOMPARE(reading.oValue.toDouble(), 30000.0);
-    reading = sim.exchange->oReadParameter(Kind::Enum, "Sensitivity", "71;0;6", 660.0, true, false);
+    reading = readParameter(*sim.exchange, Kind::Enum, "Sensitivity", "71;0;6");
     QCOMPARE(reading.oValue.toInt(), 1);  // device 2 is item 1
-    reading = sim.exchange->oReadParameter(Kind::String, "SerialNumberReadOnly", "21;0;6", 660.0, true, false);
+    reading = readParameter(*sim.exchange, Kind::String, "SerialNumberReadOnly", "21;0;6");
     QCOMPARE(reading.oValue.toString(), QString("26041700"));
     QCOMPARE(reading.nIdentification, 2);
     // A negative four-byte value is two's complement.
     QVERIFY(sim.bCommand("set 85 0 FF FF FF FE"));
-    reading = sim.exchange->oReadParameter(Kind::Double, "SensorOffset", "85;0;9", 660.0, true, false);
+    reading = readParameter(*sim.exchange, Kind::Double, "SensorOffset", "85;0;9");
     QVERIFY(std::fabs(reading.oValue.toDouble() + 0.002) < 1e-9);
 
     // A failed read keeps the previous value and reports failure.
     double property = 200.0;
     QVERIFY(sim.bCommand("set 61 0 00 04 93 E0"));
     QVERIFY(sim.bCommand("readerror 61 0 20"));
-    reading = sim.exchange->oReadParameter(Kind::Double, "SwitchingThresholdA1", "61;0;9", 660.0, true, false);
+    reading = readParameter(*sim.exchange, Kind::Double, "SwitchingThresholdA1", "61;0;9");
     QVERIFY(!reading.bOk);
-    QVERIFY(!reading.bRetry);
+    QCOMPARE(reading.nErrorCode, 0x8020);
     if (reading.bOk)
         property = reading.oValue.toDouble();
     QCOMPARE(property, 200.0);
-    reading = sim.exchange->oReadParameter(Kind::Double, "SwitchingThresholdA1", "61;0;9", 660.0, true, false);
+    reading = readParameter(*sim.exchange, Kind::Double, "SwitchingThresholdA1", "61;0;9");
     QVERIFY(reading.bOk);
     QCOMPARE(reading.oValue.toDouble(), 300.0);  // the next read gets the new value
     // A temporary error on a checked text: kept and queued for the second pass.
     QVERIFY(sim.bCommand("readerror 21 0 11"));
-    reading = sim.exchange->oReadParameter(Kind::String, "SerialNumberReadOnly", "21;0;6", 660.0, true, false);
+    reading = readParameter(*sim.exchange, Kind::String, "SerialNumberReadOnly", "21;0;6");
     QVERIFY(!reading.bOk);
     QVERIFY(reading.bRetry);
     // A silent sensor: no answer, no value.
     QVERIFY(sim.bCommand("silent 1"));
     QVERIFY(!sim.exchange->bCheckConnection());
-    reading = sim.exchange->oReadParameter(Kind::Double, "SwitchingThresholdA1", "61;0;9", 660.0, true, false);
+    reading = readParameter(*sim.exchange, Kind::Double, "SwitchingThresholdA1", "61;0;9");
     QVERIFY(!reading.bOk);
     QVERIFY(!reading.oValue.isValid());
 }
@@ -900,7 +885,7 @@ void TestEskarProtocol::endToEndQueryCycle()
     SimulatedSensor sim;
     QVERIFY(sim.bStart("ESL 310-M12"));
     QVector<double> table;
-    QVERIFY(sim.exchange->bReadCalibrationTable(&table));
+    QVERIFY(readCalibrationTable(*sim.exchange, &table));
     QVERIFY(sim.bCommand("distance 0004E200"));  // 320 mm
     EskarQuerySchedule schedule;
     schedule.vSetLinearityRequest(true);

@@ -11,13 +11,20 @@ namespace Core {
 
 class SensorWindowBase;
 
-// The parameter tree of a sensor window as the Eskar rules read and change it: properties by
-// id, their values as whole numbers (bool, int, enum item) or doubles, visibility and enabling.
-// A property the tree does not hold is passed over: it reads as missing and is never changed.
-class EskarTreeAccess
+// The parameter tree of a sensor window as a family's rules read and change it: the kind of a
+// property, properties by id, their values as QVariant, whole numbers (bool, int, enum item) or
+// doubles, visibility and enabling. A property the tree does not hold is passed over: it reads
+// as missing and is never changed.
+class PropertyAccess
 {
 public:
-    explicit EskarTreeAccess(SensorWindowBase* window);
+    // What a property holds, by its manager. Texts are read-only or editable; buttons and groups
+    // hold no value.
+    enum class Kind { None, Bool, Int, Double, Enum, Text, Button };
+
+    explicit PropertyAccess(const SensorWindowBase* window);
+
+    Kind eKind(const QtProperty* property) const;
 
     QtProperty* poProperty(const QString& id) const;
     bool bHas(const QString& id) const { return poProperty(id) != nullptr; }

@@ -1,0 +1,124 @@
+#include "plugins/framework/iolink/IoLinkExchange.h"
+
+#include "plugins/framework/iolink/IoLinkTransport.h"
+#include "utils/platform/Pause.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+using Utils::Platform::Pause;
+constexpr int WriteResultCommand = 0x25;
+constexpr int WriteResultBytes = 1;
+constexpr int ProductNameIndex = 18;
+
+void vPause(int ms)
+{
+    if (ms > 0)
+        Pause::sleep(ms);
+}
+} // namespace
+
+IoLinkExchange::IoLinkExchange(IoLinkTransport* transport, const IoLinkSchedule& schedule)
+    : m_poTransport(transport)
+    , m_oSchedule(schedule)
+{
+}
+
+std::string IoLinkExchange::oConnectionCheckFrame()
+{
+    return IoLinkFrame::oBuild(IoLinkFrame::ConnectionCheck, std::string(1, '\x01'));
+}
+
+std::string IoLinkExchange::oPollFrame()
+{
+    return IoLinkFrame::oBuild(IoLinkFrame::Prepare);
+}
+
+std::string IoLinkExchange::oFetchFrame()
+{
+    return IoLinkFrame::oBuild(IoLinkFrame::FamilyQuery);
+}
+
+bool IoLinkExchange::bCheckConnection()
+{
+    const QByteArray answer = m_poTransport->oSendFrameAndRead(oConnectionCheckFrame(), m_oSchedule.dAnswerTimeoutMs, true);
+    return answer.size() == m_oSchedule.nConnectionCheckAnswerBytes
+        && IoLinkAnswer::bFits(answer, IoLinkFrame::ConnectionCheck);
+}
+
+std::vector<std::string> IoLinkExchange::oStartUpFrames()
+{
+    return {oConnectionCheckFrame(), IoLinkFrame::oBuild(IoLinkFrame::MasterStartUp1, std::string("\x09\x03", 2)),
+            oPollFrame(), IoLinkFrame::oBuild(IoLinkFrame::MasterStartUp2, std::string(1, '\x03'))};
+}
+
+IoLinkAnswer::Fetched IoLinkExchange::oReadProductName(double fetchTimeoutMs)
+{
+    for (const std::string& frame : oStartUpFrames())
+        m_poTransport->bSendFrame(frame, false);
+    m_poTransport->bSendFrame(IoLinkFrame::oReadParameter(ProductNameIndex, 0), false);
+    for (int poll = 0; poll < m_oSchedule.nIdentityPolls; ++poll) {
+        m_poTransport->bSendFrame(oPollFrame(), false);
+        vPause(m_oSchedule.nIdentityPauseMs);
+    }
+    return IoLinkAnswer::oFetched(m_poTransport->oSendFrameAndRead(oFetchFrame(), fetchTimeoutMs, false),
+                                  m_oSchedule.nFetchLeadBase);
+}
+
+IoLinkAnswer::Fetched IoLinkExchange::oRead(const IoLinkFrame::Address& address, bool showUi)
+{
+    m_poTransport->bSendFrame(IoLinkFrame::oReadParameter(address), showUi);
+    return oFetchRead(showUi);
+}
+
+IoLinkAnswer::Fetched IoLinkExchange::oFetchRead(bool showUi)
+{
+    vPause(m_oSchedule.nReadPauseMs);
+    for (int poll = 0; poll < m_oSchedule.nPollCount; ++poll) {
+        if (poll > 0)
+            vPause(m_oSchedule.nPollPauseMs);
+        m_poTransport->bSendFrame(oPollFrame(), showUi);
+    }
+    vPause(m_oSchedule.nFetchPauseMs);
+    const QByteArray answer = m_poTransport->oSendFrameAndRead(oFetchFrame(), m_oSchedule.dAnswerTimeoutMs, showUi);
+    return IoLinkAnswer::oFetched(answer, m_oSchedule.nFetchLeadBase);
+}
+
+IoLinkExchange::Written IoLinkExchange::oWrite(const std::string& writeFrame)
+{
+    Written written;
+    const double timeout = m_oSchedule.dAnswerTimeoutMs;
+    const bool fetch = m_oSchedule.bFetchWriteAnswer;
+    if (fetch) {
+        m_poTransport->bSendFrame(oFetchFrame(), false);
+        vPause(m_oSchedule.nWritePauseMs);
+    }
+    const QByteArray acknowledged = m_poTransport->oSendFrameAndRead(writeFrame, timeout, false);
+    vPause(m_oSchedule.nWritePauseMs);
+    const QByteArray result =
+        m_poTransport->oSendFrameAndRead(IoLinkFrame::oBuild(WriteResultCommand), timeout, false);
+    IoLinkAnswer::Fetched answer;
+    answer.eStatus = IoLinkAnswer::Status::Value;
+    if (fetch) {
+        vPause(m_oSchedule.nResultPauseMs);
+        answer = IoLinkAnswer::oFetched(m_poTransport->oSendFrameAndRead(oFetchFrame(), timeout, false),
+                                        m_oSchedule.nFetchLeadBase);
+    }
+    if (acknowledged.isEmpty() || !IoLinkAnswer::bFits(result, WriteResultCommand)
+        || result.size() != IoLinkAnswer::HeaderBytes + WriteResultBytes) {
+        written.nCode = -1;
+    } else if (const int code = quint8(result.at(IoLinkAnswer::HeaderBytes))) {
+        // The master's result names the device's error code.
+        written.nCode = IoLinkAnswer::ErrorLead << 8 | code;
+    } else if (answer.eStatus == IoLinkAnswer::Status::DeviceError) {
+        written.nCode = answer.nErrorCode;
+    } else if (answer.eStatus == IoLinkAnswer::Status::Missed) {
+        written.nCode = -1;
+    }
+    written.bDone = written.nCode == 0;
+    return written;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkSchedule.h"
+
+#include <QByteArray>
+#include <string>
+#include <vector>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class IoLinkTransport;
+
+// The request sequences of an IO-Link parameter service through the USB master, paced by the
+// family's schedule:
+//   read:  read request (0x26), polls (0x22), fetch (0x27) of the value or the device's error;
+//   write: fetch (clears an earlier answer), write (0x24), the master's write result (0x25),
+//          fetch of the write's answer. The write counts as done only when the result is 0 and
+//          the answer carries no error code.
+class IoLinkExchange
+{
+public:
+    struct Written
+    {
+        bool bDone = false;
+        // The device's error code (0x80xx) or the master's write result; -1: not answered.
+        int nCode = 0;
+    };
+
+    IoLinkExchange(IoLinkTransport* transport, const IoLinkSchedule& schedule);
+
+    // The connection check 03 51 12 01, answered with the schedule's number of bytes.
+    bool bCheckConnection();
+    // Read request, polls and fetch of the parameter at address (index/sub-index).
+    IoLinkAnswer::Fetched oRead(const IoLinkFrame::Address& address, bool showUi);
+    // The polls and the fetch of a read whose request has just been sent.
+    IoLinkAnswer::Fetched oFetchRead(bool showUi);
+    Written oWrite(const std::string& writeFrame);
+    // The master's start-up frames, the read of the product name (index 18) with the schedule's
+    // identification polls, and its fetch, waited for fetchTimeoutMs.
+    IoLinkAnswer::Fetched oReadProductName(double fetchTimeoutMs);
+    // 03 51 12 01, 04 73 11 09 03, 02 70 22, 03 70 21 03
+    static std::vector<std::string> oStartUpFrames();
+    // The connection check 03 51 12 01, the poll frame 02 70 22, the fetch frame 02 73 27.
+    static std::string oConnectionCheckFrame();
+    static std::string oPollFrame();
+    static std::string oFetchFrame();
+
+    const IoLinkSchedule& schedule() const { return m_oSchedule; }
+
+private:
+    IoLinkTransport* m_poTransport;
+    IoLinkSchedule m_oSchedule;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

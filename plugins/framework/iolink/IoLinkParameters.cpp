@@ -1,0 +1,106 @@
+#include "plugins/framework/iolink/IoLinkParameters.h"
+
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/iolink/IoLinkValue.h"
+#include "propertybrowser/QtProperty.h"
+
+#include <QDebug>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+IoLinkParameters::IoLinkParameters(SensorWindowBase* window, Host* host)
+    : m_poWindow(window)
+    , m_poHost(host)
+{
+}
+
+bool IoLinkParameters::bAddressed(const QString& id) const
+{
+    return m_poWindow->poAddress(id) != nullptr;
+}
+
+bool IoLinkParameters::bWritable(const QString& id) const
+{
+    const IoLinkFrame::Address* address = m_poWindow->poAddress(id);
+    return address && !address->bReadOnly;
+}
+
+IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtProperty* property,
+                                                   const QVariant& value)
+{
+    const QString id = property->propertyId();
+    const IoLinkFrame::Address* address = m_poWindow->poAddress(id);
+    if (!address || address->bReadOnly)
+        return Outcome::NotWritable;
+    qint64 number = 0;
+    QString error;
+    if (!m_poHost->bDeviceNumber(property, value, &number, &error)) {
+        if (error.isEmpty())
+            return Outcome::NotWritable;
+        vReadBackRefused(property, tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
+        return Outcome::Refused;
+    }
+    const std::string frame = IoLinkFrame::oWriteParameter(*address, number, &error);
+    if (frame.empty()) {
+        vReadBackRefused(property, tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
+        return Outcome::Refused;
+    }
+    const IoLinkExchange::Written written = exchange.oWrite(frame);
+    if (!written.bDone) {
+        vReadBackRefused(property, oRefusalText(property->propertyName(), written.nCode));
+        return Outcome::Refused;
+    }
+    vAccept(id, PropertyAccess(m_poWindow).oValue(property));
+    return Outcome::Written;
+}
+
+QString IoLinkParameters::oRefusalText(const QString& name, int code)
+{
+    return code < 0 ? tr("The sensor did not confirm the new value of \"%1\".").arg(name)
+                    : tr("The sensor refused the new value of \"%1\" (error %2).")
+                          .arg(name, IoLinkAnswer::oErrorText(code));
+}
+
+void IoLinkParameters::vReadBackRefused(QtProperty* property, const QString& reason)
+{
+    const QString id = property->propertyId();
+    if (m_poHost->bReadParameter(id)) {
+        m_poHost->vReportWriteProblem(reason);
+        return;
+    }
+    // The refused value must not stay: the tree goes back to what the sensor last held.
+    const auto known = m_oAccepted.constFind(id);
+    if (known != m_oAccepted.constEnd()) {
+        m_poHost->vSetPropertyValue(property, known.value());
+        m_poHost->vReportWriteProblem(reason + QLatin1Char(' ')
+                                      + tr("It could not be read back; the last value read from the sensor is shown."));
+    } else {
+        m_poHost->vReportWriteProblem(reason + QLatin1Char(' ')
+                                      + tr("It could not be read back; the value shown may differ from the sensor's."));
+    }
+}
+
+bool IoLinkParameters::bReadPlain(IoLinkExchange& exchange, QtProperty* property, double scale, bool showUi)
+{
+    if (!property)
+        return false;
+    const QString id = property->propertyId();
+    const IoLinkFrame::Address* address = m_poWindow->poAddress(id);
+    const PropertyAccess::Kind kind = PropertyAccess(m_poWindow).eKind(property);
+    if (!address || kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None)
+        return false;
+    const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, showUi);
+    if (fetched.eStatus == IoLinkAnswer::Status::DeviceError)
+        qInfo() << "Reading" << id << "failed with IO-Link error" << IoLinkAnswer::oErrorText(fetched.nErrorCode);
+    if (!fetched.bOk() || fetched.oValue.isEmpty())
+        return false;
+    const QVariant value = IoLinkValue::oFromDevice(kind, fetched.oValue, *address, scale);
+    m_poHost->vSetPropertyValue(property, value);
+    vAccept(id, value);
+    return true;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "plugins/framework/iolink/IoLinkExchange.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+class QtProperty;
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class SensorWindowBase;
+
+// The one write path of an IO-Link family window, and its plain parameter read. A write goes
+// out only for a parameter with a complete address that is not the device's own (read-only);
+// the family's conversion gives the number, the frame must hold it (nothing is cut), and it
+// counts as written only when the device confirmed it. A refused or unconfirmed value is
+// reported and read back; when that read fails too, the tree returns to the last value known to
+// be in the device.
+class IoLinkParameters
+{
+    Q_DECLARE_TR_FUNCTIONS(IoLinkParameters)
+
+public:
+    // What the family window does for the write path.
+    class Host
+    {
+    public:
+        virtual ~Host() = default;
+        // The number the device stores for value. False: not written; with a reason in error the
+        // value is refused (reported and read back), without one there is simply nothing to write.
+        virtual bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) = 0;
+        // Reads the parameter into the tree; false when it got no usable answer.
+        virtual bool bReadParameter(const QString& id) = 0;
+        // Sets a value the window sets itself (not an edit).
+        virtual void vSetPropertyValue(QtProperty* property, const QVariant& value) = 0;
+        virtual void vReportWriteProblem(const QString& text) = 0;
+    };
+
+    enum class Outcome { Written, Refused, NotWritable };
+
+    IoLinkParameters(SensorWindowBase* window, Host* host);
+
+    // The parameter of id may be read and written: it has a complete address.
+    bool bAddressed(const QString& id) const;
+    // It may be written: addressed and not read-only.
+    bool bWritable(const QString& id) const;
+
+    // The write of one edit.
+    Outcome eWrite(IoLinkExchange& exchange, QtProperty* property, const QVariant& value);
+    // A value known to be in the device (read or confirmed).
+    void vAccept(const QString& id, const QVariant& value) { m_oAccepted.insert(id, value); }
+    // After a refused write (reason says why): read back, else the last value known, reported once.
+    void vReadBackRefused(QtProperty* property, const QString& reason);
+    // "refused ... (error 80 23)" or "did not confirm" (code < 0).
+    static QString oRefusalText(const QString& name, int code);
+
+    // The plain read of a parameter into its property through the kit's conversion with the
+    // declared scale; false (the property keeping its value) without a usable answer.
+    bool bReadPlain(IoLinkExchange& exchange, QtProperty* property, double scale, bool showUi);
+
+private:
+    SensorWindowBase* m_poWindow;
+    Host* m_poHost;
+    QHash<QString, QVariant> m_oAccepted;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// How one IO-Link family paces the exchange with the USB master: the pauses between the frames
+// of a parameter read and write, how many polls go between a read request and its fetch, the
+// time-out of an answer and the form of the fetch answer's lead byte. Each family prescribes its
+// own values; the exchange itself is the same for all of them.
+struct IoLinkSchedule
+{
+    int nReadPauseMs = 20;        // after the read request, before the first poll
+    int nPollCount = 1;           // polls between the read request and the fetch
+    int nPollPauseMs = 0;         // between two polls
+    int nFetchPauseMs = 50;       // after the last poll, before the fetch
+    int nWritePauseMs = 100;      // before the write frame and before its result is asked for
+    int nResultPauseMs = 0;       // between the write result and the fetch of the write's answer
+    double dAnswerTimeoutMs = 2000.0;
+    // The fetch answer's first byte: the family's lead base plus the number of value bytes, or
+    // (-1) the count of the bytes that follow it, as in every other master answer.
+    int nFetchLeadBase = -1;
+    int nConnectionCheckAnswerBytes = 4;
+    int nIdentityPolls = 2;       // polls between the product-name read and its fetch
+    int nIdentityPauseMs = 50;    // after each of them
+    // The master answers a parameter service in a fetch after it (true), or only through the
+    // write result (false): then no fetch goes before or after a write.
+    bool bFetchWriteAnswer = true;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,35 @@
+#include "plugins/framework/iolink/IoLinkWindowTransport.h"
+
+#include "plugins/framework/SensorWindowBase.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+IoLinkWindowTransport::IoLinkWindowTransport(SensorWindowBase* window, std::function<bool()> showUi)
+    : m_poWindow(window)
+    , m_fShowUi(std::move(showUi))
+{
+}
+
+bool IoLinkWindowTransport::bShowUi(bool asked) const
+{
+    return asked && (!m_fShowUi || m_fShowUi());
+}
+
+bool IoLinkWindowTransport::bSendFrame(const std::string& frame, bool showUi)
+{
+    return m_poWindow->bSendFrame(frame, bShowUi(showUi));
+}
+
+QByteArray IoLinkWindowTransport::oSendFrameAndRead(const std::string& frame, double timeoutMs, bool showUi)
+{
+    Morlix::CommunicationInterface::DataFrame request(1);
+    Morlix::CommunicationInterface::DataSequence& step = request.front();
+    step.oRequest = frame;
+    step.dTimeout = timeoutMs;
+    m_poWindow->sendDataFrame(&request, bShowUi(showUi) && m_poWindow->isOnline());
+    return step.nResult == 1 ? QByteArray(step.oAnswer.data(), int(step.oAnswer.size())) : QByteArray();
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

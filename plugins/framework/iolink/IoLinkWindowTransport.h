@@ -1,0 +1,32 @@
+#pragma once
+
+#include "plugins/framework/iolink/IoLinkTransport.h"
+
+#include <functional>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class SensorWindowBase;
+
+// The IO-Link exchange's requests through a sensor window's channel: each frame waits for its
+// answer (busy waiter shown when asked for and the window allows it).
+class IoLinkWindowTransport : public IoLinkTransport
+{
+public:
+    // showUi: whether the window shows the busy waiter now (it does not while its own progress
+    // dialog runs); empty: always.
+    explicit IoLinkWindowTransport(SensorWindowBase* window, std::function<bool()> showUi = {});
+
+    bool bSendFrame(const std::string& frame, bool showUi) override;
+    QByteArray oSendFrameAndRead(const std::string& frame, double timeoutMs, bool showUi) override;
+
+private:
+    bool bShowUi(bool asked) const;
+
+    SensorWindowBase* m_poWindow;
+    std::function<bool()> m_fShowUi;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,333 @@
+// The IO-Link family kit. Answer decoding (header, command, length, device error codes), the
+// plain value conversions and the frame builder's limits as tables; then the exchange against
+// the simulated IO-Link master on a pseudo-terminal through the program's channel: reads that
+// fail with any 80 xx code, writes refused through the write result, the fetch or both,
+// garbage answers and a master that falls silent in the middle of a sequence.
+#include "ChannelTransport.h"
+#include "SimChannel.h"
+#include "SimProcess.h"
+
+#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkValue.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace CorvelSensorPlugin::Core;
+using Status = IoLinkAnswer::Status;
+using Kind = PropertyAccess::Kind;
+
+Q_DECLARE_METATYPE(IoLinkAnswer::Status)
+Q_DECLARE_METATYPE(PropertyAccess::Kind)
+
+namespace {
+
+QByteArray bytes(const char* spaced)
+{
+    return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
+}
+
+// A master answer to command with a correct check octet; lead -1: the count of what follows.
+QByteArray answer(int command, const QByteArray& data, int lead = -1)
+{
+    QByteArray frame;
+    frame.append(char(lead < 0 ? 2 + data.size() : lead));
+    frame.append(char(0x40 | IoLinkFrame::nChecksum(command, data.constData(), data.size())));
+    frame.append(char(command));
+    return frame + data;
+}
+
+// The exchange's schedule for the simulated Eskar master: fetch answers lead with 5 + value bytes.
+IoLinkSchedule serviceSchedule()
+{
+    IoLinkSchedule schedule;
+    schedule.nFetchLeadBase = 5;
+    return schedule;
+}
+
+// The simulated master with the Eskar device file (service form) and a channel open on it.
+struct Master
+{
+    SimProcess process;
+    std::unique_ptr<AppCore::Communication::CommunicationThread> channel;
+    std::unique_ptr<ChannelTransport> transport;
+    std::unique_ptr<IoLinkExchange> exchange;
+
+    bool bStart()
+    {
+        if (!process.bStart(QStringLiteral("kalvio-sim-iolink"), {"--device", SimProcess::oDeviceFile("eskar-laser.json")}))
+            return false;
+        channel = poOpenSimChannel(process.oFirstLine());
+        if (!channel)
+            return false;
+        transport.reset(new ChannelTransport(channel.get()));
+        exchange.reset(new IoLinkExchange(transport.get(), serviceSchedule()));
+        return true;
+    }
+    bool bCommand(const QByteArray& line)
+    {
+        process.vWrite(line);
+        return process.bWaitForLine(QStringLiteral("CMD %1 OK").arg(QString::fromLatin1(line)));
+    }
+    ~Master()
+    {
+        exchange.reset();
+        transport.reset();
+        channel.reset();
+        process.vWrite("quit");
+    }
+};
+
+// HysteresisA1 of the simulated sensor: four value bytes.
+const IoLinkFrame::Address kHysteresis{63, 0, 9};
+
+} // namespace
+
+class TestIoLinkKit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fetchedAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("received");
+        QTest::addColumn<Status>("status");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("value");
+
+        const QByteArray value = bytes("00 03 0D 40");
+        QTest::newRow("count lead") << answer(0x27, value) << Status::Value << 0 << value;
+        QTest::newRow("lead base 5") << answer(0x27, value, 9) << Status::Value << 0 << value;
+        QTest::newRow("one value byte") << answer(0x27, bytes("02"), 6) << Status::Value << 0 << bytes("02");
+        QTest::newRow("no value bytes") << answer(0x27, QByteArray()) << Status::Value << 0 << QByteArray();
+        QTest::newRow("error form of the master") << answer(0xA7, bytes("11")) << Status::DeviceError << 0x8011
+                                                  << QByteArray();
+        // Any 80 xx is the device's error, not a value.
+        for (int code : {0x11, 0x20, 0x23, 0x30, 0x33, 0x34, 0x40, 0x41, 0x82}) {
+            const QByteArray data = QByteArray(1, char(0x80)) + char(code);
+            QTest::newRow(qPrintable(QStringLiteral("80 %1").arg(code, 2, 16, QLatin1Char('0'))))
+                << answer(0x27, data, 7) << Status::DeviceError << (0x8000 | code) << QByteArray();
+        }
+        // Anything that does not fit the request is a miss, never a value.
+        QByteArray badCheck = answer(0x27, value, 9);
+        badCheck[1] = char(badCheck.at(1) ^ 0x01);
+        QTest::newRow("wrong check octet") << badCheck << Status::Missed << 0 << QByteArray();
+        QTest::newRow("answer to another command") << answer(0x22, value) << Status::Missed << 0 << QByteArray();
+        QTest::newRow("lead does not fit the length") << answer(0x27, value, 12) << Status::Missed << 0
+                                                      << QByteArray();
+        QTest::newRow("cut off") << answer(0x27, value, 9).left(5) << Status::Missed << 0 << QByteArray();
+        QTest::newRow("header only, cut") << bytes("09 40") << Status::Missed << 0 << QByteArray();
+        QTest::newRow("nothing") << QByteArray() << Status::Missed << 0 << QByteArray();
+        QTest::newRow("text") << QByteArray("ERROR 12") << Status::Missed << 0 << QByteArray();
+    }
+    void fetchedAnswers()
+    {
+        QFETCH(QByteArray, received);
+        QFETCH(Status, status);
+        QFETCH(int, code);
+        QFETCH(QByteArray, value);
+        const IoLinkAnswer::Fetched fetched = IoLinkAnswer::oFetched(received, 5);
+        QCOMPARE(fetched.eStatus, status);
+        QCOMPARE(fetched.nErrorCode, code);
+        QCOMPARE(fetched.oValue.toHex(' '), value.toHex(' '));
+    }
+
+    // Random bytes are practically never taken for an answer.
+    void noiseIsNoAnswer()
+    {
+        quint32 state = 12345;
+        int taken = 0;
+        for (int i = 0; i < 2000; ++i) {
+            QByteArray noise;
+            const int size = 3 + int(state % 12);
+            for (int b = 0; b < size; ++b) {
+                state = state * 1664525u + 1013904223u;
+                noise.append(char(state >> 24));
+            }
+            taken += IoLinkAnswer::oFetched(noise, 5).eStatus != Status::Missed ? 1 : 0;
+        }
+        QCOMPARE(taken, 0);
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("isSigned");
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("two bytes") << bytes("07 D0") << 2 << false << qint64(2000);
+        QTest::newRow("four bytes, two arrived") << bytes("07 D0") << 4 << true << qint64(2000);
+        QTest::newRow("more than the width: the last") << bytes("AA BB 07 D0") << 2 << false << qint64(2000);
+        QTest::newRow("signed four bytes") << bytes("FF FF FF FE") << 4 << true << qint64(-2);
+        QTest::newRow("unsigned four bytes") << bytes("FF FF FF FE") << 4 << false << qint64(0xFFFFFFFE);
+        QTest::newRow("empty") << QByteArray() << 2 << false << qint64(0);
+    }
+    void numbers()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(int, width);
+        QFETCH(bool, isSigned);
+        QFETCH(qint64, number);
+        QCOMPARE(IoLinkAnswer::nNumber(value, width, isSigned), number);
+    }
+
+    // Doubles go out only through a declared scale and only when they convert exactly.
+    void toDevice_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("bool") << Kind::Bool << QVariant(true) << 0.0 << true << qint64(1);
+        QTest::newRow("int") << Kind::Int << QVariant(-30) << 0.0 << true << qint64(-30);
+        QTest::newRow("enum item") << Kind::Enum << QVariant(3) << 0.0 << true << qint64(3);
+        QTest::newRow("double, scale 0.1") << Kind::Double << QVariant(2.5) << 0.1 << true << qint64(25);
+        QTest::newRow("double, scale 0.001") << Kind::Double << QVariant(-0.002) << 0.001 << true << qint64(-2);
+        QTest::newRow("double between steps") << Kind::Double << QVariant(2.55) << 0.1 << false << qint64(0);
+        QTest::newRow("double without scale") << Kind::Double << QVariant(2.0) << 0.0 << false << qint64(0);
+        QTest::newRow("text") << Kind::Text << QVariant("abc") << 0.0 << false << qint64(0);
+        QTest::newRow("button") << Kind::Button << QVariant() << 0.0 << false << qint64(0);
+    }
+    void toDevice()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QVariant, value);
+        QFETCH(double, scale);
+        QFETCH(bool, ok);
+        QFETCH(qint64, number);
+        qint64 converted = 0;
+        QString error;
+        QCOMPARE(IoLinkValue::bToDevice(kind, value, scale, &converted, &error), ok);
+        QCOMPARE(error.isEmpty(), ok);
+        if (ok)
+            QCOMPARE(converted, number);
+    }
+
+    void fromDevice()
+    {
+        const IoLinkFrame::Address fourBytes{85, 0, 9};
+        // A four-byte double answered with two bytes: those two, never a header byte.
+        QCOMPARE(IoLinkValue::oFromDevice(Kind::Double, bytes("07 D0"), fourBytes, 0.001).toDouble(), 2.0);
+        QCOMPARE(IoLinkValue::oFromDevice(Kind::Double, bytes("FF FF FF FE"), fourBytes, 0.001).toDouble(), -0.002);
+        QCOMPARE(IoLinkValue::oFromDevice(Kind::Bool, bytes("01"), IoLinkFrame::Address{68, 0, 6}, 0.0), QVariant(true));
+        QCOMPARE(IoLinkValue::oFromDevice(Kind::Text, QByteArray("AB\0\0", 4), IoLinkFrame::Address{24, 0, 37}, 0.0),
+                 QVariant(QStringLiteral("AB")));
+    }
+
+    // The count byte counts the check octet, the command and the data: 253 data bytes at most.
+    void frameBuilderRefusesWhatItCannotCount()
+    {
+        const std::string largest = IoLinkFrame::oBuild(0x24, std::string(253, 'x'));
+        QCOMPARE(int(largest.size()), 256);
+        QCOMPARE(quint8(largest.at(0)), quint8(255));
+        QVERIFY(IoLinkFrame::oBuild(0x24, std::string(254, 'x')).empty());
+    }
+
+    void addressesAreParsedStrictly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("valueBytes");
+        QTest::newRow("complete") << "61;0;9" << true << 4;
+        QTest::newRow("blanks") << " 61 ; 0 ; 7 " << true << 2;
+        QTest::newRow("size missing") << "61;0;" << false << 0;
+        QTest::newRow("two parts") << "61;0" << false << 0;
+        QTest::newRow("letters") << "x;0;6" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+    }
+    void addressesAreParsedStrictly()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(int, valueBytes);
+        IoLinkFrame::Address address;
+        address.bReadOnly = true;
+        QCOMPARE(IoLinkFrame::bParseAddress(text, &address), ok);
+        if (ok) {
+            QCOMPARE(address.nValueBytes(), valueBytes);
+            QVERIFY(address.bReadOnly);  // what the catalogue said stays
+        }
+    }
+
+    // Against the simulated master: a read answered with any 80 xx fails with that code, and the
+    // next read gets the value again.
+    void readFailsWithAnyErrorCode_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int code : {0x11, 0x20, 0x23, 0x30, 0x41, 0x82})
+            QTest::newRow(qPrintable(QStringLiteral("80 %1").arg(code, 2, 16, QLatin1Char('0')))) << code;
+    }
+    void readFailsWithAnyErrorCode()
+    {
+        QFETCH(int, code);
+        Master master;
+        QVERIFY(master.bStart());
+        QVERIFY(master.exchange->bCheckConnection());
+        QVERIFY(master.bCommand(QStringLiteral("readerror 63 0 %1").arg(code, 2, 16, QLatin1Char('0')).toLatin1()));
+        IoLinkAnswer::Fetched fetched = master.exchange->oRead(kHysteresis, false);
+        QCOMPARE(fetched.eStatus, Status::DeviceError);
+        QCOMPARE(fetched.nErrorCode, 0x8000 | code);
+        fetched = master.exchange->oRead(kHysteresis, false);
+        QVERIFY(fetched.bOk());
+        QCOMPARE(IoLinkAnswer::nNumber(fetched.oValue, 4, true), qint64(2000));
+    }
+
+    // A refused write is a refusal however the master tells it: in its write result (0x25), in
+    // the fetch after the write, or both; an accepted write is done.
+    void writeRefusalConventions_data()
+    {
+        QTest::addColumn<QString>("convention");
+        QTest::addColumn<int>("code");  // 0: accepted
+        for (const char* convention : {"both", "result", "fetch"}) {
+            for (int code : {0x23, 0x33, 0x41})
+                QTest::newRow(qPrintable(QStringLiteral("%1, 80 %2").arg(convention).arg(code, 2, 16)))
+                    << QString::fromLatin1(convention) << code;
+            QTest::newRow(qPrintable(QStringLiteral("%1, accepted").arg(convention))) << QString::fromLatin1(convention)
+                                                                                     << 0;
+        }
+    }
+    void writeRefusalConventions()
+    {
+        QFETCH(QString, convention);
+        QFETCH(int, code);
+        Master master;
+        QVERIFY(master.bStart());
+        QVERIFY(master.bCommand("refusal " + convention.toLatin1()));
+        if (code)
+            QVERIFY(master.bCommand(QStringLiteral("writeerror 63 0 %1").arg(code, 2, 16).toLatin1()));
+        const IoLinkExchange::Written written =
+            master.exchange->oWrite(IoLinkFrame::oWriteParameter(kHysteresis, 5000));
+        QCOMPARE(written.bDone, code == 0);
+        QCOMPARE(written.nCode, code ? 0x8000 | code : 0);
+        // The device holds what the exchange says.
+        const IoLinkAnswer::Fetched fetched = master.exchange->oRead(kHysteresis, false);
+        QVERIFY(fetched.bOk());
+        QCOMPARE(IoLinkAnswer::nNumber(fetched.oValue, 4, true), qint64(code ? 2000 : 5000));
+    }
+
+    // Garbage from the master is never a value and fails the connection check; a master that
+    // falls silent in the middle of a sequence leaves the rest unanswered.
+    void garbageAndSilence()
+    {
+        Master master;
+        QVERIFY(master.bStart());
+        QVERIFY(master.bCommand("garbage -1"));
+        QCOMPARE(master.exchange->oRead(kHysteresis, false).eStatus, Status::Missed);
+        QVERIFY(!master.exchange->bCheckConnection());
+        QVERIFY(!master.exchange->oWrite(IoLinkFrame::oWriteParameter(kHysteresis, 5000)).bDone);
+        QVERIFY(master.bCommand("garbage 0"));
+        QVERIFY(master.exchange->bCheckConnection());
+        QVERIFY(master.exchange->oRead(kHysteresis, false).bOk());
+
+        // Read request and poll answered, then nothing.
+        QVERIFY(master.bCommand("silentafter 2"));
+        QCOMPARE(master.exchange->oRead(kHysteresis, false).eStatus, Status::Missed);
+        QVERIFY(master.process.bWaitForLine(QStringLiteral("SILENT")));
+        QVERIFY(!master.exchange->bCheckConnection());
+    }
+};
+
+QTEST_MAIN(TestIoLinkKit)
+#include "tst_iolink_kit.moc"
