@@ -7,6 +7,7 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/Plot.h"
+#include "utils/charts/TimelinePager.h"
 #include "utils/charts/ValueMarker.h"
 
 #include <QByteArray>
@@ -98,6 +99,7 @@ public:
     bool m_bFilling = true;
     bool m_bChartEnabled = false;
     qint64 m_nSpan = 0;
+    std::unique_ptr<TimelinePager> m_poPager;
 
     ValueOverTime& red() { return m_series[0]; }
     QwtPlot& overview() { return m_poTimeLine->poPlot(); }
@@ -105,17 +107,6 @@ public:
     double dOverviewUpper() { return overview().axisScaleDiv(QwtPlot::xBottom).upperBound(); }
     double dOverviewSpan() { return dOverviewUpper() - dOverviewLower(); }
     void vPaintFromLast() { m_nFirstIndex = qMax(red().size() - 1, 0); }
-    // Without data the four navigation buttons are off; true then.
-    bool bNavigationOffWhenEmpty()
-    {
-        if (red().size() != 0)
-            return false;
-        m_poTimeLine->vEnableFirst(false);
-        m_poTimeLine->vEnablePrev(false);
-        m_poTimeLine->vEnableNext(false);
-        m_poTimeLine->vEnableLast(false);
-        return true;
-    }
     std::array<CustomCurve*, 6> allCurves() const
     {
         return {m_curves[0], m_curves[1], m_curves[2], m_overviewCurves[0], m_overviewCurves[1], m_overviewCurves[2]};
@@ -166,6 +157,15 @@ ColorChart::ColorChart(QWidget* parent)
         }
     }
 
+    TimelinePager::Hooks hooks;
+    hooks.source = [this] { return &d->red(); };
+    hooks.apply = [this](double left, double right) { timeLineRangeUpdated(left, right); };
+    hooks.setPlotting = [this](bool on) { d->m_bPlotting = on; };
+    hooks.resetDrawn = [this] { d->vPaintFromLast(); };
+    // Without red samples the navigation does nothing but keep its buttons off.
+    TimelinePager::Options options;
+    options.idleWhenEmpty = true;
+    d->m_poPager.reset(new TimelinePager(d->m_poTimeLine, hooks, options));
     connect(d->m_poTimeLine, &ChartTimeLine::vRangeChanged, this, &ColorChart::timeLineRangeUpdated);
     connect(d->m_poTimeLine, &ChartTimeLine::vScaleUpdated, this, &ColorChart::timeLineScaleUpdated);
     connect(d->m_poTimeLine, &ChartTimeLine::vActionNext, this, &ColorChart::actionNext);
@@ -175,7 +175,7 @@ ColorChart::ColorChart(QWidget* parent)
     connect(d->m_poTimeLine, &ChartTimeLine::jumpToPlottingArea, this, &ColorChart::jumpToPlottingArea);
     connect(&d->red(), &ValueOverTime::vDataUpdated, this, &ColorChart::dataUpdated);
 
-    vRangeFromSelector();
+    d->m_poPager->vApplySelection();
 
     m_poResizeTimer = new QTimer(this);
     m_poResizeTimer->setInterval(500);
@@ -195,11 +195,6 @@ ColorChart::~ColorChart()
     disconnect(&d->red(), nullptr, this, nullptr);
     for (ValueOverTime& series : d->m_series)
         series.vClear();
-}
-
-void ColorChart::vRangeFromSelector()
-{
-    timeLineRangeUpdated(d->m_poTimeLine->s64LeftRange(), d->m_poTimeLine->s64RightRange());
 }
 
 ChartTimeLine* ColorChart::poTimeLine() const
@@ -287,7 +282,7 @@ bool ColorChart::isPlottingEnabled() const
 
 void ColorChart::zoomRectangleSet()
 {
-    vRangeFromSelector();
+    d->m_poPager->vApplySelection();
 }
 
 void ColorChart::setScale(const int& chart, const double& low, const double& high)
@@ -411,8 +406,7 @@ void ColorChart::vIncrementalDraw(double now)
 
 void ColorChart::timeLineRangeUpdated(const double& left, const double& right)
 {
-    const double newest = d->red().size() > 0 ? d->red().oLast().x() : 0.0;
-    d->m_bFollow = newest <= right;
+    d->m_bFollow = d->m_poPager->bFollows(right);
     std::array<QRectF, 3> kept;
     for (int i = 0; i < 3; ++i)
         kept[size_t(i)] = d->m_plots[size_t(i)]->zoomReset(left);
@@ -430,99 +424,32 @@ void ColorChart::timeLineRangeUpdated(const double& left, const double& right)
 
 void ColorChart::timeLineScaleUpdated()
 {
-    ChartTimeLine* timeLine = d->m_poTimeLine;
-    if (d->bNavigationOffWhenEmpty())
-        return;
-    const double lower = d->dOverviewLower();
-    const double upper = d->dOverviewUpper();
-    const bool before = !(d->red().oFirst().x() > lower);
-    timeLine->vEnableFirst(before);
-    timeLine->vEnablePrev(before);
-    const bool beyond = !(upper > d->red().oLast().x());
-    timeLine->vEnableNext(beyond);
-    timeLine->vEnableLast(beyond);
-    d->m_bPlotting = !beyond;
+    d->m_poPager->vUpdateButtons();
 }
 
 void ColorChart::actionNext()
 {
-    if (d->red().size() == 0)
-        return;
-    const double upper = d->dOverviewUpper();
-    const double span = d->dOverviewSpan();
-    d->m_poTimeLine->vUpdateXAxisScale(upper, upper + span);
-    if (d->red().oLast().x() < upper + span) {
-        d->m_poTimeLine->vEnableNext(false);
-        d->m_bPlotting = true;
-        d->vPaintFromLast();
-    }
-    vRangeFromSelector();
-    d->m_poTimeLine->vEnablePrev(true);
+    d->m_poPager->vNext();
 }
 
 void ColorChart::actionPrev()
 {
-    if (d->red().size() == 0)
-        return;
-    d->m_bPlotting = false;
-    const double lower = d->dOverviewLower();
-    const double span = d->dOverviewSpan();
-    d->m_poTimeLine->vUpdateXAxisScale(lower - span, lower);
-    if (d->red().oFirst().x() >= lower - span)
-        d->m_poTimeLine->vEnablePrev(false);
-    vRangeFromSelector();
-    d->m_poTimeLine->vEnableNext(true);
+    d->m_poPager->vPrev();
 }
 
 void ColorChart::actionFirst()
 {
-    if (d->red().size() == 0)
-        return;
-    d->m_bPlotting = false;
-    const double first = d->red().oFirst().x();
-    const double span = d->dOverviewSpan();
-    d->m_poTimeLine->vUpdateXAxisScale(first, first + span);
-    d->m_poTimeLine->vEnablePrev(false);
-    d->m_poTimeLine->vEnableFirst(false);
-    vRangeFromSelector();
-    d->m_poTimeLine->vEnableNext(true);
+    d->m_poPager->vFirst();
 }
 
 void ColorChart::actionLast()
 {
-    if (d->red().size() == 0)
-        return;
-    const double last = d->red().oLast().x();
-    const double span = d->dOverviewSpan();
-    d->m_poTimeLine->vUpdateXAxisScale(last - span / 2, last + span / 2);
-    d->m_poTimeLine->vEnableNext(false);
-    d->m_bPlotting = true;
-    d->vPaintFromLast();
-    vRangeFromSelector();
-    d->m_poTimeLine->vEnablePrev(true);
+    d->m_poPager->vLast();
 }
 
 void ColorChart::jumpToPlottingArea()
 {
-    ChartTimeLine* timeLine = d->m_poTimeLine;
-    if (d->bNavigationOffWhenEmpty())
-        return;
-    actionLast();
-    const double width = timeLine->s64RightRange() - timeLine->s64LeftRange();
-    const double lower = d->dOverviewLower();
-    const double upper = d->dOverviewUpper();
-    const double last = d->red().oLast().x();
-    double left = last - width / 2;
-    double right = last + width / 2;
-    if (left < lower) {
-        left = lower;
-        right = lower + width;
-        if (right > upper) {
-            left = upper - width;
-            right = upper;
-        }
-    }
-    timeLine->vSetRange(left, right, true);
+    d->m_poPager->vJumpToNewest();
 }
 
 void ColorChart::resetView()

@@ -74,7 +74,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void vRangeFromSelector();
     void vIncrementalDraw(double now);
 
     std::unique_ptr<ColorChartPrivate> d;

@@ -9,6 +9,7 @@
 #include "utils/charts/KPlotMagnifierXAxis.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotRowLayout.h"
+#include "utils/charts/TimelinePager.h"
 #include "utils/charts/ValueMarker.h"
 #include "utils/charts/generic/ChartTextForm.h"
 #include "utils/charts/generic/IndependentTimeLineForm.h"
@@ -109,6 +110,7 @@ public:
     QPushButton* zoomInButton = nullptr;
     QwtPlotDirectPainter* timelinePainter = nullptr;
     QwtPlotDirectPainter* plotPainter = nullptr;
+    std::unique_ptr<TimelinePager> pager;
 
     GenericChartPrivate()
         : timeline(new ChartTimeLine(nullptr))
@@ -123,6 +125,15 @@ GenericChart::GenericChart(int count, QWidget* parent, QMainWindow* dockHost, bo
     : QWidget(parent)
     , d(new GenericChartPrivate)
 {
+    TimelinePager::Hooks hooks;
+    hooks.source = [this] { return d->series[0]; };
+    hooks.apply = [this](double left, double right) { timeLineRangeUpdated(left, right); };
+    hooks.setPlotting = [this](bool on) { d->plotting = on; };
+    hooks.resetDrawn = [this] {
+        for (int k = 0; k < this->count(); ++k)
+            d->drawnFrom[k] = d->series[k]->size() - 1;
+    };
+    d->pager.reset(new TimelinePager(d->timeline, hooks));
     // The chart works on signal 0 from the start: it always has at least one.
     if (count < 1)
         count = 1;
@@ -246,11 +257,6 @@ void GenericChart::vInitMembers()
 bool GenericChart::bValid(int plot) const
 {
     return plot >= 0 && plot < d->plots.size();
-}
-
-double GenericChart::dNewest() const
-{
-    return d->series[0]->size() ? d->series[0]->oLast().x() : 0;
 }
 
 int GenericChart::count() const
@@ -1077,24 +1083,11 @@ void GenericChart::setCustomLabelsFont(const int& plot, QString family, int poin
 
 // ---------------------------------------------------------------- timeline navigation
 
-void GenericChart::vMoveSelector(double left, double right)
-{
-    d->timeline->vSetRange(left, right, true);
-}
-
-void GenericChart::vApplySelectedRange()
-{
-    const double left = d->timeline->s64LeftRange();
-    const double right = d->timeline->s64RightRange();
-    timeLineRangeUpdated(left, right);
-}
-
 void GenericChart::timeLineRangeUpdated(const double& left, const double& right)
 {
     const double l = left;
     const double r = right;
-    const double newest = dNewest();
-    d->following = (l <= newest && newest <= r) || newest < l;
+    d->following = d->pager->bFollows(r);
     for (Plot* plot : d->plots) {
         if (plot->checkIndependentPlot())
             continue;
@@ -1109,116 +1102,32 @@ void GenericChart::timeLineRangeUpdated(const double& left, const double& right)
 
 void GenericChart::timeLineScaleUpdated()
 {
-    ChartTimeLine* timeline = d->timeline;
-    const ValueOverTime* s0 = d->series[0];
-    if (s0->size() == 0) {
-        timeline->vEnableFirst(false);
-        timeline->vEnablePrev(false);
-        timeline->vEnableNext(false);
-        timeline->vEnableLast(false);
-        return;
-    }
-    const QwtScaleDiv& x = timeline->poPlot().axisScaleDiv(QwtPlot::xBottom);
-    const double first = s0->oFirst().x();
-    const double newest = s0->oLast().x();
-    const bool before = x.lowerBound() >= first;
-    const bool after = x.upperBound() <= newest;
-    timeline->vEnablePrev(before);
-    timeline->vEnableFirst(before);
-    timeline->vEnableNext(after);
-    timeline->vEnableLast(after);
-    d->plotting = x.upperBound() > newest;
+    d->pager->vUpdateButtons();
 }
 
 void GenericChart::actionNext()
 {
-    ChartTimeLine* timeline = d->timeline;
-    const QwtScaleDiv x = timeline->poPlot().axisScaleDiv(QwtPlot::xBottom);
-    const double width = x.upperBound() - x.lowerBound();
-    timeline->vUpdateXAxisScale(x.upperBound(), x.upperBound() + width);
-    if (dNewest() < x.upperBound() + width) {
-        timeline->vEnableNext(false);
-        d->plotting = true;
-        for (int k = 0; k < count(); ++k)
-            d->drawnFrom[k] = d->series[k]->size() - 1;
-    }
-    vApplySelectedRange();
-    timeline->vEnablePrev(true);
+    d->pager->vNext();
 }
 
 void GenericChart::actionPrev()
 {
-    if (d->series[0]->size() == 0)
-        return;
-    ChartTimeLine* timeline = d->timeline;
-    d->plotting = false;
-    const QwtScaleDiv x = timeline->poPlot().axisScaleDiv(QwtPlot::xBottom);
-    const double width = x.upperBound() - x.lowerBound();
-    const double lower = x.lowerBound() - width;
-    timeline->vUpdateXAxisScale(lower, x.lowerBound());
-    if (d->series[0]->oFirst().x() >= lower)
-        timeline->vEnablePrev(false);
-    vApplySelectedRange();
-    timeline->vEnableNext(true);
+    d->pager->vPrev();
 }
 
 void GenericChart::actionFirst()
 {
-    if (d->series[0]->size() == 0)
-        return;
-    ChartTimeLine* timeline = d->timeline;
-    d->plotting = false;
-    const QwtScaleDiv x = timeline->poPlot().axisScaleDiv(QwtPlot::xBottom);
-    const double width = x.upperBound() - x.lowerBound();
-    const double first = d->series[0]->oFirst().x();
-    timeline->vUpdateXAxisScale(first, first + width);
-    timeline->vEnablePrev(false);
-    timeline->vEnableFirst(false);
-    vApplySelectedRange();
-    timeline->vEnableNext(true);
+    d->pager->vFirst();
 }
 
 void GenericChart::actionLast()
 {
-    ChartTimeLine* timeline = d->timeline;
-    const QwtScaleDiv x = timeline->poPlot().axisScaleDiv(QwtPlot::xBottom);
-    const double width = x.upperBound() - x.lowerBound();
-    const double newest = dNewest();
-    timeline->vUpdateXAxisScale(newest - width / 2, newest + width / 2);
-    timeline->vEnableNext(false);
-    d->plotting = true;
-    for (int k = 0; k < count(); ++k)
-        d->drawnFrom[k] = d->series[k]->size() - 1;
-    vApplySelectedRange();
-    timeline->vEnablePrev(true);
+    d->pager->vLast();
 }
 
 void GenericChart::jumpToPlottingArea()
 {
-    actionLast();
-    ChartTimeLine* timeline = d->timeline;
-    const double w = timeline->s64RightRange() - timeline->s64LeftRange();
-    const QwtScaleDiv x = timeline->poPlot().axisScaleDiv(QwtPlot::xBottom);
-    const double newest = dNewest();
-    double a = newest - w / 2;
-    double b;
-    if (x.lowerBound() > a) {
-        a = x.lowerBound();
-        b = x.lowerBound() + w;
-    } else {
-        b = newest + w / 2;
-    }
-    if (b > x.upperBound()) {
-        a = x.upperBound() - w;
-        b = x.upperBound();
-    }
-    vMoveSelector(a, b);
-    if (d->series[0]->size() == 0) {
-        timeline->vEnableFirst(false);
-        timeline->vEnablePrev(false);
-        timeline->vEnableLast(false);
-        timeline->vEnableNext(false);
-    }
+    d->pager->vJumpToNewest();
     d->timelineReplots = 0;
 }
 
@@ -1229,7 +1138,7 @@ void GenericChart::resetView()
     const double now = dNow();
     const double selected = d->rangeRight - d->rangeLeft;
     timeline->vUpdateXAxisScale(now, now + (x.upperBound() - x.lowerBound()));
-    vMoveSelector(now, now + selected);
+    d->pager->vSelect(now, now + selected);
     timeline->poPlot().replot();
     timeline->redraw();
 }
@@ -1262,18 +1171,13 @@ void GenericChart::SetXTimeline(const QRectF& rect)
         emit independentPlotZoomed(index);
         return;
     }
-    vMoveSelector(rect.x(), rect.x() + rect.width());
-    if (d->series[0]->size() == 0) {
-        d->timeline->vEnableFirst(false);
-        d->timeline->vEnablePrev(false);
-        d->timeline->vEnableLast(false);
-        d->timeline->vEnableNext(false);
-    }
+    d->pager->vSelect(rect.x(), rect.x() + rect.width());
+    d->pager->vDisableButtonsWhenEmpty();
 }
 
 void GenericChart::zoomRectangleSet()
 {
-    vApplySelectedRange();
+    d->pager->vApplySelection();
     emit vZoomRectangle(0);
 }
 
@@ -1300,7 +1204,7 @@ void GenericChart::setRangeScale(const double& left, const double& right)
 
 void GenericChart::setRangeSelectorMargins(const double& left, const double& right)
 {
-    vMoveSelector(left, right);
+    d->pager->vSelect(left, right);
 }
 
 void GenericChart::setTimelineScale(const double& low, const double& high)

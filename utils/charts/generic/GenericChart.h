@@ -236,11 +236,8 @@ private:
     void vUpdateValueMarker(int plot, const double& data, const double& data1);
     void vAppend(int plot, const double& data, bool update, const double& data1, const double& dataExtra,
                  double timeValue, bool bMarkers);
-    void vApplySelectedRange();
-    void vMoveSelector(double left, double right);
     bool bValid(int plot) const;
     double dAxisBound(int plot, int axis, bool upper) const;
-    double dNewest() const;
 
     GenericChartPrivate* d;
     QTimer m_oRedrawPause;

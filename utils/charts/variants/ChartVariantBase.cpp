@@ -11,6 +11,7 @@
 #include "utils/charts/PlotRowLayout.h"
 #include "utils/charts/RangeSelector.h"
 #include "utils/charts/TimeScaleDraw.h"
+#include "utils/charts/TimelinePager.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -55,6 +56,12 @@ ChartVariantBase::ChartVariantBase(QWidget* parent, QMainWindow* dockHost, Chart
     m_oDelayTimer.setInterval(500);
     m_oDelayTimer.setSingleShot(true);
     connect(&m_oDelayTimer, &QTimer::timeout, this, &ChartVariantBase::sendDelayValue);
+    TimelinePager::Hooks hooks;
+    hooks.source = [this] { return poTimeSource(); };
+    hooks.apply = [this](double left, double right) { timeLineRangeUpdated(left, right); };
+    hooks.setPlotting = [this](bool on) { m_bFollowLive = on; };
+    hooks.resetDrawn = [this] { vResetDrawnCounts(); };
+    m_poPager.reset(new TimelinePager(m_poTimeLine, hooks));
 }
 
 ChartVariantBase::~ChartVariantBase()
@@ -142,18 +149,6 @@ int ChartVariantBase::nPlotIndexOf(QObject* sender) const
         if (m_oPlots.at(i) == sender)
             return i;
     return -1;
-}
-
-double ChartVariantBase::dFirstTime() const
-{
-    const ValueOverTime* source = poTimeSource();
-    return source && source->size() > 0 ? source->oFirst().x() : 0;
-}
-
-double ChartVariantBase::dLastTime() const
-{
-    const ValueOverTime* source = poTimeSource();
-    return source && source->size() > 0 ? source->oLast().x() : 0;
 }
 
 double ChartVariantBase::getLastXAxisValue(const int& plot) const
@@ -772,19 +767,6 @@ void ChartVariantBase::vSetTimelineX(double left, double right)
     m_poTimeLine->vUpdateXAxisScale(left, right);
 }
 
-void ChartVariantBase::vApplySelector()
-{
-    timeLineRangeUpdated(m_poTimeLine->s64LeftRange(), m_poTimeLine->s64RightRange());
-}
-
-void ChartVariantBase::vDisableAllButtons()
-{
-    m_poTimeLine->vEnableFirst(false);
-    m_poTimeLine->vEnablePrev(false);
-    m_poTimeLine->vEnableNext(false);
-    m_poTimeLine->vEnableLast(false);
-}
-
 void ChartVariantBase::vConnectTimeLine()
 {
     connect(m_poTimeLine, &ChartTimeLineBase::vRangeChanged, this, &ChartVariantBase::timeLineRangeUpdated);
@@ -807,7 +789,7 @@ void ChartVariantBase::vDrawSeries(QwtPlotSeriesItem* item, int from, int to)
 
 void ChartVariantBase::timeLineRangeUpdated(const double& left, const double& right)
 {
-    m_bLiveView = dLastTime() <= right;
+    m_bLiveView = m_poPager->bFollows(right);
     const int width = int(right - left);
     for (Plot* plot : m_oPlots) {
         if (plot->checkIndependentPlot())
@@ -826,85 +808,32 @@ void ChartVariantBase::timeLineRangeUpdated(const double& left, const double& ri
 
 void ChartVariantBase::timeLineScaleUpdated()
 {
-    const ValueOverTime* source = poTimeSource();
-    if (!source || source->size() == 0) {
-        vDisableAllButtons();
-        return;
-    }
-    const QwtScaleDiv& div = m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom);
-    const bool before = dFirstTime() <= div.lowerBound();
-    m_poTimeLine->vEnablePrev(before);
-    m_poTimeLine->vEnableFirst(before);
-    const bool atEnd = div.upperBound() > dLastTime();
-    m_poTimeLine->vEnableNext(!atEnd);
-    m_poTimeLine->vEnableLast(!atEnd);
-    m_bFollowLive = atEnd;
+    m_poPager->vUpdateButtons();
 }
 
 void ChartVariantBase::actionNext()
 {
-    const QwtScaleDiv div = m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom);
-    const double u = div.upperBound();
-    const double w = div.range();
-    vSetTimelineX(u, u + w);
-    if (dLastTime() < u + w) {
-        m_poTimeLine->vEnableNext(false);
-        m_bFollowLive = true;
-        vResetDrawnCounts();
-    }
-    vApplySelector();
-    m_poTimeLine->vEnablePrev(true);
+    m_poPager->vNext();
 }
 
 void ChartVariantBase::actionPrev()
 {
-    m_bFollowLive = false;
-    const QwtScaleDiv div = m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom);
-    const double l = div.lowerBound();
-    const double w = div.range();
-    vSetTimelineX(l - w, l);
-    m_bFollowLive = false;
-    if (dFirstTime() >= l - w)
-        m_poTimeLine->vEnablePrev(false);
-    vApplySelector();
-    m_poTimeLine->vEnableNext(true);
-    if (bEnableLastWithNext())
-        m_poTimeLine->vEnableLast(true);
+    m_poPager->vPrev();
 }
 
 void ChartVariantBase::actionFirst()
 {
-    m_bFollowLive = false;
-    const double w = m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom).range();
-    const double f = dFirstTime();
-    vSetTimelineX(f, f + w);
-    m_bFollowLive = false;
-    m_poTimeLine->vEnablePrev(false);
-    m_poTimeLine->vEnableFirst(false);
-    vApplySelector();
-    m_poTimeLine->vEnableNext(true);
-    if (bEnableLastWithNext())
-        m_poTimeLine->vEnableLast(true);
+    m_poPager->vFirst();
 }
 
 void ChartVariantBase::actionLast()
 {
-    const double w = m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom).range();
-    const ValueOverTime* source = poTimeSource();
-    if (source) {
-        const double t = dLastTime();
-        vSetTimelineX(t - w / 2, t + w / 2);
-    }
-    m_poTimeLine->vEnableNext(false);
-    m_bFollowLive = true;
-    vResetDrawnCounts();
-    vApplySelector();
-    m_poTimeLine->vEnablePrev(true);
+    m_poPager->vLast();
 }
 
 void ChartVariantBase::zoomRectangleSet()
 {
-    vApplySelector();
+    m_poPager->vApplySelection();
 }
 
 void ChartVariantBase::resetView()
@@ -931,10 +860,8 @@ void ChartVariantBase::SetXTimeline(const QRectF& rect)
         emit independentPlotZoomed(index);
         return;
     }
-    m_poTimeLine->vSetRange(rect.x(), rect.x() + rect.width(), true);
-    const ValueOverTime* source = poTimeSource();
-    if (!source || source->size() == 0)
-        vDisableAllButtons();
+    m_poPager->vSelect(rect.x(), rect.x() + rect.width());
+    m_poPager->vDisableButtonsWhenEmpty();
 }
 
 void ChartVariantBase::axisChanged()
@@ -1101,23 +1028,6 @@ bool ChartVariantBase::bReadAndLoad(const std::string& text, char separator, int
                 vLoadSeries(k, *series.at(k));
     qDeleteAll(series);
     return read;
-}
-
-void ChartVariantBase::vCentreSelector(ChartTimeLineBase* timeLine, double t)
-{
-    const double w = timeLine->s64RightRange() - timeLine->s64LeftRange();
-    const QwtScaleDiv div = timeLine->poPlot().axisScaleDiv(QwtPlot::xBottom);
-    double left = t - w / 2;
-    double right = t + w / 2;
-    if (left < div.lowerBound()) {
-        left = div.lowerBound();
-        right = left + w;
-    }
-    if (right > div.upperBound()) {
-        right = div.upperBound();
-        left = right - w;
-    }
-    timeLine->vSetRange(left, right, true);
 }
 
 bool ChartVariantBase::bReadRecords(const std::string& text, char separator, int nSeries, bool checkCount,

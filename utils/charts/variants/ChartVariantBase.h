@@ -2,6 +2,7 @@
 
 #include "utils/UtilsGlobal.h"
 #include "utils/charts/ChartHistory.h"
+#include "utils/charts/TimelinePager.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class QComboBox;
@@ -50,10 +52,6 @@ public:
     // "No value": a sample of a producer without a value, and what the text forms write and read
     // in place of a number they cannot hold.
     static constexpr double noValue = -10000;
-
-    // Moves a timeline's selector, keeping its width, so that time t is in its middle and the
-    // selector stays inside the timeline's x range.
-    static void vCentreSelector(ChartTimeLineBase* timeLine, double t);
 
     int count() const { return m_oPlots.size(); }
     QwtPlot* poPlot(const int& plot) const;
@@ -216,20 +214,14 @@ protected:
     virtual void vBoxesRelayout() = 0;
     // A chart's own hook after a page step or selector change; the profile chart emits a resize.
     virtual void vAfterAxisChanged() {}
-    // Which of the timeline buttons actionFirst/actionPrev enable besides Next.
-    virtual bool bEnableLastWithNext() const { return false; }
 
     bool validPlot(int plot) const { return plot >= 0 && plot < m_oPlots.size(); }
     bool validCurve(int curve) const { return curve >= 0 && curve < m_oData.size(); }
-    double dFirstTime() const;
-    double dLastTime() const;
     static double dNow();
     int nPlotIndexOf(QObject* sender) const;
 
     Plot* poNewPlot(int minimumHeight, int minimumWidth);
-    void vApplySelector();
     void vSetTimelineX(double left, double right);
-    void vDisableAllButtons();
     // Loads a profile or series into curve `curve` and pages the timeline to its end.
     void vLoadSeries(int curve, const ValueOverTime& series);
 
@@ -259,6 +251,7 @@ protected:
     QList<QScrollArea*> m_oRowAreas;
     QList<CurveFactory*> m_oCurveFactories;
     ChartTimeLineBase* m_poTimeLine = nullptr;
+    std::unique_ptr<TimelinePager> m_poPager;
     QList<ValueOverTime*> m_oData;
     QList<ValueOverTime*> m_oCustomData;
     QList<QVBoxLayout*> m_oPlotLayouts;

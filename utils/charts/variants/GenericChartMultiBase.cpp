@@ -412,12 +412,7 @@ void GenericChartMultiBase::dataUpdated()
 
 void GenericChartMultiBase::jumpToPlottingArea()
 {
-    actionLast();
-    const ValueOverTime* first = poTimeSource();
-    if (first && first->size() > 0)
-        vCentreSelector(m_poTimeLine, first->oLast().x());
-    else
-        vDisableAllButtons();
+    m_poPager->vJumpToNewest();
     m_nFullReplots = 0;
 }
 

@@ -315,7 +315,7 @@ void GenericChartNoTime::dataUpdated()
     const QwtScaleDiv div = m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom);
     const double u = div.upperBound();
     const double w = div.range();
-    const double t = dLastTime();
+    const double t = m_poPager->dNewest();
     if (m_bLiveView && t > m_dRangeRight) {
         qDebug() << m_dRangeRight << t;
         const double right = t + (m_dRangeRight - m_dRangeLeft);

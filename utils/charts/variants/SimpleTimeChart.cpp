@@ -9,6 +9,7 @@
 #include "utils/charts/PlotMarker.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/RangeSelector.h"
+#include "utils/charts/TimelinePager.h"
 #include "utils/charts/ValueMarker.h"
 #include "utils/charts/variants/ChartVariantBase.h"
 
@@ -22,6 +23,8 @@
 #include <qwt_plot_directpainter.h>
 #include <qwt_scale_div.h>
 #include <qwt_text.h>
+
+#include <memory>
 
 namespace Utils {
 
@@ -54,6 +57,7 @@ public:
     CustomCurve* m_poCurve = nullptr;
     bool m_bEnabled = false;
     int m_nRangeWidth = 0;
+    std::unique_ptr<TimelinePager> m_poPager;
 
     int count() const { return m_poData->size(); }
     double first() const { return count() > 0 ? m_poData->oFirst().x() : 0; }
@@ -83,6 +87,16 @@ SimpleTimeChart::SimpleTimeChart(QWidget* parent)
     layout->addWidget(d->m_poTimeLine);
 
     ChartTimeLine* timeLine = d->m_poTimeLine;
+    TimelinePager::Hooks hooks;
+    hooks.source = [this] { return d->m_poData; };
+    hooks.apply = [this](double left, double right) { vRangeScaleUpdated(left, right); };
+    hooks.setPlotting = [this](bool on) { d->m_bFollowLive = on; };
+    hooks.resetDrawn = [this] { d->resetDrawn(); };
+    // Paging back also re-enables Last, and reaching the start disables First with Previous.
+    TimelinePager::Options options;
+    options.lastWithNext = true;
+    options.firstWithPrev = true;
+    d->m_poPager.reset(new TimelinePager(timeLine, hooks, options));
     Plot* plot = d->m_poPlot;
     connect(timeLine, &ChartTimeLine::vRangeChanged, this, &SimpleTimeChart::vRangeScaleUpdated);
     connect(timeLine, &ChartTimeLine::vScaleUpdated, this, &SimpleTimeChart::vTimelineScaleUpdated);
@@ -313,7 +327,7 @@ void SimpleTimeChart::vSetData(const ValueOverTime& data)
         d->resetDrawn();
         if (t - d->first() > 60000)
             d->m_poTimeLine->vEnablePrev(true);
-        vApplySelector();
+        d->m_poPager->vApplySelection();
     }
     QGuiApplication::restoreOverrideCursor();
 }
@@ -571,14 +585,9 @@ void SimpleTimeChart::zoomReset()
 
 // ---- range and navigation -------------------------------------------------------------------
 
-void SimpleTimeChart::vApplySelector()
-{
-    vRangeScaleUpdated(d->m_poTimeLine->s64LeftRange(), d->m_poTimeLine->s64RightRange());
-}
-
 void SimpleTimeChart::vRangeScaleUpdated(const double& left, const double& right)
 {
-    d->m_bLiveView = d->last() <= right;
+    d->m_bLiveView = d->m_poPager->bFollows(right);
     const QRectF r = d->m_poPlot->zoomReset(left);
     d->m_poPlot->setAxisScale(QwtPlot::xBottom, left, right);
     d->m_poPlot->setZoomBase();
@@ -596,22 +605,7 @@ void SimpleTimeChart::vRangeScaleUpdated(const double& left, const double& right
 
 void SimpleTimeChart::vTimelineScaleUpdated()
 {
-    ChartTimeLine* timeLine = d->m_poTimeLine;
-    if (d->count() == 0) {
-        timeLine->vEnableFirst(false);
-        timeLine->vEnablePrev(false);
-        timeLine->vEnableLast(false);
-        timeLine->vEnableNext(false);
-        return;
-    }
-    const QwtScaleDiv div = d->timelineDiv();
-    const bool older = d->first() <= div.lowerBound();
-    timeLine->vEnableFirst(older);
-    timeLine->vEnablePrev(older);
-    const bool atEnd = div.upperBound() > d->last();
-    timeLine->vEnableNext(!atEnd);
-    timeLine->vEnableLast(!atEnd);
-    d->m_bFollowLive = atEnd;
+    d->m_poPager->vUpdateButtons();
 }
 
 void SimpleTimeChart::vMagnifierUpdated()
@@ -622,82 +616,37 @@ void SimpleTimeChart::vMagnifierUpdated()
 
 void SimpleTimeChart::vActionNext()
 {
-    const QwtScaleDiv div = d->timelineDiv();
-    const double u = div.upperBound();
-    const double w = div.range();
-    d->m_poTimeLine->vUpdateXAxisScale(u, u + w);
-    if (d->last() < u + w) {
-        d->m_poTimeLine->vEnableNext(false);
-        d->m_bFollowLive = true;
-        d->resetDrawn();
-    }
-    vApplySelector();
-    d->m_poTimeLine->vEnablePrev(true);
+    d->m_poPager->vNext();
 }
 
 void SimpleTimeChart::vActionPrev()
 {
-    d->m_bFollowLive = false;
-    const QwtScaleDiv div = d->timelineDiv();
-    const double l = div.lowerBound();
-    const double w = div.range();
-    d->m_poTimeLine->vUpdateXAxisScale(l - w, l);
-    d->m_bFollowLive = false;
-    if (d->first() >= l - w) {
-        d->m_poTimeLine->vEnablePrev(false);
-        d->m_poTimeLine->vEnableFirst(false);
-    }
-    vApplySelector();
-    d->m_poTimeLine->vEnableNext(true);
-    d->m_poTimeLine->vEnableLast(true);
+    d->m_poPager->vPrev();
 }
 
 void SimpleTimeChart::actionFirst()
 {
-    d->m_bFollowLive = false;
-    const double w = d->timelineDiv().range();
-    const double f = d->first();
-    d->m_poTimeLine->vUpdateXAxisScale(f, f + w);
-    d->m_bFollowLive = false;
-    d->m_poTimeLine->vEnablePrev(false);
-    d->m_poTimeLine->vEnableFirst(false);
-    vApplySelector();
-    d->m_poTimeLine->vEnableNext(true);
-    d->m_poTimeLine->vEnableLast(true);
+    d->m_poPager->vFirst();
 }
 
 void SimpleTimeChart::actionLast()
 {
-    const double w = d->timelineDiv().range();
-    const double t = d->last();
-    d->m_poTimeLine->vUpdateXAxisScale(t - w / 2, t + w / 2);
-    d->m_poTimeLine->vEnableNext(false);
-    d->m_bFollowLive = true;
-    d->resetDrawn();
-    vApplySelector();
-    d->m_poTimeLine->vEnablePrev(true);
+    d->m_poPager->vLast();
 }
 
 void SimpleTimeChart::jumpToPlottingArea()
 {
-    actionLast();
-    Charts::ChartVariantBase::vCentreSelector(d->m_poTimeLine, d->last());
-    if (d->count() == 0) {
-        d->m_poTimeLine->vEnableFirst(false);
-        d->m_poTimeLine->vEnablePrev(false);
-        d->m_poTimeLine->vEnableLast(false);
-        d->m_poTimeLine->vEnableNext(false);
-    }
+    d->m_poPager->vJumpToNewest();
 }
 
 void SimpleTimeChart::zoomRectangleSet()
 {
-    vApplySelector();
+    d->m_poPager->vApplySelection();
 }
 
 void SimpleTimeChart::SetXTimeline(const QRectF& rect)
 {
-    d->m_poTimeLine->vSetRange(rect.x(), rect.x() + rect.width(), true);
+    d->m_poPager->vSelect(rect.x(), rect.x() + rect.width());
 }
 
 void SimpleTimeChart::axisChanged()

@@ -116,7 +116,6 @@ protected:
 
 private:
     void vInitSettings();
-    void vApplySelector();
     void vRefreshMarkers();
 
     bool m_bResizeDelay = false;
