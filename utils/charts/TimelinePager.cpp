@@ -73,6 +73,12 @@ void TimelinePager::vSelect(double left, double right)
     m_poTimeLine->vSetRange(left, right, true);
 }
 
+void TimelinePager::vResetTo(double now, double selection)
+{
+    m_poTimeLine->vUpdateXAxisScale(now, now + (dUpper() - dLower()));
+    vSelect(now, now + selection);
+}
+
 void TimelinePager::vDisableButtons()
 {
     m_poTimeLine->vEnableFirst(false);

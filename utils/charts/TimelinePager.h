@@ -54,6 +54,9 @@ public:
     // Last page, then the selector centred on the newest sample, kept inside the navigator.
     void vJumpToNewest();
 
+    // Navigator on [now, now + its width], the selector on [now, now + selection], reported.
+    void vResetTo(double now, double selection);
+
     // Applies the range under the selector to the plots.
     void vApplySelection();
     // Moves the selector to [left, right] and reports it.

@@ -5,6 +5,7 @@
 #include "utils/charts/ValueOverTime.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <qwt_plot.h>
@@ -125,6 +126,8 @@ private slots:
     void jumpCentresOnTheNewest();
     void followsWhenTheNewestIsInView_data();
     void followsWhenTheNewestIsInView();
+    void resetKeepsTheNavigatorWidth_data();
+    void resetKeepsTheNavigatorWidth();
 };
 
 void TestTimelinePager::buttonsFollowTheRange_data()
@@ -328,6 +331,40 @@ void TestTimelinePager::followsWhenTheNewestIsInView()
 
     Rig rig(times, 0);
     QCOMPARE(rig.pager->bFollows(base + right), follows);
+}
+
+void TestTimelinePager::resetKeepsTheNavigatorWidth_data()
+{
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    QTest::addColumn<double>("now");
+    QTest::addColumn<double>("selection");
+
+    QTest::newRow("one minute, ten seconds selected") << 0.0 << 60000.0 << 500000.0 << 10000.0;
+    QTest::newRow("ten minutes, whole width selected") << 100000.0 << 700000.0 << 50000.0 << 600000.0;
+    QTest::newRow("back in time") << 300000.0 << 360000.0 << 0.0 << 30000.0;
+}
+
+void TestTimelinePager::resetKeepsTheNavigatorWidth()
+{
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    QFETCH(double, now);
+    QFETCH(double, selection);
+
+    Rig rig(history, 0);
+    rig.vStartAt(lower, upper);
+    QSignalSpy reported(rig.timeline.get(), &ChartTimeLine::vRangeChanged);
+    rig.pager->vResetTo(base + now, selection);
+    QCOMPARE(rig.dLower(), now);
+    QCOMPARE(rig.dUpper(), now + (upper - lower));
+    const double pixel = rig.dPixel();
+    QVERIFY(std::fabs(rig.timeline->s64LeftRange() - base - now) <= 2 * pixel);
+    QVERIFY(std::fabs(rig.timeline->s64RightRange() - rig.timeline->s64LeftRange() - selection) <= 2 * pixel);
+    // The new selection is reported, so the chart shows it.
+    QVERIFY(!reported.isEmpty());
+    QVERIFY(std::fabs(reported.last().at(0).toDouble() - (base + now)) <= 2 * pixel);
+    QVERIFY(std::fabs(reported.last().at(1).toDouble() - (base + now + selection)) <= 2 * pixel);
 }
 
 QTEST_MAIN(TestTimelinePager)

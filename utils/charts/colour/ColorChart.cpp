@@ -454,11 +454,7 @@ void ColorChart::jumpToPlottingArea()
 
 void ColorChart::resetView()
 {
-    const double span = d->dOverviewSpan();
-    const double now = dNow();
-    const double width = d->m_dRight - d->m_dLeft;
-    d->m_poTimeLine->vUpdateXAxisScale(now, now + span);
-    d->m_poTimeLine->vSetRange(now, now + width, true);
+    d->m_poPager->vResetTo(dNow(), d->m_dRight - d->m_dLeft);
     d->m_poTimeLine->redraw();
 }
 

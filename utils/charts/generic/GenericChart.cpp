@@ -1134,11 +1134,7 @@ void GenericChart::jumpToPlottingArea()
 void GenericChart::resetView()
 {
     ChartTimeLine* timeline = d->timeline;
-    const QwtScaleDiv x = timeline->poPlot().axisScaleDiv(QwtPlot::xBottom);
-    const double now = dNow();
-    const double selected = d->rangeRight - d->rangeLeft;
-    timeline->vUpdateXAxisScale(now, now + (x.upperBound() - x.lowerBound()));
-    d->pager->vSelect(now, now + selected);
+    d->pager->vResetTo(dNow(), d->rangeRight - d->rangeLeft);
     timeline->poPlot().replot();
     timeline->redraw();
 }

@@ -838,10 +838,7 @@ void ChartVariantBase::zoomRectangleSet()
 
 void ChartVariantBase::resetView()
 {
-    const double now = dNow();
-    const double w = m_poTimeLine->poPlot().axisScaleDiv(QwtPlot::xBottom).range();
-    vSetTimelineX(now, now + w);
-    m_poTimeLine->vSetRange(now, now + (m_dRangeRight - m_dRangeLeft), true);
+    m_poPager->vResetTo(dNow(), m_dRangeRight - m_dRangeLeft);
     m_poTimeLine->poPlot().replot();
     m_poTimeLine->update();
     m_poTimeLine->poRangeSelector()->update();
