@@ -5,9 +5,9 @@
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputByte.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
-#include "plugins/IoLinkEskarfamily/EskarProgressDialog.h"
 #include "plugins/IoLinkEskarfamily/EskarServiceFrames.h"
 #include "plugins/IoLinkEskarfamily/EskarSettingsFile.h"
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
@@ -471,6 +471,10 @@ bool SensorWindow::bWriteAllToSensor()
     vReadIdentification();
     m_bApplyDependencies = false;
     writeAllSettings();
+    if (!isOnline()) {
+        m_bApplyDependencies = true;
+        return false;  // the sensor was lost while the tree was written: the window is offline
+    }
     if (Utils::ThresholdWindowWidgetUniversal* signal = poThresholdWidget(1))
         signal->setReadOnly(false);
     slotCurrentOutputChanged(0);
@@ -553,27 +557,26 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
 
 bool SensorWindow::bReadAllParameters()
 {
+    BulkScope bulk(this);
     QuerySuspension suspension(this);
     const bool readStrings = m_bReadStrings;
     m_bReadStrings = false;
     vSetCoupledRanges();
-    const QStringList ids = addressMap().keys();
-    for (int i = 0; i < ids.size(); ++i) {
+    const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(addressMap().keys(), [this](const QString& id) {
         Utils::Platform::Pause::sleep(ReadAllPauseMs);
-        // A read and the connection check after it both unanswered: the sensor is gone.
-        if (!bReadParameter(ids.at(i), false) && m_bLastReadMissed && isOnline()
-            && !oExchange().bCheckConnection()) {
-            m_bReadStrings = readStrings;
-            vSensorLost(tr("The sensor stopped answering while its parameters were read: %1 of %2 parameters "
-                           "were not read. Please make sure it is properly connected.")
-                            .arg(ids.size() - i)
-                            .arg(ids.size()));
-            return false;
-        }
-        if (!poChannel())
-            return false;
+        if (bReadParameter(id, false))
+            return IoLinkBulkRun::Step::Done;
+        return m_bLastReadMissed ? IoLinkBulkRun::Step::Unanswered : IoLinkBulkRun::Step::Failed;
+    });
+    if (outcome.eEnd == IoLinkBulkRun::End::Lost || outcome.eEnd == IoLinkBulkRun::End::Aborted) {
+        m_bReadStrings = readStrings;
+        m_oRetryList.clear();
+        if (outcome.eEnd == IoLinkBulkRun::End::Lost)
+            vSensorLost(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Read, outcome));
+        return false;
     }
-    const QStringList retries = m_oRetryList;
+    // A cancelled read skips its retries; the model's limits still apply.
+    const QStringList retries = outcome.bCompleted() ? m_oRetryList : QStringList();
     m_oRetryList.clear();
     for (int i = retries.size() - 1; i >= 0 && poChannel(); --i) {
         bReadParameter(retries.at(i), false);
@@ -602,7 +605,24 @@ bool SensorWindow::bReadAllParameters()
     if (m_oOptions.bAnalogOutput)
         vUpdateAnalogPoints();
     m_bReadStrings = readStrings;
+    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
+        vReportCancelled(IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Read, outcome));
     return true;
+}
+
+IoLinkBulkRun SensorWindow::oBulkRun()
+{
+    IoLinkBulkRun::Hooks hooks;
+    hooks.fCheckConnection = [this]() { return !isOnline() || oExchange().bCheckConnection(); };
+    hooks.fCancelled = [this]() { return m_poProgressDialog && m_poProgressDialog->bCancelled(); };
+    hooks.fGoOn = [this]() { return poChannel() != nullptr; };
+    return IoLinkBulkRun(hooks);
+}
+
+void SensorWindow::vReportCancelled(const QString& text)
+{
+    vShowDataFrameSenderUi(false);
+    Utils::Prompt::information(this, windowTitle(), text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -905,7 +925,7 @@ void SensorWindow::sendDelayValue()
     }
     QuerySuspension suspension(this);
     for (const auto& change : changes) {
-        vWriteParameter(change.first, change.second);
+        eWriteParameter(change.first, change.second);
         vApplyWriteRules(change.first);
         if (!poChannel())
             return;
@@ -920,20 +940,22 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
     return result.bSend;
 }
 
-void SensorWindow::vWriteParameter(QtProperty* property, const QVariant& value)
+IoLinkParameters::Outcome SensorWindow::eWriteParameter(QtProperty* property, const QVariant& value)
 {
     vApplyConversion(property, value);
     if (!isOnline())
-        return;
+        return IoLinkParameters::Outcome::NotWritable;
     IoLinkExchange exchange = oExchange();
-    if (m_oParameters.eWrite(exchange, property, value) == IoLinkParameters::Outcome::NotWritable)
-        return;
+    const IoLinkParameters::Outcome outcome = m_oParameters.eWrite(exchange, property, value);
+    if (outcome == IoLinkParameters::Outcome::NotWritable || outcome == IoLinkParameters::Outcome::Unanswered)
+        return outcome;
     // A write (an edit or a dragged mark) restarts the query countdown.
     m_oSchedule.vSetSelector(EskarQuerySchedule::InitialSelector);
     qint64 number = 0;
     bDeviceNumber(property, value, &number, nullptr);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     vTeachFollowUp(property->propertyId(), number);
+    return outcome;
 }
 
 void SensorWindow::resetIndependentPlotSlot(int chart)
@@ -1476,9 +1498,11 @@ void SensorWindow::writeAllSettings()
         m_poUi->actionWritePermanent->setChecked(true);
 
     const bool online = isOnline();
+    BulkScope bulk(this);
     QuerySuspension suspension(this);
     const bool collecting = m_bCollectWriteProblems;
     m_bCollectWriteProblems = true;
+    QStringList ids;
     for (const QString& id : addressMap().keys()) {
         QtProperty* property = poFindSubProperty(d->poRootProperty, id.toStdString());
         // Never the sensor's own values, never a parameter without a complete address.
@@ -1489,24 +1513,40 @@ void SensorWindow::writeAllSettings()
             continue;
         const EskarWriteConversion::Kind kind = eWriteKind(property);
         // Texts other than the tags and buttons carry no value to write.
-        if (kind == EskarWriteConversion::Kind::String) {
-            if (EskarServiceFrames::bIsTag(id))
-                bWriteTag(property, PropertyAccess(this).oValue(property).toString());
-            continue;
-        }
-        if (kind == EskarWriteConversion::Kind::Button
+        if ((kind == EskarWriteConversion::Kind::String && !EskarServiceFrames::bIsTag(id))
+            || kind == EskarWriteConversion::Kind::Button
             || (id == QLatin1String("Bluetooth") && !m_oOptions.bBluetooth))
             continue;
-        d->poCurrentProperty = property;
-        d->oCurrentValue = PropertyAccess(this).oValue(property);
-        vWriteParameter(property, d->oCurrentValue);
-        if (!online)
-            continue;
-        Utils::Platform::Pause::sleep(WriteAllPauseMs);
-        if (!poChannel())
-            break;
+        ids << id;
     }
+    // Offline the values only go through their conversions, all of them.
+    const IoLinkBulkRun run = online ? oBulkRun() : IoLinkBulkRun(IoLinkBulkRun::Hooks());
+    const IoLinkBulkRun::Outcome outcome = run.oRun(ids, [&](const QString& id) {
+        QtProperty* property = poFindSubProperty(d->poRootProperty, id.toStdString());
+        IoLinkParameters::Outcome written;
+        if (eWriteKind(property) == EskarWriteConversion::Kind::String) {
+            written = eWriteTag(property, PropertyAccess(this).oValue(property).toString());
+        } else {
+            d->poCurrentProperty = property;
+            d->oCurrentValue = PropertyAccess(this).oValue(property);
+            written = eWriteParameter(property, d->oCurrentValue);
+            if (online)
+                Utils::Platform::Pause::sleep(WriteAllPauseMs);
+        }
+        if (written == IoLinkParameters::Outcome::Written)
+            return IoLinkBulkRun::Step::Done;
+        return written == IoLinkParameters::Outcome::Unanswered ? IoLinkBulkRun::Step::Unanswered
+                                                                 : IoLinkBulkRun::Step::Failed;
+    });
     m_bCollectWriteProblems = collecting;
+    if (outcome.eEnd == IoLinkBulkRun::End::Lost) {
+        // One message: what was not written, and that the window is offline.
+        m_oWriteProblems.clear();
+        vSensorLost(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
+        return;
+    }
+    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
+        vReportCancelled(IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Write, outcome));
     if (!collecting && !m_oWriteProblems.isEmpty()) {
         const QString problems = m_oWriteProblems.join(QLatin1Char('\n'));
         m_oWriteProblems.clear();
@@ -1580,19 +1620,24 @@ void SensorWindow::vTextEditFinished()
 
 bool SensorWindow::bWriteTag(QtProperty* tag, const QString& text)
 {
+    return eWriteTag(tag, text) == IoLinkParameters::Outcome::Written;
+}
+
+IoLinkParameters::Outcome SensorWindow::eWriteTag(QtProperty* tag, const QString& text)
+{
     const QString id = tag->propertyId();
     QString error;
     const std::string frame = EskarServiceFrames::oTagFrame(id, text, &error);
     if (frame.empty() && EskarServiceFrames::bIsTag(id)) {
         // Never cut: the tag keeps its text.
         vReportWriteProblem(tr("\"%1\" was not written: %2").arg(tag->propertyName(), error));
-        return false;
+        return IoLinkParameters::Outcome::Refused;
     }
     QuerySuspension suspension(this);
     Utils::Platform::Pause::sleep(TagPauseMs);
     vSetPropertyValue(tag, text);
     if (frame.empty() || !isOnline() || m_bRestartLiveData)
-        return false;  // offline the text is written with the next write-all
+        return IoLinkParameters::Outcome::NotWritable;  // offline the text is written with the next write-all
     bSendFrame(EskarServiceFrames::oTagPrepareFrame(), false);
     Utils::Platform::Pause::sleep(TagPreparePauseMs);
     const IoLinkExchange::Written written = oExchange().oWrite(frame);
@@ -1602,11 +1647,12 @@ bool SensorWindow::bWriteTag(QtProperty* tag, const QString& text)
     Utils::Platform::Pause::sleep(TagPreparePauseMs);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     if (!written.bDone) {
-        m_oParameters.vReadBackRefused(tag, IoLinkParameters::oRefusalText(tag->propertyName(), written.nCode));
-        return false;
+        m_oParameters.vReadBackRefused(tag, IoLinkParameters::oRefusalText(tag->propertyName(), written.nCode),
+                                       written.nCode >= 0 || oExchange().bCheckConnection());
+        return written.nCode < 0 ? IoLinkParameters::Outcome::Unanswered : IoLinkParameters::Outcome::Refused;
     }
     m_oParameters.vAccept(id, text);
-    return true;
+    return IoLinkParameters::Outcome::Written;
 }
 
 void SensorWindow::vSendCheckStateFrames(int value)
@@ -1856,7 +1902,7 @@ void SensorWindow::vShowDataFrameSenderUi(bool show)
     }
     m_bShowProgress = false;
     if (!m_poProgressDialog)
-        m_poProgressDialog = new EskarProgressDialog(this, tr("updating..."));
+        m_poProgressDialog = new IoLinkProgressDialog(this, tr("updating..."));
     m_poProgressDialog->vStart(m_nProgressLength);
     // One chain of steps at a time: a dialog shown again starts its bar over.
     if (!m_bProgressStepping) {
@@ -1893,7 +1939,7 @@ void SensorWindow::vEndProgress()
 
 void SensorWindow::vUpdateProgressBar()
 {
-    EskarProgressDialog* dialog = m_poProgressDialog;
+    IoLinkProgressDialog* dialog = m_poProgressDialog;
     const int value = dialog ? dialog->nValue() : 0;
     if (dialog && value < dialog->nMaximum()) {
         if (value == LiveDataRestartStep && m_bRestartLiveData)
@@ -1903,9 +1949,32 @@ void SensorWindow::vUpdateProgressBar()
         return;
     }
     m_bProgressStepping = false;
+    // A full bar while a bulk sequence still runs: the dialog (and its Cancel) stays to its end.
+    if (m_nBulkRuns > 0) {
+        m_bProgressEndPending = true;
+        return;
+    }
+    vFinishProgress();
+}
+
+void SensorWindow::vFinishProgress()
+{
+    m_bProgressEndPending = false;
     vEndProgress();
     if (m_bRestartLiveData)
         vRestartLiveData();
+}
+
+SensorWindow::BulkScope::BulkScope(SensorWindow* window)
+    : m_poWindow(window)
+{
+    ++m_poWindow->m_nBulkRuns;
+}
+
+SensorWindow::BulkScope::~BulkScope()
+{
+    if (--m_poWindow->m_nBulkRuns == 0 && m_poWindow->m_bProgressEndPending)
+        m_poWindow->vFinishProgress();
 }
 
 void SensorWindow::vRestartLiveData()

@@ -5,6 +5,7 @@
 #include "plugins/IoLinkEskarfamily/protocol/EskarModelOptions.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarQuerySchedule.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
+#include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
@@ -23,7 +24,7 @@ class QTreeWidgetItem;
 namespace CorvelSensorPlugin {
 namespace Core {
 
-class EskarProgressDialog;
+class IoLinkProgressDialog;
 
 // The Eskar sensor window: the chart window with the Distance (0) and Signal (1) charts of a
 // laser distance sensor, its measuring-range limits and its parameter rules. Connected, it
@@ -109,8 +110,13 @@ protected:
 
     // One edit to the sensor through the kit's write path: converted into the device's units,
     // checked against its frame width and written; a value refused (here or by the sensor) is
-    // reported and read back.
-    void vWriteParameter(QtProperty* property, const QVariant& value);
+    // reported and read back. NotWritable offline (the conversion's tree changes still apply).
+    IoLinkParameters::Outcome eWriteParameter(QtProperty* property, const QVariant& value);
+    // The bulk sequences' stop rule on this window: the connection check, the progress dialog's
+    // Cancel, the channel still open.
+    IoLinkBulkRun oBulkRun();
+    // A cancelled bulk sequence: the progress dialog closes and text says what was not done.
+    void vReportCancelled(const QString& text);
     // The write path's hooks: the number the sensor stores for value of property (false for
     // properties that carry no value), the read-back, values set by the window.
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
@@ -188,6 +194,7 @@ public:
     // A tag's text to the sensor. A text longer than the tag's 32 bytes in UTF-8 is refused with
     // a message; a text the sensor refuses is read back. True when the sensor took it.
     bool bWriteTag(QtProperty* tag, const QString& text);
+    IoLinkParameters::Outcome eWriteTag(QtProperty* tag, const QString& text);
     // The output byte of the process-data dock to the sensor; a failure is reported.
     void vSendCheckStateFrames(int value);
     // The icon the write action shows (its resource path).
@@ -284,15 +291,30 @@ public slots:
 protected:
     void vSetupProgressAndOutputByte();
     void vEndProgress();
+    // The end of a full bar: the dialog hides, the connect phase starts the live data.
+    void vFinishProgress();
     // The end of the connect phase: live data and status checking as the live-data action says.
     void vRestartLiveData();
-    EskarProgressDialog* m_poProgressDialog = nullptr;
+    IoLinkProgressDialog* m_poProgressDialog = nullptr;
     QTimer* m_poProgressTimer = nullptr;
     int m_nProgressLength = 1000;
     bool m_bShowProgress = true;
     bool m_bCheckLiveData = false;
     bool m_bProgressStepping = false;
     bool m_bAutoConnecting = false;
+    int m_nBulkRuns = 0;
+    bool m_bProgressEndPending = false;
+
+    // A bulk sequence running (read all, write all): a full progress bar waits for its end.
+    class BulkScope
+    {
+    public:
+        explicit BulkScope(SensorWindow* window);
+        ~BulkScope();
+
+    private:
+        SensorWindow* m_poWindow;
+    };
 
     // Parameter transactions stop the query cycle so that no poll slips between a read request
     // and its fetch; the cycle goes on when the last one ends.

@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -399,6 +400,30 @@ private slots:
             QVERIFY(!order.contains(QLatin1String(skipped)));
         for (const Utils::Prompt::Request& request : requests)
             QVERIFY2(request.title != QLatin1String("Opening settings..."), qPrintable(request.text));
+    }
+
+    // A sensor that falls silent while a settings file's values are written to it: the window
+    // goes offline within seconds, with one message saying what was not written.
+    void silentWhileApplyingGoesOffline()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        SensorWindow& window = *bench.window;
+        const QString file = dir.filePath(QStringLiteral("silent.wts"));
+        QVERIFY(EskarSettingsFile(&window).bWrite(file));
+        requests.clear();
+        QVERIFY(bench.bCommand("silentafter 40"));
+        QElapsedTimer clock;
+        clock.start();
+        window.bOpenSettings(file);
+        QVERIFY(!window.isOnline());
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(requests.size(), 2);  // the notice, then what was not written
+        QVERIFY2(requests.last().text.contains(QStringLiteral("parameters were not written")),
+                 qPrintable(requests.last().text));
+        QVERIFY2(requests.last().text.contains(QStringLiteral("stay written")), qPrintable(requests.last().text));
     }
 
 private:
