@@ -6,6 +6,7 @@
 #include "morlix/PortSettings.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputByte.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
 #include "plugins/IoLinkEskarfamily/EskarServiceFrames.h"
@@ -184,10 +185,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(m_poUi->actionPDF, &QAction::triggered, this, &SensorWindow::refreshPDF);
     vUpdateCalibrationAction();
 
-    m_poQueryTimer = new QTimer(this);
-    m_poQueryTimer->setSingleShot(true);
-    m_poQueryTimer->setInterval(Utils::Platform::Pause::scaled(QueryIntervalMs));
-    connect(m_poQueryTimer, &QTimer::timeout, this, &SensorWindow::queryChartData);
+    m_poQueryCycle = new IoLinkQueryCycle(this, this, QueryIntervalMs, QueryRetries);
     connect(m_poUi->actionEnable_live_data, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
     connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vReadAllFromToolbar);
     vSetupTeachAndCommands();
@@ -198,30 +196,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 
 SensorWindow::~SensorWindow()
 {
-    // A query still in the channel's queue is written into by the channel: its frame lives on
-    // until the channel reports it. The report may already have come (and wait, lost, in this
-    // window's event queue): then the frame goes at once.
-    Morlix::CommunicationInterface* channel = poChannel();
-    disconnect(m_oQueryFinishedConnection);
-    if (!m_poQueryFrame || !channel)
-        return;
-    disconnect(m_oQueryConnection);
-    auto frame = std::make_shared<std::atomic<Morlix::CommunicationInterface::DataFrame*>>(m_poQueryFrame.release());
-    const unsigned int id = m_nQueryIdentifier;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(
-        channel, &Morlix::CommunicationInterface::emitFinished, channel,
-        [frame, id, connection](unsigned int done) {
-            if (done != id)
-                return;
-            delete frame->exchange(nullptr);
-            QObject::disconnect(*connection);
-        },
-        Qt::DirectConnection);
-    if (m_poQueryFinished->load() == id) {
-        delete frame->exchange(nullptr);
-        disconnect(*connection);
-    }
+    // The cycle's frame in flight is handed to the channel while this window is still whole.
+    delete m_poQueryCycle;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -235,20 +211,6 @@ bool SensorWindow::bSendFrame(const std::string& frame, bool showUi)
 IoLinkExchange SensorWindow::oExchange()
 {
     return IoLinkExchange(&m_oTransport, EskarQuerySchedule::oExchangeSchedule());
-}
-
-SensorWindow::QuerySuspension::QuerySuspension(SensorWindow* window)
-    : m_poWindow(window)
-{
-    ++m_poWindow->m_nQuerySuspended;
-}
-
-SensorWindow::QuerySuspension::~QuerySuspension()
-{
-    // A query already in the channel's queue finishes before the transaction's frames, which
-    // queue behind it; none is started until the last transaction ends.
-    if (--m_poWindow->m_nQuerySuspended == 0 && m_poWindow->isOnline() && m_poWindow->m_nQueryIdentifier == 0)
-        m_poWindow->m_poQueryTimer->start();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -275,7 +237,7 @@ bool SensorWindow::bConnectToSensor()
     QPointer<Morlix::CommunicationInterface> channel = poChannel();
     if (!channel)
         return false;
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     // Every attempt starts the master's port at its default rate.
     Morlix::PortSettings settings = *channel->poPortSettings();
     bool answered = false;
@@ -317,7 +279,7 @@ bool SensorWindow::bConnectToSensor()
 
 bool SensorWindow::bIdentifySensor()
 {
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const double timeout = double(IoLinkExchange::oFetchFrame().size()) * sensor().characterDelay()
                            + sensor().lineDelay() + AnswerTimeoutMs;
     const IoLinkAnswer::Fetched fetched = oExchange().oReadProductName(timeout);
@@ -330,7 +292,7 @@ bool SensorWindow::bIdentifySensor()
 
 void SensorWindow::vReadCalibrationTable()
 {
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     IoLinkExchange exchange = oExchange();
     qint64 values[4] = {0, 0, 0, 0};
     for (int v = 0; v < 4; ++v) {
@@ -377,7 +339,7 @@ void SensorWindow::vApplySensorRanges()
 
 void SensorWindow::vGoOffline()
 {
-    m_poQueryTimer->stop();
+    m_poQueryCycle->vStop();
     vSetThresholdsReadOnly(true);
     m_oLinearity.clear();
     m_poUi->sensorOperationsToolbar->setEnabled(false);
@@ -409,8 +371,7 @@ void SensorWindow::vStartLiveData()
     m_poUi->actionEnable_live_data->setChecked(true);
     m_poUi->sensorOperationsToolbar->setEnabled(true);
     m_poConnectionStatus->setConnected(true);
-    if (poChannel() && m_nQueryIdentifier == 0)
-        m_poQueryTimer->start();
+    m_poQueryCycle->vStart();
 }
 
 void SensorWindow::vAutoConnect(QString port)
@@ -517,7 +478,7 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
         return true;  // a button: nothing to read
     }
 
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const IoLinkAnswer::Fetched fetched = oExchange().oRead(*address, showUi);
     m_bLastReadMissed = fetched.eStatus == IoLinkAnswer::Status::Missed;
     const EskarReadRule::Reading reading =
@@ -558,7 +519,7 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
 bool SensorWindow::bReadAllParameters()
 {
     BulkScope bulk(this);
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const bool readStrings = m_bReadStrings;
     m_bReadStrings = false;
     vSetCoupledRanges();
@@ -630,16 +591,35 @@ void SensorWindow::vReportCancelled(const QString& text)
 
 void SensorWindow::queryChartData()
 {
-    // Only a connected sensor is polled, and only while the live data is on.
-    if (m_bLiveData && m_bStatusChecking && m_nQuerySuspended == 0 && isOnline())
-        queryStatusData(0);
+    m_poQueryCycle->vQuery();
+}
+
+bool SensorWindow::bMayQuery() const
+{
+    // Only while the live data is on; not during the connect phase: the progress dialog restarts
+    // the cycle when it ends.
+    return m_bLiveData && m_bStatusChecking && !m_bRestartLiveData;
+}
+
+IoLinkQueryCycle::Request SensorWindow::oNextRequest()
+{
+    const EskarQuerySchedule::Request next = m_oSchedule.oNextRequest();
+    IoLinkQueryCycle::Request request;
+    request.oFrame = next.oFrame;
+    request.nWaitBeforeMs = next.nWaitBeforeMs;
+    request.bPostSendPause = next.bPostSendPause;
+    return request;
+}
+
+void SensorWindow::vQueryLost()
+{
+    vSensorLost(tr("The sensor did not respond, please make sure it is properly connected."));
 }
 
 void SensorWindow::enableStatusChecking(bool on)
 {
     m_bStatusChecking = on;
-    if (poChannel() && isOnline() && m_nQueryIdentifier == 0)
-        m_poQueryTimer->start();
+    m_poQueryCycle->vStart();
 }
 
 void SensorWindow::actionEnableLiveData()
@@ -659,64 +639,8 @@ void SensorWindow::vReadAllFromToolbar()
     vSetTreeDataHandling(true);
 }
 
-void SensorWindow::queryStatusData(unsigned int index)
+void SensorWindow::vTakeAnswer(const QByteArray& received)
 {
-    Morlix::CommunicationInterface* channel = poChannel();
-    if (index == 0) {
-        // Not during the connect phase: the progress dialog restarts the cycle when it ends.
-        if (!channel || m_nQueryIdentifier != 0 || m_nQuerySuspended > 0 || m_bRestartLiveData)
-            return;
-        const EskarQuerySchedule::Request request = m_oSchedule.oNextRequest();
-        if (request.nWaitBeforeMs > 0)
-            Utils::Platform::Pause::sleep(request.nWaitBeforeMs);
-        m_poQueryFrame.reset(new Morlix::CommunicationInterface::DataFrame(1));
-        Morlix::CommunicationInterface::DataSequence& step = m_poQueryFrame->front();
-        step.oRequest = request.oFrame;
-        step.oExpectedAnswer = ".*";
-        step.dTimeout = 2000.0;
-        step.nPostSendPause = request.bPostSendPause ? 1 : 0;
-        // Connected before the frame is handed over (a fast answer is never missed). The finish is
-        // also noted where the channel reports it, for a window closed before it hears of it.
-        m_oQueryConnection = connect(channel, &Morlix::CommunicationInterface::emitFinished, this,
-                                     &SensorWindow::queryStatusData);
-        m_poQueryFinished->store(0);
-        const std::shared_ptr<std::atomic<unsigned int>> finished = m_poQueryFinished;
-        m_oQueryFinishedConnection = connect(
-            channel, &Morlix::CommunicationInterface::emitFinished, channel,
-            [finished](unsigned int done) { finished->store(done); }, Qt::DirectConnection);
-        const int id = channel->appendDataFrame(m_poQueryFrame.get());
-        if (id <= 0) {
-            disconnect(m_oQueryFinishedConnection);
-            disconnect(m_oQueryConnection);
-            m_poQueryFrame.reset();
-            return;
-        }
-        m_nQueryIdentifier = unsigned(id);
-        return;
-    }
-    if (index != m_nQueryIdentifier || !m_poQueryFrame)
-        return;
-    disconnect(m_oQueryConnection);
-    disconnect(m_oQueryFinishedConnection);
-    const Morlix::CommunicationInterface::DataSequence step = m_poQueryFrame->front();
-    m_poQueryFrame.reset();
-    m_nQueryIdentifier = 0;
-
-    // An answer that does not fit the request is a missed one, never a reading.
-    const QByteArray received(step.oAnswer.data(), int(step.oAnswer.size()));
-    if (step.nResult != 1 || !m_oSchedule.bAnswerFits(received)) {
-        if (m_nQueryRetries > 0) {
-            --m_nQueryRetries;
-            if (isOnline() && m_nQuerySuspended == 0)
-                m_poQueryTimer->start();
-            return;
-        }
-        m_nQueryRetries = QueryRetries;
-        vSensorLost(tr("The sensor did not respond, please make sure it is properly connected."));
-        return;
-    }
-    // An answered poll refills the allowance of misses.
-    m_nQueryRetries = QueryRetries;
     if (!m_poUi->chartToolbar->isEnabled())
         m_poUi->chartToolbar->setEnabled(true);
     const EskarQuerySchedule::Answer answer = m_oSchedule.oTakeAnswer(received);
@@ -730,8 +654,6 @@ void SensorWindow::queryStatusData(unsigned int index)
         vUpdateCalibrationAction();
     if (answer.bProfileReady)
         vShowSignalProfile(answer.oProfile);
-    if (isOnline() && m_nQuerySuspended == 0)
-        m_poQueryTimer->start();
 }
 
 void SensorWindow::vShowProcessData(const QString& hex)
@@ -923,7 +845,7 @@ void SensorWindow::sendDelayValue()
         }
         return;
     }
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     for (const auto& change : changes) {
         eWriteParameter(change.first, change.second);
         vApplyWriteRules(change.first);
@@ -995,7 +917,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
         }
     } liveDataAfterDrag{this};
     SensorWindowData* d = data();
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
     std::string id;
     double written = value;
@@ -1499,7 +1421,7 @@ void SensorWindow::writeAllSettings()
 
     const bool online = isOnline();
     BulkScope bulk(this);
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const bool collecting = m_bCollectWriteProblems;
     m_bCollectWriteProblems = true;
     QStringList ids;
@@ -1582,7 +1504,7 @@ bool SensorWindow::bFactoryReset()
     bool done = false;
     int code = 0;
     {
-        QuerySuspension suspension(this);
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
         const IoLinkExchange::Written written = oExchange().oWrite(EskarServiceFrames::oFactoryResetFrame());
         done = written.bDone;
         code = written.nCode;
@@ -1633,7 +1555,7 @@ IoLinkParameters::Outcome SensorWindow::eWriteTag(QtProperty* tag, const QString
         vReportWriteProblem(tr("\"%1\" was not written: %2").arg(tag->propertyName(), error));
         return IoLinkParameters::Outcome::Refused;
     }
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     Utils::Platform::Pause::sleep(TagPauseMs);
     vSetPropertyValue(tag, text);
     if (frame.empty() || !isOnline() || m_bRestartLiveData)
@@ -1659,7 +1581,7 @@ void SensorWindow::vSendCheckStateFrames(int value)
 {
     if (!isOnline())
         return;
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     Utils::Platform::Pause::sleep(CheckStatePauseMs);
     bSendFrame(IoLinkExchange::oFetchFrame(), false);
     Utils::Platform::Pause::sleep(CheckStatePauseMs);
@@ -1699,10 +1621,9 @@ public:
     void vStartQueryTimer() override
     {
         // A query in flight restarts the timer itself when it is answered.
-        if (w->poChannel() && w->isOnline() && w->m_nQueryIdentifier == 0 && w->m_nQuerySuspended == 0)
-            w->m_poQueryTimer->start();
+        w->m_poQueryCycle->vStart();
     }
-    void vStopQueryTimer() override { w->m_poQueryTimer->stop(); }
+    void vStopQueryTimer() override { w->m_poQueryCycle->vStop(); }
     void vSetQuerySelector(int value) override { w->m_oSchedule.vSetSelector(value); }
     void vSetTreeHandling(bool on) override { w->vSetTreeDataHandling(on); }
     void vSetReadStrings(bool on) override { w->m_bReadStrings = on; }
@@ -1726,8 +1647,7 @@ public:
     bool bFactoryReset() override { return w->bFactoryReset(); }
     void vDetachQueryTimers() override
     {
-        w->m_poQueryTimer->stop();
-        disconnect(w->m_poQueryTimer, &QTimer::timeout, w, &SensorWindow::queryChartData);
+        w->m_poQueryCycle->vDetach();
     }
     void vDisconnect() override { w->vGoOffline(); }
 
@@ -1855,7 +1775,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
 void SensorWindow::vWriteLoadedSettings()
 {
     vShowProgress(SettingsFileProgressLength);
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     vSetTreeDataHandling(false);
     enableStatusChecking(true);
     // The file's values are written as they are: no dependent updates between them.

@@ -8,6 +8,7 @@
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 
 #include <QHash>
@@ -30,7 +31,7 @@ class IoLinkProgressDialog;
 // laser distance sensor, its measuring-range limits and its parameter rules. Connected, it
 // identifies the model, reads its calibration table and parameters through the IO-Link exchange
 // and polls the process data every 55 ms on the query schedule.
-class SensorWindow : public ChartSensorWindow, private IoLinkParameters::Host
+class SensorWindow : public ChartSensorWindow, private IoLinkParameters::Host, private IoLinkQueryCycle::Host
 {
     Q_OBJECT
 public:
@@ -74,10 +75,8 @@ public slots:
     void vPrintDocument();
     void refreshPDF();
 
-    // The query timer's slot and the query cycle (0 starts a query, any other value is a
-    // finished request of the channel).
+    // The query timer's slot: one request of the query schedule when the cycle allows it.
     void queryChartData();
-    void queryStatusData(unsigned int index);
     void enableStatusChecking(bool on);
     void actionEnableLiveData();
     // The toolbar's read action: every parameter read from the sensor.
@@ -316,17 +315,6 @@ protected:
         SensorWindow* m_poWindow;
     };
 
-    // Parameter transactions stop the query cycle so that no poll slips between a read request
-    // and its fetch; the cycle goes on when the last one ends.
-    class QuerySuspension
-    {
-    public:
-        explicit QuerySuspension(SensorWindow* window);
-        ~QuerySuspension();
-
-    private:
-        SensorWindow* m_poWindow;
-    };
 
     double m_dMaximumRange = 1010.0;
     double m_dMinimumRange = 50.0;
@@ -345,17 +333,18 @@ protected:
     bool m_bReadStrings = false;
     bool m_bLastReadMissed = false;  // the last parameter read got no usable answer
 
-    QTimer* m_poQueryTimer = nullptr;
+    // The process-data query on the Eskar schedule table (the window is its host).
+    IoLinkQueryCycle* m_poQueryCycle = nullptr;
     bool m_bLiveData = false;
     bool m_bStatusChecking = false;
-    int m_nQuerySuspended = 0;
-    int m_nQueryRetries = 2;
-    unsigned int m_nQueryIdentifier = 0;
-    std::unique_ptr<Morlix::CommunicationInterface::DataFrame> m_poQueryFrame;
-    QMetaObject::Connection m_oQueryConnection;
-    // The identifier of the last frame the channel reported finished, noted in its own thread.
-    std::shared_ptr<std::atomic<unsigned int>> m_poQueryFinished = std::make_shared<std::atomic<unsigned int>>(0);
-    QMetaObject::Connection m_oQueryFinishedConnection;
+
+    // The query cycle's host: live data on and not connecting, the schedule's next request, its
+    // answer to the displays, the sensor lost.
+    bool bMayQuery() const override;
+    IoLinkQueryCycle::Request oNextRequest() override;
+    bool bAnswerFits(const QByteArray& answer) const override { return m_oSchedule.bAnswerFits(answer); }
+    void vTakeAnswer(const QByteArray& answer) override;
+    void vQueryLost() override;
 };
 
 } // namespace Core
