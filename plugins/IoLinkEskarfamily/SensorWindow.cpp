@@ -9,7 +9,7 @@
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputByte.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
-#include "plugins/IoLinkEskarfamily/EskarServiceFrames.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/IoLinkEskarfamily/EskarSettingsFile.h"
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
@@ -1435,7 +1435,7 @@ void SensorWindow::writeAllSettings()
             continue;
         const EskarWriteConversion::Kind kind = eWriteKind(property);
         // Texts other than the tags and buttons carry no value to write.
-        if ((kind == EskarWriteConversion::Kind::String && !EskarServiceFrames::bIsTag(id))
+        if ((kind == EskarWriteConversion::Kind::String && !IoLinkServiceFrames::bIsTag(id))
             || kind == EskarWriteConversion::Kind::Button
             || (id == QLatin1String("Bluetooth") && !m_oOptions.bBluetooth))
             continue;
@@ -1505,7 +1505,7 @@ bool SensorWindow::bFactoryReset()
     int code = 0;
     {
         IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-        const IoLinkExchange::Written written = oExchange().oWrite(EskarServiceFrames::oFactoryResetFrame());
+        const IoLinkExchange::Written written = oExchange().oWrite(IoLinkServiceFrames::oFactoryResetFrame());
         done = written.bDone;
         code = written.nCode;
         bSendFrame(IoLinkExchange::oPollFrame(), false);
@@ -1549,8 +1549,8 @@ IoLinkParameters::Outcome SensorWindow::eWriteTag(QtProperty* tag, const QString
 {
     const QString id = tag->propertyId();
     QString error;
-    const std::string frame = EskarServiceFrames::oTagFrame(id, text, &error);
-    if (frame.empty() && EskarServiceFrames::bIsTag(id)) {
+    const std::string frame = IoLinkServiceFrames::oTagFrame(id, text, &error);
+    if (frame.empty() && IoLinkServiceFrames::bIsTag(id)) {
         // Never cut: the tag keeps its text.
         vReportWriteProblem(tr("\"%1\" was not written: %2").arg(tag->propertyName(), error));
         return IoLinkParameters::Outcome::Refused;
@@ -1560,7 +1560,7 @@ IoLinkParameters::Outcome SensorWindow::eWriteTag(QtProperty* tag, const QString
     vSetPropertyValue(tag, text);
     if (frame.empty() || !isOnline() || m_bRestartLiveData)
         return IoLinkParameters::Outcome::NotWritable;  // offline the text is written with the next write-all
-    bSendFrame(EskarServiceFrames::oTagPrepareFrame(), false);
+    bSendFrame(IoLinkServiceFrames::oTagPrepareFrame(), false);
     Utils::Platform::Pause::sleep(TagPreparePauseMs);
     const IoLinkExchange::Written written = oExchange().oWrite(frame);
     m_oSchedule.vSetSelector(EskarQuerySchedule::InitialSelector);
@@ -1585,10 +1585,10 @@ void SensorWindow::vSendCheckStateFrames(int value)
     Utils::Platform::Pause::sleep(CheckStatePauseMs);
     bSendFrame(IoLinkExchange::oFetchFrame(), false);
     Utils::Platform::Pause::sleep(CheckStatePauseMs);
-    bool taken = !m_oTransport.oSendFrameAndRead(EskarServiceFrames::oCheckStateFrame(value), AnswerTimeoutMs, true)
+    bool taken = !m_oTransport.oSendFrameAndRead(IoLinkServiceFrames::oCheckStateFrame(value), AnswerTimeoutMs, true)
                       .isEmpty();
     Utils::Platform::Pause::sleep(CheckStatePauseMs);
-    taken = oExchange().oWrite(EskarServiceFrames::oCheckStateCommitFrame()).bDone && taken;
+    taken = oExchange().oWrite(IoLinkServiceFrames::oCheckStateCommitFrame()).bDone && taken;
     // The next poll shows the outputs as the sensor has them.
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     if (!taken)

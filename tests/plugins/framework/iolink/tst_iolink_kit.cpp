@@ -11,6 +11,7 @@
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 
 #include <QTest>
@@ -328,6 +329,27 @@ private slots:
         QCOMPARE(master.exchange->oRead(kHysteresis, false).eStatus, Status::Missed);
         QVERIFY(master.process.bWaitForLine(QStringLiteral("SILENT")));
         QVERIFY(!master.exchange->bCheckConnection());
+    }
+
+    // The IO-Link system commands: one-byte writes to index 2, sub-index 0, each with its check.
+    void systemCommandFrames_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("frame");
+        using Command = IoLinkServiceFrames::SystemCommand;
+        QTest::newRow("locator start") << int(Command::LocatorStart) << bytes("06 5B 24 02 00 00 7E");
+        QTest::newRow("locator stop") << int(Command::LocatorStop) << bytes("06 4A 24 02 00 00 7F");
+        QTest::newRow("device reset") << int(Command::DeviceReset) << bytes("06 4A 24 02 00 00 80");
+        QTest::newRow("application reset") << int(Command::ApplicationReset) << bytes("06 5B 24 02 00 00 81");
+        QTest::newRow("factory reset") << int(Command::FactoryReset) << bytes("06 6B 24 02 00 00 82");
+        QTest::newRow("back-to-box") << int(Command::BackToBox) << bytes("06 7A 24 02 00 00 83");
+    }
+    void systemCommandFrames()
+    {
+        QFETCH(int, command);
+        QFETCH(QByteArray, frame);
+        const std::string built = IoLinkServiceFrames::oSystemCommandFrame(IoLinkServiceFrames::SystemCommand(command));
+        QCOMPARE(QByteArray(built.data(), int(built.size())), frame);
     }
 
     // A bulk sequence of reads against the simulated master. What happens before the read of
