@@ -7,10 +7,10 @@
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputByte.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
-#include "plugins/IoLinkEskarfamily/EskarSettingsFile.h"
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -1730,7 +1730,22 @@ void SensorWindow::vSetupSettingsFiles()
 
 void SensorWindow::vSaveSettings()
 {
-    EskarSettingsFile(this).bSave();
+    ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = QStringLiteral("IoLinkEskarfamily");
+    profile.oCharts = {{QStringLiteral("chartdata"), 0}};  // the Distance samples
+    // Neither the laser class nor the sensor's own texts go into a file.
+    profile.fSaved = [this](QtProperty* property) {
+        const QString id = property->propertyId();
+        const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
+        return !(kind == PropertyAccess::Kind::Bool && id.contains(QLatin1String("LaserClass")))
+               && !(kind == PropertyAccess::Kind::Text && id.contains(QLatin1String("ReadOnly")));
+    };
+    return profile;
 }
 
 bool SensorWindow::bOpenSettings()
@@ -1740,7 +1755,7 @@ bool SensorWindow::bOpenSettings()
 
 bool SensorWindow::bOpenSettings(QString fileName)
 {
-    EskarSettingsFile file(this);
+    ChartSettingsFile file(this, oSettingsProfile());
     if (fileName.isEmpty())
         fileName = file.askOpenFileName();
     if (fileName.isEmpty())
@@ -1749,12 +1764,12 @@ bool SensorWindow::bOpenSettings(QString fileName)
         && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
                                       QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return false;
-    const EskarSettingsFile::Outcome outcome = file.eRead(fileName);
-    if (outcome == EskarSettingsFile::Outcome::Refused)
+    const ChartSettingsFile::Outcome outcome = file.eRead(fileName);
+    if (outcome == ChartSettingsFile::Outcome::Refused)
         return false;
     // A connected tree shows what the sensor holds: a file that loads only in part changes neither.
     const bool connected = isOnline();
-    if (outcome == EskarSettingsFile::Outcome::Partial) {
+    if (outcome == ChartSettingsFile::Outcome::Partial) {
         file.vReportPartial(connected);
         if (connected)
             return false;
@@ -1769,7 +1784,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
     vSetTreeDataHandling(true);
     if (connected && isOnline())
         vWriteLoadedSettings();
-    return outcome == EskarSettingsFile::Outcome::Complete;
+    return outcome == ChartSettingsFile::Outcome::Complete;
 }
 
 void SensorWindow::vWriteLoadedSettings()

@@ -9,6 +9,7 @@
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 
 #include <QHash>
@@ -258,6 +259,9 @@ public slots:
     // fails to load, or loads only in part, changes nothing there.
     bool bOpenSettings(QString fileName) override;
     bool bOpenSettings();
+    // The Eskar settings files: the plug-in's id, the Distance samples as "chartdata", every
+    // entry but the laser class and the read-only texts.
+    ChartSettingsFile::Profile oSettingsProfile();
 
 protected slots:
     void vLoadSettings();
