@@ -5,11 +5,12 @@
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputByte.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
-#include "plugins/IoLinkEskarfamily/EskarProgressDialog.h"
-#include "plugins/IoLinkEskarfamily/EskarServiceFrames.h"
-#include "plugins/IoLinkEskarfamily/EskarSettingsFile.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -184,10 +185,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(m_poUi->actionPDF, &QAction::triggered, this, &SensorWindow::refreshPDF);
     vUpdateCalibrationAction();
 
-    m_poQueryTimer = new QTimer(this);
-    m_poQueryTimer->setSingleShot(true);
-    m_poQueryTimer->setInterval(Utils::Platform::Pause::scaled(QueryIntervalMs));
-    connect(m_poQueryTimer, &QTimer::timeout, this, &SensorWindow::queryChartData);
+    m_poQueryCycle = new IoLinkQueryCycle(this, this, QueryIntervalMs, QueryRetries);
     connect(m_poUi->actionEnable_live_data, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
     connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vReadAllFromToolbar);
     vSetupTeachAndCommands();
@@ -198,30 +196,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 
 SensorWindow::~SensorWindow()
 {
-    // A query still in the channel's queue is written into by the channel: its frame lives on
-    // until the channel reports it. The report may already have come (and wait, lost, in this
-    // window's event queue): then the frame goes at once.
-    Morlix::CommunicationInterface* channel = poChannel();
-    disconnect(m_oQueryFinishedConnection);
-    if (!m_poQueryFrame || !channel)
-        return;
-    disconnect(m_oQueryConnection);
-    auto frame = std::make_shared<std::atomic<Morlix::CommunicationInterface::DataFrame*>>(m_poQueryFrame.release());
-    const unsigned int id = m_nQueryIdentifier;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(
-        channel, &Morlix::CommunicationInterface::emitFinished, channel,
-        [frame, id, connection](unsigned int done) {
-            if (done != id)
-                return;
-            delete frame->exchange(nullptr);
-            QObject::disconnect(*connection);
-        },
-        Qt::DirectConnection);
-    if (m_poQueryFinished->load() == id) {
-        delete frame->exchange(nullptr);
-        disconnect(*connection);
-    }
+    // The cycle's frame in flight is handed to the channel while this window is still whole.
+    delete m_poQueryCycle;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -235,20 +211,6 @@ bool SensorWindow::bSendFrame(const std::string& frame, bool showUi)
 IoLinkExchange SensorWindow::oExchange()
 {
     return IoLinkExchange(&m_oTransport, EskarQuerySchedule::oExchangeSchedule());
-}
-
-SensorWindow::QuerySuspension::QuerySuspension(SensorWindow* window)
-    : m_poWindow(window)
-{
-    ++m_poWindow->m_nQuerySuspended;
-}
-
-SensorWindow::QuerySuspension::~QuerySuspension()
-{
-    // A query already in the channel's queue finishes before the transaction's frames, which
-    // queue behind it; none is started until the last transaction ends.
-    if (--m_poWindow->m_nQuerySuspended == 0 && m_poWindow->isOnline() && m_poWindow->m_nQueryIdentifier == 0)
-        m_poWindow->m_poQueryTimer->start();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -275,7 +237,7 @@ bool SensorWindow::bConnectToSensor()
     QPointer<Morlix::CommunicationInterface> channel = poChannel();
     if (!channel)
         return false;
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     // Every attempt starts the master's port at its default rate.
     Morlix::PortSettings settings = *channel->poPortSettings();
     bool answered = false;
@@ -317,7 +279,7 @@ bool SensorWindow::bConnectToSensor()
 
 bool SensorWindow::bIdentifySensor()
 {
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const double timeout = double(IoLinkExchange::oFetchFrame().size()) * sensor().characterDelay()
                            + sensor().lineDelay() + AnswerTimeoutMs;
     const IoLinkAnswer::Fetched fetched = oExchange().oReadProductName(timeout);
@@ -330,7 +292,7 @@ bool SensorWindow::bIdentifySensor()
 
 void SensorWindow::vReadCalibrationTable()
 {
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     IoLinkExchange exchange = oExchange();
     qint64 values[4] = {0, 0, 0, 0};
     for (int v = 0; v < 4; ++v) {
@@ -377,7 +339,7 @@ void SensorWindow::vApplySensorRanges()
 
 void SensorWindow::vGoOffline()
 {
-    m_poQueryTimer->stop();
+    m_poQueryCycle->vStop();
     vSetThresholdsReadOnly(true);
     m_oLinearity.clear();
     m_poUi->sensorOperationsToolbar->setEnabled(false);
@@ -409,8 +371,7 @@ void SensorWindow::vStartLiveData()
     m_poUi->actionEnable_live_data->setChecked(true);
     m_poUi->sensorOperationsToolbar->setEnabled(true);
     m_poConnectionStatus->setConnected(true);
-    if (poChannel() && m_nQueryIdentifier == 0)
-        m_poQueryTimer->start();
+    m_poQueryCycle->vStart();
 }
 
 void SensorWindow::vAutoConnect(QString port)
@@ -471,6 +432,10 @@ bool SensorWindow::bWriteAllToSensor()
     vReadIdentification();
     m_bApplyDependencies = false;
     writeAllSettings();
+    if (!isOnline()) {
+        m_bApplyDependencies = true;
+        return false;  // the sensor was lost while the tree was written: the window is offline
+    }
     if (Utils::ThresholdWindowWidgetUniversal* signal = poThresholdWidget(1))
         signal->setReadOnly(false);
     slotCurrentOutputChanged(0);
@@ -513,7 +478,7 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
         return true;  // a button: nothing to read
     }
 
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const IoLinkAnswer::Fetched fetched = oExchange().oRead(*address, showUi);
     m_bLastReadMissed = fetched.eStatus == IoLinkAnswer::Status::Missed;
     const EskarReadRule::Reading reading =
@@ -553,27 +518,26 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
 
 bool SensorWindow::bReadAllParameters()
 {
-    QuerySuspension suspension(this);
+    BulkScope bulk(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const bool readStrings = m_bReadStrings;
     m_bReadStrings = false;
     vSetCoupledRanges();
-    const QStringList ids = addressMap().keys();
-    for (int i = 0; i < ids.size(); ++i) {
+    const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(addressMap().keys(), [this](const QString& id) {
         Utils::Platform::Pause::sleep(ReadAllPauseMs);
-        // A read and the connection check after it both unanswered: the sensor is gone.
-        if (!bReadParameter(ids.at(i), false) && m_bLastReadMissed && isOnline()
-            && !oExchange().bCheckConnection()) {
-            m_bReadStrings = readStrings;
-            vSensorLost(tr("The sensor stopped answering while its parameters were read: %1 of %2 parameters "
-                           "were not read. Please make sure it is properly connected.")
-                            .arg(ids.size() - i)
-                            .arg(ids.size()));
-            return false;
-        }
-        if (!poChannel())
-            return false;
+        if (bReadParameter(id, false))
+            return IoLinkBulkRun::Step::Done;
+        return m_bLastReadMissed ? IoLinkBulkRun::Step::Unanswered : IoLinkBulkRun::Step::Failed;
+    });
+    if (outcome.eEnd == IoLinkBulkRun::End::Lost || outcome.eEnd == IoLinkBulkRun::End::Aborted) {
+        m_bReadStrings = readStrings;
+        m_oRetryList.clear();
+        if (outcome.eEnd == IoLinkBulkRun::End::Lost)
+            vSensorLost(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Read, outcome));
+        return false;
     }
-    const QStringList retries = m_oRetryList;
+    // A cancelled read skips its retries; the model's limits still apply.
+    const QStringList retries = outcome.bCompleted() ? m_oRetryList : QStringList();
     m_oRetryList.clear();
     for (int i = retries.size() - 1; i >= 0 && poChannel(); --i) {
         bReadParameter(retries.at(i), false);
@@ -602,7 +566,24 @@ bool SensorWindow::bReadAllParameters()
     if (m_oOptions.bAnalogOutput)
         vUpdateAnalogPoints();
     m_bReadStrings = readStrings;
+    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
+        vReportCancelled(IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Read, outcome));
     return true;
+}
+
+IoLinkBulkRun SensorWindow::oBulkRun()
+{
+    IoLinkBulkRun::Hooks hooks;
+    hooks.fCheckConnection = [this]() { return !isOnline() || oExchange().bCheckConnection(); };
+    hooks.fCancelled = [this]() { return m_poProgressDialog && m_poProgressDialog->bCancelled(); };
+    hooks.fGoOn = [this]() { return poChannel() != nullptr; };
+    return IoLinkBulkRun(hooks);
+}
+
+void SensorWindow::vReportCancelled(const QString& text)
+{
+    vShowDataFrameSenderUi(false);
+    Utils::Prompt::information(this, windowTitle(), text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -610,16 +591,35 @@ bool SensorWindow::bReadAllParameters()
 
 void SensorWindow::queryChartData()
 {
-    // Only a connected sensor is polled, and only while the live data is on.
-    if (m_bLiveData && m_bStatusChecking && m_nQuerySuspended == 0 && isOnline())
-        queryStatusData(0);
+    m_poQueryCycle->vQuery();
+}
+
+bool SensorWindow::bMayQuery() const
+{
+    // Only while the live data is on; not during the connect phase: the progress dialog restarts
+    // the cycle when it ends.
+    return m_bLiveData && m_bStatusChecking && !m_bRestartLiveData;
+}
+
+IoLinkQueryCycle::Request SensorWindow::oNextRequest()
+{
+    const EskarQuerySchedule::Request next = m_oSchedule.oNextRequest();
+    IoLinkQueryCycle::Request request;
+    request.oFrame = next.oFrame;
+    request.nWaitBeforeMs = next.nWaitBeforeMs;
+    request.bPostSendPause = next.bPostSendPause;
+    return request;
+}
+
+void SensorWindow::vQueryLost()
+{
+    vSensorLost(tr("The sensor did not respond, please make sure it is properly connected."));
 }
 
 void SensorWindow::enableStatusChecking(bool on)
 {
     m_bStatusChecking = on;
-    if (poChannel() && isOnline() && m_nQueryIdentifier == 0)
-        m_poQueryTimer->start();
+    m_poQueryCycle->vStart();
 }
 
 void SensorWindow::actionEnableLiveData()
@@ -639,64 +639,8 @@ void SensorWindow::vReadAllFromToolbar()
     vSetTreeDataHandling(true);
 }
 
-void SensorWindow::queryStatusData(unsigned int index)
+void SensorWindow::vTakeAnswer(const QByteArray& received)
 {
-    Morlix::CommunicationInterface* channel = poChannel();
-    if (index == 0) {
-        // Not during the connect phase: the progress dialog restarts the cycle when it ends.
-        if (!channel || m_nQueryIdentifier != 0 || m_nQuerySuspended > 0 || m_bRestartLiveData)
-            return;
-        const EskarQuerySchedule::Request request = m_oSchedule.oNextRequest();
-        if (request.nWaitBeforeMs > 0)
-            Utils::Platform::Pause::sleep(request.nWaitBeforeMs);
-        m_poQueryFrame.reset(new Morlix::CommunicationInterface::DataFrame(1));
-        Morlix::CommunicationInterface::DataSequence& step = m_poQueryFrame->front();
-        step.oRequest = request.oFrame;
-        step.oExpectedAnswer = ".*";
-        step.dTimeout = 2000.0;
-        step.nPostSendPause = request.bPostSendPause ? 1 : 0;
-        // Connected before the frame is handed over (a fast answer is never missed). The finish is
-        // also noted where the channel reports it, for a window closed before it hears of it.
-        m_oQueryConnection = connect(channel, &Morlix::CommunicationInterface::emitFinished, this,
-                                     &SensorWindow::queryStatusData);
-        m_poQueryFinished->store(0);
-        const std::shared_ptr<std::atomic<unsigned int>> finished = m_poQueryFinished;
-        m_oQueryFinishedConnection = connect(
-            channel, &Morlix::CommunicationInterface::emitFinished, channel,
-            [finished](unsigned int done) { finished->store(done); }, Qt::DirectConnection);
-        const int id = channel->appendDataFrame(m_poQueryFrame.get());
-        if (id <= 0) {
-            disconnect(m_oQueryFinishedConnection);
-            disconnect(m_oQueryConnection);
-            m_poQueryFrame.reset();
-            return;
-        }
-        m_nQueryIdentifier = unsigned(id);
-        return;
-    }
-    if (index != m_nQueryIdentifier || !m_poQueryFrame)
-        return;
-    disconnect(m_oQueryConnection);
-    disconnect(m_oQueryFinishedConnection);
-    const Morlix::CommunicationInterface::DataSequence step = m_poQueryFrame->front();
-    m_poQueryFrame.reset();
-    m_nQueryIdentifier = 0;
-
-    // An answer that does not fit the request is a missed one, never a reading.
-    const QByteArray received(step.oAnswer.data(), int(step.oAnswer.size()));
-    if (step.nResult != 1 || !m_oSchedule.bAnswerFits(received)) {
-        if (m_nQueryRetries > 0) {
-            --m_nQueryRetries;
-            if (isOnline() && m_nQuerySuspended == 0)
-                m_poQueryTimer->start();
-            return;
-        }
-        m_nQueryRetries = QueryRetries;
-        vSensorLost(tr("The sensor did not respond, please make sure it is properly connected."));
-        return;
-    }
-    // An answered poll refills the allowance of misses.
-    m_nQueryRetries = QueryRetries;
     if (!m_poUi->chartToolbar->isEnabled())
         m_poUi->chartToolbar->setEnabled(true);
     const EskarQuerySchedule::Answer answer = m_oSchedule.oTakeAnswer(received);
@@ -710,8 +654,6 @@ void SensorWindow::queryStatusData(unsigned int index)
         vUpdateCalibrationAction();
     if (answer.bProfileReady)
         vShowSignalProfile(answer.oProfile);
-    if (isOnline() && m_nQuerySuspended == 0)
-        m_poQueryTimer->start();
 }
 
 void SensorWindow::vShowProcessData(const QString& hex)
@@ -903,9 +845,9 @@ void SensorWindow::sendDelayValue()
         }
         return;
     }
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     for (const auto& change : changes) {
-        vWriteParameter(change.first, change.second);
+        eWriteParameter(change.first, change.second);
         vApplyWriteRules(change.first);
         if (!poChannel())
             return;
@@ -920,20 +862,22 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
     return result.bSend;
 }
 
-void SensorWindow::vWriteParameter(QtProperty* property, const QVariant& value)
+IoLinkParameters::Outcome SensorWindow::eWriteParameter(QtProperty* property, const QVariant& value)
 {
     vApplyConversion(property, value);
     if (!isOnline())
-        return;
+        return IoLinkParameters::Outcome::NotWritable;
     IoLinkExchange exchange = oExchange();
-    if (m_oParameters.eWrite(exchange, property, value) == IoLinkParameters::Outcome::NotWritable)
-        return;
+    const IoLinkParameters::Outcome outcome = m_oParameters.eWrite(exchange, property, value);
+    if (outcome == IoLinkParameters::Outcome::NotWritable || outcome == IoLinkParameters::Outcome::Unanswered)
+        return outcome;
     // A write (an edit or a dragged mark) restarts the query countdown.
     m_oSchedule.vSetSelector(EskarQuerySchedule::InitialSelector);
     qint64 number = 0;
     bDeviceNumber(property, value, &number, nullptr);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     vTeachFollowUp(property->propertyId(), number);
+    return outcome;
 }
 
 void SensorWindow::resetIndependentPlotSlot(int chart)
@@ -973,7 +917,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
         }
     } liveDataAfterDrag{this};
     SensorWindowData* d = data();
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
     std::string id;
     double written = value;
@@ -1476,9 +1420,11 @@ void SensorWindow::writeAllSettings()
         m_poUi->actionWritePermanent->setChecked(true);
 
     const bool online = isOnline();
-    QuerySuspension suspension(this);
+    BulkScope bulk(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const bool collecting = m_bCollectWriteProblems;
     m_bCollectWriteProblems = true;
+    QStringList ids;
     for (const QString& id : addressMap().keys()) {
         QtProperty* property = poFindSubProperty(d->poRootProperty, id.toStdString());
         // Never the sensor's own values, never a parameter without a complete address.
@@ -1489,24 +1435,40 @@ void SensorWindow::writeAllSettings()
             continue;
         const EskarWriteConversion::Kind kind = eWriteKind(property);
         // Texts other than the tags and buttons carry no value to write.
-        if (kind == EskarWriteConversion::Kind::String) {
-            if (EskarServiceFrames::bIsTag(id))
-                bWriteTag(property, PropertyAccess(this).oValue(property).toString());
-            continue;
-        }
-        if (kind == EskarWriteConversion::Kind::Button
+        if ((kind == EskarWriteConversion::Kind::String && !IoLinkServiceFrames::bIsTag(id))
+            || kind == EskarWriteConversion::Kind::Button
             || (id == QLatin1String("Bluetooth") && !m_oOptions.bBluetooth))
             continue;
-        d->poCurrentProperty = property;
-        d->oCurrentValue = PropertyAccess(this).oValue(property);
-        vWriteParameter(property, d->oCurrentValue);
-        if (!online)
-            continue;
-        Utils::Platform::Pause::sleep(WriteAllPauseMs);
-        if (!poChannel())
-            break;
+        ids << id;
     }
+    // Offline the values only go through their conversions, all of them.
+    const IoLinkBulkRun run = online ? oBulkRun() : IoLinkBulkRun(IoLinkBulkRun::Hooks());
+    const IoLinkBulkRun::Outcome outcome = run.oRun(ids, [&](const QString& id) {
+        QtProperty* property = poFindSubProperty(d->poRootProperty, id.toStdString());
+        IoLinkParameters::Outcome written;
+        if (eWriteKind(property) == EskarWriteConversion::Kind::String) {
+            written = eWriteTag(property, PropertyAccess(this).oValue(property).toString());
+        } else {
+            d->poCurrentProperty = property;
+            d->oCurrentValue = PropertyAccess(this).oValue(property);
+            written = eWriteParameter(property, d->oCurrentValue);
+            if (online)
+                Utils::Platform::Pause::sleep(WriteAllPauseMs);
+        }
+        if (written == IoLinkParameters::Outcome::Written)
+            return IoLinkBulkRun::Step::Done;
+        return written == IoLinkParameters::Outcome::Unanswered ? IoLinkBulkRun::Step::Unanswered
+                                                                 : IoLinkBulkRun::Step::Failed;
+    });
     m_bCollectWriteProblems = collecting;
+    if (outcome.eEnd == IoLinkBulkRun::End::Lost) {
+        // One message: what was not written, and that the window is offline.
+        m_oWriteProblems.clear();
+        vSensorLost(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
+        return;
+    }
+    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
+        vReportCancelled(IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Write, outcome));
     if (!collecting && !m_oWriteProblems.isEmpty()) {
         const QString problems = m_oWriteProblems.join(QLatin1Char('\n'));
         m_oWriteProblems.clear();
@@ -1542,8 +1504,8 @@ bool SensorWindow::bFactoryReset()
     bool done = false;
     int code = 0;
     {
-        QuerySuspension suspension(this);
-        const IoLinkExchange::Written written = oExchange().oWrite(EskarServiceFrames::oFactoryResetFrame());
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        const IoLinkExchange::Written written = oExchange().oWrite(IoLinkServiceFrames::oFactoryResetFrame());
         done = written.bDone;
         code = written.nCode;
         bSendFrame(IoLinkExchange::oPollFrame(), false);
@@ -1580,20 +1542,25 @@ void SensorWindow::vTextEditFinished()
 
 bool SensorWindow::bWriteTag(QtProperty* tag, const QString& text)
 {
+    return eWriteTag(tag, text) == IoLinkParameters::Outcome::Written;
+}
+
+IoLinkParameters::Outcome SensorWindow::eWriteTag(QtProperty* tag, const QString& text)
+{
     const QString id = tag->propertyId();
     QString error;
-    const std::string frame = EskarServiceFrames::oTagFrame(id, text, &error);
-    if (frame.empty() && EskarServiceFrames::bIsTag(id)) {
+    const std::string frame = IoLinkServiceFrames::oTagFrame(id, text, &error);
+    if (frame.empty() && IoLinkServiceFrames::bIsTag(id)) {
         // Never cut: the tag keeps its text.
         vReportWriteProblem(tr("\"%1\" was not written: %2").arg(tag->propertyName(), error));
-        return false;
+        return IoLinkParameters::Outcome::Refused;
     }
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     Utils::Platform::Pause::sleep(TagPauseMs);
     vSetPropertyValue(tag, text);
     if (frame.empty() || !isOnline() || m_bRestartLiveData)
-        return false;  // offline the text is written with the next write-all
-    bSendFrame(EskarServiceFrames::oTagPrepareFrame(), false);
+        return IoLinkParameters::Outcome::NotWritable;  // offline the text is written with the next write-all
+    bSendFrame(IoLinkServiceFrames::oTagPrepareFrame(), false);
     Utils::Platform::Pause::sleep(TagPreparePauseMs);
     const IoLinkExchange::Written written = oExchange().oWrite(frame);
     m_oSchedule.vSetSelector(EskarQuerySchedule::InitialSelector);
@@ -1602,25 +1569,26 @@ bool SensorWindow::bWriteTag(QtProperty* tag, const QString& text)
     Utils::Platform::Pause::sleep(TagPreparePauseMs);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     if (!written.bDone) {
-        m_oParameters.vReadBackRefused(tag, IoLinkParameters::oRefusalText(tag->propertyName(), written.nCode));
-        return false;
+        m_oParameters.vReadBackRefused(tag, IoLinkParameters::oRefusalText(tag->propertyName(), written.nCode),
+                                       written.nCode >= 0 || oExchange().bCheckConnection());
+        return written.nCode < 0 ? IoLinkParameters::Outcome::Unanswered : IoLinkParameters::Outcome::Refused;
     }
     m_oParameters.vAccept(id, text);
-    return true;
+    return IoLinkParameters::Outcome::Written;
 }
 
 void SensorWindow::vSendCheckStateFrames(int value)
 {
     if (!isOnline())
         return;
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     Utils::Platform::Pause::sleep(CheckStatePauseMs);
     bSendFrame(IoLinkExchange::oFetchFrame(), false);
     Utils::Platform::Pause::sleep(CheckStatePauseMs);
-    bool taken = !m_oTransport.oSendFrameAndRead(EskarServiceFrames::oCheckStateFrame(value), AnswerTimeoutMs, true)
+    bool taken = !m_oTransport.oSendFrameAndRead(IoLinkServiceFrames::oCheckStateFrame(value), AnswerTimeoutMs, true)
                       .isEmpty();
     Utils::Platform::Pause::sleep(CheckStatePauseMs);
-    taken = oExchange().oWrite(EskarServiceFrames::oCheckStateCommitFrame()).bDone && taken;
+    taken = oExchange().oWrite(IoLinkServiceFrames::oCheckStateCommitFrame()).bDone && taken;
     // The next poll shows the outputs as the sensor has them.
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     if (!taken)
@@ -1653,10 +1621,9 @@ public:
     void vStartQueryTimer() override
     {
         // A query in flight restarts the timer itself when it is answered.
-        if (w->poChannel() && w->isOnline() && w->m_nQueryIdentifier == 0 && w->m_nQuerySuspended == 0)
-            w->m_poQueryTimer->start();
+        w->m_poQueryCycle->vStart();
     }
-    void vStopQueryTimer() override { w->m_poQueryTimer->stop(); }
+    void vStopQueryTimer() override { w->m_poQueryCycle->vStop(); }
     void vSetQuerySelector(int value) override { w->m_oSchedule.vSetSelector(value); }
     void vSetTreeHandling(bool on) override { w->vSetTreeDataHandling(on); }
     void vSetReadStrings(bool on) override { w->m_bReadStrings = on; }
@@ -1680,8 +1647,7 @@ public:
     bool bFactoryReset() override { return w->bFactoryReset(); }
     void vDetachQueryTimers() override
     {
-        w->m_poQueryTimer->stop();
-        disconnect(w->m_poQueryTimer, &QTimer::timeout, w, &SensorWindow::queryChartData);
+        w->m_poQueryCycle->vDetach();
     }
     void vDisconnect() override { w->vGoOffline(); }
 
@@ -1764,7 +1730,22 @@ void SensorWindow::vSetupSettingsFiles()
 
 void SensorWindow::vSaveSettings()
 {
-    EskarSettingsFile(this).bSave();
+    ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = QStringLiteral("IoLinkEskarfamily");
+    profile.oCharts = {{QStringLiteral("chartdata"), 0}};  // the Distance samples
+    // Neither the laser class nor the sensor's own texts go into a file.
+    profile.fSaved = [this](QtProperty* property) {
+        const QString id = property->propertyId();
+        const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
+        return !(kind == PropertyAccess::Kind::Bool && id.contains(QLatin1String("LaserClass")))
+               && !(kind == PropertyAccess::Kind::Text && id.contains(QLatin1String("ReadOnly")));
+    };
+    return profile;
 }
 
 bool SensorWindow::bOpenSettings()
@@ -1774,7 +1755,7 @@ bool SensorWindow::bOpenSettings()
 
 bool SensorWindow::bOpenSettings(QString fileName)
 {
-    EskarSettingsFile file(this);
+    ChartSettingsFile file(this, oSettingsProfile());
     if (fileName.isEmpty())
         fileName = file.askOpenFileName();
     if (fileName.isEmpty())
@@ -1783,12 +1764,12 @@ bool SensorWindow::bOpenSettings(QString fileName)
         && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
                                       QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return false;
-    const EskarSettingsFile::Outcome outcome = file.eRead(fileName);
-    if (outcome == EskarSettingsFile::Outcome::Refused)
+    const ChartSettingsFile::Outcome outcome = file.eRead(fileName);
+    if (outcome == ChartSettingsFile::Outcome::Refused)
         return false;
     // A connected tree shows what the sensor holds: a file that loads only in part changes neither.
     const bool connected = isOnline();
-    if (outcome == EskarSettingsFile::Outcome::Partial) {
+    if (outcome == ChartSettingsFile::Outcome::Partial) {
         file.vReportPartial(connected);
         if (connected)
             return false;
@@ -1803,13 +1784,13 @@ bool SensorWindow::bOpenSettings(QString fileName)
     vSetTreeDataHandling(true);
     if (connected && isOnline())
         vWriteLoadedSettings();
-    return outcome == EskarSettingsFile::Outcome::Complete;
+    return outcome == ChartSettingsFile::Outcome::Complete;
 }
 
 void SensorWindow::vWriteLoadedSettings()
 {
     vShowProgress(SettingsFileProgressLength);
-    QuerySuspension suspension(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     vSetTreeDataHandling(false);
     enableStatusChecking(true);
     // The file's values are written as they are: no dependent updates between them.
@@ -1856,7 +1837,7 @@ void SensorWindow::vShowDataFrameSenderUi(bool show)
     }
     m_bShowProgress = false;
     if (!m_poProgressDialog)
-        m_poProgressDialog = new EskarProgressDialog(this, tr("updating..."));
+        m_poProgressDialog = new IoLinkProgressDialog(this, tr("updating..."));
     m_poProgressDialog->vStart(m_nProgressLength);
     // One chain of steps at a time: a dialog shown again starts its bar over.
     if (!m_bProgressStepping) {
@@ -1893,7 +1874,7 @@ void SensorWindow::vEndProgress()
 
 void SensorWindow::vUpdateProgressBar()
 {
-    EskarProgressDialog* dialog = m_poProgressDialog;
+    IoLinkProgressDialog* dialog = m_poProgressDialog;
     const int value = dialog ? dialog->nValue() : 0;
     if (dialog && value < dialog->nMaximum()) {
         if (value == LiveDataRestartStep && m_bRestartLiveData)
@@ -1903,9 +1884,32 @@ void SensorWindow::vUpdateProgressBar()
         return;
     }
     m_bProgressStepping = false;
+    // A full bar while a bulk sequence still runs: the dialog (and its Cancel) stays to its end.
+    if (m_nBulkRuns > 0) {
+        m_bProgressEndPending = true;
+        return;
+    }
+    vFinishProgress();
+}
+
+void SensorWindow::vFinishProgress()
+{
+    m_bProgressEndPending = false;
     vEndProgress();
     if (m_bRestartLiveData)
         vRestartLiveData();
+}
+
+SensorWindow::BulkScope::BulkScope(SensorWindow* window)
+    : m_poWindow(window)
+{
+    ++m_poWindow->m_nBulkRuns;
+}
+
+SensorWindow::BulkScope::~BulkScope()
+{
+    if (--m_poWindow->m_nBulkRuns == 0 && m_poWindow->m_bProgressEndPending)
+        m_poWindow->vFinishProgress();
 }
 
 void SensorWindow::vRestartLiveData()

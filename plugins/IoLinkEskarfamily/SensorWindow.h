@@ -5,8 +5,11 @@
 #include "plugins/IoLinkEskarfamily/protocol/EskarModelOptions.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarQuerySchedule.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
+#include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 
 #include <QHash>
@@ -23,13 +26,13 @@ class QTreeWidgetItem;
 namespace CorvelSensorPlugin {
 namespace Core {
 
-class EskarProgressDialog;
+class IoLinkProgressDialog;
 
 // The Eskar sensor window: the chart window with the Distance (0) and Signal (1) charts of a
 // laser distance sensor, its measuring-range limits and its parameter rules. Connected, it
 // identifies the model, reads its calibration table and parameters through the IO-Link exchange
 // and polls the process data every 55 ms on the query schedule.
-class SensorWindow : public ChartSensorWindow, private IoLinkParameters::Host
+class SensorWindow : public ChartSensorWindow, private IoLinkParameters::Host, private IoLinkQueryCycle::Host
 {
     Q_OBJECT
 public:
@@ -73,10 +76,8 @@ public slots:
     void vPrintDocument();
     void refreshPDF();
 
-    // The query timer's slot and the query cycle (0 starts a query, any other value is a
-    // finished request of the channel).
+    // The query timer's slot: one request of the query schedule when the cycle allows it.
     void queryChartData();
-    void queryStatusData(unsigned int index);
     void enableStatusChecking(bool on);
     void actionEnableLiveData();
     // The toolbar's read action: every parameter read from the sensor.
@@ -109,8 +110,13 @@ protected:
 
     // One edit to the sensor through the kit's write path: converted into the device's units,
     // checked against its frame width and written; a value refused (here or by the sensor) is
-    // reported and read back.
-    void vWriteParameter(QtProperty* property, const QVariant& value);
+    // reported and read back. NotWritable offline (the conversion's tree changes still apply).
+    IoLinkParameters::Outcome eWriteParameter(QtProperty* property, const QVariant& value);
+    // The bulk sequences' stop rule on this window: the connection check, the progress dialog's
+    // Cancel, the channel still open.
+    IoLinkBulkRun oBulkRun();
+    // A cancelled bulk sequence: the progress dialog closes and text says what was not done.
+    void vReportCancelled(const QString& text);
     // The write path's hooks: the number the sensor stores for value of property (false for
     // properties that carry no value), the read-back, values set by the window.
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
@@ -188,6 +194,7 @@ public:
     // A tag's text to the sensor. A text longer than the tag's 32 bytes in UTF-8 is refused with
     // a message; a text the sensor refuses is read back. True when the sensor took it.
     bool bWriteTag(QtProperty* tag, const QString& text);
+    IoLinkParameters::Outcome eWriteTag(QtProperty* tag, const QString& text);
     // The output byte of the process-data dock to the sensor; a failure is reported.
     void vSendCheckStateFrames(int value);
     // The icon the write action shows (its resource path).
@@ -252,6 +259,9 @@ public slots:
     // fails to load, or loads only in part, changes nothing there.
     bool bOpenSettings(QString fileName) override;
     bool bOpenSettings();
+    // The Eskar settings files: the plug-in's id, the Distance samples as "chartdata", every
+    // entry but the laser class and the read-only texts.
+    ChartSettingsFile::Profile oSettingsProfile();
 
 protected slots:
     void vLoadSettings();
@@ -284,27 +294,31 @@ public slots:
 protected:
     void vSetupProgressAndOutputByte();
     void vEndProgress();
+    // The end of a full bar: the dialog hides, the connect phase starts the live data.
+    void vFinishProgress();
     // The end of the connect phase: live data and status checking as the live-data action says.
     void vRestartLiveData();
-    EskarProgressDialog* m_poProgressDialog = nullptr;
+    IoLinkProgressDialog* m_poProgressDialog = nullptr;
     QTimer* m_poProgressTimer = nullptr;
     int m_nProgressLength = 1000;
     bool m_bShowProgress = true;
     bool m_bCheckLiveData = false;
     bool m_bProgressStepping = false;
     bool m_bAutoConnecting = false;
+    int m_nBulkRuns = 0;
+    bool m_bProgressEndPending = false;
 
-    // Parameter transactions stop the query cycle so that no poll slips between a read request
-    // and its fetch; the cycle goes on when the last one ends.
-    class QuerySuspension
+    // A bulk sequence running (read all, write all): a full progress bar waits for its end.
+    class BulkScope
     {
     public:
-        explicit QuerySuspension(SensorWindow* window);
-        ~QuerySuspension();
+        explicit BulkScope(SensorWindow* window);
+        ~BulkScope();
 
     private:
         SensorWindow* m_poWindow;
     };
+
 
     double m_dMaximumRange = 1010.0;
     double m_dMinimumRange = 50.0;
@@ -323,17 +337,18 @@ protected:
     bool m_bReadStrings = false;
     bool m_bLastReadMissed = false;  // the last parameter read got no usable answer
 
-    QTimer* m_poQueryTimer = nullptr;
+    // The process-data query on the Eskar schedule table (the window is its host).
+    IoLinkQueryCycle* m_poQueryCycle = nullptr;
     bool m_bLiveData = false;
     bool m_bStatusChecking = false;
-    int m_nQuerySuspended = 0;
-    int m_nQueryRetries = 2;
-    unsigned int m_nQueryIdentifier = 0;
-    std::unique_ptr<Morlix::CommunicationInterface::DataFrame> m_poQueryFrame;
-    QMetaObject::Connection m_oQueryConnection;
-    // The identifier of the last frame the channel reported finished, noted in its own thread.
-    std::shared_ptr<std::atomic<unsigned int>> m_poQueryFinished = std::make_shared<std::atomic<unsigned int>>(0);
-    QMetaObject::Connection m_oQueryFinishedConnection;
+
+    // The query cycle's host: live data on and not connecting, the schedule's next request, its
+    // answer to the displays, the sensor lost.
+    bool bMayQuery() const override;
+    IoLinkQueryCycle::Request oNextRequest() override;
+    bool bAnswerFits(const QByteArray& answer) const override { return m_oSchedule.bAnswerFits(answer); }
+    void vTakeAnswer(const QByteArray& answer) override;
+    void vQueryLost() override;
 };
 
 } // namespace Core

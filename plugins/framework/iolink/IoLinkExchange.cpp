@@ -68,7 +68,9 @@ IoLinkAnswer::Fetched IoLinkExchange::oReadProductName(double fetchTimeoutMs)
 
 IoLinkAnswer::Fetched IoLinkExchange::oRead(const IoLinkFrame::Address& address, bool showUi)
 {
-    m_poTransport->bSendFrame(IoLinkFrame::oReadParameter(address), showUi);
+    // A request nobody answered has nothing to poll or fetch.
+    if (!m_poTransport->bSendFrame(IoLinkFrame::oReadParameter(address), showUi))
+        return IoLinkAnswer::Fetched();
     return oFetchRead(showUi);
 }
 
@@ -91,10 +93,19 @@ IoLinkExchange::Written IoLinkExchange::oWrite(const std::string& writeFrame)
     const double timeout = m_oSchedule.dAnswerTimeoutMs;
     const bool fetch = m_oSchedule.bFetchWriteAnswer;
     if (fetch) {
-        m_poTransport->bSendFrame(oFetchFrame(), false);
+        // A master that does not answer the fetch would not answer the write either.
+        if (!m_poTransport->bSendFrame(oFetchFrame(), false)) {
+            written.nCode = -1;
+            return written;
+        }
         vPause(m_oSchedule.nWritePauseMs);
     }
     const QByteArray acknowledged = m_poTransport->oSendFrameAndRead(writeFrame, timeout, false);
+    if (acknowledged.isEmpty()) {
+        // Nobody took the write: no result or answer to ask for.
+        written.nCode = -1;
+        return written;
+    }
     vPause(m_oSchedule.nWritePauseMs);
     const QByteArray result =
         m_poTransport->oSendFrameAndRead(IoLinkFrame::oBuild(WriteResultCommand), timeout, false);

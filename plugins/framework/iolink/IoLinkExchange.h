@@ -19,6 +19,8 @@ class IoLinkTransport;
 //   write: fetch (clears an earlier answer), write (0x24), the master's write result (0x25),
 //          fetch of the write's answer. The write counts as done only when the result is 0 and
 //          the answer carries no error code.
+// A sequence whose first frame (or the write frame) goes unanswered ends there, as unanswered:
+// a bulk sequence then learns within one time-out that the sensor may be gone.
 class IoLinkExchange
 {
 public:

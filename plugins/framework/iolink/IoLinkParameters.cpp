@@ -49,8 +49,10 @@ IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtP
     }
     const IoLinkExchange::Written written = exchange.oWrite(frame);
     if (!written.bDone) {
-        vReadBackRefused(property, oRefusalText(property->propertyName(), written.nCode));
-        return Outcome::Refused;
+        // An unanswered write is read back only from a sensor that still answers.
+        vReadBackRefused(property, oRefusalText(property->propertyName(), written.nCode),
+                         written.nCode >= 0 || exchange.bCheckConnection());
+        return written.nCode < 0 ? Outcome::Unanswered : Outcome::Refused;
     }
     vAccept(id, PropertyAccess(m_poWindow).oValue(property));
     return Outcome::Written;
@@ -63,10 +65,10 @@ QString IoLinkParameters::oRefusalText(const QString& name, int code)
                           .arg(name, IoLinkAnswer::oErrorText(code));
 }
 
-void IoLinkParameters::vReadBackRefused(QtProperty* property, const QString& reason)
+void IoLinkParameters::vReadBackRefused(QtProperty* property, const QString& reason, bool readBack)
 {
     const QString id = property->propertyId();
-    if (m_poHost->bReadParameter(id)) {
+    if (readBack && m_poHost->bReadParameter(id)) {
         m_poHost->vReportWriteProblem(reason);
         return;
     }

@@ -40,7 +40,8 @@ public:
         virtual void vReportWriteProblem(const QString& text) = 0;
     };
 
-    enum class Outcome { Written, Refused, NotWritable };
+    // Unanswered: the device did not answer the write (reported and read back like a refusal).
+    enum class Outcome { Written, Refused, Unanswered, NotWritable };
 
     IoLinkParameters(SensorWindowBase* window, Host* host);
 
@@ -53,8 +54,9 @@ public:
     Outcome eWrite(IoLinkExchange& exchange, QtProperty* property, const QVariant& value);
     // A value known to be in the device (read or confirmed).
     void vAccept(const QString& id, const QVariant& value) { m_oAccepted.insert(id, value); }
-    // After a refused write (reason says why): read back, else the last value known, reported once.
-    void vReadBackRefused(QtProperty* property, const QString& reason);
+    // After a refused write (reason says why): read back, else (or without readBack) the last
+    // value known, reported once.
+    void vReadBackRefused(QtProperty* property, const QString& reason, bool readBack = true);
     // "refused ... (error 80 23)" or "did not confirm" (code < 0).
     static QString oRefusalText(const QString& name, int code);
 

@@ -38,8 +38,8 @@ public:
     bool bStopQuery()
     {
         m_bLiveData = false;
-        m_poQueryTimer->stop();
-        return QTest::qWaitFor([this]() { return m_nQueryIdentifier == 0; }, 5000);
+        m_poQueryCycle->vStop();
+        return QTest::qWaitFor([this]() { return !m_poQueryCycle->bInFlight(); }, 5000);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -31,6 +32,7 @@
 #include <QLoggingCategory>
 #include <QApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -371,6 +373,101 @@ private slots:
         QVERIFY2(prompts.first().contains(QStringLiteral("were not read")), qPrintable(prompts.first()));
         QTest::qWait(500);
         QCOMPARE(prompts.size(), 1);
+    }
+
+    // A sensor that falls silent while the tree is written is reported within seconds: the window
+    // goes offline once and says how many parameters were not written and that the ones written
+    // before stay written.
+    void silentDuringWriteAllGoesOffline()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(prompts.isEmpty());
+        const int before = bench.writes().size();
+        // About eight writes are answered, then nothing.
+        QVERIFY(bench.bCommand("silentafter 40"));
+        QElapsedTimer clock;
+        clock.start();
+        bench.window->vWriteAllSettings(true);
+        QVERIFY(!bench.window->isOnline());
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(prompts.size(), 1);
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("(\\d+) of (\\d+) parameters were not written; the (\\d+) written before "
+                                              "stay written"))
+                .match(prompts.first());
+        QVERIFY2(match.hasMatch(), qPrintable(prompts.first()));
+        // Only writes the sensor confirmed count as written: never more than the master took (the
+        // simulated sensor refuses some, and the last one may have gone unconfirmed).
+        const int written = bench.writes().size() - before;
+        QVERIFY2(match.captured(3).toInt() >= 1 && match.captured(3).toInt() <= written,
+                 qPrintable(QString::number(written) + QLatin1Char(' ') + prompts.first()));
+        QVERIFY(match.captured(1).toInt() > 0);
+        QVERIFY(match.captured(2).toInt() > match.captured(1).toInt());
+        QTest::qWait(300);
+        QCOMPARE(prompts.size(), 1);
+    }
+
+    // The progress dialog's Cancel stops a write-all after the request in flight: the window
+    // stays connected, says how many values were written (they stay written) and closes the
+    // dialog; the values after it are not sent. Without the cancel the same run writes them all.
+    void cancelStopsWriteAll_data()
+    {
+        QTest::addColumn<int>("cancelAfter");  // writes the master took; 0: never cancelled
+        QTest::newRow("never") << 0;
+        QTest::newRow("after three writes") << 3;
+    }
+    void cancelStopsWriteAll()
+    {
+        QFETCH(int, cancelAfter);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        const int before = bench.writes().size();
+        bool clicked = false;
+        QTimer user;
+        user.setInterval(1);
+        connect(&user, &QTimer::timeout, [&]() {
+            if (!cancelAfter || bench.writes().size() < before + cancelAfter)
+                return;
+            auto* dialog = bench.window->findChild<CorvelSensorPlugin::Core::IoLinkProgressDialog*>();
+            if (!dialog || !dialog->isVisible())
+                return;
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+            clicked = true;
+            user.stop();
+        });
+        user.start();
+        bench.window->vWriteAllSettings(true);
+        user.stop();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("status 03"));  // every frame sent so far is in the log
+        const int written = bench.writes().size() - before;
+        auto* dialog = bench.window->findChild<CorvelSensorPlugin::Core::IoLinkProgressDialog*>();
+        QVERIFY(dialog);
+        // Besides the parameters the simulated sensor refuses (reported as before), one message
+        // tells of the cancel.
+        const QStringList cancelled = prompts.filter(QStringLiteral("cancelled"));
+        if (!cancelAfter) {
+            QVERIFY2(written >= 30, qPrintable(QString::number(written)));
+            QVERIFY2(cancelled.isEmpty(), qPrintable(cancelled.join('|')));
+            QTRY_VERIFY(!dialog->isVisible());
+            return;
+        }
+        QVERIFY(clicked);
+        // The write in flight when the button was clicked ends; none follows it.
+        QVERIFY2(written >= cancelAfter && written <= cancelAfter + 1, qPrintable(QString::number(written)));
+        QCOMPARE(cancelled.size(), 1);
+        QVERIFY2(cancelled.first().contains(QStringLiteral("stay written")), qPrintable(cancelled.first()));
+        QVERIFY(prompts.filter(QStringLiteral("stopped answering")).isEmpty());
+        QVERIFY(!dialog->isVisible());
+        // Live data goes on.
+        const QString poll = QStringLiteral("RX 02 70 22 OK");
+        const int polls = bench.process.oLines(poll).size();
+        QTRY_VERIFY(bench.process.oLines(poll).size() > polls + 2);
     }
 
     // A write and a tag edit restart the query countdown.

@@ -6,7 +6,7 @@
 
 #include "EskarBench.h"
 #include "morlix/Globals.h"
-#include "plugins/IoLinkEskarfamily/EskarSettingsFile.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
@@ -24,12 +24,13 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <algorithm>
 
-using CorvelSensorPlugin::Core::EskarSettingsFile;
+using CorvelSensorPlugin::Core::ChartSettingsFile;
 using CorvelSensorPlugin::Core::SensorWindow;
 using CorvelSensorPlugin::Core::SensorWindowData;
 using EskarTest::Bench;
@@ -46,7 +47,7 @@ QtProperty* prop(SensorWindow& window, const char* id)
 
 QString treeText(SensorWindow& window)
 {
-    return EskarSettingsFile(&window).propertyTreeText();
+    return ChartSettingsFile(&window, window.oSettingsProfile()).propertyTreeText();
 }
 
 QString chartText(SensorWindow& window)
@@ -209,7 +210,7 @@ private slots:
         SensorWindow window(EskarTest::eskarSensor());
         const QString target = dir.filePath(QStringLiteral("missing/eskar.wts"));
         nextFiles = QStringList{target};
-        QVERIFY(!EskarSettingsFile(&window).bSave());
+        QVERIFY(!ChartSettingsFile(&window, window.oSettingsProfile()).bSave());
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.last().icon, QMessageBox::Warning);
         QVERIFY(!QFile::exists(target));
@@ -323,7 +324,7 @@ private slots:
         QVERIFY(bench.window->isOnline());
         SensorWindow& window = *bench.window;
         const QString file = dir.filePath(QStringLiteral("connected.wts"));
-        QVERIFY(EskarSettingsFile(&window).bWrite(file));
+        QVERIFY(ChartSettingsFile(&window, window.oSettingsProfile()).bWrite(file));
         const QByteArray connected = withEntry(readFile(file), "SwitchingThresholdA1", "300.000000");
         const double value = bench.doubleValue("SwitchingThresholdA1");
         QVERIFY(value != 300.0);
@@ -399,6 +400,59 @@ private slots:
             QVERIFY(!order.contains(QLatin1String(skipped)));
         for (const Utils::Prompt::Request& request : requests)
             QVERIFY2(request.title != QLatin1String("Opening settings..."), qPrintable(request.text));
+    }
+
+    // A family's profile: its own root attributes come after the identity, each chart element
+    // holds one plot's samples, and a file lacking one of them loads only in part.
+    void profileRootAttributesAndChartElements()
+    {
+        SensorWindow window(EskarTest::eskarSensor());
+        window.chart()->setDataFromString(0, kSamples, ';');
+        ChartSettingsFile::Profile profile = window.oSettingsProfile();
+        profile.fRootAttributes = [] {
+            return QVector<QPair<QString, QString>>{{QStringLiteral("variant"), QStringLiteral("reduced")}};
+        };
+        profile.oCharts.append({QStringLiteral("signaldata"), 1});
+        const QString file = dir.filePath(QStringLiteral("profile.wts"));
+        QVERIFY(ChartSettingsFile(&window, profile).bWrite(file));
+        const QByteArray text = readFile(file);
+        QVERIFY2(text.contains("<root pluginid=\"IoLinkEskarfamily\" sensorid=\"ESL 320-M12\" variant=\"reduced\">"),
+                 text.constData());
+        QVERIFY(text.indexOf("<chartdata ") < text.indexOf("<signaldata "));
+
+        requests.clear();
+        ChartSettingsFile both(&window, profile);
+        QCOMPARE(both.eRead(file), ChartSettingsFile::Outcome::Complete);
+        vWriteFile(file, withoutElement(text, "signaldata"));
+        ChartSettingsFile lacking(&window, profile);
+        QCOMPARE(lacking.eRead(file), ChartSettingsFile::Outcome::Partial);
+        // The window's own profile knows no second element: the same file is complete for it.
+        QCOMPARE(ChartSettingsFile(&window, window.oSettingsProfile()).eRead(file), ChartSettingsFile::Outcome::Complete);
+        QVERIFY(requests.isEmpty());
+    }
+
+    // A sensor that falls silent while a settings file's values are written to it: the window
+    // goes offline within seconds, with one message saying what was not written.
+    void silentWhileApplyingGoesOffline()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        SensorWindow& window = *bench.window;
+        const QString file = dir.filePath(QStringLiteral("silent.wts"));
+        QVERIFY(ChartSettingsFile(&window, window.oSettingsProfile()).bWrite(file));
+        requests.clear();
+        QVERIFY(bench.bCommand("silentafter 40"));
+        QElapsedTimer clock;
+        clock.start();
+        window.bOpenSettings(file);
+        QVERIFY(!window.isOnline());
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(requests.size(), 2);  // the notice, then what was not written
+        QVERIFY2(requests.last().text.contains(QStringLiteral("parameters were not written")),
+                 qPrintable(requests.last().text));
+        QVERIFY2(requests.last().text.contains(QStringLiteral("stay written")), qPrintable(requests.last().text));
     }
 
 private:

@@ -6,7 +6,7 @@
 
 #include "EskarBench.h"
 #include "EskarTestSetup.h"
-#include "EskarServiceFrames.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "EskarWriteConversion.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/IoLinkFrame.h"
@@ -30,7 +30,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-using CorvelSensorPlugin::Core::EskarServiceFrames;
+using CorvelSensorPlugin::Core::IoLinkServiceFrames;
 using CorvelSensorPlugin::Core::EskarWriteConversion;
 using CorvelSensorPlugin::Core::IoLinkFrame;
 using EskarTest::Bench;
@@ -146,30 +146,30 @@ private slots:
 
     void serviceFrames()
     {
-        QCOMPARE(hex(EskarServiceFrames::oFactoryResetFrame()), QStringLiteral("06 6B 24 02 00 00 82"));
-        QCOMPARE(hex(EskarServiceFrames::oTagPrepareFrame()), QStringLiteral("02 52 25"));
-        QCOMPARE(hex(EskarServiceFrames::oCheckStateCommitFrame()), QStringLiteral("06 4C 24 00 00 01 98"));
-        const std::string state = EskarServiceFrames::oCheckStateFrame(5);
+        QCOMPARE(hex(IoLinkServiceFrames::oFactoryResetFrame()), QStringLiteral("06 6B 24 02 00 00 82"));
+        QCOMPARE(hex(IoLinkServiceFrames::oTagPrepareFrame()), QStringLiteral("02 52 25"));
+        QCOMPARE(hex(IoLinkServiceFrames::oCheckStateCommitFrame()), QStringLiteral("06 4C 24 00 00 01 98"));
+        const std::string state = IoLinkServiceFrames::oCheckStateFrame(5);
         QCOMPARE(int(state.size()), 4);
         QCOMPARE(hex(state).mid(6), QStringLiteral("23 05"));
 
         // "ABC" into the location tag: the text, zero-filled to 32 bytes, under index 0x1A.
-        const std::string tag = EskarServiceFrames::oTagFrame(QStringLiteral("LocationTag"), QStringLiteral("ABC"));
+        const std::string tag = IoLinkServiceFrames::oTagFrame(QStringLiteral("LocationTag"), QStringLiteral("ABC"));
         QCOMPARE(int(tag.size()), 38);
         const std::string data = std::string("\x1A\0\0ABC", 6) + std::string(29, '\0');
         QCOMPARE(tag, IoLinkFrame::oBuild(0x24, data));
         QCOMPARE(tag.substr(0, 3), std::string("\x25", 1) + char(0x40 | IoLinkFrame::nChecksum(0x24, data.data(), 35))
                                        + '\x24');
-        QCOMPARE(quint8(EskarServiceFrames::oTagFrame(QStringLiteral("FunctionTag"), QString()).at(3)), quint8(0x19));
-        QCOMPARE(quint8(EskarServiceFrames::oTagFrame(QStringLiteral("AppSpecificTag"), QString()).at(3)), quint8(0x18));
+        QCOMPARE(quint8(IoLinkServiceFrames::oTagFrame(QStringLiteral("FunctionTag"), QString()).at(3)), quint8(0x19));
+        QCOMPARE(quint8(IoLinkServiceFrames::oTagFrame(QStringLiteral("AppSpecificTag"), QString()).at(3)), quint8(0x18));
 
         // 32 bytes fit; 16 two-byte characters and one more do not, and nothing is cut.
         const QString twoByte(16, QChar(0x00E9));
-        QVERIFY(!EskarServiceFrames::oTagFrame(QStringLiteral("FunctionTag"), twoByte).empty());
+        QVERIFY(!IoLinkServiceFrames::oTagFrame(QStringLiteral("FunctionTag"), twoByte).empty());
         QString error;
-        QVERIFY(EskarServiceFrames::oTagFrame(QStringLiteral("FunctionTag"), twoByte + QLatin1Char('x'), &error).empty());
+        QVERIFY(IoLinkServiceFrames::oTagFrame(QStringLiteral("FunctionTag"), twoByte + QLatin1Char('x'), &error).empty());
         QVERIFY(error.contains(QStringLiteral("33 bytes")));
-        QVERIFY(EskarServiceFrames::oTagFrame(QStringLiteral("SensorNumberReadOnly"), QStringLiteral("x")).empty());
+        QVERIFY(IoLinkServiceFrames::oTagFrame(QStringLiteral("SensorNumberReadOnly"), QStringLiteral("x")).empty());
     }
 
     // The edit: LowerThresholdA1 (61;0;9) = 12.3456 goes out after the send delay; a
@@ -244,7 +244,7 @@ private slots:
                 send = send && !it.key().contains(QLatin1String(part));
             if (send && property->propertyManager() != d->poBoolManager && property->propertyManager() != d->poIntManager
                 && property->propertyManager() != d->poDoubleManager && property->propertyManager() != d->poEnumManager)
-                send = EskarServiceFrames::bIsTag(it.key());
+                send = IoLinkServiceFrames::bIsTag(it.key());
             if (send && it.key() == QLatin1String("Bluetooth"))
                 send = window->oModelOptions().bBluetooth;
             if (send)

@@ -17,6 +17,7 @@
 #include "plugins/framework/SensorWindowBase.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/StateOfDeviceMyDelegate.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -1006,6 +1007,33 @@ private slots:
         QImage image(300, 60, QImage::Format_ARGB32);
         QPainter painter(&image);
         delegate.paint(&painter, option, model.index(0, 0));
+    }
+
+    // The progress dialog: its Cancel button and Escape both ask once, the dialog stays shown until
+    // the window closes it, and a new start forgets the cancel.
+    void progressDialogCancels()
+    {
+        CorvelSensorPlugin::Core::IoLinkProgressDialog dialog(nullptr, QStringLiteral("updating..."));
+        QSignalSpy asked(&dialog, &CorvelSensorPlugin::Core::IoLinkProgressDialog::cancelRequested);
+        dialog.vStart(280);
+        QCOMPARE(dialog.nMaximum(), 280);
+        QCOMPARE(dialog.nValue(), 0);
+        QVERIFY(!dialog.bCancelled());
+        QVERIFY(dialog.cancelButton()->isVisible());
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+        QVERIFY(dialog.bCancelled());
+        QCOMPARE(asked.count(), 1);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(dialog.isVisible());
+
+        dialog.vStart(760);
+        QVERIFY(!dialog.bCancelled());
+        QCOMPARE(dialog.nMaximum(), 760);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.bCancelled());
+        QCOMPARE(asked.count(), 2);
+        QVERIFY(dialog.isVisible());
     }
 
 private:

@@ -9,7 +9,9 @@
 
 #include "plugins/framework/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 
 #include <QTest>
@@ -20,6 +22,7 @@ using Status = IoLinkAnswer::Status;
 using Kind = PropertyAccess::Kind;
 
 Q_DECLARE_METATYPE(IoLinkAnswer::Status)
+Q_DECLARE_METATYPE(IoLinkBulkRun::End)
 Q_DECLARE_METATYPE(PropertyAccess::Kind)
 
 namespace {
@@ -326,6 +329,116 @@ private slots:
         QCOMPARE(master.exchange->oRead(kHysteresis, false).eStatus, Status::Missed);
         QVERIFY(master.process.bWaitForLine(QStringLiteral("SILENT")));
         QVERIFY(!master.exchange->bCheckConnection());
+    }
+
+    // The IO-Link system commands: one-byte writes to index 2, sub-index 0, each with its check.
+    void systemCommandFrames_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("frame");
+        using Command = IoLinkServiceFrames::SystemCommand;
+        QTest::newRow("locator start") << int(Command::LocatorStart) << bytes("06 5B 24 02 00 00 7E");
+        QTest::newRow("locator stop") << int(Command::LocatorStop) << bytes("06 4A 24 02 00 00 7F");
+        QTest::newRow("device reset") << int(Command::DeviceReset) << bytes("06 4A 24 02 00 00 80");
+        QTest::newRow("application reset") << int(Command::ApplicationReset) << bytes("06 5B 24 02 00 00 81");
+        QTest::newRow("factory reset") << int(Command::FactoryReset) << bytes("06 6B 24 02 00 00 82");
+        QTest::newRow("back-to-box") << int(Command::BackToBox) << bytes("06 7A 24 02 00 00 83");
+    }
+    void systemCommandFrames()
+    {
+        QFETCH(int, command);
+        QFETCH(QByteArray, frame);
+        const std::string built = IoLinkServiceFrames::oSystemCommandFrame(IoLinkServiceFrames::SystemCommand(command));
+        QCOMPARE(QByteArray(built.data(), int(built.size())), frame);
+    }
+
+    // A bulk sequence of reads against the simulated master. What happens before the read of
+    // parameter "at": the master falls silent, the user cancels, the device refuses the read, or
+    // the step itself goes unanswered while the master still answers the connection check. Only a
+    // request and the check after it both unanswered stop it as lost; a cancel stops it before
+    // the next request; any other failure lets it go on.
+    void bulkSequenceStops_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<IoLinkBulkRun::End>("end");
+        QTest::addColumn<int>("handled");
+        QTest::addColumn<int>("done");
+        using End = IoLinkBulkRun::End;
+        QTest::newRow("all answered") << QString() << 0 << End::Completed << 5 << 5;
+        QTest::newRow("silent at the first") << "silent" << 0 << End::Lost << 0 << 0;
+        QTest::newRow("silent at the fourth") << "silent" << 3 << End::Lost << 3 << 3;
+        QTest::newRow("cancelled before the first") << "cancel" << 0 << End::Cancelled << 0 << 0;
+        QTest::newRow("cancelled before the third") << "cancel" << 2 << End::Cancelled << 2 << 2;
+        QTest::newRow("refused read goes on") << "readerror" << 1 << End::Completed << 5 << 4;
+        QTest::newRow("one miss, sensor still there") << "unanswered" << 2 << End::Completed << 5 << 4;
+    }
+    void bulkSequenceStops()
+    {
+        QFETCH(QString, event);
+        QFETCH(int, at);
+        QFETCH(IoLinkBulkRun::End, end);
+        QFETCH(int, handled);
+        QFETCH(int, done);
+        Master master;
+        QVERIFY(master.bStart());
+        QVERIFY(master.exchange->bCheckConnection());
+        const QStringList ids{"a", "b", "c", "d", "e"};
+        const QString eventId = ids.at(at);
+        // The user cancels while the request before "at" runs.
+        bool cancelled = event == QLatin1String("cancel") && at == 0;
+        int checks = 0;
+        IoLinkBulkRun::Hooks hooks;
+        hooks.fCheckConnection = [&]() {
+            ++checks;
+            return master.exchange->bCheckConnection();
+        };
+        hooks.fCancelled = [&]() { return cancelled; };
+        bool setUp = event.isEmpty() || event == QLatin1String("cancel");
+        const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(ids, [&](const QString& id) {
+            if (id == eventId && !event.isEmpty()) {
+                if (event == QLatin1String("silent"))
+                    setUp = master.bCommand("silent 1");
+                else if (event == QLatin1String("readerror"))
+                    setUp = master.bCommand("readerror 63 0 23");
+                else if (event == QLatin1String("unanswered")) {
+                    setUp = true;
+                    return IoLinkBulkRun::Step::Unanswered;
+                }
+            }
+            const IoLinkAnswer::Fetched fetched = master.exchange->oRead(kHysteresis, false);
+            if (event == QLatin1String("cancel") && ids.indexOf(id) == at - 1)
+                cancelled = true;
+            if (fetched.bOk())
+                return IoLinkBulkRun::Step::Done;
+            return fetched.eStatus == Status::Missed ? IoLinkBulkRun::Step::Unanswered : IoLinkBulkRun::Step::Failed;
+        });
+        QVERIFY(setUp);
+        QCOMPARE(outcome.eEnd, end);
+        QCOMPARE(outcome.nTotal, ids.size());
+        QCOMPARE(outcome.nHandled, handled);
+        QCOMPARE(outcome.nDone, done);
+        // The connection is checked only after an unanswered request.
+        QCOMPARE(checks, event == QLatin1String("silent") || event == QLatin1String("unanswered") ? 1 : 0);
+    }
+
+    // The messages say how much was not done, and for writes that what was written stays.
+    void bulkTexts()
+    {
+        IoLinkBulkRun::Outcome outcome;
+        outcome.nTotal = 40;
+        outcome.nHandled = 12;
+        outcome.nDone = 11;
+        using Kind = IoLinkBulkRun::Kind;
+        QVERIFY(IoLinkBulkRun::oLostText(Kind::Read, outcome).contains(QStringLiteral("28 of 40 parameters were not read")));
+        const QString lostWrite = IoLinkBulkRun::oLostText(Kind::Write, outcome);
+        QVERIFY2(lostWrite.contains(QStringLiteral("28 of 40 parameters were not written")), qPrintable(lostWrite));
+        QVERIFY2(lostWrite.contains(QStringLiteral("the 11 written before stay written")), qPrintable(lostWrite));
+        const QString cancelledWrite = IoLinkBulkRun::oCancelledText(Kind::Write, outcome);
+        QVERIFY2(cancelledWrite.contains(QStringLiteral("11 of 40 parameters were written and stay written")),
+                 qPrintable(cancelledWrite));
+        QVERIFY2(cancelledWrite.contains(QStringLiteral("28 were not written")), qPrintable(cancelledWrite));
+        QVERIFY(IoLinkBulkRun::oCancelledText(Kind::Read, outcome).contains(QStringLiteral("28 of 40 parameters were not read")));
     }
 };
 

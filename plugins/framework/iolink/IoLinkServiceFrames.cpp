@@ -1,4 +1,4 @@
-#include "plugins/IoLinkEskarfamily/EskarServiceFrames.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 
 #include "plugins/framework/IoLinkFrame.h"
 
@@ -10,7 +10,6 @@ namespace Core {
 
 namespace {
 constexpr int SystemCommandIndex = 2;
-constexpr int RestoreFactorySettings = 0x82;
 constexpr int TagPrepareCommand = 0x25;
 constexpr int MasterCommandIndex = 0;
 constexpr int MasterCommandSubIndex = 1;
@@ -29,22 +28,27 @@ int tagIndex(const QString& id)
 }
 } // namespace
 
-std::string EskarServiceFrames::oFactoryResetFrame()
+std::string IoLinkServiceFrames::oSystemCommandFrame(SystemCommand command)
 {
-    return IoLinkFrame::oWriteParameter(SystemCommandIndex, 0, OneByteFrame, RestoreFactorySettings);
+    return IoLinkFrame::oWriteParameter(SystemCommandIndex, 0, OneByteFrame, int(command));
 }
 
-std::string EskarServiceFrames::oTagPrepareFrame()
+std::string IoLinkServiceFrames::oFactoryResetFrame()
+{
+    return oSystemCommandFrame(SystemCommand::FactoryReset);
+}
+
+std::string IoLinkServiceFrames::oTagPrepareFrame()
 {
     return IoLinkFrame::oBuild(TagPrepareCommand);
 }
 
-bool EskarServiceFrames::bIsTag(const QString& id)
+bool IoLinkServiceFrames::bIsTag(const QString& id)
 {
     return tagIndex(id) >= 0;
 }
 
-std::string EskarServiceFrames::oTagFrame(const QString& id, const QString& text, QString* error)
+std::string IoLinkServiceFrames::oTagFrame(const QString& id, const QString& text, QString* error)
 {
     const int index = tagIndex(id);
     const QByteArray bytes = text.toUtf8();
@@ -66,12 +70,12 @@ std::string EskarServiceFrames::oTagFrame(const QString& id, const QString& text
     return IoLinkFrame::oBuild(IoLinkFrame::WriteParameter, data);
 }
 
-std::string EskarServiceFrames::oCheckStateFrame(int value)
+std::string IoLinkServiceFrames::oCheckStateFrame(int value)
 {
     return IoLinkFrame::oBuild(IoLinkFrame::FamilyRequest, std::string(1, char(value & 0xFF)));
 }
 
-std::string EskarServiceFrames::oCheckStateCommitFrame()
+std::string IoLinkServiceFrames::oCheckStateCommitFrame()
 {
     return IoLinkFrame::oWriteParameter(MasterCommandIndex, MasterCommandSubIndex, OneByteFrame, TakeOutputByte);
 }

@@ -1,4 +1,4 @@
-#include "plugins/IoLinkEskarfamily/EskarSettingsFile.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
@@ -21,9 +21,6 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-const char* const EskarSettingsFile::cPluginId = "IoLinkEskarfamily";
-const char* const EskarSettingsFile::cChartElement = "chartdata";
-
 namespace {
 
 const char cChartSeparator = ';';
@@ -35,50 +32,56 @@ bool bStringManager(const SensorWindowData* d, const QtAbstractPropertyManager* 
 
 } // namespace
 
-EskarSettingsFile::EskarSettingsFile(ChartSensorWindow* window)
+ChartSettingsFile::ChartSettingsFile(ChartSensorWindow* window, Profile profile)
     : m_poWindow(window)
+    , m_oProfile(std::move(profile))
 {
 }
 
-QString EskarSettingsFile::sensorName() const
+QString ChartSettingsFile::sensorName() const
 {
     return QString::fromStdString(m_poWindow->sensor().name());
 }
 
-QString EskarSettingsFile::propertyTreeText() const
+QString ChartSettingsFile::propertyTreeText() const
 {
     const SensorWindowData* d = m_poWindow->data();
     PropertyTreeText text;
     for (QtProperty* property : m_poWindow->oCollectSubProperties(d->poRootProperty)) {
         const QString id = property->propertyId();
+        if (m_oProfile.fSaved && !m_oProfile.fSaved(property))
+            continue;
         const QtAbstractPropertyManager* manager = property->propertyManager();
-        if (manager == d->poEnumManager) {
+        if (manager == d->poEnumManager)
             text.vAddInt(id, d->poEnumManager->value(property));
-        } else if (manager == d->poBoolManager) {
-            if (!id.contains(QLatin1String("LaserClass")))
-                text.vAddBool(id, d->poBoolManager->value(property));
-        } else if (manager == d->poIntManager) {
+        else if (manager == d->poBoolManager)
+            text.vAddBool(id, d->poBoolManager->value(property));
+        else if (manager == d->poIntManager)
             text.vAddInt(id, d->poIntManager->value(property));
-        } else if (manager == d->poDoubleManager) {
+        else if (manager == d->poDoubleManager)
             text.vAddDouble(id, d->poDoubleManager->value(property));
-        } else if (bStringManager(d, manager)) {
-            if (!id.contains(QLatin1String("ReadOnly")))
-                text.vAddText(id, static_cast<const QtStringPropertyManager*>(manager)->value(property));
-        }
+        else if (bStringManager(d, manager))
+            text.vAddText(id, static_cast<const QtStringPropertyManager*>(manager)->value(property));
     }
     return text.text();
 }
 
-bool EskarSettingsFile::bWrite(const QString& fileName) const
+bool ChartSettingsFile::bWrite(const QString& fileName) const
 {
-    SettingsFile file(QLatin1String(cPluginId), sensorName());
+    SettingsFile file(m_oProfile.oPluginId, sensorName());
+    if (m_oProfile.fRootAttributes) {
+        for (const auto& attribute : m_oProfile.fRootAttributes())
+            file.vSetRootAttribute(attribute.first, attribute.second);
+    }
     file.vSetPropertyTreeData(propertyTreeText());
     const Utils::Charts::GenericChart* chart = m_poWindow->chart();
-    file.vSetChartData(QLatin1String(cChartElement), chart ? QString::fromStdString(chart->dataToString(0)) : QString());
+    for (const ChartElement& element : m_oProfile.oCharts)
+        file.vSetChartData(element.oName,
+                           chart ? QString::fromStdString(chart->dataToString(element.nPlot)) : QString());
     return file.bSave(m_poWindow, fileName);
 }
 
-bool EskarSettingsFile::bSave()
+bool ChartSettingsFile::bSave()
 {
     const QString fileName = Utils::Prompt::getSaveFileName(m_poWindow, tr("Save As..."),
                                                             SettingsFile::defaultFileName(sensorName()),
@@ -86,14 +89,14 @@ bool EskarSettingsFile::bSave()
     return !fileName.isEmpty() && bWrite(fileName);
 }
 
-QString EskarSettingsFile::askOpenFileName() const
+QString ChartSettingsFile::askOpenFileName() const
 {
     const QStringList files =
         Utils::Prompt::getOpenFileNames(m_poWindow, QString(), QString(), tr("Sensor Settings (*.wts)"));
     return files.isEmpty() ? QString() : files.first();
 }
 
-QVariant EskarSettingsFile::oValueFor(QtProperty* property, const QString& text) const
+QVariant ChartSettingsFile::oValueFor(QtProperty* property, const QString& text) const
 {
     const SensorWindowData* d = m_poWindow->data();
     const QtAbstractPropertyManager* manager = property->propertyManager();
@@ -123,28 +126,30 @@ QVariant EskarSettingsFile::oValueFor(QtProperty* property, const QString& text)
     return QVariant();
 }
 
-EskarSettingsFile::Outcome EskarSettingsFile::eRead(const QString& fileName)
+ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
 {
     m_oAssignments.clear();
     m_oRefusedNames.clear();
-    m_bChart = false;
-    m_oChartText.clear();
+    m_oChartTexts.clear();
 
     SettingsFile file;
-    if (file.eOpen(m_poWindow, fileName, QLatin1String(cPluginId), sensorName()) != SettingsFile::LoadResult::Loaded)
+    if (file.eOpen(m_poWindow, fileName, m_oProfile.oPluginId, sensorName()) != SettingsFile::LoadResult::Loaded)
         return Outcome::Refused;
 
-    const QString chartElement = QLatin1String(cChartElement);
-    if (file.bHasChartData(chartElement)) {
+    QStringList chartNames;
+    for (const ChartElement& element : m_oProfile.oCharts) {
+        chartNames << element.oName;
+        if (!file.bHasChartData(element.oName))
+            continue;
         // A chart text that cannot be read makes the file a broken one: nothing is taken from it.
-        m_oChartText = file.chartData(chartElement).toStdString();
+        const std::string samples = file.chartData(element.oName).toStdString();
         Utils::Charts::ChartTextForm::Records records;
-        if (!Utils::Charts::ChartTextForm::bReadAbsolute(m_oChartText, cChartSeparator, records)) {
-            m_oChartText.clear();
+        if (!Utils::Charts::ChartTextForm::bReadAbsolute(samples, cChartSeparator, records)) {
+            m_oChartTexts.clear();
             SettingsFile::vReportCorrupted(m_poWindow);
             return Outcome::Refused;
         }
-        m_bChart = true;
+        m_oChartTexts.emplace_back(element.nPlot, samples);
     }
 
     if (file.bHasPropertyTreeData()) {
@@ -164,11 +169,11 @@ EskarSettingsFile::Outcome EskarSettingsFile::eRead(const QString& fileName)
         }
     }
 
-    const bool complete = file.bComplete(QStringList(chartElement)) && m_oRefusedNames.isEmpty();
+    const bool complete = file.bComplete(chartNames) && m_oRefusedNames.isEmpty();
     return complete ? Outcome::Complete : Outcome::Partial;
 }
 
-void EskarSettingsFile::vReportPartial(bool nothingTaken) const
+void ChartSettingsFile::vReportPartial(bool nothingTaken) const
 {
     if (!m_oRefusedNames.isEmpty()) {
         const QString list = m_oRefusedNames.join(QLatin1String(", "));
@@ -181,16 +186,17 @@ void EskarSettingsFile::vReportPartial(bool nothingTaken) const
     }
 }
 
-bool EskarSettingsFile::bApply()
+bool ChartSettingsFile::bApply()
 {
     const PropertyAccess tree(m_poWindow);
     for (const Assignment& assignment : m_oAssignments)
         tree.vSetValue(assignment.poProperty, assignment.oValue);
     Utils::Charts::GenericChart* chart = m_poWindow->chart();
-    if (!m_bChart || !chart)
+    if (m_oChartTexts.empty() || !chart)
         return false;
     chart->clear();
-    chart->setDataFromString(0, m_oChartText, cChartSeparator);
+    for (const auto& samples : m_oChartTexts)
+        chart->setDataFromString(samples.first, samples.second, cChartSeparator);
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "plugins/IoLinkEskarfamily/EskarProgressDialog.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -11,7 +11,7 @@ namespace Core {
 
 namespace {
 constexpr int DialogWidth = 270;
-constexpr int DialogHeight = 60;
+constexpr int DialogHeight = 90;
 constexpr int BarMargin = 22;
 constexpr int BarHeight = 20;
 constexpr double Opacity = 0.75;
@@ -23,7 +23,7 @@ const char* const StyleSheet = "QWidget#DataFrameSenderUi\n {\n     border: 1px 
                                "                                  stop: 0.5 #D8D8D8, stop: 1.0 #D3D3D3);\n }\n";
 } // namespace
 
-EskarProgressDialog::EskarProgressDialog(QWidget* parent, const QString& text)
+IoLinkProgressDialog::IoLinkProgressDialog(QWidget* parent, const QString& text)
     : QDialog(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint)
     , m_poLabel(new QLabel(this))
     , m_poBar(new QProgressBar(this))
@@ -41,38 +41,52 @@ EskarProgressDialog::EskarProgressDialog(QWidget* parent, const QString& text)
     m_poLabel->setFont(bold);
     m_poLabel->setText(text);
     grid->addWidget(m_poLabel, 0, 1, Qt::AlignCenter);
-    m_poButton->hide();
+    m_poButton->setText(tr("Cancel"));
+    m_poButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(m_poButton, &QPushButton::clicked, this, &IoLinkProgressDialog::vCancel);
 
     setFixedSize(DialogWidth, DialogHeight);
     m_poBar->setFixedWidth(DialogWidth - BarMargin);
     m_poBar->setFixedHeight(BarHeight);
     m_poBar->setTextVisible(false);
     grid->addWidget(m_poBar, 1, 1, Qt::AlignHCenter | Qt::AlignBottom | Qt::AlignVCenter);
+    grid->addWidget(m_poButton, 2, 1, Qt::AlignCenter);
 }
 
-void EskarProgressDialog::vStart(int length)
+void IoLinkProgressDialog::vCancel()
+{
+    if (m_bCancelled)
+        return;
+    m_bCancelled = true;
+    m_poButton->setEnabled(false);
+    emit cancelRequested();
+}
+
+void IoLinkProgressDialog::vStart(int length)
 {
     m_poBar->setRange(0, length);
     m_poBar->setValue(0);
+    m_bCancelled = false;
+    m_poButton->setEnabled(true);
     show();
 }
 
-int EskarProgressDialog::nValue() const
+int IoLinkProgressDialog::nValue() const
 {
     return m_poBar->value();
 }
 
-int EskarProgressDialog::nMaximum() const
+int IoLinkProgressDialog::nMaximum() const
 {
     return m_poBar->maximum();
 }
 
-void EskarProgressDialog::vSetMaximum(int length)
+void IoLinkProgressDialog::vSetMaximum(int length)
 {
     m_poBar->setMaximum(length);
 }
 
-void EskarProgressDialog::vSetValue(int value)
+void IoLinkProgressDialog::vSetValue(int value)
 {
     m_poBar->setValue(value);
 }

@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QPair>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <string>
+#include <vector>
 
 class QtProperty;
 
@@ -14,17 +17,19 @@ namespace Core {
 
 class ChartSensorWindow;
 
-// The Eskar window's settings files (".wts"): the framework's settings file with the parameter
-// text of the whole tree and the Distance chart's samples ("chartdata").
+// The settings files (".wts") of a chart family's window: the framework's settings file with the
+// parameter text of the whole tree and the samples of the family's charts, one element each.
+// The family's profile names its plug-in, its chart elements, which tree entries are saved and
+// any root attributes of its own.
 //
 // Opening is done in two steps so that nothing is touched before the whole file has been
 // checked: eRead reads the file, checks that it is for this sensor and turns every entry into a
 // value for its property; bApply then puts those values into the tree and the samples into the
 // chart. An entry whose value lies outside the limits its property has now is not taken (the
 // limits are never widened for a file), and the load then counts as partial.
-class EskarSettingsFile
+class ChartSettingsFile
 {
-    Q_DECLARE_TR_FUNCTIONS(EskarSettingsFile)
+    Q_DECLARE_TR_FUNCTIONS(ChartSettingsFile)
 
 public:
     enum class Outcome {
@@ -33,10 +38,24 @@ public:
         Complete   // every element found and every entry taken
     };
 
-    static const char* const cPluginId;      // "IoLinkEskarfamily"
-    static const char* const cChartElement;  // "chartdata"
+    struct ChartElement
+    {
+        QString oName;  // e.g. "chartdata"
+        int nPlot = 0;  // the plot of the window's chart whose samples it holds
+    };
 
-    explicit EskarSettingsFile(ChartSensorWindow* window);
+    struct Profile
+    {
+        QString oPluginId;
+        // Every one is needed for a complete file.
+        QVector<ChartElement> oCharts;
+        // Whether a tree entry goes into the file; empty: every entry with a value.
+        std::function<bool(QtProperty*)> fSaved;
+        // The family's own attributes of "root", written after "pluginid" and "sensorid".
+        std::function<QVector<QPair<QString, QString>>()> fRootAttributes;
+    };
+
+    ChartSettingsFile(ChartSensorWindow* window, Profile profile);
 
     // The parameter text of the window's tree, in tree order.
     QString propertyTreeText() const;
@@ -72,9 +91,10 @@ private:
     QVariant oValueFor(QtProperty* property, const QString& text) const;
 
     ChartSensorWindow* m_poWindow;
+    Profile m_oProfile;
     QVector<Assignment> m_oAssignments;
-    bool m_bChart = false;      // a well-formed chart element was found
-    std::string m_oChartText;  // its samples
+    // The well-formed chart elements found: their plots and samples.
+    std::vector<std::pair<int, std::string>> m_oChartTexts;
     QStringList m_oRefusedNames;  // of the entries outside their limits
 };
 

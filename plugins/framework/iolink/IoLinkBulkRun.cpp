@@ -1,0 +1,64 @@
+#include "plugins/framework/iolink/IoLinkBulkRun.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+IoLinkBulkRun::IoLinkBulkRun(Hooks hooks)
+    : m_oHooks(std::move(hooks))
+{
+}
+
+IoLinkBulkRun::Outcome IoLinkBulkRun::oRun(const QStringList& ids, const std::function<Step(const QString&)>& step) const
+{
+    Outcome outcome;
+    outcome.nTotal = ids.size();
+    for (const QString& id : ids) {
+        if (m_oHooks.fGoOn && !m_oHooks.fGoOn()) {
+            outcome.eEnd = End::Aborted;
+            return outcome;
+        }
+        if (m_oHooks.fCancelled && m_oHooks.fCancelled()) {
+            outcome.eEnd = End::Cancelled;
+            return outcome;
+        }
+        const Step result = step(id);
+        if (result == Step::Unanswered && m_oHooks.fCheckConnection && !m_oHooks.fCheckConnection()) {
+            outcome.eEnd = End::Lost;
+            return outcome;
+        }
+        ++outcome.nHandled;
+        if (result == Step::Done)
+            ++outcome.nDone;
+    }
+    return outcome;
+}
+
+QString IoLinkBulkRun::oLostText(Kind kind, const Outcome& outcome)
+{
+    if (kind == Kind::Read)
+        return tr("The sensor stopped answering while its parameters were read: %1 of %2 parameters were not read. "
+                  "Please make sure it is properly connected.")
+            .arg(outcome.nTotal - outcome.nHandled)
+            .arg(outcome.nTotal);
+    return tr("The sensor stopped answering while its parameters were written: %1 of %2 parameters were not "
+              "written; the %3 written before stay written in the sensor. Please make sure it is properly connected.")
+        .arg(outcome.nTotal - outcome.nHandled)
+        .arg(outcome.nTotal)
+        .arg(outcome.nDone);
+}
+
+QString IoLinkBulkRun::oCancelledText(Kind kind, const Outcome& outcome)
+{
+    if (kind == Kind::Read)
+        return tr("Reading was cancelled: %1 of %2 parameters were not read; they show their previous values.")
+            .arg(outcome.nTotal - outcome.nHandled)
+            .arg(outcome.nTotal);
+    return tr("Writing was cancelled: %1 of %2 parameters were written and stay written in the sensor; %3 were not "
+              "written.")
+        .arg(outcome.nDone)
+        .arg(outcome.nTotal)
+        .arg(outcome.nTotal - outcome.nHandled);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// One bulk sequence of an IO-Link family window (read all, write all, applying a settings file):
+// one request per parameter, in order. It stops early in three cases:
+//   - the user cancelled (checked between requests; what was done stays done);
+//   - a request went unanswered and the connection check after it did too: the sensor is gone;
+//   - the window can no longer go on (its channel was closed meanwhile).
+// The texts say what was not done, for the window's message.
+class IoLinkBulkRun
+{
+    Q_DECLARE_TR_FUNCTIONS(IoLinkBulkRun)
+
+public:
+    enum class Kind { Read, Write };
+    // What one request gave: done, failed with an answer (refused, unusable), or unanswered.
+    enum class Step { Done, Failed, Unanswered };
+    enum class End { Completed, Cancelled, Lost, Aborted };
+
+    struct Outcome
+    {
+        End eEnd = End::Completed;
+        int nTotal = 0;
+        // Requests made before the sequence ended (the unanswered one of a lost sensor excluded),
+        // and how many of them were done.
+        int nHandled = 0;
+        int nDone = 0;
+        int nNotDone() const { return nTotal - nDone; }
+        bool bCompleted() const { return eEnd == End::Completed; }
+    };
+
+    struct Hooks
+    {
+        // The connection check after an unanswered request; true when the sensor answered.
+        std::function<bool()> fCheckConnection;
+        // Whether the user has cancelled; empty: the sequence cannot be cancelled.
+        std::function<bool()> fCancelled;
+        // Whether the window can go on; empty: always.
+        std::function<bool()> fGoOn;
+    };
+
+    explicit IoLinkBulkRun(Hooks hooks);
+
+    Outcome oRun(const QStringList& ids, const std::function<Step(const QString&)>& step) const;
+
+    // "The sensor stopped answering while its parameters were read: 12 of 40 ..." and the like.
+    static QString oLostText(Kind kind, const Outcome& outcome);
+    static QString oCancelledText(Kind kind, const Outcome& outcome);
+
+private:
+    Hooks m_oHooks;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The small "updating..." window with a progress bar that an IO-Link family window keeps on top
+// of itself while it connects, reads or writes all parameters. The window advances the bar and
+// decides what happens when it is full. Its Cancel button asks a running bulk sequence to stop
+// after the request in flight; the sequence reads bCancelled() between its requests.
+class IoLinkProgressDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // text: the label above the bar.
+    IoLinkProgressDialog(QWidget* parent, const QString& text);
+
+    // Shows the dialog with an empty bar of length steps; a cancel of an earlier run is forgotten.
+    void vStart(int length);
+    int nValue() const;
+    int nMaximum() const;
+    void vSetMaximum(int length);
+    void vSetValue(int value);
+
+    bool bCancelled() const { return m_bCancelled; }
+    QPushButton* cancelButton() const { return m_poButton; }
+
+public slots:
+    void vCancel();
+
+signals:
+    void cancelRequested();
+
+protected:
+    // Escape cancels like the button; the window closes the dialog when the sequence has stopped.
+    void reject() override { vCancel(); }
+
+private:
+    QLabel* m_poLabel;
+    QProgressBar* m_poBar;
+    QPushButton* m_poButton;
+    bool m_bCancelled = false;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

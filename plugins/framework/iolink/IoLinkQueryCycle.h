@@ -1,0 +1,104 @@
+#pragma once
+
+#include "morlix/CommunicationInterface.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <atomic>
+#include <memory>
+#include <string>
+
+class QTimer;
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class SensorWindowBase;
+
+// The process-data query of an IO-Link family window: a single-shot timer starts one request at
+// a time (what it is comes from the family's schedule table), its answer is handed to the family,
+// and the next request is timed after it. Parameter transactions suspend the cycle, so that no
+// poll slips between a read request and its fetch; it goes on when the last one ends. Missed
+// answers (none, or not the form of the request) use up an allowance of consecutive misses that
+// an answered poll refills; with none left the sensor is reported lost.
+class IoLinkQueryCycle : public QObject
+{
+    Q_OBJECT
+public:
+    struct Request
+    {
+        std::string oFrame;
+        int nWaitBeforeMs = 0;        // a prescribed pause before sending
+        bool bPostSendPause = false;  // the channel's pause after sending
+        double dTimeoutMs = 2000.0;
+    };
+
+    // The family's side: when it may query, what, and what it does with the answer.
+    class Host
+    {
+    public:
+        virtual ~Host() = default;
+        // Besides a connected, idle and unsuspended cycle (live data on, not while connecting).
+        virtual bool bMayQuery() const = 0;
+        virtual Request oNextRequest() = 0;
+        // The answer has the form of the request built last; anything else is a miss.
+        virtual bool bAnswerFits(const QByteArray& answer) const = 0;
+        virtual void vTakeAnswer(const QByteArray& answer) = 0;
+        // The allowance of misses is used up.
+        virtual void vQueryLost() = 0;
+    };
+
+    // While it lives, the cycle sends nothing new.
+    class Suspension
+    {
+    public:
+        explicit Suspension(IoLinkQueryCycle* cycle);
+        ~Suspension();
+        Suspension(const Suspension&) = delete;
+        Suspension& operator=(const Suspension&) = delete;
+
+    private:
+        IoLinkQueryCycle* m_poCycle;
+    };
+
+    // misses: how many consecutive misses are allowed before the sensor counts as lost.
+    IoLinkQueryCycle(SensorWindowBase* window, Host* host, int intervalMs, int misses);
+    // A request still in the channel's queue stays alive until the channel reports it.
+    ~IoLinkQueryCycle() override;
+
+    // Times the next request (connected, none in flight, not suspended).
+    void vStart();
+    // No further request; the one in flight, if any, still ends.
+    void vStop();
+    // The timer no longer starts requests at all (the window is closing).
+    void vDetach();
+    bool bInFlight() const { return m_nIdentifier != 0; }
+    bool bSuspended() const { return m_nSuspended > 0; }
+    bool bTimerActive() const;
+
+public slots:
+    // The timer's slot: one request when everything allows it.
+    void vQuery();
+
+private:
+    void vFinished(unsigned int identifier);
+    void vRelease();
+
+    SensorWindowBase* m_poWindow;
+    Host* m_poHost;
+    QTimer* m_poTimer;
+    int m_nMisses;
+    int m_nMissesLeft;
+    int m_nSuspended = 0;
+    unsigned int m_nIdentifier = 0;
+    QPointer<Morlix::CommunicationInterface> m_poChannel;
+    std::unique_ptr<Morlix::CommunicationInterface::DataFrame> m_poFrame;
+    QMetaObject::Connection m_oConnection;
+    // The identifier of the last frame the channel reported finished, noted in its own thread.
+    std::shared_ptr<std::atomic<unsigned int>> m_poFinished = std::make_shared<std::atomic<unsigned int>>(0);
+    QMetaObject::Connection m_oFinishedConnection;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
