@@ -1,8 +1,8 @@
 // Bytes arriving on a channel. Input: a pattern line, then the bytes, cut into reads by 0xFF.
 //  - The answer matcher, fed read by read, agrees with the full expression run over everything
 //    received so far (its shortcut for plain-text patterns must never change a result).
-//  - The same bytes as a TCP stream (for continuous measurement) come back as whole 996-byte
-//    packets in order, however the stream was cut.
+// The TCP stream's reassembly into whole packets needs a socket; the channel tests on loopback
+// cover it.
 #include "FuzzCheck.h"
 
 #include "app/communication/AnswerMatcher.h"
