@@ -4,6 +4,7 @@
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
 #include "utils/platform/Pause.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ const char* const IoLinkMasterProbe::ModelFragments[2] = {"PK1", "PK2"};
 
 std::string IoLinkMasterProbe::oConnectionCheckRequest()
 {
-    return IoLinkFrame::oBuild(IoLinkFrame::ConnectionCheck, oBytes({0x01}));
+    return IoLinkExchange::oConnectionCheckFrame();
 }
 
 std::vector<std::string> IoLinkMasterProbe::oIdentificationRequests()

@@ -408,16 +408,17 @@ bool SensorWindowBase::bSendFrame(const std::string& request, bool showUi)
     return step.nResult == 1 && step.oAnswer.find("ERROR") == std::string::npos;
 }
 
-QByteArray SensorWindowBase::oSendFrameAndRead(const std::string& request, const std::string& expectedAnswer)
+QByteArray SensorWindowBase::oSendFrameAndRead(const std::string& request, const std::string& expectedAnswer,
+                                                double timeoutMs, bool showUi)
 {
     Morlix::CommunicationInterface::DataFrame frame(1);
     Morlix::CommunicationInterface::DataSequence& step = frame.front();
     step.oRequest = request;
     step.oExpectedAnswer = expectedAnswer;
-    step.dTimeout = 3000.0;
+    step.dTimeout = timeoutMs;
     step.nCharDelay = 0;
     step.nPostSendPause = 0;
-    sendDataFrame(&frame, false);
+    sendDataFrame(&frame, showUi);
     if (step.nResult != 1)
         return QByteArray();
     return QByteArray(step.oAnswer.data(), int(step.oAnswer.size()));

@@ -67,7 +67,10 @@ public:
 
     // Requests.
     bool bSendFrame(const std::string& request, bool showUi);
-    QByteArray oSendFrameAndRead(const std::string& request, const std::string& expectedAnswer);
+    // Sends one request and returns the answer, or nothing when none matched `expectedAnswer`
+    // (empty: any answer) within `timeoutMs`.
+    QByteArray oSendFrameAndRead(const std::string& request, const std::string& expectedAnswer,
+                                 double timeoutMs = 3000.0, bool showUi = false);
     static std::string oConnectionCheckFrame();
     static int nCalculateIoLinkChecksum(void* unused, int masterCommand, const char* data, int length);
 

@@ -33,16 +33,6 @@
 
 using namespace AppCore;
 
-namespace {
-
-QString oRead(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-} // namespace
-
 class TestWindowSettings : public ProgramFolderTest
 {
     Q_OBJECT

@@ -23,12 +23,7 @@ bool IoLinkWindowTransport::bSendFrame(const std::string& frame, bool showUi)
 
 QByteArray IoLinkWindowTransport::oSendFrameAndRead(const std::string& frame, double timeoutMs, bool showUi)
 {
-    Morlix::CommunicationInterface::DataFrame request(1);
-    Morlix::CommunicationInterface::DataSequence& step = request.front();
-    step.oRequest = frame;
-    step.dTimeout = timeoutMs;
-    m_poWindow->sendDataFrame(&request, bShowUi(showUi) && m_poWindow->isOnline());
-    return step.nResult == 1 ? QByteArray(step.oAnswer.data(), int(step.oAnswer.size())) : QByteArray();
+    return m_poWindow->oSendFrameAndRead(frame, std::string(), timeoutMs, bShowUi(showUi) && m_poWindow->isOnline());
 }
 
 } // namespace Core
