@@ -1,5 +1,5 @@
 # kalvio_add_family_plugin(<Name> SOURCES ... CATALOGUE <xml>
-#                          [DESCRIPTION <text>] [DATA <files>...]
+#                          [DESCRIPTION <text>] [COMMUNICATION_TYPE SERIAL|TCPIP] [DATA <files>...]
 #                          [OUTPUT_DIR <dir>] [DATA_DIR <dir>] [LIBS ...]
 #                          [OBJECTS <object library>])
 #
@@ -11,8 +11,12 @@
 # (and the entry points) come compiled from that object library, which tests and benchmarks
 # link as well, so the family is compiled once. Tests and benchmarks that run the window get the
 # catalogue next to them through kalvio_family_catalogue (or CATALOGUES of kalvio_add_test).
+# COMMUNICATION_TYPE is what the plug-in exports as its communication type and decides the
+# connection type its interface object asks the program for (default SERIAL; with OBJECTS the
+# object library's own setting counts).
 function(kalvio_add_family_plugin name)
-  cmake_parse_arguments(F "" "CATALOGUE;DESCRIPTION;OUTPUT_DIR;DATA_DIR;OBJECTS" "SOURCES;DATA;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "CATALOGUE;DESCRIPTION;OUTPUT_DIR;DATA_DIR;OBJECTS;COMMUNICATION_TYPE" "SOURCES;DATA;LIBS"
+    ${ARGN})
   if(NOT F_CATALOGUE)
     message(FATAL_ERROR "kalvio_add_family_plugin(${name}): CATALOGUE is required")
   endif()
@@ -35,6 +39,7 @@ function(kalvio_add_family_plugin name)
   endif()
   target_compile_definitions(${name} PRIVATE
     KALVIO_PLUGIN_NAME="${name}" KALVIO_PLUGIN_DESCRIPTION="${F_DESCRIPTION}")
+  kalvio_family_communication_type(${name} PRIVATE "${F_COMMUNICATION_TYPE}")
   # The family's own folder is its private include root ("plugins/<family>/..."), beside what the
   # framework passes on: app/ and the other families stay out of reach.
   file(RELATIVE_PATH family_folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -49,13 +54,28 @@ function(kalvio_add_family_plugin name)
   add_dependencies(${name} ${copy})
 endfunction()
 
-# kalvio_add_family_objects(<target> NAME <plug-in name> [DESCRIPTION <text>] [SOURCES ...])
+# kalvio_family_communication_type(<target> <PUBLIC|PRIVATE> <SERIAL|TCPIP|empty>)
+#
+# Sets the communication type the entry points of <target> export; empty keeps the default
+# (SERIAL). Any other value stops the configuration.
+function(kalvio_family_communication_type target scope type)
+  if(type STREQUAL "")
+    return()
+  endif()
+  if(NOT type MATCHES "^(SERIAL|TCPIP)$")
+    message(FATAL_ERROR "${target}: communication type '${type}' is neither SERIAL nor TCPIP")
+  endif()
+  target_compile_definitions(${target} ${scope} KALVIO_PLUGIN_COMMUNICATION_TYPE="${type}")
+endfunction()
+
+# kalvio_add_family_objects(<target> NAME <plug-in name> [DESCRIPTION <text>]
+#                           [COMMUNICATION_TYPE SERIAL|TCPIP] [SOURCES ...])
 #
 # A family's window and the exported entry points compiled once under the plug-in's name, as an
 # object library: the plug-in (OBJECTS of kalvio_add_family_plugin), tests and benchmarks that
 # run the window in-process link it instead of compiling the sources again.
 function(kalvio_add_family_objects target)
-  cmake_parse_arguments(O "" "NAME;DESCRIPTION" "SOURCES" ${ARGN})
+  cmake_parse_arguments(O "" "NAME;DESCRIPTION;COMMUNICATION_TYPE" "SOURCES" ${ARGN})
   if(NOT DEFINED O_DESCRIPTION)
     set(O_DESCRIPTION "Plugin for handling ${O_NAME}")
   endif()
@@ -68,4 +88,5 @@ function(kalvio_add_family_objects target)
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${target} PUBLIC
     KALVIO_PLUGIN_NAME="${O_NAME}" KALVIO_PLUGIN_DESCRIPTION="${O_DESCRIPTION}")
+  kalvio_family_communication_type(${target} PUBLIC "${O_COMMUNICATION_TYPE}")
 endfunction()

@@ -1,5 +1,6 @@
 // Entry points of a family plug-in. Compiled into every plug-in, which defines
-// KALVIO_PLUGIN_NAME (its library file name) and KALVIO_PLUGIN_DESCRIPTION.
+// KALVIO_PLUGIN_NAME (its library file name), KALVIO_PLUGIN_DESCRIPTION and, for a family that
+// talks over the network, KALVIO_PLUGIN_COMMUNICATION_TYPE ("TCPIP"; serial without it).
 #include "plugins/framework/PluginExports.h"
 
 #include "morlix/SensorBasic.h"
@@ -13,6 +14,9 @@
 #endif
 #ifndef KALVIO_PLUGIN_DESCRIPTION
 #define KALVIO_PLUGIN_DESCRIPTION ""
+#endif
+#ifndef KALVIO_PLUGIN_COMMUNICATION_TYPE
+#define KALVIO_PLUGIN_COMMUNICATION_TYPE "SERIAL"
 #endif
 
 extern "C" {
@@ -29,7 +33,7 @@ const char* pcPluginVersion()
 
 const char* pcCommunicationType()
 {
-    return "SERIAL";
+    return KALVIO_PLUGIN_COMMUNICATION_TYPE;
 }
 
 const char* pcDescription()
@@ -42,7 +46,9 @@ Morlix::PluginInterface* poGetInterfaceInstance(Morlix::SensorBasic* sensor, QMd
     if (!window)
         return nullptr;
     const Morlix::SensorBasic empty;
-    return new CorvelSensorPlugin::Core::SensorInterface(sensor ? *sensor : empty, window);
+    using CorvelSensorPlugin::Core::SensorInterface;
+    return new SensorInterface(sensor ? *sensor : empty, window,
+                               SensorInterface::nConnectionTypeFor(QLatin1String(KALVIO_PLUGIN_COMMUNICATION_TYPE)));
 }
 
 void vSensorMap(std::list<Morlix::SensorBasic>* out)

@@ -12,7 +12,8 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-SensorInterface::SensorInterface(const Morlix::SensorBasic& sensor, QMdiSubWindow* subWindow)
+SensorInterface::SensorInterface(const Morlix::SensorBasic& sensor, QMdiSubWindow* subWindow, int connectionType)
+    : m_nConnectionType(connectionType)
 {
     m_poWindow = poCreateSensorWindow(sensor);
     if (m_poWindow) {
@@ -37,6 +38,11 @@ SensorInterface::~SensorInterface()
         else
             delete m_poWindow;
     }
+}
+
+int SensorInterface::nConnectionTypeFor(const QString& communicationType)
+{
+    return communicationType == QLatin1String("TCPIP") ? 1 : 0;
 }
 
 QString SensorInterface::oPluginName()
@@ -116,7 +122,7 @@ void SensorInterface::vComPortChanged(QString port)
         m_oActiveSettings.nCharacterDelay = m_poWindow->sensor().characterDelay();
         m_oActiveSettings.nLineDelay = m_poWindow->sensor().lineDelay();
     }
-    m_oActiveSettings.nConnectionType = 0;
+    m_oActiveSettings.nConnectionType = m_nConnectionType;
 
     m_poChannel = nullptr;
     emit vRegisterConnection(m_oActiveSettings, &m_poChannel, this);

@@ -29,8 +29,15 @@ class SensorInterface : public Morlix::PluginInterface
 {
     Q_OBJECT
 public:
-    SensorInterface(const Morlix::SensorBasic& sensor, QMdiSubWindow* subWindow);
+    // connectionType is the port settings' connection type of the family's channels (see
+    // nConnectionTypeFor): 0 serial, 1 TCP/IP.
+    SensorInterface(const Morlix::SensorBasic& sensor, QMdiSubWindow* subWindow, int connectionType = 0);
     ~SensorInterface() override;
+
+    // The connection type for a plug-in's communication-type export: "TCPIP" asks for TCP/IP
+    // channels (1), anything else for serial ones (0).
+    static int nConnectionTypeFor(const QString& communicationType);
+    int nConnectionType() const { return m_nConnectionType; }
 
     QString oPluginName() override;
     QString oPluginGroup() override;
@@ -64,6 +71,7 @@ private:
     void vConnectPortSelection(bool connect);
 
     bool m_bConnected = false;
+    int m_nConnectionType = 0;
     QPointer<SensorWindowBase> m_poWindow;
     Morlix::PortSettings m_oActiveSettings;
     Morlix::PortSettings m_oSecondSettings;

@@ -426,6 +426,60 @@ private slots:
         QVERIFY(!window);
     }
 
+    // The communication type a family declares reaches its export and the connection its
+    // interface object asks the program for.
+    void communicationType_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("connectionType");
+        QTest::newRow("serial family") << qEnvironmentVariable("KALVIO_TESTFAMILY_PLUGIN") << "SERIAL" << 0;
+        QTest::newRow("network family") << qEnvironmentVariable("KALVIO_TCPFIXTURE_PLUGIN") << "TCPIP" << 1;
+    }
+    void communicationType()
+    {
+        QFETCH(QString, plugin);
+        QFETCH(QString, type);
+        QFETCH(int, connectionType);
+        QLibrary library(plugin);
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        auto exported = reinterpret_cast<Morlix::CommunicationTypeFunction>(library.resolve(Morlix::kExportCommunicationType));
+        auto instance = reinterpret_cast<Morlix::InstanceFunction>(library.resolve(Morlix::kExportInstance));
+        QVERIFY(exported && instance);
+        QCOMPARE(QString(exported()), type);
+
+        Morlix::SensorBasic sensor;
+        QMdiArea area;
+        auto* sub = new QMdiSubWindow(&area);
+        std::unique_ptr<Morlix::PluginInterface> object(instance(&sensor, sub));
+        QVERIFY(object);
+        QList<int> asked;
+        QObject::connect(object.get(), &Morlix::PluginInterface::vRegisterConnection,
+                         [&asked](Morlix::PortSettings settings, CommunicationInterface**, Morlix::PluginInterface*) {
+                             asked << settings.nConnectionType;
+                         });
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "vComPortChanged", Q_ARG(QString, "192.168.0.10")));
+        QCOMPARE(asked, QList<int>{connectionType});
+    }
+
+    void connectionTypeFor_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("connectionType");
+        QTest::newRow("TCPIP") << "TCPIP" << 1;
+        QTest::newRow("SERIAL") << "SERIAL" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("lower case") << "tcpip" << 0;
+    }
+    void connectionTypeFor()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, connectionType);
+        QCOMPARE(SensorInterface::nConnectionTypeFor(type), connectionType);
+        Morlix::SensorBasic sensor;
+        QCOMPARE(SensorInterface(sensor, nullptr, connectionType).nConnectionType(), connectionType);
+    }
+
     void serialProbe_data()
     {
         QTest::addColumn<QByteArray>("answer");
