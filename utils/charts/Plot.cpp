@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,10 +43,12 @@ public:
     int m_nPanMinOffset = 0;
     int m_nPanMaxOffset = 0;
     bool m_bEnabled = true;
-    QPushButton* m_poZoomOut = nullptr;
-    QPushButton* m_poZoomIn = nullptr;
-    QPushButton* m_poReset = nullptr;
-    QHBoxLayout* m_poContainer = nullptr;
+    // The zoom bar and its container live in the window that shows the plot and can go before
+    // the plot does.
+    QPointer<QPushButton> m_poZoomOut;
+    QPointer<QPushButton> m_poZoomIn;
+    QPointer<QPushButton> m_poReset;
+    QPointer<QHBoxLayout> m_poContainer;
 };
 
 namespace {

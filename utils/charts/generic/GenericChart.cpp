@@ -82,13 +82,15 @@ public:
     QList<ValueOverTime*> extraSeries;
     QList<ValueMarker*> valueMarkers;
     QList<ValueMarker*> rightValueMarkers;
-    QList<QVBoxLayout*> plotContainerLayouts;
+    // Plot containers, their header widgets and the docks belong to the dock host when there is
+    // one, and go with it.
+    QList<QPointer<QVBoxLayout>> plotContainerLayouts;
     QList<QPointer<QComboBox>> timelineComboBoxes;
     QList<QPointer<QWidget>> timelineButtonBoxes;
     std::vector<std::unique_ptr<IndependentTimeLineForm>> timelineButtonForms;
-    QList<QPushButton*> statusIconButtons;
-    QList<QLabel*> statusTextLabels;
-    QList<QLabel*> chartLabels;
+    QList<QPointer<QPushButton>> statusIconButtons;
+    QList<QPointer<QLabel>> statusTextLabels;
+    QList<QPointer<QLabel>> chartLabels;
     QList<QwtPlotCurve*> xLines;
     bool plotting = true;
     bool following = false;
@@ -105,9 +107,10 @@ public:
     bool replotAfterDrawing = false;
     bool centralFirst = false;
     int zoomBarPlot = 1;
-    QList<QDockWidget*> docks;
+    QList<QPointer<QDockWidget>> docks;
+    bool hostLost = false;
     QList<int> dockPlots; // the plot each dock holds
-    QPushButton* zoomInButton = nullptr;
+    QPointer<QPushButton> zoomInButton;
     QwtPlotDirectPainter* timelinePainter = nullptr;
     QwtPlotDirectPainter* plotPainter = nullptr;
     std::unique_ptr<TimelinePager> pager;
@@ -138,8 +141,15 @@ GenericChart::GenericChart(int count, QWidget* parent, QMainWindow* dockHost, bo
     if (count < 1)
         count = 1;
     m_poDockHost = dockHost;
-    if (m_poDockHost)
+    if (m_poDockHost) {
         m_poDockHost->setDockNestingEnabled(false);
+        // A widget announces its end before its children go: the plots are taken out in time
+        // (unless the chart itself goes with the host).
+        connect(m_poDockHost, &QObject::destroyed, this, [this, dockHost] {
+            if (!dockHost->isAncestorOf(this))
+                vKeepPlotsFromHost();
+        });
+    }
     m_bLabels = false;
     d->centralFirst = centralFirst;
     d->timelinePainter = new QwtPlotDirectPainter(this);
@@ -217,6 +227,21 @@ GenericChart::~GenericChart()
         if (box && !box->parent())
             delete box.data();
     delete d;
+}
+
+void GenericChart::vKeepPlotsFromHost()
+{
+    d->hostLost = true;
+    for (const QPointer<Plot>& plot : d->plots) {
+        if (plot) {
+            plot->hide();
+            plot->setParent(this);
+        }
+    }
+    if (d->timeline) {
+        d->timeline->hide();
+        d->timeline->setParent(this);
+    }
 }
 
 void GenericChart::vInitMembers()
@@ -768,6 +793,8 @@ void GenericChart::vSetLabels(bool bSetVisible)
 
 void GenericChart::UpdateLayout()
 {
+    if (d->hostLost)
+        return;
     if (m_poDockHost) {
         updateLayoutUsingDockableItems();
         return;
@@ -916,7 +943,8 @@ void GenericChart::UpdateMinimumHeights(int mainWindowHeight)
     const int rows = qMax(1, d->layoutRows.size());
     const int h = (mainWindowHeight - d->timeline->height()) / rows;
     for (QDockWidget* dock : d->docks)
-        dock->setMinimumHeight(qMax(0, h - 40));
+        if (dock)
+            dock->setMinimumHeight(qMax(0, h - 40));
 }
 
 void GenericChart::vUpdateMinimumHeightsCustom(int mainWindowHeight, int minWidth, int visibleDocks, int nFaktor,
@@ -930,6 +958,8 @@ void GenericChart::vUpdateMinimumHeightsCustom(int mainWindowHeight, int minWidt
     const int f = visibleDocks > 1 ? nWide : nFaktor;
     const int w = minWidth / n - f;
     for (QDockWidget* dock : d->docks) {
+        if (!dock)
+            continue;
         dock->setMinimumHeight(qMax(0, h - 40));
         dock->setMinimumWidth(qMax(0, w));
     }
@@ -954,18 +984,19 @@ void GenericChart::UpdateMinimumHeightsWidthsCustomDocks(int mainWindowHeight, i
 
 void GenericChart::setDockVisible(int dock, bool visible)
 {
-    if (dock >= 0 && dock < d->docks.size())
-        d->docks[dock]->setVisible(visible);
+    if (QDockWidget* item = getDockChartItem(dock))
+        item->setVisible(visible);
 }
 
 bool GenericChart::isDockVisible(int dock) const
 {
-    return dock >= 0 && dock < d->docks.size() && d->docks[dock]->isVisible();
+    QDockWidget* item = getDockChartItem(dock);
+    return item && item->isVisible();
 }
 
 QDockWidget* GenericChart::getDockChartItem(int dock) const
 {
-    return dock >= 0 && dock < d->docks.size() ? d->docks[dock] : nullptr;
+    return d->docks.value(dock).data();
 }
 
 void GenericChart::setFixedDock(int dock)
@@ -990,7 +1021,8 @@ bool GenericChart::getIsDockFixedSize() const
 void GenericChart::translateDockTitleBarTexts()
 {
     for (int i = 0; i < d->docks.size(); ++i)
-        d->docks[i]->setWindowTitle(plotTitle(d->dockPlots[i]));
+        if (d->docks[i])
+            d->docks[i]->setWindowTitle(plotTitle(d->dockPlots[i]));
 }
 
 // ---------------------------------------------------------------- titles, status and labels
@@ -1036,49 +1068,55 @@ QString GenericChart::getChartName(const int& plot) const
 
 void GenericChart::setStatusText(const int& plot, const QString& text)
 {
-    if (bValid(plot) && plot < d->statusTextLabels.size())
-        d->statusTextLabels[plot]->setText(text);
+    if (QLabel* label = bValid(plot) ? d->statusTextLabels.value(plot).data() : nullptr)
+        label->setText(text);
 }
 
 void GenericChart::setStatusIcon(const int& plot, const QIcon& icon)
 {
-    if (bValid(plot) && plot < d->statusIconButtons.size())
-        d->statusIconButtons[plot]->setIcon(icon);
+    if (QPushButton* button = bValid(plot) ? d->statusIconButtons.value(plot).data() : nullptr)
+        button->setIcon(icon);
 }
 
 void GenericChart::setStatusMessageVisible(const int& plot, bool visible)
 {
     if (!bValid(plot))
         return;
-    if (plot < d->statusTextLabels.size())
-        d->statusTextLabels[plot]->setVisible(visible);
-    if (plot < d->statusIconButtons.size())
-        d->statusIconButtons[plot]->setVisible(visible);
+    if (QLabel* label = d->statusTextLabels.value(plot).data())
+        label->setVisible(visible);
+    if (QPushButton* button = d->statusIconButtons.value(plot).data())
+        button->setVisible(visible);
 }
 
 void GenericChart::setCustomLabelsText(const int& plot, QString chartText, QString statusText)
 {
-    if (plot >= 0 && plot < d->chartLabels.size() && plot < d->statusTextLabels.size()) {
-        d->chartLabels[plot]->setText(chartText);
-        d->statusTextLabels[plot]->setText(statusText);
+    QLabel* chart = d->chartLabels.value(plot).data();
+    QLabel* status = d->statusTextLabels.value(plot).data();
+    if (chart && status) {
+        chart->setText(chartText);
+        status->setText(statusText);
     }
 }
 
 void GenericChart::setCustomLabelsVisible(const int& plot, bool statusVisible, bool chartVisible)
 {
-    if (plot >= 0 && plot < d->chartLabels.size() && plot < d->statusTextLabels.size()) {
-        d->statusTextLabels[plot]->setVisible(statusVisible);
-        d->chartLabels[plot]->setVisible(chartVisible);
+    QLabel* chart = d->chartLabels.value(plot).data();
+    QLabel* status = d->statusTextLabels.value(plot).data();
+    if (chart && status) {
+        status->setVisible(statusVisible);
+        chart->setVisible(chartVisible);
     }
 }
 
 void GenericChart::setCustomLabelsFont(const int& plot, QString family, int pointSize, bool bold)
 {
-    if (plot < 0 || plot >= d->chartLabels.size() || plot >= d->statusTextLabels.size())
+    QLabel* chart = d->chartLabels.value(plot).data();
+    QLabel* status = d->statusTextLabels.value(plot).data();
+    if (!chart || !status)
         return;
     const QFont font(family, pointSize, bold ? 75 : 50, false);
-    d->chartLabels[plot]->setFont(font);
-    d->statusTextLabels[plot]->setFont(font);
+    chart->setFont(font);
+    status->setFont(font);
 }
 
 // ---------------------------------------------------------------- timeline navigation
@@ -1380,6 +1418,12 @@ int GenericChart::plotWidth(const int& plot) const
 QwtPlot* GenericChart::poPlot(const int& plot) const
 {
     return bValid(plot) ? d->plots[plot].data() : nullptr;
+}
+
+void GenericChart::setPlotObjectName(const int& plot, const QString& name)
+{
+    if (bValid(plot))
+        d->plots[plot]->setObjectName(name);
 }
 
 void GenericChart::IndependentPlotDoubleClickSlot()

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QRectF>
 #include <QStringList>
 #include <QTimer>
@@ -97,6 +98,8 @@ public:
     bool checkIndependentPlot(const int& plot) const;
     double getXMax(const int& plot) const;
     QwtPlot* poPlot(const int& plot) const;
+    // Names plot k (QObject::objectName), so that it can be found by its name.
+    void setPlotObjectName(const int& plot, const QString& name);
     void enableXAxisDisplayValue(const int& plot, bool on);
     void vEnableYRightAxis(const int& plot, bool b);
     bool isRightAxisEnabled(const int& plot) const;
@@ -226,6 +229,7 @@ protected:
 
 private:
     void vInitMembers();
+    void vKeepPlotsFromHost();
     void vSetCentralWidget();
     void vBuildDockLayout(bool centralFirst);
     QWidget* poPlotContainer(int k, QWidget* containerParent);
@@ -246,7 +250,9 @@ private:
     bool m_bRefreshThresholds = false;
     double m_dLastDirectDraw = 0;
     bool m_bLabels = false;
-    QMainWindow* m_poDockHost = nullptr;
+    // The window that holds the plot docks; the caller owns it. When it goes first the chart
+    // keeps its plots and timeline (without docks) and stays usable.
+    QPointer<QMainWindow> m_poDockHost;
 };
 
 } // namespace Charts

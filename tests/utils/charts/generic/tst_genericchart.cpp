@@ -136,6 +136,7 @@ private slots:
     void xLinesAndColours();
     void zoomBarGuards();
     void destructionFreesSeries();
+    void usableAfterDockHostGoes();
 };
 
 void TestGenericChart::construction()
@@ -881,13 +882,66 @@ void TestGenericChart::destructionFreesSeries()
     chart.reset();
     QCOMPARE(destroyed, 3);
 
-    // A dock host destroyed before its chart takes the plots with it.
+    // A dock host destroyed before its chart: the chart is still freed cleanly.
     auto host = std::make_unique<QMainWindow>();
     auto docked = std::make_unique<GenericChart>(2, nullptr, host.get(), false, false);
     docked->AddLayoutRow(2);
     docked->UpdateLayout();
     host.reset();
     docked.reset();
+}
+
+void TestGenericChart::usableAfterDockHostGoes()
+{
+    // The dock host belongs to the window that shows the chart and can go first: the chart keeps
+    // its plots, data and timeline, has no docks any more and every call stays safe.
+    auto host = std::make_unique<QMainWindow>();
+    auto chart = std::make_unique<GenericChart>(3, nullptr, host.get(), false, false);
+    chart->AddLayoutRow(2);
+    chart->AddLayoutRow(1);
+    chart->UpdateLayout();
+    chart->addZoomBarX(1, true);
+    chart->setPlotTitle(0, "Distance", true, "", false);
+    chart->vAppendData(0, 4.0, true, -65000, false, -1, now());
+    QVERIFY(chart->getDockChartItem(0));
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+
+    host.reset();
+    QVERIFY(!chart->getDockChartItem(0));
+    QVERIFY(!chart->getDockChartItem(1));
+    QVERIFY(!chart->isDockVisible(0));
+    chart->setDockVisible(0, true);
+    chart->setFixedDock(0);
+    chart->translateDockTitleBarTexts();
+    chart->UpdateMinimumHeights(900);
+    chart->UpdateMinimumHeightsCustomDocks(900, 1000, 2, 180);
+    chart->UpdateLayout();
+    chart->setStatusText(0, "Measuring");
+    chart->setStatusIcon(0, QIcon());
+    chart->setStatusMessageVisible(0, true);
+    chart->setCustomLabelsText(0, "a", "b");
+    chart->setCustomLabelsVisible(0, true, true);
+    chart->setCustomLabelsFont(0, "Segoe UI", 10, true);
+    chart->addZoomBarX(0, true);
+    QVERIFY(!chart->addTimelineComboboxToChart(0, {"a"}));
+
+    for (int k = 0; k < 3; ++k)
+        QVERIFY(chart->poPlot(k));
+    QCOMPARE(chart->getChartName(0), QString("Distance"));
+    QCOMPARE(chart->getData(0)->size(), 1);
+    chart->vAppendData(0, 5.0, true, -65000, false, -1, now());
+    chart->vAppendData(2, 6.0, true, -65000, false, -1, now());
+    QCOMPARE(chart->getData(0)->size(), 2);
+    chart->setScale(0, 0.0, 100.0);
+    chart->setPlotTitle(1, "Signal", true, "", true);
+    chart->doUpdate();
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(chart.get(), &languageChange);
+    QCoreApplication::sendEvent(chart->poPlot(1), &languageChange);
+    chart->clear();
+    QCOMPARE(chart->getData(0)->size(), 0);
+    chart.reset();
 }
 
 QTEST_MAIN(TestGenericChart)
