@@ -8,6 +8,9 @@
 //   app/               itself, morlix/, utils/; never a plug-in
 //   tools/sim/         nothing of the product
 //
+// Qwt is reached through the chart library (utils/charts/): no plug-in source includes a Qwt
+// header.
+//
 // Tests, benchmarks and the demo programs of tools/ may include what they exercise.
 #include <QDir>
 #include <QDirIterator>
@@ -117,6 +120,22 @@ QString brokenRule(const QString& from, const QString& to)
     return QStringLiteral("no rule lets %1 include %2").arg(from, to);
 }
 
+// Qwt headers are named "qwt_<name>.h" (or "qwt.h"), with or without their folder.
+bool isQwtHeader(const QString& include)
+{
+    static const QRegularExpression kQwt(QStringLiteral("^(qwt/)?qwt(_[a-z0-9_]+)?\\.h$"));
+    return kQwt.match(include.trimmed().remove(QLatin1Char('<')).remove(QLatin1Char('>'))).hasMatch();
+}
+
+// The rule one include line of a file breaks; empty when it keeps the rules.
+QString brokenIncludeRule(const QString& root, const QString& file, const QString& include)
+{
+    const QString from = layerOf(file);
+    if ((from == QLatin1String("framework") || from.startsWith(QLatin1String("family:"))) && isQwtHeader(include))
+        return QStringLiteral("plug-ins reach Qwt through the chart library (utils/charts/)");
+    return brokenRule(from, layerOf(includedPath(root, file, include)));
+}
+
 struct IncludeLine
 {
     int line;
@@ -144,9 +163,8 @@ QList<IncludeLine> includeLines(const QString& path)
 QStringList violations(const QString& root, const QString& file)
 {
     QStringList found;
-    const QString from = layerOf(file);
     for (const IncludeLine& include : includeLines(QDir(root).filePath(file))) {
-        const QString rule = brokenRule(from, layerOf(includedPath(root, file, include.text)));
+        const QString rule = brokenIncludeRule(root, file, include.text);
         if (!rule.isEmpty())
             found << QStringLiteral("%1:%2: includes \"%3\": %4").arg(file).arg(include.line).arg(include.text, rule);
     }
@@ -240,6 +258,15 @@ void TestLayers::rules_data()
                                      << "the simulators in tools/sim/ include nothing of the product";
     QTest::newRow("product uses a test") << "app/MainWindow.cpp" << "tests/app/SimProcess.h"
                                          << "product code never includes tests, benchmarks or tools";
+
+    const QString noQwt = QStringLiteral("plug-ins reach Qwt through the chart library (utils/charts/)");
+    QTest::newRow("family uses Qwt") << eskar << "<qwt_plot.h>" << noQwt;
+    QTest::newRow("family uses Qwt by its folder") << eskar << "<qwt/qwt_scale_draw.h>" << noQwt;
+    QTest::newRow("family uses Qwt, quotes") << eskar << "qwt_text.h" << noQwt;
+    QTest::newRow("framework uses Qwt") << framework << "<qwt.h>" << noQwt;
+    QTest::newRow("family uses the chart library") << eskar << "utils/charts/DeviationPlot.h" << "";
+    QTest::newRow("utils uses Qwt") << "utils/charts/Plot.cpp" << "<qwt_plot.h>" << "";
+    QTest::newRow("test uses Qwt") << "tests/plugins/eskar/tst_eskar.cpp" << "<qwt_plot.h>" << "";
 }
 
 void TestLayers::rules()
@@ -265,7 +292,7 @@ void TestLayers::rules()
     const QList<IncludeLine> lines = includeLines(planted);
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines.first().line, 2);
-    const QString broken = brokenRule(layerOf(file), layerOf(includedPath(sourceRoot(), file, lines.first().text)));
+    const QString broken = brokenIncludeRule(sourceRoot(), file, lines.first().text);
     QCOMPARE(broken, rule);
 }
 

@@ -1,7 +1,5 @@
 #include "SensorWindow.h"
-#include "YourScaleDraw_x.h"
-#include "YourScaleDraw_y_Left.h"
-#include "YourScaleDraw_y_Right.h"
+#include "plugins/IoLinkEskarfamily/EskarChartProfile.h"
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
@@ -32,9 +30,11 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/ButtonManager.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/charts/DeviationPlot.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/Fonts.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 #include "utils/print/PlotDocument.h"
@@ -58,11 +58,6 @@
 #include <boost/property_tree/ptree.hpp>
 #include <cmath>
 #include <memory>
-#include <qwt_plot.h>
-#include <qwt_plot_canvas.h>
-#include <qwt_plot_curve.h>
-#include <qwt_plot_marker.h>
-#include <qwt_text.h>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -97,25 +92,6 @@ const CalibrationRange& calibrationRange(const QString& code)
         return kCalibrationRanges[last];
     const int row = code.at(0).unicode() - '0';
     return row >= 0 && row < last ? kCalibrationRanges[row] : kCalibrationRanges[last];
-}
-
-QwtPlotCurve* limitLine(QwtPlot* plot, double from, double to, double y)
-{
-    auto* curve = new QwtPlotCurve;
-    curve->setPen(QPen(QColor(148, 99, 95), 2.0, Qt::DotLine));
-    curve->setSamples(QVector<QPointF>() << QPointF(from, y) << QPointF(to, y));
-    curve->attach(plot);
-    return curve;
-}
-
-void limitLabel(QwtPlot* plot, double x, double y, const QString& text)
-{
-    auto* marker = new QwtPlotMarker;
-    QwtText label(text);
-    label.setColor(QColor(148, 99, 95));
-    marker->setLabel(label);
-    marker->setValue(x, y);
-    marker->attach(plot);
 }
 
 constexpr int QueryIntervalMs = 55;
@@ -665,7 +641,8 @@ void SensorWindow::vShowProcessData(const QString& hex)
     const QString distanceText = tr("Distance");
     if (process.eKind != EskarDecoder::Distance::Value) {
         if (!m_bSpecialCode) {
-            m_poChart->vAppendData(0, process.dDistance, true, -65000.0, false, -1.0, -1.0);
+            m_poChart->vAppendData(EskarChartProfile::DistancePlot, process.dDistance, true, -65000.0, false, -1.0,
+                                   -1.0);
             QString marker;
             switch (process.eKind) {
             case EskarDecoder::Distance::NoData:
@@ -696,7 +673,7 @@ void SensorWindow::vShowProcessData(const QString& hex)
         }
     } else {
         m_poChart->vSetValueMarkerCustomText(QString());
-        m_poChart->vAppendData(0, process.dDistance, true, -65000.0, false, -1.0, -1.0);
+        m_poChart->vAppendData(EskarChartProfile::DistancePlot, process.dDistance, true, -65000.0, false, -1.0, -1.0);
         if (distance) {
             distance->setText(0, distanceText);
             distance->setText(2, QString::number(process.dDistance, 'f', 3));
@@ -744,20 +721,27 @@ void SensorWindow::vShowSignalProfile(const QString& hex)
     Utils::ValueOverTime profile;
     for (const QPointF& point : points)
         profile.vAppend(point.y(), point.x());
-    m_poChart->vSetMyData(1, profile);
+    m_poChart->vSetMyData(EskarChartProfile::SignalPlot, profile);
 }
 
-void SensorWindow::vSetChartTitles()
+ChartProfile SensorWindow::oChartProfile() const
 {
-    if (!m_poChart)
-        return;
-    m_poChart->setPlotTitle(0, tr("Distance").toStdString(), true, std::string(), false);
-    m_poChart->setPlotTitle(1, tr("Signal").toStdString(), true, std::string(), true);
-    m_poChart->translateDockTitleBarTexts();
-    if (!m_oChartDockIcons.isEmpty()) {
-        if (QDockWidget* dock = m_poChart->getDockChartItem(0))
-            dock->setWindowTitle(tr("Signal"));
-    }
+    return EskarChartProfile::oProfile();
+}
+
+void SensorWindow::vConfigurePlots()
+{
+    Utils::Charts::GenericChart* chart = m_poChart;
+    chart->setCurrentValuePrecision(EskarChartProfile::DistancePlot, 3);
+    chart->setScale(EskarChartProfile::DistancePlot, 0.0, 10005.0);
+    chart->setAllowNegativeValues(EskarChartProfile::DistancePlot, false);
+    chart->setPlotColor(EskarChartProfile::DistancePlot, QColor(0, 0, 188), false, QColor(), 1);
+    chart->setScale(EskarChartProfile::SignalPlot, 0.0, 0.0);
+    chart->setMinPanOffset(EskarChartProfile::DistancePlot, 160);
+    chart->setMaxPanOffset(EskarChartProfile::DistancePlot, 350);
+    poThresholdWidget(EskarChartProfile::DistancePlot)->vSetRestrictionFactor(5);
+    chart->addZoomBarX(EskarChartProfile::SignalPlot, true);
+    chart->vSetXDefaultRange(EskarChartProfile::SignalPlot, 0.0, 1000.0);
 }
 
 void SensorWindow::vTreeLoaded()
@@ -1002,16 +986,12 @@ void SensorWindow::refreshPDF()
 
 void SensorWindow::vPrintDocument()
 {
-    std::unique_ptr<QwtPlot> plot(new QwtPlot);
-    plot->setCanvasBackground(Qt::white);
-    QPalette palette = plot->palette();
-    palette.setColor(QPalette::Window, QColor(Qt::lightGray));
-    plot->setPalette(palette);
-
     const CalibrationRange& row = calibrationRange(m_oModelCode);
     const bool lastRow = &row == &kCalibrationRanges[sizeof(kCalibrationRanges) / sizeof(kCalibrationRanges[0]) - 1];
+    Utils::Charts::DeviationPlot plot;
 
     // Deviation over the working range.
+    QVector<QPointF> points;
     if (m_oLinearity.size() >= 3) {
         double start = m_oLinearity[0];
         const double end = m_oLinearity[1];
@@ -1019,64 +999,43 @@ void SensorWindow::vPrintDocument()
         if (start < 0)
             start = lastRow ? 1.0 : row.xFrom + 1.0;
         if (start != 0 && start < end && step >= 1) {
-            QVector<QPointF> points;
             size_t value = 3;
             for (double x = start; x < end && value < m_oLinearity.size(); x += step, ++value)
                 points << QPointF(x, m_oLinearity[value]);
-            auto* curve = new QwtPlotCurve;
-            curve->setPen(QPen(QColor(150, 112, 149), 1.0, Qt::SolidLine));
-            curve->setSamples(points);
-            curve->attach(plot.get());
         }
     }
+    plot.vSetDeviation(points, QPen(QColor(150, 112, 149), 1.0, Qt::SolidLine));
 
-    limitLine(plot.get(), row.segment1From, row.segment1To, row.limit);
-    limitLine(plot.get(), row.segment2From, row.segment2To, row.limit);
-    limitLine(plot.get(), row.segment1From, row.segment1To, -row.limit);
-    limitLine(plot.get(), row.segment2From, row.segment2To, -row.limit);
+    const QPen limitPen(QColor(148, 99, 95), 2.0, Qt::DotLine);
+    for (double limit : {row.limit, -row.limit}) {
+        plot.vAddLimitLine(row.segment1From, row.segment1To, limit, limitPen);
+        plot.vAddLimitLine(row.segment2From, row.segment2To, limit, limitPen);
+    }
     const QString unit = QString(QChar(0x00B5)) + QLatin1Char('m');
     const QString plus = *row.label ? QStringLiteral("+") + QLatin1String(row.label) + unit : QStringLiteral(" +40um");
     const QString minus = *row.label ? QStringLiteral("-") + QLatin1String(row.label) + unit : QStringLiteral(" -40um");
-    limitLabel(plot.get(), row.labelAt, row.limit, plus);
-    limitLabel(plot.get(), row.labelAt, -row.limit, minus);
+    plot.vAddLabel(row.labelAt, row.limit, plus, limitPen.color());
+    plot.vAddLabel(row.labelAt, -row.limit, minus, limitPen.color());
 
-    const QFont font(QStringLiteral("Microsoft Sans Serif"), 9);
-    QwtText xTitle(QStringLiteral("Working Range [mm]"));
-    QwtText yTitle(QStringLiteral("Linearity Deviation [") + unit + QLatin1Char(']'));
-    for (QwtText* title : {&xTitle, &yTitle}) {
-        title->setFont(font);
-        title->setRenderFlags(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    plot->setAxisTitle(QwtPlot::xBottom, xTitle);
-    plot->setAxisTitle(QwtPlot::yLeft, yTitle);
-    plot->setAxisScale(QwtPlot::xBottom, row.xFrom, row.xTo, row.xStep);
-    plot->setAxisScale(QwtPlot::yLeft, -row.y, row.y);
-    plot->enableAxis(QwtPlot::yRight, true);
-    plot->setAxisScale(QwtPlot::yRight, -row.y, row.y);
-    plot->setContentsMargins(10, 10, 10, 10);
-
-    auto* left = new YourScaleDraw_y_Left;
-    left->setTickLength(QwtScaleDiv::MinorTick, 0);
-    left->setTickLength(QwtScaleDiv::MajorTick, 6);
-    plot->setAxisScaleDraw(QwtPlot::yLeft, left);
-    auto* right = new YourScaleDraw_y_Right;
-    right->setTickLength(QwtScaleDiv::MinorTick, 0);
-    right->setTickLength(QwtScaleDiv::MajorTick, 6);
-    right->enableComponent(QwtAbstractScaleDraw::Backbone, false);
-    right->enableComponent(QwtAbstractScaleDraw::Labels, false);
-    plot->setAxisScaleDraw(QwtPlot::yRight, right);
-    auto* bottom = new YourScaleDraw_x;
-    bottom->setTickLength(QwtScaleDiv::MinorTick, 0);
-    bottom->setTickLength(QwtScaleDiv::MajorTick, 5);
-    plot->setAxisScaleDraw(QwtPlot::xBottom, bottom);
-    plot->replot();
+    const QString family = Utils::Platform::Fonts::family(QStringLiteral("Microsoft Sans Serif"));
+    Utils::Charts::DeviationPlot::Axes axes;
+    axes.xTitle = QStringLiteral("Working Range [mm]");
+    axes.yTitle = QStringLiteral("Linearity Deviation [") + unit + QLatin1Char(']');
+    axes.titleFont = QFont(family, 9);
+    axes.yLabelFont = QFont(family, 9);
+    axes.xLabelFont = QFont(family, 8);
+    axes.xFrom = row.xFrom;
+    axes.xTo = row.xTo;
+    axes.xStep = row.xStep;
+    axes.yRange = row.y;
+    plot.vSetAxes(axes);
+    plot.replot();
 
     QImage image(600, 200, QImage::Format_RGB32);
     image.fill(0);
-    Utils::PlotDocument document(plot.get());
+    Utils::PlotDocument document(&plot);
     document.vExportPdfCalibration(image, QLatin1String(row.range), QLatin1String(row.tolerance), m_oSerialNumber,
                                    m_oSensorNumber);
-    // The plot deletes its items with it.
 }
 
 // == Output and pin-function rules, simulation settings ==

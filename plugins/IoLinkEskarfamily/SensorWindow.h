@@ -94,7 +94,9 @@ protected slots:
     void vZommResetForNoiseLine();
 
 protected:
-    void vSetChartTitles() override;
+    // The chart and docks of the window (EskarChartProfile) and the scales and marks of its plots.
+    ChartProfile oChartProfile() const override;
+    void vConfigurePlots() override;
     void vTreeLoaded() override;
     void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
     void vUpdateCalibrationAction();

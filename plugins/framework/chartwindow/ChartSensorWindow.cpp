@@ -38,7 +38,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <boost/property_tree/ptree.hpp>
-#include <qwt_plot.h>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -48,18 +47,14 @@ namespace {
 const int kBlinkMs = 700;
 const int kCheckPositionRole = 99;
 
-enum GroupItem { MeasurementGroup = 0, DeviceToMasterGroup = 1, MasterToDeviceGroup = 2, ExposureGroup = 3 };
+enum GroupItem { MeasurementGroup = 0, DeviceToMasterGroup = 1, MasterToDeviceGroup = 2, ObservationGroup = 3 };
+const char* const kGroupTexts[3] = {"Measurement Value", "Device to Master", "Master to Device"};
 
 QWidget* spacer(QWidget* parent, int width, int height)
 {
     auto* label = new QLabel(parent);
     label->setFixedSize(width, height);
     return label;
-}
-
-QString micro(const char* rest)
-{
-    return QString(QChar(0x00B5)) + QLatin1String(rest);
 }
 
 } // namespace
@@ -96,9 +91,15 @@ QTreeWidgetItem* ChartSensorWindow::poProcessDataItem(int position) const
     return position >= 0 && position < m_oProcessDataItems.size() ? m_oProcessDataItems.at(position) : nullptr;
 }
 
+ChartProfile ChartSensorWindow::oChartProfile() const
+{
+    return ChartProfile::oDefault();
+}
+
 void ChartSensorWindow::vSetupChartWindow()
 {
     SensorWindowData* d = data();
+    m_oProfile = oChartProfile();
     m_poUi->setupUi(this);
     m_poStateDelegate.reset(new StateOfDeviceMyDelegate);
     m_poUi->sensorOperationsToolbar->addWidget(spacer(this, 10, 0));
@@ -151,13 +152,9 @@ void ChartSensorWindow::vSetupCharts()
 
     // The chart's plot docks live in a main window of their own inside a scroll area.
     auto* host = new QMainWindow;
-    m_poChart = new Utils::Charts::GenericChart(2, this, host, false, true);
+    const int plots = qMax(1, m_oProfile.plots.size());
+    m_poChart = new Utils::Charts::GenericChart(plots, this, host, false, true);
     m_poChart->setObjectName(QStringLiteral("chart"));
-    m_poChart->setCurrentValuePrecision(0, 3);
-    m_poChart->setScale(0, 0.0, 10005.0);
-    m_poChart->setAllowNegativeValues(0, false);
-    m_poChart->setPlotColor(0, QColor(0, 0, 188), false, QColor(), 1);
-    m_poChart->setScale(1, 0.0, 0.0);
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("chartArea"));
@@ -166,17 +163,18 @@ void ChartSensorWindow::vSetupCharts()
     scroll->setWidget(host);
     setCentralWidget(scroll);
 
-    m_poChart->AddLayoutRow(1);
-    m_poChart->AddLayoutRow(1);
+    if (m_oProfile.layoutRows.isEmpty()) {
+        for (int k = 0; k < plots; ++k)
+            m_poChart->AddLayoutRow(1);
+    }
+    for (int columns : m_oProfile.layoutRows)
+        m_poChart->AddLayoutRow(columns);
     m_poChart->UpdateLayout();
-    vAddChartDockActions(QStringList() << QStringLiteral("Process_data_new-01"));
-    m_poChart->setMinPanOffset(0, 160);
-    m_poChart->setMaxPanOffset(0, 350);
+    vAddChartDockActions(m_oProfile.dockIcons);
 
-    for (int k = 0; k < 2; ++k) {
-        QwtPlot* plot = m_poChart->poPlot(k);
-        plot->setObjectName(QString::number(k));
-        auto* widget = new Utils::ThresholdWindowWidgetUniversal(plot, k);
+    for (int k = 0; k < plots; ++k) {
+        m_poChart->setPlotObjectName(k, QString::number(k));
+        auto* widget = new Utils::ThresholdWindowWidgetUniversal(m_poChart->poPlot(k), k);
         m_oThresholdWidgets.append(widget);
         m_poLastThresholdWidget = widget;
         widget->allowOverlapping(true);
@@ -191,14 +189,19 @@ void ChartSensorWindow::vSetupCharts()
     // One threshold per output from the start, so that the first write finds its threshold.
     m_poThresholdManager.reset(new Utils::ThresholdMultiManager(1));
     m_poThresholdManager->setOutputs(2);
-    m_oThresholdWidgets.first()->vSetRestrictionFactor(5);
-
-    m_poChart->addZoomBarX(1, true);
-    m_poChart->vSetXDefaultRange(1, 0.0, 1000.0);
+    vConfigurePlots();
 }
 
 void ChartSensorWindow::vSetChartTitles()
 {
+    if (!m_poChart)
+        return;
+    for (int k = 0; k < m_oProfile.plots.size(); ++k) {
+        const ChartProfile::PlotSpec& plot = m_oProfile.plots.at(k);
+        if (plot.title && *plot.title)
+            m_poChart->setPlotTitle(k, tr(plot.title).toStdString(), true, std::string(), plot.boldTitle);
+    }
+    m_poChart->translateDockTitleBarTexts();
 }
 
 QTreeWidget* ChartSensorWindow::poCreateDockTree(QDockWidget* dock, const QString& title, const QString& objectName,
@@ -250,14 +253,13 @@ void ChartSensorWindow::vCreateProcessDataDock()
     m_poProcessDataTree = poCreateDockTree(m_poProcessDataDock, tr(" Process data"), QStringLiteral("processdata"),
                                            QStringLiteral(":/newPrefix/icons/Sensorenliste.svg"));
 
-    const char* const groupTexts[4] = {"Measurement Value", "Device to Master", "Master to Device", "Exposure Time"};
-    const int creationOrder[4] = {MeasurementGroup, ExposureGroup, DeviceToMasterGroup, MasterToDeviceGroup};
+    const int creationOrder[4] = {MeasurementGroup, ObservationGroup, DeviceToMasterGroup, MasterToDeviceGroup};
     QFont font(QStringLiteral("Segoe UI"), 12);
     font.setWeight(25);
     for (int group : creationOrder) {
-        QTreeWidget* tree = group == ExposureGroup ? m_poObservationTree : m_poProcessDataTree;
+        QTreeWidget* tree = group == ObservationGroup ? m_poObservationTree : m_poProcessDataTree;
         auto* item = new QTreeWidgetItem(tree);
-        item->setText(0, tr(groupTexts[group]));
+        item->setText(0, group == ObservationGroup ? tr(m_oProfile.observationGroup) : tr(kGroupTexts[group]));
         for (int column = 0; column < 4; ++column)
             item->setBackground(column, QColor(0, 97, 158, 250));
         item->setFont(0, font);
@@ -275,34 +277,12 @@ void ChartSensorWindow::vCreateProcessDataDock()
                 continue;
             vAddGuiCategory(child.second, position);
             const std::string visible = child.second.get<std::string>("visible", "true");
-            const std::string id = child.second.get<std::string>("id", "");
-            const char kind = id.empty() ? '\0' : id.front();
+            const QString id = QString::fromStdString(child.second.get<std::string>("id", ""));
             QTreeWidgetItem* item = nullptr;
-            if (kind == '0') {
-                item = new QTreeWidgetItem(m_apoGroupItems[DeviceToMasterGroup]);
-                item->setText(3, tr("Off"));
-                const char* icon = position == 2   ? ":/newPrefix/icons/led_state_1_1.svg"
-                                   : position == 3 ? ":/newPrefix/icons/led_state_1_2.svg"
-                                                   : ":/newPrefix/icons/led_state_F_2.svg";
-                item->setIcon(2, QIcon(QString::fromLatin1(icon)));
-                item->setSizeHint(2, QSize(36, 36));
-            } else if (kind == '1') {
-                item = new QTreeWidgetItem(m_apoGroupItems[MasterToDeviceGroup]);
-                item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-                item->setSizeHint(2, QSize(36, 36));
-                const bool on = position == kLaserRow;
-                item->setCheckState(2, on ? Qt::Checked : Qt::Unchecked);
-                item->setText(3, on ? tr("On") : tr("Off"));
-                item->setData(2, kCheckPositionRole, position);
-            } else if (kind == 'n') {
-                const bool distance = position == kDistanceRow;
-                item = new QTreeWidgetItem(m_apoGroupItems[distance ? MeasurementGroup : ExposureGroup]);
-                item->setSizeHint(2, QSize(85, 40));
-                item->setText(2, QStringLiteral(" 0 "));
-                item->setText(3, distance ? QStringLiteral("mm ") : micro("s"));
-            } else {
-                qDebug() << "Process-data category of unknown kind" << QString::fromStdString(id) << "skipped";
-            }
+            if (const ChartProfile::RowRule* rule = m_oProfile.poRule(id, position))
+                item = poCreateProcessDataRow(*rule, position);
+            else
+                qDebug() << "Process-data category without a row rule" << id << "skipped";
             if (item)
                 item->setHidden(visible != "true");
             // A skipped row keeps its position so that later rows stay where the layout says.
@@ -325,16 +305,44 @@ void ChartSensorWindow::vCreateProcessDataDock()
     m_poObservationDock->widget()->setMaximumHeight(150);
 }
 
+QTreeWidgetItem* ChartSensorWindow::poCreateProcessDataRow(const ChartProfile::RowRule& rule, int position)
+{
+    QTreeWidgetItem* item = nullptr;
+    switch (rule.kind) {
+    case ChartProfile::RowKind::Status:
+        item = new QTreeWidgetItem(m_apoGroupItems[DeviceToMasterGroup]);
+        item->setText(3, tr("Off"));
+        if (!rule.icon.isEmpty())
+            item->setIcon(2, QIcon(rule.icon));
+        item->setSizeHint(2, QSize(36, 36));
+        break;
+    case ChartProfile::RowKind::Output:
+        item = new QTreeWidgetItem(m_apoGroupItems[MasterToDeviceGroup]);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setSizeHint(2, QSize(36, 36));
+        item->setCheckState(2, rule.checked ? Qt::Checked : Qt::Unchecked);
+        item->setText(3, rule.checked ? tr("On") : tr("Off"));
+        item->setData(2, kCheckPositionRole, position);
+        break;
+    case ChartProfile::RowKind::Value:
+        item = new QTreeWidgetItem(m_apoGroupItems[rule.observation ? ObservationGroup : MeasurementGroup]);
+        item->setSizeHint(2, QSize(85, 40));
+        item->setText(2, QStringLiteral(" 0 "));
+        item->setText(3, rule.unit);
+        break;
+    }
+    return item;
+}
+
 void ChartSensorWindow::vRetranslateDocks()
 {
     SensorWindowData* d = data();
     vSetChartTitles();
     m_poProcessDataDock->setWindowTitle(tr("Process data"));
     m_poObservationDock->setWindowTitle(tr(" Observation"));
-    m_apoGroupItems[MeasurementGroup]->setText(0, tr("Measurement Value"));
-    m_apoGroupItems[DeviceToMasterGroup]->setText(0, tr("Device to Master"));
-    m_apoGroupItems[MasterToDeviceGroup]->setText(0, tr("Master to Device"));
-    m_apoGroupItems[ExposureGroup]->setText(0, tr("Exposure Time"));
+    for (int group : {MeasurementGroup, DeviceToMasterGroup, MasterToDeviceGroup})
+        m_apoGroupItems[group]->setText(0, tr(kGroupTexts[group]));
+    m_apoGroupItems[ObservationGroup]->setText(0, tr(m_oProfile.observationGroup));
     // The row captions of the catalogue in the new language.
     for (int i = 0; i < d->oCategoryList.size(); ++i) {
         if (QTreeWidgetItem* item = poProcessDataItem(i))
@@ -395,7 +403,7 @@ void ChartSensorWindow::vSetPresentationMode(bool on)
     data()->poPropertyDock->setVisible(!on);
     m_poObservationDock->setVisible(!on);
     m_apoGroupItems[MeasurementGroup]->setExpanded(true);
-    m_apoGroupItems[ExposureGroup]->setExpanded(true);
+    m_apoGroupItems[ObservationGroup]->setExpanded(true);
     for (int i = 0; i < m_oChartDockIcons.size(); ++i) {
         if (QDockWidget* dock = m_poChart->getDockChartItem(i))
             dock->setVisible(!on);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/chartwindow/ChartProfile.h"
 
 #include <QList>
 #include <QString>
@@ -30,16 +31,17 @@ namespace Core {
 class StateOfDeviceMyDelegate;
 
 // The sensor window of the chart-capable IO-Link families: the framework window plus the
-// tool-bar form, two live charts with threshold marks (plot "0" distance-like, plot "1"
-// profile-like), the process-data and observation docks built from the catalogue's GUI
-// categories, presentation mode and the re-translation of all of it. A family derives from it
-// and sets its chart scales, titles and parameter rules.
+// tool-bar form, a live chart with threshold marks on each plot, the process-data and
+// observation docks built from the catalogue's GUI categories, presentation mode and the
+// re-translation of all of it. The family's chart profile (oChartProfile) says how many plots
+// the chart has, what each shows and how the dock rows are made; the family derives from it and
+// sets its chart scales and parameter rules.
 class ChartSensorWindow : public SensorWindowBase
 {
     Q_OBJECT
 public:
-    // Rows of the process-data layout: 0 distance, 1 exposure time, 2 to 9 status bits,
-    // 10 to 13 output bits.
+    // Rows of the laser families' process-data layout: 0 distance, 1 exposure time, 2 to 9
+    // status bits, 10 to 13 output bits. The docks themselves follow the family's profile.
     enum { kDistanceRow = 0, kExposureRow = 1, kFirstStatusRow = 2, kFirstOutputRow = 10, kLaserRow = 10 };
 
     explicit ChartSensorWindow(const Morlix::SensorBasic& sensor);
@@ -47,6 +49,9 @@ public:
 
     Ui_SensorWindow* form() const { return m_poUi.get(); }
     Utils::Charts::GenericChart* chart() const { return m_poChart; }
+    // The profile the window was built with, and the plot that shows a signal of it (-1: none).
+    const ChartProfile& chartProfile() const { return m_oProfile; }
+    int nPlotOf(const QString& signal) const { return m_oProfile.nPlotOf(signal); }
     Utils::ThresholdMultiManager* thresholdManager() const { return m_poThresholdManager.get(); }
     // Threshold widget of plot index (0 or 1); null for any other index.
     Utils::ThresholdWindowWidgetUniversal* poThresholdWidget(int index) const;
@@ -83,9 +88,15 @@ protected:
     // Form, port combo, tool-bar spacers, charts, framework tree, docks and status bar, in this
     // order. A family constructor calls it once, then applies its own chart settings.
     void vSetupChartWindow();
-    // The chart set-up shared by the families: two plots named "0" and "1", a universal threshold
-    // widget on each, the threshold manager with one threshold per output.
+    // The family's chart and docks; asked once, at the start of vSetupChartWindow.
+    virtual ChartProfile oChartProfile() const;
+    // The chart set-up shared by the families: the profile's plots named "0", "1", ..., in its
+    // layout rows, a universal threshold widget on each, the threshold manager with one threshold
+    // per output; then vConfigurePlots.
     virtual void vSetupCharts();
+    // The family's scales, colours and marks of the plots just made.
+    virtual void vConfigurePlots() {}
+    // The profile's plot titles in the current language.
     virtual void vSetChartTitles();
     void vCreateObservationDock();
     void vCreateProcessDataDock();
@@ -105,6 +116,7 @@ protected:
     // The catalogue document as read at construction.
     const Tree& catalogue() const { return *m_poCatalogue; }
 
+    ChartProfile m_oProfile;
     std::unique_ptr<Ui_SensorWindow> m_poUi;
     Utils::Charts::GenericChart* m_poChart = nullptr;
     std::unique_ptr<Utils::ThresholdMultiManager> m_poThresholdManager;
@@ -129,6 +141,7 @@ protected:
 private:
     QTreeWidget* poCreateDockTree(QDockWidget* dock, const QString& title, const QString& objectName,
                                   const QString& icon);
+    QTreeWidgetItem* poCreateProcessDataRow(const ChartProfile::RowRule& rule, int position);
     std::unique_ptr<Tree> m_poCatalogue;
 };
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// What a chart family's window shows, as a value the family gives: the plots of its chart
+// (which signal each one shows and its title), and how the rows of the process-data and
+// observation docks are made from the catalogue's GUI categories (which group a row goes to, its
+// unit, its first icon or tick). The chart window builds its chart and docks from it.
+struct ChartProfile
+{
+    enum class RowKind {
+        Value,   // a measured value with its unit ("Measurement Value" or the observation group)
+        Status,  // a bit the device sends ("Device to Master")
+        Output,  // a bit the master sends, ticked by the user ("Master to Device")
+    };
+
+    // Makes the rows whose category id starts with idPrefix (and, with a position of 0 or more,
+    // only the row at that position of the category list).
+    struct RowRule
+    {
+        QString idPrefix;
+        RowKind kind = RowKind::Value;
+        int position = -1;
+        bool observation = false;  // Value rows: shown in the observation dock
+        QString unit;              // Value rows: the unit column
+        QString icon;              // Status rows: the icon of the state "off"
+        bool checked = false;      // Output rows: ticked at start
+    };
+
+    struct PlotSpec
+    {
+        QString signal;       // the name the family's code finds the plot by
+        const char* title;    // untranslated; translated in the chart window's context
+        bool boldTitle;       // small bold title (the chart library's "sized" title) or plain
+    };
+
+    QList<PlotSpec> plots;
+    QList<int> layoutRows;         // plots per layout row of the chart; empty: one per row
+    QStringList dockIcons;         // icon names of the chart's dock toggles on the tool bar
+    const char* observationGroup = "Observation";  // untranslated caption of the observation dock's group
+    QList<RowRule> rowRules;       // the first rule that fits a category makes its row
+
+    // The rule for the category with this id at this position; null when none fits (the
+    // category then gets no row and keeps its position).
+    const RowRule* poRule(const QString& id, int position) const;
+    // The plot that shows the signal; -1 when no plot does.
+    int nPlotOf(const QString& signal) const;
+
+    // Rows by the first character of the id ("n" values, "0" status bits, "1" output bits), two
+    // untitled plots, no units and no ticks: what a family that gives nothing of its own shows.
+    static ChartProfile oDefault();
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

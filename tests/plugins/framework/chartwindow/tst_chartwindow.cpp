@@ -1,0 +1,237 @@
+// The chart window as a family shapes it: the number of plots, their titles, which plot shows
+// which signal, and the process-data and observation rows with their units, ticks and groups,
+// all from the family's chart profile and its catalogue's GUI categories. Two families (Eskar
+// and the test family) give different profiles and get different windows; a family that gives
+// none gets the default. The window also survives losing the chart's dock host.
+#include "TestfamilyChartProfile.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/IoLinkEskarfamily/EskarChartProfile.h"
+#include "plugins/framework/SensorCatalogue.h"
+#include "plugins/framework/chartwindow/ChartSensorWindow.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QTreeWidget>
+#include <QtTest>
+#include <boost/property_tree/ptree.hpp>
+
+using namespace CorvelSensorPlugin::Core;
+using Kind = ChartProfile::RowKind;
+
+Q_DECLARE_METATYPE(ChartProfile)
+
+namespace {
+
+const QString kMicroSeconds = QString(QChar(0x00B5)) + QLatin1Char('s');
+
+// A chart window of the test family's catalogue with the profile it is given (none: the
+// framework's default).
+class ProfiledWindow : public ChartSensorWindow
+{
+public:
+    explicit ProfiledWindow(const ChartProfile* profile)
+        : ChartSensorWindow(Morlix::SensorBasic())
+        , m_poProfile(profile)
+    {
+        vSetupChartWindow();
+    }
+    using ChartSensorWindow::vSetPresentationMode;
+
+protected:
+    ChartProfile oChartProfile() const override
+    {
+        return m_poProfile ? *m_poProfile : ChartSensorWindow::oChartProfile();
+    }
+
+private:
+    const ChartProfile* m_poProfile;
+};
+
+// The category ids of a catalogue's GUI categories, in document order.
+QStringList categoryIds(const QString& catalogue)
+{
+    boost::property_tree::ptree tree;
+    if (!bReadXmlDocument(QCoreApplication::applicationDirPath() + QLatin1Char('/') + catalogue, tree))
+        return {};
+    QStringList ids;
+    if (const auto categories = tree.get_child_optional("document.guiCategory.default")) {
+        for (const auto& child : *categories) {
+            if (child.first == "category")
+                ids << QString::fromStdString(child.second.get<std::string>("id", ""));
+        }
+    }
+    return ids;
+}
+
+// One letter per row: V value, O observed value, S status bit, T output ticked, U output not
+// ticked, - no row; the units of the value rows.
+QString rowShape(const ChartProfile& profile, const QStringList& ids, QStringList* units)
+{
+    QString shape;
+    for (int position = 0; position < ids.size(); ++position) {
+        const ChartProfile::RowRule* rule = profile.poRule(ids.at(position), position);
+        if (!rule) {
+            shape += QLatin1Char('-');
+            continue;
+        }
+        switch (rule->kind) {
+        case Kind::Value:
+            shape += rule->observation ? QLatin1Char('O') : QLatin1Char('V');
+            *units << rule->unit;
+            break;
+        case Kind::Status:
+            shape += QLatin1Char('S');
+            break;
+        case Kind::Output:
+            shape += rule->checked ? QLatin1Char('T') : QLatin1Char('U');
+            break;
+        }
+    }
+    return shape;
+}
+
+QStringList childTexts(QTreeWidgetItem* group, int column)
+{
+    QStringList texts;
+    for (int i = 0; i < group->childCount(); ++i)
+        texts << group->child(i)->text(column);
+    return texts;
+}
+
+QTreeWidget* dockTree(QWidget* window, const char* name)
+{
+    auto* dock = window->findChild<QDockWidget*>(QLatin1String(name));
+    return dock ? dock->findChild<QTreeWidget*>() : nullptr;
+}
+
+} // namespace
+
+class TestChartWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void familiesShapeTheirRows_data()
+    {
+        QTest::addColumn<ChartProfile>("profile");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QStringList>("signalNames");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QStringList>("units");
+        QTest::newRow("Eskar") << EskarChartProfile::oProfile() << "IoLinkEskarfamily.xml"
+                               << QStringList{"distance", "signal"} << "VOSSSSSSSSTUUU"
+                               << QStringList{"mm ", kMicroSeconds};
+        QTest::newRow("test family") << TestfamilyChartProfile::oProfile() << "IoLinkTestfamily.xml"
+                                     << QStringList{"level"} << "TO" << QStringList{"%"};
+    }
+    void familiesShapeTheirRows()
+    {
+        QFETCH(ChartProfile, profile);
+        QFETCH(QString, catalogue);
+        QFETCH(QStringList, signalNames);
+        QFETCH(QString, shape);
+        QFETCH(QStringList, units);
+        const QStringList ids = categoryIds(catalogue);
+        QCOMPARE(ids.size(), shape.size());
+        QStringList shownUnits;
+        QCOMPARE(rowShape(profile, ids, &shownUnits), shape);
+        QCOMPARE(shownUnits, units);
+        QCOMPARE(profile.plots.size(), signalNames.size());
+        for (int k = 0; k < signalNames.size(); ++k)
+            QCOMPARE(profile.nPlotOf(signalNames.at(k)), k);
+        QCOMPARE(profile.nPlotOf(QStringLiteral("nothing")), -1);
+    }
+
+    void ruleOrderAndPositions_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("unit");  // "-" for no row
+        QTest::newRow("distance at its place") << "n0Distance" << 0 << "mm ";
+        QTest::newRow("a value elsewhere is observed") << "n0Distance" << 4 << kMicroSeconds;
+        QTest::newRow("status bit") << "0Signal" << 2 << "";
+        QTest::newRow("unknown kind") << "xThing" << 1 << "-";
+        QTest::newRow("empty id") << "" << 0 << "-";
+    }
+    void ruleOrderAndPositions()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, position);
+        QFETCH(QString, unit);
+        const ChartProfile profile = EskarChartProfile::oProfile();
+        const ChartProfile::RowRule* rule = profile.poRule(id, position);
+        QCOMPARE(rule ? rule->unit : QStringLiteral("-"), unit);
+    }
+
+    void windowFollowsTheProfile()
+    {
+        const ChartProfile profile = TestfamilyChartProfile::oProfile();
+        ProfiledWindow window(&profile);
+        QCOMPARE(window.chart()->count(), 1);
+        QCOMPARE(window.chart()->getChartName(0), QStringLiteral("Level"));
+        QCOMPARE(window.nPlotOf(QStringLiteral("level")), 0);
+        QVERIFY(window.poThresholdWidget(0));
+        QVERIFY(!window.poThresholdWidget(1));
+
+        QTreeWidget* process = dockTree(&window, "processdata");
+        QTreeWidget* observation = dockTree(&window, "observation");
+        QVERIFY(process && observation);
+        QCOMPARE(observation->topLevelItem(0)->text(0), QStringLiteral("Device state"));
+        // The "Info" category is observed in per cent, "Outputs" is a ticked output bit.
+        QCOMPARE(childTexts(observation->topLevelItem(0), 0), QStringList{"Information"});
+        QCOMPARE(childTexts(observation->topLevelItem(0), 3), QStringList{"%"});
+        QCOMPARE(process->topLevelItem(0)->childCount(), 0);
+        QCOMPARE(process->topLevelItem(1)->childCount(), 0);
+        QTreeWidgetItem* outputs = process->topLevelItem(2);
+        QCOMPARE(childTexts(outputs, 0), QStringList{"Outputs"});
+        QCOMPARE(outputs->child(0)->checkState(2), Qt::Checked);
+        QCOMPARE(outputs->child(0)->text(3), QStringLiteral("On"));
+        QCOMPARE(window.nProcessDataItemCount(), 2);
+        QCOMPARE(window.poProcessDataItem(0), outputs->child(0));
+
+        // A language change keeps the profile's captions.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &change);
+        QCOMPARE(observation->topLevelItem(0)->text(0), QStringLiteral("Device state"));
+        QCOMPARE(window.chart()->getChartName(0), QStringLiteral("Level"));
+    }
+
+    void defaultProfile()
+    {
+        // A family that gives no profile: two untitled plots and rows only for the ids whose
+        // first character names a kind; the test family's ids name none.
+        ProfiledWindow window(nullptr);
+        QCOMPARE(window.chart()->count(), 2);
+        QVERIFY(window.chart()->getChartName(0).isEmpty());
+        QCOMPARE(window.nProcessDataItemCount(), 2);
+        QVERIFY(!window.poProcessDataItem(0));
+        QVERIFY(!window.poProcessDataItem(1));
+        QCOMPARE(dockTree(&window, "observation")->topLevelItem(0)->text(0), QStringLiteral("Observation"));
+    }
+
+    void windowOutlivesTheChartHost()
+    {
+        // The chart's dock host lives in the window's central scroll area: replacing the central
+        // widget deletes it while the chart stays. Later chart work must not touch the old docks.
+        const ChartProfile profile = EskarChartProfile::oProfile();
+        ProfiledWindow window(&profile);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.chart()->getDockChartItem(0));
+        window.setCentralWidget(new QWidget);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window.chart()->getDockChartItem(0));
+        window.resize(window.width() + 50, window.height() + 50);
+        QCoreApplication::processEvents();
+        window.vSetPresentationMode(true);
+        window.vSetPresentationMode(false);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &change);
+        window.chart()->vAppendData(0, 12.0, true, -65000, false, -1, -1);
+        QCOMPARE(window.chart()->getData(0)->size(), 1);
+    }
+};
+
+QTEST_MAIN(TestChartWindow)
+#include "tst_chartwindow.moc"
