@@ -134,7 +134,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
             &SensorWindow::resetIndependentPlotSlot);
 
     chart->setScale(1, -1.0, 127.0);
-    chart->setPlotTitle(1, tr("Signal").toStdString(), true, std::string(), true);
     chart->setIndependentPlot(1, true);
     chart->setValueMarkerVisible(1, false);
     chart->enableXAxisDisplayValue(1, true);
