@@ -34,9 +34,9 @@ struct ChartProfile
 
     struct PlotSpec
     {
-        QString signal;       // the name the family's code finds the plot by
-        const char* title;    // untranslated; translated in the chart window's context
-        bool boldTitle;       // small bold title (the chart library's "sized" title) or plain
+        QString signal;          // the name the family's code finds the plot by
+        const char* title = "";  // untranslated; translated in the chart window's context
+        bool boldTitle = false;  // small bold title (the chart library's "sized" title) or plain
     };
 
     QList<PlotSpec> plots;
