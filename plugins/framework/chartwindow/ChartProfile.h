@@ -41,6 +41,9 @@ struct ChartProfile
 
     QList<PlotSpec> plots;
     QList<int> layoutRows;         // plots per layout row of the chart; empty: one per row
+    // The first plot fills the chart's centre and the others are docks around it; false: the
+    // last plot fills the centre and the others are docks before it.
+    bool centralFirst = true;
     QStringList dockIcons;         // icon names of the chart's dock toggles on the tool bar
     const char* observationGroup = "Observation";  // untranslated caption of the observation dock's group
     QList<RowRule> rowRules;       // the first rule that fits a category makes its row

@@ -153,7 +153,7 @@ void ChartSensorWindow::vSetupCharts()
     // The chart's plot docks live in a main window of their own inside a scroll area.
     auto* host = new QMainWindow;
     const int plots = qMax(1, m_oProfile.plots.size());
-    m_poChart = new Utils::Charts::GenericChart(plots, this, host, false, true);
+    m_poChart = new Utils::Charts::GenericChart(plots, this, host, false, m_oProfile.centralFirst);
     m_poChart->setObjectName(QStringLiteral("chart"));
 
     auto* scroll = new QScrollArea(this);

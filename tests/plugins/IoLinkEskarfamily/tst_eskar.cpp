@@ -406,6 +406,9 @@ private slots:
 
         QTreeWidgetItem* distance = processTree->topLevelItem(0)->child(0);
         QCOMPARE(distance->text(3), QStringLiteral("mm "));
+        QCOMPARE(observationTree->topLevelItem(0)->child(0)->text(3), QString(QChar(0x00B5)) + QLatin1Char('s'));
+        QTreeWidgetItem* status = processTree->topLevelItem(1);
+        QCOMPARE(status->child(0)->text(3), QStringLiteral("Off"));
         QTreeWidgetItem* outputs = processTree->topLevelItem(2);
         QCOMPARE(outputs->child(0)->checkState(2), Qt::Checked);
         QCOMPARE(outputs->child(0)->text(3), QStringLiteral("On"));

@@ -197,6 +197,35 @@ private slots:
         QCOMPARE(window.chart()->getChartName(0), QStringLiteral("Level"));
     }
 
+    void plotArrangement_data()
+    {
+        QTest::addColumn<bool>("centralFirst");
+        QTest::addColumn<QStringList>("dockTitles");
+        QTest::newRow("first plot in the centre") << true << QStringList{"Speed", "Intensity"};
+        QTest::newRow("last plot in the centre") << false << QStringList{"Distance", "Speed"};
+    }
+    void plotArrangement()
+    {
+        // Three plots in two layout rows: the plot in the centre has no dock of its own.
+        QFETCH(bool, centralFirst);
+        QFETCH(QStringList, dockTitles);
+        ChartProfile profile = TestfamilyChartProfile::oProfile();
+        profile.plots = {{QStringLiteral("distance"), "Distance", false},
+                         {QStringLiteral("speed"), "Speed", true},
+                         {QStringLiteral("intensity"), "Intensity", true}};
+        profile.layoutRows = {2, 1};
+        profile.centralFirst = centralFirst;
+        ProfiledWindow window(&profile);
+        QCOMPARE(window.chart()->count(), 3);
+        QStringList titles;
+        for (int i = 0; window.chart()->getDockChartItem(i); ++i)
+            titles << window.chart()->getDockChartItem(i)->windowTitle();
+        QCOMPARE(titles, dockTitles);
+        QCOMPARE(window.nPlotOf(QStringLiteral("intensity")), 2);
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(window.poThresholdWidget(k));
+    }
+
     void defaultProfile()
     {
         // A family that gives no profile: two untitled plots and rows only for the ids whose
