@@ -148,20 +148,33 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("unit");  // "-" for no row
-        QTest::newRow("distance at its place") << "n0Distance" << 0 << "mm ";
-        QTest::newRow("a value elsewhere is observed") << "n0Distance" << 4 << kMicroSeconds;
-        QTest::newRow("status bit") << "0Signal" << 2 << "";
-        QTest::newRow("unknown kind") << "xThing" << 1 << "-";
-        QTest::newRow("empty id") << "" << 0 << "-";
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<bool>("checked");
+        const QString icons = QStringLiteral(":/newPrefix/icons/led_state_%1.svg");
+        QTest::newRow("distance at its place") << "n0Distance" << 0 << "mm " << "" << false;
+        QTest::newRow("a value elsewhere is observed") << "n0Distance" << 4 << kMicroSeconds << "" << false;
+        QTest::newRow("first status bit") << "0Signal" << 2 << "" << icons.arg("1_1") << false;
+        QTest::newRow("second status bit") << "0Signal" << 3 << "" << icons.arg("1_2") << false;
+        QTest::newRow("other status bit") << "0Signal" << 7 << "" << icons.arg("F_2") << false;
+        QTest::newRow("laser output") << "1Laser" << 10 << "" << "" << true;
+        QTest::newRow("other output") << "1Teach" << 11 << "" << "" << false;
+        QTest::newRow("unknown kind") << "xThing" << 1 << "-" << "" << false;
+        QTest::newRow("empty id") << "" << 0 << "-" << "" << false;
     }
     void ruleOrderAndPositions()
     {
         QFETCH(QString, id);
         QFETCH(int, position);
         QFETCH(QString, unit);
+        QFETCH(QString, icon);
+        QFETCH(bool, checked);
         const ChartProfile profile = EskarChartProfile::oProfile();
         const ChartProfile::RowRule* rule = profile.poRule(id, position);
         QCOMPARE(rule ? rule->unit : QStringLiteral("-"), unit);
+        if (rule) {
+            QCOMPARE(rule->icon, icon);
+            QCOMPARE(rule->checked, checked);
+        }
     }
 
     void windowFollowsTheProfile()
