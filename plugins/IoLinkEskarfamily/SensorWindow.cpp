@@ -636,7 +636,7 @@ void SensorWindow::vShowProcessData(const QString& hex)
     EskarDecoder::ProcessData process;
     if (!m_bStatusChecking || !isOnline() || !EskarDecoder::bDecodeProcessData(hex, &process))
         return;
-    QTreeWidgetItem* distance = poProcessDataItem(kDistanceRow);
+    QTreeWidgetItem* distance = poProcessDataItem(EskarChartProfile::DistanceRow);
     const QString distanceText = tr("Distance");
     if (process.eKind != EskarDecoder::Distance::Value) {
         if (!m_bSpecialCode) {
@@ -683,7 +683,7 @@ void SensorWindow::vShowProcessData(const QString& hex)
 
     // Status bits 7 ... 0 on the rows 9 ... 2.
     for (int bit = 7; bit >= 0; --bit) {
-        QTreeWidgetItem* item = poProcessDataItem(kFirstStatusRow + bit);
+        QTreeWidgetItem* item = poProcessDataItem(EskarChartProfile::FirstStatusRow + bit);
         if (!item)
             continue;
         const bool on = (process.nStatus >> bit) & 1;
@@ -704,7 +704,7 @@ void SensorWindow::vShowProcessData(const QString& hex)
 void SensorWindow::vShowExposureTime(const QString& hex)
 {
     double value = 0.0;
-    QTreeWidgetItem* item = poProcessDataItem(kExposureRow);
+    QTreeWidgetItem* item = poProcessDataItem(EskarChartProfile::ExposureRow);
     if (item && EskarDecoder::bDecodeExposureTime(hex, &value))
         item->setText(2, QString::number(value, 'f', 3));
 }
