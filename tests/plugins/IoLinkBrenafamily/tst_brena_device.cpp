@@ -75,6 +75,67 @@ private slots:
         QCOMPARE(withCommand(frames, "24"), QStringList());
     }
 
+    void readsTheDeviceIntoTheTree()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.window->vAutoConnect(bench.process.oFirstLine());
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.window->poConnectionStatus()->isConnected());
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 2);
+        // Lists the device counts from 1, a scaled number, texts and the device letter.
+        QCOMPARE(bench.value("Mode").toInt(), 0);
+        QCOMPARE(bench.value("DisplayMode").toInt(), 0);
+        QCOMPARE(bench.value("MutingTimeLimit").toDouble(), 60.0);
+        QCOMPARE(bench.value("EdmEnable").toBool(), true);
+        QCOMPARE(bench.value("FirmwareRevisionReadOnly").toString(), QStringLiteral("V2.04"));
+        QCOMPARE(bench.window->oDeviceLetter(), QStringLiteral("B"));
+        // Passwords are never read.
+        QCOMPARE(withCommand(bench.received(), "26").filter(QStringLiteral(" 30 01 00")), QStringList());
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    void unusableReadsKeepTheValue()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        QVERIFY(bench.bCommand("set 69 0 02"));
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("Strahlcodierung"), false));
+        QCOMPARE(bench.value("Strahlcodierung").toInt(), 2);
+        // A device error, then no answer at all: the value read before stays.
+        QVERIFY(bench.bCommand("readerror 69 0 20"));
+        QVERIFY(!bench.window->bReadParameter(QStringLiteral("Strahlcodierung"), false));
+        QCOMPARE(bench.value("Strahlcodierung").toInt(), 2);
+        QVERIFY(bench.bCommand("set 69 0 01"));
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(!bench.window->bReadParameter(QStringLiteral("Strahlcodierung"), false));
+        QCOMPARE(bench.value("Strahlcodierung").toInt(), 2);
+    }
+
+    void beamCountAndProductName()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        QCOMPARE(bench.window->nBeamCount(), 15);
+        QVERIFY(bench.bCommand("set 322 0 00 0C"));
+        QVERIFY(bench.window->bReadBeamCount());
+        QCOMPARE(bench.window->nBeamCount(), 12);
+        // The device refuses: the count stays.
+        QVERIFY(bench.bCommand("readerror 322 0 20"));
+        QVERIFY(!bench.window->bReadBeamCount());
+        QCOMPARE(bench.window->nBeamCount(), 12);
+        // The resynchronisation's product-name check.
+        QVERIFY(bench.window->bResyncMaster(false));
+        QVERIFY(bench.bCommand("set 18 0 54 6F 6C 76 6F"));  // "Tolvo"
+        QVERIFY(!bench.window->bResyncMaster(false));
+        QVERIFY(bench.window->bResyncMaster(true));
+    }
+
     void refusesAnotherFamilysDevice()
     {
         PromptRecorder prompts;
@@ -155,6 +216,58 @@ private slots:
         QCOMPARE(prompts.requests.size(), 0);
         QCOMPARE(bench.value(key.constData()).toInt(), edits.last());
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // The number written for a value: scaled, counted from 1, the simple Tolvo's gap in the
+    // signal output; a value the scale does not take exactly is refused unsent.
+    void writeConversions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("scaled number") << "Brena" << "" << "MutingTimeLimit" << QVariant(12.5)
+                                       << "07 24 5A 00 00 04 E2" << "";
+        QTest::newRow("fraction below the scale") << "Brena" << "" << "MutingTimeLimit" << QVariant(3.14159) << ""
+                                                  << "";
+        QTest::newRow("blanking mode, device letter B") << "Brena" << "" << "Mode" << QVariant(1)
+                                                        << "06 24 60 00 00 02" << "05 26 61 00 00";
+        QTest::newRow("signal output of a simple Tolvo") << "Tolvo" << "tolvo" << "Signalausgang" << QVariant(3)
+                                                         << "06 24 43 00 00 04" << "";
+        QTest::newRow("boolean") << "Brena" << "" << "Bandstopp" << QVariant(true) << "06 24 53 00 00 01" << "";
+    }
+    void writeConversions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, model);
+        QFETCH(QString, id);
+        QFETCH(QVariant, value);
+        QFETCH(QString, write);
+        QFETCH(QString, readBack);
+        PromptRecorder prompts;
+        Bench bench;
+        const QByteArray sensorName = name.toLatin1();
+        QVERIFY(bench.bStart(sensorName.constData(), model));
+        QVERIFY(bench.bConnect());
+        const int before = bench.received().size();
+        const QByteArray key = id.toLatin1();
+        bench.vEdit(key.constData(), value);
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return !QApplication::overrideCursor(); }, 5000));
+        const QStringList after = bench.received().mid(before);
+        QStringList writes;
+        for (const QString& frame : withCommand(after, "24"))
+            writes << frame.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + frame.section(QLatin1Char(' '), 2);
+        QCOMPARE(writes, write.isEmpty() ? QStringList() : QStringList{write});
+        QCOMPARE(prompts.requests.size(), write.isEmpty() ? 1 : 0);
+        if (!readBack.isEmpty()) {
+            QStringList reads;
+            for (const QString& frame : withCommand(after, "26"))
+                reads << frame.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + frame.section(QLatin1Char(' '), 2);
+            QVERIFY2(reads.contains(readBack), qPrintable(reads.join(QLatin1Char('|'))));
+        }
     }
 
     void refusedWriteIsReportedAndReadBack()

@@ -9,6 +9,7 @@
 #include "utils/ConnectionStatus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QFile>
@@ -131,6 +132,17 @@ private slots:
         window.vParamCancelRestart();
         QCOMPARE(window.poTeachButton()->accessibleName(), QStringLiteral("Start"));
         QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void offlineEditEndsItsWaitCursor()
+    {
+        // Without a device nothing is written, yet the wait cursor of the edit must not stay.
+        SensorWindow window(sensor("Brena"));
+        PropertyAccess(&window).vSetValue(PropertyAccess(&window).poProperty(QStringLiteral("Strahlcodierung")), 2);
+        PropertyAccess(&window).vSetValue(PropertyAccess(&window).poProperty(QStringLiteral("Strahlcodierung")), 1);
+        QVERIFY(QApplication::overrideCursor());
+        QTRY_VERIFY(!window.data()->poSendDelayTimer->isActive());
         QVERIFY(!QApplication::overrideCursor());
     }
 
