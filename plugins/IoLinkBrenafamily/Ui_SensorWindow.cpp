@@ -174,11 +174,12 @@ void Ui_SensorWindow::retranslateUi(QMainWindow*)
     actionWriting->setIconText(text("writings"));
     actionWriting->setToolTip(text("Write temporarily"));
     actionRead_Thresholds->setText(text("Read Thresholds"));
-    actionCance_SaveRestart->setText(text("Save & Restart"));
-    actionCance_SaveRestart->setIconText(text("Save & Restart"));
+    // "&&": a single "&" would mark a shortcut letter, and the button would read "Save _Restart".
+    actionCance_SaveRestart->setText(text("Save && Restart"));
+    actionCance_SaveRestart->setIconText(text("Save && Restart"));
     actionCance_SaveRestart->setToolTip(text("Save & Restart"));
-    action_CancelRestart->setText(text("Cancel & Restart"));
-    action_CancelRestart->setIconText(text("Cancel & Restart"));
+    action_CancelRestart->setText(text("Cancel && Restart"));
+    action_CancelRestart->setIconText(text("Cancel && Restart"));
     action_CancelRestart->setToolTip(text("Cancel & Restart"));
     fileToolBar->setWindowTitle(text("File Tool Bar"));
     sensorOperationsToolbar->setWindowTitle(text("Sensor Operations Tool Bar"));

@@ -96,6 +96,24 @@ private slots:
         QCOMPARE(prompts.requests.size(), 0);
     }
 
+    void sensorLostDuringTheReadsAfterConnecting()
+    {
+        // The curtain answers the connection and then falls silent: the reads stop, the window
+        // says what was not read and goes offline.
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bCommand("silentafter 40"));
+        QVERIFY(!bench.bConnect());
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("SILENT"), 1000));
+        QCOMPARE(prompts.requests.size(), 1);
+        QVERIFY(prompts.requests.first().text.startsWith(QLatin1String("The sensor stopped answering while its "
+                                                                         "parameters were read")));
+        QVERIFY(!bench.window->isOnline());
+        QVERIFY(!bench.window->poConnectionStatus()->isConnected());
+        QVERIFY(!bench.window->form()->teachInToolBar->isEnabled());
+    }
+
     void unusableReadsKeepTheValue()
     {
         PromptRecorder prompts;

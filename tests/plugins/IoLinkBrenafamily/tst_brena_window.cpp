@@ -68,7 +68,10 @@ private slots:
         QCOMPARE(form.actionRead->toolTip(), QStringLiteral("read"));
         QCOMPARE(form.actionWritePermanent->toolTip(), QStringLiteral("write "));
         QCOMPARE(form.actionCance_SaveRestart->toolTip(), QStringLiteral("Save & Restart"));
-        QCOMPARE(form.action_CancelRestart->text(), QStringLiteral("Cancel & Restart"));
+        // Shown as "Cancel & Restart", not with an underlined shortcut letter.
+        QCOMPARE(form.action_CancelRestart->text(), QStringLiteral("Cancel && Restart"));
+        QCOMPARE(form.actionCance_SaveRestart->iconText(), QStringLiteral("Save && Restart"));
+        QCOMPARE(form.action_CancelRestart->toolTip(), QStringLiteral("Cancel & Restart"));
         QVERIFY(form.actionWriting->isChecked());
         QVERIFY(window.styleSheet().contains(QLatin1String(":/icons/icons/arrow_down.png")));
         QCOMPARE(window.statusBar(), form.statusBar);
