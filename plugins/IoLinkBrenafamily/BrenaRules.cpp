@@ -18,6 +18,18 @@ bool bCountedFromOne(const QString& id)
     return id == QLatin1String("Mode") || id == QLatin1String("DisplayMode") || id == QLatin1String("microSD");
 }
 
+// The last three characters of text are digits.
+bool bEndsInThreeDigits(const QString& text)
+{
+    if (text.size() < 3)
+        return false;
+    for (int i = text.size() - 3; i < text.size(); ++i) {
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
 bool bSkipsSignalItem(const QString& id, const QString& variantName)
 {
     return id == QLatin1String("Signalausgang") && variantName == QLatin1String("Tolvo_BASIC");
@@ -41,21 +53,15 @@ IoLinkSchedule BrenaRules::oSchedule()
 
 int BrenaRules::nModelNumber(const QString& sensorNumber)
 {
-    const QString digits = sensorNumber.trimmed().right(3);
-    if (digits.size() != 3)
-        return 0;
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
-    }
-    return digits.toInt();
+    const QString number = sensorNumber.trimmed();
+    return bEndsInThreeDigits(number) ? number.right(3).toInt() : 0;
 }
 
 bool BrenaRules::bIdentityMatches(const QString& sensorNumber, const QString& familyCode)
 {
     const QString number = sensorNumber.trimmed();
     return !familyCode.isEmpty() && number.startsWith(familyCode) && number.size() >= familyCode.size() + 3
-        && (nModelNumber(number) > 0 || number.endsWith(QLatin1String("000")));
+        && bEndsInThreeDigits(number);
 }
 
 QString BrenaRules::oVariantName(const QString& familyCode, int modelNumber)

@@ -172,6 +172,33 @@ private slots:
         QVERIFY(!bench.window->form()->teachInToolBar->isEnabled());
     }
 
+    void cancelledDirectionSendsNothing()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.window->nDirection = 0;
+        QVERIFY(!bench.bConnect());
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        QCOMPARE(bench.received(), QStringList());
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    void portListRefreshKeepsTheConnection()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        const int before = bench.received().size();
+        bench.window->updateComPortList({QStringLiteral("/dev/ttyS7"), bench.process.oFirstLine()});
+        QCOMPARE(bench.window->data()->poPortCombo->currentText(), bench.process.oFirstLine());
+        QVERIFY(bench.window->isOnline());
+        bench.window->updateComPortList({QStringLiteral("/dev/ttyS7")});
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), -1);
+        QCOMPARE(bench.received().size(), before);
+    }
+
     void silentMasterIsProbedFiveTimes()
     {
         PromptRecorder prompts;

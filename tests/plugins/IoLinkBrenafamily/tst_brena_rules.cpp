@@ -35,6 +35,7 @@ private slots:
         QTest::newRow("code without number") << "Brena" << "Brena" << 0 << false << "Brena_BASIC";
         QTest::newRow("code in the middle") << "XBrena612" << "Brena" << 612 << false << "Brena_ADVANCED";
         QTest::newRow("nothing read") << "" << "Brena" << 0 << false << "Brena_BASIC";
+        QTest::newRow("model zero") << "Brena000" << "Brena" << 0 << true << "Brena_BASIC";
         QTest::newRow("no family code") << "Brena612" << "" << 612 << false << "_ADVANCED";
     }
     void modelAndIdentity()
