@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QFile>
+#include <QLabel>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -147,6 +149,21 @@ private slots:
         QVERIFY(QApplication::overrideCursor());
         QTRY_VERIFY(!window.data()->poSendDelayTimer->isActive());
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void germanTexts()
+    {
+        QTranslator german;
+        QVERIFY(german.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        SensorWindow window(sensor("Brena"));
+        QCoreApplication::removeTranslator(&german);
+        QStringList labels;
+        for (QLabel* label : window.form()->teachInToolBar->findChildren<QLabel*>())
+            labels << label->text().trimmed();
+        QVERIFY2(labels.contains(QStringLiteral("Einlernen")), qPrintable(labels.join(QLatin1Char('|'))));
+        QCOMPARE(window.form()->actionCance_SaveRestart->text(), QStringLiteral("Speichern && Neustart"));
+        QCOMPARE(window.form()->actionSave_Settings->text(), QStringLiteral("Einstellungen speichern"));
     }
 
     void passwordsAreMasked()
