@@ -484,8 +484,15 @@ void SensorWindow::vWrite(QtProperty* property, const QVariant& value)
 void SensorWindow::vReadBack(const QString& id, int number)
 {
     QStringList ids = oReadBackIds(id);
-    if (id == QLatin1String("Wiederanlaufsperre"))
-        ids << QStringLiteral("Muting");
+    if (id == QLatin1String("Wiederanlaufsperre")) {
+        // The muting entry the tree shows.
+        for (const QString& muting : {QStringLiteral("Muting"), QStringLiteral("MutingCustom")}) {
+            if (bIsPropertyVisible(muting)) {
+                ids << muting;
+                break;
+            }
+        }
+    }
     if (id == QLatin1String("Mode")) {
         ids << QStringLiteral("DisplayMode");
         if (m_oDeviceLetter != QLatin1String("A") && number == 2)
@@ -631,6 +638,19 @@ void SensorWindow::vSetCategoriesEnabled(bool enabled)
         if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
             property->setEnabled(enabled);
     }
+}
+
+bool SensorWindow::bIsPropertyVisible(const QString& id) const
+{
+    QtProperty* property = PropertyAccess(this).poProperty(id);
+    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    if (!property || !browser)
+        return false;
+    for (QtBrowserItem* item : browser->items(property)) {
+        if (browser->isItemVisible(item))
+            return true;
+    }
+    return false;
 }
 
 QVariant SensorWindow::oPropertyValue(const QString& id) const

@@ -55,6 +55,8 @@ public:
     bool bResyncMaster(bool skipCheck);
     // Enables or disables the parameter categories the device locks outside parametrization.
     void vSetCategoriesEnabled(bool enabled);
+    // The tree shows the property of id (it exists and its row is not hidden).
+    bool bIsPropertyVisible(const QString& id) const;
 
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
     void vAutoConnect(QString port) override;

@@ -28,6 +28,15 @@ QStringList withCommand(const QStringList& frames, const char* command)
     }
     return found;
 }
+
+// The same frames without their check octet (count byte, command, data).
+QStringList withoutCheck(const QStringList& frames, const char* command)
+{
+    QStringList bodies;
+    for (const QString& frame : withCommand(frames, command))
+        bodies << frame.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + frame.section(QLatin1Char(' '), 2);
+    return bodies;
+}
 } // namespace
 
 class TestBrenaDevice : public QObject
@@ -246,16 +255,12 @@ private slots:
         QVERIFY(QApplication::overrideCursor());
         QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
         const QStringList after = bench.received().mid(before);
-        QStringList writes;
-        for (const QString& frame : withCommand(after, "24"))
-            writes << frame.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + frame.section(QLatin1Char(' '), 2);
+        const QStringList writes = withoutCheck(after, "24");
         QCOMPARE(writes, QStringList{write});
         // The write is followed by its result (0x25) and the fetch of its answer.
         const int at = after.indexOf(withCommand(after, "24").first());
         QCOMPARE(after.mid(at + 1, 2), QStringList({"02 52 25", "02 73 27"}));
-        QStringList reads;
-        for (const QString& frame : withCommand(after, "26"))
-            reads << frame.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + frame.section(QLatin1Char(' '), 2);
+        const QStringList reads = withoutCheck(after, "26");
         for (const QString& read : readBack)
             QVERIFY2(reads.contains(read), qPrintable(reads.join(QLatin1Char('|'))));
         QCOMPARE(prompts.requests.size(), 0);
@@ -302,15 +307,11 @@ private slots:
         QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
         QVERIFY(Bench::bRunUntil([&] { return !QApplication::overrideCursor(); }, 5000));
         const QStringList after = bench.received().mid(before);
-        QStringList writes;
-        for (const QString& frame : withCommand(after, "24"))
-            writes << frame.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + frame.section(QLatin1Char(' '), 2);
+        const QStringList writes = withoutCheck(after, "24");
         QCOMPARE(writes, write.isEmpty() ? QStringList() : QStringList{write});
         QCOMPARE(prompts.requests.size(), write.isEmpty() ? 1 : 0);
         if (!readBack.isEmpty()) {
-            QStringList reads;
-            for (const QString& frame : withCommand(after, "26"))
-                reads << frame.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + frame.section(QLatin1Char(' '), 2);
+            const QStringList reads = withoutCheck(after, "26");
             QVERIFY2(reads.contains(readBack), qPrintable(reads.join(QLatin1Char('|'))));
         }
     }
@@ -453,9 +454,7 @@ private slots:
         bench.window->textEdited(typed);
         bench.window->vTextEditFinished();
         QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
-        QStringList writes;
-        for (const QString& frame : withCommand(bench.received(), "24").mid(writesBefore))
-            writes << frame.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + frame.section(QLatin1Char(' '), 2);
+        const QStringList writes = withoutCheck(bench.received(), "24").mid(writesBefore);
         QCOMPARE(writes, write.isEmpty() ? QStringList() : QStringList{write});
         QTEST(prompts.requests.size(), "prompts");
         // The typed password never stays in the tree.

@@ -105,6 +105,9 @@ private slots:
         QCOMPARE(bShown(&window, "Blanking"), blankingShown);
         QCOMPARE(bShown(&window, "Mode"), blankingShown);
         QVERIFY(bShown(&window, "Wiederanlaufsperre"));
+        QVERIFY(window.bIsPropertyVisible(QStringLiteral("Muting")));
+        QVERIFY(!window.bIsPropertyVisible(QStringLiteral("TeachSettings")));
+        QVERIFY(!window.bIsPropertyVisible(QStringLiteral("NoSuchId")));
         for (const char* hidden : {"TeachSettings", "ParametrizationEnd", "DisplayScreenReadOnly",
                                    "ReducedResolutionVal", "FloatingBlankingValReadOnly"})
             QVERIFY2(!bShown(&window, hidden), hidden);
