@@ -413,6 +413,23 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    void refusedRestartIsReported()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        QVERIFY(bench.bCommand("writeerror 65 0 35"));
+        bench.window->vParamSaveRestart();
+        QCOMPARE(prompts.requests.size(), 1);
+        QVERIFY(prompts.requests.first().text.contains(QLatin1String("80 35")));
+        // The device stays as it was: the tool bars come back, no restart follows.
+        QVERIFY(bench.window->form()->parametrizationToolBar->isEnabled());
+        QVERIFY(bench.window->form()->teachInToolBar->isEnabled());
+        QVERIFY(bench.process.oLines(QStringLiteral("RESTART")).isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void restartNeedsParametrizationState()
     {
         PromptRecorder prompts;

@@ -451,11 +451,6 @@ QByteArray IoLinkMasterSim::oReadValue(const SimDeviceModel::Address& address, i
 int IoLinkMasterSim::nWrite(const SimDeviceModel::Address& address, const QByteArray& value)
 {
     const SimDeviceModel::Service& service = m_oModel.m_oService;
-    if (address.first == service.nRestartIndex && address.second == 0 && service.oRestartValues.contains(value)) {
-        m_bRestartArmed = true;
-        vLog(QStringLiteral("RESTART"));
-        return 0;
-    }
     if (address.first == service.nResetIndex && value == service.oResetValue) {
         m_oModel.m_oParameters = m_oDefaults;
         vLog(QStringLiteral("RESET"));
@@ -467,6 +462,11 @@ int IoLinkMasterSim::nWrite(const SimDeviceModel::Address& address, const QByteA
         if (--refused->second <= 0)
             m_oWriteErrors.erase(refused);
         return code;
+    }
+    if (address.first == service.nRestartIndex && address.second == 0 && service.oRestartValues.contains(value)) {
+        m_bRestartArmed = true;
+        vLog(QStringLiteral("RESTART"));
+        return 0;
     }
     auto it = m_oModel.m_oParameters.find(address);
     if (it == m_oModel.m_oParameters.end())
