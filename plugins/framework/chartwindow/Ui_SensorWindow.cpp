@@ -1,5 +1,7 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 
+#include "plugins/framework/SensorFormStyle.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QFrame>
@@ -12,44 +14,14 @@
 
 namespace {
 
-const char* const kStyleSheet =
-    "QComboBox {\n border: 1px solid gray;\n border-radius: 3px;\n padding: 1px 18px 1px 3px;\n min-width: 6em;\n}\n"
-    "QComboBox:editable {\n background: white;\n}\n"
-    "QComboBox:!editable, QComboBox::drop-down:editable {\n"
-    " background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #E1E1E1, stop: 0.4 #DDDDDD,"
-    " stop: 0.5 #D8D8D8, stop: 1.0 #D3D3D3);\n}\n"
-    "QComboBox:!editable:on, QComboBox::drop-down:editable:on {\n"
-    " background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #D3D3D3, stop: 0.4 #D8D8D8,"
-    " stop: 0.5 #DDDDDD, stop: 1.0 #E1E1E1);\n}\n"
-    "QComboBox:on {\n padding-top: 3px;\n padding-left: 4px;\n}\n"
-    "QComboBox::drop-down {\n subcontrol-origin: padding;\n subcontrol-position: top right;\n width: 15px;\n"
-    " border-left-width: 1px;\n border-left-color: darkgray;\n border-left-style: solid;\n"
-    " border-top-right-radius: 3px;\n border-bottom-right-radius: 3px;\n}\n"
-    "QComboBox::down-arrow {\n image: url(:/icons/icons/arrow_down.png);\n}\n"
-    "QComboBox::down-arrow:on {\n top: 1px;\n left: 1px;\n}\n"
-    "QComboBox QAbstractItemView {\n border: 2px solid darkgray;\n selection-background-color: lightgray;\n}\n"
-    "#toolBox {\n border: none;\n}\n"
-    "#toolBox::tab:selected, #toolBox::tab:!selected {\n font: bold;\n color: #4FA600;\n height: 26px;\n"
-    " border: 1px solid gray;\n border-radius: 3px;\n padding: 1px 18px 1px 3px;\n}\n";
-
 QAction* action(QMainWindow* window, const char* name, const char* icon)
 {
-    auto* result = new QAction(window);
-    result->setObjectName(QString::fromLatin1(name));
-    QIcon image;
-    image.addFile(QString::fromLatin1(icon), QSize(), QIcon::Normal, QIcon::Off);
-    result->setIcon(image);
-    return result;
+    return CorvelSensorPlugin::Core::SensorFormStyle::poAction(window, name, icon);
 }
 
 QToolBar* toolBar(QMainWindow* window, const char* name)
 {
-    auto* bar = new QToolBar(window);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setContextMenuPolicy(Qt::NoContextMenu);
-    bar->setFloatable(false);
-    window->addToolBar(Qt::TopToolBarArea, bar);
-    return bar;
+    return CorvelSensorPlugin::Core::SensorFormStyle::poToolBar(window, name);
 }
 
 QString tr(const char* text)
@@ -70,7 +42,7 @@ void Ui_SensorWindow::setupUi(QMainWindow* window)
     window->setToolButtonStyle(Qt::ToolButtonIconOnly);
     window->setDocumentMode(false);
     window->setDockNestingEnabled(false);
-    window->setStyleSheet(QString::fromLatin1(kStyleSheet));
+    window->setStyleSheet(CorvelSensorPlugin::Core::SensorFormStyle::oStyleSheet());
 
     actionSave_Settings = action(window, "actionSave_Settings", ":/newPrefix/icons/file_save.svg");
     actionOpen_Settings = action(window, "actionOpen_Settings", ":/newPrefix/icons/file_open.svg");

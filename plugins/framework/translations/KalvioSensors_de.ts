@@ -350,6 +350,58 @@
         <source>toolBar</source>
         <translation>Werkzeugleiste</translation>
     </message>
+    <message>
+        <source>Teach in</source>
+        <translation>Einlernen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Cancel Teach-In</source>
+        <translation>Einlernen abbrechen</translation>
+    </message>
+    <message>
+        <source>Teach-in-value</source>
+        <translation>Einlernwert</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Restart</source>
+        <translation>Speichern &amp;&amp; Neustart</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;&amp; Restart</source>
+        <translation>Verwerfen &amp;&amp; Neustart</translation>
+    </message>
+    <message>
+        <source>Save &amp; Restart</source>
+        <translation>Speichern &amp; Neustart</translation>
+    </message>
+    <message>
+        <source>Cancel &amp; Restart</source>
+        <translation>Verwerfen &amp; Neustart</translation>
+    </message>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Verbindung zum Sensor wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not match currently selected sensor, please try again with the proper sensor</source>
+        <translation>Der angeschlossene Sensor passt nicht zum ausgewählten Sensor. Bitte mit dem passenden Sensor erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The password was not sent: %1</source>
+        <translation>Das Passwort wurde nicht gesendet: %1</translation>
+    </message>
+    <message>
+        <source>A password is a number from 0 to %1.</source>
+        <translation>Ein Passwort ist eine Zahl von 0 bis %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

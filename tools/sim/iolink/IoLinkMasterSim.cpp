@@ -281,7 +281,10 @@ void IoLinkMasterSim::vOnFrame(const QByteArray& frame)
     }
     if (m_nSilentAfter >= 0)
         --m_nSilentAfter;
-    if (!m_oKnobs.bSilent) {
+    const bool restarting = m_nSilentUntil >= 0 && m_oClock.elapsed() < m_nSilentUntil;
+    if (restarting)
+        vLog(QStringLiteral("RESTARTING"));
+    if (!m_oKnobs.bSilent && !restarting) {
         QByteArray answer = oAnswer(command, data);
         if (!answer.isEmpty() && m_nGarbage != 0) {
             // Noise of the answer's length (xorshift), never a valid answer by chance alone.
@@ -395,6 +398,10 @@ QByteArray IoLinkMasterSim::oServiceAnswer(int command, const QByteArray& data)
             value = oReadValue(m_oServiceAddress, &error);
         if (error != 0)
             return oFetchAnswer(QByteArray(1, char(ServiceErrorLead)) + char(error));
+        if (service == Service::Write && m_bRestartArmed) {
+            m_bRestartArmed = false;
+            m_nSilentUntil = m_oClock.elapsed() + m_oModel.m_oService.nRestartSilentMs;
+        }
         if (service != Service::Read)
             return oFrame(0x27, QByteArray(), bad);
         return oFetchAnswer(value);
@@ -455,6 +462,11 @@ int IoLinkMasterSim::nWrite(const SimDeviceModel::Address& address, const QByteA
         if (--refused->second <= 0)
             m_oWriteErrors.erase(refused);
         return code;
+    }
+    if (address.first == service.nRestartIndex && address.second == 0 && service.oRestartValues.contains(value)) {
+        m_bRestartArmed = true;
+        vLog(QStringLiteral("RESTART"));
+        return 0;
     }
     auto it = m_oModel.m_oParameters.find(address);
     if (it == m_oModel.m_oParameters.end())

@@ -36,6 +36,8 @@
 // "refusal both|result|fetch" (where a refused write's error code is told: in the write result
 // and the fetch as a real master does, or in only one of them; the other then says done),
 // "writeerror INDEX SUB CODE [COUNT]" (the next COUNT writes, default 1, are refused with CODE).
+// A model with a restart index (SimDeviceModel.h) logs "RESTART" for a restart write and answers
+// nothing ("RESTARTING") for its silent time after the fetch of that write's answer.
 // Knobs of every model: "silentafter N" (answer the next N frames, then nothing), "garbage N"
 // (the next N answers, -1 every one, are replaced by as many pseudo-random bytes).
 class IoLinkMasterSim
@@ -115,4 +117,6 @@ private:
     int m_nGarbage = 0;       // answers still replaced (-1: all)
     quint32 m_nNoise = 0x2545F491u;
     QByteArray m_oProfileTaken;
+    bool m_bRestartArmed = false;  // a restart write waits for its fetch
+    qint64 m_nSilentUntil = -1;    // restarting: no answers before this time
 };

@@ -126,6 +126,11 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
         m_oService.bLengthCheck = service.value(QStringLiteral("lengthCheck")).toBool(true);
         m_oService.nResetIndex = service.value(QStringLiteral("resetIndex")).toInt(-1);
         m_oService.oResetValue = oFromHex(service.value(QStringLiteral("resetValue")).toString());
+        m_oService.nRestartIndex = service.value(QStringLiteral("restartIndex")).toInt(-1);
+        for (const QJsonValue& value : service.value(QStringLiteral("restartValues")).toArray())
+            m_oService.oRestartValues.append(oFromHex(value.toString()));
+        m_oService.nRestartSilentMs =
+            qMax(0, service.value(QStringLiteral("restartSilentMs")).toInt(m_oService.nRestartSilentMs));
     }
     vReadProcessData(root.value(QStringLiteral("processData")).toObject());
 
@@ -159,6 +164,9 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
             return false;
         const QJsonObject processData = variant.value(QStringLiteral("processData")).toObject();
         vReadProcessData(processData);
+        const QJsonObject variantCommands = variant.value(QStringLiteral("commands")).toObject();
+        for (auto it = variantCommands.begin(); it != variantCommands.end(); ++it)
+            m_oCommands.insert(oFromHex(it.key()), oFromHex(it.value().toString()));
     }
     return true;
 }

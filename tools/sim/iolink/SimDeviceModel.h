@@ -30,6 +30,8 @@ class QJsonObject;
 //       reads and writes are both fetched with MC 27; the fetch answer is the lead byte
 //       (leadBase + value length), the check octet, 27 and the value; a failed service answers
 //       80 + error code as its value; a write of resetValue to resetIndex restores every value.
+//       Optional "restartIndex": 65, "restartValues": ["01", "02"], "restartSilentMs": 1500: a
+//       write of one of the values there restarts the device (silent after the write's fetch).
 //   "processData": { "lead": "01", "status": "00", "spare": "00",
 //                    "distance": { "from": 120.0, "to": 480.0, "periodMs": 6000 } }
 //       the poll (MC 22) answers with lead, the distance in 0.001 mm (signed 32-bit), spare
@@ -40,7 +42,8 @@ class QJsonObject;
 //       whose calibrated distance is nearest the current one; each answer is one lead-in byte
 //       (the sub-index) and chunkBytes bytes of the profile, which is taken anew at sub-index 0.
 //   "models": { "ESL 310-M12": { "parameters": [...], "processData": { ... } } }
-//       variants chosen with --model; their entries replace those of the file's top level.
+//       variants chosen with --model; their entries (parameters, process data, commands)
+//       replace those of the file's top level.
 class SimDeviceModel
 {
 public:
@@ -59,6 +62,12 @@ public:
         bool bLengthCheck = true;
         int nResetIndex = -1;
         QByteArray oResetValue;
+        // A write of one of oRestartValues to nRestartIndex (sub-index 0) restarts the device:
+        // it is confirmed, and after the fetch of its answer the device is silent for
+        // nRestartSilentMs.
+        int nRestartIndex = -1;
+        QList<QByteArray> oRestartValues;
+        int nRestartSilentMs = 1500;
     };
     struct ProcessData
     {

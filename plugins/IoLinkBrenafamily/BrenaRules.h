@@ -1,0 +1,55 @@
+#pragma once
+
+#include "plugins/framework/iolink/IoLinkSchedule.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <string>
+#include <vector>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// What sets the light curtains apart from other IO-Link families, without a window: the pace of
+// their master, identity and model rules, the enumerations the device counts differently, the
+// password rule and the fixed master frames of going offline, resynchronising and restarting.
+class BrenaRules
+{
+public:
+    enum { ModelSimpleMaximum = 599, PasswordMaximum = 9999 };
+
+    static IoLinkSchedule oSchedule();
+
+    // The model number: the last three characters of the sensor number as a decimal number; 0
+    // when they are not three digits.
+    static int nModelNumber(const QString& sensorNumber);
+    // The device is of this window's family: its sensor number begins with the family code and
+    // ends in the three digits of the model number.
+    static bool bIdentityMatches(const QString& sensorNumber, const QString& familyCode);
+    // "Brena_BASIC", "Tolvo_ADVANCED", ...: simple devices up to model 599.
+    static QString oVariantName(const QString& familyCode, int modelNumber);
+    // Beams of a curtain before the device told its count: 4 for "Tolvo", else 15.
+    static int nDefaultBeamCount(const QString& sensorName);
+
+    // The device's number for enumeration item index of id, and the inverse; the device counts
+    // some lists from 1 and leaves out an item of the signal output of simple Tolvo devices.
+    static qint64 nEnumToDevice(const QString& id, int index, const QString& variantName);
+    static int nEnumFromDevice(const QString& id, qint64 number, const QString& variantName);
+
+    // A password typed as text: a whole number from 0 to 9999, else refused with the reason.
+    static bool bPasswordNumber(const QString& text, qint64* number, QString* error);
+    static bool bIsPassword(const QString& id) { return id.contains(QLatin1String("Password")); }
+
+    // The write that commits (save) or discards a parametrization and restarts the device.
+    static std::string oRestartFrame(bool save);
+    // Going offline: 03 40 21 00, then 04 43 11 09 00.
+    static std::vector<std::string> oOfflineFrames();
+    // The master's resynchronisation before the product-name fetch: 02 73 27, the master's
+    // start-up frames, the read of index 0x0012 and two polls.
+    static std::vector<std::string> oResyncFrames();
+    // The beam count's address: index 322, sub-index 0, two value bytes.
+    static int nBeamCountIndex() { return 322; }
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,663 @@
+#include "plugins/IoLinkBrenafamily/SensorWindow.h"
+
+#include "plugins/IoLinkBrenafamily/Ui_SensorWindow.h"
+#include "plugins/framework/BusyCursor.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/Sensor.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkValue.h"
+#include "morlix/Globals.h"
+#include "morlix/PortSettings.h"
+#include "morlix/SensorBasic.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ConnectionStatus.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDebug>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+using Utils::Platform::Pause;
+
+constexpr int TeachValuesMs = 1900;
+constexpr int SaveRestartPauseMs = 500;
+constexpr int CancelRestartPauseMs = 300;
+constexpr int ResyncPauseMs = 50;
+constexpr int ReadBackPauseMs = 70;
+constexpr int OfflinePauseMs = 100;
+constexpr int ProbeAttempts = 5;
+constexpr int ProbeTimeoutMs = 1000;
+constexpr int BaudIndex115200 = 2;
+constexpr quint16 NoTeachValue = 0x8035;
+
+// Parameters whose value the device changes along with the one written: read back after it.
+QStringList oReadBackIds(const QString& id)
+{
+    if (id == QLatin1String("DisplayMode"))
+        return {QStringLiteral("Mode")};
+    if (id == QLatin1String("Muting") || id == QLatin1String("MutingCustom"))
+        return {QStringLiteral("Wiederanlaufsperre")};
+    if (id == QLatin1String("Kaskadierung"))
+        return {QStringLiteral("Muting"), QStringLiteral("Bandstopp"), QStringLiteral("MutingEnable"),
+                QStringLiteral("Richtungsvorgabe"), QStringLiteral("MutingendeFreiwerden"),
+                QStringLiteral("PartiellesMuting"), QStringLiteral("FullMutingEnable"), QStringLiteral("Lamp"),
+                QStringLiteral("Override")};
+    return {};
+}
+
+// The window's texts are in the "SensorWindow" context, like its form's.
+QString text(const char* source)
+{
+    return QCoreApplication::translate("SensorWindow", source);
+}
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
+    : SensorWindowBase(sensor)
+    , ui(new Brena::Ui_SensorWindow)
+    , m_oTransport(this)
+    , m_oParameters(this, this)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Widget);
+    m_nBeamCount = BrenaRules::nDefaultBeamCount(QString::fromStdString(this->sensor().name()));
+    vCreateTeachToolBar();
+
+    connect(ui->actionCance_SaveRestart, &QAction::triggered, this, &SensorWindow::vParamSaveRestart);
+    connect(ui->action_CancelRestart, &QAction::triggered, this, &SensorWindow::vParamCancelRestart);
+    m_oTeachValuesTimer.setSingleShot(true);
+    m_oTeachValuesTimer.setInterval(Pause::scaled(TeachValuesMs));
+    connect(&m_oTeachValuesTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingTeachValues);
+
+    vInitialiseWindow();
+    data()->poPortCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    data()->poPropertyBrowser->setResizeMode(QtTreePropertyBrowser::ResizeToContents);
+    data()->poPropertyBrowser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
+    data()->poPropertyDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menu_tree_new.svg")));
+    ui->fileToolBar->addAction(data()->poPropertyDock->toggleViewAction());
+    connect(data()->poPropertyBrowser, &QtTreePropertyBrowser::currentItemChanged, this, &SensorWindow::itemSelected);
+
+    m_poConnectionStatus = new Utils::ConnectionStatus(this);
+    statusBar()->addPermanentWidget(m_poConnectionStatus, 0);
+    statusBar()->addPermanentWidget(new QLabel(this), 0);
+
+    for (const QString& id : {QStringLiteral("ParametrizationEnd"), QStringLiteral("TeachSettings"),
+                              QStringLiteral("DisplayScreenReadOnly"), QStringLiteral("FloatingBlankingValReadOnly"),
+                              QStringLiteral("ReducedResolutionVal")})
+        SensorWindowBase::vSetPropertyVisible(id, false);
+    if (this->sensor().name() == "Tolvo") {
+        SensorWindowBase::vSetPropertyVisible(QStringLiteral("Blanking"), false);
+        SensorWindowBase::vSetPropertyVisible(QStringLiteral("Mode"), false);
+    }
+    ui->teachInToolBar->setEnabled(false);
+    ui->sensorOperationsToolbar->setEnabled(false);
+    ui->actionSave_Settings->setEnabled(false);
+    ui->actionOpen_Settings->setEnabled(false);
+    qApp->installEventFilter(this);
+    vCreateAssistantDock();
+    vSetCategoriesEnabled(false);
+    vSensorUpdate(Morlix::Globals::getPresentationMode());
+}
+
+SensorWindow::~SensorWindow()
+{
+    qApp->removeEventFilter(this);
+    m_oTeachValuesTimer.stop();
+    // The window's last geometry and tool-bar layout, for the next window of the family.
+    QSettings settings(QCoreApplication::applicationDirPath() + QStringLiteral("/" KALVIO_PLUGIN_NAME ".ini"),
+                       QSettings::IniFormat);
+    settings.setValue(objectName() + QStringLiteral("/geometry"), saveGeometry());
+    settings.setValue(objectName() + QStringLiteral("/state"), saveState(0));
+}
+
+QString SensorWindow::oFamilyCode() const
+{
+    return QString::fromStdString(sensor().id());
+}
+
+void SensorWindow::vCreateTeachToolBar()
+{
+    QToolBar* bar = ui->teachInToolBar;
+    bar->addWidget(new QLabel(text("Teach in") + QStringLiteral("  "), bar));
+    m_poTeachButton = new QPushButton(bar);
+    m_poTeachButton->setObjectName(QStringLiteral("teachButton"));
+    vSetTeachButton(false);
+    connect(m_poTeachButton, &QPushButton::clicked, this, &SensorWindow::vSlotTeach);
+    bar->addWidget(m_poTeachButton);
+    bar->addWidget(new QLabel(QStringLiteral(" "), bar));
+    m_poCancelTeachButton = new QPushButton(bar);
+    m_poCancelTeachButton->setObjectName(QStringLiteral("cancelTeachButton"));
+    m_poCancelTeachButton->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/exit_blue.svg")));
+    m_poCancelTeachButton->setIconSize(QSize(17, 17));
+    m_poCancelTeachButton->setToolTip(text("Cancel Teach-In"));
+    connect(m_poCancelTeachButton, &QPushButton::clicked, this, &SensorWindow::vSlotCancelTeach);
+    bar->addWidget(m_poCancelTeachButton);
+    bar->addWidget(new QLabel(QStringLiteral(" "), bar));
+    bar->addWidget(new QLabel(text("Teach-in-value") + QStringLiteral("  "), bar));
+    m_poTeachValueEdit = new QLineEdit(bar);
+    m_poTeachValueEdit->setObjectName(QStringLiteral("teachValue"));
+    m_poTeachValueEdit->setReadOnly(true);
+    m_poTeachValueEdit->setAlignment(Qt::AlignHCenter);
+    m_poTeachValueEdit->setFixedWidth(60);
+    bar->addWidget(m_poTeachValueEdit);
+    bar->addWidget(new QLabel(QStringLiteral(" "), bar));
+}
+
+void SensorWindow::vCreateAssistantDock()
+{
+    // The setup assistant's dock is built by the assistant host; the window has none yet.
+}
+
+void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree&, const QString& type)
+{
+    // Passwords are typed into a masked editor and never shown.
+    if (type == QLatin1String("string") && BrenaRules::bIsPassword(property->propertyId()))
+        data()->poEditStringManager->setEchoMode(property, QLineEdit::Password);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Presentation, events, closing
+
+void SensorWindow::vSensorUpdate(QVariant on)
+{
+    SensorWindowBase::vSensorUpdate(on);
+}
+
+bool SensorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && watched && watched->objectName() == QLatin1String("assistant"))
+        data()->poPropertyDock->setEnabled(true);
+    return QObject::eventFilter(watched, event);
+}
+
+void SensorWindow::closeEvent(QCloseEvent* event)
+{
+    m_oTeachValuesTimer.stop();
+    if (isOnline() || poChannel()) {
+        vDisconnect();
+        vUpdateConnectionState();
+    }
+    SensorWindowBase::closeEvent(event);
+}
+
+void SensorWindow::itemSelected(QtBrowserItem* item)
+{
+    m_poCurrentProperty = item ? item->property() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+void SensorWindow::actionConnectSensor(int state)
+{
+    if (state <= 0 && poChannel())
+        vGoOffline();
+    SensorWindowBase::actionConnectSensor(state);
+    vUpdateConnectionState();
+}
+
+void SensorWindow::vAutoConnect(QString port)
+{
+    SensorWindowBase::vAutoConnect(port);
+    if (isOnline())
+        bReadAllFromSensor();
+    vUpdateConnectionState();
+}
+
+void SensorWindow::vGoOffline()
+{
+    const std::vector<std::string> frames = BrenaRules::oOfflineFrames();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (i > 0)
+            Pause::sleep(OfflinePauseMs);
+        bSendFrame(frames[i], false);
+    }
+}
+
+bool SensorWindow::bConnectSensor()
+{
+    Morlix::CommunicationInterface* channel = poChannel();
+    if (!channel)
+        return false;
+    Morlix::PortSettings settings;
+    if (const Morlix::PortSettings* current = channel->poPortSettings())
+        settings = *current;
+    bool answered = false;
+    for (int attempt = 0; attempt < ProbeAttempts && !answered; ++attempt) {
+        if (!poChannel())
+            return false;
+        settings.vSetBaudrateDefault(BaudIndex115200);
+        poChannel()->vSetPortSettings(settings);
+        answered = !oSendFrameAndRead(oConnectionCheckFrame(), ".*", ProbeTimeoutMs, true).isEmpty();
+    }
+    const QString mismatch =
+        text("The connected sensor does not match currently selected sensor, please try again with the proper sensor");
+    if (!answered) {
+        Utils::Prompt::warning(this, text("Connecting to sensor..."), mismatch);
+        return false;
+    }
+    m_oExpectedId = oFamilyCode();
+    bResyncMaster(false);
+    m_bBeamCountRead = bReadBeamCount();
+    m_bStringUpdates = true;
+    const bool identified = bReadParameter(QStringLiteral("SensorNumberReadOnly"), false)
+        && BrenaRules::bIdentityMatches(oPropertyValue(QStringLiteral("SensorNumberReadOnly")).toString(), m_oExpectedId);
+    if (!identified) {
+        bResyncMaster(false);
+        Pause::sleep(1000);
+        Utils::Prompt::warning(this, text("Connecting to sensor..."), mismatch);
+        return false;
+    }
+    ui->parametrizationToolBar->setEnabled(true);
+    ui->teachInToolBar->setEnabled(true);
+    return true;
+}
+
+bool SensorWindow::bReadAllFromSensor()
+{
+    IoLinkBulkRun::Hooks hooks;
+    hooks.fCheckConnection = [this]() { return bCheckConnection(); };
+    hooks.fGoOn = [this]() { return isOnline(); };
+    QStringList ids;
+    for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
+        const IoLinkFrame::Address* address = poAddress(it.key());
+        if (address && !BrenaRules::bIsPassword(it.key()) && address->nIndex != 0x41
+            && it.key() != QLatin1String("TeachIn"))
+            ids << it.key();
+    }
+    const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(ids, [this](const QString& id) {
+        if (bReadParameter(id, false))
+            return IoLinkBulkRun::Step::Done;
+        return m_eLastRead == IoLinkAnswer::Status::Missed ? IoLinkBulkRun::Step::Unanswered
+                                                             : IoLinkBulkRun::Step::Failed;
+    });
+    if (outcome.eEnd == IoLinkBulkRun::End::Lost) {
+        Utils::Prompt::warning(this, windowTitle(), IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Read, outcome));
+        vDisconnect();
+        vUpdateConnectionState();
+        return false;
+    }
+    if (!m_bBeamCountRead)
+        m_bBeamCountRead = bReadBeamCount();
+    queryStatusDataSimple();
+    return outcome.bCompleted();
+}
+
+void SensorWindow::vUpdateConnectionState()
+{
+    const bool online = isOnline();
+    m_poConnectionStatus->setConnected(online);
+    ui->sensorOperationsToolbar->setEnabled(online);
+    if (!online) {
+        ui->parametrizationToolBar->setEnabled(false);
+        ui->teachInToolBar->setEnabled(false);
+        m_bStringUpdates = true;
+        m_nDeviceState = 0;
+        vSetCategoriesEnabled(false);
+    }
+}
+
+void SensorWindow::queryStatusDataSimple()
+{
+    if (!isOnline())
+        return;
+    const QByteArray answer = oSendFrameAndRead(IoLinkExchange::oPollFrame(), std::string(), 3000.0, false);
+    if (IoLinkAnswer::bFits(answer, IoLinkFrame::Prepare) && answer.size() > IoLinkAnswer::HeaderBytes)
+        vApplyDeviceState(quint8(answer.at(answer.size() - 1)));
+}
+
+void SensorWindow::vApplyDeviceState(int state)
+{
+    m_nDeviceState = state;
+    const bool parametrize = state == 2;
+    ui->parametrizationToolBar->setEnabled(parametrize);
+    ui->teachInToolBar->setEnabled(parametrize);
+    ui->sensorOperationsToolbar->setEnabled(parametrize);
+    ui->actionSave_Settings->setEnabled(parametrize);
+    ui->actionOpen_Settings->setEnabled(parametrize);
+    vSetCategoriesEnabled(parametrize);
+}
+
+bool SensorWindow::bResyncMaster(bool skipCheck)
+{
+    const std::vector<std::string> frames = BrenaRules::oResyncFrames();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        bSendFrame(frames[i], false);
+        if (i > 0)
+            Pause::sleep(ResyncPauseMs);
+    }
+    const double timeout = 2000.0 + sensor().lineDelay()
+        + double(IoLinkExchange::oFetchFrame().size()) * sensor().characterDelay();
+    const QByteArray answer = oSendFrameAndRead(IoLinkExchange::oFetchFrame(), ".*", timeout, false);
+    if (skipCheck)
+        return true;
+    const IoLinkAnswer::Fetched fetched = IoLinkAnswer::oFetched(answer);
+    const QString productName = IoLinkAnswer::oText(fetched.oValue);
+    return fetched.bOk() && productName.size() >= 3 && productName.startsWith(m_oExpectedId);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reads
+
+bool SensorWindow::bReadParameter(const QString& id, bool showUi)
+{
+    QtProperty* property = PropertyAccess(this).poProperty(id);
+    const IoLinkFrame::Address* address = poAddress(id);
+    m_eLastRead = IoLinkAnswer::Status::Missed;
+    if (!property || !address)
+        return false;
+    IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
+    const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, showUi);
+    m_eLastRead = fetched.eStatus;
+    if (fetched.eStatus == IoLinkAnswer::Status::DeviceError)
+        qInfo() << "Reading" << id << "failed with IO-Link error" << IoLinkAnswer::oErrorText(fetched.nErrorCode);
+    if (!fetched.bOk())
+        return false;
+    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
+    const QByteArray bytes = fetched.oValue.right(address->nValueBytes());
+    QVariant value;
+    switch (kind) {
+    case PropertyAccess::Kind::Enum:
+        value = BrenaRules::nEnumFromDevice(id, IoLinkAnswer::nNumber(bytes, address->nValueBytes(), false),
+                                            m_oVariantName);
+        break;
+    case PropertyAccess::Kind::Text:
+        if (BrenaRules::bIsPassword(id) || !m_bStringUpdates)
+            return true;
+        if (id == QLatin1String("TeachReadOnly")) {
+            if (!m_bTeachRunning)
+                return true;
+            const qint64 taught = IoLinkAnswer::nNumber(fetched.oValue, 2, false);
+            m_poTeachValueEdit->setText(taught == NoTeachValue ? QStringLiteral("-") : QString::number(taught));
+            return true;
+        }
+        value = IoLinkAnswer::oText(bytes);
+        break;
+    case PropertyAccess::Kind::Button:
+    case PropertyAccess::Kind::None:
+        return false;
+    default:
+        value = IoLinkValue::oFromDevice(kind, bytes, *address, kind == PropertyAccess::Kind::Double ? 0.01 : 0.0);
+        break;
+    }
+    vSetPropertyValue(property, value);
+    m_oParameters.vAccept(id, PropertyAccess(this).oValue(property));
+    if (id == QLatin1String("SensorNumberReadOnly"))
+        vApplySensorNumber(value.toString());
+    else if (id == QLatin1String("SystemRevisionReadOnly"))
+        m_oDeviceLetter = value.toString();
+    return true;
+}
+
+void SensorWindow::vApplySensorNumber(const QString& text)
+{
+    m_nSensorNumber = BrenaRules::nModelNumber(text);
+    m_oVariantName = BrenaRules::oVariantName(oFamilyCode(), m_nSensorNumber);
+}
+
+bool SensorWindow::bReadBeamCount()
+{
+    IoLinkFrame::Address address;
+    address.nIndex = BrenaRules::nBeamCountIndex();
+    address.nSize = 7;
+    IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
+    const IoLinkAnswer::Fetched fetched = exchange.oRead(address, true);
+    if (!fetched.bOk() || fetched.oValue.isEmpty())
+        return false;
+    m_nBeamCount = int(IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Edits and writes
+
+void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    if (!property)
+        return;
+    if (!m_poEditCursor)
+        m_poEditCursor.reset(new BusyCursor);
+    SensorWindowBase::prepareForDelayChange(property, value);
+}
+
+void SensorWindow::sendDelayValue()
+{
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    // Whatever happens below, the edit's wait cursor ends with this send.
+    const std::unique_ptr<BusyCursor> cursor(std::move(m_poEditCursor));
+    Pause::sleep(100);
+    if (!isOnline())
+        return;
+    for (const auto& change : changes) {
+        vWrite(change.first, change.second);
+        if (!isOnline())
+            return;
+    }
+    queryStatusDataSimple();
+}
+
+void SensorWindow::vWrite(QtProperty* property, const QVariant& value)
+{
+    const QString id = property->propertyId();
+    IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
+    const IoLinkParameters::Outcome outcome = m_oParameters.eWrite(exchange, property, value);
+    if (BrenaRules::bIsPassword(id)) {
+        // A password never stays in the tree.
+        vSetPropertyValue(property, QString());
+        return;
+    }
+    if (outcome != IoLinkParameters::Outcome::Written)
+        return;
+    qint64 number = 0;
+    QString error;
+    bDeviceNumber(property, value, &number, &error);
+    vReadBack(id, int(number));
+    if (id == QLatin1String("TeachIn") && m_bTeachRunning)
+        bReadParameter(QStringLiteral("TeachReadOnly"), false);
+    else if (m_bTeachRunning)
+        m_poTeachValueEdit->setText(QStringLiteral("-"));
+}
+
+void SensorWindow::vReadBack(const QString& id, int number)
+{
+    QStringList ids = oReadBackIds(id);
+    if (id == QLatin1String("Wiederanlaufsperre")) {
+        // The muting entry the tree shows.
+        for (const QString& muting : {QStringLiteral("Muting"), QStringLiteral("MutingCustom")}) {
+            if (bIsPropertyVisible(muting)) {
+                ids << muting;
+                break;
+            }
+        }
+    }
+    if (id == QLatin1String("Mode")) {
+        ids << QStringLiteral("DisplayMode");
+        if (m_oDeviceLetter != QLatin1String("A") && number == 2)
+            ids << QStringLiteral("ReducedResolutionVal");
+        else if (m_oDeviceLetter != QLatin1String("A") && number == 5)
+            ids << QStringLiteral("FloatingBlankingValReadOnly");
+    }
+    for (int i = 0; i < ids.size() && isOnline(); ++i) {
+        if (i > 0)
+            Pause::sleep(ReadBackPauseMs);
+        bReadParameter(ids.at(i), true);
+    }
+    if (id == QLatin1String("Mode"))
+        bResyncMaster(false);
+}
+
+bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    const QString id = property->propertyId();
+    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
+    if (BrenaRules::bIsPassword(id))
+        return BrenaRules::bPasswordNumber(value.toString(), number, error);
+    if (kind == PropertyAccess::Kind::Enum) {
+        *number = BrenaRules::nEnumToDevice(id, value.toInt(), m_oVariantName);
+        return true;
+    }
+    return IoLinkValue::bToDevice(kind, value, kind == PropertyAccess::Kind::Double ? 0.01 : 0.0, number, error);
+}
+
+void SensorWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
+{
+    enableTreeDataHandling(false);
+    PropertyAccess(this).vSetValue(property, value);
+    enableTreeDataHandling(true);
+}
+
+void SensorWindow::vReportWriteProblem(const QString& text)
+{
+    Utils::Prompt::warning(this, windowTitle(), text);
+}
+
+void SensorWindow::textEdited(QString typed)
+{
+    SensorWindowBase::textEdited(typed);
+    m_bTextEdited = true;
+    m_oEditedText = typed;
+}
+
+void SensorWindow::vTextEditFinished()
+{
+    if (!m_bTextEdited)
+        return;
+    m_bTextEdited = false;
+    QtProperty* property = m_poCurrentProperty;
+    if (!property || !isOnline())
+        return;
+    const QString typed = m_oEditedText;
+    m_oEditedText.clear();
+    QString error;
+    qint64 number = 0;
+    if (BrenaRules::bIsPassword(property->propertyId()) && !BrenaRules::bPasswordNumber(typed, &number, &error)) {
+        // Nothing goes to the device; the typed text does not stay.
+        vSetPropertyValue(property, QString());
+        Utils::Prompt::warning(this, windowTitle(), text("The password was not sent: %1").arg(error));
+        return;
+    }
+    prepareForDelayChange(property, typed);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Teach-in and parametrization restart
+
+void SensorWindow::vSetTeachButton(bool running)
+{
+    m_poTeachButton->setText(running ? text("Stop") : text("Start"));
+    m_poTeachButton->setAccessibleName(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    m_bTeachRunning = running;
+}
+
+void SensorWindow::vSlotTeach()
+{
+    if (!bParametrizationAllowed())
+        return;
+    const bool start = m_poTeachButton->accessibleName() == QLatin1String("Start");
+    if (start)
+        m_poTeachValueEdit->clear();
+    vSetTeachButton(start);
+    prepareForDelayChange(PropertyAccess(this).poProperty(QStringLiteral("TeachIn")), start ? 1 : 2);
+}
+
+void SensorWindow::vSlotCancelTeach()
+{
+    if (!bParametrizationAllowed())
+        return;
+    vSetTeachButton(false);
+    m_poTeachValueEdit->clear();
+    prepareForDelayChange(PropertyAccess(this).poProperty(QStringLiteral("TeachIn")), 0);
+}
+
+void SensorWindow::vParamSaveRestart()
+{
+    vRestart(true);
+}
+
+void SensorWindow::vParamCancelRestart()
+{
+    vRestart(false);
+}
+
+void SensorWindow::vRestart(bool save)
+{
+    if (!bParametrizationAllowed())
+        return;
+    vSetTeachButton(false);
+    ui->parametrizationToolBar->setEnabled(false);
+    ui->teachInToolBar->setEnabled(false);
+    BusyCursor cursor;
+    m_oTeachValuesTimer.stop();
+    Pause::sleep(save ? SaveRestartPauseMs : CancelRestartPauseMs);
+    IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
+    const IoLinkExchange::Written written = exchange.oWrite(BrenaRules::oRestartFrame(save));
+    if (!written.bDone) {
+        vReportWriteProblem(IoLinkParameters::oRefusalText(save ? text("Save & Restart") : text("Cancel & Restart"),
+                                                           written.nCode));
+        ui->parametrizationToolBar->setEnabled(isOnline());
+        ui->teachInToolBar->setEnabled(isOnline());
+        return;
+    }
+    m_nRestartReason = save ? 1 : 2;
+    m_oTeachValuesTimer.start();
+}
+
+void SensorWindow::slotUpdatingTeachValues()
+{
+    // The device has restarted: take its state again (the restart's full re-read builds on this).
+    queryStatusDataSimple();
+}
+
+void SensorWindow::vSetCategoriesEnabled(bool enabled)
+{
+    for (const char* id : {"MutingCategory", "MutingSettings", "Blanking", "DisplaySettings", "ExpertSettings",
+                           "OperationFunctions", "PasswordChange"}) {
+        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
+            property->setEnabled(enabled);
+    }
+}
+
+bool SensorWindow::bIsPropertyVisible(const QString& id) const
+{
+    QtProperty* property = PropertyAccess(this).poProperty(id);
+    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    if (!property || !browser)
+        return false;
+    for (QtBrowserItem* item : browser->items(property)) {
+        if (browser->isItemVisible(item))
+            return true;
+    }
+    return false;
+}
+
+QVariant SensorWindow::oPropertyValue(const QString& id) const
+{
+    const PropertyAccess access(this);
+    return access.oValue(access.poProperty(id));
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

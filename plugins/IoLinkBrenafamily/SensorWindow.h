@@ -1,0 +1,137 @@
+#pragma once
+
+#include "plugins/IoLinkBrenafamily/BrenaRules.h"
+#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkParameters.h"
+#include "plugins/framework/iolink/IoLinkWindowTransport.h"
+
+#include <QTimer>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+namespace Utils {
+class ConnectionStatus;
+}
+
+namespace CorvelSensorPlugin {
+namespace Brena {
+class Ui_SensorWindow;
+}
+namespace Core {
+
+class BusyCursor;
+
+// The light-curtain window: its own form with the teach-in and parametrization tool bars, the
+// connection with its identity check, the delayed writes through the IO-Link kit with the
+// curtain's read-back rules, teach-in, and the parametrization restart.
+class SensorWindow : public SensorWindowBase, private IoLinkParameters::Host
+{
+    Q_OBJECT
+public:
+    explicit SensorWindow(const Morlix::SensorBasic& sensor);
+    ~SensorWindow() override;
+
+    Brena::Ui_SensorWindow* form() const { return ui.get(); }
+    int nBeamCount() const { return m_nBeamCount; }
+    int nSensorNumber() const { return m_nSensorNumber; }
+    int nDeviceState() const { return m_nDeviceState; }
+    QString oVariantName() const { return m_oVariantName; }
+    QString oDeviceLetter() const { return m_oDeviceLetter; }
+    bool bTeachRunning() const { return m_bTeachRunning; }
+    QPushButton* poTeachButton() const { return m_poTeachButton; }
+    QLineEdit* poTeachValueEdit() const { return m_poTeachValueEdit; }
+    Utils::ConnectionStatus* poConnectionStatus() const { return m_poConnectionStatus; }
+
+    // Reads one parameter into the tree; false when the device gave no usable answer (the
+    // property keeps its value).
+    bool bReadParameter(const QString& id, bool showUi);
+    // Reads the curtain's beam count; false when the device refused (the count stays).
+    bool bReadBeamCount();
+    // The master's resynchronisation and, unless skipCheck, whether the product name it fetched
+    // belongs to this window's family.
+    bool bResyncMaster(bool skipCheck);
+    // Enables or disables the parameter categories the device locks outside parametrization.
+    void vSetCategoriesEnabled(bool enabled);
+    // The tree shows the property of id (it exists and its row is not hidden).
+    bool bIsPropertyVisible(const QString& id) const;
+
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+    void vAutoConnect(QString port) override;
+    void vSensorUpdate(QVariant on) override;
+
+signals:
+    void signalUpdatedTeach(int value, bool start = false);
+
+public slots:
+    void sendDelayValue() override;
+    void actionConnectSensor(int state) override;
+    void textEdited(QString text) override;
+    void vTextEditFinished() override;
+    void vSlotTeach();
+    void vSlotCancelTeach();
+    void vParamSaveRestart();
+    void vParamCancelRestart();
+    // The device's state from one status poll (the cyclic query builds on it).
+    void queryStatusDataSimple();
+    void slotUpdatingTeachValues();
+    void itemSelected(QtBrowserItem* item);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool bConnectSensor() override;
+    bool bReadAllFromSensor() override;
+    void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
+
+private:
+    // IoLinkParameters::Host
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bReadParameter(const QString& id) override { return bReadParameter(id, true); }
+    void vSetPropertyValue(QtProperty* property, const QVariant& value) override;
+    void vReportWriteProblem(const QString& text) override;
+
+    void vCreateTeachToolBar();
+    void vCreateAssistantDock();
+    void vGoOffline();
+    void vWrite(QtProperty* property, const QVariant& value);
+    void vReadBack(const QString& id, int number);
+    void vRestart(bool save);
+    void vSetTeachButton(bool running);
+    void vApplyDeviceState(int state);
+    void vUpdateConnectionState();
+    void vApplySensorNumber(const QString& text);
+    bool bParametrizationAllowed() const { return isOnline() && m_nDeviceState == 2; }
+    QString oFamilyCode() const;
+    QVariant oPropertyValue(const QString& id) const;
+
+    std::unique_ptr<Brena::Ui_SensorWindow> ui;
+    IoLinkWindowTransport m_oTransport;
+    IoLinkParameters m_oParameters;
+    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
+    QPushButton* m_poTeachButton = nullptr;
+    QPushButton* m_poCancelTeachButton = nullptr;
+    QLineEdit* m_poTeachValueEdit = nullptr;
+    QTimer m_oTeachValuesTimer;
+    // The wait cursor from an edit until its write has ended.
+    std::unique_ptr<BusyCursor> m_poEditCursor;
+    QtProperty* m_poCurrentProperty = nullptr;
+    IoLinkAnswer::Status m_eLastRead = IoLinkAnswer::Status::Missed;
+    QString m_oExpectedId;
+    QString m_oVariantName;
+    QString m_oDeviceLetter = QStringLiteral("A");
+    QString m_oEditedText;
+    int m_nBeamCount = 15;
+    int m_nSensorNumber = 0;
+    int m_nDeviceState = 0;
+    int m_nRestartReason = 0;
+    bool m_bTeachRunning = false;
+    bool m_bTextEdited = false;
+    bool m_bStringUpdates = false;
+    bool m_bBeamCountRead = true;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,84 @@
+// Test tooling of the light-curtain window: the window with the direction dialog answered, and
+// the shared sensor-window bench on the simulated curtain.
+#pragma once
+
+#include "PromptRecorder.h"
+#include "SensorWindow.h"
+#include "SensorWindowBench.h"
+#include "Ui_SensorWindow.h"
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/SensorWindowData.h"
+
+#include <QComboBox>
+#include <QLoggingCategory>
+
+namespace BrenaTest {
+
+using CorvelSensorPlugin::Core::PropertyAccess;
+using CorvelSensorPlugin::Core::SensorWindow;
+
+inline Morlix::SensorBasic sensor(const char* name)
+{
+    Morlix::SensorBasic basic;
+    basic.setName(name);
+    return basic;
+}
+
+// The window with the direction dialog answered "Sensor -> PC" (1) or `nDirection`.
+class DeviceWindow : public SensorWindow
+{
+public:
+    explicit DeviceWindow(const Morlix::SensorBasic& basic)
+        : SensorWindow(basic)
+    {
+    }
+    int nAskConnectionDirection() override { return nDirection; }
+    int nDirection = 1;
+};
+
+inline void vPrepare()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    Morlix::Globals::setLanguage("en");
+}
+
+// The simulated curtain (device model `model` of brena-curtain.json, none: the full Brena612)
+// with the program's channel and a window for the sensor `name` on it.
+struct Bench : SensorWindowBench<DeviceWindow>
+{
+    bool bStart(const char* name = "Brena", const QString& model = QString())
+    {
+        if (!model.isEmpty())
+            oSimArguments = QStringList{QStringLiteral("--model"), model};
+        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("brena-curtain.json"), {},
+                                         [name] { return new DeviceWindow(sensor(name)); });
+    }
+    // The user picks the simulator's port in the port selection.
+    bool bConnect()
+    {
+        QComboBox* combo = window->data()->poPortCombo;
+        combo->setCurrentIndex(2);
+        window->actionConnectSensor(2);
+        return window->isOnline();
+    }
+    // The frames the simulated master received, as hex bytes, in order.
+    QStringList received()
+    {
+        QStringList frames;
+        for (QString line : process.oLines(QStringLiteral("RX "))) {
+            if (!line.endsWith(QLatin1String(" OK")))
+                continue;
+            line.chop(3);
+            frames << line.mid(3);
+        }
+        return frames;
+    }
+    PropertyAccess access() const { return PropertyAccess(window.get()); }
+    QVariant value(const char* id) const { return access().oValue(access().poProperty(QString::fromLatin1(id))); }
+    // An edit as the user makes it: through the property's manager with the value handlers on.
+    void vEdit(const char* id, const QVariant& value) { access().vSetValue(access().poProperty(QString::fromLatin1(id)), value); }
+};
+
+} // namespace BrenaTest

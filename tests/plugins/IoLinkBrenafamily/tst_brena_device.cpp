@@ -1,0 +1,498 @@
+// The light-curtain window connected through the program's channel to the simulated curtain on
+// a pseudo-terminal: identity check, delayed writes with their write result, teach-in,
+// parametrization restart, passwords and going offline, checked in the simulator's frame log.
+#include "BrenaBench.h"
+
+#include "utils/ConnectionStatus.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+
+using namespace BrenaTest;
+
+namespace {
+// Frames of one kind (by master command) among the received ones.
+QStringList withCommand(const QStringList& frames, const char* command)
+{
+    QStringList found;
+    for (const QString& frame : frames) {
+        if (frame.section(QLatin1Char(' '), 2, 2) == QLatin1String(command))
+            found << frame;
+    }
+    return found;
+}
+
+// The same frames without their check octet (count byte, command, data).
+QStringList withoutCheck(const QStringList& frames, const char* command)
+{
+    QStringList bodies;
+    for (const QString& frame : withCommand(frames, command))
+        bodies << frame.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + frame.section(QLatin1Char(' '), 2);
+    return bodies;
+}
+} // namespace
+
+class TestBrenaDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { vPrepare(); }
+    void cleanup() { QVERIFY2(!QApplication::overrideCursor(), "the wait cursor stuck"); }
+
+    void connectsToItsOwnFamily_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("sensorNumber");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<int>("beams");
+        QTest::newRow("full curtain") << "Brena" << "" << 612 << "Brena_ADVANCED" << 15;
+        QTest::newRow("simple curtain") << "Brena" << "simple" << 599 << "Brena_BASIC" << 15;
+        QTest::newRow("Tolvo curtain") << "Tolvo" << "tolvo" << 512 << "Tolvo_BASIC" << 4;
+    }
+    void connectsToItsOwnFamily()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, model);
+        PromptRecorder prompts;
+        Bench bench;
+        const QByteArray sensorName = name.toLatin1();
+        QVERIFY(bench.bStart(sensorName.constData(), model));
+        QVERIFY(bench.bConnect());
+        QCOMPARE(prompts.requests.size(), 0);
+        QTEST(bench.window->nSensorNumber(), "sensorNumber");
+        QTEST(bench.window->oVariantName(), "variant");
+        QTEST(bench.window->nBeamCount(), "beams");
+        QCOMPARE(bench.window->nDeviceState(), 2);
+        QVERIFY(bench.window->poConnectionStatus()->isConnected());
+        QVERIFY(bench.window->form()->parametrizationToolBar->isEnabled());
+        QVERIFY(bench.window->form()->teachInToolBar->isEnabled());
+        QVERIFY(bench.value("SensorNumberReadOnly").toString().startsWith(name));
+        // The connection probe, the resynchronisation with its product-name read, the beam count.
+        const QStringList frames = bench.received();
+        QCOMPARE(frames.first(), QStringLiteral("03 51 12 01"));
+        QVERIFY(frames.contains(QStringLiteral("05 57 26 12 00 00")));
+        QVERIFY(frames.contains(QStringLiteral("05 4A 26 42 01 00")));
+        // Only reads went out: nothing is written while connecting.
+        QCOMPARE(withCommand(frames, "24"), QStringList());
+    }
+
+    void readsTheDeviceIntoTheTree()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.window->vAutoConnect(bench.process.oFirstLine());
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.window->poConnectionStatus()->isConnected());
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 2);
+        // Lists the device counts from 1, a scaled number, texts and the device letter.
+        QCOMPARE(bench.value("Mode").toInt(), 0);
+        QCOMPARE(bench.value("DisplayMode").toInt(), 0);
+        QCOMPARE(bench.value("MutingTimeLimit").toDouble(), 60.0);
+        QCOMPARE(bench.value("EdmEnable").toBool(), true);
+        QCOMPARE(bench.value("FirmwareRevisionReadOnly").toString(), QStringLiteral("V2.04"));
+        QCOMPARE(bench.window->oDeviceLetter(), QStringLiteral("B"));
+        // Passwords are never read.
+        QCOMPARE(withCommand(bench.received(), "26").filter(QStringLiteral(" 30 01 00")), QStringList());
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    void sensorLostDuringTheReadsAfterConnecting()
+    {
+        // The curtain answers the connection and then falls silent: the reads stop, the window
+        // says what was not read and goes offline.
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bCommand("silentafter 40"));
+        QVERIFY(!bench.bConnect());
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("SILENT"), 1000));
+        QCOMPARE(prompts.requests.size(), 1);
+        QVERIFY(prompts.requests.first().text.startsWith(QLatin1String("The sensor stopped answering while its "
+                                                                         "parameters were read")));
+        QVERIFY(!bench.window->isOnline());
+        QVERIFY(!bench.window->poConnectionStatus()->isConnected());
+        QVERIFY(!bench.window->form()->teachInToolBar->isEnabled());
+    }
+
+    void unusableReadsKeepTheValue()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        QVERIFY(bench.bCommand("set 69 0 02"));
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("Strahlcodierung"), false));
+        QCOMPARE(bench.value("Strahlcodierung").toInt(), 2);
+        // A device error, then no answer at all: the value read before stays.
+        QVERIFY(bench.bCommand("readerror 69 0 20"));
+        QVERIFY(!bench.window->bReadParameter(QStringLiteral("Strahlcodierung"), false));
+        QCOMPARE(bench.value("Strahlcodierung").toInt(), 2);
+        QVERIFY(bench.bCommand("set 69 0 01"));
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(!bench.window->bReadParameter(QStringLiteral("Strahlcodierung"), false));
+        QCOMPARE(bench.value("Strahlcodierung").toInt(), 2);
+    }
+
+    void beamCountAndProductName()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        QCOMPARE(bench.window->nBeamCount(), 15);
+        QVERIFY(bench.bCommand("set 322 0 00 0C"));
+        QVERIFY(bench.window->bReadBeamCount());
+        QCOMPARE(bench.window->nBeamCount(), 12);
+        // The device refuses: the count stays.
+        QVERIFY(bench.bCommand("readerror 322 0 20"));
+        QVERIFY(!bench.window->bReadBeamCount());
+        QCOMPARE(bench.window->nBeamCount(), 12);
+        // The resynchronisation's product-name check.
+        QVERIFY(bench.window->bResyncMaster(false));
+        QVERIFY(bench.bCommand("set 18 0 54 6F 6C 76 6F"));  // "Tolvo"
+        QVERIFY(!bench.window->bResyncMaster(false));
+        QVERIFY(bench.window->bResyncMaster(true));
+    }
+
+    void refusesAnotherFamilysDevice()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart("Brena", QStringLiteral("tolvo")));
+        QVERIFY(!bench.bConnect());
+        QCOMPARE(prompts.requests.size(), 1);
+        QCOMPARE(prompts.requests.first().title, QStringLiteral("Connecting to sensor..."));
+        QCOMPARE(prompts.requests.first().text,
+                 QStringLiteral("The connected sensor does not match currently selected sensor, please try again with "
+                                "the proper sensor"));
+        QVERIFY(!bench.window->isOnline());
+        QVERIFY(!bench.window->poConnectionStatus()->isConnected());
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        QVERIFY(!bench.window->form()->parametrizationToolBar->isEnabled());
+        QVERIFY(!bench.window->form()->teachInToolBar->isEnabled());
+    }
+
+    void cancelledDirectionSendsNothing()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.window->nDirection = 0;
+        QVERIFY(!bench.bConnect());
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        QCOMPARE(bench.received(), QStringList());
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    void portListRefreshKeepsTheConnection()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        const int before = bench.received().size();
+        bench.window->updateComPortList({QStringLiteral("/dev/ttyS7"), bench.process.oFirstLine()});
+        QCOMPARE(bench.window->data()->poPortCombo->currentText(), bench.process.oFirstLine());
+        QVERIFY(bench.window->isOnline());
+        bench.window->updateComPortList({QStringLiteral("/dev/ttyS7")});
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), -1);
+        QCOMPARE(bench.received().size(), before);
+    }
+
+    void silentMasterIsProbedFiveTimes()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(!bench.bConnect());
+        QStringList probes;
+        for (int i = 0; i < 5; ++i)
+            probes << QStringLiteral("03 51 12 01");
+        QCOMPARE(bench.received(), probes);
+        QCOMPARE(prompts.requests.size(), 1);
+        QVERIFY(!bench.window->isOnline());
+    }
+
+    // One edit, or several within the send delay: exactly one write with the last value, sent
+    // once the delay after the last edit has passed, confirmed by the master's write result.
+    void enumerationEditWritesOnce_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QList<int>>("edits");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QStringList>("readBack");
+        QTest::newRow("restart inhibit") << "Wiederanlaufsperre" << QList<int>{1} << "06 24 40 00 00 01"
+                                         << QStringList{"05 26 50 00 00"};
+        QTest::newRow("last of three edits") << "Strahlcodierung" << QList<int>{1, 2, 1} << "06 24 45 00 00 01"
+                                             << QStringList();
+        QTest::newRow("counted from one") << "DisplayMode" << QList<int>{2} << "06 24 70 00 00 03"
+                                          << QStringList{"05 26 60 00 00"};
+    }
+    void enumerationEditWritesOnce()
+    {
+        QFETCH(QString, id);
+        QFETCH(QList<int>, edits);
+        QFETCH(QString, write);
+        QFETCH(QStringList, readBack);
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        const int before = bench.received().size();
+        const QByteArray key = id.toLatin1();
+        for (int value : edits)
+            bench.vEdit(key.constData(), value);
+        QVERIFY(QApplication::overrideCursor());
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+        const QStringList after = bench.received().mid(before);
+        const QStringList writes = withoutCheck(after, "24");
+        QCOMPARE(writes, QStringList{write});
+        // The write is followed by its result (0x25) and the fetch of its answer.
+        const int at = after.indexOf(withCommand(after, "24").first());
+        QCOMPARE(after.mid(at + 1, 2), QStringList({"02 52 25", "02 73 27"}));
+        const QStringList reads = withoutCheck(after, "26");
+        for (const QString& read : readBack)
+            QVERIFY2(reads.contains(read), qPrintable(reads.join(QLatin1Char('|'))));
+        QCOMPARE(prompts.requests.size(), 0);
+        QCOMPARE(bench.value(key.constData()).toInt(), edits.last());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // The number written for a value: scaled, counted from 1, the simple Tolvo's gap in the
+    // signal output; a value the scale does not take exactly is refused unsent.
+    void writeConversions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("scaled number") << "Brena" << "" << "MutingTimeLimit" << QVariant(12.5)
+                                       << "07 24 5A 00 00 04 E2" << "";
+        QTest::newRow("fraction below the scale") << "Brena" << "" << "MutingTimeLimit" << QVariant(3.14159) << ""
+                                                  << "";
+        QTest::newRow("blanking mode, device letter B") << "Brena" << "" << "Mode" << QVariant(1)
+                                                        << "06 24 60 00 00 02" << "05 26 61 00 00";
+        QTest::newRow("signal output of a simple Tolvo") << "Tolvo" << "tolvo" << "Signalausgang" << QVariant(3)
+                                                         << "06 24 43 00 00 04" << "";
+        QTest::newRow("boolean") << "Brena" << "" << "Bandstopp" << QVariant(true) << "06 24 53 00 00 01" << "";
+    }
+    void writeConversions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, model);
+        QFETCH(QString, id);
+        QFETCH(QVariant, value);
+        QFETCH(QString, write);
+        QFETCH(QString, readBack);
+        PromptRecorder prompts;
+        Bench bench;
+        const QByteArray sensorName = name.toLatin1();
+        QVERIFY(bench.bStart(sensorName.constData(), model));
+        QVERIFY(bench.bConnect());
+        const int before = bench.received().size();
+        const QByteArray key = id.toLatin1();
+        bench.vEdit(key.constData(), value);
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return !QApplication::overrideCursor(); }, 5000));
+        const QStringList after = bench.received().mid(before);
+        const QStringList writes = withoutCheck(after, "24");
+        QCOMPARE(writes, write.isEmpty() ? QStringList() : QStringList{write});
+        QCOMPARE(prompts.requests.size(), write.isEmpty() ? 1 : 0);
+        if (!readBack.isEmpty()) {
+            const QStringList reads = withoutCheck(after, "26");
+            QVERIFY2(reads.contains(readBack), qPrintable(reads.join(QLatin1Char('|'))));
+        }
+    }
+
+    void refusedWriteIsReportedAndReadBack()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        QVERIFY(bench.bCommand("writeerror 69 0 23"));
+        bench.vEdit("Strahlcodierung", 2);
+        QVERIFY(Bench::bRunUntil([&] { return prompts.requests.size() == 1; }, 8000));
+        QVERIFY(prompts.requests.first().text.contains(QLatin1String("80 23")));
+        // The tree shows what the device holds.
+        QVERIFY(Bench::bRunUntil([&] { return bench.value("Strahlcodierung").toInt() == 0; }, 3000));
+        QVERIFY(Bench::bRunUntil([&] { return !QApplication::overrideCursor(); }, 3000));
+    }
+
+    void valueTooWideIsRefusedUnsent()
+    {
+        // The response delay's field holds two bytes; the catalogue's limit is widened for the test.
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        const int writesBefore = withCommand(bench.received(), "24").size();
+        QtProperty* delay = bench.access().poProperty(QStringLiteral("ResponseDelay"));
+        bench.window->enableTreeDataHandling(false);
+        bench.window->data()->poIntManager->setRange(delay, 0, 100000);
+        bench.window->enableTreeDataHandling(true);
+        bench.vEdit("ResponseDelay", 70000);
+        QVERIFY(Bench::bRunUntil([&] { return prompts.requests.size() == 1; }, 8000));
+        QCOMPARE(withCommand(bench.received(), "24").size(), writesBefore);
+        QVERIFY(Bench::bRunUntil([&] { return bench.value("ResponseDelay").toInt() == 0; }, 3000));
+    }
+
+    void teachStartStopAndCancel()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        QPushButton* teach = bench.window->poTeachButton();
+        auto teachWrites = [&] {
+            QStringList values;
+            for (const QString& frame : withCommand(bench.received(), "24")) {
+                if (frame.section(QLatin1Char(' '), 3, 4) == QLatin1String("1A 01"))
+                    values << frame.section(QLatin1Char(' '), -1);
+            }
+            return values;
+        };
+        teach->click();
+        QCOMPARE(teach->accessibleName(), QStringLiteral("Stop"));
+        QVERIFY(bench.window->bTeachRunning());
+        QVERIFY(Bench::bRunUntil([&] { return teachWrites().size() == 1; }, 5000));
+        // While the teach runs the device's teach value is shown.
+        QVERIFY(Bench::bRunUntil([&] { return bench.window->poTeachValueEdit()->text() == QLatin1String("7"); }, 3000));
+        teach->click();
+        QCOMPARE(teach->accessibleName(), QStringLiteral("Start"));
+        QVERIFY(Bench::bRunUntil([&] { return teachWrites().size() == 2; }, 5000));
+        bench.window->vSlotCancelTeach();
+        QVERIFY(Bench::bRunUntil([&] { return teachWrites().size() == 3; }, 5000));
+        QCOMPARE(teachWrites(), QStringList({"01", "02", "00"}));
+        QVERIFY(bench.window->poTeachValueEdit()->text().isEmpty() || bench.window->poTeachValueEdit()->text() == "-");
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    void parametrizationRestart_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("save & restart") << true << "06 5B 24 41 00 00 01";
+        QTest::newRow("cancel & restart") << false << "06 6B 24 41 00 00 02";
+    }
+    void parametrizationRestart()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, frame);
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        const int before = bench.received().size();
+        if (save)
+            bench.window->form()->actionCance_SaveRestart->trigger();
+        else
+            bench.window->form()->action_CancelRestart->trigger();
+        const QStringList after = bench.received().mid(before);
+        const int at = after.indexOf(frame);
+        QVERIFY2(at >= 1, qPrintable(after.join(QLatin1Char('|'))));
+        QCOMPARE(after.at(at - 1), QStringLiteral("02 73 27"));
+        QCOMPARE(after.mid(at + 1, 2), QStringList({"02 52 25", "02 73 27"}));
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("RESTART"), 2000));
+        // The device restarts: the status request after the restart goes unanswered.
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("RESTARTING"), 5000));
+        QCOMPARE(prompts.requests.size(), 0);
+        QVERIFY(!bench.window->form()->parametrizationToolBar->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void refusedRestartIsReported()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        QVERIFY(bench.bCommand("writeerror 65 0 35"));
+        bench.window->vParamSaveRestart();
+        QCOMPARE(prompts.requests.size(), 1);
+        QVERIFY(prompts.requests.first().text.contains(QLatin1String("80 35")));
+        // The device stays as it was: the tool bars come back, no restart follows.
+        QVERIFY(bench.window->form()->parametrizationToolBar->isEnabled());
+        QVERIFY(bench.window->form()->teachInToolBar->isEnabled());
+        QVERIFY(bench.process.oLines(QStringLiteral("RESTART")).isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void restartNeedsParametrizationState()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart("Brena", QStringLiteral("locked")));
+        QVERIFY(bench.bConnect());
+        QCOMPARE(bench.window->nDeviceState(), 1);
+        QVERIFY(!bench.window->form()->parametrizationToolBar->isEnabled());
+        const int before = bench.received().size();
+        bench.window->vParamSaveRestart();
+        bench.window->vSlotTeach();
+        QCOMPARE(bench.window->poTeachButton()->accessibleName(), QStringLiteral("Start"));
+        QVERIFY(!bench.window->data()->poSendDelayTimer->isActive());
+        QCOMPARE(bench.received().size(), before);
+    }
+
+    void passwordEntry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<int>("prompts");
+        QTest::newRow("number") << "1234" << "07 24 30 01 00 04 D2" << 0;
+        QTest::newRow("letters") << "abc" << "" << 1;
+        QTest::newRow("negative") << "-5" << "" << 1;
+        QTest::newRow("too high") << "10000" << "" << 1;
+    }
+    void passwordEntry()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, write);
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        const int writesBefore = withCommand(bench.received(), "24").size();
+        QtProperty* password = bench.access().poProperty(QStringLiteral("PasswordEntry"));
+        QtTreePropertyBrowser* browser = bench.window->data()->poPropertyBrowser;
+        browser->setCurrentItem(browser->items(password).first());
+        bench.window->textEdited(typed);
+        bench.window->vTextEditFinished();
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+        const QStringList writes = withoutCheck(bench.received(), "24").mid(writesBefore);
+        QCOMPARE(writes, write.isEmpty() ? QStringList() : QStringList{write});
+        QTEST(prompts.requests.size(), "prompts");
+        // The typed password never stays in the tree.
+        QCOMPARE(bench.value("PasswordEntry").toString(), QString());
+    }
+
+    void offlineSendsTheOfflineFrames()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        const int before = bench.received().size();
+        bench.window->data()->poPortCombo->setCurrentIndex(0);
+        bench.window->actionConnectSensor(0);
+        QCOMPARE(bench.received().mid(before), QStringList({"03 40 21 00", "04 43 11 09 00"}));
+        QVERIFY(!bench.window->isOnline());
+        QVERIFY(!bench.window->poConnectionStatus()->isConnected());
+        QVERIFY(!bench.window->form()->teachInToolBar->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestBrenaDevice)
+#include "tst_brena_device.moc"
