@@ -5,10 +5,10 @@
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
-#include "plugins/IoLinkEskarfamily/EskarOutputByte.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
@@ -1582,16 +1582,7 @@ void SensorWindow::vSendCheckStateFrames(int value)
     if (!isOnline())
         return;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    Utils::Platform::Pause::sleep(CheckStatePauseMs);
-    bSendFrame(IoLinkExchange::oFetchFrame(), false);
-    Utils::Platform::Pause::sleep(CheckStatePauseMs);
-    bool taken = !m_oTransport.oSendFrameAndRead(IoLinkServiceFrames::oCheckStateFrame(value), AnswerTimeoutMs, true)
-                      .isEmpty();
-    Utils::Platform::Pause::sleep(CheckStatePauseMs);
-    taken = oExchange().oWrite(IoLinkServiceFrames::oCheckStateCommitFrame()).bDone && taken;
-    // The next poll shows the outputs as the sensor has them.
-    bSendFrame(IoLinkExchange::oPollFrame(), false);
-    if (!taken)
+    if (!IoLinkOutputByte::bSend(&m_oTransport, EskarQuerySchedule::oExchangeSchedule(), value, CheckStatePauseMs))
         Utils::Prompt::warning(this, windowTitle(), tr("The sensor did not take the new output state."));
 }
 
@@ -1815,8 +1806,6 @@ void SensorWindow::vLoadSettings()
 namespace {
 constexpr int ProgressStepMs = 10;
 constexpr int LiveDataRestartStep = 1002;  // reached only by the connect's dialog
-constexpr int CheckPositionRole = 99;      // the output rows' position in the dock
-constexpr int OutputBoxColumn = 2;
 } // namespace
 
 void SensorWindow::vSetupProgressAndOutputByte()
@@ -1927,20 +1916,18 @@ void SensorWindow::vRestartLiveData()
 
 void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
 {
+    // The laser row switches the laser off through its bit; the other rows set bits 1, 3 and 4.
+    static const IoLinkOutputByte kOutputs({{0, true}, {1, false}, {3, false}, {4, false}});
     // Only the output rows act, and only their check boxes change anything.
-    if (!item || item->data(OutputBoxColumn, CheckPositionRole).toInt() <= 0 || column != OutputBoxColumn)
+    if (!IoLinkOutputByte::bIsOutputRow(item) || column != IoLinkOutputByte::CheckColumn)
         return;
     vSetTreeDataHandling(false);
-    QVector<bool> ticked;
-    for (int row = kFirstOutputRow; row < kFirstOutputRow + EskarOutputByte::Outputs; ++row) {
-        QTreeWidgetItem* output = poProcessDataItem(row);
-        const bool on = output && output->checkState(column) == Qt::Checked;
-        ticked.append(on);
-        if (output)
-            output->setText(3, on ? tr("On") : tr("Off"));
-    }
+    QVector<QTreeWidgetItem*> rows;
+    for (int row = kFirstOutputRow; row < kFirstOutputRow + kOutputs.nOutputs(); ++row)
+        rows.append(poProcessDataItem(row));
+    const int value = kOutputs.nFromRows(rows);
     if (isOnline())
-        vSendCheckStateFrames(EskarOutputByte::nValue(ticked));
+        vSendCheckStateFrames(value);
     vSetTreeDataHandling(true);
 }
 
