@@ -13,6 +13,7 @@
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
+#include "plugins/IoLinkEskarfamily/EskarThresholdUnits.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/IoLinkEskarfamily/EskarWindowCommands.h"
 #include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
@@ -123,6 +124,7 @@ constexpr int QueryRetries = 2;
 constexpr int ConnectAttempts = 5;
 constexpr int IdentifyAttempts = 10;
 constexpr int ReadAllPauseMs = 5;
+constexpr int ReadAllLeadPauseMs = 200;  // before the toolbar's read of all parameters
 constexpr double AnswerTimeoutMs = 2000.0;
 constexpr double ConnectCheckTimeoutMs = 1000.0;
 constexpr int DefaultBaudRate = 2;  // the third entry of the baud-rate table: 115200
@@ -335,6 +337,30 @@ void SensorWindow::vApplySensorRanges()
     m_poChart->vSetXMax(1, m_dMaximumRange);
     m_poChart->vSetXDefaultRange(1, 0.0, m_dMaximumRange);
     vSetCoupledRanges();
+    if (m_oOptions.bBluetoothEntry0) {
+        // Shown as off; set in the tree only, nothing is sent for it.
+        if (QtProperty* bluetooth = poFindSubProperty(data()->poRootProperty, "Bluetooth")) {
+            const bool loading = data()->bLoading;
+            data()->bLoading = true;
+            data()->poEnumManager->setValue(bluetooth, 0);
+            data()->bLoading = loading;
+        }
+    }
+}
+
+void SensorWindow::vUpdateThresholdUnits()
+{
+    for (const QString& id : EskarThresholdUnits::oIds()) {
+        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+            property->setPropertyName(EskarThresholdUnits::oRenamed(property->propertyName(), QStringLiteral(" (mm)")));
+    }
+}
+
+void SensorWindow::changeEvent(QEvent* event)
+{
+    ChartSensorWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        vUpdateThresholdUnits();
 }
 
 void SensorWindow::vGoOffline()
@@ -565,6 +591,8 @@ bool SensorWindow::bReadAllParameters()
     vUpdateOutputDependencies(QString());
     if (m_oOptions.bAnalogOutput)
         vUpdateAnalogPoints();
+    if (EskarModelOptions::bHidesBluetooth(m_oSensorNumber))
+        vSetPropertyVisible(QStringLiteral("Bluetooth"), false);
     m_bReadStrings = readStrings;
     if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
         vReportCancelled(IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Read, outcome));
@@ -629,14 +657,24 @@ void SensorWindow::actionEnableLiveData()
 
 void SensorWindow::vReadAllFromToolbar()
 {
-    // The read action reads; it is no mode.
+    // The read action reads; it is no mode. The live data pauses during the read; afterwards the
+    // window is in write mode, so that the next edits go to the sensor at once.
     m_poUi->actionRead->setChecked(false);
-    if (!isOnline())
-        return;
-    vSetTreeDataHandling(false);
-    vShowProgress(DefaultProgressLength);
-    bReadAllParameters();
-    vSetTreeDataHandling(true);
+    if (isOnline()) {
+        m_poUi->actionEnable_live_data->setChecked(false);
+        enableStatusChecking(false);
+        vSetTreeDataHandling(false);
+        Utils::Platform::Pause::sleep(ReadAllLeadPauseMs);
+        m_poUi->actionWritePermanent->setChecked(false);
+        vShowProgress(DefaultProgressLength);
+        if (bReadAllParameters()) {
+            m_poUi->actionEnable_live_data->setChecked(true);
+            m_poUi->actionWritePermanent->setChecked(true);
+            enableStatusChecking(true);
+        }
+        vSetTreeDataHandling(true);
+    }
+    vUpdateOutputDependencies(QString());
 }
 
 void SensorWindow::vTakeAnswer(const QByteArray& received)

@@ -55,6 +55,8 @@ public:
     bool bIdentifySensor();
     void vReadCalibrationTable();
     void vApplySensorRanges();
+    // The threshold and hysteresis names of both outputs end in the window's unit (" (mm)").
+    void vUpdateThresholdUnits();
 
     // Reads one parameter into its property; false when the read gave no usable answer (the
     // property then keeps its value).
@@ -94,6 +96,7 @@ protected slots:
     void vZommResetForNoiseLine();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void vSetChartTitles() override;
     void vTreeLoaded() override;
     void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
