@@ -37,6 +37,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -1034,6 +1035,43 @@ private slots:
         QVERIFY(dialog.bCancelled());
         QCOMPARE(asked.count(), 2);
         QVERIFY(dialog.isVisible());
+    }
+
+    // The progress dialog counts every step; its bar is redrawn only when the filled length moves
+    // by a pixel, and always at the start and the end. Steps beyond the bar are ignored.
+    void progressDialogSteps_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("more steps than pixels") << 1400;
+        QTest::newRow("about one step a pixel") << 250;
+        QTest::newRow("fewer steps than pixels") << 7;
+    }
+    void progressDialogSteps()
+    {
+        QFETCH(int, length);
+        CorvelSensorPlugin::Core::IoLinkProgressDialog dialog(nullptr, QStringLiteral("updating..."));
+        dialog.vStart(length);
+        auto* bar = dialog.findChild<QProgressBar*>();
+        QVERIFY(bar);
+        QSignalSpy redrawn(bar, &QProgressBar::valueChanged);
+        const int width = bar->width();
+        QVERIFY(width > 0);
+        for (int value = 1; value <= length; ++value) {
+            dialog.vSetValue(value);
+            QCOMPARE(dialog.nValue(), value);
+            // The drawn length is never a pixel behind.
+            QCOMPARE(qint64(bar->value()) * width / length, qint64(value) * width / length);
+        }
+        QCOMPARE(bar->value(), length);
+        QVERIFY2(redrawn.count() <= qMin(length, width + 1), qPrintable(QString::number(redrawn.count())));
+        dialog.vSetValue(length + 1);
+        QCOMPARE(dialog.nValue(), length);
+        dialog.vSetMaximum(length / 2);
+        QCOMPARE(dialog.nValue(), length / 2);
+        QCOMPARE(bar->value(), length / 2);
+        dialog.vStart(length);
+        QCOMPARE(dialog.nValue(), 0);
+        QCOMPARE(bar->value(), 0);
     }
 
 private:
