@@ -7,16 +7,14 @@
 // Run alone: build/bench/bin/bench_eskar_idle (bench/run runs every benchmark).
 
 #include "EskarBench.h"
-#include "morlix/Globals.h"
+#include "bench/BenchProcess.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "utils/platform/Pause.h"
-#include "utils/platform/Prompt.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QLoggingCategory>
 #include <QTimer>
 #include <cstdio>
 #include <sys/resource.h>
@@ -69,12 +67,6 @@ void setLiveData(EskarTest::DeviceWindow* window, bool on)
         live->trigger();
 }
 
-void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,15 +74,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("KALVIO_SOURCE_DIR"))
         qputenv("KALVIO_SOURCE_DIR", KALVIO_SOURCE_TREE);
     QApplication app(argc, argv);
-    qInstallMessageHandler(quietMessages);
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-    Morlix::Globals::setLanguage("en");
-    Utils::Prompt::setHandler([](const Utils::Prompt::Request& request) {
-        std::fprintf(stderr, "bench_eskar_idle: prompt \"%s\"\n", qPrintable(request.text));
-        Utils::Prompt::Answer answer;
-        answer.button = QMessageBox::Ok;
-        return answer;
-    });
+    BenchProcess::vPrepare("bench_eskar_idle");
 
     // The connect's pauses are shortened; the spans themselves run at the real time scale.
     Utils::Platform::Pause::setTimeScale(0.1);

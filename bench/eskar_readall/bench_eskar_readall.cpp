@@ -23,20 +23,18 @@
 // is 0.8 times the pauses.
 
 #include "EskarBench.h"
+#include "bench/BenchProcess.h"
 #include "RawTerminal.h"
-#include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
 #include "utils/ProgressBarUi.h"
 #include "utils/platform/Pause.h"
-#include "utils/platform/Prompt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QLoggingCategory>
 #include <QTimer>
 #include <QTest>
 #include <cstdio>
@@ -244,14 +242,6 @@ double busyWindowMs(QWidget* parent)
     return double(timer.nsecsElapsed()) / 1e6 / Rounds;
 }
 
-// Only what says something went wrong reaches the output; the offscreen platform's notes on
-// every busy window and the widgets' debug lines do not.
-void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 void print(const char* name, double value, const char* target)
 {
     std::printf("BENCH %s %.3f ms target %s\n", name, value, target);
@@ -264,15 +254,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("KALVIO_SOURCE_DIR"))
         qputenv("KALVIO_SOURCE_DIR", KALVIO_SOURCE_TREE);
     QApplication app(argc, argv);
-    qInstallMessageHandler(quietMessages);
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-    Morlix::Globals::setLanguage("en");
-    Utils::Prompt::setHandler([](const Utils::Prompt::Request& request) {
-        std::fprintf(stderr, "bench_eskar_readall: prompt \"%s\"\n", qPrintable(request.text));
-        Utils::Prompt::Answer answer;
-        answer.button = QMessageBox::Ok;
-        return answer;
-    });
+    BenchProcess::vPrepare("bench_eskar_readall");
 
     const Run full = readAll(1.0);
     const Run scaled = readAll(LinearScale);

@@ -3,9 +3,7 @@
 // and the byte handed to the simulated IO-Link master on a pseudo-terminal, read from its frame
 // log: fetch, output byte, the master command that takes it over, a poll; a master that refuses
 // the command or falls silent is reported.
-#include "ChannelTransport.h"
-#include "SimChannel.h"
-#include "SimProcess.h"
+#include "SimIoLinkMaster.h"
 
 #include "plugins/framework/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
@@ -42,30 +40,15 @@ QString hexFrame(const std::string& frame)
     return QString::fromLatin1(QByteArray(frame.data(), int(frame.size())).toHex(' ').toUpper());
 }
 
-// The simulated master with the Eskar device file and a channel open on it.
-struct Master
+// The simulated master with the Eskar device file, with the schedule of the sends.
+struct Master : SimIoLinkMaster
 {
-    SimProcess process;
-    std::unique_ptr<AppCore::Communication::CommunicationThread> channel;
-    std::unique_ptr<ChannelTransport> transport;
     IoLinkSchedule schedule;
 
-    bool bStart()
+    Master()
     {
         schedule.nFetchLeadBase = 5;
         schedule.dAnswerTimeoutMs = 500.0;
-        if (!process.bStart(QStringLiteral("kalvio-sim-iolink"), {"--device", SimProcess::oDeviceFile("eskar-laser.json")}))
-            return false;
-        channel = poOpenSimChannel(process.oFirstLine());
-        if (!channel)
-            return false;
-        transport.reset(new ChannelTransport(channel.get()));
-        return true;
-    }
-    bool bCommand(const QByteArray& line)
-    {
-        process.vWrite(line);
-        return process.bWaitForLine(QStringLiteral("CMD %1 OK").arg(QString::fromLatin1(line)));
     }
     // The frames the master received, in order, without their state.
     QStringList received()
@@ -74,12 +57,6 @@ struct Master
         for (const QString& line : process.oLines(QStringLiteral("RX ")))
             frames.append(line.mid(3).section(QLatin1String(" OK"), 0, 0));
         return frames;
-    }
-    ~Master()
-    {
-        transport.reset();
-        channel.reset();
-        process.vWrite("quit");
     }
 };
 
