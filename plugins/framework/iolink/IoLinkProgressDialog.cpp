@@ -13,6 +13,10 @@ namespace {
 constexpr int DialogWidth = 270;
 constexpr int DialogHeight = 90;
 constexpr int BarMargin = 22;
+// The bar is redrawn (at once, by the progress bar itself) when its filled length has moved by
+// this many pixels: each redraw of the translucent dialog costs the window about half a
+// millisecond between two requests.
+constexpr int RedrawPixels = 5;
 constexpr int BarHeight = 20;
 constexpr double Opacity = 0.75;
 
@@ -98,7 +102,7 @@ void IoLinkProgressDialog::vSetValue(int value)
     m_nValue = value;
     const qint64 span = qint64(maximum) - minimum;
     const auto filled = [&](int v) { return span > 0 ? (qint64(v) - minimum) * m_poBar->width() / span : 0; };
-    if (value == minimum || value == maximum || filled(value) != filled(m_poBar->value()))
+    if (value == minimum || value == maximum || qAbs(filled(value) - filled(m_poBar->value())) >= RedrawPixels)
         m_poBar->setValue(value);
 }
 

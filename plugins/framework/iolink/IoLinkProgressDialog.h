@@ -25,8 +25,8 @@ public:
     int nValue() const;
     int nMaximum() const;
     void vSetMaximum(int length);
-    // The bar itself is redrawn only when its filled length moves by a pixel: a step costs the
-    // window nothing between two requests.
+    // The bar itself is redrawn only when its filled length has moved by a few pixels, and at
+    // its start and end: most steps cost the window nothing between two requests.
     void vSetValue(int value);
 
     bool bCancelled() const { return m_bCancelled; }

@@ -1037,8 +1037,8 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
-    // The progress dialog counts every step; its bar is redrawn only when the filled length moves
-    // by a pixel, and always at the start and the end. Steps beyond the bar are ignored.
+    // The progress dialog counts every step; its bar is redrawn only when the filled length has
+    // moved by a few pixels, and always at the start and the end. Steps beyond the bar are ignored.
     void progressDialogSteps_data()
     {
         QTest::addColumn<int>("length");
@@ -1059,11 +1059,12 @@ private slots:
         for (int value = 1; value <= length; ++value) {
             dialog.vSetValue(value);
             QCOMPARE(dialog.nValue(), value);
-            // The drawn length is never a pixel behind.
-            QCOMPARE(qint64(bar->value()) * width / length, qint64(value) * width / length);
+            // The drawn length is never more than a few pixels behind.
+            const qint64 behind = qint64(value) * width / length - qint64(bar->value()) * width / length;
+            QVERIFY2(behind >= 0 && behind < 5, qPrintable(QString::number(behind)));
         }
         QCOMPARE(bar->value(), length);
-        QVERIFY2(redrawn.count() <= qMin(length, width + 1), qPrintable(QString::number(redrawn.count())));
+        QVERIFY2(redrawn.count() <= qMin(length, width / 5 + 2), qPrintable(QString::number(redrawn.count())));
         dialog.vSetValue(length + 1);
         QCOMPARE(dialog.nValue(), length);
         dialog.vSetMaximum(length / 2);
