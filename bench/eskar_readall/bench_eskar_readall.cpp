@@ -16,29 +16,30 @@
 // The overhead is given for the typical parameter: the median time between two read requests as
 // the simulator received them, less its pauses, lateness and the simulator's median parameter,
 // so that a rare stall of the machine (which lands in any one parameter) weighs the same on both
-// sides. The mean over all parameters (every stall counted as ours) is printed as well.
+// sides. The mean over all parameters (every stall counted as ours) has the same target. The
+// processor time of the window's thread per parameter is printed beside them.
+// Run alone: build/bench/bin/bench_eskar_readall (bench/run runs every benchmark).
 // A second read-all at time scale 0.2 checks the pause count: the difference of the two runs
 // is 0.8 times the pauses.
 
 #include "EskarBench.h"
+#include "bench/BenchProcess.h"
 #include "RawTerminal.h"
-#include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
 #include "utils/ProgressBarUi.h"
 #include "utils/platform/Pause.h"
-#include "utils/platform/Prompt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QLoggingCategory>
 #include <QTimer>
 #include <QTest>
 #include <cstdio>
 #include <algorithm>
+#include <sys/resource.h>
 #include <memory>
 #include <set>
 #include <string>
@@ -61,7 +62,17 @@ struct Run
     int nIds = 0;                          // ids of the address map, each with its 5 ms pause
     double dFramesMs = 0.0;                // one parameter's three frames through the window
     std::vector<double> oGapsMs;           // between consecutive read requests, as the device saw them
+    double dThreadCpuMs = 0.0;             // the window's thread on a processor during the read-all
 };
+
+// Processor time of the calling thread, ms.
+double threadCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
 
 bool startSimulator(SimProcess& process)
 {
@@ -98,9 +109,11 @@ Run readAll(double scale)
         const bool held = stamped && process.bWaitForLine(QStringLiteral("CMD holdlog 1 OK"));
         window->vShowDataFrameSenderUi(true);
         QElapsedTimer timer;
+        const double cpuBefore = threadCpuMs();
         timer.start();
         window->bReadAllParameters();
         run.dMs = double(timer.nsecsElapsed()) / 1e6;
+        run.dThreadCpuMs = threadCpuMs() - cpuBefore;
         // The simulator logs in order: once it has answered this command, every fetch is logged.
         process.vWrite("holdlog 0");
         if (held && process.bWaitForLine(QStringLiteral("CMD holdlog 0 OK"))) {
@@ -229,14 +242,6 @@ double busyWindowMs(QWidget* parent)
     return double(timer.nsecsElapsed()) / 1e6 / Rounds;
 }
 
-// Only what says something went wrong reaches the output; the offscreen platform's notes on
-// every busy window and the widgets' debug lines do not.
-void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 void print(const char* name, double value, const char* target)
 {
     std::printf("BENCH %s %.3f ms target %s\n", name, value, target);
@@ -249,15 +254,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("KALVIO_SOURCE_DIR"))
         qputenv("KALVIO_SOURCE_DIR", KALVIO_SOURCE_TREE);
     QApplication app(argc, argv);
-    qInstallMessageHandler(quietMessages);
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-    Morlix::Globals::setLanguage("en");
-    Utils::Prompt::setHandler([](const Utils::Prompt::Request& request) {
-        std::fprintf(stderr, "bench_eskar_readall: prompt \"%s\"\n", qPrintable(request.text));
-        Utils::Prompt::Answer answer;
-        answer.button = QMessageBox::Ok;
-        return answer;
-    });
+    BenchProcess::vPrepare("bench_eskar_readall");
 
     const Run full = readAll(1.0);
     const Run scaled = readAll(LinearScale);
@@ -290,14 +287,17 @@ int main(int argc, char** argv)
                  "parameter%s; one busy window %.3f ms\n",
                  full.nReads, full.nIds, full.dMs, scaled.dMs, LinearScale, scaledPauses, simulator,
                  simulator >= 0.0 ? "" : " (not measured: overhead includes it)", busy);
+    std::fprintf(stderr, "bench_eskar_readall: the window's thread on a processor %.3f ms per parameter\n",
+                 full.dThreadCpuMs / full.nReads);
     std::fprintf(stderr, "bench_eskar_readall: %.2f sleeps per parameter, each ending %.3f ms late\n",
                  sleepsPerParameter(full), reference.dLatenessMs);
+    print("eskar_readall_window_thread_cpu_per_parameter", full.dThreadCpuMs / full.nReads, "info");
     print("eskar_readall_per_parameter", perFull, "info");
     print("eskar_readall_fixed_pauses_per_parameter", pauses, "info");
     print("eskar_readall_simulator_per_parameter", simulator, "info");
     print("eskar_readall_sleep_lateness_per_parameter", lateness, "info");
     print("eskar_readall_overhead_with_lateness_per_parameter", withLateness, "info");
-    print("eskar_readall_overhead_mean_per_parameter", meanOverhead, "info");
+    print("eskar_readall_overhead_mean_per_parameter", meanOverhead, "< 1");
     print("eskar_readall_median_parameter", medianGap, "info");
     print("eskar_readall_overhead_per_parameter", overhead, "< 1");
     return 0;

@@ -3,14 +3,15 @@
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
-#include "plugins/IoLinkEskarfamily/EskarOutputByte.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
+#include "plugins/IoLinkEskarfamily/EskarThresholdUnits.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/IoLinkEskarfamily/EskarWindowCommands.h"
 #include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
@@ -99,6 +100,7 @@ constexpr int QueryRetries = 2;
 constexpr int ConnectAttempts = 5;
 constexpr int IdentifyAttempts = 10;
 constexpr int ReadAllPauseMs = 5;
+constexpr int ReadAllLeadPauseMs = 200;  // before the toolbar's read of all parameters
 constexpr double AnswerTimeoutMs = 2000.0;
 constexpr double ConnectCheckTimeoutMs = 1000.0;
 constexpr int DefaultBaudRate = 2;  // the third entry of the baud-rate table: 115200
@@ -310,6 +312,30 @@ void SensorWindow::vApplySensorRanges()
     m_poChart->vSetXMax(1, m_dMaximumRange);
     m_poChart->vSetXDefaultRange(1, 0.0, m_dMaximumRange);
     vSetCoupledRanges();
+    if (m_oOptions.bBluetoothEntry0) {
+        // Shown as off; set in the tree only, nothing is sent for it.
+        if (QtProperty* bluetooth = poFindSubProperty(data()->poRootProperty, "Bluetooth")) {
+            const bool loading = data()->bLoading;
+            data()->bLoading = true;
+            data()->poEnumManager->setValue(bluetooth, 0);
+            data()->bLoading = loading;
+        }
+    }
+}
+
+void SensorWindow::vUpdateThresholdUnits()
+{
+    for (const QString& id : EskarThresholdUnits::oIds()) {
+        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+            property->setPropertyName(EskarThresholdUnits::oRenamed(property->propertyName(), QStringLiteral(" (mm)")));
+    }
+}
+
+void SensorWindow::changeEvent(QEvent* event)
+{
+    ChartSensorWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        vUpdateThresholdUnits();
 }
 
 void SensorWindow::vGoOffline()
@@ -540,6 +566,8 @@ bool SensorWindow::bReadAllParameters()
     vUpdateOutputDependencies(QString());
     if (m_oOptions.bAnalogOutput)
         vUpdateAnalogPoints();
+    if (EskarModelOptions::bHidesBluetooth(m_oSensorNumber))
+        vSetPropertyVisible(QStringLiteral("Bluetooth"), false);
     m_bReadStrings = readStrings;
     if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
         vReportCancelled(IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Read, outcome));
@@ -604,14 +632,24 @@ void SensorWindow::actionEnableLiveData()
 
 void SensorWindow::vReadAllFromToolbar()
 {
-    // The read action reads; it is no mode.
+    // The read action reads; it is no mode. The live data pauses during the read; afterwards the
+    // window is in write mode, so that the next edits go to the sensor at once.
     m_poUi->actionRead->setChecked(false);
-    if (!isOnline())
-        return;
-    vSetTreeDataHandling(false);
-    vShowProgress(DefaultProgressLength);
-    bReadAllParameters();
-    vSetTreeDataHandling(true);
+    if (isOnline()) {
+        m_poUi->actionEnable_live_data->setChecked(false);
+        enableStatusChecking(false);
+        vSetTreeDataHandling(false);
+        Utils::Platform::Pause::sleep(ReadAllLeadPauseMs);
+        m_poUi->actionWritePermanent->setChecked(false);
+        vShowProgress(DefaultProgressLength);
+        if (bReadAllParameters()) {
+            m_poUi->actionEnable_live_data->setChecked(true);
+            m_poUi->actionWritePermanent->setChecked(true);
+            enableStatusChecking(true);
+        }
+        vSetTreeDataHandling(true);
+    }
+    vUpdateOutputDependencies(QString());
 }
 
 void SensorWindow::vTakeAnswer(const QByteArray& received)
@@ -1540,16 +1578,7 @@ void SensorWindow::vSendCheckStateFrames(int value)
     if (!isOnline())
         return;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    Utils::Platform::Pause::sleep(CheckStatePauseMs);
-    bSendFrame(IoLinkExchange::oFetchFrame(), false);
-    Utils::Platform::Pause::sleep(CheckStatePauseMs);
-    bool taken = !m_oTransport.oSendFrameAndRead(IoLinkServiceFrames::oCheckStateFrame(value), AnswerTimeoutMs, true)
-                      .isEmpty();
-    Utils::Platform::Pause::sleep(CheckStatePauseMs);
-    taken = oExchange().oWrite(IoLinkServiceFrames::oCheckStateCommitFrame()).bDone && taken;
-    // The next poll shows the outputs as the sensor has them.
-    bSendFrame(IoLinkExchange::oPollFrame(), false);
-    if (!taken)
+    if (!IoLinkOutputByte::bSend(&m_oTransport, EskarQuerySchedule::oExchangeSchedule(), value, CheckStatePauseMs))
         Utils::Prompt::warning(this, windowTitle(), tr("The sensor did not take the new output state."));
 }
 
@@ -1773,8 +1802,6 @@ void SensorWindow::vLoadSettings()
 namespace {
 constexpr int ProgressStepMs = 10;
 constexpr int LiveDataRestartStep = 1002;  // reached only by the connect's dialog
-constexpr int CheckPositionRole = 99;      // the output rows' position in the dock
-constexpr int OutputBoxColumn = 2;
 } // namespace
 
 void SensorWindow::vSetupProgressAndOutputByte()
@@ -1885,20 +1912,18 @@ void SensorWindow::vRestartLiveData()
 
 void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
 {
+    // The laser row switches the laser off through its bit; the other rows set bits 1, 3 and 4.
+    static const IoLinkOutputByte kOutputs({{0, true}, {1, false}, {3, false}, {4, false}});
     // Only the output rows act, and only their check boxes change anything.
-    if (!item || item->data(OutputBoxColumn, CheckPositionRole).toInt() <= 0 || column != OutputBoxColumn)
+    if (!IoLinkOutputByte::bIsOutputRow(item) || column != IoLinkOutputByte::CheckColumn)
         return;
     vSetTreeDataHandling(false);
-    QVector<bool> ticked;
-    for (int row = kFirstOutputRow; row < kFirstOutputRow + EskarOutputByte::Outputs; ++row) {
-        QTreeWidgetItem* output = poProcessDataItem(row);
-        const bool on = output && output->checkState(column) == Qt::Checked;
-        ticked.append(on);
-        if (output)
-            output->setText(3, on ? tr("On") : tr("Off"));
-    }
+    QVector<QTreeWidgetItem*> rows;
+    for (int row = kFirstOutputRow; row < kFirstOutputRow + kOutputs.nOutputs(); ++row)
+        rows.append(poProcessDataItem(row));
+    const int value = kOutputs.nFromRows(rows);
     if (isOnline())
-        vSendCheckStateFrames(EskarOutputByte::nValue(ticked));
+        vSendCheckStateFrames(value);
     vSetTreeDataHandling(true);
 }
 

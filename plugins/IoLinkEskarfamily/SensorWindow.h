@@ -55,6 +55,8 @@ public:
     bool bIdentifySensor();
     void vReadCalibrationTable();
     void vApplySensorRanges();
+    // The threshold and hysteresis names of both outputs end in the window's unit (" (mm)").
+    void vUpdateThresholdUnits();
 
     // Reads one parameter into its property; false when the read gave no usable answer (the
     // property then keeps its value).
@@ -97,6 +99,7 @@ protected:
     // The chart and docks of the window (EskarChartProfile) and the scales and marks of its plots.
     ChartProfile oChartProfile() const override;
     void vConfigurePlots() override;
+    void changeEvent(QEvent* event) override;
     void vTreeLoaded() override;
     void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
     void vUpdateCalibrationAction();

@@ -14,6 +14,7 @@ const QLatin1String LaserClassModel("460");        // line 1: has the laser-clas
 const QStringList NoDisplayModels{"050", "060", "150", "160", "250", "260", "350", "360"};
 const QStringList LineTwoNoDisplayModels{"105", "205"};
 const QLatin1String LorvexModel("190");            // line 2
+const QLatin1String LorvexDesignation("Lorvex");   // its sensor number
 const QStringList AnalogSimulationEndings{"11", "12", "41", "42"};
 
 struct Constants
@@ -84,6 +85,7 @@ EskarModelOptions::Options EskarModelOptions::oApplied(const QString& productNam
     options.oModelCode = code;
     options.bPdfDisabled = true;
     options.bBluetooth = true;
+    options.bBluetoothEntry0 = false;
 
     const int line = nModelLine(productName);
     const QChar variant = code.size() > 1 ? code.at(1) : QChar();
@@ -147,6 +149,11 @@ EskarModelOptions::Options EskarModelOptions::oApplied(const QString& productNam
         }
     }
     return options;
+}
+
+bool EskarModelOptions::bHidesBluetooth(const QString& sensorNumber)
+{
+    return sensorNumber == LorvexDesignation;
 }
 
 QVector<EskarModelOptions::Limit> EskarModelOptions::oEditingLimits(const Options& o)

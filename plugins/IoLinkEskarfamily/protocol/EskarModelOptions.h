@@ -37,7 +37,7 @@ public:
         bool bLaserClass = false;
         int nPdfAction = -1;  // 1 shown, 0 hidden, -1 left as it is
         bool bPdfDisabled = false;
-        bool bBluetoothEntry0 = false;  // set "Bluetooth" to entry 0
+        bool bBluetoothEntry0 = false;  // "Bluetooth" shows entry 0 (set in the tree, never sent)
         double dMaximumRange = 1010.0;
         double dMinimumRange = 50.0;
         double dJumpMaximum = 10001.0;
@@ -70,6 +70,9 @@ public:
                             bool* recognised = nullptr);
 
     static QVector<Limit> oEditingLimits(const Options& options);
+    // Whether the sensor number read from the device names the model whose "Bluetooth" the
+    // read of all parameters hides.
+    static bool bHidesBluetooth(const QString& sensorNumber);
 };
 
 } // namespace Core

@@ -13,6 +13,10 @@ namespace {
 constexpr int DialogWidth = 270;
 constexpr int DialogHeight = 90;
 constexpr int BarMargin = 22;
+// The bar is redrawn (at once, by the progress bar itself) when its filled length has moved by
+// this many pixels: each redraw of the translucent dialog costs the window about half a
+// millisecond between two requests.
+constexpr int RedrawPixels = 5;
 constexpr int BarHeight = 20;
 constexpr double Opacity = 0.75;
 
@@ -66,6 +70,7 @@ void IoLinkProgressDialog::vStart(int length)
 {
     m_poBar->setRange(0, length);
     m_poBar->setValue(0);
+    m_nValue = 0;
     m_bCancelled = false;
     m_poButton->setEnabled(true);
     show();
@@ -73,7 +78,7 @@ void IoLinkProgressDialog::vStart(int length)
 
 int IoLinkProgressDialog::nValue() const
 {
-    return m_poBar->value();
+    return m_nValue;
 }
 
 int IoLinkProgressDialog::nMaximum() const
@@ -84,11 +89,21 @@ int IoLinkProgressDialog::nMaximum() const
 void IoLinkProgressDialog::vSetMaximum(int length)
 {
     m_poBar->setMaximum(length);
+    m_nValue = qBound(m_poBar->minimum(), m_nValue, m_poBar->maximum());
+    m_poBar->setValue(m_nValue);
 }
 
 void IoLinkProgressDialog::vSetValue(int value)
 {
-    m_poBar->setValue(value);
+    const int minimum = m_poBar->minimum();
+    const int maximum = m_poBar->maximum();
+    if (value < minimum || value > maximum)
+        return;
+    m_nValue = value;
+    const qint64 span = qint64(maximum) - minimum;
+    const auto filled = [&](int v) { return span > 0 ? (qint64(v) - minimum) * m_poBar->width() / span : 0; };
+    if (value == minimum || value == maximum || qAbs(filled(value) - filled(m_poBar->value())) >= RedrawPixels)
+        m_poBar->setValue(value);
 }
 
 } // namespace Core

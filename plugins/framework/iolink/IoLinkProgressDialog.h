@@ -25,6 +25,8 @@ public:
     int nValue() const;
     int nMaximum() const;
     void vSetMaximum(int length);
+    // The bar itself is redrawn only when its filled length has moved by a few pixels, and at
+    // its start and end: most steps cost the window nothing between two requests.
     void vSetValue(int value);
 
     bool bCancelled() const { return m_bCancelled; }
@@ -44,6 +46,7 @@ private:
     QLabel* m_poLabel;
     QProgressBar* m_poBar;
     QPushButton* m_poButton;
+    int m_nValue = 0;
     bool m_bCancelled = false;
 };
 

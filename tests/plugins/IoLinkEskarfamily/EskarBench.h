@@ -41,6 +41,7 @@ public:
         m_poQueryCycle->vStop();
         return QTest::qWaitFor([this]() { return !m_poQueryCycle->bInFlight(); }, 5000);
     }
+    bool bQueryInFlight() const { return m_poQueryCycle->bInFlight(); }
 };
 
 Morlix::SensorBasic eskarSensor()

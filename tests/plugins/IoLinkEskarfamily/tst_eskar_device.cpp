@@ -188,7 +188,7 @@ private slots:
 
         QVERIFY(Bench::bRunUntil([&bench]() { return !bench.window->bConnectPhase(); }, 20000));
         QVERIFY(bench.window->bProgressShown());  // the last 400 steps still to go
-        QVERIFY(dialog->findChild<QProgressBar*>()->value() >= 1002);
+        QVERIFY(qobject_cast<CorvelSensorPlugin::Core::IoLinkProgressDialog*>(dialog)->nValue() >= 1002);
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
         QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("1.000"), 10000);
         QVERIFY(!shownInConnectPhase.isEmpty());
@@ -347,8 +347,10 @@ private slots:
         QVERIFY(live->isChecked());
         live->trigger();
         QVERIFY(!live->isChecked());
-        // The poll in flight, if any, ends; after it none follows (about 20 cycles' time).
-        QTest::qWait(300);
+        // The poll in flight, if any, ends and is logged; after it none follows (about 20 cycles'
+        // time).
+        QTRY_VERIFY(!bench.window->bQueryInFlight());
+        QVERIFY(bench.bCommand("holdlog 0"));
         polls = bench.process.oLines(poll).size();
         QTest::qWait(1100);
         QCOMPARE(bench.process.oLines(poll).size(), polls);

@@ -9,6 +9,7 @@
 #include "EskarTestSetup.h"
 #include "morlix/Globals.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
+#include "plugins/IoLinkEskarfamily/EskarThresholdUnits.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -33,6 +34,7 @@
 #include <memory>
 
 using CorvelSensorPlugin::Core::EskarOutputRules;
+using CorvelSensorPlugin::Core::EskarThresholdUnits;
 using CorvelSensorPlugin::Core::SensorWindow;
 using Utils::ThresholdWindowWidget;
 
@@ -130,6 +132,21 @@ public:
     {
         m_oOptions.bAnalogOutput = true;
         m_oOptions.bAnalogTeach = analogTeach;
+    }
+};
+
+// A window that applies the model options of the product name it is given.
+class ModelWindow : public SensorWindow
+{
+public:
+    ModelWindow()
+        : SensorWindow(EskarTest::eskarSensor())
+    {
+    }
+    void vIdentify(const QString& productName)
+    {
+        m_oProductName = productName;
+        vApplySensorRanges();
     }
 };
 
@@ -555,6 +572,131 @@ private slots:
         QVERIFY(shown(window, QStringLiteral("NONCA1")));
         QTRY_VERIFY(!window.isBusy());
         QCOMPARE(bench.writes().size(), 2);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
+    }
+
+    // The unit text at the end of a threshold's name follows the window's unit; a name without
+    // one keeps all of its text.
+    void thresholdUnits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("renamed");
+        QTest::newRow("kept") << "Switching threshold (mm)" << "Switching threshold (mm)";
+        QTest::newRow("other unit") << "Schaltschwelle (cm)" << "Schaltschwelle (mm)";
+        QTest::newRow("no unit") << "Hysteresis" << "Hysteresis (mm)";
+        QTest::newRow("brackets inside") << "Lower (A1) threshold" << "Lower (A1) threshold (mm)";
+        QTest::newRow("short") << "(in)" << "(in) (mm)";
+        QTest::newRow("empty") << "" << " (mm)";
+    }
+    void thresholdUnits()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, renamed);
+        QCOMPARE(EskarThresholdUnits::oRenamed(name, QStringLiteral(" (mm)")), renamed);
+    }
+
+    // The eight threshold and hysteresis names of the tree get the unit, no other name, and no
+    // value changes or goes out; a language change renews them.
+    void thresholdUnitsOfTheTree()
+    {
+        SensorWindow window(EskarTest::eskarSensor());
+        QCOMPARE(EskarThresholdUnits::oIds().size(), 8);
+        for (const QString& id : EskarThresholdUnits::oIds())
+            treeProperty(window, id)->setPropertyName(id + QStringLiteral(" (in)"));
+        QtProperty* near = treeProperty(window, "DetectionRangeNear");
+        near->setPropertyName(QStringLiteral("Near (in)"));
+        const double value = number(window, "HysteresisA1");
+        window.vUpdateThresholdUnits();
+        for (const QString& id : EskarThresholdUnits::oIds())
+            QCOMPARE(treeProperty(window, id)->propertyName(), id + QStringLiteral(" (mm)"));
+        QCOMPARE(near->propertyName(), QStringLiteral("Near (in)"));
+        QCOMPARE(number(window, "HysteresisA1"), value);
+        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+
+        QtProperty* hysteresis = treeProperty(window, "HysteresisA2");
+        const std::string before = Morlix::Globals::getLanguage();
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &change);
+        QCOMPARE(hysteresis->propertyName(), QStringLiteral("Hysterese (mm)"));
+        Morlix::Globals::setLanguage(before);
+        QCoreApplication::sendEvent(&window, &change);
+        QCOMPARE(hysteresis->propertyName(), QStringLiteral("Hysteresis (mm)"));
+        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+    }
+
+    // The Bluetooth entry of the model options: the model that keeps Bluetooth off shows entry
+    // 0 and hides it, without sending; a model identified after it keeps the value it has.
+    void bluetoothOfTheModel_data()
+    {
+        QTest::addColumn<QStringList>("models");  // identified in this order
+        QTest::addColumn<int>("entry");           // "Bluetooth" after the last one (set to 1 before)
+        QTest::addColumn<int>("visible");         // -1: as the models before left it
+        QTest::addColumn<bool>("written");        // written by a write-all
+        QTest::newRow("off by model") << QStringList{"ESC 190-M12"} << 0 << 0 << false;
+        QTest::newRow("with Bluetooth") << QStringList{"ESC 140-M08"} << 1 << 1 << true;
+        QTest::newRow("without display") << QStringList{"ESL 350-M12"} << 1 << 0 << false;
+        QTest::newRow("off, then with Bluetooth") << QStringList{"ESC 190-M12", "ESC 140-M08"} << 1 << -1 << true;
+        QTest::newRow("with, then off") << QStringList{"ESC 140-M08", "ESC 190-M12"} << 0 << 0 << false;
+    }
+    void bluetoothOfTheModel()
+    {
+        QFETCH(QStringList, models);
+        QFETCH(int, entry);
+        QFETCH(int, visible);
+        QFETCH(bool, written);
+        ModelWindow window;
+        QtProperty* bluetooth = treeProperty(window, "Bluetooth");
+        QVERIFY(bluetooth);
+        for (const QString& model : models) {
+            vSetValues(window, QStringLiteral("Bluetooth=1"));
+            window.vIdentify(model);
+        }
+        QCOMPARE(window.oModelOptions().bBluetoothEntry0, entry == 0);
+        QCOMPARE(item(window, "Bluetooth"), entry);
+        if (visible >= 0)
+            QCOMPARE(shown(window, QStringLiteral("Bluetooth")), visible == 1);
+        QCOMPARE(window.oModelOptions().bBluetooth, written);
+        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+    }
+
+    // The toolbar's read against the simulated sensor: live data pauses for the read and comes
+    // back, the window is in write mode afterwards, and the sensor number that names the model
+    // without Bluetooth hides it.
+    void readActionOfTheToolbar_data()
+    {
+        QTest::addColumn<QString>("sensorNumber");
+        QTest::addColumn<bool>("bluetoothShown");
+        QTest::newRow("Lorvex") << "Lorvex" << false;
+        QTest::newRow("other") << "Lorvex2" << true;
+    }
+    void readActionOfTheToolbar()
+    {
+        QFETCH(QString, sensorNumber);
+        QFETCH(bool, bluetoothShown);
+        EskarTest::Bench bench;
+        const QString hex = QString::fromLatin1(sensorNumber.toLatin1().toHex(' ')).toUpper();
+        QVERIFY(bench.bStart({QStringLiteral("set 19 0 %1").arg(hex)}));
+        bench.vConnect();
+        SensorWindow& window = *bench.window;
+        QVERIFY(window.isOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.bConnectPhase() && !window.isBusy(), 15000);
+        QVERIFY(shown(window, QStringLiteral("Bluetooth")));
+        QAction* write = window.form()->actionWritePermanent;
+        QAction* live = window.form()->actionEnable_live_data;
+        write->setChecked(false);
+        QVERIFY(bench.bCommand("set 108 0 00 03 0D 40"));
+
+        window.form()->actionRead->trigger();
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 200.0);
+        QVERIFY(!window.form()->actionRead->isChecked());
+        QVERIFY(write->isChecked());
+        QVERIFY(live->isChecked());
+        QCOMPARE(shown(window, QStringLiteral("Bluetooth")), bluetoothShown);
+        const QString poll = QStringLiteral("RX 02 70 22 OK");
+        const int polls = bench.process.oLines(poll).size();
+        QTRY_VERIFY(bench.process.oLines(poll).size() > polls + 2);
+        QCOMPARE(bench.writes(), QStringList());
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
     }
 

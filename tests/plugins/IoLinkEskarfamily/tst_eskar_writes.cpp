@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 using CorvelSensorPlugin::Core::IoLinkServiceFrames;
 using CorvelSensorPlugin::Core::EskarWriteConversion;
@@ -338,6 +340,62 @@ private slots:
         QCOMPARE(bench.writes().size(), before + 1);
         QCOMPARE(bench.process.oLines(QStringLiteral("RX 03 ")).filter(QStringLiteral(" 23 03 OK")).size(), 1);
         QCOMPARE(prompts.size(), 1);
+    }
+
+    // Clicks on the process-data dock: only the output rows' boxes send the output byte (laser
+    // row inverted, bits 1, 3 and 4), each row shows its state; offline only the texts change.
+    void outputRowsSendTheOutputByte()
+    {
+        using Rows = CorvelSensorPlugin::Core::ChartSensorWindow;
+        Bench bench;
+        QVERIFY2(bConnected(bench), qPrintable(prompts.join(QLatin1Char('|'))));
+        auto* window = bench.window.get();
+        QTreeWidgetItem* laser = window->poProcessDataItem(Rows::kFirstOutputRow);
+        QVERIFY(laser);
+        QTreeWidget* tree = laser->treeWidget();
+        const auto bytesSent = [&bench]() {
+            QStringList bytes;
+            for (const QString& line : bench.process.oLines(QStringLiteral("RX 03 "))) {
+                if (line.section(QLatin1Char(' '), 3, 3) == QLatin1String("23"))
+                    bytes.append(line.section(QLatin1Char(' '), 4, 4));
+            }
+            return bytes;
+        };
+        const struct
+        {
+            int nRow;
+            int nColumn;
+            bool bTick;
+            const char* pcSent;  // the bytes sent so far
+        } kClicks[] = {
+            {Rows::kFirstStatusRow, 2, true, ""},       // a status row
+            {Rows::kFirstOutputRow + 1, 3, true, ""},   // the text column: ticked, not sent
+            {Rows::kFirstOutputRow, 2, false, "03"},    // laser off
+            {Rows::kFirstOutputRow + 3, 2, true, "03 13"},
+            {Rows::kFirstOutputRow, 2, true, "03 13 12"},
+        };
+        for (const auto& click : kClicks) {
+            QTreeWidgetItem* item = window->poProcessDataItem(click.nRow);
+            QVERIFY(item);
+            item->setCheckState(2, click.bTick ? Qt::Checked : Qt::Unchecked);
+            emit tree->itemClicked(item, click.nColumn);
+            const QStringList expected = QString::fromLatin1(click.pcSent).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QTRY_COMPARE(bytesSent(), expected);
+        }
+        QCOMPARE(laser->text(3), QStringLiteral("On"));
+        QCOMPARE(window->poProcessDataItem(Rows::kFirstOutputRow + 3)->text(3), QStringLiteral("On"));
+        QCOMPARE(window->poProcessDataItem(Rows::kFirstOutputRow + 1)->text(3), QStringLiteral("On"));
+        QCOMPARE(window->poProcessDataItem(Rows::kFirstOutputRow + 2)->text(3), QStringLiteral("Off"));
+        QCOMPARE(bench.process.oLines(QStringLiteral("RX 06 4C 24 00 00 01 98 OK")).size(), 3);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
+
+        window->data()->poPortCombo->setCurrentIndex(0);
+        QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 0));
+        QVERIFY(!window->isOnline());
+        laser->setCheckState(2, Qt::Unchecked);
+        emit tree->itemClicked(laser, 2);
+        QCOMPARE(laser->text(3), QStringLiteral("Off"));
+        QCOMPARE(bytesSent().size(), 3);
     }
 
     // A value the sensor refuses and then cannot read back returns to the value last read.

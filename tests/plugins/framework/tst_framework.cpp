@@ -37,6 +37,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -1088,6 +1089,44 @@ private slots:
         QVERIFY(dialog.bCancelled());
         QCOMPARE(asked.count(), 2);
         QVERIFY(dialog.isVisible());
+    }
+
+    // The progress dialog counts every step; its bar is redrawn only when the filled length has
+    // moved by a few pixels, and always at the start and the end. Steps beyond the bar are ignored.
+    void progressDialogSteps_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("more steps than pixels") << 1400;
+        QTest::newRow("about one step a pixel") << 250;
+        QTest::newRow("fewer steps than pixels") << 7;
+    }
+    void progressDialogSteps()
+    {
+        QFETCH(int, length);
+        CorvelSensorPlugin::Core::IoLinkProgressDialog dialog(nullptr, QStringLiteral("updating..."));
+        dialog.vStart(length);
+        auto* bar = dialog.findChild<QProgressBar*>();
+        QVERIFY(bar);
+        QSignalSpy redrawn(bar, &QProgressBar::valueChanged);
+        const int width = bar->width();
+        QVERIFY(width > 0);
+        for (int value = 1; value <= length; ++value) {
+            dialog.vSetValue(value);
+            QCOMPARE(dialog.nValue(), value);
+            // The drawn length is never more than a few pixels behind.
+            const qint64 behind = qint64(value) * width / length - qint64(bar->value()) * width / length;
+            QVERIFY2(behind >= 0 && behind < 5, qPrintable(QString::number(behind)));
+        }
+        QCOMPARE(bar->value(), length);
+        QVERIFY2(redrawn.count() <= qMin(length, width / 5 + 2), qPrintable(QString::number(redrawn.count())));
+        dialog.vSetValue(length + 1);
+        QCOMPARE(dialog.nValue(), length);
+        dialog.vSetMaximum(length / 2);
+        QCOMPARE(dialog.nValue(), length / 2);
+        QCOMPARE(bar->value(), length / 2);
+        dialog.vStart(length);
+        QCOMPARE(dialog.nValue(), 0);
+        QCOMPARE(bar->value(), 0);
     }
 
 private:

@@ -15,7 +15,9 @@
 
 #include <QDir>
 #include <QTest>
+#include <QSemaphore>
 #include <QThread>
+#include <atomic>
 #include <memory>
 
 using AppCore::Communication::SerialPortDevice;
@@ -68,7 +70,7 @@ std::unique_ptr<SerialPortDevice> oDevice(const QString& port)
     return device;
 }
 
-std::unique_ptr<Morlix::SensorBasic> oProbe(SerialPortDevice* device)
+std::unique_ptr<Morlix::SensorBasic> oProbe(AppCore::Communication::AbstractDevice* device)
 {
     return std::unique_ptr<Morlix::SensorBasic>(IoLinkMasterProbe::poScanForSensor(device));
 }
@@ -99,6 +101,45 @@ struct ScaleGuard
     explicit ScaleGuard(double scale) { Utils::Platform::Pause::setTimeScale(scale); }
     ~ScaleGuard() { Utils::Platform::Pause::setTimeScale(m_dOld); }
     const double m_dOld = Utils::Platform::Pause::timeScale();
+};
+
+// A serial device that stops the probe's thread before it writes one request, until the test
+// lets it go on; everything else goes to the real device.
+class GatedDevice : public AppCore::Communication::AbstractDevice
+{
+public:
+    GatedDevice(SerialPortDevice* device, const std::string& heldRequest)
+        : m_poDevice(device)
+        , m_oHeldRequest(heldRequest)
+    {
+    }
+    bool bHeld() const { return m_bHeld; }
+    void vRelease() { m_oRelease.release(); }
+
+    void vSetPortSettings(const Morlix::PortSettings& settings) override { m_poDevice->vSetPortSettings(settings); }
+    Morlix::PortSettings* poPortSettings() override { return m_poDevice->poPortSettings(); }
+    bool bOpen() override { return m_poDevice->bOpen(); }
+    void vClose() override { m_poDevice->vClose(); }
+    int nHardwareDevicesCount() override { return m_poDevice->nHardwareDevicesCount(); }
+    qint64 nWriteData(const std::string& data) override
+    {
+        if (data == m_oHeldRequest && !m_bPassed) {
+            m_bPassed = true;
+            m_bHeld = true;
+            m_oRelease.acquire();
+        }
+        return m_poDevice->nWriteData(data);
+    }
+    qint64 nWriteBytes(const QByteArray& data) override { return m_poDevice->nWriteBytes(data); }
+    std::string oReadData() override { return m_poDevice->oReadData(); }
+    QByteArray oReadBytes() override { return m_poDevice->oReadBytes(); }
+
+private:
+    SerialPortDevice* m_poDevice;
+    const std::string m_oHeldRequest;
+    bool m_bPassed = false;
+    std::atomic<bool> m_bHeld{false};
+    QSemaphore m_oRelease;
 };
 
 } // namespace
@@ -311,8 +352,7 @@ void TestIoLinkProbe::hangUpAfterCheckFindsNothing()
 
 void TestIoLinkProbe::attemptsWaitForAnotherIdentification()
 {
-    // At the full time scale the identification takes about 700 ms, long enough to probe
-    // another port meanwhile.
+    // The probe's own waits at their full length: the most room for a loaded machine.
     ScaleGuard scale(1.0);
     SimProcess first;
     SimProcess second;
@@ -320,21 +360,27 @@ void TestIoLinkProbe::attemptsWaitForAnotherIdentification()
     QVERIFY(bStartMaster(second, eskarArguments(QStringLiteral("ESC 140-M08"))));
     auto firstDevice = oDevice(first.oFirstLine());
     auto secondDevice = oDevice(second.oFirstLine());
+    // The first port's identification is held at its first request until the other port has
+    // been probed: nothing depends on how long either of them takes.
+    GatedDevice gated(firstDevice.get(), IoLinkMasterProbe::oIdentificationRequests().front());
 
     std::unique_ptr<Morlix::SensorBasic> firstRecord;
-    std::unique_ptr<QThread> thread(QThread::create([&] { firstRecord = oProbe(firstDevice.get()); }));
+    std::unique_ptr<QThread> thread(QThread::create([&] { firstRecord = oProbe(&gated); }));
     thread->start();
-    QVERIFY(first.bWaitForLine(Identification.first()));
+    QTRY_VERIFY_WITH_TIMEOUT(gated.bHeld(), 10000);
     // The other port's attempts open nothing and write nothing while the first identifies.
     QCOMPARE(fields(oProbe(secondDevice.get())), QStringLiteral("null"));
-    QVERIFY(thread->isRunning());
-    QVERIFY(thread->wait(5000));
+    QVERIFY(!thread->isFinished());
+    gated.vRelease();
+    QVERIFY(thread->wait(10000));
     QCOMPARE(fields(firstRecord), QStringLiteral("CorvelResponse|ESL 320-M12|10001|0|0"));
     QVERIFY(second.oLines(QStringLiteral("RX ")).isEmpty());
     QVERIFY(!secondDevice->bIsOpen());
 
-    // Once the first has its result, the other port is probed again.
-    QCOMPARE(fields(oProbe(secondDevice.get())), QStringLiteral("CorvelResponse|ESC 140-M08|10001|0|0"));
+    // Once the first has its result, the other port is probed again (as the program's search
+    // does, until a probe has read every answer in its wait).
+    QTRY_COMPARE_WITH_TIMEOUT(fields(oProbe(secondDevice.get())), QStringLiteral("CorvelResponse|ESC 140-M08|10001|0|0"),
+                              20000);
 }
 
 // ---- the program's device search ------------------------------------------------------------

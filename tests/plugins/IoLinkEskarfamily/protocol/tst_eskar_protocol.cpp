@@ -1,9 +1,7 @@
 // The Eskar protocol layer: request frames, answer decoding, the read rules, the query
 // schedule and the model options, table-driven; then end to end against the simulated Eskar
 // sensor on a real pseudo-terminal through the program's channel.
-#include "SimProcess.h"
-#include "SimChannel.h"
-#include "ChannelTransport.h"
+#include "SimIoLinkMaster.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/PortSettings.h"
@@ -65,40 +63,20 @@ const qint32 SimV2 = 1052101662;
 const qint64 SimV3 = 8589934592ll;
 const qint32 SimV4 = -1;
 
-// The simulator with a channel open on its pseudo-terminal.
-struct SimulatedSensor
+// The simulator with a channel open on its pseudo-terminal and the Eskar exchange on it.
+struct SimulatedSensor : SimIoLinkMaster
 {
-    SimProcess process;
-    std::unique_ptr<CommunicationThread> channel;
-    std::unique_ptr<ChannelTransport> transport;
     std::unique_ptr<IoLinkExchange> exchange;
 
     bool bStart(const QString& model = QString())
     {
-        QStringList arguments{"--device", SimProcess::oDeviceFile("eskar-laser.json")};
-        if (!model.isEmpty())
-            arguments << "--model" << model;
-        if (!process.bStart(QStringLiteral("kalvio-sim-iolink"), arguments))
+        if (!SimIoLinkMaster::bStart(QStringLiteral("eskar-laser.json"),
+                                     model.isEmpty() ? QStringList() : QStringList{"--model", model}))
             return false;
-        channel = poOpenSimChannel(process.oFirstLine());
-        if (!channel)
-            return false;
-        transport.reset(new ChannelTransport(channel.get()));
         exchange.reset(new IoLinkExchange(transport.get(), EskarQuerySchedule::oExchangeSchedule()));
         return true;
     }
-    bool bCommand(const QByteArray& line)
-    {
-        process.vWrite(line);
-        return process.bWaitForLine(QStringLiteral("CMD %1 OK").arg(QString::fromLatin1(line)));
-    }
-    ~SimulatedSensor()
-    {
-        exchange.reset();
-        transport.reset();
-        channel.reset();
-        process.vWrite("quit");
-    }
+    ~SimulatedSensor() { exchange.reset(); }
 };
 
 // The window's read of one parameter: the exchange, then the Eskar rules.

@@ -3,9 +3,7 @@
 // the simulated IO-Link master on a pseudo-terminal through the program's channel: reads that
 // fail with any 80 xx code, writes refused through the write result, the fetch or both,
 // garbage answers and a master that falls silent in the middle of a sequence.
-#include "ChannelTransport.h"
-#include "SimChannel.h"
-#include "SimProcess.h"
+#include "SimIoLinkMaster.h"
 
 #include "plugins/framework/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
@@ -50,37 +48,20 @@ IoLinkSchedule serviceSchedule()
     return schedule;
 }
 
-// The simulated master with the Eskar device file (service form) and a channel open on it.
-struct Master
+// The simulated master with the Eskar device file (service form), a channel open on it and the
+// exchange on that channel.
+struct Master : SimIoLinkMaster
 {
-    SimProcess process;
-    std::unique_ptr<AppCore::Communication::CommunicationThread> channel;
-    std::unique_ptr<ChannelTransport> transport;
     std::unique_ptr<IoLinkExchange> exchange;
 
     bool bStart()
     {
-        if (!process.bStart(QStringLiteral("kalvio-sim-iolink"), {"--device", SimProcess::oDeviceFile("eskar-laser.json")}))
+        if (!SimIoLinkMaster::bStart())
             return false;
-        channel = poOpenSimChannel(process.oFirstLine());
-        if (!channel)
-            return false;
-        transport.reset(new ChannelTransport(channel.get()));
         exchange.reset(new IoLinkExchange(transport.get(), serviceSchedule()));
         return true;
     }
-    bool bCommand(const QByteArray& line)
-    {
-        process.vWrite(line);
-        return process.bWaitForLine(QStringLiteral("CMD %1 OK").arg(QString::fromLatin1(line)));
-    }
-    ~Master()
-    {
-        exchange.reset();
-        transport.reset();
-        channel.reset();
-        process.vWrite("quit");
-    }
+    ~Master() { exchange.reset(); }
 };
 
 // HysteresisA1 of the simulated sensor: four value bytes.

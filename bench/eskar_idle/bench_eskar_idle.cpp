@@ -1,0 +1,109 @@
+// Idle processor load of one open connection: the Eskar window, offscreen, connected through the
+// program's channel to the simulated sensor on a pseudo-terminal. With live data switched off the
+// window should do nothing but wait; the process's processor time (user + system, this process
+// only: the simulator is a child of its own) is measured over a span of the running event loop,
+// as a share of one core. The same span with live data on is printed for comparison, and the
+// polls the simulator received in each span (none are expected with live data off).
+// Run alone: build/bench/bin/bench_eskar_idle (bench/run runs every benchmark).
+
+#include "EskarBench.h"
+#include "bench/BenchProcess.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "utils/platform/Pause.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int SpanMs = 5000;
+
+double processCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+struct Span
+{
+    double dCorePercent = -1.0;
+    int nPolls = 0;
+};
+
+// Only the event loop for ms: QTest::qWait would wake every 10 ms on its own.
+void runEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The event loop runs for SpanMs; the share of one core the process used meanwhile.
+Span measure(EskarTest::Bench& bench)
+{
+    const QString poll = QStringLiteral("RX 02 70 22");
+    const int pollsBefore = bench.process.oLines(poll).size();
+    QElapsedTimer wall;
+    const double before = processCpuMs();
+    wall.start();
+    runEventLoop(SpanMs);
+    Span span;
+    span.dCorePercent = 100.0 * (processCpuMs() - before) / double(wall.elapsed());
+    span.nPolls = bench.process.oLines(poll).size() - pollsBefore;
+    return span;
+}
+
+void setLiveData(EskarTest::DeviceWindow* window, bool on)
+{
+    QAction* live = window->form()->actionEnable_live_data;
+    if (live->isChecked() != on)
+        live->trigger();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("KALVIO_SOURCE_DIR"))
+        qputenv("KALVIO_SOURCE_DIR", KALVIO_SOURCE_TREE);
+    QApplication app(argc, argv);
+    BenchProcess::vPrepare("bench_eskar_idle");
+
+    // The connect's pauses are shortened; the spans themselves run at the real time scale.
+    Utils::Platform::Pause::setTimeScale(0.1);
+    EskarTest::Bench bench;
+    bool ok = bench.bStart({"delay 0"});
+    EskarTest::DeviceWindow* window = bench.window.get();
+    if (ok) {
+        bench.vConnect();
+        ok = EskarTest::Bench::bRunUntil(
+                 [window]() { return !window->bConnectPhase() && !window->bProgressShown(); }, 30000)
+            && window->isOnline();
+    }
+    if (!ok) {
+        std::printf("BENCH eskar_idle failed (not connected)\n");
+        return 1;
+    }
+    Utils::Platform::Pause::setTimeScale(1.0);
+    setLiveData(window, true);
+    const Span live = measure(bench);
+    setLiveData(window, false);
+    runEventLoop(500);  // the poll in flight ends
+    const Span idle = measure(bench);
+    if (!window->isOnline()) {
+        std::printf("BENCH eskar_idle failed (the window went offline)\n");
+        return 1;
+    }
+    std::fprintf(stderr, "bench_eskar_idle: %d s each; polls received: %d with live data on, %d with it off\n",
+                 SpanMs / 1000, live.nPolls, idle.nPolls);
+    std::printf("BENCH eskar_idle_cpu_live_data_on %.2f %% target info\n", live.dCorePercent);
+    std::printf("BENCH eskar_idle_cpu_live_data_off %.2f %% target < 1\n", idle.dCorePercent);
+    return 0;
+}
