@@ -143,6 +143,9 @@ protected:
     virtual int nPropertyDockMinimumWidth() const { return 400; }
     virtual void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type);
     virtual void vTreeLoaded() {}
+    // The family checks its catalogue's tree section before building it: an incomplete one is
+    // reported once and leaves the tree empty.
+    virtual bool bChecksTreeGui() const { return false; }
     virtual void vAdjustEnumeratorNames(QtProperty* property, QStringList& names);
     virtual void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type);
     virtual void vSetObservationGroupsExpanded(bool expanded);
