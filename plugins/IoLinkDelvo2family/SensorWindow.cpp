@@ -17,6 +17,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ConnectionStatus.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
@@ -32,6 +33,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 #include <boost/property_tree/ptree.hpp>
 #include <qwt_plot.h>
 
@@ -52,7 +54,12 @@ const int TagPollPauseMs = 100;
 const int WriteAllPauseMs = 120;
 const int ReadAllPauseMs = 5;
 const int IdentificationPauseMs = 120;
-const int StatusAnswerBytes = 10;
+
+// Groups of the dock trees (ChartSensorWindow) and the rows of speed and intensity.
+const int MeasurementGroupItem = 0;
+const int ObservationGroupItem = 3;
+const int SpeedRow = 1;
+const int IntensityRow = 2;
 
 const char* const SignalWarningIcon = ":/icons/icons/schreiben2cerc.svg";
 const char* const WriteIcon = ":/icons/icons/schreiben.svg";
@@ -84,6 +91,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupChartWindow();
+    vArrangeDockRows();
 
     m_poQueryCycle = new IoLinkQueryCycle(this, this, QueryIntervalMs, QueryMisses);
     connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
@@ -174,7 +182,7 @@ void SensorWindow::vSetupCharts()
 {
     vCreateOutputCombo();
     auto* host = new QMainWindow;
-    m_poChart = new Utils::Charts::GenericChart(PlotCount, this, host, false, true);
+    m_poChart = new Utils::Charts::GenericChart(PlotCount, this, host, false, false);
     m_poChart->setObjectName(QStringLiteral("chart"));
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("chartArea"));
@@ -237,6 +245,28 @@ void SensorWindow::signalWriteModeIcon(bool signalIcon)
     m_poUi->actionWritePermanent->setIcon(QIcon(QString::fromLatin1(signalIcon ? SignalWarningIcon : WriteIcon)));
     if (signalIcon)
         m_poBlinkTimer->start();
+}
+
+void SensorWindow::vArrangeDockRows()
+{
+    QTreeWidgetItem* measurement = m_apoGroupItems[MeasurementGroupItem];
+    for (int row : {SpeedRow, IntensityRow}) {
+        QTreeWidgetItem* item = poProcessDataItem(row);
+        if (!item || !measurement || item->parent() == measurement)
+            continue;
+        if (QTreeWidgetItem* parent = item->parent())
+            parent->removeChild(item);
+        measurement->addChild(item);
+        item->setText(3, row == SpeedRow ? QStringLiteral("mm/s") : QString());
+    }
+    vRetranslateDocks();
+}
+
+void SensorWindow::vRetranslateDocks()
+{
+    ChartSensorWindow::vRetranslateDocks();
+    if (QTreeWidgetItem* observation = m_apoGroupItems[ObservationGroupItem])
+        observation->setText(0, tr("Object information"));
 }
 
 void SensorWindow::vSetThresholdsReadOnly(bool readOnly)
@@ -372,30 +402,48 @@ void SensorWindow::vApplyEnumTrims()
 void SensorWindow::vAutoConnect(QString port)
 {
     ChartSensorWindow::vAutoConnect(port);
-    if (!isOnline())
-        return;
-    m_poUi->sensorOperationsToolbar->setEnabled(true);
-    if (bReadAllParameters())
-        vSetLiveData(true);
+    if (isOnline() && bReadAllParameters())
+        vOnline();
+    m_poConnectionStatus->setConnected(isOnline());
+}
+
+void SensorWindow::actionConnectSensor(int state)
+{
+    ChartSensorWindow::actionConnectSensor(state);
+    if (!isOnline()) {
+        m_poQueryCycle->vStop();
+        m_poUi->actionEnable_live_data->setChecked(false);
+        m_bConnected = false;
+    }
+    m_poUi->sensorOperationsToolbar->setEnabled(isOnline());
+    m_poConnectionStatus->setConnected(isOnline());
 }
 
 bool SensorWindow::bReadAllFromSensor()
 {
-    m_poUi->sensorOperationsToolbar->setEnabled(true);
     const bool read = bReadAllParameters();
     if (read)
-        vSetLiveData(true);
+        vOnline();
     return read;
 }
 
 bool SensorWindow::bWriteAllToSensor()
 {
-    m_poUi->sensorOperationsToolbar->setEnabled(true);
     vReadIdentification();
     const bool written = bWriteAllParameters();
     if (written)
-        vSetLiveData(true);
+        vOnline();
     return written;
+}
+
+void SensorWindow::vOnline()
+{
+    m_bConnected = true;
+    m_poUi->sensorOperationsToolbar->setEnabled(true);
+    m_poConnectionStatus->setConnected(true);
+    if (m_poLastThresholdWidget)
+        m_poLastThresholdWidget->setReadOnly(false);
+    vSetLiveData(true);
 }
 
 void SensorWindow::vGoOffline(const QString& message)
@@ -406,6 +454,8 @@ void SensorWindow::vGoOffline(const QString& message)
     m_poUi->actionOpen_Settings->setEnabled(true);
     vSetThresholdsReadOnly(true);
     vDisconnect();
+    m_bConnected = false;
+    m_poConnectionStatus->setConnected(false);
     data()->poPortCombo->setCurrentIndex(0);
     data()->nPreviousPortIndex = 0;
     updateWindowTitle();
@@ -762,8 +812,8 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     if (!m_poUi->chartToolbar->isEnabled())
         m_poUi->chartToolbar->setEnabled(true);
     // The measured values of a process-data answer (never of the reset step's) are the
-    // decoders' business; the window only notes that the sensor answers.
-    m_bConnected = answer.size() == StatusAnswerBytes || m_bConnected;
+    // decoders' business; the window only counts the answers.
+    Q_UNUSED(answer)
 }
 
 void SensorWindow::vQueryLost()

@@ -73,6 +73,9 @@ public:
     void vAutoConnect(QString port) override;
 
 public slots:
+    void actionConnectSensor(int state) override;
+
+public slots:
     void sendDelayValue() override;
     void textEdited(QString text) override;
     void vTextEditFinished() override;
@@ -97,6 +100,7 @@ protected:
     void vSetupCharts() override;
     void vSetChartTitles() override;
     void signalWriteModeIcon(bool signalIcon) override;
+    void vRetranslateDocks() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -116,6 +120,11 @@ private:
     // own address. The text stays shown; a refusal is reported and read back.
     IoLinkParameters::Outcome eWriteText(QtProperty* property, const QString& text);
     void vSetLiveData(bool on);
+    // Online after a connection: tool bar, state label, live data.
+    void vOnline();
+    // Speed and intensity are measured values of this family; the observation dock shows the
+    // object information.
+    void vArrangeDockRows();
     void vGoOffline(const QString& message);
     void vReadPending();
     int nObjectInfo() const;

@@ -28,6 +28,7 @@
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QtTest>
 #include <boost/property_tree/ptree.hpp>
@@ -225,11 +226,21 @@ private slots:
             QVERIFY(form->fileToolBar->actions().contains(dock->toggleViewAction()));
         }
         QVERIFY(!chart->getDockChartItem(SensorWindow::ChartDocks));
+        QCOMPARE(chart->getDockChartItem(SensorWindow::SpeedPlot)->windowTitle(), QStringLiteral(" Speed"));
+        QCOMPARE(chart->getDockChartItem(SensorWindow::IntensityPlot)->windowTitle(), QStringLiteral("Intensity"));
         QVERIFY(window.findChild<QDockWidget*>(QStringLiteral("processdata")));
         QVERIFY(window.findChild<QDockWidget*>(QStringLiteral("observation")));
         QVERIFY(window.poProcessDataItem(0));
         QCOMPARE(window.poProcessDataItem(0)->text(0), QStringLiteral("Distance"));
         QVERIFY(window.outputCombo());
+        // Speed and intensity are measured values; the observation dock holds the object information.
+        QTreeWidgetItem* distance = window.poProcessDataItem(0);
+        for (int row : {1, 2})
+            QCOMPARE(window.poProcessDataItem(row)->parent(), distance->parent());
+        QCOMPARE(window.poProcessDataItem(1)->text(3), QStringLiteral("mm/s"));
+        auto* observation = window.findChild<QTreeWidget*>(QStringLiteral("observationTree"));
+        QVERIFY(observation);
+        QCOMPARE(observation->topLevelItem(0)->text(0), QStringLiteral("Object information"));
 
         // The tree: every catalogue parameter with its address; the kit's read-only marks.
         PropertyAccess access(&window);

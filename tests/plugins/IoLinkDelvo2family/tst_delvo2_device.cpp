@@ -12,6 +12,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/ConnectionStatus.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
@@ -130,6 +131,14 @@ private slots:
         QVERIFY(bench.window->form()->sensorOperationsToolbar->isEnabled());
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
         QVERIFY(prompts.isEmpty());
+        // A picture of the connected window for a look by eye, when a folder is given.
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            bench.window->resize(1280, 800);
+            bench.window->show();
+            QTest::qWait(1500);
+            QVERIFY(bench.window->grab().save(shots + QStringLiteral("/delvo2-connected.png")));
+        }
     }
 
     void foreignSensorRefused()
@@ -313,6 +322,29 @@ private slots:
         QStringList unanswered = log.mid(silent - 1).filter(QRegularExpression(QStringLiteral("^RX ")));
         const QString poll = QStringLiteral("RX 02 70 22 OK");
         QCOMPARE(unanswered, (QStringList{poll, poll, poll}));
+    }
+
+    void offlineEntryDisconnects()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        auto* state = bench.window->findChild<Utils::ConnectionStatus*>();
+        QVERIFY(state);
+        QVERIFY(state->isConnected());
+        QVERIFY(bench.window->windowTitle().endsWith(bench.process.oFirstLine() + QLatin1Char(')')));
+        QMetaObject::invokeMethod(bench.window.get(), "actionConnectSensor", Q_ARG(int, 0));
+        QVERIFY(!bench.window->isOnline());
+        QVERIFY(!state->isConnected());
+        QVERIFY(!bench.window->form()->sensorOperationsToolbar->isEnabled());
+        QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
+        QCOMPARE(bench.window->windowTitle(), QStringLiteral("DLVX618 (Offline)"));
+        // No status request after the last one in flight.
+        QTRY_VERIFY(!bench.window->queryCycle()->bInFlight());
+        const int frames = bench.received().size();
+        QTest::qWait(500);
+        QCOMPARE(bench.received().size(), frames);
     }
 
     void pcToSensorWritesEveryParameter()
