@@ -10,6 +10,7 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
@@ -53,6 +54,7 @@ const int TagPreparePauseMs = 50;
 const int TagPollPauseMs = 100;
 const int WriteAllPauseMs = 120;
 const int ReadAllPauseMs = 5;
+const int ProgressStepMs = 10;
 const int IdentificationPauseMs = 120;
 
 // Groups of the dock trees (ChartSensorWindow) and the rows of speed and intensity.
@@ -288,6 +290,8 @@ bool SensorWindow::bConnectSensor()
     if (!poChannel())
         return false;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    m_bConnecting = true;
+    vShowProgress(true);
     bool answered = false;
     for (int attempt = 0; attempt < ConnectionChecks && !answered; ++attempt) {
         Morlix::CommunicationInterface* channel = poChannel();
@@ -305,6 +309,8 @@ bool SensorWindow::bConnectSensor()
     for (int attempt = 0; answered && attempt < Resyncs && !same && poChannel(); ++attempt)
         same = bResyncMaster();
     if (!answered || !same || m_oProductName.size() > Delvo2Model::MaximumNameLength) {
+        m_bConnecting = false;
+        vShowProgress(false);
         Utils::Prompt::warning(this, tr("Connecting to sensor..."),
                                tr("The connected sensor does not match currently selected sensor, please try "
                                   "again with the proper sensor"));
@@ -411,6 +417,8 @@ void SensorWindow::actionConnectSensor(int state)
 {
     ChartSensorWindow::actionConnectSensor(state);
     if (!isOnline()) {
+        m_bConnecting = false;
+        vShowProgress(false);
         m_poQueryCycle->vStop();
         m_poUi->actionEnable_live_data->setChecked(false);
         m_bConnected = false;
@@ -421,6 +429,8 @@ void SensorWindow::actionConnectSensor(int state)
 
 bool SensorWindow::bReadAllFromSensor()
 {
+    if (m_poProgressDialog)
+        m_poProgressDialog->vSetMaximum(ProgressSensorToPc);
     const bool read = bReadAllParameters();
     if (read)
         vOnline();
@@ -429,6 +439,8 @@ bool SensorWindow::bReadAllFromSensor()
 
 bool SensorWindow::bWriteAllToSensor()
 {
+    if (m_poProgressDialog)
+        m_poProgressDialog->vSetMaximum(ProgressPcToSensor);
     vReadIdentification();
     const bool written = bWriteAllParameters();
     if (written)
@@ -443,11 +455,51 @@ void SensorWindow::vOnline()
     m_poConnectionStatus->setConnected(true);
     if (m_poLastThresholdWidget)
         m_poLastThresholdWidget->setReadOnly(false);
-    vSetLiveData(true);
+    // Live data starts when the progress form has run out (vUpdateProgressBar).
+    if (!m_poProgressDialog || !m_poProgressDialog->isVisible()) {
+        m_bConnecting = false;
+        vSetLiveData(true);
+    }
+}
+
+void SensorWindow::vShowProgress(bool show, int length)
+{
+    if (!show) {
+        if (m_poProgressDialog)
+            m_poProgressDialog->hide();
+        return;
+    }
+    if (!m_poProgressDialog) {
+        m_poProgressDialog = new IoLinkProgressDialog(this, tr("updating..."));
+        m_poProgressDialog->setObjectName(QStringLiteral("DataFrameSenderUi"));
+    }
+    m_poProgressDialog->vStart(length);
+    Utils::Platform::Pause::singleShot(0, this, [this]() { vUpdateProgressBar(); });
+}
+
+void SensorWindow::vUpdateProgressBar()
+{
+    if (!m_poProgressDialog || !m_poProgressDialog->isVisible())
+        return;
+    if (m_poProgressDialog->nValue() < m_poProgressDialog->nMaximum()) {
+        m_poProgressDialog->vSetValue(m_poProgressDialog->nValue() + 1);
+        Utils::Platform::Pause::singleShot(ProgressStepMs, this, [this]() { vUpdateProgressBar(); });
+        return;
+    }
+    m_poProgressDialog->hide();
+    if (!m_bConnecting)
+        return;
+    m_bConnecting = false;
+    if (isOnline()) {
+        m_poUi->chartToolbar->setEnabled(true);
+        vSetLiveData(true);
+    }
 }
 
 void SensorWindow::vGoOffline(const QString& message)
 {
+    m_bConnecting = false;
+    vShowProgress(false);
     m_poQueryCycle->vStop();
     m_poUi->actionEnable_live_data->setChecked(false);
     m_poUi->sensorOperationsToolbar->setEnabled(false);
@@ -508,6 +560,9 @@ bool SensorWindow::bReadAllParameters()
     IoLinkBulkRun::Hooks hooks;
     hooks.fCheckConnection = [this]() { return isOnline() && oExchange().bCheckConnection(); };
     hooks.fGoOn = [this]() { return poChannel() != nullptr; };
+    hooks.fCancelled = [this]() {
+        return m_poProgressDialog && m_poProgressDialog->isVisible() && m_poProgressDialog->bCancelled();
+    };
     QStringList ids;
     for (const QString& id : addressMap().keys()) {
         if (!bNeverRead(id) && PropertyAccess(this).bHas(id))
@@ -524,6 +579,12 @@ bool SensorWindow::bReadAllParameters()
         m_oPendingReads.clear();
         vGoOffline(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Read, outcome));
         return false;
+    }
+    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled) {
+        m_oPendingReads.clear();
+        vShowProgress(false);
+        Utils::Prompt::information(this, windowTitle(),
+                                   IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Read, outcome));
     }
     vReadPending();
     // The model from the product name once it is known.
@@ -566,6 +627,9 @@ bool SensorWindow::bWriteAllParameters()
     IoLinkBulkRun::Hooks hooks;
     hooks.fCheckConnection = [this]() { return isOnline() && oExchange().bCheckConnection(); };
     hooks.fGoOn = [this]() { return poChannel() != nullptr; };
+    hooks.fCancelled = [this]() {
+        return m_poProgressDialog && m_poProgressDialog->isVisible() && m_poProgressDialog->bCancelled();
+    };
     const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(ids, [this, &access](const QString& id) {
         QtProperty* property = access.poProperty(id);
         IoLinkParameters::Outcome written;
@@ -589,6 +653,11 @@ bool SensorWindow::bWriteAllParameters()
         vGoOffline(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
         return false;
     }
+    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled) {
+        vShowProgress(false);
+        Utils::Prompt::information(this, windowTitle(),
+                                   IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Write, outcome));
+    }
     bReadParameter(QStringLiteral("MesurementUnit"), false);
     vReadPending();
     return isOnline();
@@ -596,8 +665,14 @@ bool SensorWindow::bWriteAllParameters()
 
 void SensorWindow::sendDelayValue()
 {
+    // An edit made during the busy phase of a connection waits for its end: the tree must not
+    // keep a value the sensor never got.
+    if (m_bConnecting) {
+        data()->poSendDelayTimer->start();
+        return;
+    }
     const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
-    if (m_bConnecting || changes.isEmpty())
+    if (changes.isEmpty())
         return;
     QtProperty* last = changes.last().first;
     const QString lastId = last->propertyId();
@@ -735,8 +810,10 @@ void SensorWindow::vWriteAllSettings(bool checked)
         return;
     const bool live = m_poUi->actionEnable_live_data->isChecked();
     vSetLiveData(false);
-    if (isOnline())
+    if (isOnline()) {
+        vShowProgress(true, ProgressWriteAll);
         bWriteAllParameters();
+    }
     if (isOnline())
         vSetLiveData(live);
     signalWriteModeIcon(false);
@@ -748,6 +825,8 @@ void SensorWindow::vRadAllSettings(bool checked)
         const bool live = m_poUi->actionEnable_live_data->isChecked();
         vSetLiveData(false);
         m_poUi->actionWritePermanent->setChecked(false);
+        if (isOnline())
+            vShowProgress(true, ProgressReadAll);
         const bool read = isOnline() && bReadAllParameters();
         // Back to the default states without running a read or a write.
         const QSignalBlocker writeBlocker(m_poUi->actionWritePermanent);

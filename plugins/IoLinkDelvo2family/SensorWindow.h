@@ -20,6 +20,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class ComboBoxItemDelegate1;
+class IoLinkProgressDialog;
 
 // The Delvo2 sensor window: the chart window on the shared sensor-window form with four plots
 // (0 speed, 1 signal over distance, 2 intensity, 3 distance). Connected, it checks that the
@@ -69,6 +70,13 @@ public:
     IoLinkQueryCycle* queryCycle() const { return m_poQueryCycle; }
     int nStatusAnswers() const { return m_nStatusAnswers; }
     ComboBoxItemDelegate1* checkBoxDelegate() const { return m_poCheckBoxDelegate; }
+    // The busy phase after a connection: edits are ignored and live data waits for its end.
+    bool bConnecting() const { return m_bConnecting; }
+    IoLinkProgressDialog* progressDialog() const { return m_poProgressDialog; }
+
+    // Lengths of the progress form in steps of 10 ms.
+    enum { ProgressDefault = 800, ProgressSensorToPc = 600, ProgressPcToSensor = 990, ProgressReadAll = 885,
+           ProgressWriteAll = 590 };
 
     void vAutoConnect(QString port) override;
 
@@ -87,6 +95,8 @@ public slots:
     void vRadAllSettings(bool checked);
     void actionEnableLiveData();
     void vClearDistanceHistory();
+    // One step of the progress form; its end finishes the busy phase of a connection.
+    void vUpdateProgressBar();
 
 protected:
     bool bOffersPcToSensor() const override { return true; }
@@ -120,6 +130,7 @@ private:
     // own address. The text stays shown; a refusal is reported and read back.
     IoLinkParameters::Outcome eWriteText(QtProperty* property, const QString& text);
     void vSetLiveData(bool on);
+    void vShowProgress(bool show, int length = ProgressDefault);
     // Online after a connection: tool bar, state label, live data.
     void vOnline();
     // Speed and intensity are measured values of this family; the observation dock shows the
@@ -138,6 +149,7 @@ private:
     Delvo2StatusCycle m_oStatusCycle;
     ComboBoxItemDelegate1* m_poCheckBoxDelegate = nullptr;
     Utils::ThresholdWindowWidgetGeneric* m_poGenericThreshold = nullptr;
+    IoLinkProgressDialog* m_poProgressDialog = nullptr;
     QString m_oProductName;
     QString m_oModelCode;
     QString m_oSensorId;

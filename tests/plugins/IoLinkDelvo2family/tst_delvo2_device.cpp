@@ -9,6 +9,7 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -57,6 +58,8 @@ struct Bench : SensorWindowBench<DeviceWindow>
         window->nDirection = direction;
         window->data()->poPortCombo->setCurrentIndex(2);
         QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));
+        // The busy phase ends with the progress form; live data starts then.
+        (void)bRunUntil([this]() { return !window->bConnecting(); }, 30000);
     }
     int intValue(const char* id) const { return PropertyAccess(window.get()).nValue(QString::fromLatin1(id)); }
     QString textValue(const char* id) const
@@ -322,6 +325,30 @@ private slots:
         QStringList unanswered = log.mid(silent - 1).filter(QRegularExpression(QStringLiteral("^RX ")));
         const QString poll = QStringLiteral("RX 02 70 22 OK");
         QCOMPARE(unanswered, (QStringList{poll, poll, poll}));
+    }
+
+    void progressFormEndsTheBusyPhase()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.window->nDirection = 1;
+        bench.window->data()->poPortCombo->setCurrentIndex(2);
+        QMetaObject::invokeMethod(bench.window.get(), "actionConnectSensor", Q_ARG(int, 2));
+        QVERIFY(bench.window->isOnline());
+        // Read, but the form still runs: no live data yet, and an edit waits.
+        QVERIFY(bench.window->bConnecting());
+        IoLinkProgressDialog* progress = bench.window->progressDialog();
+        QVERIFY(progress && progress->isVisible());
+        QCOMPARE(progress->nMaximum(), int(SensorWindow::ProgressSensorToPc));
+        QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
+        bench.vEditInt("SwitchOnDelay", 12);
+        QVERIFY(Bench::bRunUntil([&]() { return !bench.window->bConnecting(); }, 30000));
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(progress->nValue(), progress->nMaximum());
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        QVERIFY(bench.window->form()->chartToolbar->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("07 24 57 00 00 00 0C")), 10000);
+        QCOMPARE(bench.writes().size(), 1);
     }
 
     void offlineEntryDisconnects()
