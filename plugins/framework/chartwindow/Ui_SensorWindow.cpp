@@ -131,26 +131,7 @@ void Ui_SensorWindow::setupUi(QMainWindow* window)
     actionPDF = action(window, "actionPDF", ":/newPrefix/icons/pdf_print_4.2.svg");
     actionPDF->setCheckable(false);
 
-    vSetupCentralWidget(window);
-
-    fileToolBar = toolBar(window, "fileToolBar");
-    fileToolBar->setAutoFillBackground(false);
-    fileToolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    fileToolBar->setIconSize(QSize(25, 25));
-    fileToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    sensorOperationsToolbar = toolBar(window, "sensorOperationsToolbar");
-    sensorOperationsToolbar->setEnabled(true);
-    sensorOperationsToolbar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    statusBar = new QStatusBar(window);
-    statusBar->setObjectName(QStringLiteral("statusBar"));
-    window->setStatusBar(statusBar);
-    chartToolbar = toolBar(window, "chartToolbar");
-    chartToolbar->setEnabled(false);
-    connectionToolBar = toolBar(window, "connectionToolBar");
-    connectionToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    outuptsComboToolBar = new QToolBar(window);
-    outuptsComboToolBar->setObjectName(QStringLiteral("outuptsComboToolBar"));
-    window->addToolBar(Qt::TopToolBarArea, outuptsComboToolBar);
+    vSetupBars(window);
 
     fileToolBar->addAction(actionOpen_Settings);
     fileToolBar->addAction(actionSave_Settings);
@@ -216,6 +197,29 @@ void Ui_SensorWindow::retranslateUi(QMainWindow*)
     chartToolbar->setWindowTitle(tr("toolBar"));
     connectionToolBar->setWindowTitle(tr("toolBar"));
     outuptsComboToolBar->setWindowTitle(tr("toolBar"));
+}
+
+void Ui_SensorWindow::vSetupBars(QMainWindow* window)
+{
+    vSetupCentralWidget(window);
+    fileToolBar = toolBar(window, "fileToolBar");
+    fileToolBar->setAutoFillBackground(false);
+    fileToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    fileToolBar->setIconSize(QSize(25, 25));
+    fileToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    sensorOperationsToolbar = toolBar(window, "sensorOperationsToolbar");
+    sensorOperationsToolbar->setEnabled(true);
+    sensorOperationsToolbar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    statusBar = new QStatusBar(window);
+    statusBar->setObjectName(QStringLiteral("statusBar"));
+    window->setStatusBar(statusBar);
+    chartToolbar = toolBar(window, "chartToolbar");
+    chartToolbar->setEnabled(false);
+    connectionToolBar = toolBar(window, "connectionToolBar");
+    connectionToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    outuptsComboToolBar = new QToolBar(window);
+    outuptsComboToolBar->setObjectName(QStringLiteral("outuptsComboToolBar"));
+    window->addToolBar(Qt::TopToolBarArea, outuptsComboToolBar);
 }
 
 void Ui_SensorWindow::vSetupCentralWidget(QMainWindow* window)
@@ -285,26 +289,7 @@ void Ui_SensorWindow::vSetupShared(QMainWindow* window)
     actionRead_Thresholds->setEnabled(false);
     actionRead_Thresholds->setVisible(false);
 
-    vSetupCentralWidget(window);
-
-    fileToolBar = toolBar(window, "fileToolBar");
-    fileToolBar->setAutoFillBackground(false);
-    fileToolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    fileToolBar->setIconSize(QSize(25, 25));
-    fileToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    sensorOperationsToolbar = toolBar(window, "sensorOperationsToolbar");
-    sensorOperationsToolbar->setEnabled(true);
-    sensorOperationsToolbar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    statusBar = new QStatusBar(window);
-    statusBar->setObjectName(QStringLiteral("statusBar"));
-    window->setStatusBar(statusBar);
-    chartToolbar = toolBar(window, "chartToolbar");
-    chartToolbar->setEnabled(false);
-    connectionToolBar = toolBar(window, "connectionToolBar");
-    connectionToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    outuptsComboToolBar = new QToolBar(window);
-    outuptsComboToolBar->setObjectName(QStringLiteral("outuptsComboToolBar"));
-    window->addToolBar(Qt::TopToolBarArea, outuptsComboToolBar);
+    vSetupBars(window);
 
     fileToolBar->addSeparator();
     fileToolBar->addAction(actionExportChartData);

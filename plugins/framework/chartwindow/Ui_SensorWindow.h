@@ -57,6 +57,8 @@ public:
 
 private:
     void vSetupShared(QMainWindow* window);
+    // The central widget, the (still empty) tool bars and the status bar, in the form's order.
+    void vSetupBars(QMainWindow* window);
     void vSetupCentralWidget(QMainWindow* window);
 
     Layout m_eLayout;
