@@ -1,5 +1,7 @@
 #include "SensorWindow.h"
 
+#include "Delvo2OutputByte.h"
+
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
 #include "plugins/framework/ComboBoxItemDelegate1.h"
@@ -10,6 +12,7 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
@@ -34,6 +37,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <boost/property_tree/ptree.hpp>
 #include <qwt_plot.h>
@@ -55,6 +59,9 @@ const int TagPollPauseMs = 100;
 const int WriteAllPauseMs = 120;
 const int ReadAllPauseMs = 5;
 const int ProgressStepMs = 10;
+const int OutputBytePauseMs = 100;
+const int OutputCheckColumn = 2;
+const int OutputRowRole = 99;
 const int IdentificationPauseMs = 120;
 
 // Groups of the dock trees (ChartSensorWindow) and the rows of speed and intensity.
@@ -94,6 +101,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupChartWindow();
     vArrangeDockRows();
+    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
 
     m_poQueryCycle = new IoLinkQueryCycle(this, this, QueryIntervalMs, QueryMisses);
     connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
@@ -262,6 +270,27 @@ void SensorWindow::vArrangeDockRows()
         item->setText(3, row == SpeedRow ? QStringLiteral("mm/s") : QString());
     }
     vRetranslateDocks();
+}
+
+void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
+{
+    if (!item || column != OutputCheckColumn || item->data(OutputCheckColumn, OutputRowRole).toInt() <= 0)
+        return;
+    enableTreeDataHandling(false);
+    QVector<bool> checked;
+    for (int row = Delvo2OutputByte::FirstRow; row < Delvo2OutputByte::FirstRow + Delvo2OutputByte::Rows; ++row) {
+        QTreeWidgetItem* output = poProcessDataItem(row);
+        const bool on = output && output->checkState(OutputCheckColumn) == Qt::Checked;
+        checked.append(on);
+        if (output)
+            output->setText(3, on ? tr("On") : tr("Off"));
+    }
+    if (isOnline()) {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        if (!IoLinkOutputByte::bSend(&m_oTransport, oSchedule(), Delvo2OutputByte::nValue(checked), OutputBytePauseMs))
+            Utils::Prompt::warning(this, windowTitle(), IoLinkOutputByte::oNotTakenText());
+    }
+    enableTreeDataHandling(true);
 }
 
 void SensorWindow::vRetranslateDocks()

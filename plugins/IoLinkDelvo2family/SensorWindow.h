@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTreeWidgetItem;
+
 namespace Utils {
 class ThresholdWindowWidgetGeneric;
 }
@@ -97,6 +99,9 @@ public slots:
     void vClearDistanceHistory();
     // One step of the progress form; its end finishes the busy phase of a connection.
     void vUpdateProgressBar();
+    // A "Master to Device" check box of the process-data dock was clicked: the output byte goes
+    // to the sensor.
+    void updateCheckState(QTreeWidgetItem* item, int column);
 
 protected:
     bool bOffersPcToSensor() const override { return true; }

@@ -2,6 +2,7 @@
 // model, the order of the status requests, the window as the catalogue builds it, and the
 // plug-in loaded by the program next to another family.
 #include "Delvo2Model.h"
+#include "Delvo2OutputByte.h"
 #include "Delvo2StatusCycle.h"
 #include "SensorWindow.h"
 #include "morlix/Globals.h"
@@ -199,6 +200,27 @@ private slots:
         for (int i = 0; i < 9; ++i)
             frames << hex(cycle.oNextFrame(objectInfo));
         QCOMPARE(frames.at(8) == QLatin1String("05 52 26 11 12 00"), objectInfo);
+    }
+
+    void outputByte_data()
+    {
+        QTest::addColumn<QVector<bool>>("checked");
+        QTest::addColumn<int>("value");
+        QTest::newRow("none: the first row's bit is inverted") << QVector<bool>(5, false) << 0x01;
+        QTest::newRow("first") << QVector<bool>{true, false, false, false, false} << 0x00;
+        QTest::newRow("second") << QVector<bool>{false, true, false, false, false} << 0x03;
+        QTest::newRow("third is bit 3") << QVector<bool>{false, false, true, false, false} << 0x09;
+        QTest::newRow("fourth is bit 4") << QVector<bool>{false, false, false, true, false} << 0x11;
+        QTest::newRow("fifth is bit 7") << QVector<bool>{false, false, false, false, true} << 0x81;
+        QTest::newRow("all") << QVector<bool>(5, true) << 0x9A;
+        QTest::newRow("missing rows count as unchecked") << QVector<bool>() << 0x01;
+    }
+
+    void outputByte()
+    {
+        QFETCH(QVector<bool>, checked);
+        QFETCH(int, value);
+        QCOMPARE(Delvo2OutputByte::nValue(checked), value);
     }
 
     void windowFromCatalogue()

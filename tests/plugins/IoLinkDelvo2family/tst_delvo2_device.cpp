@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLoggingCategory>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
@@ -349,6 +350,30 @@ private slots:
         QVERIFY(bench.window->form()->chartToolbar->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("07 24 57 00 00 00 0C")), 10000);
         QCOMPARE(bench.writes().size(), 1);
+    }
+
+    void outputBitSendsTheOutputByte()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QTreeWidgetItem* second = bench.window->poProcessDataItem(12);
+        QVERIFY(second);
+        second->setCheckState(2, Qt::Checked);
+        const int before = bench.received().size();
+        bench.window->updateCheckState(second, 2);
+        QCOMPARE(second->text(3), QStringLiteral("On"));
+        const QStringList frames = bench.received().mid(before);
+        const int byte = frames.indexOf(QRegularExpression(QStringLiteral("03 .. 23 03")));
+        QVERIFY2(byte > 0, qPrintable(frames.join(" | ")));
+        // Then the master command that takes it over (through the kit's confirmed write).
+        QVERIFY(frames.indexOf(QStringLiteral("06 4C 24 00 00 01 98"), byte) > byte);
+        QVERIFY(prompts.isEmpty());
+        // A click beside the check box sends nothing.
+        const int count = bench.received().size();
+        bench.window->updateCheckState(second, 0);
+        QCOMPARE(bench.received().size(), count);
     }
 
     void offlineEntryDisconnects()

@@ -11,6 +11,7 @@
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 
@@ -423,6 +424,29 @@ private slots:
     }
 
     // The messages say how much was not done, and for writes that what was written stays.
+    // The output byte of a process-data dock: fetch, the byte, the master command taking it over.
+    void outputByteSent()
+    {
+        Master master;
+        QVERIFY(master.bStart());
+        QVERIFY(IoLinkOutputByte::bSend(master.transport.get(), serviceSchedule(), 0x9B, 10));
+        QStringList frames;
+        for (const QString& line : master.process.oLines(QStringLiteral("RX ")))
+            frames << line.section(QLatin1Char(' '), 1, -2);
+        const QString byte = QString::fromLatin1(
+            QByteArray::fromStdString(IoLinkServiceFrames::oCheckStateFrame(0x9B)).toHex(' ').toUpper());
+        QVERIFY(byte.startsWith(QLatin1String("03 ")) && byte.endsWith(QLatin1String(" 23 9B")));
+        const int fetch = frames.indexOf(QStringLiteral("02 73 27"));
+        const int request = frames.indexOf(byte);
+        const int commit = frames.indexOf(QStringLiteral("06 4C 24 00 00 01 98"));
+        QVERIFY2(fetch >= 0 && fetch < request && request < commit, qPrintable(frames.join(" | ")));
+
+        // A master that no longer answers does not take it.
+        QVERIFY(master.bCommand("silentafter 0"));
+        QVERIFY(!IoLinkOutputByte::bSend(master.transport.get(), serviceSchedule(), 0x01, 10));
+        QVERIFY(!IoLinkOutputByte::oNotTakenText().isEmpty());
+    }
+
     void bulkTexts()
     {
         IoLinkBulkRun::Outcome outcome;
