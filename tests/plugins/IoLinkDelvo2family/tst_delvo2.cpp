@@ -292,6 +292,28 @@ private slots:
         QVERIFY(window.data()->oHiddenIds.contains(QStringLiteral("BOOLSpeedMesure")));
     }
 
+    void languageChangeKeepsValues()
+    {
+        SensorWindow window(delvoSensor());
+        PropertyAccess access(&window);
+        QtProperty* unit = access.poProperty(QStringLiteral("MesurementUnit"));
+        window.enableTreeDataHandling(false);
+        window.data()->poEnumManager->setValue(unit, 2);
+        window.enableTreeDataHandling(true);
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &change);
+        Morlix::Globals::setLanguage("en");
+        QCOMPARE(unit->propertyName(), QString::fromUtf8("Maßeinheit"));
+        QCOMPARE(window.data()->poEnumManager->value(unit), 2);
+        QCOMPARE(window.data()->poEnumManager->enumNames(unit).value(1), QStringLiteral("Zoll"));
+        // Without a known model nothing is trimmed.
+        QCOMPARE(window.data()->poEnumManager->enumNames(unit).size(), 4);
+        QCOMPARE(window.poProcessDataItem(0)->text(0), QStringLiteral("Abstand"));
+        QCOMPARE(window.findChild<QTreeWidget*>(QStringLiteral("observationTree"))->topLevelItem(0)->text(0),
+                 QStringLiteral("Object information"));
+    }
+
     void checkBoxEditorSendsNothingOffline()
     {
         SensorWindow window(delvoSensor());
