@@ -15,6 +15,7 @@
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
+#include "plugins/framework/iolink/IoLinkTextFrame.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -760,21 +761,10 @@ IoLinkParameters::Outcome SensorWindow::eWriteText(QtProperty* property, const Q
     if (IoLinkServiceFrames::bIsTag(id)) {
         frame = IoLinkServiceFrames::oTagFrame(id, text, &error);
     } else if (const IoLinkFrame::Address* address = poAddress(id)) {
-        // Any other text goes to its own address, zero-filled to its field; never cut.
-        const QByteArray bytes = text.toUtf8();
+        // Any other text goes to its own address.
         if (address->bReadOnly)
             return IoLinkParameters::Outcome::NotWritable;
-        if (bytes.size() > address->nValueBytes()) {
-            error = tr("the text is longer than the %1 bytes the sensor keeps").arg(address->nValueBytes());
-        } else {
-            std::string data;
-            data += char(address->nIndex & 0xFF);
-            data += char((address->nIndex >> 8) & 0xFF);
-            data += char(address->nSubIndex & 0xFF);
-            data += bytes.toStdString();
-            data.append(size_t(address->nValueBytes() - bytes.size()), '\0');
-            frame = IoLinkFrame::oBuild(IoLinkFrame::WriteParameter, data);
-        }
+        frame = IoLinkTextFrame::oBuild(*address, text, &error);
     } else {
         return IoLinkParameters::Outcome::NotWritable;
     }
