@@ -108,8 +108,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
     connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vRadAllSettings);
     connect(m_poUi->actionEnable_live_data, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
-    disconnect(m_poUi->actionClear_History, &QAction::triggered, this, nullptr);
-    connect(m_poUi->actionClear_History, &QAction::triggered, this, &SensorWindow::vClearDistanceHistory);
 
     for (const char* id : {"AnalogMode", "TeachStatus", "AnalogSubt", "MeasuringDataChannel"})
         vSetPropertyVisible(QString::fromLatin1(id), false);
@@ -305,11 +303,6 @@ void SensorWindow::vSetThresholdsReadOnly(bool readOnly)
 {
     if (m_poGenericThreshold)
         m_poGenericThreshold->setReadOnly(readOnly);
-}
-
-void SensorWindow::vClearDistanceHistory()
-{
-    vClearHistory();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -96,7 +96,6 @@ public slots:
     // The read action checked: every parameter is read from the sensor.
     void vRadAllSettings(bool checked);
     void actionEnableLiveData();
-    void vClearDistanceHistory();
     // One step of the progress form; its end finishes the busy phase of a connection.
     void vUpdateProgressBar();
     // A "Master to Device" check box of the process-data dock was clicked: the output byte goes

@@ -145,6 +145,18 @@ private slots:
         }
     }
 
+    void errorCodeAnswerReadAgain()
+    {
+        Bench bench;
+        // The serial number's first read answers with the device error 80 20.
+        QVERIFY(bench.bStart({QStringLiteral("readerror 21 0 20 1")}));
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.textValue("SerialNumberReadOnly"), QStringLiteral("25110042"));
+        QCOMPARE(bench.received().filter(QRegularExpression(QStringLiteral("05 .. 26 15 00 00"))).size(), 2);
+        QVERIFY(prompts.isEmpty());
+    }
+
     void foreignSensorRefused()
     {
         Bench bench;
