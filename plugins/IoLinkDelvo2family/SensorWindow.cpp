@@ -63,6 +63,7 @@ const int ProgressStepMs = 10;
 const int OutputBytePauseMs = 100;
 const int OutputCheckColumn = 2;
 const int OutputRowRole = 99;
+const int DockHeightFactor = 260;
 const int IdentificationPauseMs = 120;
 
 // Groups of the dock trees (ChartSensorWindow) and the rows of speed and intensity.
@@ -206,6 +207,10 @@ void SensorWindow::vSetupCharts()
     // Speed, signal and intensity are docks; the distance plot is the chart's centre.
     vAddChartDockActions(QStringList() << QStringLiteral("dock_frequency") << QStringLiteral("Process_data_new-01")
                                        << QStringLiteral("dock_intensity"));
+    for (int dock = 0; dock < ChartDocks; ++dock) {
+        if (QDockWidget* item = m_poChart->getDockChartItem(dock))
+            connect(item->toggleViewAction(), &QAction::triggered, this, &SensorWindow::actionDock);
+    }
     m_poChart->setScale(DistancePlot, 0.0, m_oRanges.nMaxRange + 5.0);
     m_poChart->setAllowNegativeValues(DistancePlot, false);
     m_poChart->setTimelineScale(2.0, 10500.0);
@@ -236,6 +241,26 @@ void SensorWindow::vSetupCharts()
     m_oThresholdWidgets.at(SignalPlot)->setLeftMark(0, 1000.0);
     m_oThresholdWidgets.at(SignalPlot)->setRightMark(0, 10001.0);
     m_poChart->vCreateRectangles(SignalPlot, 4);
+}
+
+void SensorWindow::actionDock()
+{
+    int visible = 0;
+    for (int dock = 0; dock < ChartDocks; ++dock) {
+        QDockWidget* item = m_poChart->getDockChartItem(dock);
+        visible += item && item->toggleViewAction()->isChecked() ? 1 : 0;
+    }
+    if (visible > 0)
+        m_poChart->UpdateMinimumHeightsCustomDocksTervik(height(), width(), visible, DockHeightFactor);
+}
+
+void SensorWindow::resizeEvent(QResizeEvent*)
+{
+    if (!m_poChart)
+        return;
+    m_poChart->UpdateMinimumHeightsCustomDocksTervik(height(), width(), 1, DockHeightFactor);
+    if (m_bConnected)
+        m_poChart->jumpToPlottingArea();
 }
 
 void SensorWindow::vSetChartTitles()

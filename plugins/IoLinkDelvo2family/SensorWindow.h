@@ -98,6 +98,8 @@ public slots:
     void actionEnableLiveData();
     // One step of the progress form; its end finishes the busy phase of a connection.
     void vUpdateProgressBar();
+    // A chart dock was shown or hidden: the visible docks share the height.
+    void actionDock();
     // A "Master to Device" check box of the process-data dock was clicked: the output byte goes
     // to the sensor.
     void updateCheckState(QTreeWidgetItem* item, int column);
@@ -116,6 +118,7 @@ protected:
     void signalWriteModeIcon(bool signalIcon) override;
     void vRetranslateDocks() override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // IoLinkParameters::Host
