@@ -64,6 +64,7 @@ const int OutputBytePauseMs = 100;
 const int OutputCheckColumn = 2;
 const int OutputRowRole = 99;
 const int DockHeightFactor = 260;
+const double MinimumAnalogLimit = 50.0;
 const int IdentificationPauseMs = 120;
 
 // Groups of the dock trees (ChartSensorWindow) and the rows of speed and intensity.
@@ -639,6 +640,16 @@ bool SensorWindow::bReadAllParameters()
     if (m_oProductName.size() < Delvo2Model::MinimumNameLength)
         bResyncMaster();
     vApplyModelSettings();
+    if (m_bAnalogOutput) {
+        // Analog limits below the smallest distance, or crossed, are read once more.
+        PropertyAccess access(this);
+        const double zeroVolt = access.dValue(QStringLiteral("analog0V"));
+        const double tenVolt = access.dValue(QStringLiteral("analog10V"));
+        if (tenVolt < MinimumAnalogLimit || tenVolt < zeroVolt)
+            bReadParameter(QStringLiteral("analog10V"), false);
+        if (zeroVolt < MinimumAnalogLimit)
+            bReadParameter(QStringLiteral("analog0V"), false);
+    }
     if (m_poOutputCombo)
         m_poOutputCombo->setCurrentIndex(0);
     return isOnline();

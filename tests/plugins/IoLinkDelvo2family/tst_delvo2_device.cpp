@@ -157,6 +157,42 @@ private slots:
         QVERIFY(prompts.isEmpty());
     }
 
+    void shortRangeModelApplied()
+    {
+        Bench bench;
+        // "DLVS610": the short-range model without analog output and without Bluetooth.
+        QVERIFY(bench.bStart({QStringLiteral("set 18 0 44 4C 56 53 36 31 30")}));
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->oModelCode(), QStringLiteral("610"));
+        QVERIFY(!bench.window->bLongRange());
+        QVERIFY(!bench.window->bAnalogOutput());
+        QVERIFY(!bench.window->bBluetooth());
+        QCOMPARE(bench.window->ranges(), Delvo2Model::oRanges(false));
+        QCOMPARE(bench.intValue("Bluetooth"), 0);
+        QtEnumPropertyManager* enums = bench.window->data()->poEnumManager;
+        QCOMPARE(enums->enumNames(bench.property("MesurementUnit")).size(), 4);
+        // Without analog output the last error/warning item goes; the value read stays.
+        QCOMPARE(enums->enumNames(bench.property("ErrorWarning1")).size(), 12);
+        QCOMPARE(bench.intValue("ErrorWarning1"), 1);
+        // Bluetooth is not written to a sensor without it.
+        bench.window->form()->actionWritePermanent->setChecked(false);
+        bench.window->form()->actionWritePermanent->trigger();
+        QVERIFY(!bench.writes().join(',').contains(QLatin1String("24 51 00 00")));
+        QVERIFY(bench.writes().size() > 10);
+    }
+
+    void analogLimitBelowRangeReadAgain()
+    {
+        Bench bench;
+        // analog10V holds 40 mm, below the smallest distance.
+        QVERIFY(bench.bStart({QStringLiteral("set 75 0 00 00 00 28")}));
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.received().filter(QRegularExpression(QStringLiteral("05 .. 26 4B 00 00"))).size(), 2);
+        QCOMPARE(bench.received().filter(QRegularExpression(QStringLiteral("05 .. 26 4A 00 00"))).size(), 1);
+    }
+
     void foreignSensorRefused()
     {
         Bench bench;
