@@ -165,6 +165,9 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
         property->setStatusTip(QString());
     if (type == QLatin1String("enumerator"))
         m_oFullItems.insert(property->propertyId(), data()->poEnumManager->enumNames(property));
+    // The bits of the status words are shown, not edited, until their words are written.
+    if (type == QLatin1String("bool") && node.get<std::string>("readonly", "false") == "true")
+        property->setStatusTip(QStringLiteral("readOnly"));
 }
 
 void SensorWindow::vAdjustEnumeratorNames(QtProperty* property, QStringList& names)

@@ -278,6 +278,8 @@ private slots:
         QCOMPARE(access.poProperty(QStringLiteral("LocationTag"))->statusTip(), QString());
         QVERIFY(access.poProperty(QStringLiteral("LocationTag"))->isEnabled());
         QCOMPARE(window.data()->poEnumManager->enumNames(access.poProperty(QStringLiteral("MesurementUnit"))).size(), 4);
+        QCOMPARE(access.poProperty(QStringLiteral("BOOLAnalogError"))->statusTip(), QStringLiteral("readOnly"));
+        QVERIFY(!access.poProperty(QStringLiteral("BOOLAnalogError"))->isEnabled());
 
         // Hidden by the catalogue or by the window: no visible browser item.
         QtTreePropertyBrowser* browser = window.data()->poPropertyBrowser;
