@@ -447,6 +447,26 @@ private slots:
         QCOMPARE(bench.received().size(), frames);
     }
 
+    void twoMissedAnswersInARowKeepTheConnection()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(bench.window->nStatusAnswers() >= 3, 10000);
+        // Twice two unanswered requests, with answered ones between them: never three in a row.
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(bench.bCommand("silent 1"));
+            const int sent = bench.received().size();
+            QVERIFY(Bench::bRunUntil([&]() { return bench.received().size() >= sent + 2; }, 10000));
+            QVERIFY(bench.bCommand("silent 0"));
+            const int answers = bench.window->nStatusAnswers();
+            QTRY_VERIFY_WITH_TIMEOUT(bench.window->nStatusAnswers() > answers, 10000);
+            QVERIFY(bench.window->isOnline());
+        }
+        QVERIFY(prompts.isEmpty());
+    }
+
     void pcToSensorWritesEveryParameter()
     {
         Bench bench;
