@@ -247,6 +247,12 @@ void SensorWindow::vSetupCharts()
     m_poChart->vCreateRectangles(SignalPlot, 4);
 }
 
+void SensorWindow::vWindowActivated(bool active)
+{
+    if (active && m_poUi->actionEnable_live_data->isChecked())
+        m_poChart->jumpToPlottingArea();
+}
+
 void SensorWindow::actionDock()
 {
     int visible = 0;

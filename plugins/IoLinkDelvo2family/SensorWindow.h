@@ -81,6 +81,8 @@ public:
            ProgressWriteAll = 590 };
 
     void vAutoConnect(QString port) override;
+    // Active with live data on: the chart shows its newest samples.
+    void vWindowActivated(bool active) override;
 
 public slots:
     void actionConnectSensor(int state) override;

@@ -63,6 +63,8 @@ public:
     virtual void updateComPortList(QStringList ports);
     virtual void vAutoConnect(QString port);
     virtual void vSensorUpdate(QVariant on);
+    // The host made the window's sub-window the active one (true) or another one.
+    virtual void vWindowActivated(bool active) { Q_UNUSED(active) }
     virtual bool bOpenSettings(QString fileName);
 
     // Requests.

@@ -372,8 +372,12 @@ private slots:
                 if (sensor.name() == name)
                     chosen = sensor;
             }
-            if (!manager->poCreateInstance(QString::fromLatin1(plugin), chosen))
+            Morlix::PluginInterface* instance = manager->poCreateInstance(QString::fromLatin1(plugin), chosen);
+            if (!instance)
                 return nullptr;
+            // Activation reaches the window; offline (no live data) it changes nothing.
+            instance->setWindowActive(true);
+            instance->setWindowActive(false);
             for (Morlix::MdiSubWindow* sub : area.findChildren<Morlix::MdiSubWindow*>()) {
                 if (!before.contains(sub))
                     return qobject_cast<QMainWindow*>(sub->widget());
