@@ -316,6 +316,21 @@ private slots:
                  QStringLiteral("Object information"));
     }
 
+    void tagEditOfflineOnlyShown()
+    {
+        SensorWindow window(delvoSensor());
+        PropertyAccess access(&window);
+        QtProperty* tag = access.poProperty(QStringLiteral("LocationTag"));
+        window.data()->poCurrentProperty = tag;
+        // Leaving the editor without a change does nothing.
+        window.vTextEditFinished();
+        QCOMPARE(access.oValue(tag).toString(), QStringLiteral("***"));
+        window.textEdited(QStringLiteral("Dock 3"));
+        window.vTextEditFinished();
+        QCOMPARE(access.oValue(tag).toString(), QStringLiteral("Dock 3"));
+        QVERIFY(!window.isOnline());
+    }
+
     void checkBoxEditorSendsNothingOffline()
     {
         SensorWindow window(delvoSensor());
