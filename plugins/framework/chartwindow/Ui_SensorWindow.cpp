@@ -110,13 +110,7 @@ void Ui_SensorWindow::setupUi(QMainWindow* window)
     actionClear_History = action(window, "actionClear_History", ":/newPrefix/icons/Verlauf_Loeschen.svg");
     actionPrint_chart_view = action(window, "actionPrint_chart_view", ":/newPrefix/icons/file_print.svg");
     actionExport_chart_view = action(window, "actionExport_chart_view", ":/newPrefix/icons/Export.svg");
-    actionRead = action(window, "actionRead", ":/newPrefix/icons/lesen.svg");
-    actionRead->setCheckable(true);
-    actionRead->setChecked(false);
-    actionRead->setIconVisibleInMenu(true);
-    actionWritePermanent = action(window, "actionWritePermanent", ":/newPrefix/icons/schreiben.svg");
-    actionWritePermanent->setCheckable(true);
-    actionWritePermanent->setChecked(true);
+    vCreateReadWriteActions(window);
     actionPrint = action(window, "actionPrint", ":/newPrefix/icons/file_print.svg");
     actionPrint->setEnabled(false);
     actionPrint->setVisible(false);
@@ -191,6 +185,17 @@ void Ui_SensorWindow::retranslateUi(QMainWindow*)
     outuptsComboToolBar->setWindowTitle(tr("toolBar"));
 }
 
+void Ui_SensorWindow::vCreateReadWriteActions(QMainWindow* window)
+{
+    actionRead = action(window, "actionRead", ":/newPrefix/icons/lesen.svg");
+    actionRead->setCheckable(true);
+    actionRead->setChecked(false);
+    actionRead->setIconVisibleInMenu(true);
+    actionWritePermanent = action(window, "actionWritePermanent", ":/newPrefix/icons/schreiben.svg");
+    actionWritePermanent->setCheckable(true);
+    actionWritePermanent->setChecked(true);
+}
+
 void Ui_SensorWindow::vSetupBars(QMainWindow* window)
 {
     vSetupCentralWidget(window);
@@ -260,13 +265,7 @@ void Ui_SensorWindow::vSetupShared(QMainWindow* window)
     actionPrint_chart_view->setEnabled(false);
     actionPrint_chart_view->setVisible(false);
     actionExport_chart_view = action(window, "actionExport_chart_view", ":/newPrefix/icons/Export.svg");
-    actionRead = action(window, "actionRead", ":/newPrefix/icons/lesen.svg");
-    actionRead->setCheckable(true);
-    actionRead->setChecked(false);
-    actionRead->setIconVisibleInMenu(true);
-    actionWritePermanent = action(window, "actionWritePermanent", ":/newPrefix/icons/schreiben.svg");
-    actionWritePermanent->setCheckable(true);
-    actionWritePermanent->setChecked(true);
+    vCreateReadWriteActions(window);
     actionPrint = new QAction(window);
     actionPrint->setObjectName(QStringLiteral("actionPrint"));
     actionPrint->setEnabled(false);

@@ -59,6 +59,8 @@ private:
     void vSetupShared(QMainWindow* window);
     // The central widget, the (still empty) tool bars and the status bar, in the form's order.
     void vSetupBars(QMainWindow* window);
+    // "Read" (checkable, unchecked) and "write" (checkable, checked), both layouts alike.
+    void vCreateReadWriteActions(QMainWindow* window);
     void vSetupCentralWidget(QMainWindow* window);
 
     Layout m_eLayout;
