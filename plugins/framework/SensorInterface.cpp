@@ -179,8 +179,10 @@ void SensorInterface::vActionExit(const QString&)
         m_poWindow->close();
 }
 
-void SensorInterface::setWindowActive(bool)
+void SensorInterface::setWindowActive(bool active)
 {
+    if (m_poWindow)
+        m_poWindow->vWindowActivated(active);
 }
 
 void SensorInterface::vAboutToClose()

@@ -7,6 +7,7 @@
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/TreeGuiCheck.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtCheckBoxFactory.h"
@@ -617,6 +618,16 @@ void SensorWindowBase::vLoadTreeGui()
     const auto tree = m_poDocument->get_child_optional("document.treeGui.default");
     if (!tree)
         return;
+    if (bChecksTreeGui()) {
+        const QString problem = TreeGuiCheck::oProblem(*tree, d->oLanguage);
+        if (!problem.isEmpty()) {
+            qWarning() << "Catalogue" << oCataloguePath() << "is invalid:" << problem;
+            Utils::Prompt::warning(this, windowTitle(),
+                                   tr("The sensor catalogue is invalid (%1). The parameter tree stays empty.")
+                                       .arg(problem));
+            return;
+        }
+    }
 
     const bool loading = d->bLoading;
     d->bLoading = true;

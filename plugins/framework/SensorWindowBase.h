@@ -63,6 +63,8 @@ public:
     virtual void updateComPortList(QStringList ports);
     virtual void vAutoConnect(QString port);
     virtual void vSensorUpdate(QVariant on);
+    // The host made the window's sub-window the active one (true) or another one.
+    virtual void vWindowActivated(bool active) { Q_UNUSED(active) }
     virtual bool bOpenSettings(QString fileName);
 
     // Requests.
@@ -143,6 +145,9 @@ protected:
     virtual int nPropertyDockMinimumWidth() const { return 400; }
     virtual void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type);
     virtual void vTreeLoaded() {}
+    // The family checks its catalogue's tree section before building it: an incomplete one is
+    // reported once and leaves the tree empty.
+    virtual bool bChecksTreeGui() const { return false; }
     virtual void vAdjustEnumeratorNames(QtProperty* property, QStringList& names);
     virtual void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type);
     virtual void vSetObservationGroupsExpanded(bool expanded);

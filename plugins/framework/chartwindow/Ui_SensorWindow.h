@@ -10,9 +10,22 @@ class QWidget;
 
 // The form of the chart-capable sensor window: its actions, tool bars, status bar and a
 // placeholder central widget (replaced by the charts). Texts are in the "SensorWindow" context.
+// Two layouts: the chart window's own (with the calibration-protocol action) and the shared
+// layout that most chart families compile unchanged (fifteen actions, the write-mode actions on
+// the sensor tool bar, "Read Thresholds" on the chart tool bar). A member the chosen layout does
+// not have stays null.
 class Ui_SensorWindow
 {
 public:
+    enum class Layout { Chart, Shared };
+
+    explicit Ui_SensorWindow(Layout layout = Layout::Chart)
+        : m_eLayout(layout)
+    {
+    }
+
+    Layout layout() const { return m_eLayout; }
+
     QAction* actionSave_Settings = nullptr;
     QAction* actionOpen_Settings = nullptr;
     QAction* actionSettings = nullptr;
@@ -27,6 +40,8 @@ public:
     QAction* actionWritePermanent = nullptr;
     QAction* actionPrint = nullptr;
     QAction* actionPDF = nullptr;
+    QAction* actionWriting = nullptr;
+    QAction* actionRead_Thresholds = nullptr;
     QWidget* centralwidget = nullptr;
     QVBoxLayout* verticalLayout = nullptr;
     QFrame* frame = nullptr;
@@ -39,4 +54,14 @@ public:
 
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);
+
+private:
+    void vSetupShared(QMainWindow* window);
+    // The central widget, the (still empty) tool bars and the status bar, in the form's order.
+    void vSetupBars(QMainWindow* window);
+    // "Read" (checkable, unchecked) and "write" (checkable, checked), both layouts alike.
+    void vCreateReadWriteActions(QMainWindow* window);
+    void vSetupCentralWidget(QMainWindow* window);
+
+    Layout m_eLayout;
 };

@@ -65,5 +65,10 @@ bool IoLinkOutputByte::bSend(IoLinkTransport* transport, const IoLinkSchedule& s
     return taken;
 }
 
+QString IoLinkOutputByte::oNotTakenText()
+{
+    return tr("The sensor did not take the new output state.");
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
 #include <QVector>
 
 class QTreeWidgetItem;
@@ -18,6 +20,8 @@ struct IoLinkSchedule;
 //   {{0, true}, {1, false}, {3, false}, {4, false}, {7, false}}
 class IoLinkOutputByte
 {
+    Q_DECLARE_TR_FUNCTIONS(IoLinkOutputByte)
+
 public:
     struct Output
     {
@@ -45,6 +49,8 @@ public:
     // shows the outputs as the device has them. True when the master answered the byte and
     // accepted the command.
     static bool bSend(IoLinkTransport* transport, const IoLinkSchedule& schedule, int value, int pauseMs);
+    // The message when the device did not take it.
+    static QString oNotTakenText();
 
 private:
     QVector<Output> m_oOutputs;

@@ -9,7 +9,9 @@
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
+#include "plugins/framework/iolink/IoLinkTextFrame.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 
 #include <QTest>
@@ -404,6 +406,68 @@ private slots:
     }
 
     // The messages say how much was not done, and for writes that what was written stays.
+    void textFrames_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("frame");  // from the command on; empty: refused
+        QTest::newRow("zero-filled") << 9 << false << "AB" << "24 2C 01 03 41 42 00 00";
+        QTest::newRow("exactly the field") << 9 << false << "ABCD" << "24 2C 01 03 41 42 43 44";
+        QTest::newRow("empty text") << 7 << false << "" << "24 2C 01 03 00 00";
+        QTest::newRow("UTF-8 bytes count") << 8 << false << QString::fromUtf8("\xC3\xA4" "b") << "24 2C 01 03 C3 A4 62";
+        QTest::newRow("longer than the field") << 8 << false << "ABCD" << "";
+        QTest::newRow("two-byte letters beyond the field") << 8 << false << QString::fromUtf8("\xC3\xA4\xC3\xA4") << "";
+        QTest::newRow("read-only") << 9 << true << "AB" << "";
+    }
+
+    void textFrames()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, text);
+        QFETCH(QString, frame);
+        IoLinkFrame::Address address;
+        address.nIndex = 0x012C;
+        address.nSubIndex = 3;
+        address.nSize = size;
+        address.bReadOnly = readOnly;
+        QString error;
+        const QByteArray built = QByteArray::fromStdString(IoLinkTextFrame::oBuild(address, text, &error));
+        if (frame.isEmpty()) {
+            QVERIFY(built.isEmpty());
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        QVERIFY(error.isEmpty());
+        QCOMPARE(int(quint8(built.at(0))), built.size() - 1);
+        QCOMPARE(QString::fromLatin1(built.mid(2).toHex(' ').toUpper()), frame);
+        QCOMPARE(int(quint8(built.at(1))) & 0xC0, 0x40);
+    }
+
+    // The output byte of a process-data dock: fetch, the byte, the master command taking it over.
+    void outputByteSent()
+    {
+        Master master;
+        QVERIFY(master.bStart());
+        QVERIFY(IoLinkOutputByte::bSend(master.transport.get(), serviceSchedule(), 0x9B, 10));
+        QStringList frames;
+        for (const QString& line : master.process.oLines(QStringLiteral("RX ")))
+            frames << line.section(QLatin1Char(' '), 1, -2);
+        const QString byte = QString::fromLatin1(
+            QByteArray::fromStdString(IoLinkServiceFrames::oCheckStateFrame(0x9B)).toHex(' ').toUpper());
+        QVERIFY(byte.startsWith(QLatin1String("03 ")) && byte.endsWith(QLatin1String(" 23 9B")));
+        const int fetch = frames.indexOf(QStringLiteral("02 73 27"));
+        const int request = frames.indexOf(byte);
+        const int commit = frames.indexOf(QStringLiteral("06 4C 24 00 00 01 98"));
+        QVERIFY2(fetch >= 0 && fetch < request && request < commit, qPrintable(frames.join(" | ")));
+
+        // A master that no longer answers does not take it.
+        QVERIFY(master.bCommand("silentafter 0"));
+        QVERIFY(!IoLinkOutputByte::bSend(master.transport.get(), serviceSchedule(), 0x01, 10));
+        QVERIFY(!IoLinkOutputByte::oNotTakenText().isEmpty());
+    }
+
     void bulkTexts()
     {
         IoLinkBulkRun::Outcome outcome;

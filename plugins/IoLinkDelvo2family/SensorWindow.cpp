@@ -1,0 +1,973 @@
+#include "SensorWindow.h"
+
+#include "Delvo2OutputByte.h"
+
+#include "morlix/Globals.h"
+#include "morlix/PortSettings.h"
+#include "plugins/framework/ComboBoxItemDelegate1.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/Sensor.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/ChartSensorCatalogue.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
+#include "plugins/framework/iolink/IoLinkTextFrame.h"
+#include "plugins/framework/iolink/IoLinkValue.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ConnectionStatus.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QIcon>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <boost/property_tree/ptree.hpp>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+
+// Pauses of the family's exchanges (scaled in tests).
+const int TagPauseMs = 120;
+const int TagPreparePauseMs = 50;
+const int TagPollPauseMs = 100;
+const int WriteAllPauseMs = 120;
+const int ReadAllPauseMs = 5;
+const int ProgressStepMs = 10;
+const int OutputBytePauseMs = 100;
+const int OutputCheckColumn = 2;
+const int OutputRowRole = 99;
+const int DockHeightFactor = 260;
+const double MinimumAnalogLimit = 50.0;
+const int IdentificationPauseMs = 120;
+
+// The observation group of the dock trees (ChartSensorWindow).
+const int ObservationGroupItem = 3;
+
+const char* const SignalWarningIcon = ":/icons/icons/schreiben2cerc.svg";
+const char* const WriteIcon = ":/icons/icons/schreiben.svg";
+
+// Item positions a model trims from an item list.
+const int LongRangeUnitItem = 3;
+const int LongRangeTeachItem = 4;
+const int AnalogErrorItem = 12;
+
+bool bNeverRead(const QString& id)
+{
+    return id.contains(QLatin1String("BUTTON")) || id.contains(QLatin1String("BOOL"));
+}
+
+bool bNeverWrittenInBulk(const QString& id)
+{
+    return id.contains(QLatin1String("ReadOnly")) || id.contains(QLatin1String("InputMode"))
+           || id.contains(QLatin1String("RESETBUTTON")) || id.contains(QLatin1String("TEACHBUTTON"));
+}
+
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
+    : ChartSensorWindow(sensor)
+    , m_oTransport(this, [this]() { return !m_bConnecting; })
+    , m_oParameters(this, this)
+{
+    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SensorWindow"));
+    vSetupChartWindow();
+    vRetranslateDocks();
+    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
+
+    m_poQueryCycle = new IoLinkQueryCycle(this, this, QueryIntervalMs, QueryMisses);
+    connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
+    connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vRadAllSettings);
+    connect(m_poUi->actionEnable_live_data, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
+
+    for (const char* id : {"AnalogMode", "TeachStatus", "AnalogSubt", "MeasuringDataChannel"})
+        vSetPropertyVisible(QString::fromLatin1(id), false);
+    vSetPresentationMode(Morlix::Globals::getPresentationMode());
+    m_poChart->vHideSignalText(DistancePlot, true);
+    for (int plot : {SpeedPlot, IntensityPlot, DistancePlot})
+        m_poChart->vSetGraphNoText(plot, true);
+}
+
+SensorWindow::~SensorWindow()
+{
+    if (m_poQueryCycle)
+        m_poQueryCycle->vDetach();
+    delete m_poGenericThreshold;
+    m_poGenericThreshold = nullptr;
+}
+
+IoLinkSchedule SensorWindow::oSchedule()
+{
+    IoLinkSchedule schedule;
+    schedule.nReadPauseMs = 20;
+    schedule.nPollCount = 1;
+    schedule.nPollPauseMs = 0;
+    schedule.nFetchPauseMs = 90;
+    schedule.nWritePauseMs = 100;
+    schedule.dAnswerTimeoutMs = 2000.0;
+    return schedule;
+}
+
+IoLinkExchange SensorWindow::oExchange()
+{
+    return IoLinkExchange(&m_oTransport, oSchedule());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form, charts and tree
+
+void SensorWindow::vCreatePropertyEditors()
+{
+    SensorWindowBase::vCreatePropertyEditors();
+    SensorWindowData* d = data();
+    // The check box of a bool property reports its toggle; the window sets and sends the value.
+    m_poCheckBoxDelegate = new ComboBoxItemDelegate1(d->poPropertyDock);
+    d->poPropertyBrowser->setFactoryForManager(d->poBoolManager, m_poCheckBoxDelegate);
+    connect(m_poCheckBoxDelegate, &ComboBoxItemDelegate1::stateChanged, this, &SensorWindow::vStateChanged);
+}
+
+void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type)
+{
+    ChartSensorWindow::vTreeNodeBuilt(property, node, type);
+    // A free text ("isString") is the user's own: never marked as the device's.
+    if (type == QLatin1String("string") && node.get<std::string>("isString", std::string()) == "true")
+        property->setStatusTip(QString());
+    if (type == QLatin1String("enumerator"))
+        m_oFullItems.insert(property->propertyId(), data()->poEnumManager->enumNames(property));
+    // The bits of the status words are shown, not edited, until their words are written.
+    if (type == QLatin1String("bool") && node.get<std::string>("readonly", "false") == "true")
+        property->setStatusTip(QStringLiteral("readOnly"));
+}
+
+void SensorWindow::vAdjustEnumeratorNames(QtProperty* property, QStringList& names)
+{
+    m_oFullItems.insert(property->propertyId(), names);
+    names = oTrimmedItems(property->propertyId(), names);
+}
+
+QStringList SensorWindow::oTrimmedItems(const QString& id, const QStringList& full) const
+{
+    int item = -1;
+    if (m_bLongRange && id == QLatin1String("MesurementUnit"))
+        item = LongRangeUnitItem;
+    else if (m_bLongRange && (id == QLatin1String("TeachInMode1") || id == QLatin1String("TeachInMode2")))
+        item = LongRangeTeachItem;
+    else if (id.startsWith(QLatin1String("ErrorWarning")) && !m_oModelCode.isEmpty()
+             && m_oModelCode != QLatin1String("617") && m_oModelCode != QLatin1String("618"))
+        item = AnalogErrorItem;
+    QStringList names = full;
+    if (item >= 0 && item < names.size())
+        names.removeAt(item);
+    return names;
+}
+
+void SensorWindow::vSetupCharts()
+{
+    vCreateOutputCombo();
+    auto* host = new QMainWindow;
+    m_poChart = new Utils::Charts::GenericChart(PlotCount, this, host, false, false);
+    m_poChart->setObjectName(QStringLiteral("chart"));
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("chartArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(host);
+    setCentralWidget(scroll);
+
+    for (int plot = 0; plot < PlotCount; ++plot)
+        m_poChart->AddLayoutRow(1);
+    m_poChart->UpdateLayout();
+    // Speed, signal and intensity are docks; the distance plot is the chart's centre.
+    vAddChartDockActions(QStringList() << QStringLiteral("dock_frequency") << QStringLiteral("Process_data_new-01")
+                                       << QStringLiteral("dock_intensity"));
+    for (int dock = 0; dock < ChartDocks; ++dock) {
+        if (QDockWidget* item = m_poChart->getDockChartItem(dock))
+            connect(item->toggleViewAction(), &QAction::triggered, this, &SensorWindow::actionDock);
+    }
+    m_poChart->setScale(DistancePlot, 0.0, m_oRanges.nMaxRange + 5.0);
+    m_poChart->setAllowNegativeValues(DistancePlot, false);
+    m_poChart->setTimelineScale(2.0, 10500.0);
+
+    for (int plot = 0; plot < PlotCount; ++plot) {
+        m_poChart->setPlotObjectName(plot, QString::number(plot));
+        auto* widget = new Utils::ThresholdWindowWidgetUniversal(m_poChart->poPlot(plot), plot);
+        widget->allowOverlapping(true);
+        widget->setWindowSizeVisible(false);
+        widget->setReadOnly(true);
+        connect(widget, &Utils::ThresholdWindowWidget::emitValueChanged, this,
+                &SensorWindow::chartThresholdChanged);
+        m_oThresholdWidgets.append(widget);
+        m_poLastThresholdWidget = widget;
+    }
+    m_poGenericThreshold = new Utils::ThresholdWindowWidgetGeneric(m_poChart->poPlot(DistancePlot), DistancePlot);
+    m_poGenericThreshold->allowOverlapping(true);
+    m_poGenericThreshold->setReadOnly(true);
+    m_poThresholdManager.reset(new Utils::ThresholdMultiManager(1));
+    m_poThresholdManager->setOutputs(2);
+
+    // The signal plot runs over the object distance, not over time.
+    m_poChart->setIndependentPlot(SignalPlot, true);
+    m_poChart->enableXAxisDisplayValue(SignalPlot, true);
+    m_poChart->setPlotAxisScale(SignalPlot, 0.0, 10001.0, 2000.0);
+    m_poChart->axisChanged();
+    m_oThresholdWidgets.at(SignalPlot)->setLeftMark(0, 1000.0);
+    m_oThresholdWidgets.at(SignalPlot)->setRightMark(0, 10001.0);
+    m_poChart->vCreateRectangles(SignalPlot, 4);
+}
+
+void SensorWindow::vWindowActivated(bool active)
+{
+    if (active && m_poUi->actionEnable_live_data->isChecked())
+        m_poChart->jumpToPlottingArea();
+}
+
+void SensorWindow::actionDock()
+{
+    int visible = 0;
+    for (int dock = 0; dock < ChartDocks; ++dock) {
+        QDockWidget* item = m_poChart->getDockChartItem(dock);
+        visible += item && item->toggleViewAction()->isChecked() ? 1 : 0;
+    }
+    if (visible > 0)
+        m_poChart->UpdateMinimumHeightsCustomDocksTervik(height(), width(), visible, DockHeightFactor);
+}
+
+void SensorWindow::resizeEvent(QResizeEvent*)
+{
+    if (!m_poChart)
+        return;
+    m_poChart->UpdateMinimumHeightsCustomDocksTervik(height(), width(), 1, DockHeightFactor);
+    if (m_bConnected)
+        m_poChart->jumpToPlottingArea();
+}
+
+void SensorWindow::vSetChartTitles()
+{
+    if (!m_poChart)
+        return;
+    m_poChart->setPlotTitle(IntensityPlot, tr("Intensity").toStdString(), false, std::string(), false);
+    m_poChart->setPlotTitle(SpeedPlot, tr(" Speed").toStdString(), false, std::string(), false);
+    m_poChart->setPlotTitle(DistancePlot, tr("Distance").toStdString(), false, std::string(), false);
+    m_poChart->setPlotTitle(SignalPlot, tr("Signal").toStdString(), false, tr(" mm").toStdString(), false);
+    m_poChart->translateDockTitleBarTexts();
+}
+
+void SensorWindow::signalWriteModeIcon(bool signalIcon)
+{
+    m_poUi->actionWritePermanent->setIcon(QIcon(QString::fromLatin1(signalIcon ? SignalWarningIcon : WriteIcon)));
+    if (signalIcon)
+        m_poBlinkTimer->start();
+}
+
+ChartProfile SensorWindow::oChartProfile() const
+{
+    using Kind = ChartProfile::RowKind;
+    const auto value = [](const char* prefix, const QString& unit) {
+        ChartProfile::RowRule rule;
+        rule.idPrefix = QLatin1String(prefix);
+        rule.unit = unit;
+        return rule;
+    };
+    ChartProfile::RowRule status;
+    status.idPrefix = QStringLiteral("0");
+    status.kind = Kind::Status;
+    status.icon = QStringLiteral(":/newPrefix/icons/led_state_F_2.svg");
+    ChartProfile::RowRule output;
+    output.idPrefix = QStringLiteral("1");
+    output.kind = Kind::Output;
+
+    ChartProfile profile;
+    // Speed, signal and intensity are docks; the distance plot, the last, is the chart's centre.
+    profile.plots = {{QStringLiteral("speed"), " Speed", false},
+                     {QStringLiteral("signal"), "Signal", false},
+                     {QStringLiteral("intensity"), "Intensity", false},
+                     {QStringLiteral("distance"), "Distance", false}};
+    profile.centralFirst = false;
+    profile.dockIcons = QStringList{QStringLiteral("dock_frequency"), QStringLiteral("Process_data_new-01"),
+                                    QStringLiteral("dock_intensity")};
+    profile.observationGroup = "Object information";
+    profile.rowRules = {value("n0", QStringLiteral("mm ")), value("n1", QStringLiteral("mm/s")), value("n", QString()),
+                        status, output};
+    return profile;
+}
+
+void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
+{
+    if (!item || column != OutputCheckColumn || item->data(OutputCheckColumn, OutputRowRole).toInt() <= 0)
+        return;
+    enableTreeDataHandling(false);
+    QVector<bool> checked;
+    for (int row = Delvo2OutputByte::FirstRow; row < Delvo2OutputByte::FirstRow + Delvo2OutputByte::Rows; ++row) {
+        QTreeWidgetItem* output = poProcessDataItem(row);
+        const bool on = output && output->checkState(OutputCheckColumn) == Qt::Checked;
+        checked.append(on);
+        if (output)
+            output->setText(3, on ? tr("On") : tr("Off"));
+    }
+    if (isOnline()) {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        if (!IoLinkOutputByte::bSend(&m_oTransport, oSchedule(), Delvo2OutputByte::nValue(checked), OutputBytePauseMs))
+            Utils::Prompt::warning(this, windowTitle(), IoLinkOutputByte::oNotTakenText());
+    }
+    enableTreeDataHandling(true);
+}
+
+void SensorWindow::vRetranslateDocks()
+{
+    ChartSensorWindow::vRetranslateDocks();
+    if (QTreeWidgetItem* observation = m_apoGroupItems[ObservationGroupItem])
+        observation->setText(0, tr("Object information"));
+}
+
+void SensorWindow::vSetThresholdsReadOnly(bool readOnly)
+{
+    if (m_poGenericThreshold)
+        m_poGenericThreshold->setReadOnly(readOnly);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+bool SensorWindow::bConnectSensor()
+{
+    if (!poChannel())
+        return false;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    m_bConnecting = true;
+    vShowProgress(true);
+    bool answered = false;
+    for (int attempt = 0; attempt < ConnectionChecks && !answered; ++attempt) {
+        Morlix::CommunicationInterface* channel = poChannel();
+        if (!channel)
+            return false;
+        Morlix::PortSettings settings;
+        if (const Morlix::PortSettings* current = channel->poPortSettings())
+            settings = *current;
+        settings.vSetBaudrateDefault(2);
+        channel->vSetPortSettings(settings);
+        answered = oExchange().bCheckConnection();
+    }
+    m_oSensorId = QString::fromStdString(sensor().tree().get<std::string>("id", std::string()));
+    bool same = false;
+    for (int attempt = 0; answered && attempt < Resyncs && !same && poChannel(); ++attempt)
+        same = bResyncMaster();
+    if (!answered || !same || m_oProductName.size() > Delvo2Model::MaximumNameLength) {
+        m_bConnecting = false;
+        vShowProgress(false);
+        Utils::Prompt::warning(this, tr("Connecting to sensor..."),
+                               tr("The connected sensor does not match currently selected sensor, please try "
+                                  "again with the proper sensor"));
+        return false;
+    }
+    vApplyModelSettings();
+    vSetThresholdsReadOnly(!bThresholdsReadOnly(sensor()));
+    m_poUi->actionOpen_Settings->setEnabled(false);
+    return true;
+}
+
+bool SensorWindow::bResyncMaster()
+{
+    const double timeout = 3.0 * sensor().characterDelay() + sensor().lineDelay() + 2000.0;
+    const IoLinkAnswer::Fetched fetched = oExchange().oReadProductName(timeout);
+    if (!fetched.bOk())
+        return false;
+    const QString name = IoLinkAnswer::oText(fetched.oValue);
+    if (name.size() < 3)
+        return false;
+    m_oProductName = name;
+    return Delvo2Model::bSameSensor(m_oProductName, m_oSensorId);
+}
+
+void SensorWindow::vApplyModelSettings()
+{
+    if (m_oProductName.size() < Delvo2Model::MinimumNameLength)
+        return;
+    const QString code = Delvo2Model::oModelCode(m_oProductName);
+    Delvo2Model::Entry entry;
+    try {
+        entry = Delvo2Model::oEntry(oSensorModels(sensor()), code);
+    } catch (const std::exception&) {
+        return;
+    }
+    PropertyAccess access(this);
+    if (entry.bFound) {
+        m_oModelCode = code;
+        access.vShow(QStringList{"BOOLAnalogError", "BOOLErrAnalogError"}, false);
+        if (entry.bAnalogOutput) {
+            access.vShow(QStringLiteral("AnalogMode"), true);
+            access.vShow(QStringList{"AnalogSubt", "PinFunctionA2", "Output2Settings"}, false);
+            m_bAnalogOutput = true;
+            access.vShow(QStringList{"BOOLAnalogError", "BOOLErrAnalogError"}, true);
+            if (code == QLatin1String("618"))
+                access.vShow(QStringLiteral("AnalogSubt"), true);
+        }
+        m_bBluetooth = entry.bBluetooth;
+        if (!entry.bBluetooth) {
+            if (QtProperty* bluetooth = access.poProperty(QStringLiteral("Bluetooth")))
+                vSetPropertyValue(bluetooth, 0);
+            access.vShow(QStringLiteral("Bluetooth"), false);
+        }
+        if (entry.bNoSecondPin)
+            access.vShow(QStringList{"PinFunctionA2", "Output2Settings"}, false);
+        if (!m_oProductName.startsWith(QLatin1String("W3")))
+            access.vShow(QStringList{"BOOLSpeedMesure", "BOOLErrSpeedMesure"}, true);
+        m_bLongRange = Delvo2Model::bLongRange(m_oProductName);
+        if (m_bLongRange)
+            access.vShow(QStringLiteral("Sensitivity"), false);
+        m_oRanges = Delvo2Model::oRanges(m_bLongRange);
+        m_poChart->setScale(DistancePlot, 0.0, m_oRanges.nMaxRange + 5.0);
+        vApplyEnumTrims();
+        m_poChart->setPlotAxisScale(SignalPlot, 0.0, m_oRanges.nObjMaxRange,
+                                    Delvo2Model::dSignalAxisStep(m_oRanges.nObjMaxRange));
+        m_oThresholdWidgets.at(SignalPlot)->setLeftMark(0, 200.0);
+        m_oThresholdWidgets.at(SignalPlot)->setRightMark(0, m_oRanges.nObjMaxRange);
+    }
+    if (m_bAnalogOutput) {
+        access.vSetDoubleRange(QStringLiteral("analog0V"), m_oRanges.nMinRange, m_oRanges.nMaxRange);
+        access.vSetDoubleRange(QStringLiteral("analog10V"), m_oRanges.nMinRange, m_oRanges.nMaxRange);
+    }
+}
+
+void SensorWindow::vApplyEnumTrims()
+{
+    SensorWindowData* d = data();
+    enableTreeDataHandling(false);
+    PropertyAccess access(this);
+    for (auto it = m_oFullItems.constBegin(); it != m_oFullItems.constEnd(); ++it) {
+        QtProperty* property = access.poProperty(it.key());
+        if (!property)
+            continue;
+        const QStringList names = oTrimmedItems(it.key(), it.value());
+        if (names == d->poEnumManager->enumNames(property))
+            continue;
+        // The enumeration keeps its item when the shorter list still has it.
+        const int value = d->poEnumManager->value(property);
+        d->poEnumManager->setEnumNames(property, names);
+        d->poEnumManager->setValue(property, value);
+    }
+    enableTreeDataHandling(true);
+}
+
+void SensorWindow::vAutoConnect(QString port)
+{
+    ChartSensorWindow::vAutoConnect(port);
+    if (isOnline() && bReadAllParameters())
+        vOnline();
+    m_poConnectionStatus->setConnected(isOnline());
+}
+
+void SensorWindow::actionConnectSensor(int state)
+{
+    ChartSensorWindow::actionConnectSensor(state);
+    if (!isOnline()) {
+        m_bConnecting = false;
+        vShowProgress(false);
+        m_poQueryCycle->vStop();
+        m_poUi->actionEnable_live_data->setChecked(false);
+        m_bConnected = false;
+    }
+    m_poUi->sensorOperationsToolbar->setEnabled(isOnline());
+    m_poConnectionStatus->setConnected(isOnline());
+}
+
+bool SensorWindow::bReadAllFromSensor()
+{
+    if (m_poProgressDialog)
+        m_poProgressDialog->vSetMaximum(ProgressSensorToPc);
+    const bool read = bReadAllParameters();
+    if (read)
+        vOnline();
+    return read;
+}
+
+bool SensorWindow::bWriteAllToSensor()
+{
+    if (m_poProgressDialog)
+        m_poProgressDialog->vSetMaximum(ProgressPcToSensor);
+    vReadIdentification();
+    const bool written = bWriteAllParameters();
+    if (written)
+        vOnline();
+    return written;
+}
+
+void SensorWindow::vOnline()
+{
+    m_bConnected = true;
+    m_poUi->sensorOperationsToolbar->setEnabled(true);
+    m_poConnectionStatus->setConnected(true);
+    if (m_poLastThresholdWidget)
+        m_poLastThresholdWidget->setReadOnly(false);
+    // Live data starts when the progress form has run out (vUpdateProgressBar).
+    if (!m_poProgressDialog || !m_poProgressDialog->isVisible()) {
+        m_bConnecting = false;
+        vSetLiveData(true);
+    }
+}
+
+void SensorWindow::vShowProgress(bool show, int length)
+{
+    if (!show) {
+        if (m_poProgressDialog)
+            m_poProgressDialog->hide();
+        return;
+    }
+    if (!m_poProgressDialog) {
+        m_poProgressDialog = new IoLinkProgressDialog(this, tr("updating..."));
+        m_poProgressDialog->setObjectName(QStringLiteral("DataFrameSenderUi"));
+    }
+    m_poProgressDialog->vStart(length);
+    Utils::Platform::Pause::singleShot(0, this, [this]() { vUpdateProgressBar(); });
+}
+
+void SensorWindow::vUpdateProgressBar()
+{
+    if (!m_poProgressDialog || !m_poProgressDialog->isVisible())
+        return;
+    if (m_poProgressDialog->nValue() < m_poProgressDialog->nMaximum()) {
+        m_poProgressDialog->vSetValue(m_poProgressDialog->nValue() + 1);
+        Utils::Platform::Pause::singleShot(ProgressStepMs, this, [this]() { vUpdateProgressBar(); });
+        return;
+    }
+    m_poProgressDialog->hide();
+    if (!m_bConnecting)
+        return;
+    m_bConnecting = false;
+    if (isOnline()) {
+        m_poUi->chartToolbar->setEnabled(true);
+        vSetLiveData(true);
+    }
+}
+
+void SensorWindow::vGoOffline(const QString& message)
+{
+    m_bConnecting = false;
+    vShowProgress(false);
+    m_poQueryCycle->vStop();
+    m_poUi->actionEnable_live_data->setChecked(false);
+    m_poUi->sensorOperationsToolbar->setEnabled(false);
+    m_poUi->actionOpen_Settings->setEnabled(true);
+    vSetThresholdsReadOnly(true);
+    vDisconnect();
+    m_bConnected = false;
+    m_poConnectionStatus->setConnected(false);
+    data()->poPortCombo->setCurrentIndex(0);
+    data()->nPreviousPortIndex = 0;
+    updateWindowTitle();
+    if (!message.isEmpty())
+        Utils::Prompt::warning(this, tr("Connecting to sensor"), message);
+}
+
+void SensorWindow::closeEvent(QCloseEvent* event)
+{
+    m_poUi->actionEnable_live_data->setChecked(false);
+    m_poQueryCycle->vDetach();
+    if (isOnline())
+        vDisconnect();
+    ChartSensorWindow::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading and writing
+
+bool SensorWindow::bReadParameter(const QString& id, bool showUi)
+{
+    if (bNeverRead(id))
+        return true;
+    QtProperty* property = PropertyAccess(this).poProperty(id);
+    if (!property || !m_oParameters.bAddressed(id))
+        return false;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkExchange exchange = oExchange();
+    return m_oParameters.bReadPlain(exchange, property, PropertyAccess(this).eKind(property) ==
+                                                                PropertyAccess::Kind::Double ? 1.0 : 0.0,
+                                    showUi);
+}
+
+void SensorWindow::vReadPending()
+{
+    // Last failed first; each is tried once more.
+    const QStringList pending = m_oPendingReads;
+    m_oPendingReads.clear();
+    for (int i = pending.size() - 1; i >= 0 && isOnline(); --i) {
+        bReadParameter(pending.at(i), false);
+        Utils::Platform::Pause::sleep(ReadAllPauseMs);
+    }
+}
+
+bool SensorWindow::bReadAllParameters()
+{
+    if (!isOnline())
+        return false;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkBulkRun::Hooks hooks;
+    hooks.fCheckConnection = [this]() { return isOnline() && oExchange().bCheckConnection(); };
+    hooks.fGoOn = [this]() { return poChannel() != nullptr; };
+    hooks.fCancelled = [this]() {
+        return m_poProgressDialog && m_poProgressDialog->isVisible() && m_poProgressDialog->bCancelled();
+    };
+    QStringList ids;
+    for (const QString& id : addressMap().keys()) {
+        if (!bNeverRead(id) && PropertyAccess(this).bHas(id))
+            ids << id;
+    }
+    const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(ids, [this](const QString& id) {
+        Utils::Platform::Pause::sleep(ReadAllPauseMs);
+        if (bReadParameter(id, false))
+            return IoLinkBulkRun::Step::Done;
+        m_oPendingReads << id;
+        return IoLinkBulkRun::Step::Unanswered;
+    });
+    if (outcome.eEnd == IoLinkBulkRun::End::Lost || outcome.eEnd == IoLinkBulkRun::End::Aborted) {
+        m_oPendingReads.clear();
+        vGoOffline(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Read, outcome));
+        return false;
+    }
+    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled) {
+        m_oPendingReads.clear();
+        vShowProgress(false);
+        Utils::Prompt::information(this, windowTitle(),
+                                   IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Read, outcome));
+    }
+    vReadPending();
+    // The model from the product name once it is known.
+    if (m_oProductName.size() < Delvo2Model::MinimumNameLength)
+        bResyncMaster();
+    vApplyModelSettings();
+    if (m_bAnalogOutput) {
+        // Analog limits below the smallest distance, or crossed, are read once more.
+        PropertyAccess access(this);
+        const double zeroVolt = access.dValue(QStringLiteral("analog0V"));
+        const double tenVolt = access.dValue(QStringLiteral("analog10V"));
+        if (tenVolt < MinimumAnalogLimit || tenVolt < zeroVolt)
+            bReadParameter(QStringLiteral("analog10V"), false);
+        if (zeroVolt < MinimumAnalogLimit)
+            bReadParameter(QStringLiteral("analog0V"), false);
+    }
+    if (m_poOutputCombo)
+        m_poOutputCombo->setCurrentIndex(0);
+    return isOnline();
+}
+
+void SensorWindow::vReadIdentification()
+{
+    const char* const ids[] = {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
+                               "HardwareRevisionReadOnly"};
+    for (const char* id : ids) {
+        Utils::Platform::Pause::sleep(IdentificationPauseMs);
+        if (!bReadParameter(QString::fromLatin1(id), false))
+            m_oPendingReads << QString::fromLatin1(id);
+    }
+    vReadPending();
+}
+
+bool SensorWindow::bWriteAllParameters()
+{
+    if (!isOnline())
+        return false;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    PropertyAccess access(this);
+    QStringList ids;
+    for (const QString& id : addressMap().keys()) {
+        // Device values (marked "readOnly" in the tree) and status-word bits are never sent.
+        QtProperty* property = access.poProperty(id);
+        if (bNeverWrittenInBulk(id) || bNeverRead(id) || !m_oParameters.bWritable(id) || !property
+            || property->statusTip() == QLatin1String("readOnly")
+            || (id == QLatin1String("Bluetooth") && !m_bBluetooth))
+            continue;
+        ids << id;
+    }
+    IoLinkBulkRun::Hooks hooks;
+    hooks.fCheckConnection = [this]() { return isOnline() && oExchange().bCheckConnection(); };
+    hooks.fGoOn = [this]() { return poChannel() != nullptr; };
+    hooks.fCancelled = [this]() {
+        return m_poProgressDialog && m_poProgressDialog->isVisible() && m_poProgressDialog->bCancelled();
+    };
+    const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(ids, [this, &access](const QString& id) {
+        QtProperty* property = access.poProperty(id);
+        IoLinkParameters::Outcome written;
+        if (access.eKind(property) == PropertyAccess::Kind::Text) {
+            written = eWriteText(property, access.oValue(property).toString());
+        } else {
+            IoLinkExchange exchange = oExchange();
+            written = m_oParameters.eWrite(exchange, property, access.oValue(property));
+            Utils::Platform::Pause::sleep(WriteAllPauseMs);
+        }
+        switch (written) {
+        case IoLinkParameters::Outcome::Written:
+            return IoLinkBulkRun::Step::Done;
+        case IoLinkParameters::Outcome::Unanswered:
+            return IoLinkBulkRun::Step::Unanswered;
+        default:
+            return IoLinkBulkRun::Step::Failed;
+        }
+    });
+    if (outcome.eEnd == IoLinkBulkRun::End::Lost || outcome.eEnd == IoLinkBulkRun::End::Aborted) {
+        vGoOffline(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
+        return false;
+    }
+    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled) {
+        vShowProgress(false);
+        Utils::Prompt::information(this, windowTitle(),
+                                   IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Write, outcome));
+    }
+    bReadParameter(QStringLiteral("MesurementUnit"), false);
+    vReadPending();
+    return isOnline();
+}
+
+void SensorWindow::sendDelayValue()
+{
+    // An edit made during the busy phase of a connection waits for its end: the tree must not
+    // keep a value the sensor never got.
+    if (m_bConnecting) {
+        data()->poSendDelayTimer->start();
+        return;
+    }
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    if (changes.isEmpty())
+        return;
+    QtProperty* last = changes.last().first;
+    const QString lastId = last->propertyId();
+    if (m_poOutputCombo && !lastId.contains(QLatin1String("ErrorWarning")))
+        m_poOutputCombo->setCurrentIndex(lastId.contains(QLatin1Char('2')) ? 1 : 0);
+    // Collecting: the edits stay in the tree until the write action is checked again.
+    if (m_poUi->actionRead->isChecked() || !m_poUi->actionWritePermanent->isChecked()) {
+        signalWriteModeIcon(true);
+        return;
+    }
+    if (!isOnline())
+        return;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    PropertyAccess access(this);
+    for (const auto& change : changes) {
+        if (access.eKind(change.first) == PropertyAccess::Kind::Text) {
+            eWriteText(change.first, change.second.toString());
+        } else {
+            IoLinkExchange exchange = oExchange();
+            m_oParameters.eWrite(exchange, change.first, change.second);
+        }
+        if (!isOnline())
+            return;
+    }
+    m_oStatusCycle.vSetStep(Delvo2StatusCycle::EditStart);
+}
+
+bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
+    // The bits of the status words go with their word; texts have their own frame.
+    if (kind == PropertyAccess::Kind::Bool || kind == PropertyAccess::Kind::Text
+        || kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None)
+        return false;
+    // Distances are whole millimetres in the device.
+    return IoLinkValue::bToDevice(kind, value, kind == PropertyAccess::Kind::Double ? 1.0 : 0.0, number, error);
+}
+
+void SensorWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
+{
+    enableTreeDataHandling(false);
+    PropertyAccess(this).vSetValue(property, value);
+    enableTreeDataHandling(true);
+}
+
+void SensorWindow::vReportWriteProblem(const QString& text)
+{
+    Utils::Prompt::warning(this, windowTitle(), text);
+}
+
+IoLinkParameters::Outcome SensorWindow::eWriteText(QtProperty* property, const QString& text)
+{
+    const QString id = property->propertyId();
+    QString error;
+    std::string frame;
+    if (IoLinkServiceFrames::bIsTag(id)) {
+        frame = IoLinkServiceFrames::oTagFrame(id, text, &error);
+    } else if (const IoLinkFrame::Address* address = poAddress(id)) {
+        // Any other text goes to its own address.
+        if (address->bReadOnly)
+            return IoLinkParameters::Outcome::NotWritable;
+        frame = IoLinkTextFrame::oBuild(*address, text, &error);
+    } else {
+        return IoLinkParameters::Outcome::NotWritable;
+    }
+    if (frame.empty()) {
+        vReportWriteProblem(tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
+        return IoLinkParameters::Outcome::Refused;
+    }
+    vSetPropertyValue(property, text);
+    if (!isOnline())
+        return IoLinkParameters::Outcome::NotWritable;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    Utils::Platform::Pause::sleep(TagPauseMs);
+    m_oTransport.bSendFrame(IoLinkServiceFrames::oTagPrepareFrame(), true);
+    Utils::Platform::Pause::sleep(TagPreparePauseMs);
+    IoLinkExchange exchange = oExchange();
+    const IoLinkExchange::Written written = exchange.oWrite(frame);
+    Utils::Platform::Pause::sleep(TagPollPauseMs);
+    m_oTransport.bSendFrame(IoLinkExchange::oPollFrame(), true);
+    Utils::Platform::Pause::sleep(TagPreparePauseMs);
+    m_oTransport.bSendFrame(IoLinkExchange::oPollFrame(), true);
+    m_oStatusCycle.vSetStep(nObjectInfo() == 1 ? int(Delvo2StatusCycle::TagStartObjects) : 0);
+    if (!written.bDone) {
+        m_oParameters.vReadBackRefused(property, IoLinkParameters::oRefusalText(property->propertyName(), written.nCode),
+                                       written.nCode >= 0 || exchange.bCheckConnection());
+        return written.nCode < 0 ? IoLinkParameters::Outcome::Unanswered : IoLinkParameters::Outcome::Refused;
+    }
+    m_oParameters.vAccept(id, text);
+    return IoLinkParameters::Outcome::Written;
+}
+
+void SensorWindow::textEdited(QString text)
+{
+    SensorWindowBase::textEdited(text);
+    m_oPendingTagText = text;
+    m_bTagPending = true;
+}
+
+void SensorWindow::vTextEditFinished()
+{
+    if (!m_bTagPending)
+        return;
+    m_bTagPending = false;
+    QtProperty* property = m_poSelectedProperty ? m_poSelectedProperty : data()->poCurrentProperty;
+    if (!property || PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text)
+        return;
+    eWriteText(property, m_oPendingTagText);
+}
+
+void SensorWindow::vStateChanged(int state)
+{
+    QtProperty* property = m_poSelectedProperty;
+    if (!property || PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Bool)
+        return;
+    // Through the manager with the value handling on: the edit is queued, then sent at once.
+    data()->poBoolManager->setValue(property, state != 0, QString(), QString());
+    sendDelayValue();
+}
+
+void SensorWindow::vWriteAllSettings(bool checked)
+{
+    if (!checked)
+        return;
+    const bool live = m_poUi->actionEnable_live_data->isChecked();
+    vSetLiveData(false);
+    if (isOnline()) {
+        vShowProgress(true, ProgressWriteAll);
+        bWriteAllParameters();
+    }
+    if (isOnline())
+        vSetLiveData(live);
+    signalWriteModeIcon(false);
+}
+
+void SensorWindow::vRadAllSettings(bool checked)
+{
+    if (checked) {
+        const bool live = m_poUi->actionEnable_live_data->isChecked();
+        vSetLiveData(false);
+        m_poUi->actionWritePermanent->setChecked(false);
+        if (isOnline())
+            vShowProgress(true, ProgressReadAll);
+        const bool read = isOnline() && bReadAllParameters();
+        // Back to the default states without running a read or a write.
+        const QSignalBlocker writeBlocker(m_poUi->actionWritePermanent);
+        const QSignalBlocker readBlocker(m_poUi->actionRead);
+        m_poUi->actionWritePermanent->setChecked(true);
+        m_poUi->actionRead->setChecked(false);
+        if (read)
+            vSetLiveData(true);
+        Q_UNUSED(live)
+    }
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        if (property->statusTip() != QLatin1String("readOnly"))
+            property->setEnabled(true);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Status query
+
+void SensorWindow::actionEnableLiveData()
+{
+    vSetLiveData(m_poUi->actionEnable_live_data->isChecked());
+}
+
+void SensorWindow::vSetLiveData(bool on)
+{
+    m_poUi->actionEnable_live_data->setChecked(on);
+    if (on && isOnline())
+        m_poQueryCycle->vStart();
+    else
+        m_poQueryCycle->vStop();
+}
+
+int SensorWindow::nObjectInfo() const
+{
+    return PropertyAccess(this).nValue(QStringLiteral("ObjectInfo"), 0);
+}
+
+bool SensorWindow::bMayQuery() const
+{
+    return isOnline() && m_poUi->actionEnable_live_data->isChecked() && !m_bConnecting;
+}
+
+IoLinkQueryCycle::Request SensorWindow::oNextRequest()
+{
+    IoLinkQueryCycle::Request request;
+    request.oFrame = m_oStatusCycle.oNextFrame(nObjectInfo() == 1);
+    request.dTimeoutMs = 2000.0;
+    m_oLastQuery = request.oFrame;
+    return request;
+}
+
+bool SensorWindow::bAnswerFits(const QByteArray& answer) const
+{
+    const int command = m_oLastQuery.size() > 2 ? quint8(m_oLastQuery.at(2)) : -1;
+    return IoLinkAnswer::bFits(answer, command);
+}
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    ++m_nStatusAnswers;
+    if (!m_poUi->chartToolbar->isEnabled())
+        m_poUi->chartToolbar->setEnabled(true);
+    // The measured values of a process-data answer (never of the reset step's) are the
+    // decoders' business; the window only counts the answers.
+    Q_UNUSED(answer)
+}
+
+void SensorWindow::vQueryLost()
+{
+    vGoOffline(tr("The sensor did not respond, please make sure it is properly connected."));
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

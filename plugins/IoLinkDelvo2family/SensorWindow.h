@@ -1,0 +1,180 @@
+#pragma once
+
+#include "Delvo2Model.h"
+#include "Delvo2StatusCycle.h"
+#include "plugins/framework/chartwindow/ChartSensorWindow.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkParameters.h"
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/iolink/IoLinkWindowTransport.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class QTreeWidgetItem;
+
+namespace Utils {
+class ThresholdWindowWidgetGeneric;
+}
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class ComboBoxItemDelegate1;
+class IoLinkProgressDialog;
+
+// The Delvo2 sensor window: the chart window on the shared sensor-window form with four plots
+// (0 speed, 1 signal over distance, 2 intensity, 3 distance). Connected, it checks that the
+// sensor is the one it was opened for, adapts itself to the model the product name names, reads
+// or writes every parameter, and runs the 17-step status query every 85 ms. Edits are written
+// 400 ms after the last change, or collected in the tree while the write action is off.
+class SensorWindow : public ChartSensorWindow, private IoLinkParameters::Host, private IoLinkQueryCycle::Host
+{
+    Q_OBJECT
+public:
+    enum { PlotCount = 4, SpeedPlot = 0, SignalPlot = 1, IntensityPlot = 2, DistancePlot = 3 };
+    // Plots 0 to 2 have docks of their own; the distance plot is the centre of the chart.
+    enum { ChartDocks = 3 };
+    enum { QueryIntervalMs = 85, QueryMisses = 2, ConnectionChecks = 5, Resyncs = 10 };
+
+    explicit SensorWindow(const Morlix::SensorBasic& sensor);
+    ~SensorWindow() override;
+
+    // The family's pace of the parameter service.
+    static IoLinkSchedule oSchedule();
+    IoLinkExchange oExchange();
+
+    // The product name from the sensor; true when it belongs to the sensor the window was
+    // opened for (Delvo2Model::bSameSensor). Unanswered: false, the name stays.
+    bool bResyncMaster();
+    // The catalogue's model entry of the product name: visibility, ranges, item lists.
+    void vApplyModelSettings();
+    // Reads one parameter into the tree; false (the property keeping its value) without a
+    // usable answer.
+    bool bReadParameter(const QString& id, bool showUi);
+    // Every addressed parameter, then those that failed once more, then the model set-up.
+    // False when the sensor stopped answering (the window is offline then).
+    bool bReadAllParameters();
+    // Every writable parameter from the tree (a tag through its own frame). False when the
+    // sensor stopped answering.
+    bool bWriteAllParameters();
+    void vReadIdentification();
+    void vSetThresholdsReadOnly(bool readOnly);
+
+    const QString& oProductName() const { return m_oProductName; }
+    const QString& oModelCode() const { return m_oModelCode; }
+    const Delvo2Model::Ranges& ranges() const { return m_oRanges; }
+    bool bLongRange() const { return m_bLongRange; }
+    bool bAnalogOutput() const { return m_bAnalogOutput; }
+    bool bBluetooth() const { return m_bBluetooth; }
+    const Delvo2StatusCycle& statusCycle() const { return m_oStatusCycle; }
+    IoLinkQueryCycle* queryCycle() const { return m_poQueryCycle; }
+    int nStatusAnswers() const { return m_nStatusAnswers; }
+    ComboBoxItemDelegate1* checkBoxDelegate() const { return m_poCheckBoxDelegate; }
+    // The busy phase after a connection: edits are ignored and live data waits for its end.
+    bool bConnecting() const { return m_bConnecting; }
+    IoLinkProgressDialog* progressDialog() const { return m_poProgressDialog; }
+
+    // Lengths of the progress form in steps of 10 ms.
+    enum { ProgressDefault = 800, ProgressSensorToPc = 600, ProgressPcToSensor = 990, ProgressReadAll = 885,
+           ProgressWriteAll = 590 };
+
+    void vAutoConnect(QString port) override;
+    // Active with live data on: the chart shows its newest samples.
+    void vWindowActivated(bool active) override;
+
+public slots:
+    void actionConnectSensor(int state) override;
+
+public slots:
+    void sendDelayValue() override;
+    void textEdited(QString text) override;
+    void vTextEditFinished() override;
+    // The check-box editor of a bool property was toggled (0 unchecked, 2 checked).
+    void vStateChanged(int state);
+    // The write action checked again: every parameter of the tree goes to the sensor.
+    void vWriteAllSettings(bool checked);
+    // The read action checked: every parameter is read from the sensor.
+    void vRadAllSettings(bool checked);
+    void actionEnableLiveData();
+    // One step of the progress form; its end finishes the busy phase of a connection.
+    void vUpdateProgressBar();
+    // A chart dock was shown or hidden: the visible docks share the height.
+    void actionDock();
+    // A "Master to Device" check box of the process-data dock was clicked: the output byte goes
+    // to the sensor.
+    void updateCheckState(QTreeWidgetItem* item, int column);
+
+protected:
+    bool bOffersPcToSensor() const override { return true; }
+    bool bChecksTreeGui() const override { return true; }
+    bool bConnectSensor() override;
+    bool bReadAllFromSensor() override;
+    bool bWriteAllToSensor() override;
+    void vCreatePropertyEditors() override;
+    void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
+    void vAdjustEnumeratorNames(QtProperty* property, QStringList& names) override;
+    ChartProfile oChartProfile() const override;
+    void vSetupCharts() override;
+    void vSetChartTitles() override;
+    void signalWriteModeIcon(bool signalIcon) override;
+    void vRetranslateDocks() override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // IoLinkParameters::Host
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bReadParameter(const QString& id) override { return bReadParameter(id, false); }
+    void vSetPropertyValue(QtProperty* property, const QVariant& value) override;
+    void vReportWriteProblem(const QString& text) override;
+    // IoLinkQueryCycle::Host
+    bool bMayQuery() const override;
+    IoLinkQueryCycle::Request oNextRequest() override;
+    bool bAnswerFits(const QByteArray& answer) const override;
+    void vTakeAnswer(const QByteArray& answer) override;
+    void vQueryLost() override;
+
+    // A text of the tree to the sensor: a tag through the tag frame, any other text through its
+    // own address. The text stays shown; a refusal is reported and read back.
+    IoLinkParameters::Outcome eWriteText(QtProperty* property, const QString& text);
+    void vSetLiveData(bool on);
+    void vShowProgress(bool show, int length = ProgressDefault);
+    // Online after a connection: tool bar, state label, live data.
+    void vOnline();
+    // Speed and intensity are measured values of this family; the observation dock shows the
+    // object information.
+    void vGoOffline(const QString& message);
+    void vReadPending();
+    int nObjectInfo() const;
+    void vApplyEnumTrims();
+    // The items of an enumeration as the model shows them.
+    QStringList oTrimmedItems(const QString& id, const QStringList& full) const;
+
+    IoLinkWindowTransport m_oTransport;
+    IoLinkParameters m_oParameters;
+    IoLinkQueryCycle* m_poQueryCycle = nullptr;
+    Delvo2StatusCycle m_oStatusCycle;
+    ComboBoxItemDelegate1* m_poCheckBoxDelegate = nullptr;
+    Utils::ThresholdWindowWidgetGeneric* m_poGenericThreshold = nullptr;
+    IoLinkProgressDialog* m_poProgressDialog = nullptr;
+    QString m_oProductName;
+    QString m_oModelCode;
+    QString m_oSensorId;
+    QString m_oPendingTagText;
+    bool m_bTagPending = false;
+    bool m_bConnecting = false;
+    bool m_bLongRange = false;
+    bool m_bAnalogOutput = false;
+    bool m_bBluetooth = true;
+    Delvo2Model::Ranges m_oRanges;
+    QStringList m_oPendingReads;
+    // The catalogue's item lists of the enumerations, in the current language, untrimmed.
+    QHash<QString, QStringList> m_oFullItems;
+    std::string m_oLastQuery;
+    int m_nStatusAnswers = 0;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,417 @@
+// The Delvo2 family offline: which product names belong to a sensor and what they say about its
+// model, the order of the status requests, the window as the catalogue builds it, and the
+// plug-in loaded by the program next to another family.
+#include "Delvo2Model.h"
+#include "Delvo2OutputByte.h"
+#include "Delvo2StatusCycle.h"
+#include "SensorWindow.h"
+#include "morlix/Globals.h"
+#include "morlix/MdiSubWindow.h"
+#include "morlix/PluginInterface.h"
+#include "morlix/PluginManager.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/ComboBoxItemDelegate1.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <QtTest>
+#include <boost/property_tree/ptree.hpp>
+#include <memory>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+QString hex(const std::string& bytes)
+{
+    return QByteArray::fromStdString(bytes).toHex(' ').toUpper();
+}
+
+Morlix::SensorBasic delvoSensor(const char* name = "DLVX618")
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName(name);
+    return sensor;
+}
+
+// Browser items of a property, anywhere in the tree.
+void collectItems(QtBrowserItem* item, QtProperty* property, QList<QtBrowserItem*>* found)
+{
+    if (item->property() == property)
+        found->append(item);
+    for (QtBrowserItem* child : item->children())
+        collectItems(child, property, found);
+}
+
+} // namespace
+
+class TestDelvo2 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+    }
+
+    void sameSensor_data()
+    {
+        QTest::addColumn<QString>("productName");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("identical") << "DLVX618" << "DLVX618" << true;
+        QTest::newRow("other model of the family") << "DLVX617" << "DLVX618" << true;
+        QTest::newRow("fourth character free") << "DLVS618" << "DLVX618" << true;
+        QTest::newRow("fifth character differs") << "DLVX718" << "DLVX618" << false;
+        QTest::newRow("other family") << "QRZX618" << "DLVX618" << false;
+        QTest::newRow("short names agree") << "DLV" << "DLVX618" << true;
+        QTest::newRow("too short") << "DL" << "DLVX618" << false;
+        QTest::newRow("nothing read") << "" << "DLVX618" << false;
+    }
+
+    void sameSensor()
+    {
+        QFETCH(QString, productName);
+        QFETCH(QString, expected);
+        QFETCH(bool, same);
+        QCOMPARE(Delvo2Model::bSameSensor(productName, expected), same);
+    }
+
+    void modelFromProductName_data()
+    {
+        QTest::addColumn<QString>("productName");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("longRange");
+        QTest::addColumn<int>("maxRange");
+        QTest::addColumn<int>("minRange");
+        QTest::addColumn<int>("objMaxRange");
+        QTest::addColumn<double>("axisStep");
+        QTest::newRow("long range") << "DLVX618" << "618" << true << 100000 << 200 << 100001 << 30000.0;
+        QTest::newRow("short range") << "DLVS610" << "610" << false << 10000 << 50 << 10001 << 2000.0;
+        QTest::newRow("six characters") << "DLVX61" << "" << true << 100000 << 200 << 100001 << 30000.0;
+    }
+
+    void modelFromProductName()
+    {
+        QFETCH(QString, productName);
+        QFETCH(QString, code);
+        QFETCH(bool, longRange);
+        QFETCH(int, maxRange);
+        QFETCH(int, minRange);
+        QFETCH(int, objMaxRange);
+        QFETCH(double, axisStep);
+        QCOMPARE(Delvo2Model::oModelCode(productName), code);
+        QCOMPARE(Delvo2Model::bLongRange(productName), longRange);
+        const Delvo2Model::Ranges ranges = Delvo2Model::oRanges(longRange);
+        QCOMPARE(ranges.nMaxRange, maxRange);
+        QCOMPARE(ranges.nMinRange, minRange);
+        QCOMPARE(ranges.nObjMaxRange, objMaxRange);
+        QCOMPARE(ranges.nObjMinRange, minRange);
+        QCOMPARE(Delvo2Model::dSignalAxisStep(objMaxRange), axisStep);
+        QCOMPARE(Delvo2Model::dSignalAxisStep(13001), 3000.0);
+    }
+
+    void modelEntries()
+    {
+        boost::property_tree::ptree models;
+        auto add = [&models](const char* id3, const char* analog, const char* bluetooth, const char* pin) {
+            boost::property_tree::ptree entry;
+            entry.put("ID3", id3);
+            if (analog)
+                entry.put("analogOutput", analog);
+            if (bluetooth)
+                entry.put("bluetooth", bluetooth);
+            if (pin)
+                entry.put("A2PinFct", pin);
+            models.add_child("sensor", entry);
+        };
+        add("618", "1", "1", "1");
+        add("610", "0", "0", nullptr);
+        add("618", "0", "0", "0");  // a later entry of the same code is never taken
+        const Delvo2Model::Entry longRange = Delvo2Model::oEntry(models, QStringLiteral("618"));
+        QVERIFY(longRange.bFound);
+        QVERIFY(longRange.bAnalogOutput);
+        QVERIFY(longRange.bBluetooth);
+        QVERIFY(longRange.bNoSecondPin);
+        const Delvo2Model::Entry shortRange = Delvo2Model::oEntry(models, QStringLiteral("610"));
+        QVERIFY(shortRange.bFound);
+        QVERIFY(!shortRange.bAnalogOutput);
+        QVERIFY(!shortRange.bBluetooth);
+        QVERIFY(!shortRange.bNoSecondPin);
+        QVERIFY(!Delvo2Model::oEntry(models, QStringLiteral("999")).bFound);
+        QVERIFY(!Delvo2Model::oEntry(models, QString()).bFound);
+    }
+
+    void statusCycle_data()
+    {
+        QTest::addColumn<bool>("objectInfo");
+        QTest::addColumn<int>("parameterAt");
+        QTest::addColumn<int>("objectAt");
+        // Positions in a run of 17 requests from a fresh counter (the reset step is position 0).
+        QTest::newRow("object information off") << false << -1 << -1;
+        QTest::newRow("object information on") << true << 5 << 9;
+    }
+
+    void statusCycle()
+    {
+        QFETCH(bool, objectInfo);
+        QFETCH(int, parameterAt);
+        QFETCH(int, objectAt);
+        QCOMPARE(hex(Delvo2StatusCycle::oPollFrame()), QStringLiteral("02 70 22"));
+        QCOMPARE(hex(Delvo2StatusCycle::oObjectRequestFrame()), QStringLiteral("05 52 26 11 12 00"));
+        QCOMPARE(hex(Delvo2StatusCycle::oObjectFetchFrame()), QStringLiteral("02 73 27"));
+        Delvo2StatusCycle cycle;
+        for (int run = 0; run < 2; ++run) {
+            for (int position = 0; position < 17; ++position) {
+                const int before = cycle.nStep();
+                const QString frame = hex(cycle.oNextFrame(objectInfo));
+                QString expected = QStringLiteral("02 70 22");
+                if (position == parameterAt)
+                    expected = QStringLiteral("05 52 26 11 12 00");
+                else if (position == objectAt)
+                    expected = QStringLiteral("02 73 27");
+                QCOMPARE(frame, expected);
+                QCOMPARE(cycle.nStep(), position == 0 ? 16 : before - 1);
+            }
+            QCOMPARE(cycle.nStep(), 0);
+        }
+        // An edit restarts the count at 20: three polls go before the object request.
+        cycle.vSetStep(Delvo2StatusCycle::EditStart);
+        QStringList frames;
+        for (int i = 0; i < 9; ++i)
+            frames << hex(cycle.oNextFrame(objectInfo));
+        QCOMPARE(frames.at(8) == QLatin1String("05 52 26 11 12 00"), objectInfo);
+    }
+
+    void outputByte_data()
+    {
+        QTest::addColumn<QVector<bool>>("checked");
+        QTest::addColumn<int>("value");
+        QTest::newRow("none: the first row's bit is inverted") << QVector<bool>(5, false) << 0x01;
+        QTest::newRow("first") << QVector<bool>{true, false, false, false, false} << 0x00;
+        QTest::newRow("second") << QVector<bool>{false, true, false, false, false} << 0x03;
+        QTest::newRow("third is bit 3") << QVector<bool>{false, false, true, false, false} << 0x09;
+        QTest::newRow("fourth is bit 4") << QVector<bool>{false, false, false, true, false} << 0x11;
+        QTest::newRow("fifth is bit 7") << QVector<bool>{false, false, false, false, true} << 0x81;
+        QTest::newRow("all") << QVector<bool>(5, true) << 0x9A;
+        QTest::newRow("missing rows count as unchecked") << QVector<bool>() << 0x01;
+    }
+
+    void outputByte()
+    {
+        QFETCH(QVector<bool>, checked);
+        QFETCH(int, value);
+        QCOMPARE(Delvo2OutputByte::nValue(checked), value);
+    }
+
+    void windowFromCatalogue()
+    {
+        SensorWindow window(delvoSensor());
+        Ui_SensorWindow* form = window.form();
+        QCOMPARE(form->layout(), Ui_SensorWindow::Layout::Shared);
+        QVERIFY(form->actionWriting && form->actionRead_Thresholds);
+        QVERIFY(!form->actionPDF);
+        QVERIFY(form->actionWritePermanent->isChecked());
+        QVERIFY(!form->actionRead->isChecked());
+        QVERIFY(!form->chartToolbar->isEnabled());
+        QVERIFY(!form->sensorOperationsToolbar->isEnabled());
+        QCOMPARE(window.windowTitle(), QStringLiteral("DLVX618 (Offline)"));
+        QCOMPARE(window.minimumSize(), QSize(1100, 600));
+
+        // Four plots: speed, signal and intensity each in a dock with a tool-bar entry, distance
+        // in the centre; then the two dock trees.
+        Utils::Charts::GenericChart* chart = window.chart();
+        for (int plot = 0; plot < SensorWindow::PlotCount; ++plot)
+            QVERIFY(chart->poPlot(plot));
+        for (int plot = 0; plot < SensorWindow::ChartDocks; ++plot) {
+            QDockWidget* dock = chart->getDockChartItem(plot);
+            QVERIFY(dock);
+            QVERIFY(form->fileToolBar->actions().contains(dock->toggleViewAction()));
+        }
+        QVERIFY(!chart->getDockChartItem(SensorWindow::ChartDocks));
+        QCOMPARE(chart->getDockChartItem(SensorWindow::SpeedPlot)->windowTitle(), QStringLiteral(" Speed"));
+        QCOMPARE(chart->getDockChartItem(SensorWindow::IntensityPlot)->windowTitle(), QStringLiteral("Intensity"));
+        QVERIFY(window.findChild<QDockWidget*>(QStringLiteral("processdata")));
+        QVERIFY(window.findChild<QDockWidget*>(QStringLiteral("observation")));
+        QVERIFY(window.poProcessDataItem(0));
+        QCOMPARE(window.poProcessDataItem(0)->text(0), QStringLiteral("Distance"));
+        QVERIFY(window.outputCombo());
+        // Speed and intensity are measured values; the observation dock holds the object information.
+        QTreeWidgetItem* distance = window.poProcessDataItem(0);
+        for (int row : {1, 2})
+            QCOMPARE(window.poProcessDataItem(row)->parent(), distance->parent());
+        QCOMPARE(window.poProcessDataItem(1)->text(3), QStringLiteral("mm/s"));
+        auto* observation = window.findChild<QTreeWidget*>(QStringLiteral("observationTree"));
+        QVERIFY(observation);
+        QCOMPARE(observation->topLevelItem(0)->text(0), QStringLiteral("Object information"));
+
+        // The tree: every catalogue parameter with its address; the kit's read-only marks.
+        PropertyAccess access(&window);
+        for (const char* id : {"ThresholdA1", "DetectionRangeFar", "MesurementUnit", "LocationTag", "CrashCounter",
+                               "ErrorWarning4"})
+            QVERIFY2(access.bHas(QString::fromLatin1(id)), id);
+        QCOMPARE(window.addressMap().value(QStringLiteral("DetectionRangeFar")), QStringLiteral("73;0;8"));
+        QCOMPARE(window.poAddress(QStringLiteral("DetectionRangeFar"))->nValueBytes(), 3);
+        QCOMPARE(access.poProperty(QStringLiteral("CrashCounter"))->statusTip(), QStringLiteral("readOnly"));
+        QCOMPARE(access.poProperty(QStringLiteral("SwitchOnDelay"))->statusTip(), QString());
+        QCOMPARE(access.poProperty(QStringLiteral("SerialNumberReadOnly"))->statusTip(), QStringLiteral("readOnly"));
+        // Free texts ("isString") are the user's: not marked, editable.
+        QCOMPARE(access.poProperty(QStringLiteral("LocationTag"))->statusTip(), QString());
+        QVERIFY(access.poProperty(QStringLiteral("LocationTag"))->isEnabled());
+        QCOMPARE(window.data()->poEnumManager->enumNames(access.poProperty(QStringLiteral("MesurementUnit"))).size(), 4);
+        QCOMPARE(access.poProperty(QStringLiteral("BOOLAnalogError"))->statusTip(), QStringLiteral("readOnly"));
+        QVERIFY(!access.poProperty(QStringLiteral("BOOLAnalogError"))->isEnabled());
+
+        // Hidden by the catalogue or by the window: no visible browser item.
+        QtTreePropertyBrowser* browser = window.data()->poPropertyBrowser;
+        for (const char* id : {"AnalogMode", "TeachStatus", "AnalogSubt", "MeasuringDataChannel"}) {
+            QList<QtBrowserItem*> items;
+            for (QtBrowserItem* top : browser->topLevelItems())
+                collectItems(top, access.poProperty(QString::fromLatin1(id)), &items);
+            QVERIFY2(!items.isEmpty(), id);
+            for (QtBrowserItem* item : items)
+                QVERIFY2(!browser->isItemVisible(item), id);
+        }
+        QVERIFY(window.data()->oHiddenIds.contains(QStringLiteral("BOOLSpeedMesure")));
+    }
+
+    void languageChangeKeepsValues()
+    {
+        SensorWindow window(delvoSensor());
+        PropertyAccess access(&window);
+        QtProperty* unit = access.poProperty(QStringLiteral("MesurementUnit"));
+        window.enableTreeDataHandling(false);
+        window.data()->poEnumManager->setValue(unit, 2);
+        window.enableTreeDataHandling(true);
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &change);
+        Morlix::Globals::setLanguage("en");
+        QCOMPARE(unit->propertyName(), QString::fromUtf8("Maßeinheit"));
+        QCOMPARE(window.data()->poEnumManager->value(unit), 2);
+        QCOMPARE(window.data()->poEnumManager->enumNames(unit).value(1), QStringLiteral("Zoll"));
+        // Without a known model nothing is trimmed.
+        QCOMPARE(window.data()->poEnumManager->enumNames(unit).size(), 4);
+        QCOMPARE(window.poProcessDataItem(0)->text(0), QStringLiteral("Abstand"));
+        QCOMPARE(window.findChild<QTreeWidget*>(QStringLiteral("observationTree"))->topLevelItem(0)->text(0),
+                 QStringLiteral("Object information"));
+    }
+
+    void tagEditOfflineOnlyShown()
+    {
+        SensorWindow window(delvoSensor());
+        PropertyAccess access(&window);
+        QtProperty* tag = access.poProperty(QStringLiteral("LocationTag"));
+        window.data()->poCurrentProperty = tag;
+        // Leaving the editor without a change does nothing.
+        window.vTextEditFinished();
+        QCOMPARE(access.oValue(tag).toString(), QStringLiteral("***"));
+        window.textEdited(QStringLiteral("Dock 3"));
+        window.vTextEditFinished();
+        QCOMPARE(access.oValue(tag).toString(), QStringLiteral("Dock 3"));
+        QVERIFY(!window.isOnline());
+    }
+
+    void checkBoxEditorSendsNothingOffline()
+    {
+        SensorWindow window(delvoSensor());
+        QVERIFY(window.checkBoxDelegate());
+        QtProperty* bit = PropertyAccess(&window).poProperty(QStringLiteral("BOOLAnalogError"));
+        QVERIFY(bit);
+        // A toggle without a selected bool property changes nothing.
+        window.vStateChanged(2);
+        QCOMPARE(PropertyAccess(&window).nValue(QStringLiteral("BOOLAnalogError")), 0);
+    }
+
+    void presentationMode()
+    {
+        SensorWindow window(delvoSensor());
+        window.show();
+        window.vSensorUpdate(true);
+        QVERIFY(!window.data()->poPropertyDock->isVisible());
+        for (int plot = 0; plot < SensorWindow::ChartDocks; ++plot)
+            QVERIFY(!window.chart()->getDockChartItem(plot)->isVisible());
+        window.vSensorUpdate(false);
+        QVERIFY(window.data()->poPropertyDock->isVisible());
+        QVERIFY(window.chart()->getDockChartItem(SensorWindow::IntensityPlot)->isVisible());
+    }
+
+    void loadsNextToAnotherFamily()
+    {
+        QVERIFY(QFileInfo::exists(QStringLiteral(DELVO2_PLUGIN_FILE)));
+        QVERIFY(QFileInfo::exists(QStringLiteral(ESKAR_PLUGIN_FILE)));
+        QTemporaryDir folder;
+        for (const QString& file : {QStringLiteral(DELVO2_PLUGIN_FILE), QStringLiteral(ESKAR_PLUGIN_FILE)})
+            QVERIFY(QFile::link(file, folder.path() + QLatin1Char('/') + QFileInfo(file).fileName()));
+        QMdiArea area;
+        auto manager = std::make_unique<Morlix::PluginManager>();
+        manager->vSetMessageHandler([](QMessageBox::Icon, const QString& title, const QString& text,
+                                       QMessageBox::StandardButtons) {
+            qWarning() << "Unexpected plug-in message" << title << text;
+            return QMessageBox::Ok;
+        });
+        manager->vSetPluginsSpace(&area);
+        manager->vSetPluginsPaths(QStringList() << folder.path());
+        const auto map = manager->oSensorMap();
+        const auto delvo = map.find("IoLinkDelvo2family");
+        QVERIFY(delvo != map.end());
+        QVERIFY(map.count("IoLinkEskarfamily"));
+        QStringList names;
+        for (const Morlix::SensorBasic& sensor : delvo->second)
+            names << QString::fromStdString(sensor.name());
+        QCOMPARE(names, (QStringList{"DLVX618", "DLVS610"}));
+
+        auto open = [&](const char* plugin, const std::string& name) -> QMainWindow* {
+            const QList<Morlix::MdiSubWindow*> before = area.findChildren<Morlix::MdiSubWindow*>();
+            Morlix::SensorBasic chosen;
+            for (const Morlix::SensorBasic& sensor : map.at(plugin)) {
+                if (sensor.name() == name)
+                    chosen = sensor;
+            }
+            Morlix::PluginInterface* instance = manager->poCreateInstance(QString::fromLatin1(plugin), chosen);
+            if (!instance)
+                return nullptr;
+            // Activation reaches the window; offline (no live data) it changes nothing.
+            instance->setWindowActive(true);
+            instance->setWindowActive(false);
+            for (Morlix::MdiSubWindow* sub : area.findChildren<Morlix::MdiSubWindow*>()) {
+                if (!before.contains(sub))
+                    return qobject_cast<QMainWindow*>(sub->widget());
+            }
+            return nullptr;
+        };
+        QMainWindow* delvoWindow = open("IoLinkDelvo2family", "DLVX618");
+        QMainWindow* eskarWindow = open("IoLinkEskarfamily", "ESC 140-M08");
+        QVERIFY(delvoWindow && eskarWindow);
+        // Each window is its own family's, with its own form and catalogue.
+        QVERIFY(delvoWindow->findChild<QAction*>(QStringLiteral("actionWriting")));
+        QVERIFY(!delvoWindow->findChild<QAction*>(QStringLiteral("actionPDF")));
+        QVERIFY(eskarWindow->findChild<QAction*>(QStringLiteral("actionPDF")));
+        QVERIFY(delvoWindow->windowTitle().startsWith(QLatin1String("DLVX618")));
+        QVERIFY(eskarWindow->windowTitle().startsWith(QLatin1String("ESC 140-M08")));
+        QCOMPARE(delvoWindow->findChild<Utils::Charts::GenericChart*>()->poPlot(3) != nullptr, true);
+        qDeleteAll(area.findChildren<Morlix::MdiSubWindow*>());
+    }
+};
+
+QTEST_MAIN(TestDelvo2)
+#include "tst_delvo2.moc"

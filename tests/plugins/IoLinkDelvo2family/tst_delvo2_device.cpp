@@ -1,0 +1,487 @@
+// The Delvo2 window connected through the program's channel to the simulated long-range sensor
+// on a pseudo-terminal: identification and model set-up, the read of every parameter, delayed
+// and collected writes, the tag frame, and the status query with its allowance of missed
+// answers, checked by the simulator's frame log.
+#include "SensorWindow.h"
+#include "SensorWindowBench.h"
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/ConnectionStatus.h"
+#include "utils/platform/Prompt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLoggingCategory>
+#include <QToolBar>
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+// The window with the direction dialog answered by the test (1 "Sensor -> PC", 2 "PC -> Sensor").
+class DeviceWindow : public SensorWindow
+{
+public:
+    explicit DeviceWindow(const Morlix::SensorBasic& sensor)
+        : SensorWindow(sensor)
+    {
+    }
+    int nAskConnectionDirection() override { return nDirection; }
+    void vSelect(QtProperty* property) { m_poSelectedProperty = property; }
+    int nDirection = 1;
+};
+
+Morlix::SensorBasic delvoSensor()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("DLVX618");
+    return sensor;
+}
+
+struct Bench : SensorWindowBench<DeviceWindow>
+{
+    bool bStart(const QStringList& commands = QStringList())
+    {
+        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("delvo2-laser.json"),
+                                         commands, [] { return new DeviceWindow(delvoSensor()); });
+    }
+    void vConnect(int direction = 1)
+    {
+        window->nDirection = direction;
+        window->data()->poPortCombo->setCurrentIndex(2);
+        QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));
+        // The busy phase ends with the progress form; live data starts then.
+        (void)bRunUntil([this]() { return !window->bConnecting(); }, 30000);
+    }
+    int intValue(const char* id) const { return PropertyAccess(window.get()).nValue(QString::fromLatin1(id)); }
+    QString textValue(const char* id) const
+    {
+        return PropertyAccess(window.get()).oValue(property(id)).toString();
+    }
+    void vEditInt(const char* id, int value) { window->data()->poIntManager->setValue(property(id), value); }
+    // Request frames the simulated master received, as hexadecimal text.
+    QStringList received()
+    {
+        QStringList frames;
+        for (QString line : process.oLines(QStringLiteral("RX "))) {
+            const int end = line.indexOf(QLatin1String(" OK"));
+            if (end > 3)
+                frames << line.mid(3, end - 3);
+        }
+        return frames;
+    }
+};
+
+} // namespace
+
+class TestDelvo2Device : public QObject
+{
+    Q_OBJECT
+
+    QStringList prompts;
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+        Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
+            prompts << request.text;
+            Utils::Prompt::Answer answer;
+            answer.button = QMessageBox::Ok;
+            return answer;
+        });
+    }
+
+    void init() { prompts.clear(); }
+
+    void connectIdentifiesLongRangeModelAndReadsAll()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY2(bench.window->isOnline(), qPrintable(prompts.join(" | ")));
+        QCOMPARE(bench.window->oProductName(), QStringLiteral("DLVX618"));
+        QCOMPARE(bench.window->oModelCode(), QStringLiteral("618"));
+        QVERIFY(bench.window->bLongRange());
+        QVERIFY(bench.window->bAnalogOutput());
+        QCOMPARE(bench.window->ranges(), Delvo2Model::oRanges(true));
+        // The five connection checks stop at the first answer; the product name is read at index 18.
+        const QStringList frames = bench.received();
+        QCOMPARE(frames.first(), QStringLiteral("03 51 12 01"));
+        QVERIFY(frames.contains(QStringLiteral("05 57 26 12 00 00")));
+
+        // The tree holds what the sensor holds.
+        QCOMPARE(bench.doubleValue("ThresholdA1"), 2500.0);
+        QCOMPARE(bench.doubleValue("DetectionRangeFar"), 90000.0);
+        QCOMPARE(bench.intValue("SwitchOnDelay"), 40);
+        QCOMPARE(bench.intValue("CrashCounter"), 3);
+        QCOMPARE(bench.intValue("ErrorWarning4"), 12);
+        QCOMPARE(bench.textValue("FirmwareRevisionReadOnly"), QStringLiteral("FW 1.3.0"));
+        QCOMPARE(bench.textValue("LocationTag"), QStringLiteral("***"));
+        // The long-range model has no fourth unit; 617/618 keep the analog error item.
+        QCOMPARE(bench.window->data()->poEnumManager->enumNames(bench.property("MesurementUnit")).size(), 3);
+        QCOMPARE(bench.window->data()->poEnumManager->enumNames(bench.property("TeachInMode1")).size(), 4);
+        QCOMPARE(bench.window->data()->poEnumManager->enumNames(bench.property("ErrorWarning1")).size(), 13);
+        QVERIFY(bench.window->form()->sensorOperationsToolbar->isEnabled());
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        QVERIFY(prompts.isEmpty());
+        // A picture of the connected window for a look by eye, when a folder is given.
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            bench.window->resize(1280, 800);
+            bench.window->show();
+            QTest::qWait(1500);
+            QVERIFY(bench.window->grab().save(shots + QStringLiteral("/delvo2-connected.png")));
+        }
+    }
+
+    void errorCodeAnswerReadAgain()
+    {
+        Bench bench;
+        // The serial number's first read answers with the device error 80 20.
+        QVERIFY(bench.bStart({QStringLiteral("readerror 21 0 20 1")}));
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.textValue("SerialNumberReadOnly"), QStringLiteral("25110042"));
+        QCOMPARE(bench.received().filter(QRegularExpression(QStringLiteral("05 .. 26 15 00 00"))).size(), 2);
+        QVERIFY(prompts.isEmpty());
+    }
+
+    void shortRangeModelApplied()
+    {
+        Bench bench;
+        // "DLVS610": the short-range model without analog output and without Bluetooth.
+        QVERIFY(bench.bStart({QStringLiteral("set 18 0 44 4C 56 53 36 31 30")}));
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->oModelCode(), QStringLiteral("610"));
+        QVERIFY(!bench.window->bLongRange());
+        QVERIFY(!bench.window->bAnalogOutput());
+        QVERIFY(!bench.window->bBluetooth());
+        QCOMPARE(bench.window->ranges(), Delvo2Model::oRanges(false));
+        QCOMPARE(bench.intValue("Bluetooth"), 0);
+        QtEnumPropertyManager* enums = bench.window->data()->poEnumManager;
+        QCOMPARE(enums->enumNames(bench.property("MesurementUnit")).size(), 4);
+        // Without analog output the last error/warning item goes; the value read stays.
+        QCOMPARE(enums->enumNames(bench.property("ErrorWarning1")).size(), 12);
+        QCOMPARE(bench.intValue("ErrorWarning1"), 1);
+        // Bluetooth is not written to a sensor without it.
+        bench.window->form()->actionWritePermanent->setChecked(false);
+        bench.window->form()->actionWritePermanent->trigger();
+        QVERIFY(!bench.writes().join(',').contains(QLatin1String("24 51 00 00")));
+        QVERIFY(bench.writes().size() > 10);
+    }
+
+    void analogLimitBelowRangeReadAgain()
+    {
+        Bench bench;
+        // analog10V holds 40 mm, below the smallest distance.
+        QVERIFY(bench.bStart({QStringLiteral("set 75 0 00 00 00 28")}));
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.received().filter(QRegularExpression(QStringLiteral("05 .. 26 4B 00 00"))).size(), 2);
+        QCOMPARE(bench.received().filter(QRegularExpression(QStringLiteral("05 .. 26 4A 00 00"))).size(), 1);
+    }
+
+    void foreignSensorRefused()
+    {
+        Bench bench;
+        // The product name of another family's sensor.
+        QVERIFY(bench.bStart({QStringLiteral("set 18 0 51 52 5A 58 36 31 38")}));
+        bench.vConnect(1);
+        QVERIFY(!bench.window->isOnline());
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY(prompts.first().contains(QLatin1String("does not match")));
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        // Ten tries of the product name, then no parameter read.
+        QCOMPARE(bench.received().count(QStringLiteral("05 57 26 12 00 00")), 10);
+        const QStringList reads = bench.received().filter(QRegularExpression(QStringLiteral("^05 .. 26 ")));
+        QCOMPARE(reads.size(), 10);
+    }
+
+    void editWrittenOnceAfterTheDelay()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        bench.vEditInt("SwitchOnDelay", 50);
+        bench.vEditInt("SwitchOnDelay", 51);
+        bench.vEditInt("SwitchOnDelay", 55);
+        // 55 = 00 37 in the two bytes of a frame of size 7.
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("07 24 57 00 00 00 37")), 10000);
+        QCOMPARE(bench.writes().size(), 1);
+        QCOMPARE(bench.intValue("SwitchOnDelay"), 55);
+        QVERIFY(prompts.isEmpty());
+    }
+
+    void threeByteDistanceWritten()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        // Frame size 8: three value bytes (80000 = 01 38 80), never one.
+        bench.vEdit("DetectionRangeFar", 80000.0);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("08 24 49 00 00 01 38 80")), 10000);
+        QVERIFY(prompts.isEmpty());
+    }
+
+    void collectedEditsWrittenWithWriteAll()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QAction* write = bench.window->form()->actionWritePermanent;
+        write->setChecked(false);
+        bench.vEditInt("SwitchOnDelay", 77);
+        // The delay passes (scaled) without a write; the edit waits in the tree.
+        QTest::qWait(1500);
+        QVERIFY(bench.writes().isEmpty());
+        QCOMPARE(bench.intValue("SwitchOnDelay"), 77);
+        write->trigger();
+        QVERIFY(write->isChecked());
+        const QStringList writes = bench.writes();
+        QVERIFY(writes.contains(QStringLiteral("07 24 57 00 00 00 4D")));
+        // Device values are never written; every writable parameter is.
+        QVERIFY(!writes.join(',').contains(QLatin1String("24 56 00 00")));
+        QVERIFY2(writes.size() >= 20, qPrintable(writes.join(" | ")));
+        QVERIFY(prompts.isEmpty());
+    }
+
+    void readActionRefreshesTheTree()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("set 87 0 00 63"));
+        bench.window->form()->actionRead->trigger();
+        QCOMPARE(bench.intValue("SwitchOnDelay"), 99);
+        QVERIFY(!bench.window->form()->actionRead->isChecked());
+        QVERIFY(bench.window->form()->actionWritePermanent->isChecked());
+        QVERIFY(bench.writes().isEmpty());
+    }
+
+    void tagWrittenInOneFrame_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("location") << "LocationTag" << "1A";
+        QTest::newRow("function") << "FunctionTag" << "19";
+        QTest::newRow("application") << "AppSpecificTag" << "18";
+    }
+
+    void tagWrittenInOneFrame()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, index);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        bench.window->vSelect(bench.property(id.toLatin1().constData()));
+        bench.window->textEdited(QStringLiteral("Hall 7"));
+        bench.window->vTextEditFinished();
+        // 37 bytes follow the count: check, command, index, 00, 00 and the text zero-filled to 32.
+        const QString expected = QStringLiteral("25 24 %1 00 00 48 61 6C 6C 20 37").arg(index)
+                                 + QStringLiteral(" 00").repeated(26);
+        QCOMPARE(bench.writes(), QStringList{expected});
+        const QStringList frames = bench.received();
+        const int tag = frames.lastIndexOf(QRegularExpression(QStringLiteral("25 .*")));
+        QVERIFY(tag > 0);
+        QVERIFY(frames.mid(0, tag).contains(QStringLiteral("02 52 25")));
+        QCOMPARE(bench.textValue(id.toLatin1().constData()), QStringLiteral("Hall 7"));
+        // Leaving the editor again without a change writes nothing more.
+        bench.window->vTextEditFinished();
+        QCOMPARE(bench.writes().size(), 1);
+        QVERIFY(prompts.isEmpty());
+    }
+
+    void tooLongTagRefused()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        bench.window->vSelect(bench.property("LocationTag"));
+        // 17 two-byte characters: 34 bytes do not fit the 32 of the tag.
+        bench.window->textEdited(QString(17, QChar(0x00E4)));
+        bench.window->vTextEditFinished();
+        QVERIFY(bench.writes().isEmpty());
+        QCOMPARE(prompts.size(), 1);
+        QCOMPARE(bench.textValue("LocationTag"), QStringLiteral("***"));
+    }
+
+    void statusCycleRunsSeventeenSteps()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        const int before = bench.received().size();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.window->nStatusAnswers() >= 20, 20000);
+        QVERIFY(bench.window->form()->chartToolbar->isEnabled());
+        const QStringList polls = bench.received().mid(before);
+        QVERIFY(polls.count(QStringLiteral("02 70 22")) >= 20);
+        // With the object information off every status request is the poll.
+        QCOMPARE(polls.count(QStringLiteral("05 52 26 11 12 00")), 0);
+        QVERIFY(bench.window->statusCycle().nStep() >= 0 && bench.window->statusCycle().nStep() <= 16);
+    }
+
+    void statusCycleAsksForObjects()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("set 79 0 01")}));
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.intValue("ObjectInfo"), 1);
+        const int before = bench.received().size();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.window->nStatusAnswers() >= 40, 30000);
+        const QStringList frames = bench.received().mid(before);
+        QVERIFY(frames.count(QStringLiteral("05 52 26 11 12 00")) >= 1);
+        QVERIFY(frames.count(QStringLiteral("02 73 27")) >= 1);
+    }
+
+    void thirdMissedStatusAnswerDisconnects()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(bench.window->nStatusAnswers() >= 3, 10000);
+        QVERIFY(bench.bCommand("silentafter 0"));
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.window->isOnline(), 20000);
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY(prompts.first().contains(QLatin1String("did not respond")));
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
+        // Three status requests went unanswered before the window gave up; nothing followed.
+        const QStringList log = bench.process.oLines();
+        const int silent = log.indexOf(QStringLiteral("SILENT"));
+        QVERIFY(silent > 0);
+        QStringList unanswered = log.mid(silent - 1).filter(QRegularExpression(QStringLiteral("^RX ")));
+        const QString poll = QStringLiteral("RX 02 70 22 OK");
+        QCOMPARE(unanswered, (QStringList{poll, poll, poll}));
+    }
+
+    void progressFormEndsTheBusyPhase()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.window->nDirection = 1;
+        bench.window->data()->poPortCombo->setCurrentIndex(2);
+        QMetaObject::invokeMethod(bench.window.get(), "actionConnectSensor", Q_ARG(int, 2));
+        QVERIFY(bench.window->isOnline());
+        // Read, but the form still runs: no live data yet, and an edit waits.
+        QVERIFY(bench.window->bConnecting());
+        IoLinkProgressDialog* progress = bench.window->progressDialog();
+        QVERIFY(progress && progress->isVisible());
+        QCOMPARE(progress->nMaximum(), int(SensorWindow::ProgressSensorToPc));
+        QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
+        bench.vEditInt("SwitchOnDelay", 12);
+        QVERIFY(Bench::bRunUntil([&]() { return !bench.window->bConnecting(); }, 30000));
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(progress->nValue(), progress->nMaximum());
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        QVERIFY(bench.window->form()->chartToolbar->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("07 24 57 00 00 00 0C")), 10000);
+        QCOMPARE(bench.writes().size(), 1);
+    }
+
+    void outputBitSendsTheOutputByte()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QTreeWidgetItem* second = bench.window->poProcessDataItem(12);
+        QVERIFY(second);
+        second->setCheckState(2, Qt::Checked);
+        const int before = bench.received().size();
+        bench.window->updateCheckState(second, 2);
+        QCOMPARE(second->text(3), QStringLiteral("On"));
+        const QStringList frames = bench.received().mid(before);
+        const int byte = frames.indexOf(QRegularExpression(QStringLiteral("03 .. 23 03")));
+        QVERIFY2(byte > 0, qPrintable(frames.join(" | ")));
+        // Then the master command that takes it over (through the kit's confirmed write).
+        QVERIFY(frames.indexOf(QStringLiteral("06 4C 24 00 00 01 98"), byte) > byte);
+        QVERIFY(prompts.isEmpty());
+        // A click beside the check box sends nothing.
+        const int count = bench.received().size();
+        bench.window->updateCheckState(second, 0);
+        QCOMPARE(bench.received().size(), count);
+    }
+
+    void offlineEntryDisconnects()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        auto* state = bench.window->findChild<Utils::ConnectionStatus*>();
+        QVERIFY(state);
+        QVERIFY(state->isConnected());
+        QVERIFY(bench.window->windowTitle().endsWith(bench.process.oFirstLine() + QLatin1Char(')')));
+        QMetaObject::invokeMethod(bench.window.get(), "actionConnectSensor", Q_ARG(int, 0));
+        QVERIFY(!bench.window->isOnline());
+        QVERIFY(!state->isConnected());
+        QVERIFY(!bench.window->form()->sensorOperationsToolbar->isEnabled());
+        QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
+        QCOMPARE(bench.window->windowTitle(), QStringLiteral("DLVX618 (Offline)"));
+        // No status request after the last one in flight.
+        QTRY_VERIFY(!bench.window->queryCycle()->bInFlight());
+        const int frames = bench.received().size();
+        QTest::qWait(500);
+        QCOMPARE(bench.received().size(), frames);
+    }
+
+    void twoMissedAnswersInARowKeepTheConnection()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(bench.window->nStatusAnswers() >= 3, 10000);
+        // Twice two unanswered requests, with answered ones between them: never three in a row.
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(bench.bCommand("silent 1"));
+            const int sent = bench.received().size();
+            QVERIFY(Bench::bRunUntil([&]() { return bench.received().size() >= sent + 2; }, 10000));
+            QVERIFY(bench.bCommand("silent 0"));
+            const int answers = bench.window->nStatusAnswers();
+            QTRY_VERIFY_WITH_TIMEOUT(bench.window->nStatusAnswers() > answers, 10000);
+            QVERIFY(bench.window->isOnline());
+        }
+        QVERIFY(prompts.isEmpty());
+    }
+
+    void pcToSensorWritesEveryParameter()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vEditInt("SwitchOnDelay", 66);
+        bench.vConnect(2);
+        QVERIFY(bench.window->isOnline());
+        const QStringList writes = bench.writes();
+        QVERIFY(writes.contains(QStringLiteral("07 24 57 00 00 00 42")));
+        // The identification is read first; tags go through their own frame.
+        QVERIFY(!bench.received().filter(QRegularExpression(QStringLiteral("^05 .. 26 17 00 00$"))).isEmpty());
+        QVERIFY(writes.join(',').contains(QLatin1String("25 24 1A 00 00")));
+        QCOMPARE(bench.intValue("SwitchOnDelay"), 66);
+    }
+};
+
+QTEST_MAIN(TestDelvo2Device)
+#include "tst_delvo2_device.moc"
