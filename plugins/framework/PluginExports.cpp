@@ -14,6 +14,9 @@
 #ifndef KALVIO_PLUGIN_DESCRIPTION
 #define KALVIO_PLUGIN_DESCRIPTION ""
 #endif
+#ifndef KALVIO_PLUGIN_COMMUNICATION_TYPE
+#define KALVIO_PLUGIN_COMMUNICATION_TYPE "SERIAL"
+#endif
 
 extern "C" {
 
@@ -29,7 +32,7 @@ const char* pcPluginVersion()
 
 const char* pcCommunicationType()
 {
-    return "SERIAL";
+    return KALVIO_PLUGIN_COMMUNICATION_TYPE;
 }
 
 const char* pcDescription()

@@ -117,6 +117,8 @@ void SensorInterface::vComPortChanged(QString port)
         m_oActiveSettings.nLineDelay = m_poWindow->sensor().lineDelay();
     }
     m_oActiveSettings.nConnectionType = 0;
+    if (m_poWindow)
+        m_poWindow->vPreparePortSettings(m_oActiveSettings);
 
     m_poChannel = nullptr;
     emit vRegisterConnection(m_oActiveSettings, &m_poChannel, this);
