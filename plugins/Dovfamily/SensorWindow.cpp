@@ -160,6 +160,9 @@ void SensorWindow::vCreateForm()
     m_poFileBar->setIconSize(QSize(25, 25));
     m_poOperationsBar = makeBar("sensorOperationsToolbar", tr("Sensor Operations Tool Bar"));
     m_poChartBar = makeBar("chartToolbar", tr("toolBar"));
+    // The address field and its buttons get a line of their own, so the chart toggles and the
+    // output selector never push them into the overflow menu.
+    addToolBarBreak(Qt::TopToolBarArea);
     m_poConnectionBar = makeBar("connectionToolBar", tr("toolBar"));
 
     m_poLiveDataAction = new QAction(icon("recorder_play.svg"), tr("Enable live data"), this);

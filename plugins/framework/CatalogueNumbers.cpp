@@ -12,17 +12,17 @@ namespace Core {
 namespace {
 
 // Leading blanks, an optional sign, then decimal digits; stops at the first other character.
-int decimal(const std::string& piece)
+int decimal(const std::string& field)
 {
     std::size_t i = 0;
-    while (i < piece.size() && std::isspace(static_cast<unsigned char>(piece[i])))
+    while (i < field.size() && std::isspace(static_cast<unsigned char>(field[i])))
         ++i;
     bool negative = false;
-    if (i < piece.size() && (piece[i] == '+' || piece[i] == '-'))
-        negative = piece[i++] == '-';
+    if (i < field.size() && (field[i] == '+' || field[i] == '-'))
+        negative = field[i++] == '-';
     long long value = 0;
-    for (; i < piece.size() && piece[i] >= '0' && piece[i] <= '9'; ++i) {
-        value = value * 10 + (piece[i] - '0');
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+        value = value * 10 + (field[i] - '0');
         if (value > INT_MAX)
             return 0;
     }

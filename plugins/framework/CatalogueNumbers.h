@@ -12,8 +12,8 @@ class Sensor;
 class CatalogueNumbers
 {
 public:
-    // Splits text at ";" and reads each piece as a decimal integer in the C locale: an empty or
-    // non-numeric piece gives 0, an empty text an empty list, and a final ";" adds no piece.
+    // Splits text at ";" and reads each field as a decimal integer in the C locale: an empty or
+    // non-numeric field gives 0, an empty text an empty list, and a final ";" adds no field.
     static std::vector<int> vectorFromString(const std::string& text);
     // The entry's "portsettings.baudrate" list; empty when the entry has none.
     static std::vector<int> baudRates(const Sensor& sensor);

@@ -28,7 +28,7 @@ void TestCatalogueNumbers::split_data()
     QTest::newRow("one") << "9600" << std::vector<int>{9600};
     QTest::newRow("three") << "9600;19200;115200" << std::vector<int>{9600, 19200, 115200};
     QTest::newRow("final ';' adds nothing") << "9600;" << std::vector<int>{9600};
-    QTest::newRow("empty piece is 0") << "9600;;38400" << std::vector<int>{9600, 0, 38400};
+    QTest::newRow("empty field is 0") << "9600;;38400" << std::vector<int>{9600, 0, 38400};
     QTest::newRow("leading ';'") << ";5" << std::vector<int>{0, 5};
     QTest::newRow("blanks and signs") << " 12; -3;+4" << std::vector<int>{12, -3, 4};
     QTest::newRow("trailing text ignored") << "12abc;x" << std::vector<int>{12, 0};
