@@ -478,30 +478,25 @@ void SensorWindow::vReadSequence(const QList<DovReader>& readers)
     }
 }
 
-int SensorWindow::nGetRegulator()
+int SensorWindow::nReadNumber(const std::string& request, const QString& pattern)
 {
     if (m_oHardwareVariant != QLatin1String("1"))
         return -1;
     std::string answer;
     std::string text;
-    const QString pattern = QStringLiteral("OK:regulator=(.*)");
-    if (!bSendCommand("get_regulator", pattern.toStdString(), &answer)
-        || !DovCommand::bAnswerValue(answer, pattern, 15, &text))
+    if (!bSendCommand(request, pattern.toStdString(), &answer) || !DovCommand::bAnswerValue(answer, pattern, 15, &text))
         return 0;
     return DovCommand::nInteger(text);
 }
 
+int SensorWindow::nGetRegulator()
+{
+    return nReadNumber("get_regulator", QStringLiteral("OK:regulator=(.*)"));
+}
+
 int SensorWindow::nGetMeasuringFrequency()
 {
-    if (m_oHardwareVariant != QLatin1String("1"))
-        return -1;
-    std::string answer;
-    std::string text;
-    const QString pattern = QStringLiteral("OK:meas_freq=(.*)");
-    if (!bSendCommand("get_meas_freq", pattern.toStdString(), &answer)
-        || !DovCommand::bAnswerValue(answer, pattern, 15, &text))
-        return 0;
-    return DovCommand::nInteger(text);
+    return nReadNumber("get_meas_freq", QStringLiteral("OK:meas_freq=(.*)"));
 }
 
 bool SensorWindow::bWriteRegulator(int value)
@@ -519,31 +514,34 @@ bool SensorWindow::bSetMeasuringFrequency(int hertz)
     return bSendCommand(DovCommand::oRequest("set_meas_freq=", hertz, true), std::string());
 }
 
+bool SensorWindow::bWriteAndReadBack(const std::string& literal, double value, const DovReader& readBack)
+{
+    if (!bSendCommand(DovCommand::oRequest(literal, value), std::string()))
+        return false;
+    bRead(readBack);
+    return true;
+}
+
 bool SensorWindow::bSetMaxShutter(double value)
 {
-    if (!bSendCommand(DovCommand::oRequest("set_max_shutter=", value), std::string()))
-        return false;
-    bRead({QStringLiteral("maximum shutter"), "get_max_shutter", QStringLiteral("OK:get_max_shutter=(.*)"), 15,
-           DovReader::Conversion::Number, QStringLiteral("MaxShutterNEW"), QString()});
-    return true;
+    return bWriteAndReadBack("set_max_shutter=", value,
+                             {QStringLiteral("maximum shutter"), "get_max_shutter",
+                              QStringLiteral("OK:get_max_shutter=(.*)"), 15, DovReader::Conversion::Number,
+                              QStringLiteral("MaxShutterNEW"), QString()});
 }
 
 bool SensorWindow::bSetShutter(double value)
 {
-    if (!bSendCommand(DovCommand::oRequest("set_shutter=", value), std::string()))
-        return false;
-    bRead({QStringLiteral("shutter"), "get_shutter", QStringLiteral("OK:get_shutter=(.*)"), 15,
-           DovReader::Conversion::Number, QStringLiteral("FixedShutterNEW"), QString()});
-    return true;
+    return bWriteAndReadBack("set_shutter=", value,
+                             {QStringLiteral("shutter"), "get_shutter", QStringLiteral("OK:get_shutter=(.*)"), 15,
+                              DovReader::Conversion::Number, QStringLiteral("FixedShutterNEW"), QString()});
 }
 
 bool SensorWindow::bSetLaserPower(double value)
 {
-    if (!bSendCommand(DovCommand::oRequest("set_laser_power=", value), std::string()))
-        return false;
-    bRead({QStringLiteral("laser power"), "get_laser_power", QStringLiteral("OK:laser_power=(.*)"), 15,
-           DovReader::Conversion::Number, QStringLiteral("FixedLaserPowerNEW"), QString()});
-    return true;
+    return bWriteAndReadBack("set_laser_power=", value,
+                             {QStringLiteral("laser power"), "get_laser_power", QStringLiteral("OK:laser_power=(.*)"),
+                              15, DovReader::Conversion::Number, QStringLiteral("FixedLaserPowerNEW"), QString()});
 }
 
 bool SensorWindow::bStopMeasurement()
@@ -812,14 +810,21 @@ void SensorWindow::actionConnectSensor()
     }
     m_bPcToSensor = false;
     vDisconnectSensor();
+    if (bConnectShowingProgress() && self) {
+        QSettings state(oStatePath(), QSettings::IniFormat);
+        state.setValue(oDefaultAddressKey(), address);
+    }
+}
+
+bool SensorWindow::bConnectShowingProgress()
+{
+    QPointer<SensorWindow> self(this);
     vShowOverlay(true, 90);
     const bool connected = bConnectToSensor();
     if (!self)
-        return;
+        return false;
     if (connected) {
         vSetConnectedState();
-        QSettings state(oStatePath(), QSettings::IniFormat);
-        state.setValue(oDefaultAddressKey(), address);
     } else {
         vShowOverlay(false);
         vDisconnectSensor();
@@ -828,6 +833,7 @@ void SensorWindow::actionConnectSensor()
     }
     m_poOperationsBar->setEnabled(m_bConnected);
     m_poConnectButton->setEnabled(true);
+    return connected;
 }
 
 void SensorWindow::vAutoConnect(QString portInfo)
@@ -843,22 +849,9 @@ void SensorWindow::vAutoConnect(QString portInfo)
     vDisconnectSensor();
     m_poIpEdit->setText(address);
     emit vComPortSelected(address);
-    vShowOverlay(true, 90);
     QPointer<SensorWindow> self(this);
-    const bool connected = bConnectToSensor();
-    if (!self)
-        return;
-    if (connected) {
-        vSetConnectedState();
+    if (bConnectShowingProgress() && self)
         vReadSequence(DovReaders::oReadUserIoAfterAutoConnect());
-    } else {
-        vShowOverlay(false);
-        vDisconnectSensor();
-        Utils::Prompt::critical(this, tr("Connecting to sensor"),
-                                tr("The sensor did not respond, please make sure it is properly connected."));
-    }
-    m_poOperationsBar->setEnabled(m_bConnected);
-    m_poConnectButton->setEnabled(true);
 }
 
 void SensorWindow::refreshAllProp()

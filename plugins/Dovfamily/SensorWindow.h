@@ -117,9 +117,16 @@ private:
     void vRetranslateEntryTree();
     void vSetupChannel();
     bool bProbeOnce();
+    // Connects with the busy overlay up; the connected state, or the failure message and the
+    // disconnected state.
+    bool bConnectShowingProgress();
     void vIdentifyTesk(const QByteArray& packet);
     bool bReadTolkStatus();
     void vReadSequence(const QList<DovReader>& readers);
+    // A number reader of variant "1" sensors (15 characters, integer).
+    int nReadNumber(const std::string& request, const QString& pattern);
+    // A double writer of the newer sensors, then its item read back.
+    bool bWriteAndReadBack(const std::string& literal, double value, const DovReader& readBack);
     void vSetConnectedState();
     void vDisconnectSensor();
     void vUpdateTitle();
