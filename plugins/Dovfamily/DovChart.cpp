@@ -78,8 +78,11 @@ void DovChart::vCreateTesk(int rangeMin)
     m_poChart->addTimelineComboboxToChart(2, oIntensityOptions(), true);
     if (m_poDistanceCombo)
         m_poDistanceCombo->hide();
-    if (m_poIntensityCombo)
+    if (m_poIntensityCombo) {
         m_poIntensityCombo->setObjectName(QStringLiteral("intensityTimeline"));
+        connect(m_poIntensityCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &DovChart::vIntensityTimelineChosen);
+    }
     m_poChart->updateChart(false);
 }
 
@@ -227,6 +230,16 @@ void DovChart::vChangeIntensityTimeline(int position)
         m_poIntensityCombo->setCurrentIndex(position);
     }
     m_poChart->axisChanged();
+}
+
+void DovChart::vIntensityTimelineChosen(int position)
+{
+    if (position == 0 && m_nAcquisition != Continuous) {
+        vChangeIntensityTimeline(0);
+    } else if (position == 1 && m_nAcquisition != PeakLine) {
+        emit continuousStopWanted();
+        vChangeIntensityTimeline(1);
+    }
 }
 
 void DovChart::vSetDocksVisible(bool visible)

@@ -46,10 +46,15 @@ public:
     void vRetranslate();
     // The intensity plot of a "TESK" chart over time (0) or as the peak line (1).
     void vChangeIntensityTimeline(int position);
+    // The user's choice in the intensity timeline selector: nothing when the chart already
+    // shows it; leaving continuous measurement asks the window to stop it first.
+    void vIntensityTimelineChosen(int position);
     void vSetDocksVisible(bool visible);
 
 signals:
     void outputChanged(int index);
+    // Continuous measurement must end before the peak line is shown.
+    void continuousStopWanted();
     void dockToggled();
 
 private:

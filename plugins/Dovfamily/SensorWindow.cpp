@@ -94,6 +94,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
             m_poChart->chart()->UpdateMinimumHeightsCustomDocks(height(), width(), visible, 180);
     });
 
+    connect(m_poChart.get(), &DovChart::continuousStopWanted, this, [this]() {
+        if (Morlix::CommunicationInterface* channel = poChannel()) {
+            channel->setContinousMeasureState(false);
+            bStopMeasurement();
+        }
+    });
+
     vLoadEntryTree();
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     m_poConnectionStatus->setConnected(false);

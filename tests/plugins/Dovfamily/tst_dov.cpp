@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QLoggingCategory>
@@ -53,6 +54,7 @@ private slots:
     void catalogue();
     void windowPerModel_data();
     void windowPerModel();
+    void intensityTimeline();
     void treeFromCatalogueEntry();
     void defaultAddressAndState();
     void typedAddressIsChecked();
@@ -170,6 +172,31 @@ void TestDov::windowPerModel()
     QVERIFY(QFile::exists(QStringLiteral("TESK_LOG.csv")));
     window.reset();
     QVERIFY(!QFile::exists(QStringLiteral("TESK_LOG.csv")));
+}
+
+void TestDov::intensityTimeline()
+{
+    auto window = openWindow("TESK");
+    DovChart* chart = window->chartPanel();
+    QComboBox* selector = chart->intensityTimelineCombo();
+    QVERIFY(selector);
+    QSignalSpy stops(chart, &DovChart::continuousStopWanted);
+    QCOMPARE(chart->acquisitionMode(), int(DovChart::PeakLine));  // as constructed
+    selector->setCurrentIndex(1);  // already the peak line: nothing changes
+    QCOMPARE(stops.count(), 0);
+    QCOMPARE(chart->chart()->plotTitle(1), QStringLiteral("Peak (line)"));
+    selector->setCurrentIndex(0);
+    QCOMPARE(chart->acquisitionMode(), int(DovChart::Continuous));
+    QCOMPARE(chart->intensityTimelineMode(), 0);
+    QCOMPARE(chart->chart()->plotTitle(1), QStringLiteral("Intensity (%)"));
+    QVERIFY(!chart->chart()->checkIndependentPlot(1));
+    QCOMPARE(stops.count(), 0);
+    selector->setCurrentIndex(1);  // leaving continuous measurement stops it first
+    QCOMPARE(stops.count(), 1);
+    QCOMPARE(chart->acquisitionMode(), int(DovChart::PeakLine));
+    QCOMPARE(chart->intensityTimelineMode(), 1);
+    QCOMPARE(chart->chart()->plotTitle(1), QStringLiteral("Peak (line)"));
+    QVERIFY(chart->chart()->checkIndependentPlot(1));
 }
 
 void TestDov::treeFromCatalogueEntry()
