@@ -3,7 +3,8 @@
 # simulated devices, so a search finds something on a machine without sensors:
 #  - a simulated IO-Link master with a sensor on a pseudo-terminal (listed through KALVIO_EXTRA_PORTS);
 #  - when this user may create a network namespace, Kalvio runs inside one of its own with a veth
-#    pair (10.200.79.0/24) and a simulated networked sensor answering the UDP discovery there.
+#    pair (10.200.79.0/24) and a simulated networked sensor answering the UDP discovery there and
+#    its TCP command protocol at the address it reports (10.200.79.50:3000).
 # Without a display Kalvio runs under Xvfb. KALVIO_DEMO_DEVICE picks another IO-Link device file.
 set -euo pipefail
 BUILD=$(readlink -f "${1:?build folder}")
@@ -11,6 +12,7 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BIN=$BUILD/bin
 SIM_IOLINK=$BUILD/tools/kalvio-sim-iolink
 SIM_KORA=$BUILD/tools/kalvio-sim-kora
+SIM_DOV=$BUILD/tools/kalvio-sim-dov
 DEVICE=${KALVIO_DEMO_DEVICE:-}
 if [ -z "$DEVICE" ]; then
   DEVICE=$(ls "$ROOT"/tools/sim/devices/eskar-*.json 2>/dev/null | head -n 1 || true)
@@ -52,8 +54,14 @@ if [ -x "$SIM_KORA" ] && command -v ip >/dev/null && unshare --net true 2>/dev/n
     ip addr add 10.200.79.1/24 broadcast + dev kv0 && ip addr add 10.200.79.2/24 broadcast + dev kv1 &&
     ip link set kv0 up && ip link set kv1 up || exit 1
     "$0" --device "$1" >/dev/null 2>&1 & KORA=$!
-    shift 1
-    "$@"; rc=$?; kill $KORA 2>/dev/null; exit $rc' "$SIM_KORA" "$ROOT/tools/sim/devices/kora-tesk.json" "${RUN[@]}"
+    # The found sensor also answers its command protocol at the address it reports.
+    SENSOR=""
+    if [ -x "$2" ] && ip addr add 10.200.79.50/24 dev kv1 2>/dev/null; then
+      "$2" --device "$3" --address 10.200.79.50 >/dev/null 2>&1 & SENSOR=$!
+    fi
+    shift 3
+    "$@"; rc=$?; kill $KORA $SENSOR 2>/dev/null; exit $rc' "$SIM_KORA" "$ROOT/tools/sim/devices/kora-tesk.json" \
+    "$SIM_DOV" "$ROOT/tools/sim/devices/dov-tesk.json" "${RUN[@]}"
   exit $?
 fi
 "${RUN[@]}"

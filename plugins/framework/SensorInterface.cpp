@@ -123,6 +123,8 @@ void SensorInterface::vComPortChanged(QString port)
         m_oActiveSettings.nLineDelay = m_poWindow->sensor().lineDelay();
     }
     m_oActiveSettings.nConnectionType = m_nConnectionType;
+    if (m_poWindow)
+        m_poWindow->vPreparePortSettings(m_oActiveSettings);
 
     m_poChannel = nullptr;
     emit vRegisterConnection(m_oActiveSettings, &m_poChannel, this);

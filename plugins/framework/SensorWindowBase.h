@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morlix/CommunicationInterface.h"
+#include "morlix/PortSettings.h"
 #include "plugins/framework/IoLinkFrame.h"
 
 #include <QByteArray>
@@ -98,6 +99,10 @@ public:
     const QMap<QString, int>& categoryMap() const { return m_oCategoryMap; }
     const QMap<QString, QString>& statusDescriptions() const { return m_oStatusDescriptions; }
     const QMap<QString, QString>& statusNotices() const { return m_oStatusNotices; }
+
+    // The port settings the interface object registers for a selected port, before they go to
+    // the program: a family sets its connection type, baud rate or address here.
+    virtual void vPreparePortSettings(Morlix::PortSettings&) const {}
 
     // The family's handler of a changed value: remembers it and starts the send-delay timer.
     virtual void prepareForDelayChange(QtProperty* property, const QVariant& value);

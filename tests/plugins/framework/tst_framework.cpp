@@ -10,6 +10,7 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/CMyDelegate.h"
 #include "plugins/framework/ComboBoxItemDelegate.h"
+#include "DirectionDialogAnswer.h"
 #include "plugins/framework/ConnectionSwitchDialog.h"
 #include "plugins/framework/IoLinkFrame.h"
 #include "plugins/framework/SensorCatalogue.h"
@@ -72,29 +73,6 @@ QString hex(const std::string& s)
 QWidget* editorOf(QtAbstractEditorFactoryBase& factory, QtProperty* property, QWidget* parent)
 {
     return factory.createEditor(property, parent);
-}
-
-// Answers the connection-direction dialog once its modal loop runs: the dialog has to be seen
-// on two polls in a row, since showing it may already run a pass of events.
-void answerConnectionDialog(const std::function<void(ConnectionSwitchDialog*)>& action)
-{
-    auto* poll = new QTimer;
-    auto seen = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, seen, action]() {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<ConnectionSwitchDialog*>(top);
-            if (dialog && dialog->isVisible()) {
-                if (++*seen < 2)
-                    return;
-                poll->stop();
-                poll->deleteLater();
-                action(dialog);
-                return;
-            }
-        }
-        *seen = 0;
-    });
-    poll->start(5);
 }
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <string>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// One value the window reads from the sensor: its request, the answer it waits for, how many
+// characters of the value count and how the value reaches the tree.
+struct DovReader
+{
+    enum class Conversion {
+        Integer,         // decimal integer -> int, bool or enumeration item
+        Number,          // decimal fraction -> double item
+        Text,            // kept as text -> string item
+        CalcMode,        // "2".."5" -> items 0..3; anything else changes nothing
+        PinFunction,     // the pin-function code -> the item listing it (codes per output)
+        DigitalOffset,   // raw 0..65535 over the measuring range span
+        AverageFilter,   // the count; 0 or 1 switch the filter off
+        RegulatorModes,  // 0..3 -> automatic shutter and automatic laser
+        Ignored          // read, answer not shown
+    };
+
+    QString oName;  // what it reads, for messages
+    std::string oRequest;
+    QString oPattern;
+    int nChars;
+    Conversion eConversion;
+    QString oItem;   // the tree item it fills (may be empty)
+    QString oItem2;  // a second item for the conversions that fill two
+};
+
+// The readers of the command protocol, and the sequences that read a connected sensor.
+class DovReaders
+{
+public:
+    static DovReader oUserIo(int output, const QString& what);
+    // The pin-function codes of a user I/O in the order of its enumeration items.
+    static QList<int> oPinFunctionCodes(int output);
+    // The values read after a connection from sensor to PC (by hardware variant and network
+    // generation), and after an automatic connection.
+    static QList<DovReader> oReadAll(const QString& variant, bool extendedNetwork);
+    static QList<DovReader> oReadUserIoAfterAutoConnect();
+    static QList<DovReader> oDeviceInformation();
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,879 @@
+#include "SensorWindow.h"
+
+#include "DovChart.h"
+#include "DovCommand.h"
+#include "DovPacket.h"
+#include "plugins/framework/CatalogueNumbers.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/SensorCatalogue.h"
+#include "plugins/framework/SensorInterface.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtGroupPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "morlix/Globals.h"
+#include "utils/ConnectionStatus.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDebug>
+#include <QDialog>
+#include <QDockWidget>
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+
+const char kLogFileName[] = "TESK_LOG.csv";
+const char kDefaultAddress[] = "192.168.0.225";
+const char kTeskPeakPattern[] = "[PD]{0,1}[dD]{1,1}(.{900,})(.{900,})(.{190,})";
+const char kDovPeakPattern[] = "[pP]{0,1}[dD]{1,1}(.{900,})(.{900,})(.{190,})";
+// A "Tolk" status answer: the marker and the fields behind it must have come.
+const char kTolkStatusPattern[] = ".{25,}";
+const int kReadAllDelayMs = 500;
+const int kOverlayStepMs = 10;
+
+QIcon icon(const char* name)
+{
+    return QIcon(QStringLiteral(":/newPrefix/icons/") + QLatin1String(name));
+}
+
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
+    : SensorWindowBase(sensor)
+    , m_eModel(eDovModel(sensor.name()))
+{
+    setObjectName(QStringLiteral("SensorWindow"));
+    vCreateForm();
+    vCreatePropertyEditors();
+    data()->poPortCombo->hide();
+    enableTreeDataHandling(true);
+
+    QDockWidget* dock = data()->poPropertyDock;
+    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    dock->toggleViewAction()->setIcon(icon("Menuebaum.svg"));
+    m_poFileBar->addAction(dock->toggleViewAction());
+
+    m_poChart = std::make_unique<DovChart>(m_eModel, nInteger(this->sensor().tree(), "chartsettings.range.min"), this,
+                                           m_poFileBar, m_poOperationsBar);
+    connect(m_poChart.get(), &DovChart::dockToggled, this, [this]() {
+        int visible = 0;
+        for (int i = 0; i < 3; ++i) {
+            QDockWidget* chartDock = m_poChart->chart()->getDockChartItem(i);
+            if (chartDock && chartDock->toggleViewAction()->isChecked())
+                ++visible;
+        }
+        if (visible > 0)
+            m_poChart->chart()->UpdateMinimumHeightsCustomDocks(height(), width(), visible, 180);
+    });
+
+    connect(m_poChart.get(), &DovChart::continuousStopWanted, this, [this]() {
+        if (Morlix::CommunicationInterface* channel = poChannel()) {
+            channel->setContinousMeasureState(false);
+            bStopMeasurement();
+        }
+    });
+
+    vLoadEntryTree();
+    m_poConnectionStatus = new Utils::ConnectionStatus(this);
+    m_poConnectionStatus->setConnected(false);
+    statusBar()->addPermanentWidget(m_poConnectionStatus);
+    statusBar()->addPermanentWidget(new QLabel(this));
+
+    m_poChart->chart()->setEnabled(false);
+    PropertyAccess tree(this);
+    tree.vShow({QStringLiteral("Regulator"), QStringLiteral("EncoderShift"), QStringLiteral("EncoderStep"),
+                QStringLiteral("EncoderReset"), QStringLiteral("EncoderInverter"), QStringLiteral("DigitalOffset"),
+                QStringLiteral("MeasurmentType"), QStringLiteral("IntensityTimelineMode"),
+                QStringLiteral("DistanceTimelineMode")},
+               false);
+    vLogFileOpen();
+    tree.vShow({QStringLiteral("ProtectiveDisc"), QStringLiteral("MaxExposureTime")}, true);
+    tree.vShow({QStringLiteral("MeasuringRateRuno"), QStringLiteral("DeviceSettings")}, false);
+
+    QSettings state(oStatePath(), QSettings::IniFormat);
+    restoreState(state.value(objectName() + QStringLiteral("/state")).toByteArray());
+    vUpdateTitle();
+    vSensorUpdate(Morlix::Globals::getPresentationMode());
+}
+
+SensorWindow::~SensorWindow()
+{
+    QSettings state(oStatePath(), QSettings::IniFormat);
+    state.setValue(objectName() + QStringLiteral("/geometry"), saveGeometry());
+    state.setValue(objectName() + QStringLiteral("/state"), saveState());
+    if (m_poReadAllTimer)
+        m_poReadAllTimer->stop();
+    vLogFileRemove();
+    m_poChart.reset();
+}
+
+QString SensorWindow::oStatePath()
+{
+    return oProgramFolder() + QStringLiteral("/") + QStringLiteral(KALVIO_PLUGIN_NAME) + QStringLiteral(".ini");
+}
+
+QString SensorWindow::oDefaultAddressKey()
+{
+    return QStringLiteral("SensorWindow/default_ip");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form
+
+void SensorWindow::vCreateForm()
+{
+    resize(831, 558);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setDockNestingEnabled(false);
+
+    auto makeBar = [this](const char* name, const QString& title) {
+        auto* bar = new QToolBar(title, this);
+        bar->setObjectName(QLatin1String(name));
+        bar->setFloatable(false);
+        bar->setContextMenuPolicy(Qt::NoContextMenu);
+        addToolBar(Qt::TopToolBarArea, bar);
+        return bar;
+    };
+    m_poFileBar = makeBar("fileToolBar", tr("File Tool Bar"));
+    m_poFileBar->setIconSize(QSize(25, 25));
+    m_poOperationsBar = makeBar("sensorOperationsToolbar", tr("Sensor Operations Tool Bar"));
+    m_poChartBar = makeBar("chartToolbar", tr("toolBar"));
+    // The address field and its buttons get a line of their own, so the chart toggles and the
+    // output selector never push them into the overflow menu.
+    addToolBarBreak(Qt::TopToolBarArea);
+    m_poConnectionBar = makeBar("connectionToolBar", tr("toolBar"));
+
+    m_poLiveDataAction = new QAction(icon("recorder_play.svg"), tr("Enable live data"), this);
+    m_poLiveDataAction->setObjectName(QStringLiteral("actionEnable_live_data"));
+    m_poLiveDataAction->setCheckable(true);
+    m_poOperationsBar->addAction(m_poLiveDataAction);
+    for (int i = 1; i <= 4; ++i) {
+        auto* output = new QAction(icon(QStringLiteral("led_state_2_%1.svg").arg(i).toLatin1().constData()),
+                                   tr("Output %1").arg(i), this);
+        output->setObjectName(QStringLiteral("actionOutput_%1").arg(i));
+        output->setToolTip(tr("Output %1 led").arg(i));
+        output->setEnabled(false);
+        m_oOutputActions << output;
+        m_poOperationsBar->addAction(output);
+    }
+    m_poOperationsBar->setEnabled(false);
+
+    m_poReadAction = new QAction(icon("lesen.svg"), tr("read"), this);
+    m_poReadAction->setObjectName(QStringLiteral("actionRead"));
+    m_poReadAction->setEnabled(false);
+    m_poChartBar->addAction(m_poReadAction);
+    m_poChartBar->setEnabled(false);
+    connect(m_poReadAction, &QAction::triggered, this, &SensorWindow::refreshAllProp);
+
+    const QSettings state(oStatePath(), QSettings::IniFormat);
+    m_poIpEdit = new QLineEdit(m_poConnectionBar);
+    m_poIpEdit->setObjectName(QStringLiteral("ipAddress"));
+    m_poIpEdit->setFixedWidth(110);
+    m_poIpEdit->setText(state.value(oDefaultAddressKey(), QLatin1String(kDefaultAddress)).toString());
+    m_poConnectButton = new QPushButton(tr("Connect"), m_poConnectionBar);
+    m_poConnectButton->setObjectName(QStringLiteral("connectButton"));
+    connect(m_poIpEdit, &QLineEdit::returnPressed, m_poConnectButton, &QPushButton::click);
+    auto* gap = new QLabel(m_poConnectionBar);
+    gap->setFixedWidth(10);
+    m_poNetworkButton = new QPushButton(tr("Network settings"), m_poConnectionBar);
+    m_poNetworkButton->setObjectName(QStringLiteral("networkButton"));
+    m_poNetworkButton->setEnabled(false);
+    m_poConnectionBar->addWidget(m_poIpEdit);
+    m_poConnectionBar->addWidget(m_poConnectButton);
+    m_poConnectionBar->addWidget(gap);
+    m_poConnectionBar->addWidget(m_poNetworkButton);
+    connect(m_poConnectButton, &QPushButton::clicked, this, [this]() { actionConnectSensor(); });
+
+    // The busy overlay: a small box with a progress bar while the window reads or connects.
+    m_poOverlay = new QDialog(this, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+    m_poOverlay->setObjectName(QStringLiteral("DataFrameSenderUi"));
+    m_poOverlay->setWindowOpacity(0.75);
+    m_poOverlay->setFixedSize(270, 60);
+    auto* layout = new QGridLayout(m_poOverlay);
+    auto* label = new QLabel(tr("updating..."), m_poOverlay);
+    label->setObjectName(QStringLiteral("label"));
+    label->setAlignment(Qt::AlignCenter);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    m_poProgressBar = new QProgressBar(m_poOverlay);
+    m_poProgressBar->setTextVisible(false);
+    m_poProgressBar->setFixedSize(270 - 22, 20);
+    m_poProgressBar->setStyleSheet(QStringLiteral("QProgressBar::chunk{background-color: #00619E;margin: 0.8px}"));
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(m_poProgressBar, 1, 0);
+
+    m_poReadAllTimer = new QTimer(this);
+    m_poReadAllTimer->setSingleShot(true);
+    m_poReadAllTimer->setInterval(Utils::Platform::Pause::scaled(kReadAllDelayMs));
+    connect(m_poReadAllTimer, &QTimer::timeout, this, &SensorWindow::refreshDataTimer);
+    setMinimumSize(850, 500);
+}
+
+void SensorWindow::vShowOverlay(bool show, int steps)
+{
+    if (!show) {
+        m_poOverlay->hide();
+        m_bShowRequestWaiter = true;
+        return;
+    }
+    m_bShowRequestWaiter = false;
+    m_poProgressBar->setRange(0, steps);
+    m_poProgressBar->setValue(0);
+    m_poOverlay->show();
+    QTimer::singleShot(0, this, &SensorWindow::vStepOverlay);
+}
+
+void SensorWindow::vStepOverlay()
+{
+    if (!m_poOverlay->isVisible())
+        return;
+    if (m_poProgressBar->value() < m_poProgressBar->maximum()) {
+        m_poProgressBar->setValue(m_poProgressBar->value() + 1);
+        QTimer::singleShot(Utils::Platform::Pause::scaled(kOverlayStepMs), this, &SensorWindow::vStepOverlay);
+        return;
+    }
+    vShowOverlay(false);
+}
+
+void SensorWindow::vLogFileOpen()
+{
+    if (QFile::exists(QLatin1String(kLogFileName)))
+        QFile::remove(QLatin1String(kLogFileName));
+    m_poLogFile = std::make_unique<QFile>(QLatin1String(kLogFileName));
+    if (!m_poLogFile->open(QIODevice::ReadWrite)) {
+        qWarning() << "The measurement log" << kLogFileName << "cannot be created:" << m_poLogFile->errorString();
+        m_poLogFile.reset();
+        return;
+    }
+    QStringList columns{QStringLiteral("Time")};
+    for (int plot = 0; plot < m_poChart->chart()->count(); ++plot)
+        columns << m_poChart->chart()->plotTitle(plot);
+    m_poLogFile->write(columns.join(QLatin1Char(';')).toUtf8() + '\n');
+    m_poLogFile->flush();
+}
+
+void SensorWindow::vLogFileRemove()
+{
+    if (!m_poLogFile)
+        return;
+    m_poLogFile->close();
+    m_poLogFile->remove();
+    m_poLogFile.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parameter tree of the catalogue entry
+
+void SensorWindow::vLoadEntryTree()
+{
+    SensorWindowData* d = data();
+    d->poRootProperty = d->poGroupManager->addProperty(windowTitle());
+    d->poRootProperty->setPropertyId(QStringLiteral("root"));
+    if (const auto description = sensor().tree().get_child_optional("propertytreegui")) {
+        enableTreeDataHandling(false);
+        for (const auto& child : *description) {
+            if (child.first != "<xmlattr>" && child.first != "<xmlcomment>")
+                vBuildTreeGui(child.second, d->poRootProperty, true);
+        }
+        enableTreeDataHandling(true);
+    }
+    d->poPropertyBrowser->addProperty(d->poRootProperty);
+    d->poPropertyBrowser->setRootIsDecorated(true);
+    d->poPropertyBrowser->setResizeMode(QtTreePropertyBrowser::ResizeToContents);
+    d->poPropertyBrowser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
+    d->poPropertyBrowser->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    d->poPropertyDock->setWidget(d->poPropertyBrowser);
+    d->poPropertyDock->setMinimumWidth(360);
+    d->poPropertyDock->setMaximumWidth(680);
+    addDockWidget(Qt::LeftDockWidgetArea, d->poPropertyDock);
+}
+
+void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type)
+{
+    const QString id = QString::fromStdString(oText(node, "id"));
+    if (type == QLatin1String("double") && id.contains(QLatin1String("NEW"))) {
+        data()->poDoubleManager->setDecimals(property, 3);
+        data()->poDoubleManager->setSingleStep(property, 0.25);
+    } else if (type == QLatin1String("string")) {
+        if (auto* manager = qobject_cast<QtStringPropertyManager*>(property->propertyManager()))
+            manager->setValue(property, QStringLiteral("-"));
+    }
+}
+
+void SensorWindow::vRetranslateEntryTree()
+{
+    const auto description = sensor().tree().get_child_optional("propertytreegui");
+    if (!description)
+        return;
+    enableTreeDataHandling(false);
+    for (const auto& child : *description)
+        vRetranslateTreeGui(child.second);
+    enableTreeDataHandling(true);
+}
+
+void SensorWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_poChart) {
+        data()->oLanguage = Morlix::Globals::getLanguage();
+        if (data()->oLanguage.empty())
+            data()->oLanguage = "en";
+        m_poConnectButton->setText(m_poConnectionStatus && m_poConnectionStatus->isConnected() ? tr("Disconnect")
+                                                                                              : tr("Connect"));
+        m_poNetworkButton->setText(tr("Network settings"));
+        m_poChart->vRetranslate();
+        vRetranslateEntryTree();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void SensorWindow::vSensorUpdate(QVariant on)
+{
+    const bool presentation = on.toBool();
+    data()->poPropertyDock->setVisible(!presentation);
+    m_poChart->vSetDocksVisible(!presentation);
+}
+
+void SensorWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_poReadAllTimer)
+        m_poReadAllTimer->stop();
+    SensorWindowBase::closeEvent(event);
+}
+
+void SensorWindow::vUpdateTitle()
+{
+    const QString name = m_oProductName.isEmpty() ? QString::fromStdString(sensor().name()) : m_oProductName;
+    const QString title = name + QStringLiteral(" (") + m_poIpEdit->text() + QLatin1Char(')');
+    setWindowTitle(title);
+    if (data()->poRootProperty)
+        data()->poRootProperty->setPropertyName(title);
+    statusBar()->showMessage(title);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Requests
+
+double SensorWindow::dTimeoutFor(std::size_t requestLength, double allowanceMs) const
+{
+    return DovCommand::dTimeout(sensor().characterDelay(), sensor().lineDelay(), requestLength, allowanceMs);
+}
+
+bool SensorWindow::bSendCommand(const std::string& request, const std::string& expectedAnswer, std::string* answer)
+{
+    Morlix::CommunicationInterface::DataFrame frame(1);
+    Morlix::CommunicationInterface::DataSequence& step = frame.front();
+    step.oRequest = request;
+    step.oExpectedAnswer = expectedAnswer;
+    step.dTimeout = dTimeoutFor(request.size(), DovCommand::kAnswerAllowanceMs);
+    step.nCharDelay = sensor().characterDelay();
+    step.nPostSendPause = 0;
+    sendDataFrame(&frame, m_bShowRequestWaiter);
+    if (answer)
+        *answer = step.oAnswer;
+    return step.nResult == 1;
+}
+
+bool SensorWindow::bRead(const DovReader& reader)
+{
+    if (reader.oRequest.empty())
+        return false;
+    PropertyAccess tree(this);
+    QtProperty* item = reader.oItem.isEmpty() ? nullptr : tree.poProperty(reader.oItem);
+    std::string answer;
+    enableTreeDataHandling(false);
+    const bool answered = bSendCommand(reader.oRequest, reader.oPattern.toStdString(), &answer);
+    std::string text;
+    if (!answered || !DovCommand::bAnswerValue(answer, reader.oPattern, reader.nChars, &text)) {
+        enableTreeDataHandling(true);
+        return false;
+    }
+    if (text.empty()) {
+        enableTreeDataHandling(true);
+        return true;
+    }
+    using C = DovReader::Conversion;
+    const int integer = DovCommand::nInteger(text);
+    switch (reader.eConversion) {
+    case C::Integer:
+        if (item)
+            tree.vSetValue(item, integer);
+        break;
+    case C::Number:
+        if (item)
+            tree.vSetValue(item, DovCommand::dNumber(text));
+        break;
+    case C::Text:
+        if (item)
+            tree.vSetValue(item, QString::fromLatin1(text.c_str()).trimmed());
+        else
+            m_oReadTexts.insert(reader.oName, QString::fromLatin1(text.c_str()).trimmed());
+        break;
+    case C::CalcMode:
+        if (item && integer >= 2 && integer <= 5)
+            tree.vSetValue(item, integer - 2);
+        break;
+    case C::PinFunction: {
+        const int output = reader.oItem.mid(1, 1).toInt();
+        const int entry = DovReaders::oPinFunctionCodes(output).indexOf(integer);
+        if (item && entry >= 0)
+            tree.vSetValue(item, entry);
+        break;
+    }
+    case C::DigitalOffset:
+        if (item) {
+            data()->poDoubleManager->setDecimals(item, 3);
+            data()->poDoubleManager->setMaximum(item, m_dRangeSpan * 0.45);
+            tree.vSetValue(item, DovCommand::dNumber(text) * m_dRangeSpan / 65535.0);
+        }
+        break;
+    case C::AverageFilter:
+        tree.vShow(reader.oItem, integer > 1);
+        if (integer > 1 && item)
+            tree.vSetValue(item, integer);
+        tree.vSetItem(reader.oItem2, integer > 1 ? 0 : 1);
+        break;
+    case C::RegulatorModes:
+        if (integer >= 0 && integer <= 3) {
+            tree.vSetItem(reader.oItem, (integer & 2) ? 0 : 1);
+            tree.vSetItem(reader.oItem2, (integer & 1) ? 0 : 1);
+            tree.vShow(QStringLiteral("FixedLaserPowerNEW"), tree.nValue(reader.oItem2) == 0);
+        }
+        break;
+    case C::Ignored:
+        break;
+    }
+    enableTreeDataHandling(true);
+    return true;
+}
+
+void SensorWindow::vReadSequence(const QList<DovReader>& readers)
+{
+    for (const DovReader& reader : readers) {
+        if (!poChannel())
+            return;
+        bRead(reader);
+    }
+}
+
+int SensorWindow::nReadNumber(const std::string& request, const QString& pattern)
+{
+    if (m_oHardwareVariant != QLatin1String("1"))
+        return -1;
+    std::string answer;
+    std::string text;
+    if (!bSendCommand(request, pattern.toStdString(), &answer) || !DovCommand::bAnswerValue(answer, pattern, 15, &text))
+        return 0;
+    return DovCommand::nInteger(text);
+}
+
+int SensorWindow::nGetRegulator()
+{
+    return nReadNumber("get_regulator", QStringLiteral("OK:regulator=(.*)"));
+}
+
+int SensorWindow::nGetMeasuringFrequency()
+{
+    return nReadNumber("get_meas_freq", QStringLiteral("OK:meas_freq=(.*)"));
+}
+
+bool SensorWindow::bWriteRegulator(int value)
+{
+    return bSendCommand(DovCommand::oRequest("get /regulator=", value, true), std::string());
+}
+
+bool SensorWindow::bSetRegulator(int value)
+{
+    return bSendCommand(DovCommand::oRequest("set_regulator=", value), std::string());
+}
+
+bool SensorWindow::bSetMeasuringFrequency(int hertz)
+{
+    return bSendCommand(DovCommand::oRequest("set_meas_freq=", hertz, true), std::string());
+}
+
+bool SensorWindow::bWriteAndReadBack(const std::string& literal, double value, const DovReader& readBack)
+{
+    if (!bSendCommand(DovCommand::oRequest(literal, value), std::string()))
+        return false;
+    bRead(readBack);
+    return true;
+}
+
+bool SensorWindow::bSetMaxShutter(double value)
+{
+    return bWriteAndReadBack("set_max_shutter=", value,
+                             {QStringLiteral("maximum shutter"), "get_max_shutter",
+                              QStringLiteral("OK:get_max_shutter=(.*)"), 15, DovReader::Conversion::Number,
+                              QStringLiteral("MaxShutterNEW"), QString()});
+}
+
+bool SensorWindow::bSetShutter(double value)
+{
+    return bWriteAndReadBack("set_shutter=", value,
+                             {QStringLiteral("shutter"), "get_shutter", QStringLiteral("OK:get_shutter=(.*)"), 15,
+                              DovReader::Conversion::Number, QStringLiteral("FixedShutterNEW"), QString()});
+}
+
+bool SensorWindow::bSetLaserPower(double value)
+{
+    return bWriteAndReadBack("set_laser_power=", value,
+                             {QStringLiteral("laser power"), "get_laser_power", QStringLiteral("OK:laser_power=(.*)"),
+                              15, DovReader::Conversion::Number, QStringLiteral("FixedLaserPowerNEW"), QString()});
+}
+
+bool SensorWindow::bStopMeasurement()
+{
+    return bSendCommand(DovCommand::oRequest("get /measure_stop", true), std::string());
+}
+
+bool SensorWindow::bWriteTolkLimit(const QString& id, int value)
+{
+    const int code = id == QLatin1String("MinValue") ? 0x27 : 0x26;
+    return bSendCommand(DovCommand::oTolkValue(code, DovCommand::nTolkRaw(value, m_poChart->tolkScale())),
+                        std::string());
+}
+
+bool SensorWindow::bWriteTolkRate(int entry)
+{
+    const int rate = DovCommand::nTolkRateByte(entry);
+    if (rate < 0)
+        return true;
+    return bSendCommand(DovCommand::oTolkRate(rate), std::string());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+QString SensorWindow::oAddressFromPortInfo(const QString& portInfo)
+{
+    const int equals = portInfo.indexOf(QLatin1Char('='));
+    const int semicolon = portInfo.indexOf(QLatin1Char(';'));
+    if (equals >= 0 && semicolon > equals)
+        return portInfo.mid(equals + 1, semicolon - equals - 1);
+    if (equals >= 0)
+        return portInfo.mid(equals + 1);
+    if (semicolon >= 0)
+        return portInfo.left(semicolon);
+    return portInfo;
+}
+
+bool SensorWindow::bIsIpv4(const QString& address)
+{
+    QHostAddress host;
+    if (!host.setAddress(address) || host.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
+    // Only the dotted form of four decimal numbers counts ("10.1" or "0x7f.1" are refused).
+    const QStringList parts = address.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int number = part.toInt(&ok, 10);
+        if (!ok || part.isEmpty() || part.size() > 3 || number < 0 || number > 255)
+            return false;
+    }
+    return true;
+}
+
+void SensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const
+{
+    const std::vector<int> bauds = CatalogueNumbers::baudRates(sensor());
+    if (!bauds.empty())
+        settings.nBaudRate = bauds.front();
+    settings.oIpAddress = settings.oPortName.toStdString();
+    settings.nTcpPort = kTcpPort;
+}
+
+void SensorWindow::vSetupChannel()
+{
+    const QString address = m_poIpEdit->text();
+    emit vComPortSelected(address);
+    Morlix::CommunicationInterface* channel = poChannel();
+    if (!channel)
+        return;
+    Morlix::PortSettings settings = *channel->poPortSettings();
+    settings.oPortName = address;
+    settings.oIpAddress = address.toStdString();
+    settings.nTcpPort = kTcpPort;
+    channel->vSetPortSettings(settings);
+    channel->bOpenConnection();
+}
+
+bool SensorWindow::bConnectToSensor()
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        vSetupChannel();
+        if (bProbeOnce())
+            return true;
+    }
+    return false;
+}
+
+bool SensorWindow::bProbeOnce()
+{
+    Morlix::CommunicationInterface* channel = poChannel();
+    if (!channel)
+        return false;
+    Morlix::PortSettings settings = *channel->poPortSettings();
+    const std::vector<int> bauds = CatalogueNumbers::baudRates(sensor());
+    if (!bauds.empty())
+        settings.nBaudRate = bauds.front();
+    channel->vSetPortSettings(settings);
+
+    Morlix::CommunicationInterface::DataFrame frame(1);
+    Morlix::CommunicationInterface::DataSequence& probe = frame.front();
+    probe.nCharDelay = sensor().characterDelay();
+    probe.nPostSendPause = 0;
+    switch (m_eModel) {
+    case DovModel::Tesk:
+        probe.oRequest = "get /peak ";
+        probe.oExpectedAnswer = kTeskPeakPattern;
+        probe.dTimeout = kTeskProbeTimeoutMs;
+        break;
+    case DovModel::Tolk:
+        probe.oRequest = std::string("\x14\x02", 2);
+        probe.dTimeout = dTimeoutFor(2, DovCommand::kAnswerAllowanceMs);
+        break;
+    case DovModel::Dov:
+        probe.oExpectedAnswer = kDovPeakPattern;
+        probe.dTimeout = dTimeoutFor(0, DovCommand::kAnswerAllowanceMs);
+        break;
+    }
+    QPointer<SensorWindow> self(this);
+    sendDataFrame(&frame, m_bShowRequestWaiter);
+    if (!self || probe.nResult != 1)
+        return false;
+
+    switch (m_eModel) {
+    case DovModel::Tesk: {
+        const QByteArray packet(probe.oAnswer.data(), int(probe.oAnswer.size()));
+        if (!DovPacket::bIsMeasurement(packet))
+            return false;
+        vIdentifyTesk(packet);
+        return true;
+    }
+    case DovModel::Tolk:
+        // The probe expects no answer: only the status read shows that a sensor is there.
+        if (!bReadTolkStatus())
+            return false;
+        break;
+    case DovModel::Dov:
+        break;
+    }
+    vUpdateTitle();
+    return true;
+}
+
+bool SensorWindow::bReadTolkStatus()
+{
+    Morlix::CommunicationInterface::DataFrame frame(1);
+    Morlix::CommunicationInterface::DataSequence& status = frame.front();
+    status.oRequest = std::string(1, '\x1D');
+    status.oExpectedAnswer = kTolkStatusPattern;
+    status.dTimeout = dTimeoutFor(0, 0.0);
+    status.nCharDelay = sensor().characterDelay();
+    status.nPostSendPause = 0;
+    sendDataFrame(&frame, m_bShowRequestWaiter);
+    const QByteArray packet(status.oAnswer.data(), int(status.oAnswer.size()));
+    return status.nResult == 1 && DovPacket::bIsTolkStatus(packet);
+}
+
+void SensorWindow::vIdentifyTesk(const QByteArray& packet)
+{
+    PropertyAccess tree(this);
+    const QString firmware = DovPacket::oFirmware(packet);
+    enableTreeDataHandling(false);
+    if (QtProperty* item = tree.poProperty(QStringLiteral("Firmware")))
+        tree.vSetValue(item, firmware);
+    enableTreeDataHandling(true);
+    m_oProductName = DovPacket::oProduct(packet);
+    const QString variant = DovPacket::oVariant(m_oProductName);
+    if (!variant.isEmpty())
+        m_oHardwareVariant = variant;
+    DovPacket::bParseFirmware(firmware, &m_nFirmwareMajor, &m_nFirmwareMinor, &m_nFirmwarePatch);
+    if (const quint16 span = DovPacket::nWord(packet, 68))
+        m_dRangeSpan = span;
+
+    const QStringList newGroups = {QStringLiteral("EthernetOutNEW"), QStringLiteral("TimingExposureSettingsNEW"),
+                                   QStringLiteral("DeviceSettingsNEW")};
+    tree.vShow(newGroups, false);
+    m_bExtendedNetwork = false;
+    if (m_oHardwareVariant != QLatin1String("1")) {
+        tree.vShow({QStringLiteral("DeviceSettings"), QStringLiteral("MeasuringRateRuno")}, true);
+        tree.vShow({QStringLiteral("MeasuringRateRuna"), QStringLiteral("MaxExposureTime")}, false);
+        tree.vShow(QStringLiteral("ProtectiveDisc"), m_nFirmwareMinor >= 50);
+    } else if (m_nFirmwareMajor < 5 || m_nFirmwareMinor < 3) {
+        tree.vShow({QStringLiteral("DeviceSettings"), QStringLiteral("ProtectiveDisc"),
+                    QStringLiteral("MaxExposureTime"), QStringLiteral("MeasuringRateRuna")},
+                   true);
+        tree.vShow(QStringLiteral("MeasuringRateRuno"), false);
+    } else {
+        m_bExtendedNetwork = true;
+        tree.vShow(newGroups, true);
+    }
+    vUpdateTitle();
+    bStopMeasurement();
+    if (!m_bPcToSensor) {
+        vReadSequence(DovReaders::oReadAll(m_oHardwareVariant, m_bExtendedNetwork));
+        m_poChart->chart()->updateChart(true);
+    }
+    if (m_poChart->acquisitionMode() == DovChart::PeakLine)
+        m_poChart->vChangeIntensityTimeline(1);
+}
+
+void SensorWindow::vSetConnectedState()
+{
+    m_bConnected = true;
+    vSetOnline(true);
+    vUpdateTitle();
+    m_poConnectionStatus->setConnected(true);
+    m_poConnectButton->setText(tr("Disconnect"));
+    m_poConnectButton->setEnabled(true);
+    m_poReadAction->setEnabled(true);
+    m_poChartBar->setEnabled(true);
+    m_poNetworkButton->setEnabled(true);
+    m_poChart->chart()->setEnabled(true);
+    m_poLiveDataAction->setChecked(true);
+    m_bShowRequestWaiter = false;
+}
+
+void SensorWindow::vDisconnectSensor()
+{
+    m_poNetworkButton->setEnabled(false);
+    if (poChannel())
+        bStopMeasurement();
+    m_bConnected = false;
+    m_poConnectionStatus->setConnected(false);
+    m_poLiveDataAction->setChecked(false);
+    vDisconnect();
+    vUpdateTitle();
+    m_poConnectButton->setText(tr("Connect"));
+    m_poChart->chart()->updateChart(false);
+    m_poReadAction->setEnabled(false);
+    m_poChartBar->setEnabled(false);
+    m_bShowRequestWaiter = false;
+    if (Morlix::CommunicationInterface* channel = poChannel())
+        channel->vCloseConnection();
+}
+
+void SensorWindow::actionConnectSensor()
+{
+    if (m_poConnectionStatus->isConnected()) {
+        m_poOperationsBar->setEnabled(false);
+        m_poConnectButton->setEnabled(true);
+        vDisconnectSensor();
+        return;
+    }
+    const QString address = m_poIpEdit->text().trimmed();
+    if (!bIsIpv4(address)) {
+        Utils::Prompt::critical(this, tr("Connecting to sensor"),
+                                tr("\"%1\" is not an IPv4 address. Please enter the sensor's address as four "
+                                   "numbers separated by dots, for example 192.168.0.225.")
+                                    .arg(address));
+        return;
+    }
+    m_poIpEdit->setText(address);
+    m_poConnectButton->setEnabled(false);
+    QPointer<SensorWindow> self(this);
+    const int direction = nAskConnectionDirection();
+    if (!self)
+        return;
+    if (direction != 1) {
+        m_poConnectButton->setEnabled(true);
+        m_bPcToSensor = false;
+        return;
+    }
+    m_bPcToSensor = false;
+    vDisconnectSensor();
+    if (bConnectShowingProgress() && self) {
+        QSettings state(oStatePath(), QSettings::IniFormat);
+        state.setValue(oDefaultAddressKey(), address);
+    }
+}
+
+bool SensorWindow::bConnectShowingProgress()
+{
+    QPointer<SensorWindow> self(this);
+    vShowOverlay(true, 90);
+    const bool connected = bConnectToSensor();
+    if (!self)
+        return false;
+    if (connected) {
+        vSetConnectedState();
+    } else {
+        vShowOverlay(false);
+        vDisconnectSensor();
+        Utils::Prompt::critical(this, tr("Connecting to sensor"),
+                                tr("The sensor did not respond, please make sure it is properly connected."));
+    }
+    m_poOperationsBar->setEnabled(m_bConnected);
+    m_poConnectButton->setEnabled(true);
+    return connected;
+}
+
+void SensorWindow::vAutoConnect(QString portInfo)
+{
+    const QString address = oAddressFromPortInfo(portInfo);
+    if (!bIsIpv4(address)) {
+        qWarning() << "Automatic connection refused: no IPv4 address in" << portInfo;
+        Utils::Prompt::critical(this, tr("Connecting to sensor"),
+                                tr("The sensor found reported no usable IPv4 address (\"%1\").").arg(address));
+        return;
+    }
+    m_bPcToSensor = false;
+    vDisconnectSensor();
+    m_poIpEdit->setText(address);
+    emit vComPortSelected(address);
+    QPointer<SensorWindow> self(this);
+    if (bConnectShowingProgress() && self)
+        vReadSequence(DovReaders::oReadUserIoAfterAutoConnect());
+}
+
+void SensorWindow::refreshAllProp()
+{
+    if (!m_bConnected)
+        return;
+    m_poReadAllTimer->start();
+    vShowOverlay(true, m_poChart->acquisitionMode() == DovChart::PeakLine ? 150 : 100);
+}
+
+void SensorWindow::refreshDataTimer()
+{
+    if (!m_bConnected)
+        return;
+    vReadSequence(DovReaders::oReadAll(m_oHardwareVariant, m_bExtendedNetwork));
+    m_bShowRequestWaiter = false;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

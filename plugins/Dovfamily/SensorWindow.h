@@ -1,0 +1,171 @@
+#pragma once
+
+#include "DovModel.h"
+#include "DovReaders.h"
+#include "plugins/framework/SensorWindowBase.h"
+
+#include <QMap>
+#include <memory>
+
+class QAction;
+class QDialog;
+class QFile;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSettings;
+class QTimer;
+class QToolBar;
+
+namespace Utils {
+class ConnectionStatus;
+}
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class DovChart;
+
+// The window of one networked laser sensor: the address field with Connect and Network settings,
+// the parameter tree of the sensor's catalogue entry, the live chart by model, and the command
+// protocol over the program's TCP channel (port 3000).
+class SensorWindow : public SensorWindowBase
+{
+    Q_OBJECT
+public:
+    static constexpr int kTcpPort = 3000;
+    static constexpr double kTeskProbeTimeoutMs = 2700.0;
+
+    explicit SensorWindow(const Morlix::SensorBasic& sensor);
+    ~SensorWindow() override;
+
+    DovModel eModel() const { return m_eModel; }
+    DovChart* chartPanel() const { return m_poChart.get(); }
+    QLineEdit* ipEdit() const { return m_poIpEdit; }
+    QPushButton* connectButton() const { return m_poConnectButton; }
+    QPushButton* networkButton() const { return m_poNetworkButton; }
+    QAction* readAction() const { return m_poReadAction; }
+    QAction* liveDataAction() const { return m_poLiveDataAction; }
+    QToolBar* operationsToolBar() const { return m_poOperationsBar; }
+    Utils::ConnectionStatus* connectionStatus() const { return m_poConnectionStatus; }
+    bool isSensorConnected() const { return m_bConnected; }
+
+    // What the connection learnt of the sensor.
+    QString hardwareVariant() const { return m_oHardwareVariant; }
+    QString productName() const { return m_oProductName; }
+    int firmwareMajor() const { return m_nFirmwareMajor; }
+    int firmwareMinor() const { return m_nFirmwareMinor; }
+    int firmwarePatch() const { return m_nFirmwarePatch; }
+    bool extendedNetwork() const { return m_bExtendedNetwork; }
+    // Texts read that no tree item shows ("gateway", "network mask").
+    QString oReadText(const QString& name) const { return m_oReadTexts.value(name); }
+
+    // The window-state file ("Dovfamily.ini" in the program folder) and its address key.
+    static QString oStatePath();
+    static QString oDefaultAddressKey();
+
+    // The address of an automatic connection: the text between the first "=" and the first ";"
+    // of "IPADDR=<ip>;ETHADDR=<mac>" (the rules for texts without either in the source).
+    static QString oAddressFromPortInfo(const QString& portInfo);
+    static bool bIsIpv4(const QString& address);
+
+    void vPreparePortSettings(Morlix::PortSettings& settings) const override;
+    void vAutoConnect(QString portInfo) override;
+    void vSensorUpdate(QVariant on) override;
+
+    // One request of the command protocol: the time-out from the catalogue's delays, the
+    // character delay, no pause. True when the answer matched (a writer: when it went out).
+    bool bSendCommand(const std::string& request, const std::string& expectedAnswer,
+                      std::string* answer = nullptr);
+    // A reader: sends it and puts the value into its tree item. False when unanswered; the item
+    // then keeps its value.
+    bool bRead(const DovReader& reader);
+    // The number readers of variant "1" sensors: -1 (nothing sent) for other variants, 0 when
+    // unanswered.
+    int nGetRegulator();
+    int nGetMeasuringFrequency();
+
+    // Writers in the two dialects.
+    bool bWriteRegulator(int value);  // "get /regulator=<v> "
+    bool bSetRegulator(int value);    // "set_regulator=<v>"
+    bool bSetMeasuringFrequency(int hertz);
+    bool bSetMaxShutter(double value);
+    bool bSetShutter(double value);
+    bool bSetLaserPower(double value);
+    bool bStopMeasurement();
+    // "Tolk" writers: the switching limits ("MinValue", "MaxValue") and the measuring rate entry.
+    bool bWriteTolkLimit(const QString& id, int value);
+    bool bWriteTolkRate(int entry);
+
+    // The probe of the sensor's model, two attempts; a "TESK" is identified from its first peak
+    // packet, a "Tolk" must answer its status read.
+    bool bConnectToSensor();
+
+public slots:
+    void actionConnectSensor();
+    void refreshAllProp();
+    void refreshDataTimer();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
+
+private:
+    void vCreateForm();
+    void vLoadEntryTree();
+    void vRetranslateEntryTree();
+    void vSetupChannel();
+    bool bProbeOnce();
+    // Connects with the busy overlay up; the connected state, or the failure message and the
+    // disconnected state.
+    bool bConnectShowingProgress();
+    void vIdentifyTesk(const QByteArray& packet);
+    bool bReadTolkStatus();
+    void vReadSequence(const QList<DovReader>& readers);
+    // A number reader of variant "1" sensors (15 characters, integer).
+    int nReadNumber(const std::string& request, const QString& pattern);
+    // A double writer of the newer sensors, then its item read back.
+    bool bWriteAndReadBack(const std::string& literal, double value, const DovReader& readBack);
+    void vSetConnectedState();
+    void vDisconnectSensor();
+    void vUpdateTitle();
+    void vShowOverlay(bool show, int steps = 90);
+    void vStepOverlay();
+    void vLogFileOpen();
+    void vLogFileRemove();
+    double dTimeoutFor(std::size_t requestLength, double allowanceMs) const;
+
+    DovModel m_eModel;
+    std::unique_ptr<DovChart> m_poChart;
+    std::unique_ptr<QFile> m_poLogFile;
+    QToolBar* m_poFileBar = nullptr;
+    QToolBar* m_poOperationsBar = nullptr;
+    QToolBar* m_poChartBar = nullptr;
+    QToolBar* m_poConnectionBar = nullptr;
+    QAction* m_poReadAction = nullptr;
+    QAction* m_poLiveDataAction = nullptr;
+    QList<QAction*> m_oOutputActions;
+    QLineEdit* m_poIpEdit = nullptr;
+    QPushButton* m_poConnectButton = nullptr;
+    QPushButton* m_poNetworkButton = nullptr;
+    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
+    QDialog* m_poOverlay = nullptr;
+    QProgressBar* m_poProgressBar = nullptr;
+    QTimer* m_poReadAllTimer = nullptr;
+
+    bool m_bConnected = false;
+    bool m_bPcToSensor = false;
+    bool m_bShowRequestWaiter = true;
+    QString m_oHardwareVariant = QStringLiteral("1");
+    QString m_oProductName;
+    int m_nFirmwareMajor = 3;
+    int m_nFirmwareMinor = 49;
+    int m_nFirmwarePatch = 0;
+    bool m_bExtendedNetwork = false;
+    double m_dRangeSpan = 100.0;
+    QMap<QString, QString> m_oReadTexts;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

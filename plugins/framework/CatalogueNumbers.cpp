@@ -1,0 +1,54 @@
+#include "plugins/framework/CatalogueNumbers.h"
+
+#include "plugins/framework/Sensor.h"
+#include "plugins/framework/SensorCatalogue.h"
+
+#include <cctype>
+#include <climits>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+// Leading blanks, an optional sign, then decimal digits; stops at the first other character.
+int decimal(const std::string& field)
+{
+    std::size_t i = 0;
+    while (i < field.size() && std::isspace(static_cast<unsigned char>(field[i])))
+        ++i;
+    bool negative = false;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-'))
+        negative = field[i++] == '-';
+    long long value = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+        value = value * 10 + (field[i] - '0');
+        if (value > INT_MAX)
+            return 0;
+    }
+    return int(negative ? -value : value);
+}
+
+} // namespace
+
+std::vector<int> CatalogueNumbers::vectorFromString(const std::string& text)
+{
+    std::vector<int> numbers;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(';', start);
+        if (end == std::string::npos)
+            end = text.size();
+        numbers.push_back(decimal(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return numbers;
+}
+
+std::vector<int> CatalogueNumbers::baudRates(const Sensor& sensor)
+{
+    return vectorFromString(oText(sensor.tree(), "portsettings.baudrate"));
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class Sensor;
+
+// Number lists of catalogue entries ("9600;19200;38400").
+class CatalogueNumbers
+{
+public:
+    // Splits text at ";" and reads each field as a decimal integer in the C locale: an empty or
+    // non-numeric field gives 0, an empty text an empty list, and a final ";" adds no field.
+    static std::vector<int> vectorFromString(const std::string& text);
+    // The entry's "portsettings.baudrate" list; empty when the entry has none.
+    static std::vector<int> baudRates(const Sensor& sensor);
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,99 @@
+// A sensor window of the family on a simulated networked sensor, connected as the program
+// connects it: the interface object registers the window's TCP connection, and the program's
+// channel (created here as the device manager creates it) talks to the simulator on a loopback
+// address at port 3000.
+#pragma once
+
+#include "SensorWindow.h"
+#include "SimProcess.h"
+#include "app/communication/CommunicationThread.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/SensorInterface.h"
+
+#include <QHostAddress>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTcpServer>
+
+#include <map>
+#include <memory>
+
+struct DovBench
+{
+    SimProcess process;
+    std::unique_ptr<CorvelSensorPlugin::Core::SensorInterface> plugin;
+    std::map<Morlix::PluginInterface*, std::unique_ptr<AppCore::Communication::CommunicationThread>> channels;
+    QList<Morlix::PortSettings> registrations;
+    int unregistrations = 0;
+    QString address;
+
+    // Starts the simulator with a device file of tools/sim/devices on a free loopback address.
+    bool bStartSimulator(const QString& device, const QStringList& extra = {})
+    {
+        QStringList arguments{"--device", SimProcess::oDeviceFile(device), "--address", "auto"};
+        arguments << extra;
+        if (!process.bStart(QStringLiteral("kalvio-sim-dov"), arguments))
+            return false;
+        const QString line = process.oFirstLine();
+        if (!line.startsWith(QLatin1String("READY ")) || !line.endsWith(QLatin1String(":3000")))
+            return false;
+        address = line.mid(6).section(QLatin1Char(':'), 0, 0);
+        return true;
+    }
+
+    // A loopback address where nothing listens on port 3000.
+    static QString oDeadAddress()
+    {
+        for (int host = 250; host > 2; --host) {
+            const QString candidate = QStringLiteral("127.0.0.%1").arg(host);
+            QTcpServer probe;
+            if (probe.listen(QHostAddress(candidate), 3000))
+                return candidate;
+        }
+        return QString();
+    }
+
+    // The window of catalogue sensor `name` inside its interface object.
+    CorvelSensorPlugin::Core::SensorWindow* window(const char* name = "TESK")
+    {
+        if (!plugin) {
+            Morlix::SensorBasic sensor;
+            sensor.setName(name);
+            plugin = std::make_unique<CorvelSensorPlugin::Core::SensorInterface>(sensor, nullptr);
+            QObject::connect(plugin.get(), &Morlix::PluginInterface::vRegisterConnection, plugin.get(),
+                             [this](const Morlix::PortSettings& settings, Morlix::CommunicationInterface** channel,
+                                    Morlix::PluginInterface* owner) {
+                                 registrations << settings;
+                                 auto created = std::make_unique<AppCore::Communication::CommunicationThread>();
+                                 created->vSetPortSettings(settings);
+                                 created->bOpenConnection();
+                                 *channel = created.get();
+                                 channels[owner] = std::move(created);
+                             },
+                             Qt::DirectConnection);
+            QObject::connect(plugin.get(), &Morlix::PluginInterface::vUnregisterConnection, plugin.get(),
+                             [this](Morlix::PluginInterface* owner) {
+                                 ++unregistrations;
+                                 channels.erase(owner);
+                             },
+                             Qt::DirectConnection);
+        }
+        return static_cast<CorvelSensorPlugin::Core::SensorWindow*>(plugin->poWindow());
+    }
+
+    // The requests the simulator received, as it logs them (non-printable bytes as \xNN).
+    QStringList requests()
+    {
+        QStringList out;
+        for (const QString& line : process.oLines(QStringLiteral("REQ ")))
+            out << line.mid(5, line.size() - 6);
+        return out;
+    }
+
+    ~DovBench()
+    {
+        plugin.reset();
+        channels.clear();
+        process.vWrite("quit");
+    }
+};

@@ -1,0 +1,303 @@
+// The family as the program meets it: its library's exports and catalogue, and its window
+// opened offline for each sensor model (charts, docks, output selector, tree, address field).
+#include "DovChart.h"
+#include "PromptScript.h"
+#include "SensorWindow.h"
+
+#include "morlix/Globals.h"
+#include "morlix/PluginInterface.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/SensorCatalogue.h"
+#include "plugins/framework/SensorInterface.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QLoggingCategory>
+#include <QtTest>
+
+#include <list>
+#include <memory>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+std::unique_ptr<SensorWindow> openWindow(const char* name)
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName(name);
+    return std::make_unique<SensorWindow>(sensor);
+}
+
+} // namespace
+
+class TestDov : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void exports();
+    void catalogue();
+    void windowPerModel_data();
+    void windowPerModel();
+    void intensityTimeline();
+    void treeFromCatalogueEntry();
+    void defaultAddressAndState();
+    void typedAddressIsChecked();
+    void portSettingsOfTheConnection();
+    void languageChange();
+
+private:
+    QTemporaryDir m_oWork;
+};
+
+void TestDov::initTestCase()
+{
+    QVERIFY(m_oWork.isValid());
+    // The icons are resources of the program and of another plug-in, absent here.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    QVERIFY(QDir::setCurrent(m_oWork.path()));
+}
+
+void TestDov::init()
+{
+    QFile::remove(SensorWindow::oStatePath());
+    Morlix::Globals::setLanguage("en");
+}
+
+void TestDov::exports()
+{
+    QLibrary library(QStringLiteral(DOV_PLUGIN_FILE));
+    QVERIFY2(library.load(), qPrintable(library.errorString()));
+    using Text = const char* (*)();
+    const auto text = [&](const char* symbol) {
+        auto function = reinterpret_cast<Text>(library.resolve(symbol));
+        return function ? QString::fromLatin1(function()) : QString();
+    };
+    QCOMPARE(text("pcVarnholtKalvioPluginName"), QStringLiteral("Dovfamily"));
+    QCOMPARE(text("pcPluginVersion"), QStringLiteral("1.0.0"));
+    QCOMPARE(text("pcCommunicationType"), QStringLiteral("TCPIP"));
+    QCOMPARE(text("pcDescription"), QStringLiteral("Plugin for handling Amsel sensors family"));
+    QVERIFY(library.resolve("poGetInterfaceInstance"));
+    QVERIFY(library.resolve("vSensorMap"));
+    QVERIFY(library.resolve("vInitialisePlugin"));
+    // Only the entry points are visible.
+    QVERIFY(!library.resolve("_ZN18CorvelSensorPlugin4Core12SensorWindow16bConnectToSensorEv"));
+}
+
+void TestDov::catalogue()
+{
+    std::list<Morlix::SensorBasic> list = oReadSensorList();
+    QStringList names;
+    for (const Morlix::SensorBasic& sensor : list)
+        names << QString::fromStdString(sensor.name());
+    QCOMPARE(names, (QStringList{"TESK", "Tolk", "DOV"}));
+    const Morlix::SensorBasic& tesk = list.front();
+    QCOMPARE(tesk.group(), 13);  // what the network search reports
+    QCOMPARE(tesk.type(), std::vector<int>{0});
+    QCOMPARE(list.back().productNames(), (std::vector<std::string>{"DOV50", "DOV100", "DOV200"}));
+    const Sensor entry = oReadSensor("TESK");
+    QVERIFY(entry.characterDelay() > 0);
+    QVERIFY(entry.lineDelay() > 0);
+    QVERIFY(entry.tree().get_child_optional("propertytreegui"));
+    QCOMPARE(oReadSensor("no such sensor").name(), std::string());
+}
+
+void TestDov::windowPerModel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("plots");
+    QTest::addColumn<QStringList>("docks");
+    QTest::addColumn<int>("outputs");
+    QTest::addColumn<bool>("selectorShown");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("TESK") << "TESK" << 4 << QStringList{"dock_temp", "dock_intensity", "dock_frequency"} << 4 << true
+                          << QStringList{QString::fromUtf8("Temperature (°C)"), "Peak (line)", "Measurement Rate(Hz)",
+                                         "Distance (mm)"};
+    QTest::newRow("Tolk") << "Tolk" << 2 << QStringList{"dock_intensity"} << 2 << false
+                          << QStringList{"Intensity", QString::fromUtf8("Distance (µm)")};
+    QTest::newRow("DOV") << "DOV" << 2 << QStringList{"dock_intensity"} << 0 << false
+                         << QStringList{"Intensity", "Distance"};
+}
+
+void TestDov::windowPerModel()
+{
+    QFETCH(QString, name);
+    QFETCH(int, plots);
+    QFETCH(QStringList, docks);
+    QFETCH(int, outputs);
+    QFETCH(bool, selectorShown);
+    QFETCH(QStringList, titles);
+    auto window = openWindow(name.toLatin1().constData());
+    window->show();
+    DovChart* chart = window->chartPanel();
+    QCOMPARE(chart->chart()->count(), plots);
+    QCOMPARE(chart->dockNames(), docks);
+    auto* fileBar = window->findChild<QToolBar*>(QStringLiteral("fileToolBar"));
+    QVERIFY(fileBar);
+    for (const QString& dock : docks) {
+        auto* toggle = window->findChild<QAction*>(dock);
+        QVERIFY2(toggle && fileBar->actions().contains(toggle), qPrintable(dock));
+    }
+    QComboBox* selector = chart->outputCombo();
+    QCOMPARE(selector ? selector->count() : 0, outputs);
+    if (selector) {
+        if (!selectorShown)
+            QVERIFY(selector->isHidden());
+        QCOMPARE(window->operationsToolBar()->isAncestorOf(selector), selectorShown);
+    }
+    for (int plot = 0; plot < plots; ++plot)
+        QCOMPARE(chart->chart()->plotTitle(plot), titles.at(plot));
+    QCOMPARE(chart->intensityTimelineCombo() != nullptr, name == QLatin1String("TESK"));
+    // Offline: connect offered, the rest waits for a sensor.
+    QCOMPARE(window->connectButton()->text(), QStringLiteral("Connect"));
+    QVERIFY(!window->networkButton()->isEnabled());
+    QVERIFY(!window->readAction()->isEnabled());
+    QVERIFY(!window->operationsToolBar()->isEnabled());
+    QVERIFY(!window->isSensorConnected());
+    QVERIFY(QFile::exists(QStringLiteral("TESK_LOG.csv")));
+    window.reset();
+    QVERIFY(!QFile::exists(QStringLiteral("TESK_LOG.csv")));
+}
+
+void TestDov::intensityTimeline()
+{
+    auto window = openWindow("TESK");
+    DovChart* chart = window->chartPanel();
+    QComboBox* selector = chart->intensityTimelineCombo();
+    QVERIFY(selector);
+    QSignalSpy stops(chart, &DovChart::continuousStopWanted);
+    QCOMPARE(chart->acquisitionMode(), int(DovChart::PeakLine));  // as constructed
+    selector->setCurrentIndex(1);  // already the peak line: nothing changes
+    QCOMPARE(stops.count(), 0);
+    QCOMPARE(chart->chart()->plotTitle(1), QStringLiteral("Peak (line)"));
+    selector->setCurrentIndex(0);
+    QCOMPARE(chart->acquisitionMode(), int(DovChart::Continuous));
+    QCOMPARE(chart->intensityTimelineMode(), 0);
+    QCOMPARE(chart->chart()->plotTitle(1), QStringLiteral("Intensity (%)"));
+    QVERIFY(!chart->chart()->checkIndependentPlot(1));
+    QCOMPARE(stops.count(), 0);
+    selector->setCurrentIndex(1);  // leaving continuous measurement stops it first
+    QCOMPARE(stops.count(), 1);
+    QCOMPARE(chart->acquisitionMode(), int(DovChart::PeakLine));
+    QCOMPARE(chart->intensityTimelineMode(), 1);
+    QCOMPARE(chart->chart()->plotTitle(1), QStringLiteral("Peak (line)"));
+    QVERIFY(chart->chart()->checkIndependentPlot(1));
+}
+
+void TestDov::treeFromCatalogueEntry()
+{
+    auto window = openWindow("TESK");
+    PropertyAccess tree(window.get());
+    QtDoublePropertyManager* doubles = window->data()->poDoubleManager;
+    QtProperty* shutter = tree.poProperty(QStringLiteral("FixedShutterNEW"));
+    QVERIFY(shutter);
+    QCOMPARE(doubles->decimals(shutter), 3);
+    QCOMPARE(doubles->singleStep(shutter), 0.25);
+    QtProperty* offset = tree.poProperty(QStringLiteral("AnalogOffset"));
+    QVERIFY(offset);
+    QCOMPARE(doubles->decimals(offset), QtDoublePropertyManager(nullptr).decimals(nullptr));
+    QCOMPARE(tree.oValue(tree.poProperty(QStringLiteral("Firmware"))).toString(), QStringLiteral("-"));
+    QCOMPARE(tree.nValue(QStringLiteral("LaserState")), 1);  // catalogue default
+    QVERIFY(!tree.poProperty(QStringLiteral("Firmware"))->isEnabled());
+    QVERIFY(tree.poProperty(QStringLiteral("Laser"))->isEnabled());
+    QCOMPARE(window->data()->poRootProperty->propertyId(), QStringLiteral("root"));
+    QCOMPARE(window->data()->poRootProperty->propertyName(), window->windowTitle());
+}
+
+void TestDov::defaultAddressAndState()
+{
+    {
+        auto window = openWindow("TESK");
+        QCOMPARE(window->ipEdit()->text(), QStringLiteral("192.168.0.225"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("TESK (192.168.0.225)"));
+    }
+    // Closing saved the window state; a saved address is shown by the next window.
+    QSettings state(SensorWindow::oStatePath(), QSettings::IniFormat);
+    QVERIFY(state.contains(QStringLiteral("SensorWindow/geometry")));
+    QVERIFY(state.contains(QStringLiteral("SensorWindow/state")));
+    state.setValue(SensorWindow::oDefaultAddressKey(), QStringLiteral("10.1.2.3"));
+    state.sync();
+    auto window = openWindow("TESK");
+    QCOMPARE(window->ipEdit()->text(), QStringLiteral("10.1.2.3"));
+}
+
+void TestDov::typedAddressIsChecked()
+{
+    auto window = openWindow("TESK");
+    PromptScript prompts;
+    window->ipEdit()->setText(QStringLiteral("192.168.0"));
+    QTest::keyClick(window->ipEdit(), Qt::Key_Return);  // Return acts as the connect button
+    QCOMPARE(prompts.requests.size(), 1);
+    QCOMPARE(prompts.requests.first().title, QStringLiteral("Connecting to sensor"));
+    QVERIFY(prompts.requests.first().text.contains(QStringLiteral("192.168.0")));
+    QVERIFY(!window->isSensorConnected());
+    QVERIFY(window->connectButton()->isEnabled());
+}
+
+void TestDov::portSettingsOfTheConnection()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("TESK");
+    SensorInterface plugin(sensor, nullptr);
+    QList<Morlix::PortSettings> registered;
+    QList<Morlix::PluginInterface*> unregistered;
+    connect(&plugin, &Morlix::PluginInterface::vRegisterConnection, this,
+            [&](const Morlix::PortSettings& settings, Morlix::CommunicationInterface**, Morlix::PluginInterface*) {
+                registered << settings;
+            },
+            Qt::DirectConnection);
+    connect(&plugin, &Morlix::PluginInterface::vUnregisterConnection, this,
+            [&](Morlix::PluginInterface* owner) { unregistered << owner; }, Qt::DirectConnection);
+    plugin.vComPortChanged(QString());  // nothing registered: nothing happens
+    QVERIFY(registered.isEmpty() && unregistered.isEmpty());
+    plugin.vComPortChanged(QStringLiteral("10.0.0.7"));
+    plugin.vComPortChanged(QStringLiteral("10.0.0.7"));
+    QCOMPARE(registered.size(), 1);  // the same address twice registers once
+    plugin.vComPortChanged(QStringLiteral("10.0.0.8"));
+    QCOMPARE(registered.size(), 2);
+    const Morlix::PortSettings& settings = registered.first();
+    QCOMPARE(settings.nConnectionType, 1);
+    QCOMPARE(settings.oPortName, QStringLiteral("10.0.0.7"));
+    QCOMPARE(settings.oIpAddress, std::string("10.0.0.7"));
+    QCOMPARE(settings.nTcpPort, 3000);
+    QCOMPARE(settings.nBaudRate, 115200);
+    QCOMPARE(settings.nCharacterDelay, oReadSensor("TESK").characterDelay());
+    QCOMPARE(settings.nLineDelay, oReadSensor("TESK").lineDelay());
+}
+
+void TestDov::languageChange()
+{
+    auto window = openWindow("TESK");
+    PropertyAccess tree(window.get());
+    QtProperty* laser = tree.poProperty(QStringLiteral("LaserState"));
+    QtProperty* timing = tree.poProperty(QStringLiteral("TimingExposureSettingsNEW"));
+    window->data()->poEnumManager->setValue(laser, 0);
+    Morlix::Globals::setLanguage("de");
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(window.get(), &change);
+    QCOMPARE(timing->propertyName(), QString::fromUtf8("Zeitverhalten und Belichtung"));
+    QCOMPARE(window->data()->poEnumManager->enumNames(laser), (QStringList{"Aus", "Ein"}));
+    QCOMPARE(tree.nValue(QStringLiteral("LaserState")), 0);
+    Morlix::Globals::setLanguage("en");
+    QApplication::sendEvent(window.get(), &change);
+    QCOMPARE(timing->propertyName(), QStringLiteral("Timing and exposure"));
+    QCOMPARE(tree.nValue(QStringLiteral("LaserState")), 0);
+}
+
+QTEST_MAIN(TestDov)
+#include "tst_dov.moc"

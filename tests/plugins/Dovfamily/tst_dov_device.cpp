@@ -1,0 +1,378 @@
+// The family's window against the simulated networked sensors over the program's TCP channel:
+// connecting in both ways (direction dialog, automatic connection from the search), the
+// identification of a "TESK" from its first peak packet, the read of all values, the probes of
+// the "Tolk" and DOV models, failed connections, and the request bytes that reach the sensor.
+#include "DirectionDialogAnswer.h"
+#include "DovBench.h"
+#include "DovChart.h"
+#include "PromptScript.h"
+
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ConnectionStatus.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QLoggingCategory>
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+// The last request of the read of all values.
+const QString kLastReadAll = QStringLiteral("REQ \"get /get_usrio4_switch_res_mm\"");
+
+bool shown(SensorWindow* window, const char* id)
+{
+    QtProperty* property = PropertyAccess(window).poProperty(QLatin1String(id));
+    if (!property)
+        return false;
+    const QList<QtBrowserItem*> items = window->data()->poPropertyBrowser->items(property);
+    return !items.isEmpty() && window->data()->poPropertyBrowser->isItemVisible(items.first());
+}
+
+QVariant value(SensorWindow* window, const char* id)
+{
+    return PropertyAccess(window).oValue(PropertyAccess(window).poProperty(QLatin1String(id)));
+}
+
+// Connects from sensor to PC with the direction dialog answered.
+bool connectSensorToPc(SensorWindow* window, const QString& address)
+{
+    window->ipEdit()->setText(address);
+    answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
+        if (auto* button = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
+            button->click();
+    });
+    window->actionConnectSensor();
+    return window->isSensorConnected();
+}
+
+} // namespace
+
+class TestDovDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void teskConnectsAndReadsAll();
+    void teskIdentification_data();
+    void teskIdentification();
+    void requestBytesOnTheWire();
+    void disconnectAtOnce();
+    void tolkConnectsOnlyWithItsStatus();
+    void tolkWriters();
+    void tolkWithoutStatusAnswer();
+    void dovProbe();
+    void failedConnections_data();
+    void failedConnections();
+    void autoConnect();
+    void autoConnectRefusesNonIpv4();
+
+private:
+    QTemporaryDir m_oWork;
+};
+
+void TestDovDevice::initTestCase()
+{
+    QVERIFY(m_oWork.isValid());
+    // The icons are resources of the program and of another plug-in, absent here.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    QVERIFY(QDir::setCurrent(m_oWork.path()));  // the measurement log goes to the working folder
+}
+
+void TestDovDevice::init()
+{
+    QFile::remove(SensorWindow::oStatePath());
+}
+
+void TestDovDevice::teskConnectsAndReadsAll()
+{
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+
+    // Registered once, as a TCP connection to port 3000 with the catalogue's first baud rate.
+    QCOMPARE(bench.registrations.size(), 1);
+    QCOMPARE(bench.registrations.first().nConnectionType, 1);
+    QCOMPARE(bench.registrations.first().oPortName, bench.address);
+    QCOMPARE(QString::fromStdString(bench.registrations.first().oIpAddress), bench.address);
+    QCOMPARE(bench.registrations.first().nTcpPort, 3000);
+    QCOMPARE(bench.registrations.first().nBaudRate, 115200);
+
+    // Identified from the peak packet.
+    QCOMPARE(window->productName(), QStringLiteral("TESK1/50"));
+    QCOMPARE(window->hardwareVariant(), QStringLiteral("1"));
+    QCOMPARE(window->firmwareMajor(), 5);
+    QCOMPARE(window->firmwareMinor(), 3);
+    QCOMPARE(window->firmwarePatch(), 1);
+    QVERIFY(window->extendedNetwork());
+    QCOMPARE(value(window, "Firmware").toString(), QStringLiteral("V5.3.1"));
+    QVERIFY(window->windowTitle().startsWith(QStringLiteral("TESK1/50 (") + bench.address));
+    QVERIFY(bench.process.bWaitForLine(kLastReadAll, 5000));
+    const QStringList requests = bench.requests();
+    QCOMPARE(requests.first(), QStringLiteral("get /peak "));
+    QVERIFY(requests.contains(QStringLiteral("get /measure_stop ")));
+
+    // Read all: the values of the simulated sensor are in the tree.
+    QCOMPARE(value(window, "FixedShutterNEW").toDouble(), 0.75);
+    QCOMPARE(value(window, "MaxShutterNEW").toDouble(), 12.5);
+    QCOMPARE(value(window, "MeassurementRateNEW").toInt(), 1500);
+    QCOMPARE(value(window, "EvaluationMethodNEW").toInt(), 1);    // calculation mode 3
+    QCOMPARE(value(window, "AverageFilterNEW").toInt(), 16);
+    QCOMPARE(value(window, "AverageFilterOffNEW").toInt(), 0);
+    QCOMPARE(value(window, "DownNEW").toInt(), 4);
+    QCOMPARE(value(window, "DigitalOffsetNEW").toDouble(), 10.0);  // 13107 of 65535 over a span of 50
+    QCOMPARE(value(window, "AutomaticShutterNEW").toInt(), 1);     // regulator 1: laser fixed
+    QCOMPARE(value(window, "AutomaticLaserNEW").toInt(), 0);
+    QCOMPARE(value(window, "A1PinFunction").toInt(), 4);           // code 6 of 1, 3, 4, 5, 6, ...
+    QCOMPARE(value(window, "A3PinFunction").toInt(), 5);           // code 10
+    QCOMPARE(value(window, "A1SwitchingPoint").toDouble(), 40.5);
+    QCOMPARE(value(window, "A1Hysteresis").toDouble(), 0.5);
+    QCOMPARE(value(window, "A1TeachMode").toInt(), 2);
+    QCOMPARE(value(window, "HardwareVersion").toString(), QStringLiteral("HW2.1"));
+    QCOMPARE(value(window, "MacAddress").toString(), QStringLiteral("00:11:22:33:44:55"));
+    QCOMPARE(window->oReadText(QStringLiteral("gateway")), QStringLiteral("192.168.0.1"));
+    QCOMPARE(window->oReadText(QStringLiteral("network mask")), QStringLiteral("255.255.255.0"));
+
+    // Connected state; the address is remembered for the next window.
+    QVERIFY(window->connectionStatus()->isConnected());
+    QCOMPARE(window->connectButton()->text(), QStringLiteral("Disconnect"));
+    QVERIFY(window->networkButton()->isEnabled());
+    QVERIFY(window->readAction()->isEnabled());
+    QVERIFY(window->liveDataAction()->isChecked());
+    QVERIFY(window->operationsToolBar()->isEnabled());
+    QCOMPARE(window->chartPanel()->acquisitionMode(), int(DovChart::PeakLine));
+    QCOMPARE(window->chartPanel()->intensityTimelineMode(), 1);
+    QSettings state(SensorWindow::oStatePath(), QSettings::IniFormat);
+    QCOMPARE(state.value(SensorWindow::oDefaultAddressKey()).toString(), bench.address);
+}
+
+void TestDovDevice::teskIdentification_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QStringList>("visible");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<bool>("extended");
+    const QStringList newGroups{"EthernetOutNEW", "TimingExposureSettingsNEW", "DeviceSettingsNEW"};
+    QTest::newRow("variant 1, V5.3.1") << "V5.3.1" << "TESK1/50" << newGroups << QStringList() << true;
+    QTest::newRow("variant 1, V4.9.0")
+        << "V4.9.0" << "TESK1/50"
+        << QStringList{"DeviceSettings", "ProtectiveDisc", "MaxExposureTime", "MeasuringRateRuna"}
+        << (QStringList(newGroups) << "MeasuringRateRuno") << false;
+    QTest::newRow("variant 0, minor 49")
+        << "V3.49.0" << "TESK0/50" << QStringList{"DeviceSettings", "MeasuringRateRuno"}
+        << (QStringList(newGroups) << "ProtectiveDisc" << "MeasuringRateRuna" << "MaxExposureTime") << false;
+    QTest::newRow("variant 0, minor 50") << "V3.50.0" << "TESK0/50"
+                                         << QStringList{"DeviceSettings", "MeasuringRateRuno", "ProtectiveDisc"}
+                                         << QStringList(newGroups) << false;
+}
+
+void TestDovDevice::teskIdentification()
+{
+    QFETCH(QString, firmware);
+    QFETCH(QString, product);
+    QFETCH(QStringList, visible);
+    QFETCH(QStringList, hidden);
+    QFETCH(bool, extended);
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {"--firmware", firmware, "--product", product}));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    QCOMPARE(window->extendedNetwork(), extended);
+    for (const QString& id : visible)
+        QVERIFY2(shown(window, id.toLatin1().constData()), qPrintable(id + " should be shown"));
+    for (const QString& id : hidden)
+        QVERIFY2(!shown(window, id.toLatin1().constData()), qPrintable(id + " should be hidden"));
+    // Sensors of another variant answer no bare reader: none is sent.
+    QVERIFY(bench.process.bWaitForLine(kLastReadAll, 5000));
+    const bool bare = bench.requests().contains(QStringLiteral("get_meas_freq"));
+    QCOMPARE(bare, extended);
+}
+
+void TestDovDevice::requestBytesOnTheWire()
+{
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    const int before = bench.requests().size();
+
+    QVERIFY(window->bWriteRegulator(3));
+    QVERIFY(window->bSetRegulator(3));
+    QVERIFY(window->bSetMaxShutter(12.5));
+    QVERIFY(window->bSetLaserPower(1000000.0));
+    QVERIFY(window->bSetMeasuringFrequency(2000));
+    QCOMPARE(window->nGetRegulator(), 3);
+    QCOMPARE(window->nGetMeasuringFrequency(), 2000);
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get_meas_freq\""), 5000));
+
+    const QStringList sent = bench.requests().mid(before);
+    const QStringList expected{"get /regulator=3 ", "set_regulator=3", "set_max_shutter=12.5", "get_max_shutter",
+                               "set_laser_power=1e+06", "get_laser_power", "set_meas_freq=2000 ", "get_regulator",
+                               "get_meas_freq"};
+    QCOMPARE(sent, expected);
+    QCOMPARE(QByteArray("get /regulator=3 ").size(), 17);
+    QCOMPARE(QByteArray("set_regulator=3").size(), 15);
+    // The read-back after the write shows what the sensor holds.
+    QCOMPARE(value(window, "MaxShutterNEW").toDouble(), 12.5);
+}
+
+void TestDovDevice::disconnectAtOnce()
+{
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    PromptScript prompts;
+    window->actionConnectSensor();  // connected: no direction dialog
+    QVERIFY(!window->isSensorConnected());
+    QVERIFY(!window->connectionStatus()->isConnected());
+    QCOMPARE(window->connectButton()->text(), QStringLiteral("Connect"));
+    QVERIFY(!window->networkButton()->isEnabled());
+    QVERIFY(!window->poChannel());
+    QCOMPARE(bench.unregistrations, 1);
+    QVERIFY(prompts.requests.isEmpty());
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("DISCONNECTED"), 5000));
+}
+
+void TestDovDevice::tolkConnectsOnlyWithItsStatus()
+{
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tolk.json")));
+    SensorWindow* window = bench.window("Tolk");
+    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"\\x1d\""), 5000));
+    const QStringList requests = bench.requests();
+    QCOMPARE(requests.mid(0, 2), (QStringList{"\\x14\\x02", "\\x1d"}));
+    QCOMPARE(window->chartPanel()->tolkScale(), 10000);
+}
+
+void TestDovDevice::tolkWriters()
+{
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tolk.json")));
+    SensorWindow* window = bench.window("Tolk");
+    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(window->bWriteTolkLimit(QStringLiteral("MinValue"), 5000));
+    QVERIFY(window->bWriteTolkLimit(QStringLiteral("MaxValue"), 10000));
+    QVERIFY(window->bWriteTolkRate(3));
+    QVERIFY(window->bWriteTolkRate(0));  // entry 0 sends nothing
+    QVERIFY2(bench.process.bWaitForLine(QStringLiteral("REQ \"+\\x0a\""), 5000), qPrintable(bench.requests().join(" | ")));
+    const QStringList sent = bench.requests();
+    QCOMPARE(sent.mid(sent.size() - 3), (QStringList{"'\\x80\\x00", "&\\xff\\xff", "+\\x0a"}));
+}
+
+void TestDovDevice::tolkWithoutStatusAnswer()
+{
+    // Something listens, takes the probe, but never answers the status read: no sensor.
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
+    SensorWindow* window = bench.window("Tolk");
+    PromptScript prompts;
+    QVERIFY(!connectSensorToPc(window, bench.address));
+    QCOMPARE(prompts.requests.size(), 1);
+    QCOMPARE(prompts.requests.first().text,
+             QStringLiteral("The sensor did not respond, please make sure it is properly connected."));
+    QCOMPARE(bench.requests().filter(QStringLiteral("\\x1d")).size(), 2);
+}
+
+void TestDovDevice::dovProbe()
+{
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-dov.json")));
+    SensorWindow* window = bench.window("DOV");
+    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(window->windowTitle().startsWith(QStringLiteral("DOV (") + bench.address));
+    QVERIFY(!bench.requests().contains(QStringLiteral("get /peak ")));  // it sends by itself
+}
+
+void TestDovDevice::failedConnections_data()
+{
+    QTest::addColumn<bool>("silentListener");
+    QTest::newRow("nothing at the address") << false;
+    QTest::newRow("a listener that never answers") << true;
+}
+
+void TestDovDevice::failedConnections()
+{
+    QFETCH(bool, silentListener);
+    QTcpServer silent;
+    QString address = DovBench::oDeadAddress();
+    QVERIFY(!address.isEmpty());
+    int connections = 0;
+    QByteArray received;
+    QList<QTcpSocket*> sockets;
+    if (silentListener) {
+        QVERIFY(silent.listen(QHostAddress(address), 3000));
+        connect(&silent, &QTcpServer::newConnection, this, [&]() {
+            while (QTcpSocket* socket = silent.nextPendingConnection()) {
+                ++connections;
+                sockets << socket;
+                connect(socket, &QTcpSocket::readyRead, this, [&received, socket]() { received += socket->readAll(); });
+            }
+        });
+    }
+    DovBench bench;
+    SensorWindow* window = bench.window();
+    PromptScript prompts;
+    QVERIFY(!connectSensorToPc(window, address));
+    QCOMPARE(prompts.requests.size(), 1);
+    QCOMPARE(prompts.requests.first().title, QStringLiteral("Connecting to sensor"));
+    QCOMPARE(prompts.requests.first().text,
+             QStringLiteral("The sensor did not respond, please make sure it is properly connected."));
+    QVERIFY(!window->connectionStatus()->isConnected());
+    QVERIFY(window->connectButton()->isEnabled());
+    QVERIFY(!window->operationsToolBar()->isEnabled());
+    QVERIFY(!window->poChannel());
+    QVERIFY(!QSettings(SensorWindow::oStatePath(), QSettings::IniFormat).contains(SensorWindow::oDefaultAddressKey()));
+    if (silentListener) {
+        QTRY_VERIFY(received.count("get /peak ") == 2);  // two attempts
+        QVERIFY(connections >= 1);
+    }
+}
+
+void TestDovDevice::autoConnect()
+{
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
+    SensorWindow* window = bench.window();
+    bench.plugin->vAutoConnect(QStringLiteral("IPADDR=%1;ETHADDR=00:11:22:33:44:55").arg(bench.address));
+    QVERIFY(window->isSensorConnected());
+    QCOMPARE(window->ipEdit()->text(), bench.address);
+    QCOMPARE(bench.registrations.size(), 1);
+    QCOMPARE(QString::fromStdString(bench.registrations.first().oIpAddress), bench.address);
+    QCOMPARE(bench.registrations.first().nTcpPort, 3000);
+    QCOMPARE(value(window, "A1PinFunction").toInt(), 4);
+    QCOMPARE(value(window, "A4PinFunction").toInt(), 4);  // code 7 of 1, 2, 3, 4, 7, 10
+    // An automatic connection does not change the remembered address.
+    QVERIFY(!QSettings(SensorWindow::oStatePath(), QSettings::IniFormat).contains(SensorWindow::oDefaultAddressKey()));
+}
+
+void TestDovDevice::autoConnectRefusesNonIpv4()
+{
+    DovBench bench;
+    SensorWindow* window = bench.window();
+    const QString before = window->ipEdit()->text();
+    PromptScript prompts;
+    bench.plugin->vAutoConnect(QStringLiteral("IPADDR=<x>;ETHADDR=00:11:22:33:44:55"));
+    QVERIFY(!window->isSensorConnected());
+    QVERIFY(bench.registrations.isEmpty());
+    QCOMPARE(window->ipEdit()->text(), before);
+    QCOMPARE(prompts.requests.size(), 1);
+    QVERIFY(prompts.requests.first().text.contains(QStringLiteral("IPv4")));
+}
+
+QTEST_MAIN(TestDovDevice)
+#include "tst_dov_device.moc"

@@ -1,0 +1,66 @@
+// The slash-framed ASCII frame: writing, the checksum and reading, with the refusals.
+#include "plugins/framework/AsciiFrame.h"
+
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+class TestAsciiFrame : public QObject
+{
+    Q_OBJECT
+private slots:
+    void encode_data();
+    void encode();
+    void decode_data();
+    void decode();
+    void roundTrip();
+};
+
+void TestAsciiFrame::encode_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::newRow("version query") << QByteArray("0V") << QByteArray("/000V49.");
+    QTest::newRow("read") << QByteArray("0R") << QByteArray("/000R4D.");
+    QTest::newRow("one character behind the head") << QByteArray("0M0") << QByteArray("/010M063.");
+    QTest::newRow("checksum with leading zero") << QByteArray("@`") << QByteArray("/00@`0F.");
+    QTest::newRow("longest payload") << QByteArray(257, 'A')
+                                     << QByteArray("/FF") + QByteArray(257, 'A') + "6E.";
+}
+
+void TestAsciiFrame::encode()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QByteArray, frame);
+    QCOMPARE(QByteArray::fromStdString(AsciiFrame::oEncode(payload.toStdString())), frame);
+}
+
+void TestAsciiFrame::decode_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::newRow("version answer") << QByteArray("/000V49.") << QByteArray("0V");
+    QTest::newRow("wrong checksum") << QByteArray("/000V4A.") << QByteArray();
+    QTest::newRow("seven characters") << QByteArray("/000V49") << QByteArray();
+    QTest::newRow("lower-case checksum") << QByteArray("/000R4d.") << QByteArray();
+    QTest::newRow("byte in front") << QByteArray("x/000V49.") << QByteArray();
+    QTest::newRow("length digits not checked") << QByteArray("/990V") + QByteArray::fromStdString(AsciiFrame::oChecksum("/990V")) + "."
+                                               << QByteArray("0V");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+}
+
+void TestAsciiFrame::decode()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, payload);
+    QCOMPARE(QByteArray::fromStdString(AsciiFrame::oDecode(text.toStdString())), payload);
+}
+
+void TestAsciiFrame::roundTrip()
+{
+    const std::string payload("0W\x01\xFF\x80 text", 10);
+    QCOMPARE(AsciiFrame::oDecode(AsciiFrame::oEncode(payload)), payload);
+}
+
+QTEST_GUILESS_MAIN(TestAsciiFrame)
+#include "tst_ascii_frame.moc"

@@ -1,0 +1,137 @@
+#include "DovSimDevice.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+void putText(QByteArray& packet, int offset, int width, const QString& text)
+{
+    const QByteArray bytes = text.toLatin1().left(width - 1);
+    for (int i = 0; i < bytes.size(); ++i)
+        packet[offset + i] = bytes.at(i);
+}
+
+void putWord(QByteArray& packet, int offset, int value)
+{
+    packet[offset] = char(value & 0xFF);
+    packet[offset + 1] = char((value >> 8) & 0xFF);
+}
+
+} // namespace
+
+bool DovSimDevice::bLoad(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!document.isObject()) {
+        *error = QStringLiteral("%1: %2").arg(path, parseError.errorString());
+        return false;
+    }
+    const QJsonObject root = document.object();
+    m_oModel = root.value(QStringLiteral("model")).toString();
+    m_oProduct = root.value(QStringLiteral("product")).toString();
+    m_oSerial = root.value(QStringLiteral("serial")).toString();
+    m_oFirmware = root.value(QStringLiteral("firmware")).toString();
+    m_nRangeStart = root.value(QStringLiteral("rangeStart")).toInt(0);
+    m_nRangeSpan = root.value(QStringLiteral("rangeSpan")).toInt(100);
+    m_nDistanceRaw = root.value(QStringLiteral("distanceRaw")).toInt(32768);
+    const QJsonObject values = root.value(QStringLiteral("parameters")).toObject();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        m_oValues.insert(it.key(), it.value().toVariant().toString());
+    const QJsonObject answers = root.value(QStringLiteral("answerKeys")).toObject();
+    for (auto it = answers.begin(); it != answers.end(); ++it)
+        m_oAnswerKeys.insert(it.key(), it.value().toString());
+    if (m_oModel.isEmpty()) {
+        *error = QStringLiteral("%1 names no model").arg(path);
+        return false;
+    }
+    return true;
+}
+
+QString DovSimDevice::oCanonicalKey(QString key)
+{
+    key = key.trimmed();
+    if (key.startsWith(QLatin1String("usrio")))
+        key.replace(0, 5, QStringLiteral("usr_io"));
+    return key;
+}
+
+bool DovSimDevice::bIsWholeReader(const QByteArray& request) const
+{
+    QString text = QString::fromLatin1(request);
+    if (text.trimmed() == QLatin1String("get /peak"))
+        return true;
+    if (text.startsWith(QLatin1String("get /")))
+        text = text.mid(5);
+    return text.startsWith(QLatin1String("get_")) && m_oValues.contains(oCanonicalKey(text.mid(4)));
+}
+
+QByteArray DovSimDevice::oAnswer(const QByteArray& request)
+{
+    QString text = QString::fromLatin1(request);
+    bool slash = false;
+    if (text.startsWith(QLatin1String("get /"))) {
+        text = text.mid(5);
+        slash = true;
+    }
+    const int equals = text.indexOf(QLatin1Char('='));
+    if (equals >= 0) {
+        // A writer: "<key>=<value>" (bare writers start with "set_").
+        QString key = text.left(equals);
+        if (!slash && key.startsWith(QLatin1String("set_")))
+            key = key.mid(4);
+        const QString value = text.mid(equals + 1).trimmed();
+        m_oValues.insert(oCanonicalKey(key), value);
+        return QByteArray();
+    }
+    if (text.startsWith(QLatin1String("get_"))) {
+        const QString key = oCanonicalKey(text.mid(4));
+        const QString answerKey = m_oAnswerKeys.value(key, key);
+        if (!m_oValues.contains(key))
+            return QByteArrayLiteral("ERROR:") + key.toLatin1();
+        return QByteArrayLiteral("OK:") + answerKey.toLatin1() + '=' + m_oValues.value(key).toLatin1() + "\r\n";
+    }
+    return QByteArray();  // actions ("measure_stop", "activate_laser", ...) are not answered
+}
+
+QByteArray DovSimDevice::oPeakPacket() const
+{
+    QByteArray packet(96 + 2 * m_nSamples, '\0');
+    packet[0] = 'P';
+    packet[1] = 'D';
+    putText(packet, 28, 12, m_oProduct);
+    putText(packet, 40, 12, m_oSerial);
+    putText(packet, 52, 14, m_oFirmware);
+    putWord(packet, 66, m_nRangeStart);
+    putWord(packet, 68, m_nRangeSpan);
+    putWord(packet, 70, 25);
+    putWord(packet, 72, 1000);
+    packet[74] = char(31);
+    putWord(packet, 88, m_nDistanceRaw);
+    putWord(packet, 90, 1600);
+    putWord(packet, 94, m_nSamples);
+    for (int i = 1; i <= m_nSamples; ++i)
+        putWord(packet, 94 + 2 * i, (i * 7) % 4096);
+    return packet;
+}
+
+QByteArray DovSimDevice::oTolkStatus() const
+{
+    QByteArray packet(461, '\0');
+    putWord(packet, 0, 0x2302);
+    putWord(packet, 4, m_oValues.value(QStringLiteral("productVersion")).toInt());
+    putWord(packet, 6, m_oSerial.toInt());
+    putWord(packet, 38, m_oValues.value(QStringLiteral("beginRange")).toInt());
+    putWord(packet, 40, m_oValues.value(QStringLiteral("endRange")).toInt());
+    putWord(packet, 60, m_nDistanceRaw);
+    packet[460] = char(120);
+    return packet;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+// One simulated sensor read from a device file: its model, identity texts, parameter values and
+// measurement. Answers the command protocol's requests and builds its packets.
+class DovSimDevice
+{
+public:
+    bool bLoad(const QString& path, QString* error);
+
+    QString model() const { return m_oModel; }
+    // "TESK", "Tolk" or the DOV sensors (that send peak packets by themselves).
+    bool bIsTolk() const { return m_oModel == QLatin1String("Tolk"); }
+    bool bStreams() const { return m_oModel != QLatin1String("TESK") && !bIsTolk(); }
+
+    // True when the bytes are a whole reader request this sensor knows ("get_<key>", its slash
+    // form, or the peak request): nothing more belongs to it.
+    bool bIsWholeReader(const QByteArray& request) const;
+    // The answer to one ASCII request (empty: none); writers store their value.
+    QByteArray oAnswer(const QByteArray& request);
+    // A peak measurement packet: the 96-byte head and the line profile.
+    QByteArray oPeakPacket() const;
+    // The "Tolk" status packet (461 bytes, marker 0x2302).
+    QByteArray oTolkStatus() const;
+    QString value(const QString& key) const { return m_oValues.value(key); }
+    // Identity knobs given on the command line.
+    void vSetFirmware(const QString& firmware) { m_oFirmware = firmware; }
+    void vSetProduct(const QString& product) { m_oProduct = product; }
+
+private:
+    static QString oCanonicalKey(QString key);
+
+    QString m_oModel;
+    QString m_oProduct;
+    QString m_oSerial;
+    QString m_oFirmware;
+    int m_nRangeStart = 0;
+    int m_nRangeSpan = 100;
+    int m_nDistanceRaw = 32768;
+    int m_nSamples = 948;
+    QMap<QString, QString> m_oValues;
+    QMap<QString, QString> m_oAnswerKeys;
+};

@@ -1,0 +1,174 @@
+#include "DovSimServer.h"
+
+#include <QTcpSocket>
+
+#include <cstdio>
+
+namespace {
+
+// Requests carry no terminator: a request is taken as complete when nothing follows within a
+// short time if it is a whole reader request, else within a longer time (a client that sends
+// byte by byte may pause between its first bytes and the rest, as TCP gathers small writes).
+const int kIdleMs = 30;
+const int kIncompleteIdleMs = 300;
+const int kStreamMs = 100;
+
+bool isBinaryStart(char c)
+{
+    const auto byte = quint8(c);
+    return byte < 0x20 || (byte >= 0x26 && byte <= 0x2D);
+}
+
+int binaryLength(char c)
+{
+    switch (quint8(c)) {
+    case 0x14: return 2;
+    case 0x1D: return 1;
+    case 0x2B: return 2;
+    case 0x26: case 0x27: case 0x28: case 0x29: case 0x2A: case 0x2C: case 0x2D: return 3;
+    default: return 1;
+    }
+}
+
+} // namespace
+
+DovSimServer::DovSimServer(DovSimDevice& device, QObject* parent)
+    : QObject(parent)
+    , m_oDevice(device)
+{
+    m_oIdle.setSingleShot(true);
+    m_oIdle.setInterval(kIdleMs);
+    connect(&m_oIdle, &QTimer::timeout, this, [this]() { vWork(true); });
+    m_oStream.setInterval(kStreamMs);
+    connect(&m_oStream, &QTimer::timeout, this, &DovSimServer::vStream);
+    connect(&m_oServer, &QTcpServer::newConnection, this, &DovSimServer::vAccept);
+}
+
+bool DovSimServer::bListen(const QString& address, quint16 port, QString* error)
+{
+    if (address != QLatin1String("auto")) {
+        if (m_oServer.listen(QHostAddress(address), port))
+            return true;
+        *error = m_oServer.errorString();
+        return false;
+    }
+    for (int host = 2; host < 255; ++host) {
+        if (m_oServer.listen(QHostAddress(QStringLiteral("127.0.0.%1").arg(host)), port))
+            return true;
+    }
+    *error = QStringLiteral("no free loopback address for port %1").arg(port);
+    return false;
+}
+
+QString DovSimServer::oBoundAddress() const
+{
+    return m_oServer.serverAddress().toString() + QLatin1Char(':') + QString::number(m_oServer.serverPort());
+}
+
+void DovSimServer::vAccept()
+{
+    while (QTcpSocket* socket = m_oServer.nextPendingConnection()) {
+        if (m_poSocket) {
+            // One client at a time, as the sensor serves one configuration program.
+            m_poSocket->disconnect(this);
+            m_poSocket->close();
+            m_poSocket->deleteLater();
+        }
+        m_poSocket = socket;
+        m_oBuffer.clear();
+        std::printf("CONNECTED\n");
+        std::fflush(stdout);
+        connect(socket, &QTcpSocket::readyRead, this, &DovSimServer::vRead);
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
+            std::printf("DISCONNECTED\n");
+            std::fflush(stdout);
+            socket->deleteLater();
+            m_oStream.stop();
+        });
+        if (m_oDevice.bStreams())
+            m_oStream.start();
+    }
+}
+
+void DovSimServer::vRead()
+{
+    if (!m_poSocket)
+        return;
+    m_oBuffer += m_poSocket->readAll();
+    vWork(false);
+    if (!m_oBuffer.isEmpty())
+        m_oIdle.start(m_oDevice.bIsWholeReader(m_oBuffer) ? kIdleMs : kIncompleteIdleMs);
+}
+
+int DovSimServer::nNextCommand(const QByteArray& buffer)
+{
+    for (int i = 1; i < buffer.size(); ++i) {
+        const QByteArray rest = QByteArray::fromRawData(buffer.constData() + i, buffer.size() - i);
+        if (rest.startsWith("get /") || rest.startsWith("set_"))
+            return i;
+        if (rest.startsWith("get_") && buffer.at(i - 1) != '/')
+            return i;
+    }
+    return -1;
+}
+
+void DovSimServer::vWork(bool flush)
+{
+    while (!m_oBuffer.isEmpty()) {
+        if (m_oDevice.bIsTolk() && isBinaryStart(m_oBuffer.at(0))) {
+            const int length = binaryLength(m_oBuffer.at(0));
+            if (m_oBuffer.size() < length && !flush)
+                return;
+            const QByteArray request = m_oBuffer.left(length);
+            m_oBuffer.remove(0, request.size());
+            vAnswer(request);
+            continue;
+        }
+        const int next = nNextCommand(m_oBuffer);
+        if (next < 0 && !flush)
+            return;
+        const QByteArray request = next < 0 ? m_oBuffer : m_oBuffer.left(next);
+        m_oBuffer.remove(0, request.size());
+        vAnswer(request);
+    }
+}
+
+QByteArray DovSimServer::oPrintable(const QByteArray& bytes)
+{
+    QByteArray text = "\"";
+    for (char c : bytes) {
+        const auto byte = quint8(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\')
+            text += c;
+        else
+            text += "\\x" + QByteArray::number(byte, 16).rightJustified(2, '0');
+    }
+    return text + '"';
+}
+
+void DovSimServer::vAnswer(const QByteArray& request)
+{
+    std::printf("REQ %s\n", oPrintable(request).constData());
+    std::fflush(stdout);
+    if (m_oDevice.bIsTolk()) {
+        if (quint8(request.at(0)) == 0x1D)
+            vSend(m_oDevice.oTolkStatus());
+        return;
+    }
+    if (request.trimmed() == "get /peak") {
+        vSend(m_oDevice.oPeakPacket());
+        return;
+    }
+    vSend(m_oDevice.oAnswer(request));
+}
+
+void DovSimServer::vSend(const QByteArray& bytes)
+{
+    if (m_poSocket && !bytes.isEmpty())
+        m_poSocket->write(bytes);
+}
+
+void DovSimServer::vStream()
+{
+    vSend(m_oDevice.oPeakPacket());
+}

@@ -1,0 +1,93 @@
+// kalvio-sim-dov: a networked laser sensor speaking the TCP command protocol.
+//
+//   kalvio-sim-dov --device FILE.json [--address ADDRESS|auto] [--port PORT]
+//                  [--firmware TEXT] [--product TEXT]
+//
+// Listens on ADDRESS:PORT (default 127.0.0.2:3000; "auto" picks the first loopback address
+// 127.0.0.2 .. 127.0.0.254 where the port is free). The first line on standard output is
+// "READY <address>:<port>"; then every request is logged as REQ "<bytes>" (non-printable bytes
+// as \xNN), and connections as CONNECTED / DISCONNECTED. The line "quit" on standard input ends it.
+#include "DovSimServer.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QStringList>
+
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    DovSimDevice device;
+    QString address = QStringLiteral("127.0.0.2");
+    quint16 port = 3000;
+    bool loaded = false;
+    QString firmware;
+    QString product;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        const QString next = i + 1 < args.size() ? args.at(i + 1) : QString();
+        if (arg == QLatin1String("--device")) {
+            QString error;
+            if (!device.bLoad(next, &error)) {
+                std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+                return 2;
+            }
+            loaded = true;
+            ++i;
+        } else if (arg == QLatin1String("--firmware")) {
+            firmware = next;
+            ++i;
+        } else if (arg == QLatin1String("--product")) {
+            product = next;
+            ++i;
+        } else if (arg == QLatin1String("--address")) {
+            address = next;
+            ++i;
+        } else if (arg == QLatin1String("--port")) {
+            port = quint16(next.toUInt());
+            ++i;
+        } else {
+            std::fprintf(stderr, "unknown argument %s\n", arg.toLocal8Bit().constData());
+            return 2;
+        }
+    }
+    if (!loaded) {
+        std::fprintf(stderr, "a device file is needed (--device FILE.json)\n");
+        return 2;
+    }
+    if (!firmware.isNull())
+        device.vSetFirmware(firmware);
+    if (!product.isNull())
+        device.vSetProduct(product);
+    DovSimServer server(device);
+    QString error;
+    if (!server.bListen(address, port, &error)) {
+        std::fprintf(stderr, "cannot listen: %s\n", error.toLocal8Bit().constData());
+        return 1;
+    }
+    std::printf("READY %s\n", server.oBoundAddress().toLatin1().constData());
+    std::fflush(stdout);
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&]() {
+        char chunk[256];
+        const ssize_t count = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (count <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        pending.append(chunk, int(count));
+        int end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QByteArray line = pending.left(end).trimmed();
+            pending.remove(0, end + 1);
+            if (line == "quit")
+                app.quit();
+        }
+    });
+    return app.exec();
+}
