@@ -610,6 +610,7 @@ void SensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const
     const std::vector<int> bauds = CatalogueNumbers::baudRates(sensor());
     if (!bauds.empty())
         settings.nBaudRate = bauds.front();
+    settings.nConnectionType = 1;  // the network channel, also where the window runs without its interface
     settings.oIpAddress = settings.oPortName.toStdString();
     settings.nTcpPort = kTcpPort;
 }
