@@ -6,10 +6,9 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-// What the teach read-back and the window commands do to the Eskar window: its live display
-// and query cycle, its value handlers, its requests and the rules of its other parts. The
-// window implements it over its own members; the sequences themselves are in EskarTeach and
-// EskarWindowCommands.
+// What the teach read-back does to the Eskar window: its live display and query cycle, its value
+// handlers, its requests and the rules of its other parts. The window implements it over its own
+// members; the sequences themselves are in EskarTeach.
 class EskarWindowHost
 {
 public:
