@@ -135,6 +135,19 @@ bool IoLinkChartWindow::bConnectToSensor()
     return true;
 }
 
+void IoLinkChartWindow::actionConnectSensor(int state)
+{
+    if (isOnline()) {
+        vGoOffline();
+        if (state <= 1) {
+            data()->poPortCombo->setCurrentIndex(0);
+            data()->nPreviousPortIndex = 0;
+            return;
+        }
+    }
+    ChartSensorWindow::actionConnectSensor(state);
+}
+
 void IoLinkChartWindow::vGoOffline()
 {
     m_poQueryCycle->vStop();

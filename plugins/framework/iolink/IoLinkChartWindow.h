@@ -147,6 +147,9 @@ public slots:
     bool bOpenSettings(QString fileName) override;
     bool bOpenSettings();
     void vUpdateProgressBar();
+    // The port selection: a connected window first goes offline as a whole (query cycle, tool
+    // bars, live data); "Offline" then ends there.
+    void actionConnectSensor(int state) override;
 
 protected slots:
     void vLoadSettings();
