@@ -22,14 +22,9 @@ public:
     // The live display: the live-data action and status checking, both on or both off; in
     // either case the query timer is started when a channel exists.
     virtual void vSetLiveDisplay(bool on) = 0;
-    virtual void vSetLiveData(bool on) = 0;
-    virtual void vStartQueryTimer() = 0;  // when a channel exists
     virtual void vStopQueryTimer() = 0;
     virtual void vSetQuerySelector(int value) = 0;
     virtual void vSetTreeHandling(bool on) = 0;
-    virtual void vSetReadStrings(bool on) = 0;
-    virtual void vSetApplyDependencies(bool on) = 0;
-    virtual void vSetShowProgress(bool on) = 0;
     // Shows the progress dialog for a transfer of the given length (10 ms steps).
     virtual void vShowProgress(int length) = 0;
     virtual void vStopTeachTimer() = 0;
@@ -40,20 +35,10 @@ public:
     virtual bool bReadParameter(const QString& id) = 0;
     // A fixed pause between requests (scaled in tests).
     virtual void vPause(int ms) = 0;
-    // A warning with OK and Cancel; true for OK.
-    virtual bool bConfirm(const QString& title, const QString& text) = 0;
 
-    // The output-dependent rules with an empty id, the analogue teach points, the object-info
-    // charts, and the factory reset's frames with the read of all parameters.
+    // The output-dependent rules with an empty id and the analogue teach points.
     virtual void vUpdateOutputs() = 0;
     virtual void vUpdateAnalogPoints() = 0;
-    virtual void vUpdateObjectInfoCharts() = 0;
-    virtual bool bFactoryReset() = 0;
-
-    // Closing: the query timer no longer reaches the window.
-    virtual void vDetachQueryTimers() = 0;
-    // Goes offline; the host is told to drop the port.
-    virtual void vDisconnect() = 0;
 };
 
 } // namespace Core

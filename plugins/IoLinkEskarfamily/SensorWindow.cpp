@@ -3,12 +3,8 @@
 #include "YourScaleDraw_y_Left.h"
 #include "YourScaleDraw_y_Right.h"
 #include "morlix/Globals.h"
-#include "plugins/framework/iolink/IoLinkExchange.h"
-#include "plugins/framework/iolink/IoLinkQueryCycle.h"
-#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputByte.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
-#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -18,22 +14,16 @@
 #include "plugins/IoLinkEskarfamily/protocol/EskarReadRule.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/Sensor.h"
-#include "plugins/framework/SensorInterface.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
-#include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
-#include "propertybrowser/QtStringPropertyManager.h"
-#include "utils/ButtonManager.h"
-#include "utils/ConnectionStatus.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
-#include "utils/platform/Prompt.h"
 #include "utils/print/PlotDocument.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
 
@@ -41,11 +31,9 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDockWidget>
-#include <QIcon>
 #include <QImage>
 #include <QPen>
 #include <QPixmap>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
@@ -1080,39 +1068,16 @@ public:
         w->m_poUi->actionEnable_live_data->setChecked(on);
         w->enableStatusChecking(on);
     }
-    void vSetLiveData(bool on) override { w->m_bLiveData = on; }
-    void vStartQueryTimer() override
-    {
-        // A query in flight restarts the timer itself when it is answered.
-        w->m_poQueryCycle->vStart();
-    }
     void vStopQueryTimer() override { w->m_poQueryCycle->vStop(); }
     void vSetQuerySelector(int value) override { w->m_oSchedule.vSetSelector(value); }
     void vSetTreeHandling(bool on) override { w->vSetTreeDataHandling(on); }
-    void vSetReadStrings(bool on) override { w->m_bReadStrings = on; }
-    void vSetApplyDependencies(bool on) override { w->vSetApplyDependencies(on); }
-    void vSetShowProgress(bool on) override { w->m_bShowProgress = on; }
-    void vShowProgress(int length) override
-    {
-        w->vShowProgress(length);
-    }
+    void vShowProgress(int length) override { w->vShowProgress(length); }
     void vStopTeachTimer() override { w->m_poTeachTimer->stop(); }
     void vSendFrame(const std::string& frame) override { w->bSendFrame(frame, false); }
     bool bReadParameter(const QString& id) override { return w->bReadParameter(id, false); }
     void vPause(int ms) override { Utils::Platform::Pause::sleep(ms); }
-    bool bConfirm(const QString& title, const QString& text) override
-    {
-        return Utils::Prompt::warning(w, title, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-    }
     void vUpdateOutputs() override { w->slotCurrentOutputChanged(0); }
     void vUpdateAnalogPoints() override { w->vUpdateAnalogPoints(); }
-    void vUpdateObjectInfoCharts() override { w->vUpdateObjectInfoCharts(); }
-    bool bFactoryReset() override { return w->bFactoryReset(); }
-    void vDetachQueryTimers() override
-    {
-        w->m_poQueryCycle->vDetach();
-    }
-    void vDisconnect() override { w->vGoOffline(); }
 
 private:
     SensorWindow* w;

@@ -29,12 +29,6 @@ namespace {
 constexpr int DefaultProgressLength = 1000;
 constexpr int ProgressStepMs = 10;
 constexpr int LiveDataRestartStep = 1002;  // reached only by the connect's dialog
-constexpr int TagPauseMs = 120;
-constexpr int TagPreparePauseMs = 50;
-constexpr int TagPollPauseMs = 100;
-constexpr int CheckStatePauseMs = 100;
-constexpr int ResetPollPauseMs = 70;
-constexpr int ResetReadPauseMs = 100;
 } // namespace
 
 IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule,
@@ -563,9 +557,9 @@ bool IoLinkChartWindow::bFactoryReset()
         done = written.bDone;
         code = written.nCode;
         bSendFrame(IoLinkExchange::oPollFrame(), false);
-        Utils::Platform::Pause::sleep(ResetPollPauseMs);
+        Utils::Platform::Pause::sleep(m_oPolicy.nResetPollPauseMs);
         bSendFrame(IoLinkExchange::oPollFrame(), false);
-        Utils::Platform::Pause::sleep(ResetReadPauseMs);
+        Utils::Platform::Pause::sleep(m_oPolicy.nResetReadPauseMs);
         // Whatever the answer, the tree shows what the sensor holds now.
         bReadAllParameters();
     }
@@ -641,17 +635,17 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteTag(QtProperty* tag, const QS
         return IoLinkParameters::Outcome::Refused;
     }
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    Utils::Platform::Pause::sleep(TagPauseMs);
+    Utils::Platform::Pause::sleep(m_oPolicy.nTagPauseMs);
     vSetPropertyValue(tag, text);
     if (frame.empty() || !isOnline() || m_bRestartLiveData)
         return IoLinkParameters::Outcome::NotWritable;  // offline the text is written with the next write-all
     bSendFrame(IoLinkServiceFrames::oTagPrepareFrame(), false);
-    Utils::Platform::Pause::sleep(TagPreparePauseMs);
+    Utils::Platform::Pause::sleep(m_oPolicy.nTagPreparePauseMs);
     const IoLinkExchange::Written written = oExchange().oWrite(frame);
     vRestartQueryCountdown();
-    Utils::Platform::Pause::sleep(TagPollPauseMs);
+    Utils::Platform::Pause::sleep(m_oPolicy.nTagPollPauseMs);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
-    Utils::Platform::Pause::sleep(TagPreparePauseMs);
+    Utils::Platform::Pause::sleep(m_oPolicy.nTagPreparePauseMs);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     if (!written.bDone) {
         m_oParameters.vReadBackRefused(tag, IoLinkParameters::oRefusalText(tag->propertyName(), written.nCode),
@@ -667,14 +661,14 @@ void IoLinkChartWindow::vSendCheckStateFrames(int value)
     if (!isOnline())
         return;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    Utils::Platform::Pause::sleep(CheckStatePauseMs);
+    Utils::Platform::Pause::sleep(m_oPolicy.nCheckStatePauseMs);
     bSendFrame(IoLinkExchange::oFetchFrame(), false);
-    Utils::Platform::Pause::sleep(CheckStatePauseMs);
+    Utils::Platform::Pause::sleep(m_oPolicy.nCheckStatePauseMs);
     bool taken = !m_oTransport
                       .oSendFrameAndRead(IoLinkServiceFrames::oCheckStateFrame(value), m_oExchangeSchedule.dAnswerTimeoutMs,
                                          true)
                       .isEmpty();
-    Utils::Platform::Pause::sleep(CheckStatePauseMs);
+    Utils::Platform::Pause::sleep(m_oPolicy.nCheckStatePauseMs);
     taken = oExchange().oWrite(IoLinkServiceFrames::oCheckStateCommitFrame()).bDone && taken;
     // The next poll shows the outputs as the sensor has them.
     bSendFrame(IoLinkExchange::oPollFrame(), false);

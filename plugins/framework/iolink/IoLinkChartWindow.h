@@ -57,6 +57,12 @@ public:
         int nReadAllPauseMs = 5;              // before each read of a read-all
         int nWriteAllPauseMs = 20;            // after each write of a write-all
         int nRetryPauseMs = 7;                // after each re-read of a read-all
+        int nTagPauseMs = 120;                // before a tag write
+        int nTagPreparePauseMs = 50;          // after the tag's prepare frame and between its polls
+        int nTagPollPauseMs = 100;            // after a tag write, before its polls
+        int nCheckStatePauseMs = 100;         // between the frames of the output byte
+        int nResetPollPauseMs = 70;           // between the polls after a factory reset
+        int nResetReadPauseMs = 100;          // before the read-back after a factory reset
         // The identification texts read after a connect, each after its pause.
         QList<QPair<QString, int>> oIdentification;
     };

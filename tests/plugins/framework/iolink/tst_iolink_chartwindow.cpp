@@ -28,8 +28,6 @@ using CorvelSensorPlugin::Core::TestfamilyChartWindow;
 
 namespace {
 
-const char* const kDirectionDialog = "connectionSwitchingDialog";
-
 // The window on the simulated test family sensor (tools/sim/devices/iolink-testfamily.json:
 // "SwitchPoint" 50, "OutputMode" 1, "Inverted" true).
 struct Bench : SensorWindowBench<TestfamilyChartWindow>
@@ -48,6 +46,16 @@ struct Bench : SensorWindowBench<TestfamilyChartWindow>
     {
         window->data()->poPortCombo->setCurrentIndex(index);
         window->actionConnectSensor(index);
+    }
+    // Started and connected "Sensor -> PC" through the direction dialog, with the live data
+    // answered at least once.
+    bool bConnected(PromptScript* prompts)
+    {
+        if (!bStart())
+            return false;
+        prompts->answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
+        vPickPort(2);
+        return window->isOnline() && bRunUntil([this]() { return window->nAnswers() > 0; }, 10000);
     }
     QVariant value(const char* id) const { return PropertyAccess(window.get()).oValue(property(id)); }
     // A value put into the tree without the value handlers (no edit is scheduled).
@@ -123,7 +131,7 @@ private slots:
         bench.vSet("SwitchPoint", 42);
         bench.vSet("Inverted", false);
 
-        prompts.answerDialog(kDirectionDialog, button);
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), button);
         prompts.answerButton(QMessageBox::Ok);  // "Sensor settings will be overwritten ..."
         bench.vPickPort(2);
 
@@ -164,11 +172,7 @@ private slots:
         QFETCH(bool, readAll);
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        prompts.answerDialog(kDirectionDialog, QStringLiteral("sensorToPc"));
-        bench.vPickPort(2);
-        QVERIFY(bench.window->isOnline());
-        QVERIFY(bench.bRunUntil([&]() { return bench.window->nAnswers() > 0; }, 10000));
+        QVERIFY(bench.bConnected(&prompts));
         QSignalSpy selected(bench.window.get(), &SensorWindowBase::vComPortSelected);
 
         QVERIFY(bench.bCommand(command));
@@ -193,11 +197,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        prompts.answerDialog(kDirectionDialog, QStringLiteral("sensorToPc"));
-        bench.vPickPort(2);
-        QVERIFY(bench.window->isOnline());
-        QVERIFY(bench.bRunUntil([&]() { return bench.window->nAnswers() > 0; }, 10000));
+        QVERIFY(bench.bConnected(&prompts));
         QSignalSpy selected(bench.window.get(), &SensorWindowBase::vComPortSelected);
 
         bench.vPickPort(0);
