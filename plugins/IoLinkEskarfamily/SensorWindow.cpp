@@ -265,24 +265,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
 {
     SensorWindowData* d = data();
     const QString id = property->propertyId();
-    EskarReadRule::Kind kind;
-    switch (PropertyAccess(this).eKind(property)) {
-    case PropertyAccess::Kind::Bool:
-        kind = EskarReadRule::Kind::Bool;
-        break;
-    case PropertyAccess::Kind::Int:
-        kind = EskarReadRule::Kind::Int;
-        break;
-    case PropertyAccess::Kind::Double:
-        kind = EskarReadRule::Kind::Double;
-        break;
-    case PropertyAccess::Kind::Text:
-        kind = EskarReadRule::Kind::String;
-        break;
-    default:
-        kind = EskarReadRule::Kind::Enum;
-        break;
-    }
+    const EskarReadRule::Kind kind = PropertyAccess(this).eKind(property);
     const EskarReadRule::Reading reading =
         EskarReadRule::oDecode(kind, id, address, fetched, m_dMaximumRange, m_bReadStrings);
     if (reading.nErrorCode != 0)
@@ -534,7 +517,7 @@ void SensorWindow::vSetThresholdsReadOnly(bool readOnly)
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString*)
 {
     const EskarWriteConversion::Result result =
-        EskarWriteConversion::oConvert(eWriteKind(property), property->propertyId(), value, oWriteContext());
+        EskarWriteConversion::oConvert(PropertyAccess(this).eKind(property), property->propertyId(), value, oWriteContext());
     *number = result.nValue;
     return result.bSend;
 }
@@ -971,25 +954,6 @@ void SensorWindow::vAfterWriteAllToSensor()
         vUpdateAnalogPoints();
 }
 
-EskarWriteConversion::Kind SensorWindow::eWriteKind(const QtProperty* property) const
-{
-    switch (PropertyAccess(this).eKind(property)) {
-    case PropertyAccess::Kind::Bool:
-        return EskarWriteConversion::Kind::Bool;
-    case PropertyAccess::Kind::Int:
-        return EskarWriteConversion::Kind::Int;
-    case PropertyAccess::Kind::Double:
-        return EskarWriteConversion::Kind::Double;
-    case PropertyAccess::Kind::Enum:
-        return EskarWriteConversion::Kind::Enum;
-    case PropertyAccess::Kind::Button:
-        return EskarWriteConversion::Kind::Button;
-    default:
-        // Texts: nothing to write as a number.
-        return EskarWriteConversion::Kind::String;
-    }
-}
-
 EskarWriteConversion::Context SensorWindow::oWriteContext() const
 {
     EskarWriteConversion::Context context;
@@ -1005,7 +969,7 @@ EskarWriteConversion::Context SensorWindow::oWriteContext() const
 void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
 {
     const EskarWriteConversion::Result result =
-        EskarWriteConversion::oConvert(eWriteKind(property), property->propertyId(), value, oWriteContext());
+        EskarWriteConversion::oConvert(PropertyAccess(this).eKind(property), property->propertyId(), value, oWriteContext());
     if (!result.bShow && result.nLimit == 0 && result.oDependent.isEmpty())
         return;
     SensorWindowData* d = data();

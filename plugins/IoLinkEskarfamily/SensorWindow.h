@@ -123,7 +123,6 @@ protected:
 
     // == Write conversions, teach read-back and the output byte ==
 protected:
-    EskarWriteConversion::Kind eWriteKind(const QtProperty* property) const;
     EskarWriteConversion::Context oWriteContext() const;
     // The tree changes of a value's conversion (clamped values, limits, neighbours).
     void vApplyConversion(QtProperty* property, const QVariant& value) override;

@@ -117,9 +117,9 @@ EskarQuerySchedule::Request EskarQuerySchedule::oNextRequest()
         if (step.eFrame == Frame::Fetch)
             request.oFrame = IoLinkExchange::oFetchFrame();
         else if (step.eFrame == Frame::Write)
-            request.oFrame = EskarFrames::oWriteFrame({step.nIndex, step.nSubIndex, OneByteWrite}, step.nValue);
+            request.oFrame = IoLinkFrame::oWriteParameter({step.nIndex, step.nSubIndex, OneByteWrite}, step.nValue);
         else
-            request.oFrame = EskarFrames::oReadFrame(step.nIndex, step.nSubIndex);
+            request.oFrame = IoLinkFrame::oReadParameter(step.nIndex, step.nSubIndex);
         break;
     }
     m_nCommand = quint8(request.oFrame.at(2));
