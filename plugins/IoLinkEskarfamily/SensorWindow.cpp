@@ -543,23 +543,8 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
     const bool rangeMark = chart == 1 && (index == 4 || index == 5);
     if (!distanceMark && !rangeMark)
         return;
-    // The query rests while the mark is processed; afterwards the live data is on, whatever it
-    // was before the drag.
-    struct LiveDataAfterDrag
-    {
-        SensorWindow* poWindow;
-        ~LiveDataAfterDrag()
-        {
-            SensorWindow* window = poWindow;
-            if (window->isOnline())
-                QTimer::singleShot(0, window, [window]() {
-                    if (window->isOnline())
-                        window->vStartLiveData();
-                });
-        }
-    } liveDataAfterDrag{this};
+    DragScope drag(this);
     SensorWindowData* d = data();
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
     std::string id;
     double written = value;
@@ -616,25 +601,14 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
             id = "DetectionRangeFar";
         }
         if (rejected) {
-            if (QtProperty* property = poFindSubProperty(d->poRootProperty, id)) {
-                vSetTreeDataHandling(false);
-                d->poDoubleManager->setValue(property, written);
-                vSetTreeDataHandling(true);
-            }
+            if (QtProperty* property = poFindSubProperty(d->poRootProperty, id))
+                vSetPropertyValue(property, written);
             return;
         }
         (index == 4 ? m_oDetectionRange.dNear : m_oDetectionRange.dFar) = written;
     }
-    QtProperty* property = poFindSubProperty(d->poRootProperty, id);
-    if (!property)
-        return;
-    vSetTreeDataHandling(false);
-    d->poDoubleManager->setValue(property, written);
-    vSetTreeDataHandling(true);
-    prepareForDelayChange(property, d->poDoubleManager->value(property));
-    // A dragged mark is written at once, not after the send delay.
-    if (isOnline())
-        sendDelayValue();
+    if (QtProperty* property = poFindSubProperty(d->poRootProperty, id))
+        vWriteDraggedValue(property, written);
 }
 
 void SensorWindow::refreshPDF()

@@ -434,6 +434,30 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* propert
     return outcome;
 }
 
+IoLinkChartWindow::DragScope::DragScope(IoLinkChartWindow* window)
+    : m_poWindow(window)
+    , m_oSuspension(window->m_poQueryCycle)
+{
+}
+
+IoLinkChartWindow::DragScope::~DragScope()
+{
+    IoLinkChartWindow* window = m_poWindow;
+    if (window->isOnline())
+        QTimer::singleShot(0, window, [window]() {
+            if (window->isOnline())
+                window->vStartLiveData();
+        });
+}
+
+void IoLinkChartWindow::vWriteDraggedValue(QtProperty* property, double value)
+{
+    vSetPropertyValue(property, value);
+    prepareForDelayChange(property, PropertyAccess(this).oValue(property));
+    if (isOnline())
+        sendDelayValue();
+}
+
 void IoLinkChartWindow::signalWriteModeIcon(bool signalIcon)
 {
     m_oWriteModeIcon = signalIcon ? QStringLiteral(":/icons/icons/schreiben2cerc.svg")

@@ -260,6 +260,22 @@ protected:
     // The end of the connect phase: live data and status checking as the live-data action says.
     void vRestartLiveData();
 
+    // A chart drag being handled: the query rests meanwhile; afterwards the live data is on,
+    // whatever it was before the drag.
+    class DragScope
+    {
+    public:
+        explicit DragScope(IoLinkChartWindow* window);
+        ~DragScope();
+
+    private:
+        IoLinkChartWindow* m_poWindow;
+        IoLinkQueryCycle::Suspension m_oSuspension;
+    };
+    // The value a chart mark was dragged to, into its property and written at once (not after
+    // the send delay).
+    void vWriteDraggedValue(QtProperty* property, double value);
+
     // A bulk sequence running (read all, write all): a full progress bar waits for its end.
     class BulkScope
     {
