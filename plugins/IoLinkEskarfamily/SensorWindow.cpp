@@ -329,16 +329,6 @@ void SensorWindow::vAfterReadAll()
 // ---------------------------------------------------------------------------------------------
 // Process-data query
 
-IoLinkQueryCycle::Request SensorWindow::oNextRequest()
-{
-    const EskarQuerySchedule::Request next = m_oSchedule.oNextRequest();
-    IoLinkQueryCycle::Request request;
-    request.oFrame = next.oFrame;
-    request.nWaitBeforeMs = next.nWaitBeforeMs;
-    request.bPostSendPause = next.bPostSendPause;
-    return request;
-}
-
 void SensorWindow::vTakeAnswer(const QByteArray& received)
 {
     if (!m_poUi->chartToolbar->isEnabled())

@@ -170,7 +170,7 @@ protected:
     EskarQuerySchedule m_oSchedule;
 
     // The query cycle's requests on the Eskar schedule table and its answers to the displays.
-    IoLinkQueryCycle::Request oNextRequest() override;
+    IoLinkQueryCycle::Request oNextRequest() override { return m_oSchedule.oNextRequest(); }
     bool bAnswerFits(const QByteArray& answer) const override { return m_oSchedule.bAnswerFits(answer); }
     void vTakeAnswer(const QByteArray& answer) override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 
 #include <QByteArray>
@@ -23,12 +24,9 @@ class EskarQuerySchedule
 public:
     enum { InitialSelector = 105 };
 
-    struct Request
-    {
-        std::string oFrame;
-        int nWaitBeforeMs = 0;        // blocking wait before sending (200 or 250 ms)
-        bool bPostSendPause = false;  // the sequence's 50 ms pause after sending
-    };
+    // A request of the kit's query cycle: the frame, a wait before sending (200 or 250 ms) and
+    // the sequence's 50 ms pause after sending.
+    using Request = IoLinkQueryCycle::Request;
 
     // What an answer is used for; several uses can hold at once.
     struct Answer
