@@ -104,18 +104,12 @@ void limitLabel(QwtPlot* plot, double x, double y, const QString& text)
 
 constexpr double AnswerTimeoutMs = 2000.0;
 
-// The Eskar window's pace and connection steps: a query every 55 ms with two misses allowed,
-// five connection checks at 115200 Bd (the third entry of the baud-rate table), ten identity
-// reads, "PC -> Sensor" offered, and the identification texts read after a connect.
+// The Eskar window's pace and connection steps are the kit's defaults (a query every 55 ms, two
+// misses allowed, five connection checks at 115200 Bd, ten identity reads, "PC -> Sensor"
+// offered); the identification texts read after a connect are its own.
 IoLinkChartWindow::Policy eskarPolicy()
 {
     IoLinkChartWindow::Policy policy;
-    policy.nQueryIntervalMs = 55;
-    policy.nQueryMisses = 2;
-    policy.nConnectAttempts = 5;
-    policy.nIdentifyAttempts = 10;
-    policy.nDefaultBaudRate = 2;
-    policy.bOffersPcToSensor = true;
     policy.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 120},
                               {QStringLiteral("SensorNumberReadOnly"), 120},
                               {QStringLiteral("SerialNumberReadOnly"), 120},
