@@ -9,6 +9,7 @@
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
+#include "plugins/framework/iolink/IoLinkChartWindowHost.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarReadRule.h"
@@ -970,34 +971,17 @@ bool SensorWindow::bRefuseEdit(QtProperty* property, const QVariant& value)
 
 // == Teach read-back ==
 
-class SensorWindow::CommandHost : public EskarWindowHost
+class SensorWindow::CommandHost : public IoLinkChartWindowHost<EskarWindowHost>
 {
 public:
     explicit CommandHost(SensorWindow* window)
-        : w(window)
+        : IoLinkChartWindowHost<EskarWindowHost>(window)
+        , w(window)
     {
     }
 
-    bool bConnected() const override { return w->isOnline(); }
-    bool bLiveData() const override { return w->m_bLiveData; }
-    QString oCurrentPropertyId() const override
-    {
-        const QtProperty* property = w->data()->poCurrentProperty;
-        return property ? property->propertyId() : QString();
-    }
-    void vSetLiveDisplay(bool on) override
-    {
-        w->m_poUi->actionEnable_live_data->setChecked(on);
-        w->enableStatusChecking(on);
-    }
-    void vStopQueryTimer() override { w->m_poQueryCycle->vStop(); }
     void vSetQuerySelector(int value) override { w->m_oSchedule.vSetSelector(value); }
-    void vSetTreeHandling(bool on) override { w->vSetTreeDataHandling(on); }
-    void vShowProgress(int length) override { w->vShowProgress(length); }
     void vStopTeachTimer() override { w->m_poTeachTimer->stop(); }
-    void vSendFrame(const std::string& frame) override { w->bSendFrame(frame, false); }
-    bool bReadParameter(const QString& id) override { return w->bReadParameter(id, false); }
-    void vPause(int ms) override { Utils::Platform::Pause::sleep(ms); }
     void vUpdateOutputs() override { w->slotCurrentOutputChanged(0); }
     void vUpdateAnalogPoints() override { w->vUpdateAnalogPoints(); }
 

@@ -601,8 +601,10 @@ void IoLinkChartWindow::vRestoreFactorySettings()
 {
     if (!isOnline())
         return;
-    if (Utils::Prompt::warning(this, tr("Restore factory defaults"),
-                               tr("All settings will be restored to factory defaults, continue ?"),
+    // The texts of the form's context ("SensorWindow"), where their translations are.
+    if (Utils::Prompt::warning(this, QCoreApplication::translate("SensorWindow", "Restore factory defaults"),
+                               QCoreApplication::translate("SensorWindow",
+                                                           "All settings will be restored to factory defaults, continue ?"),
                                QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;

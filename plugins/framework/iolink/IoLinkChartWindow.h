@@ -91,6 +91,8 @@ public:
     bool bReadAllParameters();
 
     bool bLiveData() const { return m_bLiveData; }
+    // No further query until the cycle is started again.
+    void vStopQuery() { m_poQueryCycle->vStop(); }
     // Cleared while a write-all runs: edits then trigger no dependent updates.
     bool bApplyDependencies() const { return m_bApplyDependencies; }
     void vSetApplyDependencies(bool on) { m_bApplyDependencies = on; }
