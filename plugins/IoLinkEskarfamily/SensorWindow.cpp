@@ -103,8 +103,6 @@ void limitLabel(QwtPlot* plot, double x, double y, const QString& text)
     marker->attach(plot);
 }
 
-constexpr double AnswerTimeoutMs = 2000.0;
-
 // The Eskar window's pace and connection steps are the kit's defaults (a query every 55 ms, two
 // misses allowed, five connection checks at 115200 Bd, ten identity reads, "PC -> Sensor"
 // offered); the identification texts read after a connect are its own.
@@ -181,10 +179,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 
 bool SensorWindow::bIdentifySensor()
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    const double timeout = double(IoLinkExchange::oFetchFrame().size()) * sensor().characterDelay()
-                           + sensor().lineDelay() + AnswerTimeoutMs;
-    const IoLinkAnswer::Fetched fetched = oExchange().oReadProductName(timeout);
+    const IoLinkAnswer::Fetched fetched = oReadProductName();
     QString name;
     if (!fetched.bOk() || !EskarDecoder::bProductName(fetched.oValue, &name))
         return false;

@@ -129,6 +129,14 @@ bool IoLinkChartWindow::bConnectToSensor()
     return true;
 }
 
+IoLinkAnswer::Fetched IoLinkChartWindow::oReadProductName()
+{
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    const double timeout = double(IoLinkExchange::oFetchFrame().size()) * sensor().characterDelay()
+                           + sensor().lineDelay() + m_oExchangeSchedule.dAnswerTimeoutMs;
+    return oExchange().oReadProductName(timeout);
+}
+
 void IoLinkChartWindow::actionConnectSensor(int state)
 {
     if (isOnline()) {

@@ -82,6 +82,9 @@ public:
     // (after the warning, offline) when the sensor does not answer or match.
     bool bConnectToSensor();
 
+    // The device's product name (index 18) after the master's start-up frames; its fetch waits
+    // for the answer time-out plus the sensor's character and line delays.
+    IoLinkAnswer::Fetched oReadProductName();
     // Reads one parameter into its property; false when the read gave no usable answer (the
     // property then keeps its value).
     bool bReadParameter(const QString& id, bool showUi);
