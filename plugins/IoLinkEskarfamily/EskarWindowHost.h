@@ -1,60 +1,21 @@
 #pragma once
 
-#include <QString>
-#include <string>
+#include "plugins/framework/iolink/IoLinkWindowHost.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
-// What the teach read-back and the window commands do to the Eskar window: its live display
-// and query cycle, its value handlers, its requests and the rules of its other parts. The
-// window implements it over its own members; the sequences themselves are in EskarTeach and
-// EskarWindowCommands.
-class EskarWindowHost
+// What the teach read-back does to the Eskar window: the kit window's part (IoLinkWindowHost)
+// and the Eskar rules it runs. The window implements it over its own members; the sequences
+// themselves are in EskarTeach.
+class EskarWindowHost : public IoLinkWindowHost
 {
 public:
-    virtual ~EskarWindowHost() = default;
-
-    virtual bool bConnected() const = 0;
-    virtual bool bLiveData() const = 0;
-    // The id of the property the send delay wrote last; empty when there is none.
-    virtual QString oCurrentPropertyId() const = 0;
-
-    // The live display: the live-data action and status checking, both on or both off; in
-    // either case the query timer is started when a channel exists.
-    virtual void vSetLiveDisplay(bool on) = 0;
-    virtual void vSetLiveData(bool on) = 0;
-    virtual void vStartQueryTimer() = 0;  // when a channel exists
-    virtual void vStopQueryTimer() = 0;
     virtual void vSetQuerySelector(int value) = 0;
-    virtual void vSetTreeHandling(bool on) = 0;
-    virtual void vSetReadStrings(bool on) = 0;
-    virtual void vSetApplyDependencies(bool on) = 0;
-    virtual void vSetShowProgress(bool on) = 0;
-    // Shows the progress dialog for a transfer of the given length (10 ms steps).
-    virtual void vShowProgress(int length) = 0;
     virtual void vStopTeachTimer() = 0;
-
-    // One frame without busy waiter; its answer is not evaluated.
-    virtual void vSendFrame(const std::string& frame) = 0;
-    // One parameter into its property; false (the property keeping its value) without answer.
-    virtual bool bReadParameter(const QString& id) = 0;
-    // A fixed pause between requests (scaled in tests).
-    virtual void vPause(int ms) = 0;
-    // A warning with OK and Cancel; true for OK.
-    virtual bool bConfirm(const QString& title, const QString& text) = 0;
-
-    // The output-dependent rules with an empty id, the analogue teach points, the object-info
-    // charts, and the factory reset's frames with the read of all parameters.
+    // The output-dependent rules with an empty id and the analogue teach points.
     virtual void vUpdateOutputs() = 0;
     virtual void vUpdateAnalogPoints() = 0;
-    virtual void vUpdateObjectInfoCharts() = 0;
-    virtual bool bFactoryReset() = 0;
-
-    // Closing: the query timer no longer reaches the window.
-    virtual void vDetachQueryTimers() = 0;
-    // Goes offline; the host is told to drop the port.
-    virtual void vDisconnect() = 0;
 };
 
 } // namespace Core

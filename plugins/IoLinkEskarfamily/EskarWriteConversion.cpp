@@ -58,7 +58,7 @@ EskarWriteConversion::Result EskarWriteConversion::oConvert(Kind kind, const QSt
     case Kind::Button:
         result.nValue = EskarTeach::nButtonValue(id);
         break;
-    case Kind::String:
+    default:
         // Texts go through the tag writer; a string is never written as a number.
         result.bSend = false;
         return result;

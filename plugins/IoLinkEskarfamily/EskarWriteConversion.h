@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugins/framework/PropertyAccess.h"
+
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -15,8 +17,8 @@ namespace Core {
 class EskarWriteConversion
 {
 public:
-    // The property's manager: bool, int, double, enum, a push button, or a string.
-    enum class Kind { Bool, Int, Double, Enum, Button, String };
+    // The property's kind (a text or none carries no number).
+    using Kind = PropertyAccess::Kind;
 
     struct Context
     {

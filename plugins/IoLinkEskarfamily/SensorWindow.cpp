@@ -1,56 +1,41 @@
 #include "SensorWindow.h"
 #include "plugins/IoLinkEskarfamily/EskarChartProfile.h"
 #include "morlix/Globals.h"
-#include "morlix/PortSettings.h"
-#include "plugins/framework/iolink/IoLinkExchange.h"
-#include "plugins/framework/iolink/IoLinkOutputByte.h"
-#include "plugins/framework/iolink/IoLinkProgressDialog.h"
-#include "plugins/framework/iolink/IoLinkQueryCycle.h"
-#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
-#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
 #include "plugins/IoLinkEskarfamily/EskarThresholdUnits.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/PropertyAccess.h"
-#include "plugins/IoLinkEskarfamily/EskarWindowCommands.h"
 #include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
+#include "plugins/framework/iolink/IoLinkChartWindowHost.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarReadRule.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/Sensor.h"
-#include "plugins/framework/SensorInterface.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
-#include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
-#include "propertybrowser/QtStringPropertyManager.h"
-#include "utils/ButtonManager.h"
-#include "utils/ConnectionStatus.h"
 #include "utils/charts/DeviationPlot.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Fonts.h"
 #include "utils/platform/Pause.h"
-#include "utils/platform/Prompt.h"
 #include "utils/print/PlotDocument.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <atomic>
 #include <QDebug>
 #include <QDockWidget>
-#include <QIcon>
 #include <QImage>
 #include <QPen>
 #include <QPixmap>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
@@ -95,20 +80,18 @@ const CalibrationRange& calibrationRange(const QString& code)
     return row >= 0 && row < last ? kCalibrationRanges[row] : kCalibrationRanges[last];
 }
 
-constexpr int QueryIntervalMs = 55;
-constexpr int QueryRetries = 2;
-constexpr int ConnectAttempts = 5;
-constexpr int IdentifyAttempts = 10;
-constexpr int ReadAllPauseMs = 5;
-constexpr int ReadAllLeadPauseMs = 200;  // before the toolbar's read of all parameters
-constexpr double AnswerTimeoutMs = 2000.0;
-constexpr double ConnectCheckTimeoutMs = 1000.0;
-constexpr int DefaultBaudRate = 2;  // the third entry of the baud-rate table: 115200
-constexpr int DefaultProgressLength = 1000;
-constexpr int ConnectProgressLength = 1400;
-constexpr int WriteAllProgressLength = 760;
-constexpr int SettingsFileProgressLength = 280;
-constexpr int RetryPauseMs = 7;
+// The Eskar window's pace and connection steps are the kit's defaults (a query every 55 ms, two
+// misses allowed, five connection checks at 115200 Bd, ten identity reads, "PC -> Sensor"
+// offered); the identification texts read after a connect are its own.
+IoLinkChartWindow::Policy eskarPolicy()
+{
+    IoLinkChartWindow::Policy policy;
+    policy.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 120},
+                              {QStringLiteral("SensorNumberReadOnly"), 120},
+                              {QStringLiteral("SerialNumberReadOnly"), 120},
+                              {QStringLiteral("HardwareRevisionReadOnly"), 200}};
+    return policy;
+}
 
 } // namespace
 
@@ -118,11 +101,9 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 }
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
-    : ChartSensorWindow(sensor)
-    , m_oTransport(this, [this]() { return m_bShowProgress; })
-    , m_oParameters(this, this)
+    : IoLinkChartWindow(sensor, EskarQuerySchedule::oExchangeSchedule(), eskarPolicy())
 {
-    vSetupChartWindow();
+    vSetupIoLinkWindow();
     Utils::Charts::GenericChart* chart = m_poChart;
 
     chart->setTimelineScale(2.0, 1050.0);
@@ -162,109 +143,37 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(m_poUi->actionPDF, &QAction::triggered, this, &SensorWindow::refreshPDF);
     vUpdateCalibrationAction();
 
-    m_poQueryCycle = new IoLinkQueryCycle(this, this, QueryIntervalMs, QueryRetries);
-    connect(m_poUi->actionEnable_live_data, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
-    connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vReadAllFromToolbar);
-    vSetupTeachAndCommands();
-    vSetupSettingsFiles();
-    vSetupProgressAndOutputByte();
-    vSetupWriteActions();
-}
-
-SensorWindow::~SensorWindow()
-{
-    // The cycle's frame in flight is handed to the channel while this window is still whole.
-    delete m_poQueryCycle;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Requests
-
-bool SensorWindow::bSendFrame(const std::string& frame, bool showUi)
-{
-    return m_oTransport.bSendFrame(frame, showUi);
-}
-
-IoLinkExchange SensorWindow::oExchange()
-{
-    return IoLinkExchange(&m_oTransport, EskarQuerySchedule::oExchangeSchedule());
+    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
+    m_poTeachTimer = new QTimer(this);
+    m_poTeachTimer->setSingleShot(true);
+    m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(EskarTeach::TeachDelayMs));
+    connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingTeachValues);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Connection and identification
 
-void SensorWindow::vWarnNoMatch()
-{
-    Utils::Prompt::warning(this, tr("Connecting to sensor..."),
-                           tr("The connected sensor does not match currently selected sensor, please try again "
-                              "with the proper sensor"));
-}
-
-bool SensorWindow::bConnectSensor()
-{
-    vShowDataFrameSenderUi(true);
-    const bool connected = bConnectToSensor();
-    if (!connected)
-        vShowDataFrameSenderUi(false);
-    return connected;
-}
-
-bool SensorWindow::bConnectToSensor()
-{
-    QPointer<Morlix::CommunicationInterface> channel = poChannel();
-    if (!channel)
-        return false;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    // Every attempt starts the master's port at its default rate.
-    Morlix::PortSettings settings = *channel->poPortSettings();
-    bool answered = false;
-    for (int attempt = 0; attempt < ConnectAttempts && !answered; ++attempt) {
-        if (!channel)
-            return false;
-        settings.vSetBaudrateDefault(DefaultBaudRate);
-        channel->vSetPortSettings(settings);
-        Morlix::CommunicationInterface::DataFrame frame(1);
-        Morlix::CommunicationInterface::DataSequence& step = frame.front();
-        step.oRequest = IoLinkExchange::oConnectionCheckFrame();
-        step.oExpectedAnswer = ".*";
-        step.dTimeout = ConnectCheckTimeoutMs;
-        sendDataFrame(&frame, m_bShowProgress);
-        answered = step.nResult == 1;
-    }
-    if (!answered) {
-        vShowDataFrameSenderUi(false);
-        vWarnNoMatch();
-        vSetOnline(false);
-        return false;
-    }
-    m_oExpectedIdentifier = QString::fromStdString(sensor().id());
-    bool identified = false;
-    for (int attempt = 0; attempt < IdentifyAttempts && !identified && poChannel(); ++attempt)
-        identified = bIdentifySensor();
-    if (!identified) {
-        vShowDataFrameSenderUi(false);
-        vWarnNoMatch();
-        vSetOnline(false);
-        return false;
-    }
-    vApplySensorRanges();
-    vSetThresholdsReadOnly(!sensor().tree().get<bool>("chartsettings.thresholdsreadonly", false));
-    m_poUi->actionOpen_Settings->setEnabled(false);
-    vReadCalibrationTable();
-    return true;
-}
-
 bool SensorWindow::bIdentifySensor()
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    const double timeout = double(IoLinkExchange::oFetchFrame().size()) * sensor().characterDelay()
-                           + sensor().lineDelay() + AnswerTimeoutMs;
-    const IoLinkAnswer::Fetched fetched = oExchange().oReadProductName(timeout);
+    const IoLinkAnswer::Fetched fetched = oReadProductName();
     QString name;
     if (!fetched.bOk() || !EskarDecoder::bProductName(fetched.oValue, &name))
         return false;
     m_oProductName = name;
-    return EskarDecoder::bIdentityMatches(name, m_oExpectedIdentifier);
+    return EskarDecoder::bIdentityMatches(name, QString::fromStdString(sensor().id()));
+}
+
+void SensorWindow::vSensorIdentified()
+{
+    vApplySensorRanges();
+    vSetThresholdsReadOnly(!sensor().tree().get<bool>("chartsettings.thresholdsreadonly", false));
+    vReadCalibrationTable();
+}
+
+void SensorWindow::vWentOffline()
+{
+    vSetThresholdsReadOnly(true);
+    m_oLinearity.clear();
 }
 
 void SensorWindow::vReadCalibrationTable()
@@ -333,161 +242,26 @@ void SensorWindow::vUpdateThresholdUnits()
 
 void SensorWindow::changeEvent(QEvent* event)
 {
-    ChartSensorWindow::changeEvent(event);
+    IoLinkChartWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         vUpdateThresholdUnits();
-}
-
-void SensorWindow::vGoOffline()
-{
-    m_poQueryCycle->vStop();
-    vSetThresholdsReadOnly(true);
-    m_oLinearity.clear();
-    m_poUi->sensorOperationsToolbar->setEnabled(false);
-    m_poUi->actionOpen_Settings->setEnabled(true);
-    m_bStatusChecking = false;
-    m_poUi->actionEnable_live_data->setChecked(false);
-    m_bReadStrings = true;
-    vDisconnect();
-    m_poConnectionStatus->setConnected(false);
-    updateWindowTitle();
-}
-
-void SensorWindow::vSensorLost(const QString& text)
-{
-    if (!isOnline())
-        return;  // one offline transition, one message
-    data()->poPortCombo->setCurrentIndex(0);
-    data()->nPreviousPortIndex = 0;
-    m_bRestartLiveData = false;
-    vShowDataFrameSenderUi(false);
-    vGoOffline();
-    Utils::Prompt::warning(this, tr("Connecting to sensor"), text);
-}
-
-void SensorWindow::vStartLiveData()
-{
-    m_bLiveData = true;
-    m_bStatusChecking = true;
-    m_poUi->actionEnable_live_data->setChecked(true);
-    m_poUi->sensorOperationsToolbar->setEnabled(true);
-    m_poConnectionStatus->setConnected(true);
-    m_poQueryCycle->vStart();
-}
-
-void SensorWindow::vAutoConnect(QString port)
-{
-    m_oSchedule.vSetObjectInfo(0);
-    // The live data starts when the progress dialog closes, with the live-data action checked.
-    m_bCheckLiveData = true;
-    m_bAutoConnecting = true;
-    ChartSensorWindow::vAutoConnect(port);
-    if (isOnline()) {
-        bReadAllFromSensor();
-    } else {
-        m_bCheckLiveData = false;
-        vShowDataFrameSenderUi(false);
-        vGoOffline();
-    }
-    m_bAutoConnecting = false;
-}
-
-bool SensorWindow::bReadAllFromSensor()
-{
-    // Connected "Sensor -> PC": the polls start late in the progress dialog's run (see
-    // vUpdateProgressBar).
-    if (!m_bAutoConnecting)
-        vSetProgressLength(ConnectProgressLength);
-    m_bRestartLiveData = true;
-    if (!bReadAllParameters())
-        return false;  // the sensor was lost: the window is offline
-    vReadIdentification();
-    vStartLiveData();
-    return true;
-}
-
-void SensorWindow::vReadIdentification()
-{
-    // The device's identification texts, each read after its pause.
-    static const struct
-    {
-        const char* pcId;
-        int nPauseMs;
-    } kTexts[] = {{"FirmwareRevisionReadOnly", 120},
-                  {"SensorNumberReadOnly", 120},
-                  {"SerialNumberReadOnly", 120},
-                  {"HardwareRevisionReadOnly", 200}};
-    vSetTreeDataHandling(false);
-    const bool readStrings = m_bReadStrings;
-    m_bReadStrings = true;
-    for (const auto& text : kTexts) {
-        Utils::Platform::Pause::sleep(text.nPauseMs);
-        bReadParameter(QLatin1String(text.pcId), false);
-    }
-    m_bReadStrings = readStrings;
-    vSetTreeDataHandling(true);
-}
-
-bool SensorWindow::bWriteAllToSensor()
-{
-    vReadIdentification();
-    m_bApplyDependencies = false;
-    writeAllSettings();
-    if (!isOnline()) {
-        m_bApplyDependencies = true;
-        return false;  // the sensor was lost while the tree was written: the window is offline
-    }
-    if (Utils::ThresholdWindowWidgetUniversal* signal = poThresholdWidget(1))
-        signal->setReadOnly(false);
-    slotCurrentOutputChanged(0);
-    if (m_oOptions.bAnalogOutput)
-        vUpdateAnalogPoints();
-    vStartLiveData();
-    m_bApplyDependencies = true;
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Parameters
 
-bool SensorWindow::bReadParameter(const QString& id, bool showUi)
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
 {
-    m_bLastReadMissed = false;
     SensorWindowData* d = data();
-    QtProperty* property = poFindSubProperty(d->poRootProperty, id.toStdString());
-    const IoLinkFrame::Address* address = poAddress(id);
-    if (!property || !address)
-        return false;  // never read without a complete address
-    EskarReadRule::Kind kind;
-    switch (PropertyAccess(this).eKind(property)) {
-    case PropertyAccess::Kind::Bool:
-        kind = EskarReadRule::Kind::Bool;
-        break;
-    case PropertyAccess::Kind::Int:
-        kind = EskarReadRule::Kind::Int;
-        break;
-    case PropertyAccess::Kind::Double:
-        kind = EskarReadRule::Kind::Double;
-        break;
-    case PropertyAccess::Kind::Text:
-        kind = EskarReadRule::Kind::String;
-        break;
-    case PropertyAccess::Kind::Enum:
-        kind = EskarReadRule::Kind::Enum;
-        break;
-    default:
-        return true;  // a button: nothing to read
-    }
-
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    const IoLinkAnswer::Fetched fetched = oExchange().oRead(*address, showUi);
-    m_bLastReadMissed = fetched.eStatus == IoLinkAnswer::Status::Missed;
+    const QString id = property->propertyId();
+    const EskarReadRule::Kind kind = PropertyAccess(this).eKind(property);
     const EskarReadRule::Reading reading =
-        EskarReadRule::oDecode(kind, id, *address, fetched, m_dMaximumRange, m_bReadStrings);
+        EskarReadRule::oDecode(kind, id, address, fetched, m_dMaximumRange, m_bReadStrings);
     if (reading.nErrorCode != 0)
         qInfo() << "Reading" << id << "failed with IO-Link error" << IoLinkAnswer::oErrorText(reading.nErrorCode);
-    if (reading.bRetry && !m_oRetryList.contains(id))
-        m_oRetryList.append(id);
+    if (reading.bRetry)
+        vQueueRetry(id);
     if (!reading.bOk)
         return false;  // no usable answer: the property keeps its value
     if (reading.bKeep)
@@ -517,34 +291,8 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
     return true;
 }
 
-bool SensorWindow::bReadAllParameters()
+void SensorWindow::vAfterReadAll()
 {
-    BulkScope bulk(this);
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    const bool readStrings = m_bReadStrings;
-    m_bReadStrings = false;
-    vSetCoupledRanges();
-    const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(addressMap().keys(), [this](const QString& id) {
-        Utils::Platform::Pause::sleep(ReadAllPauseMs);
-        if (bReadParameter(id, false))
-            return IoLinkBulkRun::Step::Done;
-        return m_bLastReadMissed ? IoLinkBulkRun::Step::Unanswered : IoLinkBulkRun::Step::Failed;
-    });
-    if (outcome.eEnd == IoLinkBulkRun::End::Lost || outcome.eEnd == IoLinkBulkRun::End::Aborted) {
-        m_bReadStrings = readStrings;
-        m_oRetryList.clear();
-        if (outcome.eEnd == IoLinkBulkRun::End::Lost)
-            vSensorLost(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Read, outcome));
-        return false;
-    }
-    // A cancelled read skips its retries; the model's limits still apply.
-    const QStringList retries = outcome.bCompleted() ? m_oRetryList : QStringList();
-    m_oRetryList.clear();
-    for (int i = retries.size() - 1; i >= 0 && poChannel(); --i) {
-        bReadParameter(retries.at(i), false);
-        Utils::Platform::Pause::sleep(RetryPauseMs);
-    }
-    m_oRetryList.clear();
     if (m_dMaximumRange == 1010.0 && poChannel()) {
         bIdentifySensor();
         vApplySensorRanges();
@@ -568,89 +316,16 @@ bool SensorWindow::bReadAllParameters()
         vUpdateAnalogPoints();
     if (EskarModelOptions::bHidesBluetooth(m_oSensorNumber))
         vSetPropertyVisible(QStringLiteral("Bluetooth"), false);
-    m_bReadStrings = readStrings;
-    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
-        vReportCancelled(IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Read, outcome));
-    return true;
 }
 
-IoLinkBulkRun SensorWindow::oBulkRun()
+void SensorWindow::vAfterReadAction()
 {
-    IoLinkBulkRun::Hooks hooks;
-    hooks.fCheckConnection = [this]() { return !isOnline() || oExchange().bCheckConnection(); };
-    hooks.fCancelled = [this]() { return m_poProgressDialog && m_poProgressDialog->bCancelled(); };
-    hooks.fGoOn = [this]() { return poChannel() != nullptr; };
-    return IoLinkBulkRun(hooks);
-}
-
-void SensorWindow::vReportCancelled(const QString& text)
-{
-    vShowDataFrameSenderUi(false);
-    Utils::Prompt::information(this, windowTitle(), text);
+    // The output-dependent update runs whether or not the read ran.
+    vUpdateOutputDependencies(QString());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Process-data query
-
-void SensorWindow::queryChartData()
-{
-    m_poQueryCycle->vQuery();
-}
-
-bool SensorWindow::bMayQuery() const
-{
-    // Only while the live data is on; not during the connect phase: the progress dialog restarts
-    // the cycle when it ends.
-    return m_bLiveData && m_bStatusChecking && !m_bRestartLiveData;
-}
-
-IoLinkQueryCycle::Request SensorWindow::oNextRequest()
-{
-    const EskarQuerySchedule::Request next = m_oSchedule.oNextRequest();
-    IoLinkQueryCycle::Request request;
-    request.oFrame = next.oFrame;
-    request.nWaitBeforeMs = next.nWaitBeforeMs;
-    request.bPostSendPause = next.bPostSendPause;
-    return request;
-}
-
-void SensorWindow::vQueryLost()
-{
-    vSensorLost(tr("The sensor did not respond, please make sure it is properly connected."));
-}
-
-void SensorWindow::enableStatusChecking(bool on)
-{
-    m_bStatusChecking = on;
-    m_poQueryCycle->vStart();
-}
-
-void SensorWindow::actionEnableLiveData()
-{
-    enableStatusChecking(m_poUi->actionEnable_live_data->isChecked());
-}
-
-void SensorWindow::vReadAllFromToolbar()
-{
-    // The read action reads; it is no mode. The live data pauses during the read; afterwards the
-    // window is in write mode, so that the next edits go to the sensor at once.
-    m_poUi->actionRead->setChecked(false);
-    if (isOnline()) {
-        m_poUi->actionEnable_live_data->setChecked(false);
-        enableStatusChecking(false);
-        vSetTreeDataHandling(false);
-        Utils::Platform::Pause::sleep(ReadAllLeadPauseMs);
-        m_poUi->actionWritePermanent->setChecked(false);
-        vShowProgress(DefaultProgressLength);
-        if (bReadAllParameters()) {
-            m_poUi->actionEnable_live_data->setChecked(true);
-            m_poUi->actionWritePermanent->setChecked(true);
-            enableStatusChecking(true);
-        }
-        vSetTreeDataHandling(true);
-    }
-    vUpdateOutputDependencies(QString());
-}
 
 void SensorWindow::vTakeAnswer(const QByteArray& received)
 {
@@ -835,70 +510,12 @@ void SensorWindow::vSetThresholdsReadOnly(bool readOnly)
         widget->setReadOnly(readOnly);
 }
 
-void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
-{
-    // The sensor's own values (the crash counter, ...) are never written back.
-    const IoLinkFrame::Address* address = property ? poAddress(property->propertyId()) : nullptr;
-    if (address && address->bReadOnly)
-        return;
-    if (bRefuseCrossedRange(property, value))
-        return;
-    ChartSensorWindow::prepareForDelayChange(property, value);
-    if (property && !isOnline() && !data()->bLoading)
-        vApplyOfflineEditRules(property);
-}
-
-void SensorWindow::sendDelayValue()
-{
-    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
-    data()->poSendDelayTimer->stop();
-    // During the connect phase, and outside write mode, edits stay in the tree only.
-    if (m_bRestartLiveData || !isOnline() || m_poUi->actionRead->isChecked()
-        || !m_poUi->actionWritePermanent->isChecked()) {
-        if (!m_bRestartLiveData) {
-            // Outside write mode the write action flashes; offline the conversion still runs.
-            if (m_poUi->actionRead->isChecked() || !m_poUi->actionWritePermanent->isChecked())
-                signalWriteModeIcon(true);
-            else
-                for (const auto& change : changes)
-                    vApplyConversion(change.first, change.second);
-            vApplyKeptEditRules(changes);
-        }
-        return;
-    }
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    for (const auto& change : changes) {
-        eWriteParameter(change.first, change.second);
-        vApplyWriteRules(change.first);
-        if (!poChannel())
-            return;
-    }
-}
-
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString*)
 {
     const EskarWriteConversion::Result result =
-        EskarWriteConversion::oConvert(eWriteKind(property), property->propertyId(), value, oWriteContext());
+        EskarWriteConversion::oConvert(PropertyAccess(this).eKind(property), property->propertyId(), value, oWriteContext());
     *number = result.nValue;
     return result.bSend;
-}
-
-IoLinkParameters::Outcome SensorWindow::eWriteParameter(QtProperty* property, const QVariant& value)
-{
-    vApplyConversion(property, value);
-    if (!isOnline())
-        return IoLinkParameters::Outcome::NotWritable;
-    IoLinkExchange exchange = oExchange();
-    const IoLinkParameters::Outcome outcome = m_oParameters.eWrite(exchange, property, value);
-    if (outcome == IoLinkParameters::Outcome::NotWritable || outcome == IoLinkParameters::Outcome::Unanswered)
-        return outcome;
-    // A write (an edit or a dragged mark) restarts the query countdown.
-    m_oSchedule.vSetSelector(EskarQuerySchedule::InitialSelector);
-    qint64 number = 0;
-    bDeviceNumber(property, value, &number, nullptr);
-    bSendFrame(IoLinkExchange::oPollFrame(), false);
-    vTeachFollowUp(property->propertyId(), number);
-    return outcome;
 }
 
 void SensorWindow::resetIndependentPlotSlot(int chart)
@@ -922,23 +539,8 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
     const bool rangeMark = chart == 1 && (index == 4 || index == 5);
     if (!distanceMark && !rangeMark)
         return;
-    // The query rests while the mark is processed; afterwards the live data is on, whatever it
-    // was before the drag.
-    struct LiveDataAfterDrag
-    {
-        SensorWindow* poWindow;
-        ~LiveDataAfterDrag()
-        {
-            SensorWindow* window = poWindow;
-            if (window->isOnline())
-                QTimer::singleShot(0, window, [window]() {
-                    if (window->isOnline())
-                        window->vStartLiveData();
-                });
-        }
-    } liveDataAfterDrag{this};
+    DragScope drag(this);
     SensorWindowData* d = data();
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
     std::string id;
     double written = value;
@@ -995,25 +597,14 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
             id = "DetectionRangeFar";
         }
         if (rejected) {
-            if (QtProperty* property = poFindSubProperty(d->poRootProperty, id)) {
-                vSetTreeDataHandling(false);
-                d->poDoubleManager->setValue(property, written);
-                vSetTreeDataHandling(true);
-            }
+            if (QtProperty* property = poFindSubProperty(d->poRootProperty, id))
+                vSetPropertyValue(property, written);
             return;
         }
         (index == 4 ? m_oDetectionRange.dNear : m_oDetectionRange.dFar) = written;
     }
-    QtProperty* property = poFindSubProperty(d->poRootProperty, id);
-    if (!property)
-        return;
-    vSetTreeDataHandling(false);
-    d->poDoubleManager->setValue(property, written);
-    vSetTreeDataHandling(true);
-    prepareForDelayChange(property, d->poDoubleManager->value(property));
-    // A dragged mark is written at once, not after the send delay.
-    if (isOnline())
-        sendDelayValue();
+    if (QtProperty* property = poFindSubProperty(d->poRootProperty, id))
+        vWriteDraggedValue(property, written);
 }
 
 void SensorWindow::refreshPDF()
@@ -1285,49 +876,27 @@ void SensorWindow::vUpdateAnalogPoints()
     vSetTreeDataHandling(true);
 }
 
-// == Write-all, factory reset, tags and check states ==
+// == Write conversions ==
 
-namespace {
-constexpr int WriteAllPauseMs = 20;
-constexpr int TagPauseMs = 120;
-constexpr int TagPreparePauseMs = 50;
-constexpr int TagPollPauseMs = 100;
-constexpr int CheckStatePauseMs = 100;
-constexpr int ResetPollPauseMs = 70;
-constexpr int ResetReadPauseMs = 100;
-} // namespace
-
-void SensorWindow::vSetupWriteActions()
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
 {
-    connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
-}
-
-void SensorWindow::signalWriteModeIcon(bool signalIcon)
-{
-    m_oWriteModeIcon = signalIcon ? QStringLiteral(":/icons/icons/schreiben2cerc.svg")
-                                  : QStringLiteral(":/icons/icons/schreiben.svg");
-    m_poUi->actionWritePermanent->setIcon(QIcon(m_oWriteModeIcon));
-    if (signalIcon)
-        m_poBlinkTimer->start();
-}
-
-EskarWriteConversion::Kind SensorWindow::eWriteKind(const QtProperty* property) const
-{
-    switch (PropertyAccess(this).eKind(property)) {
-    case PropertyAccess::Kind::Bool:
-        return EskarWriteConversion::Kind::Bool;
-    case PropertyAccess::Kind::Int:
-        return EskarWriteConversion::Kind::Int;
-    case PropertyAccess::Kind::Double:
-        return EskarWriteConversion::Kind::Double;
-    case PropertyAccess::Kind::Enum:
-        return EskarWriteConversion::Kind::Enum;
-    case PropertyAccess::Kind::Button:
-        return EskarWriteConversion::Kind::Button;
-    default:
-        // Texts: nothing to write as a number.
-        return EskarWriteConversion::Kind::String;
+    static const char* const skipped[] = {"ReadOnly",    "InputMode",     "RESETBUTTON",
+                                          "LaserClass",  "TEACHBUTTON",   "DesiredBUTTON",
+                                          "TEACHREFERENCEBUTTON", "JumpHeightMinNoLimit", "JumpHeightMaxNoLimit"};
+    for (const char* part : skipped) {
+        if (id.contains(QLatin1String(part)))
+            return false;
     }
+    return IoLinkChartWindow::bWrittenByWriteAll(id) && (id != QLatin1String("Bluetooth") || m_oOptions.bBluetooth);
+}
+
+void SensorWindow::vAfterWriteAllToSensor()
+{
+    if (Utils::ThresholdWindowWidgetUniversal* signal = poThresholdWidget(1))
+        signal->setReadOnly(false);
+    slotCurrentOutputChanged(0);
+    if (m_oOptions.bAnalogOutput)
+        vUpdateAnalogPoints();
 }
 
 EskarWriteConversion::Context SensorWindow::oWriteContext() const
@@ -1342,17 +911,10 @@ EskarWriteConversion::Context SensorWindow::oWriteContext() const
     return context;
 }
 
-void SensorWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
-{
-    vSetTreeDataHandling(false);
-    PropertyAccess(this).vSetValue(property, value);
-    vSetTreeDataHandling(true);
-}
-
 void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
 {
     const EskarWriteConversion::Result result =
-        EskarWriteConversion::oConvert(eWriteKind(property), property->propertyId(), value, oWriteContext());
+        EskarWriteConversion::oConvert(PropertyAccess(this).eKind(property), property->propertyId(), value, oWriteContext());
     if (!result.bShow && result.nLimit == 0 && result.oDependent.isEmpty())
         return;
     SensorWindowData* d = data();
@@ -1377,7 +939,7 @@ void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
     vSetTreeDataHandling(true);
 }
 
-bool SensorWindow::bRefuseCrossedRange(QtProperty* property, const QVariant& value)
+bool SensorWindow::bRefuseEdit(QtProperty* property, const QVariant& value)
 {
     if (!property)
         return false;
@@ -1393,262 +955,29 @@ bool SensorWindow::bRefuseCrossedRange(QtProperty* property, const QVariant& val
     return true;
 }
 
-void SensorWindow::vReportWriteProblem(const QString& text)
-{
-    if (m_bCollectWriteProblems)
-        m_oWriteProblems << text;
-    else
-        Utils::Prompt::warning(this, windowTitle(), text);
-}
+// == Teach read-back ==
 
-void SensorWindow::writeAllSettings()
-{
-    static const char* const skipped[] = {"ReadOnly",    "InputMode",     "RESETBUTTON",
-                                          "LaserClass",  "TEACHBUTTON",   "DesiredBUTTON",
-                                          "TEACHREFERENCEBUTTON", "JumpHeightMinNoLimit", "JumpHeightMaxNoLimit"};
-    SensorWindowData* d = data();
-    d->oCurrentValue = -1;
-    d->poSendDelayTimer->stop();
-    oTakePendingChanges();
-    if (m_poUi->actionRead->isChecked())
-        m_poUi->actionRead->setChecked(false);
-    if (!m_poUi->actionWritePermanent->isChecked())
-        m_poUi->actionWritePermanent->setChecked(true);
-
-    const bool online = isOnline();
-    BulkScope bulk(this);
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    const bool collecting = m_bCollectWriteProblems;
-    m_bCollectWriteProblems = true;
-    QStringList ids;
-    for (const QString& id : addressMap().keys()) {
-        QtProperty* property = poFindSubProperty(d->poRootProperty, id.toStdString());
-        // Never the sensor's own values, never a parameter without a complete address.
-        bool skip = !property || !m_oParameters.bWritable(id);
-        for (const char* part : skipped)
-            skip = skip || id.contains(QLatin1String(part));
-        if (skip)
-            continue;
-        const EskarWriteConversion::Kind kind = eWriteKind(property);
-        // Texts other than the tags and buttons carry no value to write.
-        if ((kind == EskarWriteConversion::Kind::String && !IoLinkServiceFrames::bIsTag(id))
-            || kind == EskarWriteConversion::Kind::Button
-            || (id == QLatin1String("Bluetooth") && !m_oOptions.bBluetooth))
-            continue;
-        ids << id;
-    }
-    // Offline the values only go through their conversions, all of them.
-    const IoLinkBulkRun run = online ? oBulkRun() : IoLinkBulkRun(IoLinkBulkRun::Hooks());
-    const IoLinkBulkRun::Outcome outcome = run.oRun(ids, [&](const QString& id) {
-        QtProperty* property = poFindSubProperty(d->poRootProperty, id.toStdString());
-        IoLinkParameters::Outcome written;
-        if (eWriteKind(property) == EskarWriteConversion::Kind::String) {
-            written = eWriteTag(property, PropertyAccess(this).oValue(property).toString());
-        } else {
-            d->poCurrentProperty = property;
-            d->oCurrentValue = PropertyAccess(this).oValue(property);
-            written = eWriteParameter(property, d->oCurrentValue);
-            if (online)
-                Utils::Platform::Pause::sleep(WriteAllPauseMs);
-        }
-        if (written == IoLinkParameters::Outcome::Written)
-            return IoLinkBulkRun::Step::Done;
-        return written == IoLinkParameters::Outcome::Unanswered ? IoLinkBulkRun::Step::Unanswered
-                                                                 : IoLinkBulkRun::Step::Failed;
-    });
-    m_bCollectWriteProblems = collecting;
-    if (outcome.eEnd == IoLinkBulkRun::End::Lost) {
-        // One message: what was not written, and that the window is offline.
-        m_oWriteProblems.clear();
-        vSensorLost(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
-        return;
-    }
-    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
-        vReportCancelled(IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Write, outcome));
-    if (!collecting && !m_oWriteProblems.isEmpty()) {
-        const QString problems = m_oWriteProblems.join(QLatin1Char('\n'));
-        m_oWriteProblems.clear();
-        Utils::Prompt::warning(this, windowTitle(), tr("Not every parameter was written:") + QLatin1Char('\n') + problems);
-    }
-}
-
-void SensorWindow::vWriteAllSettings(bool checked)
-{
-    if (!checked)
-        return;
-    vShowProgress(WriteAllProgressLength);
-    QAction* live = m_poUi->actionEnable_live_data;
-    const bool liveData = live->isChecked();
-    live->setChecked(false);
-    enableStatusChecking(false);
-    vSetTreeDataHandling(false);
-    m_bApplyDependencies = false;
-    writeAllSettings();
-    m_bApplyDependencies = true;
-    live->setChecked(liveData);
-    enableStatusChecking(liveData);
-    vUpdateOutputDependencies(QString());
-    vSetTreeDataHandling(true);
-}
-
-bool SensorWindow::bFactoryReset()
-{
-    if (!isOnline())
-        return false;
-    vSetTreeDataHandling(false);
-    vShowProgress(DefaultProgressLength);
-    bool done = false;
-    int code = 0;
-    {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-        const IoLinkExchange::Written written = oExchange().oWrite(IoLinkServiceFrames::oFactoryResetFrame());
-        done = written.bDone;
-        code = written.nCode;
-        bSendFrame(IoLinkExchange::oPollFrame(), false);
-        Utils::Platform::Pause::sleep(ResetPollPauseMs);
-        bSendFrame(IoLinkExchange::oPollFrame(), false);
-        Utils::Platform::Pause::sleep(ResetReadPauseMs);
-        // Whatever the answer, the tree shows what the sensor holds now.
-        bReadAllParameters();
-    }
-    m_poUi->actionEnable_live_data->setChecked(true);
-    vSetTreeDataHandling(true);
-    if (!done)
-        Utils::Prompt::warning(this, windowTitle(),
-                               code < 0 ? tr("The sensor did not confirm the factory reset.")
-                                        : tr("The sensor refused the factory reset (error %1).")
-                                              .arg(IoLinkAnswer::oErrorText(code)));
-    return done;
-}
-
-void SensorWindow::textEdited(QString text)
-{
-    SensorWindowBase::textEdited(text);
-    m_bTextEdited = true;
-}
-
-void SensorWindow::vTextEditFinished()
-{
-    if (!m_bTextEdited)
-        return;
-    m_bTextEdited = false;
-    if (m_poSelectedProperty)
-        bWriteTag(m_poSelectedProperty, data()->oEditedText);
-}
-
-bool SensorWindow::bWriteTag(QtProperty* tag, const QString& text)
-{
-    return eWriteTag(tag, text) == IoLinkParameters::Outcome::Written;
-}
-
-IoLinkParameters::Outcome SensorWindow::eWriteTag(QtProperty* tag, const QString& text)
-{
-    const QString id = tag->propertyId();
-    QString error;
-    const std::string frame = IoLinkServiceFrames::oTagFrame(id, text, &error);
-    if (frame.empty() && IoLinkServiceFrames::bIsTag(id)) {
-        // Never cut: the tag keeps its text.
-        vReportWriteProblem(tr("\"%1\" was not written: %2").arg(tag->propertyName(), error));
-        return IoLinkParameters::Outcome::Refused;
-    }
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    Utils::Platform::Pause::sleep(TagPauseMs);
-    vSetPropertyValue(tag, text);
-    if (frame.empty() || !isOnline() || m_bRestartLiveData)
-        return IoLinkParameters::Outcome::NotWritable;  // offline the text is written with the next write-all
-    bSendFrame(IoLinkServiceFrames::oTagPrepareFrame(), false);
-    Utils::Platform::Pause::sleep(TagPreparePauseMs);
-    const IoLinkExchange::Written written = oExchange().oWrite(frame);
-    m_oSchedule.vSetSelector(EskarQuerySchedule::InitialSelector);
-    Utils::Platform::Pause::sleep(TagPollPauseMs);
-    bSendFrame(IoLinkExchange::oPollFrame(), false);
-    Utils::Platform::Pause::sleep(TagPreparePauseMs);
-    bSendFrame(IoLinkExchange::oPollFrame(), false);
-    if (!written.bDone) {
-        m_oParameters.vReadBackRefused(tag, IoLinkParameters::oRefusalText(tag->propertyName(), written.nCode),
-                                       written.nCode >= 0 || oExchange().bCheckConnection());
-        return written.nCode < 0 ? IoLinkParameters::Outcome::Unanswered : IoLinkParameters::Outcome::Refused;
-    }
-    m_oParameters.vAccept(id, text);
-    return IoLinkParameters::Outcome::Written;
-}
-
-void SensorWindow::vSendCheckStateFrames(int value)
-{
-    if (!isOnline())
-        return;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    if (!IoLinkOutputByte::bSend(&m_oTransport, EskarQuerySchedule::oExchangeSchedule(), value, CheckStatePauseMs))
-        Utils::Prompt::warning(this, windowTitle(), tr("The sensor did not take the new output state."));
-}
-
-// == Teach read-back and window commands ==
-
-class SensorWindow::CommandHost : public EskarWindowHost
+class SensorWindow::CommandHost : public IoLinkChartWindowHost<EskarWindowHost>
 {
 public:
     explicit CommandHost(SensorWindow* window)
-        : w(window)
+        : IoLinkChartWindowHost<EskarWindowHost>(window)
+        , w(window)
     {
     }
 
-    bool bConnected() const override { return w->isOnline(); }
-    bool bLiveData() const override { return w->m_bLiveData; }
-    QString oCurrentPropertyId() const override
-    {
-        const QtProperty* property = w->data()->poCurrentProperty;
-        return property ? property->propertyId() : QString();
-    }
-    void vSetLiveDisplay(bool on) override
-    {
-        w->m_poUi->actionEnable_live_data->setChecked(on);
-        w->enableStatusChecking(on);
-    }
-    void vSetLiveData(bool on) override { w->m_bLiveData = on; }
-    void vStartQueryTimer() override
-    {
-        // A query in flight restarts the timer itself when it is answered.
-        w->m_poQueryCycle->vStart();
-    }
-    void vStopQueryTimer() override { w->m_poQueryCycle->vStop(); }
     void vSetQuerySelector(int value) override { w->m_oSchedule.vSetSelector(value); }
-    void vSetTreeHandling(bool on) override { w->vSetTreeDataHandling(on); }
-    void vSetReadStrings(bool on) override { w->m_bReadStrings = on; }
-    void vSetApplyDependencies(bool on) override { w->vSetApplyDependencies(on); }
-    void vSetShowProgress(bool on) override { w->m_bShowProgress = on; }
-    void vShowProgress(int length) override
-    {
-        w->vShowProgress(length);
-    }
     void vStopTeachTimer() override { w->m_poTeachTimer->stop(); }
-    void vSendFrame(const std::string& frame) override { w->bSendFrame(frame, false); }
-    bool bReadParameter(const QString& id) override { return w->bReadParameter(id, false); }
-    void vPause(int ms) override { Utils::Platform::Pause::sleep(ms); }
-    bool bConfirm(const QString& title, const QString& text) override
-    {
-        return Utils::Prompt::warning(w, title, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-    }
     void vUpdateOutputs() override { w->slotCurrentOutputChanged(0); }
     void vUpdateAnalogPoints() override { w->vUpdateAnalogPoints(); }
-    void vUpdateObjectInfoCharts() override { w->vUpdateObjectInfoCharts(); }
-    bool bFactoryReset() override { return w->bFactoryReset(); }
-    void vDetachQueryTimers() override
-    {
-        w->m_poQueryCycle->vDetach();
-    }
-    void vDisconnect() override { w->vGoOffline(); }
 
 private:
     SensorWindow* w;
 };
 
-void SensorWindow::vSetupTeachAndCommands()
+void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
 {
-    m_poTeachTimer = new QTimer(this);
-    m_poTeachTimer->setSingleShot(true);
-    m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(EskarTeach::TeachDelayMs));
-    connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingTeachValues);
-    connect(m_poUi->actionDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
+    vTeachFollowUp(property->propertyId(), number);
 }
 
 void SensorWindow::vTeachFollowUp(const QString& id, qint64 number)
@@ -1689,36 +1018,7 @@ void SensorWindow::vReadTeachedReference()
     EskarTeach(&host).vReadTeachedReference();
 }
 
-void SensorWindow::vRestoreFactorySettings()
-{
-    CommandHost host(this);
-    EskarWindowCommands(&host).vRestoreFactorySettings();
-}
-
-void SensorWindow::vSetCompleteName(QString str)
-{
-    data()->oCompleteName = str;
-}
-
-void SensorWindow::closeEvent(QCloseEvent* event)
-{
-    CommandHost host(this);
-    EskarWindowCommands(&host).vPrepareClose();
-    ChartSensorWindow::closeEvent(event);  // announces vAboutToClose, then closes
-}
-
 // == Settings files ==
-
-void SensorWindow::vSetupSettingsFiles()
-{
-    connect(m_poUi->actionSave_Settings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
-    connect(m_poUi->actionOpen_Settings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
-}
-
-void SensorWindow::vSaveSettings()
-{
-    ChartSettingsFile(this, oSettingsProfile()).bSave();
-}
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
@@ -1735,180 +1035,7 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
     return profile;
 }
 
-bool SensorWindow::bOpenSettings()
-{
-    return bOpenSettings(QString());
-}
-
-bool SensorWindow::bOpenSettings(QString fileName)
-{
-    ChartSettingsFile file(this, oSettingsProfile());
-    if (fileName.isEmpty())
-        fileName = file.askOpenFileName();
-    if (fileName.isEmpty())
-        return false;
-    if (isOnline()
-        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
-                                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
-        return false;
-    const ChartSettingsFile::Outcome outcome = file.eRead(fileName);
-    if (outcome == ChartSettingsFile::Outcome::Refused)
-        return false;
-    // A connected tree shows what the sensor holds: a file that loads only in part changes neither.
-    const bool connected = isOnline();
-    if (outcome == ChartSettingsFile::Outcome::Partial) {
-        file.vReportPartial(connected);
-        if (connected)
-            return false;
-    }
-    // Edits still waiting for the send delay would overwrite the loaded values.
-    data()->poSendDelayTimer->stop();
-    oTakePendingChanges();
-    vSetTreeDataHandling(false);
-    if (file.bApply())
-        m_poUi->chartToolbar->setEnabled(true);
-    vUpdateOutputDependencies(QString());
-    vSetTreeDataHandling(true);
-    if (connected && isOnline())
-        vWriteLoadedSettings();
-    return outcome == ChartSettingsFile::Outcome::Complete;
-}
-
-void SensorWindow::vWriteLoadedSettings()
-{
-    vShowProgress(SettingsFileProgressLength);
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    vSetTreeDataHandling(false);
-    enableStatusChecking(true);
-    // The file's values are written as they are: no dependent updates between them.
-    const bool applyDependencies = m_bApplyDependencies;
-    m_bApplyDependencies = false;
-    writeAllSettings();
-    m_bApplyDependencies = applyDependencies;
-    m_poUi->sensorOperationsToolbar->setEnabled(true);
-    vSetTreeDataHandling(true);
-}
-
-void SensorWindow::vLoadSettings()
-{
-    bOpenSettings(QString());
-    m_poChart->jumpToPlottingArea();
-    if (isOnline())
-        bIdentifySensor();
-}
-
-// == Progress dialog and process-data output byte ==
-
-namespace {
-constexpr int ProgressStepMs = 10;
-constexpr int LiveDataRestartStep = 1002;  // reached only by the connect's dialog
-} // namespace
-
-void SensorWindow::vSetupProgressAndOutputByte()
-{
-    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
-    // One timer for the progress steps, restarted after each step.
-    m_poProgressTimer = new QTimer(this);
-    m_poProgressTimer->setSingleShot(true);
-    m_poProgressTimer->setInterval(Utils::Platform::Pause::scaled(ProgressStepMs));
-    connect(m_poProgressTimer, &QTimer::timeout, this, &SensorWindow::vUpdateProgressBar);
-}
-
-void SensorWindow::vShowDataFrameSenderUi(bool show)
-{
-    if (!show) {
-        vEndProgress();
-        return;
-    }
-    m_bShowProgress = false;
-    if (!m_poProgressDialog)
-        m_poProgressDialog = new IoLinkProgressDialog(this, tr("updating..."));
-    m_poProgressDialog->vStart(m_nProgressLength);
-    // One chain of steps at a time: a dialog shown again starts its bar over.
-    if (!m_bProgressStepping) {
-        m_bProgressStepping = true;
-        QTimer::singleShot(0, this, &SensorWindow::vUpdateProgressBar);
-    }
-}
-
-void SensorWindow::vShowProgress(int length)
-{
-    vSetProgressLength(length);
-    vShowDataFrameSenderUi(true);
-}
-
-void SensorWindow::vSetProgressLength(int length)
-{
-    m_nProgressLength = length;
-    if (m_poProgressDialog && m_poProgressDialog->isVisible())
-        m_poProgressDialog->vSetMaximum(length);
-}
-
-bool SensorWindow::bProgressShown() const
-{
-    return m_poProgressDialog && m_poProgressDialog->isVisible();
-}
-
-void SensorWindow::vEndProgress()
-{
-    m_nProgressLength = DefaultProgressLength;
-    if (m_poProgressDialog)
-        m_poProgressDialog->hide();
-    m_bShowProgress = true;
-}
-
-void SensorWindow::vUpdateProgressBar()
-{
-    IoLinkProgressDialog* dialog = m_poProgressDialog;
-    const int value = dialog ? dialog->nValue() : 0;
-    if (dialog && value < dialog->nMaximum()) {
-        if (value == LiveDataRestartStep && m_bRestartLiveData)
-            vRestartLiveData();
-        dialog->vSetValue(value + 1);
-        m_poProgressTimer->start();
-        return;
-    }
-    m_bProgressStepping = false;
-    // A full bar while a bulk sequence still runs: the dialog (and its Cancel) stays to its end.
-    if (m_nBulkRuns > 0) {
-        m_bProgressEndPending = true;
-        return;
-    }
-    vFinishProgress();
-}
-
-void SensorWindow::vFinishProgress()
-{
-    m_bProgressEndPending = false;
-    vEndProgress();
-    if (m_bRestartLiveData)
-        vRestartLiveData();
-}
-
-SensorWindow::BulkScope::BulkScope(SensorWindow* window)
-    : m_poWindow(window)
-{
-    ++m_poWindow->m_nBulkRuns;
-}
-
-SensorWindow::BulkScope::~BulkScope()
-{
-    if (--m_poWindow->m_nBulkRuns == 0 && m_poWindow->m_bProgressEndPending)
-        m_poWindow->vFinishProgress();
-}
-
-void SensorWindow::vRestartLiveData()
-{
-    // The automatic connect leaves the live-data action to this point.
-    QAction* live = m_poUi->actionEnable_live_data;
-    if (m_bCheckLiveData)
-        live->setChecked(true);
-    m_bRestartLiveData = false;
-    data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
-    enableStatusChecking(live->isChecked());
-    if (isOnline())
-        m_poUi->chartToolbar->setEnabled(true);
-}
+// == Process-data output byte ==
 
 void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
 {

@@ -427,7 +427,8 @@ QByteArray SensorWindowBase::oSendFrameAndRead(const std::string& request, const
 
 bool SensorWindowBase::bCheckConnection()
 {
-    return oSendFrameAndRead(oConnectionCheckFrame(), std::string()).size() == 4;
+    return IoLinkExchange::bIsConnectionAnswer(oSendFrameAndRead(oConnectionCheckFrame(), std::string()),
+                                               IoLinkSchedule().nConnectionCheckAnswerBytes);
 }
 
 const IoLinkFrame::Address* SensorWindowBase::poAddress(const QString& id) const

@@ -1,5 +1,3 @@
-#include "plugins/framework/iolink/IoLinkExchange.h"
-#include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarQuerySchedule.h"
 
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
@@ -11,40 +9,32 @@ namespace Core {
 namespace {
 enum class Needs { Linearity, Exposure, ObjectInfo, Nothing };
 
-enum class Frame { Read, Fetch, Write };
+using Frame = IoLinkCountdown::Frame;
 
-struct Step
+// The Eskar schedule table: what each step needs to be sent, and the step itself.
+const struct
 {
-    int nSelector;
     Needs eNeeds;
-    int nWaitBeforeMs;
-    Frame eFrame;
-    int nIndex;
-    int nSubIndex;
-    int nValue;  // of a one-byte write
-};
-
-constexpr int OneByteWrite = 6;
-
-const Step Steps[] = {
-    {60, Needs::Linearity, 0, Frame::Read, EskarFrames::LinearityIndex, 0, 0},
-    {57, Needs::Linearity, 250, Frame::Fetch, 0, 0, 0},
-    {45, Needs::Exposure, 0, Frame::Read, EskarFrames::ExposureTimeIndex, 0, 0},
-    {43, Needs::Exposure, 0, Frame::Fetch, 0, 0, 0},
-    {35, Needs::ObjectInfo, 0, Frame::Write, EskarFrames::ObjectInfoResetIndex, 0, 0},
-    {32, Needs::ObjectInfo, 0, Frame::Fetch, 0, 0, 0},
-    {30, Needs::ObjectInfo, 0, Frame::Write, EskarFrames::ObjectInfoSelectIndex, 0, 1},
-    {28, Needs::ObjectInfo, 0, Frame::Fetch, 0, 0, 0},
-    {25, Needs::Nothing, 0, Frame::Read, EskarFrames::ProfileIndex, 0, 0},
-    {22, Needs::Nothing, 200, Frame::Fetch, 0, 0, 0},
-    {20, Needs::Nothing, 0, Frame::Read, EskarFrames::ProfileIndex, 1, 0},
-    {17, Needs::Nothing, 200, Frame::Fetch, 0, 0, 0},
-    {15, Needs::Nothing, 0, Frame::Read, EskarFrames::ProfileIndex, 2, 0},
-    {12, Needs::Nothing, 200, Frame::Fetch, 0, 0, 0},
-    {10, Needs::Nothing, 0, Frame::Read, EskarFrames::ProfileIndex, 3, 0},
-    {7, Needs::Nothing, 200, Frame::Fetch, 0, 0, 0},
-    {5, Needs::Nothing, 0, Frame::Read, EskarFrames::ProfileIndex, 4, 0},
-    {2, Needs::Nothing, 200, Frame::Fetch, 0, 0, 0},
+    IoLinkCountdown::Step oStep;
+} Steps[] = {
+    {Needs::Linearity, {60, 0, Frame::Read, EskarFrames::LinearityIndex, 0, 0}},
+    {Needs::Linearity, {57, 250, Frame::Fetch, 0, 0, 0}},
+    {Needs::Exposure, {45, 0, Frame::Read, EskarFrames::ExposureTimeIndex, 0, 0}},
+    {Needs::Exposure, {43, 0, Frame::Fetch, 0, 0, 0}},
+    {Needs::ObjectInfo, {35, 0, Frame::Write, EskarFrames::ObjectInfoResetIndex, 0, 0}},
+    {Needs::ObjectInfo, {32, 0, Frame::Fetch, 0, 0, 0}},
+    {Needs::ObjectInfo, {30, 0, Frame::Write, EskarFrames::ObjectInfoSelectIndex, 0, 1}},
+    {Needs::ObjectInfo, {28, 0, Frame::Fetch, 0, 0, 0}},
+    {Needs::Nothing, {25, 0, Frame::Read, EskarFrames::ProfileIndex, 0, 0}},
+    {Needs::Nothing, {22, 200, Frame::Fetch, 0, 0, 0}},
+    {Needs::Nothing, {20, 0, Frame::Read, EskarFrames::ProfileIndex, 1, 0}},
+    {Needs::Nothing, {17, 200, Frame::Fetch, 0, 0, 0}},
+    {Needs::Nothing, {15, 0, Frame::Read, EskarFrames::ProfileIndex, 2, 0}},
+    {Needs::Nothing, {12, 200, Frame::Fetch, 0, 0, 0}},
+    {Needs::Nothing, {10, 0, Frame::Read, EskarFrames::ProfileIndex, 3, 0}},
+    {Needs::Nothing, {7, 200, Frame::Fetch, 0, 0, 0}},
+    {Needs::Nothing, {5, 0, Frame::Read, EskarFrames::ProfileIndex, 4, 0}},
+    {Needs::Nothing, {2, 200, Frame::Fetch, 0, 0, 0}},
 };
 
 constexpr int PollAnswerBytes = 10;
@@ -76,13 +66,13 @@ IoLinkSchedule EskarQuerySchedule::oExchangeSchedule()
 
 bool EskarQuerySchedule::bAnswerFits(const QByteArray& answer) const
 {
-    return IoLinkAnswer::bFits(answer, m_nCommand, oExchangeSchedule().nFetchLeadBase);
+    return m_oCountdown.bAnswerFits(answer, oExchangeSchedule().nFetchLeadBase);
 }
 
 void EskarQuerySchedule::vApplyObjectInfo(int value)
 {
     m_nObjectInfo = value;
-    m_nSelector = m_bExposureTimeWindow ? 50 : value == 1 ? 40 : 0;
+    m_oCountdown.vSetSelector(m_bExposureTimeWindow ? 50 : value == 1 ? 40 : 0);
 }
 
 int EskarQuerySchedule::nRestartValue() const
@@ -96,41 +86,23 @@ int EskarQuerySchedule::nRestartValue() const
 
 EskarQuerySchedule::Request EskarQuerySchedule::oNextRequest()
 {
-    Request request;
-    request.oFrame = IoLinkExchange::oPollFrame();
-    m_nCommand = IoLinkFrame::Prepare;
-    if (m_nSelector < 1) {
-        m_nSelector = nRestartValue();
-        return request;
-    }
-    request.bPostSendPause = true;
-    for (const Step& step : Steps) {
-        if (step.nSelector != m_nSelector)
+    const IoLinkCountdown::Step* next = nullptr;
+    for (const auto& entry : Steps) {
+        if (entry.oStep.nSelector != m_oCountdown.nSelector())
             continue;
-        const bool applies = step.eNeeds == Needs::Nothing
-            || (step.eNeeds == Needs::Linearity && m_bLinearityRequest)
-            || (step.eNeeds == Needs::Exposure && m_bExposureTimeWindow)
-            || (step.eNeeds == Needs::ObjectInfo && m_nObjectInfo == 1);
-        if (!applies)
-            break;
-        request.nWaitBeforeMs = step.nWaitBeforeMs;
-        if (step.eFrame == Frame::Fetch)
-            request.oFrame = IoLinkExchange::oFetchFrame();
-        else if (step.eFrame == Frame::Write)
-            request.oFrame = EskarFrames::oWriteFrame({step.nIndex, step.nSubIndex, OneByteWrite}, step.nValue);
-        else
-            request.oFrame = EskarFrames::oReadFrame(step.nIndex, step.nSubIndex);
+        const Needs needs = entry.eNeeds;
+        if (needs == Needs::Nothing || (needs == Needs::Linearity && m_bLinearityRequest)
+            || (needs == Needs::Exposure && m_bExposureTimeWindow) || (needs == Needs::ObjectInfo && m_nObjectInfo == 1))
+            next = &entry.oStep;
         break;
     }
-    m_nCommand = quint8(request.oFrame.at(2));
-    --m_nSelector;
-    return request;
+    return m_oCountdown.oNext(next, nRestartValue());
 }
 
 EskarQuerySchedule::Answer EskarQuerySchedule::oTakeAnswer(const QByteArray& answer)
 {
     Answer result;
-    const int c = m_nSelector;
+    const int c = m_oCountdown.nSelector();
     const int n = answer.size();
     result.oHex = EskarDecoder::oHexText(answer);
     // Only a poll's answer is process data.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/framework/iolink/IoLinkCountdown.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 
 #include <QByteArray>
@@ -23,12 +24,9 @@ class EskarQuerySchedule
 public:
     enum { InitialSelector = 105 };
 
-    struct Request
-    {
-        std::string oFrame;
-        int nWaitBeforeMs = 0;        // blocking wait before sending (200 or 250 ms)
-        bool bPostSendPause = false;  // the sequence's 50 ms pause after sending
-    };
+    // A request of the kit's query cycle: the frame, a wait before sending (200 or 250 ms) and
+    // the sequence's 50 ms pause after sending.
+    using Request = IoLinkQueryCycle::Request;
 
     // What an answer is used for; several uses can hold at once.
     struct Answer
@@ -49,9 +47,9 @@ public:
     // octet and length); any other bytes count as a missed poll.
     bool bAnswerFits(const QByteArray& answer) const;
 
-    int nSelector() const { return m_nSelector; }
+    int nSelector() const { return m_oCountdown.nSelector(); }
     // Teach, write, chart drag and factory reset set it to InitialSelector.
-    void vSetSelector(int value) { m_nSelector = value; }
+    void vSetSelector(int value) { m_oCountdown.vSetSelector(value); }
 
     bool bLinearityRequest() const { return m_bLinearityRequest; }
     void vSetLinearityRequest(bool on) { m_bLinearityRequest = on; }
@@ -74,8 +72,7 @@ public:
     Answer oTakeAnswer(const QByteArray& answer);
 
 private:
-    int m_nSelector = InitialSelector;
-    int m_nCommand = 0;  // the master command of the request built last
+    IoLinkCountdown m_oCountdown{InitialSelector};
     bool m_bLinearityRequest = false;
     bool m_bExposureTimeWindow = true;
     int m_nObjectInfo = 0;

@@ -1,6 +1,7 @@
 #include "plugins/IoLinkEskarfamily/protocol/EskarReadRule.h"
 
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 
 #include <QMap>
 #include <QStringList>
@@ -11,12 +12,6 @@ namespace Core {
 namespace {
 constexpr int DetectionRangeBeyond = 30000;
 constexpr int SimulationBytes = 4;
-
-bool bIsTag(const QString& id)
-{
-    return id == QLatin1String("FunctionTag") || id == QLatin1String("LocationTag")
-        || id == QLatin1String("AppSpecificTag");
-}
 
 int nMapped(int n, const QMap<int, int>& map)
 {
@@ -61,11 +56,14 @@ EskarReadRule::Reading EskarReadRule::oDecode(Kind kind, const QString& id, cons
     case Kind::Double:
         vDecodeDouble(id, value, width, maximumRange, &reading);
         break;
-    case Kind::String:
+    case Kind::Text:
         vDecodeString(id, value, readStrings, &reading);
         break;
     case Kind::Enum:
         vDecodeEnum(id, value, width, &reading);
+        break;
+    default:
+        reading.bKeep = true;  // a button or no value: nothing to set
         break;
     }
     return reading;
@@ -97,7 +95,7 @@ void EskarReadRule::vDecodeDouble(const QString& id, const QByteArray& value, in
 
 void EskarReadRule::vDecodeString(const QString& id, const QByteArray& value, bool readStrings, Reading* reading)
 {
-    if (!bIsTag(id) && !readStrings) {
+    if (!IoLinkServiceFrames::bIsTag(id) && !readStrings) {
         reading->bKeep = true;
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 
 #include <QByteArray>
@@ -24,7 +25,7 @@ namespace Core {
 class EskarReadRule
 {
 public:
-    enum class Kind { Bool, Int, Double, String, Enum };
+    using Kind = PropertyAccess::Kind;
 
     struct Reading
     {

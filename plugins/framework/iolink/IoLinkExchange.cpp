@@ -43,8 +43,12 @@ std::string IoLinkExchange::oFetchFrame()
 bool IoLinkExchange::bCheckConnection()
 {
     const QByteArray answer = m_poTransport->oSendFrameAndRead(oConnectionCheckFrame(), m_oSchedule.dAnswerTimeoutMs, true);
-    return answer.size() == m_oSchedule.nConnectionCheckAnswerBytes
-        && IoLinkAnswer::bFits(answer, IoLinkFrame::ConnectionCheck);
+    return bIsConnectionAnswer(answer, m_oSchedule.nConnectionCheckAnswerBytes);
+}
+
+bool IoLinkExchange::bIsConnectionAnswer(const QByteArray& answer, int answerBytes)
+{
+    return answer.size() == answerBytes && IoLinkAnswer::bFits(answer, IoLinkFrame::ConnectionCheck);
 }
 
 std::vector<std::string> IoLinkExchange::oStartUpFrames()

@@ -47,6 +47,9 @@ public:
     static std::vector<std::string> oStartUpFrames();
     // The connection check 03 51 12 01, the poll frame 02 70 22, the fetch frame 02 73 27.
     static std::string oConnectionCheckFrame();
+    // The master's answer to the connection check: answerBytes bytes of a well-formed answer to
+    // its command. The one check of every window and bulk sequence.
+    static bool bIsConnectionAnswer(const QByteArray& answer, int answerBytes);
     static std::string oPollFrame();
     static std::string oFetchFrame();
 

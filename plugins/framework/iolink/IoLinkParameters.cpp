@@ -88,17 +88,22 @@ bool IoLinkParameters::bReadPlain(IoLinkExchange& exchange, QtProperty* property
 {
     if (!property)
         return false;
-    const QString id = property->propertyId();
-    const IoLinkFrame::Address* address = m_poWindow->poAddress(id);
+    const IoLinkFrame::Address* address = m_poWindow->poAddress(property->propertyId());
     const PropertyAccess::Kind kind = PropertyAccess(m_poWindow).eKind(property);
     if (!address || kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None)
         return false;
-    const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, showUi);
+    return bTakePlain(property, *address, exchange.oRead(*address, showUi), scale);
+}
+
+bool IoLinkParameters::bTakePlain(QtProperty* property, const IoLinkFrame::Address& address,
+                                  const IoLinkAnswer::Fetched& fetched, double scale)
+{
+    const QString id = property->propertyId();
     if (fetched.eStatus == IoLinkAnswer::Status::DeviceError)
         qInfo() << "Reading" << id << "failed with IO-Link error" << IoLinkAnswer::oErrorText(fetched.nErrorCode);
     if (!fetched.bOk() || fetched.oValue.isEmpty())
         return false;
-    const QVariant value = IoLinkValue::oFromDevice(kind, fetched.oValue, *address, scale);
+    const QVariant value = IoLinkValue::oFromDevice(PropertyAccess(m_poWindow).eKind(property), fetched.oValue, address, scale);
     m_poHost->vSetPropertyValue(property, value);
     vAccept(id, value);
     return true;

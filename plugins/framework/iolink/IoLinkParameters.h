@@ -60,8 +60,11 @@ public:
     // "refused ... (error 80 23)" or "did not confirm" (code < 0).
     static QString oRefusalText(const QString& name, int code);
 
-    // The plain read of a parameter into its property through the kit's conversion with the
-    // declared scale; false (the property keeping its value) without a usable answer.
+    // The plain reading of a parameter's answer into its property through the kit's conversion
+    // with the declared scale; false (the property keeping its value) without a usable answer.
+    bool bTakePlain(QtProperty* property, const IoLinkFrame::Address& address, const IoLinkAnswer::Fetched& fetched,
+                    double scale);
+    // Reads the parameter through exchange and takes the answer as bTakePlain does.
     bool bReadPlain(IoLinkExchange& exchange, QtProperty* property, double scale, bool showUi);
 
 private:

@@ -45,14 +45,9 @@ public:
     bool bLiveData() const override { return liveData; }
     QString oCurrentPropertyId() const override { return current; }
     void vSetLiveDisplay(bool on) override { log << QStringLiteral("live %1").arg(on); }
-    void vSetLiveData(bool on) override { log << QStringLiteral("livedata %1").arg(on); }
-    void vStartQueryTimer() override {}
     void vStopQueryTimer() override {}
     void vSetQuerySelector(int) override {}
     void vSetTreeHandling(bool on) override { log << QStringLiteral("tree %1").arg(on); }
-    void vSetReadStrings(bool) override {}
-    void vSetApplyDependencies(bool) override {}
-    void vSetShowProgress(bool) override {}
     void vShowProgress(int length) override { log << QStringLiteral("progress %1").arg(length); }
     void vStopTeachTimer() override {}
     void vSendFrame(const std::string& frame) override
@@ -65,13 +60,8 @@ public:
         return true;
     }
     void vPause(int ms) override { log << QStringLiteral("pause %1").arg(ms); }
-    bool bConfirm(const QString&, const QString&) override { return true; }
     void vUpdateOutputs() override { log << QStringLiteral("outputs"); }
     void vUpdateAnalogPoints() override { log << QStringLiteral("analog points"); }
-    void vUpdateObjectInfoCharts() override {}
-    bool bFactoryReset() override { return true; }
-    void vDetachQueryTimers() override {}
-    void vDisconnect() override {}
 };
 
 // "index;sub;size" as the bytes of a read request: "3D 00 00" for 61;0;9.

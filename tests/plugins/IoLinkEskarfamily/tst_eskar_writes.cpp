@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(result.oDependent, QStringLiteral("HysteresisA2"));
         QCOMPARE(result.nDependentVisible, 0);
         // Texts never become numbers.
-        QVERIFY(!EskarWriteConversion::oConvert(Kind::String, QStringLiteral("SensorNumberReadOnly"), QString("x"), context)
+        QVERIFY(!EskarWriteConversion::oConvert(Kind::Text, QStringLiteral("SensorNumberReadOnly"), QString("x"), context)
                      .bSend);
     }
 

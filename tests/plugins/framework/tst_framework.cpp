@@ -101,7 +101,8 @@ struct Master
     std::string operator()(const std::string& request) const
     {
         if (request == SensorWindowBase::oConnectionCheckFrame())
-            return std::string(size_t(checkAnswerLength), '\x11');
+            return checkAnswerLength == 4 ? IoLinkFrame::oBuild(IoLinkFrame::ConnectionCheck, std::string(1, '\0'))
+                                          : std::string(size_t(checkAnswerLength), '\x11');
         if (request.size() > 2 && quint8(request[2]) == 0x25) {
             const std::string code(1, char(writeResult));
             return std::string(1, '\x03') + char(0x40 | IoLinkFrame::nChecksum(0x25, code.data(), 1)) + '\x25' + code;

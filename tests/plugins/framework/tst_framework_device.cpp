@@ -154,7 +154,9 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("online");
         QTest::newRow("master's own answer (4 bytes)") << QString() << true;
-        QTest::newRow("4 bytes") << QStringLiteral("03 40 12 07") << true;
+        QTest::newRow("4 bytes") << QStringLiteral("03 62 12 07") << true;
+        // Four bytes that are no answer to the check (its checksum does not fit).
+        QTest::newRow("4 bytes, bad checksum") << QStringLiteral("03 40 12 07") << false;
         QTest::newRow("5 bytes") << QStringLiteral("04 40 12 00 00") << false;
         QTest::newRow("3 bytes") << QStringLiteral("02 40 12") << false;
     }

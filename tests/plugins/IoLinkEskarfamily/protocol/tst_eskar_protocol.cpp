@@ -175,16 +175,16 @@ void TestEskarProtocol::frames_data()
     QTest::newRow("start-up 4") << spaced(startUp.at(3)) << "03 70 21 03";
     QTest::newRow("poll") << spaced(IoLinkExchange::oPollFrame()) << "02 70 22";
     QTest::newRow("fetch") << spaced(IoLinkExchange::oFetchFrame()) << "02 73 27";
-    QTest::newRow("product name") << spaced(EskarFrames::oProductNameReadFrame()) << "05 57 26 12 00 00";
-    QTest::newRow("V1") << spaced(EskarFrames::oCalibrationReadFrame(0)) << "05 49 26 5C 26 00";
-    QTest::newRow("V2") << spaced(EskarFrames::oCalibrationReadFrame(1)) << "05 58 26 5D 26 00";
-    QTest::newRow("V3") << spaced(EskarFrames::oCalibrationReadFrame(2)) << "05 68 26 5E 26 00";
-    QTest::newRow("V4") << spaced(EskarFrames::oCalibrationReadFrame(3)) << "05 79 26 5F 26 00";
-    QTest::newRow("index 1234") << spaced(EskarFrames::oReadFrame(1234, 0)) << "05 75 26 D2 04 00";
-    QTest::newRow("address") << spaced(EskarFrames::oReadFrame(EskarFrames::Address{18, 0, 6}))
+    QTest::newRow("product name") << spaced(IoLinkFrame::oReadParameter(EskarFrames::ProductNameIndex, 0)) << "05 57 26 12 00 00";
+    QTest::newRow("V1") << spaced(IoLinkFrame::oReadParameter(EskarFrames::CalibrationIndex + 0, 0)) << "05 49 26 5C 26 00";
+    QTest::newRow("V2") << spaced(IoLinkFrame::oReadParameter(EskarFrames::CalibrationIndex + 1, 0)) << "05 58 26 5D 26 00";
+    QTest::newRow("V3") << spaced(IoLinkFrame::oReadParameter(EskarFrames::CalibrationIndex + 2, 0)) << "05 68 26 5E 26 00";
+    QTest::newRow("V4") << spaced(IoLinkFrame::oReadParameter(EskarFrames::CalibrationIndex + 3, 0)) << "05 79 26 5F 26 00";
+    QTest::newRow("index 1234") << spaced(IoLinkFrame::oReadParameter(1234, 0)) << "05 75 26 D2 04 00";
+    QTest::newRow("address") << spaced(IoLinkFrame::oReadParameter(EskarFrames::Address{18, 0, 6}))
                              << "05 57 26 12 00 00";
     QTest::newRow("one-byte write")
-        << spaced(EskarFrames::oWriteFrame({4626, 0, 6}, 0)) << "06 43 24 12 12 00 00";
+        << spaced(IoLinkFrame::oWriteParameter({4626, 0, 6}, 0)) << "06 43 24 12 12 00 00";
 }
 
 void TestEskarProtocol::frames()
@@ -197,10 +197,10 @@ void TestEskarProtocol::frames()
 void TestEskarProtocol::writeFrameRefusesValuesThatDoNotFit()
 {
     QString error;
-    QVERIFY(EskarFrames::oWriteFrame({61, 0, 6}, 256, &error).empty());
+    QVERIFY(IoLinkFrame::oWriteParameter({61, 0, 6}, 256, &error).empty());
     QVERIFY(!error.isEmpty());
     error.clear();
-    QCOMPARE(spaced(EskarFrames::oWriteFrame({61, 0, 9}, -2, &error)).right(11), QString("FF FF FF FE"));
+    QCOMPARE(spaced(IoLinkFrame::oWriteParameter({61, 0, 9}, -2, &error)).right(11), QString("FF FF FF FE"));
     QVERIFY(error.isEmpty());
 }
 
@@ -464,18 +464,18 @@ void TestEskarProtocol::readRule_data()
     QTest::newRow("TeachLoked bit 2") << Kind::Enum << "TeachLoked" << "82;0;6" << bytes("06") << 0 << true << true
                                       << false << QVariant(1) << false;
     // Strings.
-    QTest::newRow("tag without NULs") << Kind::String << "FunctionTag" << "25;0;6" << bytes("41 00 00 42") << 0
+    QTest::newRow("tag without NULs") << Kind::Text << "FunctionTag" << "25;0;6" << bytes("41 00 00 42") << 0
                                       << false << true << false << QVariant("AB") << false;
-    QTest::newRow("string not read now") << Kind::String << "VendorNameReadOnly" << "16;0;6" << QByteArray("Eskar")
+    QTest::newRow("string not read now") << Kind::Text << "VendorNameReadOnly" << "16;0;6" << QByteArray("Eskar")
                                          << 0 << false << true << true << none << false;
-    QTest::newRow("string read") << Kind::String << "VendorNameReadOnly" << "16;0;6" << QByteArray("Eskar") << 0
+    QTest::newRow("string read") << Kind::Text << "VendorNameReadOnly" << "16;0;6" << QByteArray("Eskar") << 0
                                  << true << true << false << QVariant("Eskar") << false;
-    QTest::newRow("SelfReadOnly signed") << Kind::String << "HoursSelfReadOnly" << "30;0;9" << bytes("FF FF FF FF")
+    QTest::newRow("SelfReadOnly signed") << Kind::Text << "HoursSelfReadOnly" << "30;0;9" << bytes("FF FF FF FF")
                                          << 0 << true << true << false << QVariant("-1") << false;
     // Failures keep the previous value; any device error queues the id for the second pass.
-    QTest::newRow("serial number 80 11") << Kind::String << "SerialNumberReadOnly" << "21;0;6" << QByteArray()
+    QTest::newRow("serial number 80 11") << Kind::Text << "SerialNumberReadOnly" << "21;0;6" << QByteArray()
                                          << 0x8011 << true << false << false << none << true;
-    QTest::newRow("tag 80 20") << Kind::String << "LocationTag" << "26;0;6" << QByteArray() << 0x8020 << false
+    QTest::newRow("tag 80 20") << Kind::Text << "LocationTag" << "26;0;6" << QByteArray() << 0x8020 << false
                                << false << false << none << true;
     QTest::newRow("double 80 20") << Kind::Double << "SwitchingThresholdA1" << "61;0;9" << QByteArray() << 0x8020
                                   << true << false << false << none << true;
@@ -822,7 +822,7 @@ void TestEskarProtocol::endToEndPollsAndReads()
     QCOMPARE(reading.oValue.toDouble(), 30000.0);
     reading = readParameter(*sim.exchange, Kind::Enum, "Sensitivity", "71;0;6");
     QCOMPARE(reading.oValue.toInt(), 1);  // device 2 is item 1
-    reading = readParameter(*sim.exchange, Kind::String, "SerialNumberReadOnly", "21;0;6");
+    reading = readParameter(*sim.exchange, Kind::Text, "SerialNumberReadOnly", "21;0;6");
     QCOMPARE(reading.oValue.toString(), QString("26041700"));
     QCOMPARE(reading.nIdentification, 2);
     // A negative four-byte value is two's complement.
@@ -845,7 +845,7 @@ void TestEskarProtocol::endToEndPollsAndReads()
     QCOMPARE(reading.oValue.toDouble(), 300.0);  // the next read gets the new value
     // A temporary error on a checked text: kept and queued for the second pass.
     QVERIFY(sim.bCommand("readerror 21 0 11"));
-    reading = readParameter(*sim.exchange, Kind::String, "SerialNumberReadOnly", "21;0;6");
+    reading = readParameter(*sim.exchange, Kind::Text, "SerialNumberReadOnly", "21;0;6");
     QVERIFY(!reading.bOk);
     QVERIFY(reading.bRetry);
     // A silent sensor: no answer, no value.

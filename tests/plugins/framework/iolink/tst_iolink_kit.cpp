@@ -8,6 +8,7 @@
 #include "plugins/framework/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/iolink/IoLinkCountdown.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
@@ -333,6 +334,47 @@ private slots:
         QFETCH(QByteArray, frame);
         const std::string built = IoLinkServiceFrames::oSystemCommandFrame(IoLinkServiceFrames::SystemCommand(command));
         QCOMPARE(QByteArray(built.data(), int(built.size())), frame);
+    }
+
+    // The countdown of a query schedule: a family table of a read, its fetch (after a pause) and
+    // a one-byte write; between and after them the poll, at 0 the restart. Each answer fits only
+    // the request built last.
+    void countdownSchedule()
+    {
+        using Frame = IoLinkCountdown::Frame;
+        const IoLinkCountdown::Step table[] = {{4, 0, Frame::Read, 4628, 1, 0},
+                                               {3, 200, Frame::Fetch, 0, 0, 0},
+                                               {2, 0, Frame::Write, 4626, 0, 1}};
+        const struct
+        {
+            std::string frame;
+            int wait;
+            bool pause;
+            int selectorAfter;
+        } expected[] = {{IoLinkExchange::oPollFrame(), 0, true, 4},
+                        {IoLinkFrame::oReadParameter(4628, 1), 0, true, 3},
+                        {IoLinkExchange::oFetchFrame(), 200, true, 2},
+                        {IoLinkFrame::oWriteParameter({4626, 0, 6}, 1), 0, true, 1},
+                        {IoLinkExchange::oPollFrame(), 0, true, 0},
+                        {IoLinkExchange::oPollFrame(), 0, false, 3},  // the restart
+                        {IoLinkExchange::oFetchFrame(), 200, true, 2}};
+        IoLinkCountdown countdown(5);
+        for (const auto& next : expected) {
+            const IoLinkCountdown::Step* step = nullptr;
+            for (const IoLinkCountdown::Step& entry : table)
+                step = entry.nSelector == countdown.nSelector() ? &entry : step;
+            const IoLinkQueryCycle::Request request = countdown.oNext(step, 3);
+            QCOMPARE(QByteArray::fromStdString(request.oFrame).toHex(' '), QByteArray::fromStdString(next.frame).toHex(' '));
+            QCOMPARE(request.nWaitBeforeMs, next.wait);
+            QCOMPARE(request.bPostSendPause, next.pause);
+            QCOMPARE(countdown.nSelector(), next.selectorAfter);
+            const int command = quint8(next.frame.at(2));
+            QVERIFY(countdown.bAnswerFits(answer(command, QByteArray()), -1));
+            QCOMPARE(countdown.bAnswerFits(answer(0x22, QByteArray()), -1), command == 0x22);
+        }
+        // A write or a drag sets the countdown back.
+        countdown.vSetSelector(5);
+        QCOMPARE(countdown.nSelector(), 5);
     }
 
     // A bulk sequence of reads against the simulated master. What happens before the read of

@@ -1,0 +1,905 @@
+#include "plugins/framework/iolink/IoLinkChartWindow.h"
+
+#include "morlix/PortSettings.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/Sensor.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
+#include "plugins/framework/iolink/IoLinkValue.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/ConnectionStatus.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDebug>
+#include <QIcon>
+#include <QPointer>
+#include <QTimer>
+#include <QToolBar>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+constexpr int DefaultProgressLength = 1000;
+constexpr int ReadAllLeadPauseMs = 200;  // before the tool bar's read of all parameters
+constexpr int ProgressStepMs = 10;
+constexpr int LiveDataRestartStep = 1002;  // reached only by the connect's dialog
+} // namespace
+
+IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule,
+                                     const Policy& policy)
+    : ChartSensorWindow(sensor)
+    , m_oExchangeSchedule(schedule)
+    , m_oPolicy(policy)
+    , m_oTransport(this, [this]() { return m_bShowProgress; })
+    , m_oParameters(this, this)
+{
+}
+
+IoLinkChartWindow::~IoLinkChartWindow()
+{
+    // The cycle's frame in flight is handed to the channel while this window is still whole.
+    delete m_poQueryCycle;
+}
+
+void IoLinkChartWindow::vSetupIoLinkWindow()
+{
+    vSetupChartWindow();
+    m_poQueryCycle = new IoLinkQueryCycle(this, this, m_oPolicy.nQueryIntervalMs, m_oPolicy.nQueryMisses);
+    Ui_SensorWindow* ui = m_poUi.get();
+    connect(ui->actionEnable_live_data, &QAction::triggered, this, &IoLinkChartWindow::actionEnableLiveData);
+    connect(ui->actionRead, &QAction::triggered, this, &IoLinkChartWindow::vReadAllFromToolbar);
+    connect(ui->actionWritePermanent, &QAction::triggered, this, &IoLinkChartWindow::vWriteAllSettings);
+    connect(ui->actionDefaultSettings, &QAction::triggered, this, &IoLinkChartWindow::vRestoreFactorySettings);
+    connect(ui->actionSave_Settings, &QAction::triggered, this, &IoLinkChartWindow::vSaveSettings);
+    connect(ui->actionOpen_Settings, &QAction::triggered, this, &IoLinkChartWindow::vLoadSettings);
+    // One timer for the progress steps, restarted after each step.
+    m_poProgressTimer = new QTimer(this);
+    m_poProgressTimer->setSingleShot(true);
+    m_poProgressTimer->setInterval(Utils::Platform::Pause::scaled(ProgressStepMs));
+    connect(m_poProgressTimer, &QTimer::timeout, this, &IoLinkChartWindow::vUpdateProgressBar);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Requests
+
+bool IoLinkChartWindow::bSendFrame(const std::string& frame, bool showUi)
+{
+    return m_oTransport.bSendFrame(frame, showUi);
+}
+
+IoLinkExchange IoLinkChartWindow::oExchange()
+{
+    return IoLinkExchange(&m_oTransport, m_oExchangeSchedule);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+void IoLinkChartWindow::vWarnNoMatch()
+{
+    Utils::Prompt::warning(this, tr("Connecting to sensor..."),
+                           tr("The connected sensor does not match currently selected sensor, please try again "
+                              "with the proper sensor"));
+}
+
+bool IoLinkChartWindow::bConnectSensor()
+{
+    vShowDataFrameSenderUi(true);
+    const bool connected = bConnectToSensor();
+    if (!connected)
+        vShowDataFrameSenderUi(false);
+    return connected;
+}
+
+bool IoLinkChartWindow::bConnectToSensor()
+{
+    QPointer<Morlix::CommunicationInterface> channel = poChannel();
+    if (!channel)
+        return false;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    // Every attempt starts the master's port at its default rate.
+    Morlix::PortSettings settings = *channel->poPortSettings();
+    IoLinkSchedule check = m_oExchangeSchedule;
+    check.dAnswerTimeoutMs = m_oPolicy.dConnectCheckTimeoutMs;
+    bool answered = false;
+    for (int attempt = 0; attempt < m_oPolicy.nConnectAttempts && !answered; ++attempt) {
+        if (!channel)
+            return false;
+        settings.vSetBaudrateDefault(m_oPolicy.nDefaultBaudRate);
+        channel->vSetPortSettings(settings);
+        answered = IoLinkExchange(&m_oTransport, check).bCheckConnection();
+    }
+    bool identified = false;
+    for (int attempt = 0; answered && attempt < m_oPolicy.nIdentifyAttempts && !identified && poChannel(); ++attempt)
+        identified = bIdentifySensor();
+    if (!identified) {
+        vShowDataFrameSenderUi(false);
+        vWarnNoMatch();
+        vSetOnline(false);
+        return false;
+    }
+    vSensorIdentified();
+    m_poUi->actionOpen_Settings->setEnabled(false);
+    return true;
+}
+
+IoLinkAnswer::Fetched IoLinkChartWindow::oReadProductName()
+{
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    const double timeout = double(IoLinkExchange::oFetchFrame().size()) * sensor().characterDelay()
+                           + sensor().lineDelay() + m_oExchangeSchedule.dAnswerTimeoutMs;
+    return oExchange().oReadProductName(timeout);
+}
+
+void IoLinkChartWindow::actionConnectSensor(int state)
+{
+    if (isOnline()) {
+        vGoOffline();
+        if (state <= 1) {
+            data()->poPortCombo->setCurrentIndex(0);
+            data()->nPreviousPortIndex = 0;
+            return;
+        }
+    }
+    ChartSensorWindow::actionConnectSensor(state);
+}
+
+void IoLinkChartWindow::vGoOffline()
+{
+    m_poQueryCycle->vStop();
+    vWentOffline();
+    m_poUi->sensorOperationsToolbar->setEnabled(false);
+    m_poUi->actionOpen_Settings->setEnabled(true);
+    m_bStatusChecking = false;
+    m_poUi->actionEnable_live_data->setChecked(false);
+    m_bReadStrings = true;
+    vDisconnect();
+    m_poConnectionStatus->setConnected(false);
+    updateWindowTitle();
+}
+
+void IoLinkChartWindow::vSensorLost(const QString& text)
+{
+    if (!isOnline())
+        return;  // one offline transition, one message
+    data()->poPortCombo->setCurrentIndex(0);
+    data()->nPreviousPortIndex = 0;
+    m_bRestartLiveData = false;
+    vShowDataFrameSenderUi(false);
+    vGoOffline();
+    Utils::Prompt::warning(this, tr("Connecting to sensor"), text);
+}
+
+void IoLinkChartWindow::vStartLiveData()
+{
+    m_bLiveData = true;
+    m_bStatusChecking = true;
+    m_poUi->actionEnable_live_data->setChecked(true);
+    m_poUi->sensorOperationsToolbar->setEnabled(true);
+    m_poConnectionStatus->setConnected(true);
+    m_poQueryCycle->vStart();
+}
+
+void IoLinkChartWindow::vAutoConnect(QString port)
+{
+    vBeforeAutoConnect();
+    // The live data starts when the progress dialog closes, with the live-data action checked.
+    m_bCheckLiveData = true;
+    m_bAutoConnecting = true;
+    ChartSensorWindow::vAutoConnect(port);
+    if (isOnline()) {
+        bReadAllFromSensor();
+    } else {
+        m_bCheckLiveData = false;
+        vShowDataFrameSenderUi(false);
+        vGoOffline();
+    }
+    m_bAutoConnecting = false;
+}
+
+bool IoLinkChartWindow::bReadAllFromSensor()
+{
+    // Connected "Sensor -> PC": the polls start late in the progress dialog's run (see
+    // vUpdateProgressBar).
+    if (!m_bAutoConnecting)
+        vSetProgressLength(m_oPolicy.nConnectProgressLength);
+    m_bRestartLiveData = true;
+    if (!bReadAllParameters())
+        return false;  // the sensor was lost: the window is offline
+    vReadIdentification();
+    vStartLiveData();
+    return true;
+}
+
+void IoLinkChartWindow::vReadIdentification()
+{
+    vSetTreeDataHandling(false);
+    const bool readStrings = m_bReadStrings;
+    m_bReadStrings = true;
+    for (const auto& text : m_oPolicy.oIdentification) {
+        Utils::Platform::Pause::sleep(text.second);
+        bReadParameter(text.first, false);
+    }
+    m_bReadStrings = readStrings;
+    vSetTreeDataHandling(true);
+}
+
+bool IoLinkChartWindow::bWriteAllToSensor()
+{
+    vReadIdentification();
+    m_bApplyDependencies = false;
+    writeAllSettings();
+    if (!isOnline()) {
+        m_bApplyDependencies = true;
+        return false;  // the sensor was lost while the tree was written: the window is offline
+    }
+    vAfterWriteAllToSensor();
+    vStartLiveData();
+    m_bApplyDependencies = true;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parameters
+
+bool IoLinkChartWindow::bReadParameter(const QString& id, bool showUi)
+{
+    m_bLastReadMissed = false;
+    QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+    const IoLinkFrame::Address* address = poAddress(id);
+    if (!property || !address)
+        return false;  // never read without a complete address
+    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
+    if (kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None)
+        return true;  // nothing to read
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    const IoLinkAnswer::Fetched fetched = oExchange().oRead(*address, showUi);
+    m_bLastReadMissed = fetched.eStatus == IoLinkAnswer::Status::Missed;
+    return bTakeReading(property, *address, fetched);
+}
+
+bool IoLinkChartWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                     const IoLinkAnswer::Fetched& fetched)
+{
+    return m_oParameters.bTakePlain(property, address, fetched, dScale(property->propertyId()));
+}
+
+double IoLinkChartWindow::dScale(const QString&) const
+{
+    return 0.0;
+}
+
+void IoLinkChartWindow::vQueueRetry(const QString& id)
+{
+    if (!m_oRetryList.contains(id))
+        m_oRetryList.append(id);
+}
+
+bool IoLinkChartWindow::bReadAllParameters()
+{
+    BulkScope bulk(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    const bool readStrings = m_bReadStrings;
+    m_bReadStrings = false;
+    vBeforeReadAll();
+    const int pause = m_oPolicy.nReadAllPauseMs;
+    const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(addressMap().keys(), [this, pause](const QString& id) {
+        Utils::Platform::Pause::sleep(pause);
+        if (bReadParameter(id, false))
+            return IoLinkBulkRun::Step::Done;
+        return m_bLastReadMissed ? IoLinkBulkRun::Step::Unanswered : IoLinkBulkRun::Step::Failed;
+    });
+    if (outcome.eEnd == IoLinkBulkRun::End::Lost || outcome.eEnd == IoLinkBulkRun::End::Aborted) {
+        m_bReadStrings = readStrings;
+        m_oRetryList.clear();
+        if (outcome.eEnd == IoLinkBulkRun::End::Lost)
+            vSensorLost(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Read, outcome));
+        return false;
+    }
+    // A cancelled read skips its retries; the family's rules still apply.
+    const QStringList retries = outcome.bCompleted() ? m_oRetryList : QStringList();
+    m_oRetryList.clear();
+    for (int i = retries.size() - 1; i >= 0 && poChannel(); --i) {
+        bReadParameter(retries.at(i), false);
+        Utils::Platform::Pause::sleep(m_oPolicy.nRetryPauseMs);
+    }
+    m_oRetryList.clear();
+    vAfterReadAll();
+    m_bReadStrings = readStrings;
+    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
+        vReportCancelled(IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Read, outcome));
+    return true;
+}
+
+IoLinkBulkRun IoLinkChartWindow::oBulkRun()
+{
+    IoLinkBulkRun::Hooks hooks;
+    hooks.fCheckConnection = [this]() { return !isOnline() || oExchange().bCheckConnection(); };
+    hooks.fCancelled = [this]() { return m_poProgressDialog && m_poProgressDialog->bCancelled(); };
+    hooks.fGoOn = [this]() { return poChannel() != nullptr; };
+    return IoLinkBulkRun(hooks);
+}
+
+void IoLinkChartWindow::vReportCancelled(const QString& text)
+{
+    vShowDataFrameSenderUi(false);
+    Utils::Prompt::information(this, windowTitle(), text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Live data
+
+void IoLinkChartWindow::queryChartData()
+{
+    m_poQueryCycle->vQuery();
+}
+
+bool IoLinkChartWindow::bMayQuery() const
+{
+    // Only while the live data is on; not during the connect phase: the progress dialog restarts
+    // the cycle when it ends.
+    return m_bLiveData && m_bStatusChecking && !m_bRestartLiveData;
+}
+
+void IoLinkChartWindow::vQueryLost()
+{
+    vSensorLost(tr("The sensor did not respond, please make sure it is properly connected."));
+}
+
+void IoLinkChartWindow::enableStatusChecking(bool on)
+{
+    m_bStatusChecking = on;
+    m_poQueryCycle->vStart();
+}
+
+void IoLinkChartWindow::actionEnableLiveData()
+{
+    enableStatusChecking(m_poUi->actionEnable_live_data->isChecked());
+}
+
+void IoLinkChartWindow::vReadAllFromToolbar()
+{
+    // The read action reads; it is no mode. The live data pauses during the read; afterwards the
+    // window is in write mode, so that the next edits go to the sensor at once.
+    m_poUi->actionRead->setChecked(false);
+    if (isOnline()) {
+        m_poUi->actionEnable_live_data->setChecked(false);
+        enableStatusChecking(false);
+        vSetTreeDataHandling(false);
+        Utils::Platform::Pause::sleep(ReadAllLeadPauseMs);
+        m_poUi->actionWritePermanent->setChecked(false);
+        vShowProgress(DefaultProgressLength);
+        if (bReadAllParameters()) {
+            m_poUi->actionEnable_live_data->setChecked(true);
+            m_poUi->actionWritePermanent->setChecked(true);
+            enableStatusChecking(true);
+        }
+        vSetTreeDataHandling(true);
+    }
+    vAfterReadAction();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writes
+
+void IoLinkChartWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    // The sensor's own values (counters, ...) are never written back.
+    const IoLinkFrame::Address* address = property ? poAddress(property->propertyId()) : nullptr;
+    if (address && address->bReadOnly)
+        return;
+    if (property && bRefuseEdit(property, value))
+        return;
+    ChartSensorWindow::prepareForDelayChange(property, value);
+    if (property && !isOnline() && !data()->bLoading)
+        vApplyOfflineEditRules(property);
+}
+
+void IoLinkChartWindow::sendDelayValue()
+{
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    data()->poSendDelayTimer->stop();
+    // During the connect phase, and outside write mode, edits stay in the tree only.
+    if (m_bRestartLiveData || !isOnline() || m_poUi->actionRead->isChecked()
+        || !m_poUi->actionWritePermanent->isChecked()) {
+        if (!m_bRestartLiveData) {
+            // Outside write mode the write action flashes; offline the conversion still runs.
+            if (m_poUi->actionRead->isChecked() || !m_poUi->actionWritePermanent->isChecked())
+                signalWriteModeIcon(true);
+            else
+                for (const auto& change : changes)
+                    vApplyConversion(change.first, change.second);
+            vApplyKeptEditRules(changes);
+        }
+        return;
+    }
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    for (const auto& change : changes) {
+        eWriteParameter(change.first, change.second);
+        vApplyWriteRules(change.first);
+        if (!poChannel())
+            return;
+    }
+}
+
+bool IoLinkChartWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    return IoLinkValue::bToDevice(PropertyAccess(this).eKind(property), value, dScale(property->propertyId()),
+                                  number, error);
+}
+
+IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* property, const QVariant& value)
+{
+    vApplyConversion(property, value);
+    if (!isOnline())
+        return IoLinkParameters::Outcome::NotWritable;
+    IoLinkExchange exchange = oExchange();
+    const IoLinkParameters::Outcome outcome = m_oParameters.eWrite(exchange, property, value);
+    if (outcome == IoLinkParameters::Outcome::NotWritable || outcome == IoLinkParameters::Outcome::Unanswered)
+        return outcome;
+    // A write (an edit or a dragged mark) restarts the query countdown.
+    vRestartQueryCountdown();
+    qint64 number = 0;
+    bDeviceNumber(property, value, &number, nullptr);
+    bSendFrame(IoLinkExchange::oPollFrame(), false);
+    vAfterWrite(property, number);
+    return outcome;
+}
+
+IoLinkChartWindow::DragScope::DragScope(IoLinkChartWindow* window)
+    : m_poWindow(window)
+    , m_oSuspension(window->m_poQueryCycle)
+{
+}
+
+IoLinkChartWindow::DragScope::~DragScope()
+{
+    IoLinkChartWindow* window = m_poWindow;
+    if (window->isOnline())
+        QTimer::singleShot(0, window, [window]() {
+            if (window->isOnline())
+                window->vStartLiveData();
+        });
+}
+
+void IoLinkChartWindow::vWriteDraggedValue(QtProperty* property, double value)
+{
+    vSetPropertyValue(property, value);
+    prepareForDelayChange(property, PropertyAccess(this).oValue(property));
+    if (isOnline())
+        sendDelayValue();
+}
+
+void IoLinkChartWindow::signalWriteModeIcon(bool signalIcon)
+{
+    m_oWriteModeIcon = signalIcon ? QStringLiteral(":/icons/icons/schreiben2cerc.svg")
+                                  : QStringLiteral(":/icons/icons/schreiben.svg");
+    m_poUi->actionWritePermanent->setIcon(QIcon(m_oWriteModeIcon));
+    if (signalIcon)
+        m_poBlinkTimer->start();
+}
+
+void IoLinkChartWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
+{
+    vSetTreeDataHandling(false);
+    PropertyAccess(this).vSetValue(property, value);
+    vSetTreeDataHandling(true);
+}
+
+void IoLinkChartWindow::vReportWriteProblem(const QString& text)
+{
+    if (m_bCollectWriteProblems)
+        m_oWriteProblems << text;
+    else
+        Utils::Prompt::warning(this, windowTitle(), text);
+}
+
+bool IoLinkChartWindow::bWrittenByWriteAll(const QString& id) const
+{
+    // Never the sensor's own values, never a parameter without a complete address; texts other
+    // than the tags and buttons carry no value to write.
+    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(PropertyAccess(this).poProperty(id));
+    return m_oParameters.bWritable(id) && kind != PropertyAccess::Kind::None && kind != PropertyAccess::Kind::Button
+           && (kind != PropertyAccess::Kind::Text || IoLinkServiceFrames::bIsTag(id));
+}
+
+void IoLinkChartWindow::writeAllSettings()
+{
+    SensorWindowData* d = data();
+    d->oCurrentValue = -1;
+    d->poSendDelayTimer->stop();
+    oTakePendingChanges();
+    if (m_poUi->actionRead->isChecked())
+        m_poUi->actionRead->setChecked(false);
+    if (!m_poUi->actionWritePermanent->isChecked())
+        m_poUi->actionWritePermanent->setChecked(true);
+
+    const bool online = isOnline();
+    BulkScope bulk(this);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    const bool collecting = m_bCollectWriteProblems;
+    m_bCollectWriteProblems = true;
+    QStringList ids;
+    for (const QString& id : addressMap().keys()) {
+        if (bWrittenByWriteAll(id))
+            ids << id;
+    }
+    // Offline the values only go through their conversions, all of them.
+    const IoLinkBulkRun run = online ? oBulkRun() : IoLinkBulkRun(IoLinkBulkRun::Hooks());
+    const IoLinkBulkRun::Outcome outcome = run.oRun(ids, [&](const QString& id) {
+        const PropertyAccess tree(this);
+        QtProperty* property = tree.poProperty(id);
+        IoLinkParameters::Outcome written;
+        if (tree.eKind(property) == PropertyAccess::Kind::Text) {
+            written = eWriteTag(property, tree.oValue(property).toString());
+        } else {
+            d->poCurrentProperty = property;
+            d->oCurrentValue = tree.oValue(property);
+            written = eWriteParameter(property, d->oCurrentValue);
+            if (online)
+                Utils::Platform::Pause::sleep(m_oPolicy.nWriteAllPauseMs);
+        }
+        if (written == IoLinkParameters::Outcome::Written)
+            return IoLinkBulkRun::Step::Done;
+        return written == IoLinkParameters::Outcome::Unanswered ? IoLinkBulkRun::Step::Unanswered
+                                                                 : IoLinkBulkRun::Step::Failed;
+    });
+    m_bCollectWriteProblems = collecting;
+    if (outcome.eEnd == IoLinkBulkRun::End::Lost) {
+        // One message: what was not written, and that the window is offline.
+        m_oWriteProblems.clear();
+        vSensorLost(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
+        return;
+    }
+    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
+        vReportCancelled(IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Write, outcome));
+    if (!collecting && !m_oWriteProblems.isEmpty()) {
+        const QString problems = m_oWriteProblems.join(QLatin1Char('\n'));
+        m_oWriteProblems.clear();
+        Utils::Prompt::warning(this, windowTitle(), tr("Not every parameter was written:") + QLatin1Char('\n') + problems);
+    }
+}
+
+void IoLinkChartWindow::vWriteAllSettings(bool checked)
+{
+    if (!checked)
+        return;
+    vShowProgress(m_oPolicy.nWriteAllProgressLength);
+    QAction* live = m_poUi->actionEnable_live_data;
+    const bool liveData = live->isChecked();
+    live->setChecked(false);
+    enableStatusChecking(false);
+    vSetTreeDataHandling(false);
+    m_bApplyDependencies = false;
+    writeAllSettings();
+    m_bApplyDependencies = true;
+    live->setChecked(liveData);
+    enableStatusChecking(liveData);
+    vApplyRules();
+    vSetTreeDataHandling(true);
+}
+
+bool IoLinkChartWindow::bFactoryReset()
+{
+    if (!isOnline())
+        return false;
+    vSetTreeDataHandling(false);
+    vShowProgress(DefaultProgressLength);
+    bool done = false;
+    int code = 0;
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        const IoLinkExchange::Written written = oExchange().oWrite(IoLinkServiceFrames::oFactoryResetFrame());
+        done = written.bDone;
+        code = written.nCode;
+        bSendFrame(IoLinkExchange::oPollFrame(), false);
+        Utils::Platform::Pause::sleep(m_oPolicy.nResetPollPauseMs);
+        bSendFrame(IoLinkExchange::oPollFrame(), false);
+        Utils::Platform::Pause::sleep(m_oPolicy.nResetReadPauseMs);
+        // Whatever the answer, the tree shows what the sensor holds now.
+        bReadAllParameters();
+    }
+    m_poUi->actionEnable_live_data->setChecked(true);
+    vSetTreeDataHandling(true);
+    if (!done)
+        Utils::Prompt::warning(this, windowTitle(),
+                               code < 0 ? tr("The sensor did not confirm the factory reset.")
+                                        : tr("The sensor refused the factory reset (error %1).")
+                                              .arg(IoLinkAnswer::oErrorText(code)));
+    return done;
+}
+
+void IoLinkChartWindow::vRestoreFactorySettings()
+{
+    if (!isOnline())
+        return;
+    // The texts of the form's context ("SensorWindow"), where their translations are.
+    if (Utils::Prompt::warning(this, QCoreApplication::translate("SensorWindow", "Restore factory defaults"),
+                               QCoreApplication::translate("SensorWindow",
+                                                           "All settings will be restored to factory defaults, continue ?"),
+                               QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return;
+    QAction* live = m_poUi->actionEnable_live_data;
+    live->setChecked(false);
+    enableStatusChecking(false);
+    m_poQueryCycle->vStop();
+    vRestartQueryCountdown();
+    vSetTreeDataHandling(false);
+    m_bLiveData = false;
+    m_bReadStrings = false;
+
+    bFactoryReset();
+
+    m_bApplyDependencies = true;
+    vApplyRules();
+    m_bReadStrings = true;
+    m_bLiveData = true;
+    live->setChecked(true);
+    enableStatusChecking(true);
+    vSetTreeDataHandling(true);
+    vAfterFactoryReset();
+    m_poQueryCycle->vStart();
+}
+
+void IoLinkChartWindow::textEdited(QString text)
+{
+    SensorWindowBase::textEdited(text);
+    m_bTextEdited = true;
+}
+
+void IoLinkChartWindow::vTextEditFinished()
+{
+    if (!m_bTextEdited)
+        return;
+    m_bTextEdited = false;
+    if (m_poSelectedProperty)
+        bWriteTag(m_poSelectedProperty, data()->oEditedText);
+}
+
+bool IoLinkChartWindow::bWriteTag(QtProperty* tag, const QString& text)
+{
+    return eWriteTag(tag, text) == IoLinkParameters::Outcome::Written;
+}
+
+IoLinkParameters::Outcome IoLinkChartWindow::eWriteTag(QtProperty* tag, const QString& text)
+{
+    const QString id = tag->propertyId();
+    QString error;
+    const std::string frame = IoLinkServiceFrames::oTagFrame(id, text, &error);
+    if (frame.empty() && IoLinkServiceFrames::bIsTag(id)) {
+        // Never cut: the tag keeps its text.
+        vReportWriteProblem(tr("\"%1\" was not written: %2").arg(tag->propertyName(), error));
+        return IoLinkParameters::Outcome::Refused;
+    }
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    Utils::Platform::Pause::sleep(m_oPolicy.nTagPauseMs);
+    vSetPropertyValue(tag, text);
+    if (frame.empty() || !isOnline() || m_bRestartLiveData)
+        return IoLinkParameters::Outcome::NotWritable;  // offline the text is written with the next write-all
+    bSendFrame(IoLinkServiceFrames::oTagPrepareFrame(), false);
+    Utils::Platform::Pause::sleep(m_oPolicy.nTagPreparePauseMs);
+    const IoLinkExchange::Written written = oExchange().oWrite(frame);
+    vRestartQueryCountdown();
+    Utils::Platform::Pause::sleep(m_oPolicy.nTagPollPauseMs);
+    bSendFrame(IoLinkExchange::oPollFrame(), false);
+    Utils::Platform::Pause::sleep(m_oPolicy.nTagPreparePauseMs);
+    bSendFrame(IoLinkExchange::oPollFrame(), false);
+    if (!written.bDone) {
+        m_oParameters.vReadBackRefused(tag, IoLinkParameters::oRefusalText(tag->propertyName(), written.nCode),
+                                       written.nCode >= 0 || oExchange().bCheckConnection());
+        return written.nCode < 0 ? IoLinkParameters::Outcome::Unanswered : IoLinkParameters::Outcome::Refused;
+    }
+    m_oParameters.vAccept(id, text);
+    return IoLinkParameters::Outcome::Written;
+}
+
+void IoLinkChartWindow::vSendCheckStateFrames(int value)
+{
+    if (!isOnline())
+        return;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    if (!IoLinkOutputByte::bSend(&m_oTransport, m_oExchangeSchedule, value, m_oPolicy.nCheckStatePauseMs))
+        Utils::Prompt::warning(this, windowTitle(), IoLinkOutputByte::oNotTakenText());
+}
+
+void IoLinkChartWindow::vSetCompleteName(QString str)
+{
+    data()->oCompleteName = str;
+}
+
+void IoLinkChartWindow::closeEvent(QCloseEvent* event)
+{
+    // No more queries, offline, then the announcement.
+    m_poUi->actionEnable_live_data->setChecked(false);
+    enableStatusChecking(false);
+    m_poQueryCycle->vDetach();
+    vGoOffline();
+    m_bShowProgress = false;
+    ChartSensorWindow::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings files
+
+void IoLinkChartWindow::vSaveSettings()
+{
+    ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+bool IoLinkChartWindow::bOpenSettings()
+{
+    return bOpenSettings(QString());
+}
+
+bool IoLinkChartWindow::bOpenSettings(QString fileName)
+{
+    ChartSettingsFile file(this, oSettingsProfile());
+    if (fileName.isEmpty())
+        fileName = file.askOpenFileName();
+    if (fileName.isEmpty())
+        return false;
+    if (isOnline()
+        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
+                                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return false;
+    const ChartSettingsFile::Outcome outcome = file.eRead(fileName);
+    if (outcome == ChartSettingsFile::Outcome::Refused)
+        return false;
+    // A connected tree shows what the sensor holds: a file that loads only in part changes neither.
+    const bool connected = isOnline();
+    if (outcome == ChartSettingsFile::Outcome::Partial) {
+        file.vReportPartial(connected);
+        if (connected)
+            return false;
+    }
+    // Edits still waiting for the send delay would overwrite the loaded values.
+    data()->poSendDelayTimer->stop();
+    oTakePendingChanges();
+    vSetTreeDataHandling(false);
+    if (file.bApply())
+        m_poUi->chartToolbar->setEnabled(true);
+    vApplyRules();
+    vSetTreeDataHandling(true);
+    if (connected && isOnline())
+        vWriteLoadedSettings();
+    return outcome == ChartSettingsFile::Outcome::Complete;
+}
+
+void IoLinkChartWindow::vWriteLoadedSettings()
+{
+    vShowProgress(m_oPolicy.nSettingsFileProgressLength);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    vSetTreeDataHandling(false);
+    enableStatusChecking(true);
+    // The file's values are written as they are: no dependent updates between them.
+    const bool applyDependencies = m_bApplyDependencies;
+    m_bApplyDependencies = false;
+    writeAllSettings();
+    m_bApplyDependencies = applyDependencies;
+    m_poUi->sensorOperationsToolbar->setEnabled(true);
+    vSetTreeDataHandling(true);
+}
+
+void IoLinkChartWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+    m_poChart->jumpToPlottingArea();
+    vSettingsLoaded();
+}
+
+void IoLinkChartWindow::vSettingsLoaded()
+{
+    if (isOnline())
+        bIdentifySensor();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Progress dialog
+
+void IoLinkChartWindow::vShowDataFrameSenderUi(bool show)
+{
+    if (!show) {
+        vEndProgress();
+        return;
+    }
+    m_bShowProgress = false;
+    if (!m_poProgressDialog)
+        m_poProgressDialog = new IoLinkProgressDialog(this, tr("updating..."));
+    m_poProgressDialog->vStart(m_nProgressLength);
+    // One chain of steps at a time: a dialog shown again starts its bar over.
+    if (!m_bProgressStepping) {
+        m_bProgressStepping = true;
+        QTimer::singleShot(0, this, &IoLinkChartWindow::vUpdateProgressBar);
+    }
+}
+
+void IoLinkChartWindow::vShowProgress(int length)
+{
+    vSetProgressLength(length);
+    vShowDataFrameSenderUi(true);
+}
+
+void IoLinkChartWindow::vSetProgressLength(int length)
+{
+    m_nProgressLength = length;
+    if (m_poProgressDialog && m_poProgressDialog->isVisible())
+        m_poProgressDialog->vSetMaximum(length);
+}
+
+bool IoLinkChartWindow::bProgressShown() const
+{
+    return m_poProgressDialog && m_poProgressDialog->isVisible();
+}
+
+void IoLinkChartWindow::vEndProgress()
+{
+    m_nProgressLength = DefaultProgressLength;
+    if (m_poProgressDialog)
+        m_poProgressDialog->hide();
+    m_bShowProgress = true;
+}
+
+void IoLinkChartWindow::vUpdateProgressBar()
+{
+    IoLinkProgressDialog* dialog = m_poProgressDialog;
+    const int value = dialog ? dialog->nValue() : 0;
+    if (dialog && value < dialog->nMaximum()) {
+        if (value == LiveDataRestartStep && m_bRestartLiveData)
+            vRestartLiveData();
+        dialog->vSetValue(value + 1);
+        m_poProgressTimer->start();
+        return;
+    }
+    m_bProgressStepping = false;
+    // A full bar while a bulk sequence still runs: the dialog (and its Cancel) stays to its end.
+    if (m_nBulkRuns > 0) {
+        m_bProgressEndPending = true;
+        return;
+    }
+    vFinishProgress();
+}
+
+void IoLinkChartWindow::vFinishProgress()
+{
+    m_bProgressEndPending = false;
+    vEndProgress();
+    if (m_bRestartLiveData)
+        vRestartLiveData();
+}
+
+IoLinkChartWindow::BulkScope::BulkScope(IoLinkChartWindow* window)
+    : m_poWindow(window)
+{
+    ++m_poWindow->m_nBulkRuns;
+}
+
+IoLinkChartWindow::BulkScope::~BulkScope()
+{
+    if (--m_poWindow->m_nBulkRuns == 0 && m_poWindow->m_bProgressEndPending)
+        m_poWindow->vFinishProgress();
+}
+
+void IoLinkChartWindow::vRestartLiveData()
+{
+    // The automatic connect leaves the live-data action to this point.
+    QAction* live = m_poUi->actionEnable_live_data;
+    if (m_bCheckLiveData)
+        live->setChecked(true);
+    m_bRestartLiveData = false;
+    data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
+    enableStatusChecking(live->isChecked());
+    if (isOnline())
+        m_poUi->chartToolbar->setEnabled(true);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,327 @@
+#pragma once
+
+#include "plugins/framework/chartwindow/ChartSensorWindow.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkParameters.h"
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/iolink/IoLinkSchedule.h"
+#include "plugins/framework/iolink/IoLinkWindowTransport.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QTimer;
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class IoLinkProgressDialog;
+
+// The chart window of an IO-Link family: everything a family window does with its sensor that
+// is the same for every IO-Link chart family. The connection steps (port, direction dialog,
+// connect, "Sensor -> PC" reads all, "PC -> Sensor" writes the tree, automatic connect, one
+// offline transition with one message when the sensor is gone), parameter reads and the bulk
+// sequences with their progress dialog, the confirmed write path behind the send delay, tags,
+// the factory reset, the output byte, settings files, the live data and closing.
+//
+// A family gives its schedule and policy values at construction, calls vSetupIoLinkWindow() in
+// its constructor (instead of vSetupChartWindow) and overrides the hooks where it has rules of
+// its own: the query cycle's requests and answers, its identification, the decoding and
+// conversion of values, what write-all leaves out, its settings-file profile, and the rules
+// that follow reads and writes.
+class IoLinkChartWindow : public ChartSensorWindow,
+                          protected IoLinkParameters::Host,
+                          protected IoLinkQueryCycle::Host
+{
+    Q_OBJECT
+public:
+    // What a family decides about its window beyond the exchange's schedule.
+    struct Policy
+    {
+        int nQueryIntervalMs = 55;            // between two process-data queries
+        int nQueryMisses = 2;                 // consecutive missed queries before the sensor is gone
+        int nConnectAttempts = 5;             // connection checks at the master's default rate
+        int nIdentifyAttempts = 10;
+        int nDefaultBaudRate = 2;             // entry of the baud-rate table each attempt starts at
+        double dConnectCheckTimeoutMs = 1000.0;
+        bool bOffersPcToSensor = true;        // the direction dialog offers "PC -> Sensor"
+        int nConnectProgressLength = 1400;    // progress steps of a connect "Sensor -> PC"
+        int nWriteAllProgressLength = 760;
+        int nSettingsFileProgressLength = 280;
+        int nReadAllPauseMs = 5;              // before each read of a read-all
+        int nWriteAllPauseMs = 20;            // after each write of a write-all
+        int nRetryPauseMs = 7;                // after each re-read of a read-all
+        int nTagPauseMs = 120;                // before a tag write
+        int nTagPreparePauseMs = 50;          // after the tag's prepare frame and between its polls
+        int nTagPollPauseMs = 100;            // after a tag write, before its polls
+        int nCheckStatePauseMs = 100;         // between the frames of the output byte
+        int nResetPollPauseMs = 70;           // between the polls after a factory reset
+        int nResetReadPauseMs = 100;          // before the read-back after a factory reset
+        // The identification texts read after a connect, each after its pause.
+        QList<QPair<QString, int>> oIdentification;
+    };
+
+    IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule, const Policy& policy);
+    ~IoLinkChartWindow() override;
+
+    const IoLinkSchedule& oExchangeSchedule() const { return m_oExchangeSchedule; }
+    const Policy& oPolicy() const { return m_oPolicy; }
+
+    // One frame; no busy waiter while the progress dialog runs.
+    bool bSendFrame(const std::string& frame, bool showUi);
+    // The IO-Link exchange on the window's channel with the family's schedule.
+    IoLinkExchange oExchange();
+
+    // The connection check (the policy's attempts), then the family's identification. False
+    // (after the warning, offline) when the sensor does not answer or match.
+    bool bConnectToSensor();
+
+    // The device's product name (index 18) after the master's start-up frames; its fetch waits
+    // for the answer time-out plus the sensor's character and line delays.
+    IoLinkAnswer::Fetched oReadProductName();
+    // Reads one parameter into its property; false when the read gave no usable answer (the
+    // property then keeps its value).
+    bool bReadParameter(const QString& id, bool showUi);
+    // Every addressed parameter, then the re-reads queued meanwhile, then the family's rules.
+    // Stops when a read and the connection check after it both go unanswered: the window then
+    // goes offline and says what was not read; false then.
+    bool bReadAllParameters();
+
+    bool bLiveData() const { return m_bLiveData; }
+    // No further query until the cycle is started again.
+    void vStopQuery() { m_poQueryCycle->vStop(); }
+    // Cleared while a write-all runs: edits then trigger no dependent updates.
+    bool bApplyDependencies() const { return m_bApplyDependencies; }
+    void vSetApplyDependencies(bool on) { m_bApplyDependencies = on; }
+
+    // The progress dialog of connect, read-all and write-all. Shown, requests run without the
+    // busy waiter; its bar advances one step per 10 ms and, once full, hides the dialog and
+    // (in the connect phase) starts the live data. false hides it early; the steps go on.
+    void vShowDataFrameSenderUi(bool show);
+    // Steps of the next dialog (1000 unless set), or of the one running.
+    void vSetProgressLength(int length);
+    // The dialog with `length` steps.
+    void vShowProgress(int length);
+    bool bProgressShown() const;
+    bool bShowProgress() const { return m_bShowProgress; }
+    bool bConnectPhase() const { return m_bRestartLiveData; }
+
+    // The device's factory settings, then every parameter read back; false (after telling the
+    // user) when the sensor did not confirm the command.
+    bool bFactoryReset();
+    // A tag's text to the sensor. A text longer than the tag's 32 bytes in UTF-8 is refused with
+    // a message; a text the sensor refuses is read back. True when the sensor took it.
+    bool bWriteTag(QtProperty* tag, const QString& text);
+    IoLinkParameters::Outcome eWriteTag(QtProperty* tag, const QString& text);
+    // The process-data output byte to the sensor; a failure is reported.
+    void vSendCheckStateFrames(int value);
+    // The icon the write action shows (its resource path).
+    const QString& oWriteModeIcon() const { return m_oWriteModeIcon; }
+
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+    void vAutoConnect(QString port) override;
+
+    // The family's settings files: its plug-in id, chart elements and saved entries.
+    virtual ChartSettingsFile::Profile oSettingsProfile() = 0;
+
+public slots:
+    // The query timer's slot: one request of the query cycle when it allows it.
+    void queryChartData();
+    void enableStatusChecking(bool on);
+    void actionEnableLiveData();
+    // The toolbar's read action: every parameter read from the sensor.
+    void vReadAllFromToolbar();
+    // Writes the edits of the last send delay, each in its own write frame, in write mode only.
+    void sendDelayValue() override;
+    // Every value parameter (bool, int, double, enum) and the tags to the sensor, in the address
+    // map's order; other texts and buttons are never written here.
+    void writeAllSettings();
+    // The write action (checked): a write-all with live data paused and dependencies off.
+    void vWriteAllSettings(bool checked);
+    void textEdited(QString text) override;
+    // The tag editor finished: the edited text becomes the selected tag's and goes to the sensor.
+    void vTextEditFinished() override;
+    // The form's factory-settings action (asks first; only while connected).
+    void vRestoreFactorySettings();
+    void vSetCompleteName(QString str);
+    // The tree and the family's chart samples to a ".wts" file that the user chooses.
+    void vSaveSettings();
+    // Loads a settings file (with an empty name the user chooses it); true when it was loaded
+    // completely. A connected window then writes every parameter to the sensor; a file that
+    // fails to load, or loads only in part, changes nothing there.
+    bool bOpenSettings(QString fileName) override;
+    bool bOpenSettings();
+    void vUpdateProgressBar();
+    // The port selection: a connected window first goes offline as a whole (query cycle, tool
+    // bars, live data); "Offline" then ends there.
+    void actionConnectSensor(int state) override;
+
+protected slots:
+    void vLoadSettings();
+
+protected:
+    // The chart window's construction (vSetupChartWindow) and the kit's: query cycle, actions,
+    // progress timer. A family constructor calls it once, first.
+    void vSetupIoLinkWindow();
+
+    // == Hooks of the family ==
+    // The connected sensor is the one of this window (product name, ...); default: any is.
+    virtual bool bIdentifySensor() { return true; }
+    // After a successful identification: the model's ranges, tables and the like.
+    virtual void vSensorIdentified() {}
+    // The value of a read's answer into the property; false when it is not usable (the property
+    // keeps its value). Default: the kit's plain conversion with the declared scale.
+    virtual bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                              const IoLinkAnswer::Fetched& fetched);
+    // The declared scale of a fractional parameter (device number x scale); 0 for none.
+    virtual double dScale(const QString& id) const;
+    // Before and after the reads of a read-all (limits, the rules that follow the values).
+    virtual void vBeforeReadAll() {}
+    virtual void vAfterReadAll() {}
+    // After the tool bar's read action, whether or not it could read.
+    virtual void vAfterReadAction() {}
+    // Whether write-all writes id (an addressed, writable value parameter or tag).
+    virtual bool bWrittenByWriteAll(const QString& id) const;
+    // After a "PC -> Sensor" write of the tree, before the live data starts.
+    virtual void vAfterWriteAllToSensor() {}
+    // The rules every value of the tree can touch (after loads and write-alls).
+    virtual void vApplyRules() {}
+    // An edit refused before it is scheduled (the tree goes back itself); true when refused.
+    virtual bool bRefuseEdit(QtProperty*, const QVariant&) { return false; }
+    // The tree changes of a value's conversion, made before it is written (and offline).
+    virtual void vApplyConversion(QtProperty*, const QVariant&) {}
+    // Follow-up rules of one property the send path has written (the tree holds its value).
+    virtual void vApplyWriteRules(QtProperty*) {}
+    // Edits the send path keeps in the tree (offline, read mode or outside write mode).
+    virtual void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) {}
+    // An edit made offline (while no settings file loads).
+    virtual void vApplyOfflineEditRules(QtProperty*) {}
+    // After a confirmed write of property with the device's number (teach follow-ups, ...).
+    virtual void vAfterWrite(QtProperty*, qint64) {}
+    // A write, a drag or a tag edit restarts the query countdown of the family's cycle.
+    virtual void vRestartQueryCountdown() {}
+    // Before the automatic connect, and when the window goes offline.
+    virtual void vBeforeAutoConnect() {}
+    virtual void vWentOffline() {}
+    // After the factory reset and its read-back, the live data on again.
+    virtual void vAfterFactoryReset() {}
+    // A settings file was opened from the form's action.
+    virtual void vSettingsLoaded();
+
+    // == The kit's steps ==
+    bool bConnectSensor() override;
+    bool bReadAllFromSensor() override;
+    // Connected "PC -> Sensor": the tree's settings are written, then the live data starts.
+    bool bWriteAllToSensor() override;
+    bool bOffersPcToSensor() const override { return m_oPolicy.bOffersPcToSensor; }
+    // The identification texts of the policy, read after a connect.
+    void vReadIdentification();
+
+    // One edit to the sensor through the kit's write path: converted into the device's units,
+    // checked against its frame width and written; a value refused (here or by the sensor) is
+    // reported and read back. NotWritable offline (the conversion's tree changes still apply).
+    IoLinkParameters::Outcome eWriteParameter(QtProperty* property, const QVariant& value);
+    // The bulk sequences' stop rule on this window: the connection check, the progress dialog's
+    // Cancel, the channel still open.
+    IoLinkBulkRun oBulkRun();
+    // A cancelled bulk sequence: the progress dialog closes and text says what was not done.
+    void vReportCancelled(const QString& text);
+    // A re-read of id at the end of the running read-all.
+    void vQueueRetry(const QString& id);
+    // Whether the last read got no answer at all.
+    bool bLastReadMissed() const { return m_bLastReadMissed; }
+
+    // Offline: the framework's disconnect plus the window's own state.
+    void vGoOffline();
+    // The sensor is gone: offline once, with one message.
+    void vSensorLost(const QString& text);
+    void vStartLiveData();
+    void vWarnNoMatch();
+    void closeEvent(QCloseEvent* event) override;
+
+    // The write path's hooks: the number the device stores (default: the kit's conversion with
+    // the declared scale), the read-back, values set by the window, write problems.
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bReadParameter(const QString& id) override { return bReadParameter(id, false); }
+    // A value the window sets itself (not an edit): the value handlers are off meanwhile.
+    void vSetPropertyValue(QtProperty* property, const QVariant& value) override;
+    // A write problem told at once, or collected while a write-all runs.
+    void vReportWriteProblem(const QString& text) override;
+    void signalWriteModeIcon(bool signalIcon) override;
+
+    // The query cycle's host: live data on and not connecting; the sensor lost.
+    bool bMayQuery() const override;
+    void vQueryLost() override;
+
+    // The loaded tree to the sensor (connected windows, complete loads only).
+    void vWriteLoadedSettings();
+    void vEndProgress();
+    // The end of a full bar: the dialog hides, the connect phase starts the live data.
+    void vFinishProgress();
+    // The end of the connect phase: live data and status checking as the live-data action says.
+    void vRestartLiveData();
+
+    // A chart drag being handled: the query rests meanwhile; afterwards the live data is on,
+    // whatever it was before the drag.
+    class DragScope
+    {
+    public:
+        explicit DragScope(IoLinkChartWindow* window);
+        ~DragScope();
+
+    private:
+        IoLinkChartWindow* m_poWindow;
+        IoLinkQueryCycle::Suspension m_oSuspension;
+    };
+    // The value a chart mark was dragged to, into its property and written at once (not after
+    // the send delay).
+    void vWriteDraggedValue(QtProperty* property, double value);
+
+    // A bulk sequence running (read all, write all): a full progress bar waits for its end.
+    class BulkScope
+    {
+    public:
+        explicit BulkScope(IoLinkChartWindow* window);
+        ~BulkScope();
+
+    private:
+        IoLinkChartWindow* m_poWindow;
+    };
+
+    IoLinkSchedule m_oExchangeSchedule;
+    Policy m_oPolicy;
+    IoLinkWindowTransport m_oTransport;
+    IoLinkParameters m_oParameters;
+    IoLinkQueryCycle* m_poQueryCycle = nullptr;
+    bool m_bLiveData = false;
+    bool m_bStatusChecking = false;
+    bool m_bRestartLiveData = false;
+    // Texts are read only while set (the identification, single reads); not during a read-all.
+    bool m_bReadStrings = false;
+    bool m_bApplyDependencies = true;
+    bool m_bLastReadMissed = false;
+    QStringList m_oRetryList;
+    QStringList m_oWriteProblems;
+    bool m_bCollectWriteProblems = false;
+    bool m_bTextEdited = false;
+    QString m_oWriteModeIcon;
+
+    IoLinkProgressDialog* m_poProgressDialog = nullptr;
+    QTimer* m_poProgressTimer = nullptr;
+    int m_nProgressLength = 1000;
+    bool m_bShowProgress = true;
+    bool m_bCheckLiveData = false;
+    bool m_bProgressStepping = false;
+    bool m_bAutoConnecting = false;
+    int m_nBulkRuns = 0;
+    bool m_bProgressEndPending = false;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
