@@ -129,5 +129,18 @@ std::vector<std::string> BrenaRules::oResyncFrames()
     return frames;
 }
 
+BrenaRules::PasswordReaction BrenaRules::ePasswordReaction(bool done, int code, int deviceState)
+{
+    if (done || code == 0x802A)
+        return PasswordReaction::Accepted;
+    if (code < 0)
+        return PasswordReaction::Unanswered;
+    if (code == 0x8023)
+        return PasswordReaction::Denied;
+    if (code == 0x8040 || code == 0x8035)
+        return deviceState == 2 ? PasswordReaction::Ignored : PasswordReaction::Incorrect;
+    return PasswordReaction::Refused;
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

@@ -40,6 +40,13 @@ public:
     static bool bPasswordNumber(const QString& text, qint64* number, QString* error);
     static bool bIsPassword(const QString& id) { return id.contains(QLatin1String("Password")); }
 
+    // What a password write's result means: done, or the device's code 80 2A, is accepted;
+    // 80 23 is a denied access; 80 40 and 80 35 an incorrect password (which an unlocked device,
+    // state 2, leaves without a message); no answer is a failure, never a success; any other
+    // code is a refusal shown with its code.
+    enum class PasswordReaction { Accepted, Denied, Incorrect, Ignored, Unanswered, Refused };
+    static PasswordReaction ePasswordReaction(bool done, int code, int deviceState);
+
     // The write that commits (save) or discards a parametrization and restarts the device.
     static std::string oRestartFrame(bool save);
     // Going offline: 03 40 21 00, then 04 43 11 09 00.

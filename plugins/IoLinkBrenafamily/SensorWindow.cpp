@@ -1,5 +1,6 @@
 #include "plugins/IoLinkBrenafamily/SensorWindow.h"
 
+#include "plugins/IoLinkBrenafamily/BrenaDeviceView.h"
 #include "plugins/IoLinkBrenafamily/Ui_SensorWindow.h"
 #include "plugins/framework/BusyCursor.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -7,7 +8,9 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
+#include "plugins/framework/IoLinkFrame.h"
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
@@ -26,6 +29,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -52,6 +56,12 @@ constexpr int ProbeAttempts = 5;
 constexpr int ProbeTimeoutMs = 1000;
 constexpr int BaudIndex115200 = 2;
 constexpr quint16 NoTeachValue = 0x8035;
+constexpr int QueryIntervalMs = 160;
+// One missed status answer is allowed; an answered one refills the allowance.
+constexpr int QueryMisses = 1;
+constexpr int FactoryResetPauseMs = 70;
+constexpr int PasswordFollowUpPauseMs = 250;
+constexpr int StatusMessageMs = 1500;
 
 // Parameters whose value the device changes along with the one written: read back after it.
 QStringList oReadBackIds(const QString& id)
@@ -100,6 +110,16 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     ui->fileToolBar->addAction(data()->poPropertyDock->toggleViewAction());
     connect(data()->poPropertyBrowser, &QtTreePropertyBrowser::currentItemChanged, this, &SensorWindow::itemSelected);
 
+    m_poView = new BrenaDeviceView(this);
+    setCentralWidget(m_poView->poBeamWidget());
+    m_poView->vBuildBeamRows(m_nBeamCount);
+    m_poView->vBuildProcessRows(documentTree(), data()->oLanguage);
+    addDockWidget(Qt::RightDockWidgetArea, m_poView->poProcessDock());
+    ui->fileToolBar->addAction(m_poView->poProcessDock()->toggleViewAction());
+    m_poQueryCycle = new IoLinkQueryCycle(this, this, QueryIntervalMs, QueryMisses);
+    connect(ui->actionDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
+    connect(ui->actionClear_History, &QAction::triggered, this, &SensorWindow::vClearHistory);
+
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus, 0);
     statusBar()->addPermanentWidget(new QLabel(this), 0);
@@ -124,6 +144,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 
 SensorWindow::~SensorWindow()
 {
+    m_poQueryCycle->vDetach();
     qApp->removeEventFilter(this);
     m_oTeachValuesTimer.stop();
     // The window's last geometry and tool-bar layout, for the next window of the family.
@@ -196,6 +217,7 @@ bool SensorWindow::eventFilter(QObject* watched, QEvent* event)
 void SensorWindow::closeEvent(QCloseEvent* event)
 {
     m_oTeachValuesTimer.stop();
+    m_poQueryCycle->vStop();
     if (isOnline() || poChannel()) {
         vDisconnect();
         vUpdateConnectionState();
@@ -213,14 +235,20 @@ void SensorWindow::itemSelected(QtBrowserItem* item)
 
 void SensorWindow::actionConnectSensor(int state)
 {
-    if (state <= 0 && poChannel())
+    if (state <= 0 && poChannel()) {
+        m_poQueryCycle->vStop();
         vGoOffline();
-    SensorWindowBase::actionConnectSensor(state);
-    vUpdateConnectionState();
+    }
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        SensorWindowBase::actionConnectSensor(state);
+        vUpdateConnectionState();
+    }
 }
 
 void SensorWindow::vAutoConnect(QString port)
 {
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     SensorWindowBase::vAutoConnect(port);
     if (isOnline())
         bReadAllFromSensor();
@@ -278,6 +306,7 @@ bool SensorWindow::bConnectSensor()
 
 bool SensorWindow::bReadAllFromSensor()
 {
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     IoLinkBulkRun::Hooks hooks;
     hooks.fCheckConnection = [this]() { return bCheckConnection(); };
     hooks.fGoOn = [this]() { return isOnline(); };
@@ -312,6 +341,7 @@ void SensorWindow::vUpdateConnectionState()
     m_poConnectionStatus->setConnected(online);
     ui->sensorOperationsToolbar->setEnabled(online);
     if (!online) {
+        m_poQueryCycle->vStop();
         ui->parametrizationToolBar->setEnabled(false);
         ui->teachInToolBar->setEnabled(false);
         m_bStringUpdates = true;
@@ -324,14 +354,95 @@ void SensorWindow::queryStatusDataSimple()
 {
     if (!isOnline())
         return;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const QByteArray answer = oSendFrameAndRead(IoLinkExchange::oPollFrame(), std::string(), 3000.0, false);
-    if (IoLinkAnswer::bFits(answer, IoLinkFrame::Prepare) && answer.size() > IoLinkAnswer::HeaderBytes)
-        vApplyDeviceState(quint8(answer.at(answer.size() - 1)));
+    if (IoLinkAnswer::bFits(answer, IoLinkFrame::Prepare))
+        vApplyReading(BrenaStatus().oTake(false, answer, m_nDeviceState, m_bTeachRunning, m_nBeamCount));
+}
+
+IoLinkQueryCycle::Request SensorWindow::oNextRequest()
+{
+    const bool full = bFullQuery();
+    const BrenaStatus::Request next = m_oStatus.eNext(full, m_nDeviceState, m_bTeachRunning);
+    if (m_oStatus.bTakeReadOnlyRefresh())
+        bReadParameter(QStringLiteral("ParametrizationReadOnly"), false);
+    IoLinkQueryCycle::Request request;
+    request.oFrame = BrenaStatus::oFrame(next);
+    request.bPostSendPause = true;
+    return request;
+}
+
+bool SensorWindow::bAnswerFits(const QByteArray& answer) const
+{
+    // Every answer of the chain carries the master's count, check and command bytes.
+    return answer.size() >= IoLinkAnswer::HeaderBytes;
+}
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    vApplyReading(m_oStatus.oTake(bFullQuery(), answer, m_nDeviceState, m_bTeachRunning, m_nBeamCount));
+}
+
+void SensorWindow::vQueryLost()
+{
+    // Before the channel goes: does the master still answer its probe?
+    const QString port = data()->poPortCombo->currentText();
+    const bool masterAnswers = bCheckConnection();
+    vDisconnect();
+    vUpdateConnectionState();
+    if (!masterAnswers && m_bReconnectAfterRestart) {
+        // The device restarted as announced: the window goes back to the port it was on.
+        m_bReconnectAfterRestart = false;
+        vAutoConnect(port);
+        return;
+    }
+    m_bReconnectAfterRestart = false;
+    Utils::Prompt::warning(this, windowTitle(),
+                           text("The sensor did not respond, please make sure it is properly connected to the "
+                                "selected port and try again"));
+}
+
+void SensorWindow::vApplyReading(const BrenaStatus::Reading& reading)
+{
+    if (reading.bNoResponse) {
+        vDisconnect();
+        vUpdateConnectionState();
+        Utils::Prompt::warning(this, windowTitle(),
+                               text("The sensor did not respond, please make sure it is properly connected to the "
+                                    "selected port and try again"));
+        return;
+    }
+    if (reading.nSignalLevel >= 0) {
+        m_nSignalLevel = reading.nSignalLevel;
+        m_poView->vSetSignalLevel(m_nSignalLevel);
+    }
+    if (reading.bTeachValueSet) {
+        if (reading.nTeachValue < 0) {
+            m_poTeachValueEdit->setText(QStringLiteral("-"));
+            vSlotCancelTeach();
+        } else {
+            m_poTeachValueEdit->setText(QString::number(reading.nTeachValue));
+        }
+    }
+    if (!isOnline())
+        return;
+    if (!reading.oBeamsClear.isEmpty())
+        m_poView->vSetBeams(reading.oBeamsClear);
+    if (!reading.oProcessValues.isEmpty())
+        m_poView->vSetProcessValues(reading.oProcessValues);
+    if (reading.bStateTextSet)
+        m_poView->vSetStateText(reading.oStateText == QLatin1String("IO-L") ? text("IO-L") : reading.oStateText);
+    if (reading.nDeviceState >= 0)
+        vApplyDeviceState(reading.nDeviceState);
+    if (reading.bResync)
+        bResyncMaster(false);
 }
 
 void SensorWindow::vApplyDeviceState(int state)
 {
     m_nDeviceState = state;
+    if (state > 2 && state < 10)
+        return;
     const bool parametrize = state == 2;
     ui->parametrizationToolBar->setEnabled(parametrize);
     ui->teachInToolBar->setEnabled(parametrize);
@@ -343,6 +454,7 @@ void SensorWindow::vApplyDeviceState(int state)
 
 bool SensorWindow::bResyncMaster(bool skipCheck)
 {
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const std::vector<std::string> frames = BrenaRules::oResyncFrames();
     for (size_t i = 0; i < frames.size(); ++i) {
         bSendFrame(frames[i], false);
@@ -364,6 +476,7 @@ bool SensorWindow::bResyncMaster(bool skipCheck)
 
 bool SensorWindow::bReadParameter(const QString& id, bool showUi)
 {
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     QtProperty* property = PropertyAccess(this).poProperty(id);
     const IoLinkFrame::Address* address = poAddress(id);
     m_eLastRead = IoLinkAnswer::Status::Missed;
@@ -420,6 +533,7 @@ void SensorWindow::vApplySensorNumber(const QString& text)
 
 bool SensorWindow::bReadBeamCount()
 {
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     IoLinkFrame::Address address;
     address.nIndex = BrenaRules::nBeamCountIndex();
     address.nSize = 7;
@@ -428,6 +542,8 @@ bool SensorWindow::bReadBeamCount()
     if (!fetched.bOk() || fetched.oValue.isEmpty())
         return false;
     m_nBeamCount = int(IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false));
+    if (m_nBeamCount != m_poView->nBeamCount())
+        m_poView->vBuildBeamRows(m_nBeamCount);
     return true;
 }
 
@@ -448,6 +564,7 @@ void SensorWindow::sendDelayValue()
     const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
     // Whatever happens below, the edit's wait cursor ends with this send.
     const std::unique_ptr<BusyCursor> cursor(std::move(m_poEditCursor));
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     Pause::sleep(100);
     if (!isOnline())
         return;
@@ -462,13 +579,12 @@ void SensorWindow::sendDelayValue()
 void SensorWindow::vWrite(QtProperty* property, const QVariant& value)
 {
     const QString id = property->propertyId();
-    IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
-    const IoLinkParameters::Outcome outcome = m_oParameters.eWrite(exchange, property, value);
     if (BrenaRules::bIsPassword(id)) {
-        // A password never stays in the tree.
-        vSetPropertyValue(property, QString());
+        vWritePassword(property, value);
         return;
     }
+    IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
+    const IoLinkParameters::Outcome outcome = m_oParameters.eWrite(exchange, property, value);
     if (outcome != IoLinkParameters::Outcome::Written)
         return;
     qint64 number = 0;
@@ -479,6 +595,66 @@ void SensorWindow::vWrite(QtProperty* property, const QVariant& value)
         bReadParameter(QStringLiteral("TeachReadOnly"), false);
     else if (m_bTeachRunning)
         m_poTeachValueEdit->setText(QStringLiteral("-"));
+}
+
+void SensorWindow::vWritePassword(QtProperty* property, const QVariant& value)
+{
+    const QString id = property->propertyId();
+    // A password never stays in the tree.
+    vSetPropertyValue(property, QString());
+    const IoLinkFrame::Address* address = poAddress(id);
+    qint64 number = 0;
+    QString error;
+    if (!address || !BrenaRules::bPasswordNumber(value.toString(), &number, &error)) {
+        Utils::Prompt::warning(this, windowTitle(), text("The password was not sent: %1").arg(error));
+        return;
+    }
+    const std::string frame = IoLinkFrame::oWriteParameter(*address, number, &error);
+    if (frame.empty()) {
+        Utils::Prompt::warning(this, windowTitle(), text("The password was not sent: %1").arg(error));
+        return;
+    }
+    IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
+    const IoLinkExchange::Written written = exchange.oWrite(frame);
+    const bool entry = id == QLatin1String("PasswordEntry");
+    switch (BrenaRules::ePasswordReaction(written.bDone, written.nCode, m_nDeviceState)) {
+    case BrenaRules::PasswordReaction::Accepted:
+        if (entry) {
+            vSetCategoriesEnabled(true);
+            if (!m_bFactoryResetRunning)
+                statusBar()->showMessage(text("Password entry successful"), Pause::scaled(StatusMessageMs));
+        }
+        // The device's values are read again once it has taken the password.
+        m_nRestartReason = entry ? RestartPasswordEntry : RestartPasswordChange;
+        m_oTeachValuesTimer.start();
+        return;
+    case BrenaRules::PasswordReaction::Denied:
+        if (entry) {
+            Utils::Prompt::information(this, windowTitle(), text("Access denied! Error code 8023"));
+            bResyncMaster(false);
+            return;
+        }
+        break;
+    case BrenaRules::PasswordReaction::Incorrect:
+        if (entry) {
+            Utils::Prompt::information(this, windowTitle(), text("The entered password is incorrect. Please try again."));
+            bResyncMaster(false);
+            return;
+        }
+        break;
+    case BrenaRules::PasswordReaction::Ignored:
+        if (entry)
+            return;
+        break;
+    case BrenaRules::PasswordReaction::Unanswered:
+        Utils::Prompt::warning(this, windowTitle(),
+                               text("The sensor did not answer the password: it was not checked. Please make sure the "
+                                    "sensor is connected and try again."));
+        return;
+    case BrenaRules::PasswordReaction::Refused:
+        break;
+    }
+    vReportWriteProblem(IoLinkParameters::oRefusalText(property->propertyName(), written.nCode));
 }
 
 void SensorWindow::vReadBack(const QString& id, int number)
@@ -610,6 +786,7 @@ void SensorWindow::vRestart(bool save)
     ui->parametrizationToolBar->setEnabled(false);
     ui->teachInToolBar->setEnabled(false);
     BusyCursor cursor;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     m_oTeachValuesTimer.stop();
     Pause::sleep(save ? SaveRestartPauseMs : CancelRestartPauseMs);
     IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
@@ -621,14 +798,77 @@ void SensorWindow::vRestart(bool save)
         ui->teachInToolBar->setEnabled(isOnline());
         return;
     }
-    m_nRestartReason = save ? 1 : 2;
+    m_nRestartReason = save ? RestartSave : RestartCancel;
+    // The device falls silent while it restarts: the status query then finds it again.
+    m_bReconnectAfterRestart = true;
     m_oTeachValuesTimer.start();
 }
 
 void SensorWindow::slotUpdatingTeachValues()
 {
+    const int reason = m_nRestartReason;
+    m_nRestartReason = 0;
+    if (reason == RestartPasswordEntry && isOnline()) {
+        // The device is unlocked: its values are read again.
+        vSetCategoriesEnabled(true);
+        Pause::sleep(PasswordFollowUpPauseMs);
+        bReadAllFromSensor();
+        bResyncMaster(false);
+        return;
+    }
+    if (reason == RestartPasswordChange && isOnline()) {
+        Pause::sleep(700);
+        bReadParameter(QStringLiteral("DisplayScreenReadOnly"), false);
+        return;
+    }
     // The device has restarted: take its state again (the restart's full re-read builds on this).
     queryStatusDataSimple();
+}
+
+void SensorWindow::vRestoreFactorySettings()
+{
+    if (!isOnline() || m_nDeviceState != 2)
+        return;
+    if (Utils::Prompt::question(this, text("Reset to default settings"),
+                                text("Do you want to reset the device to its default settings ?"),
+                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return;
+    m_bStringUpdates = false;
+    bFactoryReset();
+    m_bStringUpdates = true;
+}
+
+bool SensorWindow::bFactoryReset()
+{
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    BusyCursor cursor;
+    enableTreeDataHandling(false);
+    m_oTeachValuesTimer.stop();
+    m_bFactoryResetRunning = true;
+    bSendFrame(IoLinkExchange::oFetchFrame(), true);
+    Pause::sleep(FactoryResetPauseMs);
+    IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
+    const IoLinkExchange::Written written = exchange.oWrite(IoLinkServiceFrames::oFactoryResetFrame());
+    enableTreeDataHandling(true);
+    if (!written.bDone) {
+        m_bFactoryResetRunning = false;
+        vReportWriteProblem(IoLinkParameters::oRefusalText(text("Reset to default settings"), written.nCode));
+        return false;
+    }
+    Pause::sleep(100);
+    m_bStringUpdates = true;
+    bReadAllFromSensor();
+    bResyncMaster(false);
+    m_bFactoryResetRunning = false;
+    return true;
+}
+
+void SensorWindow::vClearHistory()
+{
+    // The window keeps no chart history: whatever the answer, nothing changes.
+    Utils::Prompt::question(this, text("Clear chart history"), text("Do you really want to clear chart history ?"),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
 }
 
 void SensorWindow::vSetCategoriesEnabled(bool enabled)
