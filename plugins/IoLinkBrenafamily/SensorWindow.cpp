@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -389,6 +390,11 @@ void SensorWindow::vQueryLost()
     const QString port = data()->poPortCombo->currentText();
     const bool masterAnswers = bCheckConnection();
     vDisconnect();
+    {
+        const QSignalBlocker blocker(data()->poPortCombo);
+        data()->poPortCombo->setCurrentIndex(0);
+    }
+    data()->nPreviousPortIndex = 0;
     vUpdateConnectionState();
     if (!masterAnswers && m_bReconnectAfterRestart) {
         // The device restarted as announced: the window goes back to the port it was on.

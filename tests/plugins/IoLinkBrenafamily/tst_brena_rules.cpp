@@ -147,6 +147,29 @@ private slots:
         QCOMPARE(schedule.nFetchLeadBase, -1);
         QVERIFY(schedule.bFetchWriteAnswer);
     }
+    void passwordReaction_data()
+    {
+        using Reaction = BrenaRules::PasswordReaction;
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("reaction");
+        QTest::newRow("no error pending") << true << 0 << 1 << int(Reaction::Accepted);
+        QTest::newRow("802a is accepted") << false << 0x802A << 1 << int(Reaction::Accepted);
+        QTest::newRow("no answer is a failure") << false << -1 << 1 << int(Reaction::Unanswered);
+        QTest::newRow("denied") << false << 0x8023 << 1 << int(Reaction::Denied);
+        QTest::newRow("8040 while locked") << false << 0x8040 << 1 << int(Reaction::Incorrect);
+        QTest::newRow("8035 while locked") << false << 0x8035 << 0 << int(Reaction::Incorrect);
+        QTest::newRow("8040 while unlocked") << false << 0x8040 << 2 << int(Reaction::Ignored);
+        QTest::newRow("other code") << false << 0x8011 << 1 << int(Reaction::Refused);
+    }
+    void passwordReaction()
+    {
+        QFETCH(bool, done);
+        QFETCH(int, code);
+        QFETCH(int, state);
+        QTEST(int(BrenaRules::ePasswordReaction(done, code, state)), "reaction");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBrenaRules)
