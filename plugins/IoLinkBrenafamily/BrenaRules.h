@@ -54,6 +54,12 @@ public:
     // The master's resynchronisation before the product-name fetch: 02 73 27, the master's
     // start-up frames, the read of index 0x0012 and two polls.
     static std::vector<std::string> oResyncFrames();
+    // Parameters that are commands to the device (teach-in, the restart index): never read or
+    // written as part of a set of values.
+    static bool bIsCommand(const QString& id, int index)
+    {
+        return index == 0x41 || id == QLatin1String("TeachIn");
+    }
     // The beam count's address: index 322, sub-index 0, two value bytes.
     static int nBeamCountIndex() { return 322; }
 };

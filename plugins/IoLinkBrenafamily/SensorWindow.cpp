@@ -1,6 +1,7 @@
 #include "plugins/IoLinkBrenafamily/SensorWindow.h"
 
 #include "plugins/IoLinkBrenafamily/BrenaDeviceView.h"
+#include "plugins/IoLinkBrenafamily/BrenaSettingsFile.h"
 #include "plugins/IoLinkBrenafamily/Ui_SensorWindow.h"
 #include "plugins/framework/BusyCursor.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -120,6 +121,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poQueryCycle = new IoLinkQueryCycle(this, this, QueryIntervalMs, QueryMisses);
     connect(ui->actionDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
     connect(ui->actionClear_History, &QAction::triggered, this, &SensorWindow::vClearHistory);
+    connect(ui->actionSave_Settings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(ui->actionOpen_Settings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
 
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus, 0);
@@ -314,8 +317,7 @@ bool SensorWindow::bReadAllFromSensor()
     QStringList ids;
     for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
         const IoLinkFrame::Address* address = poAddress(it.key());
-        if (address && !BrenaRules::bIsPassword(it.key()) && address->nIndex != 0x41
-            && it.key() != QLatin1String("TeachIn"))
+        if (address && !BrenaRules::bIsPassword(it.key()) && !BrenaRules::bIsCommand(it.key(), address->nIndex))
             ids << it.key();
     }
     const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(ids, [this](const QString& id) {
@@ -875,6 +877,95 @@ void SensorWindow::vClearHistory()
     // The window keeps no chart history: whatever the answer, nothing changes.
     Utils::Prompt::question(this, text("Clear chart history"), text("Do you really want to clear chart history ?"),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings files
+
+void SensorWindow::vSaveSettings()
+{
+    const QString sensorName = QString::fromStdString(sensor().name());
+    const QString fileName = Utils::Prompt::getSaveFileName(this, text("Save As..."),
+                                                            SettingsFile::defaultFileName(sensorName),
+                                                            QStringLiteral("*.wts"));
+    if (fileName.isEmpty())
+        return;
+    SettingsFile file = BrenaSettingsFile(this, oCollectSubProperties(data()->poRootProperty), m_nSensorNumber)
+                            .oDocument(sensorName);
+    // A failed save keeps the old file and tells the user.
+    file.bSave(this, fileName);
+    if (isOnline())
+        bResyncMaster(false);
+}
+
+void SensorWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+    if (isOnline())
+        bResyncMaster(false);
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    if (fileName.isEmpty()) {
+        fileName = Utils::Prompt::getOpenFileName(this, QString(), QString(), text("Sensor Settings (*.wts)"));
+        if (fileName.isEmpty())
+            return false;
+    }
+    if (isOnline()
+        && Utils::Prompt::information(this, text("Open Settings"), text("Loaded settings will override the current project"),
+                                      QMessageBox::Ok | QMessageBox::Cancel)
+            != QMessageBox::Ok)
+        return false;
+    BrenaSettingsFile file(this, oCollectSubProperties(data()->poRootProperty), m_nSensorNumber);
+    if (file.eOpen(this, fileName, QString::fromStdString(sensor().name())) != BrenaSettingsFile::Opened::Taken)
+        return false;
+    enableTreeDataHandling(false);
+    QStringList ids;
+    for (const BrenaSettingsFile::Value& value : file.values()) {
+        PropertyAccess(this).vSetValue(value.poProperty, value.oValue);
+        ids << value.poProperty->propertyId();
+    }
+    enableTreeDataHandling(true);
+    if (isOnline())
+        bWriteParameters(ids);
+    return true;
+}
+
+bool SensorWindow::bWriteParameters(const QStringList& ids)
+{
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    BusyCursor cursor;
+    IoLinkBulkRun::Hooks hooks;
+    hooks.fCheckConnection = [this]() { return bCheckConnection(); };
+    hooks.fGoOn = [this]() { return isOnline(); };
+    QStringList writable;
+    for (const QString& id : ids) {
+        const IoLinkFrame::Address* address = poAddress(id);
+        if (address && m_oParameters.bWritable(id) && !BrenaRules::bIsPassword(id)
+            && !BrenaRules::bIsCommand(id, address->nIndex))
+            writable << id;
+    }
+    const PropertyAccess access(this);
+    const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(writable, [this, &access](const QString& id) {
+        QtProperty* property = access.poProperty(id);
+        IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
+        switch (m_oParameters.eWrite(exchange, property, access.oValue(property))) {
+        case IoLinkParameters::Outcome::Written:
+            return IoLinkBulkRun::Step::Done;
+        case IoLinkParameters::Outcome::Unanswered:
+            return IoLinkBulkRun::Step::Unanswered;
+        default:
+            return IoLinkBulkRun::Step::Failed;
+        }
+    });
+    if (outcome.eEnd == IoLinkBulkRun::End::Lost) {
+        Utils::Prompt::warning(this, windowTitle(), IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
+        vDisconnect();
+        vUpdateConnectionState();
+        return false;
+    }
+    return outcome.bCompleted();
 }
 
 void SensorWindow::vSetCategoriesEnabled(bool enabled)

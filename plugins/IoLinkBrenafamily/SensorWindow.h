@@ -90,6 +90,12 @@ public slots:
     void vRestoreFactorySettings();
     // The window keeps no chart history: only the question is asked.
     void vClearHistory();
+    // Asks for a file name and writes the settings file.
+    void vSaveSettings();
+    void vLoadSettings();
+    // Asks for the file when fileName is empty; true when its values were taken (and, when
+    // connected, written to the device).
+    bool bOpenSettings(QString fileName);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,6 +119,8 @@ private:
 
     void vApplyReading(const BrenaStatus::Reading& reading);
     bool bFactoryReset();
+    // Writes the tree's values of ids to the device, one confirmed write each.
+    bool bWriteParameters(const QStringList& ids);
     bool bFullQuery() const { return BrenaStatus::bFullQuery(m_nSensorNumber); }
 
     void vCreateTeachToolBar();

@@ -5,12 +5,14 @@
 
 #include "BrenaDeviceView.h"
 #include "PromptScript.h"
+#include "TestFiles.h"
 #include "utils/ConnectionStatus.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTest>
 #include <QToolBar>
@@ -684,6 +686,83 @@ private slots:
         QCOMPARE(prompts.requests.size(), 1);
         QCOMPARE(prompts.requests.first().title, QStringLiteral("Clear chart history"));
         QCOMPARE(withCommand(bench.received().mid(before), "24"), QStringList());
+    }
+
+    void settingsFileRoundTrip()
+    {
+        // A full curtain's file keeps every value (the doubles too) and never a password; opened
+        // in the connected window it goes into the tree and to the device.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("curtain.wts"));
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        bench.window->poQueryCycle()->vStop();
+        PropertyAccess access = bench.access();
+        auto set = [&](const char* id, const QVariant& value) {
+            bench.window->enableTreeDataHandling(false);
+            access.vSetValue(access.poProperty(QString::fromLatin1(id)), value);
+            bench.window->enableTreeDataHandling(true);
+        };
+        set("Muting", 2);
+        set("EdmEnable", false);
+        set("MutingTimeLimit", 12.5);
+        set("PasswordChange", QStringLiteral("4321"));
+        prompts.answerFile(path);
+        bench.window->form()->actionSave_Settings->trigger();
+        QCOMPARE(prompts.requests.size(), 1);
+        const QString xml = oRead(path);
+        QVERIFY(xml.contains(QLatin1String("pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"")));
+        QVERIFY(xml.contains(QLatin1String("<chartdata data=\"612\"/>")));
+        QVERIFY(xml.contains(QLatin1String("Muting=2;")));
+        QVERIFY(xml.contains(QLatin1String("MutingTimeLimit=12.500000;")));
+        QVERIFY(xml.contains(QLatin1String("EdmEnable=0;")));
+        QVERIFY(!xml.contains(QLatin1String("Password")));
+        QVERIFY(!xml.contains(QLatin1String("4321")));
+
+        set("Muting", 0);
+        set("EdmEnable", true);
+        set("MutingTimeLimit", 30.0);
+        const int writesBefore = withCommand(bench.received(), "24").size();
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(bench.window->bOpenSettings(path));
+        QCOMPARE(prompts.requests.size(), 2);
+        QCOMPARE(prompts.requests.last().title, QStringLiteral("Open Settings"));
+        QCOMPARE(bench.value("Muting").toInt(), 2);
+        QCOMPARE(bench.value("EdmEnable").toBool(), false);
+        QCOMPARE(bench.value("MutingTimeLimit").toDouble(), 12.5);
+        // Written to the device: the muting entry (index 80) among them, passwords never.
+        const QStringList writes = withoutCheck(bench.received(), "24").mid(writesBefore);
+        QVERIFY2(writes.contains(QStringLiteral("06 24 50 00 00 02")), qPrintable(writes.join(QLatin1Char('|'))));
+        // Commands are no values: no teach-in, no restart.
+        QCOMPARE(writes.filter(QStringLiteral("24 1A 01")), QStringList());
+        QCOMPARE(writes.filter(QStringLiteral("24 41 00")), QStringList());
+        QCOMPARE(writes.filter(QStringLiteral("24 30 01")).size() + writes.filter(QStringLiteral("24 31 01")).size(), 0);
+        QCOMPARE(prompts.requests.size(), 2);
+    }
+
+    void settingsFileOfAnotherModelIsRefused()
+    {
+        // The full curtain's file does not open in the window of a simple one: nothing changes.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("full.wts"));
+        vWrite(path, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"><pluginsettings>"
+                                "<propertytreedata data=\"Wiederanlaufsperre=1;\"/><chartdata data=\"612\"/>"
+                                "</pluginsettings></root>\n");
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart("Brena", QStringLiteral("simple")));
+        QVERIFY(bench.bConnect());
+        const int before = withCommand(bench.received(), "24").size();
+        const QVariant inhibit = bench.value("Wiederanlaufsperre");
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(!bench.window->bOpenSettings(path));
+        QCOMPARE(prompts.requests.size(), 2);
+        QCOMPARE(prompts.requests.last().text, QStringLiteral("The selected settings are corupted"));
+        QCOMPARE(bench.value("Wiederanlaufsperre"), inhibit);
+        QCOMPARE(withCommand(bench.received(), "24").size(), before);
     }
 
     void offlineSendsTheOfflineFrames()
