@@ -156,20 +156,24 @@ BrenaStatus::Reading BrenaStatus::oTake(bool full, const QByteArray& answer, int
     return reading;
 }
 
+void BrenaStatus::vSetState(Reading* reading, int state, bool idleClearsText)
+{
+    reading->nDeviceState = state;
+    if (state == 0 && idleClearsText) {
+        reading->bStateTextSet = true;
+    } else if (state == 2) {
+        reading->bStateTextSet = true;
+        reading->oStateText = QStringLiteral("IO-L");
+    } else if (state >= 10) {
+        reading->oStateText = oErrorText(state);
+        reading->bStateTextSet = !reading->oStateText.isEmpty();
+    }
+}
+
 BrenaStatus::Reading BrenaStatus::oDecodeSimple(const QByteArray& answer) const
 {
     Reading reading;
-    const int state = quint8(answer.at(answer.size() - 1));
-    reading.nDeviceState = state;
-    if (state == 0) {
-        reading.bStateTextSet = true;
-    } else if (state == 2) {
-        reading.bStateTextSet = true;
-        reading.oStateText = QStringLiteral("IO-L");
-    } else if (state >= 10) {
-        reading.oStateText = oErrorText(state);
-        reading.bStateTextSet = !reading.oStateText.isEmpty();
-    }
+    vSetState(&reading, quint8(answer.at(answer.size() - 1)), true);
     return reading;
 }
 
@@ -197,15 +201,7 @@ BrenaStatus::Reading BrenaStatus::oDecodeFull(const QByteArray& answer, int beam
         reading.oProcessValues << QString::number((byte(1) >> bit) & 1);
     for (int i = 2; i <= 6; ++i)
         reading.oProcessValues << (noBeams ? QStringLiteral("0") : QString::number(byte(i)));
-    const int state = byte(7);
-    reading.nDeviceState = state;
-    if (state == 2) {
-        reading.bStateTextSet = true;
-        reading.oStateText = QStringLiteral("IO-L");
-    } else if (state >= 10) {
-        reading.oStateText = oErrorText(state);
-        reading.bStateTextSet = !reading.oStateText.isEmpty();
-    }
+    vSetState(&reading, byte(7), false);
     return reading;
 }
 

@@ -55,6 +55,9 @@ public:
     void vSetCycle(int cycle) { m_nCycle = cycle; }
 
 private:
+    // The state and its text: "IO-L" for 2, the error code from 10 on, and for the simple
+    // query an empty text at 0.
+    static void vSetState(Reading* reading, int state, bool idleClearsText);
     Reading oDecodeSimple(const QByteArray& answer) const;
     Reading oDecodeFull(const QByteArray& answer, int beamCount) const;
 
