@@ -227,6 +227,14 @@ void BrenaDeviceView::vSetProcessValues(const QStringList& values)
     }
 }
 
+void BrenaDeviceView::vSetDetailRowsVisible(bool visible)
+{
+    for (int group = 1; group < m_oGroups.size(); ++group)
+        m_oGroups.at(group)->setHidden(!visible);
+    if (QTreeWidgetItem* signal = poRow(SignalRow))
+        signal->setHidden(!visible);
+}
+
 void BrenaDeviceView::vSetStateText(const QString& text)
 {
     if (QTreeWidgetItem* item = poRow(StateRow))

@@ -43,6 +43,8 @@ public:
     // (input), n (process data) or 2 (device state); other entries make no row.
     void vBuildProcessRows(const boost::property_tree::ptree& catalogue, const std::string& language);
     void vSetProcessValues(const QStringList& values);
+    // The process, output and input groups and the signal row: a simple device has none.
+    void vSetDetailRowsVisible(bool visible);
     // A caption "a;b" of a process-data row shows a for type 0 and b for any other type.
     void vSetProcessDataType(int type);
     void vSetStateText(const QString& text);

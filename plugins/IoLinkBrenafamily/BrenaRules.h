@@ -2,7 +2,11 @@
 
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <string>
 #include <vector>
@@ -26,8 +30,33 @@ public:
     // The device is of this window's family: its sensor number begins with the family code and
     // ends in the three digits of the model number.
     static bool bIdentityMatches(const QString& sensorNumber, const QString& familyCode);
-    // "Brena_BASIC", "Tolvo_ADVANCED", ...: simple devices up to model 599.
+    // None for simple devices (up to model 599) and other families; "Tolvo_ADVANCED" for Tolvo
+    // models 612 to 614, "Brena_ADVANCED" for Brena models 611 to 642, else the family's
+    // "_BASIC" variant.
     static QString oVariantName(const QString& familyCode, int modelNumber);
+
+    // What the tree shows of a device of this model (rows shown and hidden, in this order), and
+    // whether its muting and blanking rules apply.
+    struct Visibility
+    {
+        QStringList oShown;
+        QStringList oHidden;
+        bool bMuting = true;
+        bool bBlanking = true;
+    };
+    static Visibility oModelVisibility(const QString& familyCode, const QString& sensorName, int modelNumber,
+                                       const QString& deviceLetter);
+    // The muting, cascading and blanking rules after a change of changedId (empty: none):
+    // values holds the tree's enumeration values by id (absent: not in the tree).
+    struct Dependencies
+    {
+        QStringList oShown;
+        QStringList oHidden;
+        QList<QPair<QString, int>> oValues;  // values the rules set
+        int nReducedResolutionMaximum = -1;
+    };
+    static Dependencies oDependencies(const QString& changedId, const QHash<QString, int>& values, int modelNumber,
+                                      bool muting, bool blanking, const QString& deviceLetter);
     // Beams of a curtain before the device told its count: 4 for "Tolvo", else 15.
     static int nDefaultBeamCount(const QString& sensorName);
 

@@ -17,6 +17,7 @@
 #include "morlix/SensorBasic.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
@@ -130,7 +131,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 
     for (const QString& id : {QStringLiteral("ParametrizationEnd"), QStringLiteral("TeachSettings"),
                               QStringLiteral("DisplayScreenReadOnly"), QStringLiteral("FloatingBlankingValReadOnly"),
-                              QStringLiteral("ReducedResolutionVal")})
+                              QStringLiteral("ReducedResolutionVal"), QStringLiteral("MutingCustom")})
         SensorWindowBase::vSetPropertyVisible(id, false);
     if (this->sensor().name() == "Tolvo") {
         SensorWindowBase::vSetPropertyVisible(QStringLiteral("Blanking"), false);
@@ -143,6 +144,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     qApp->installEventFilter(this);
     vCreateAssistantDock();
     vSetCategoriesEnabled(false);
+    vUpdateDependencies(QString());
     vSensorUpdate(Morlix::Globals::getPresentationMode());
 }
 
@@ -528,8 +530,13 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
     m_oParameters.vAccept(id, PropertyAccess(this).oValue(property));
     if (id == QLatin1String("SensorNumberReadOnly"))
         vApplySensorNumber(value.toString());
-    else if (id == QLatin1String("SystemRevisionReadOnly"))
+    else if (id == QLatin1String("SystemRevisionReadOnly") && m_oDeviceLetter != value.toString()) {
+        // The rows that depend on the device letter follow it.
         m_oDeviceLetter = value.toString();
+        vApplySensorNumber(oPropertyValue(QStringLiteral("SensorNumberReadOnly")).toString());
+    }
+    else if (id == QLatin1String("ProcessDataType"))
+        m_poView->vSetProcessDataType(value.toInt());
     return true;
 }
 
@@ -537,6 +544,48 @@ void SensorWindow::vApplySensorNumber(const QString& text)
 {
     m_nSensorNumber = BrenaRules::nModelNumber(text);
     m_oVariantName = BrenaRules::oVariantName(oFamilyCode(), m_nSensorNumber);
+    const BrenaRules::Visibility visibility = BrenaRules::oModelVisibility(
+        oFamilyCode(), QString::fromStdString(sensor().name()), m_nSensorNumber, m_oDeviceLetter);
+    enableTreeDataHandling(false);
+    for (const QString& id : visibility.oShown)
+        SensorWindowBase::vSetPropertyVisible(id, true);
+    for (const QString& id : visibility.oHidden)
+        SensorWindowBase::vSetPropertyVisible(id, false);
+    enableTreeDataHandling(true);
+    m_bMutingEnabled = visibility.bMuting;
+    m_bBlankingEnabled = visibility.bBlanking;
+    const bool simple = m_nSensorNumber <= BrenaRules::ModelSimpleMaximum;
+    ui->teachInToolBar->setVisible(!simple);
+    m_poView->vSetDetailRowsVisible(!simple);
+    if (simple)
+        m_poView->vSetBeams(QVector<bool>(m_poView->nBeamCount(), true));
+    vUpdateDependencies(QString());
+}
+
+void SensorWindow::vUpdateDependencies(const QString& changedId)
+{
+    const PropertyAccess access(this);
+    QHash<QString, int> values;
+    for (const char* id : {"Kaskadierung", "Muting", "MutingCustom", "Mode", "PartiellesMuting", "FullMutingEnable"}) {
+        if (QtProperty* property = access.poProperty(QString::fromLatin1(id)))
+            values.insert(QString::fromLatin1(id), access.oValue(property).toInt());
+    }
+    const BrenaRules::Dependencies rules = BrenaRules::oDependencies(changedId, values, m_nSensorNumber, m_bMutingEnabled,
+                                                                     m_bBlankingEnabled, m_oDeviceLetter);
+    enableTreeDataHandling(false);
+    for (const QString& id : rules.oShown)
+        SensorWindowBase::vSetPropertyVisible(id, true);
+    for (const QString& id : rules.oHidden)
+        SensorWindowBase::vSetPropertyVisible(id, false);
+    for (const auto& value : rules.oValues) {
+        if (QtProperty* property = access.poProperty(value.first))
+            access.vSetValue(property, value.second);
+    }
+    if (rules.nReducedResolutionMaximum > 0) {
+        if (QtProperty* property = access.poProperty(QStringLiteral("ReducedResolutionVal")))
+            data()->poIntManager->setMaximum(property, rules.nReducedResolutionMaximum);
+    }
+    enableTreeDataHandling(true);
 }
 
 bool SensorWindow::bReadBeamCount()
@@ -580,6 +629,9 @@ void SensorWindow::sendDelayValue()
         vWrite(change.first, change.second);
         if (!isOnline())
             return;
+        vUpdateDependencies(change.first->propertyId());
+        if (change.first->propertyId() == QLatin1String("ProcessDataType"))
+            m_poView->vSetProcessDataType(PropertyAccess(this).oValue(change.first).toInt());
     }
     queryStatusDataSimple();
 }
@@ -844,6 +896,7 @@ void SensorWindow::vRestoreFactorySettings()
         return;
     m_bStringUpdates = false;
     bFactoryReset();
+    vUpdateDependencies(QString());
     m_bStringUpdates = true;
 }
 
@@ -927,6 +980,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
         ids << value.poProperty->propertyId();
     }
     enableTreeDataHandling(true);
+    vUpdateDependencies(QString());
     if (isOnline())
         bWriteParameters(ids);
     return true;

@@ -135,6 +135,8 @@ private:
     void vApplyDeviceState(int state);
     void vUpdateConnectionState();
     void vApplySensorNumber(const QString& text);
+    // The muting, cascading and blanking rules after a change of changedId (empty: none).
+    void vUpdateDependencies(const QString& changedId);
     bool bParametrizationAllowed() const { return isOnline() && m_nDeviceState == 2; }
     QString oFamilyCode() const;
     QVariant oPropertyValue(const QString& id) const;
@@ -170,6 +172,8 @@ private:
     bool m_bBeamCountRead = true;
     bool m_bReconnectAfterRestart = false;
     bool m_bFactoryResetRunning = false;
+    bool m_bMutingEnabled = true;
+    bool m_bBlankingEnabled = true;
     int m_nSignalLevel = 0;
 };
 

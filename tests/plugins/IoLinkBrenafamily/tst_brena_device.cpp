@@ -60,8 +60,8 @@ private slots:
         QTest::addColumn<QString>("variant");
         QTest::addColumn<int>("beams");
         QTest::newRow("full curtain") << "Brena" << "" << 612 << "Brena_ADVANCED" << 15;
-        QTest::newRow("simple curtain") << "Brena" << "simple" << 599 << "Brena_BASIC" << 15;
-        QTest::newRow("Tolvo curtain") << "Tolvo" << "tolvo" << 512 << "Tolvo_BASIC" << 4;
+        QTest::newRow("simple curtain") << "Brena" << "simple" << 599 << "" << 15;
+        QTest::newRow("Tolvo curtain") << "Tolvo" << "tolvo" << 605 << "Tolvo_BASIC" << 4;
     }
     void connectsToItsOwnFamily()
     {
@@ -763,6 +763,58 @@ private slots:
         QCOMPARE(prompts.requests.last().text, QStringLiteral("The selected settings are corupted"));
         QCOMPARE(bench.value("Wiederanlaufsperre"), inhibit);
         QCOMPARE(withCommand(bench.received(), "24").size(), before);
+    }
+
+    void modelNumberChoosesTheGroups_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<bool>("teachBar");
+        QTest::newRow("full curtain") << "Brena" << "" << QStringList{"Muting", "Kaskadierung", "Blanking", "Mode"}
+                                      << QStringList{"MutingCustom", "ParametrizationReadOnly"} << true;
+        QTest::newRow("simple curtain") << "Brena" << "simple" << QStringList{"Wiederanlaufsperre"}
+                                        << QStringList{"Muting", "Kaskadierung", "Blanking", "MutingSettings",
+                                                       "ExpertSettings"}
+                                        << false;
+        QTest::newRow("basic Tolvo") << "Tolvo" << "tolvo" << QStringList{"Wiederanlaufsperre"}
+                                     << QStringList{"Muting", "Kaskadierung", "Blanking", "ProcessDataType"} << true;
+    }
+    void modelNumberChoosesTheGroups()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, model);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        QFETCH(bool, teachBar);
+        PromptRecorder prompts;
+        Bench bench;
+        const QByteArray sensorName = name.toLatin1();
+        QVERIFY(bench.bStart(sensorName.constData(), model));
+        // Before any device: what the catalogue built.
+        QVERIFY(bench.window->bIsPropertyVisible(QStringLiteral("Kaskadierung")));
+        QVERIFY(bench.bConnect());
+        for (const QString& id : shown)
+            QVERIFY2(bench.window->bIsPropertyVisible(id), qPrintable(id));
+        for (const QString& id : hidden)
+            QVERIFY2(!bench.window->bIsPropertyVisible(id), qPrintable(id));
+        QCOMPARE(!bench.window->form()->teachInToolBar->isHidden(), teachBar);
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    void cascadingSwitchesTheMutingEntry()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        QVERIFY(bench.window->bIsPropertyVisible(QStringLiteral("Muting")));
+        QVERIFY(!bench.window->bIsPropertyVisible(QStringLiteral("MutingCustom")));
+        bench.vEdit("Kaskadierung", 1);
+        QVERIFY(Bench::bRunUntil([&] { return bench.window->bIsPropertyVisible(QStringLiteral("MutingCustom")); }, 5000));
+        QVERIFY(!bench.window->bIsPropertyVisible(QStringLiteral("Muting")));
+        QVERIFY(!bench.window->bIsPropertyVisible(QStringLiteral("MutingSettings")));
     }
 
     void offlineSendsTheOfflineFrames()
