@@ -89,6 +89,16 @@ public:
     {
         return index == 0x41 || id == QLatin1String("TeachIn");
     }
+    // Whether the write of all values includes id: not identity texts, parametrization,
+    // passwords, custom entries, teach buttons or beam numbers.
+    static bool bWrittenWithAll(const QString& id)
+    {
+        for (const char* part : {"ReadOnly", "Parametrization", "Password", "Custom", "TEACHBUTTON", "BeamNr"}) {
+            if (id.contains(QLatin1String(part)))
+                return false;
+        }
+        return id != QLatin1String("TeachIn");
+    }
     // The beam count's address: index 322, sub-index 0, two value bytes.
     static int nBeamCountIndex() { return 322; }
 };

@@ -123,6 +123,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(ui->actionDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
     connect(ui->actionClear_History, &QAction::triggered, this, &SensorWindow::vClearHistory);
     connect(ui->actionSave_Settings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(ui->actionRead, &QAction::triggered, this, &SensorWindow::vReadAllSettings);
+    connect(ui->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
     connect(ui->actionOpen_Settings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
 
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
@@ -984,6 +986,40 @@ bool SensorWindow::bOpenSettings(QString fileName)
     if (isOnline())
         bWriteParameters(ids);
     return true;
+}
+
+void SensorWindow::vReadAllSettings()
+{
+    if (!isOnline())
+        return;
+    enableTreeDataHandling(false);
+    bReadAllFromSensor();
+    enableTreeDataHandling(true);
+    if (isOnline())
+        bResyncMaster(false);
+}
+
+void SensorWindow::vWriteAllSettings()
+{
+    if (!isOnline())
+        return;
+    m_oTeachValuesTimer.stop();
+    QStringList ids;
+    const PropertyAccess access(this);
+    for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
+        QtProperty* property = access.poProperty(it.key());
+        if (property && access.eKind(property) == PropertyAccess::Kind::Enum && BrenaRules::bWrittenWithAll(it.key()))
+            ids << it.key();
+    }
+    if (m_nSensorNumber > BrenaRules::ModelSimpleMaximum) {
+        // Two values the device takes only after the others.
+        if (m_bBlankingEnabled && m_oDeviceLetter != QLatin1String("A") && access.bHas(QStringLiteral("ReducedResolutionVal")))
+            ids << QStringLiteral("ReducedResolutionVal");
+        if (access.bHas(QStringLiteral("Lamp")))
+            ids << QStringLiteral("Lamp");
+    }
+    bWriteParameters(ids);
+    vUpdateDependencies(QString());
 }
 
 bool SensorWindow::bWriteParameters(const QStringList& ids)

@@ -93,6 +93,11 @@ public slots:
     // Asks for a file name and writes the settings file.
     void vSaveSettings();
     void vLoadSettings();
+    // Reads every parameter again, then resynchronises the master.
+    void vReadAllSettings();
+    // Writes every enumeration the user sets (no identity, parametrization, password or custom
+    // entry), then the reduced resolution and the lamp of a full device.
+    void vWriteAllSettings();
     // Asks for the file when fileName is empty; true when its values were taken (and, when
     // connected, written to the device).
     bool bOpenSettings(QString fileName);

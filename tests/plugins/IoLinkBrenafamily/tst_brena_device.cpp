@@ -817,6 +817,29 @@ private slots:
         QVERIFY(!bench.window->bIsPropertyVisible(QStringLiteral("MutingSettings")));
     }
 
+    void writeAllWritesTheEnumerations()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        const int before = withCommand(bench.received(), "24").size();
+        bench.window->form()->actionWritePermanent->trigger();
+        const QStringList writes = withoutCheck(bench.received(), "24").mid(before);
+        QStringList indexes;
+        for (const QString& frame : writes)
+            indexes << frame.section(QLatin1Char(' '), 2, 3);
+        // Enumerations in address-map order, then the reduced resolution (letter B) and the lamp;
+        // no integer, double, text, password, teach or restart entry.
+        QVERIFY2(indexes.contains(QStringLiteral("50 00")), qPrintable(indexes.join(QLatin1Char('|'))));
+        QVERIFY(indexes.contains(QStringLiteral("60 00")));
+        QCOMPARE(indexes.mid(indexes.size() - 2), QStringList({"61 00", "58 00"}));
+        for (const char* never : {"5A 00", "79 00", "30 01", "31 01", "1A 01", "41 00", "51 00"})
+            QVERIFY2(!indexes.contains(QLatin1String(never)), never);
+        QCOMPARE(prompts.requests.size(), 0);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void offlineSendsTheOfflineFrames()
     {
         PromptRecorder prompts;
