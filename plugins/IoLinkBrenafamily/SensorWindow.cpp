@@ -564,6 +564,20 @@ void SensorWindow::vApplySensorNumber(const QString& text)
     vUpdateDependencies(QString());
 }
 
+void SensorWindow::vResetMutingParameters()
+{
+    // A new muting mode starts from its sub-parameters' first items (the device does the same).
+    const PropertyAccess access(this);
+    enableTreeDataHandling(false);
+    for (const char* id : {"Bandstopp", "Mutingdauer", "MutingEnable", "Richtungsvorgabe", "MutingendeFreiwerden",
+                           "PartiellesMuting", "FullMutingEnable", "Override", "Lamp"}) {
+        QtProperty* property = access.poProperty(QString::fromLatin1(id));
+        if (property && access.eKind(property) == PropertyAccess::Kind::Enum)
+            access.vSetValue(property, 0);
+    }
+    enableTreeDataHandling(true);
+}
+
 void SensorWindow::vUpdateDependencies(const QString& changedId)
 {
     const PropertyAccess access(this);
@@ -631,7 +645,10 @@ void SensorWindow::sendDelayValue()
         vWrite(change.first, change.second);
         if (!isOnline())
             return;
-        vUpdateDependencies(change.first->propertyId());
+        const QString id = change.first->propertyId();
+        if (id == QLatin1String("Muting") || id == QLatin1String("MutingCustom"))
+            vResetMutingParameters();
+        vUpdateDependencies(id);
         if (change.first->propertyId() == QLatin1String("ProcessDataType"))
             m_poView->vSetProcessDataType(PropertyAccess(this).oValue(change.first).toInt());
     }

@@ -142,6 +142,8 @@ private:
     void vApplySensorNumber(const QString& text);
     // The muting, cascading and blanking rules after a change of changedId (empty: none).
     void vUpdateDependencies(const QString& changedId);
+    // The muting sub-parameters back to their first item, after a new muting mode was sent.
+    void vResetMutingParameters();
     bool bParametrizationAllowed() const { return isOnline() && m_nDeviceState == 2; }
     QString oFamilyCode() const;
     QVariant oPropertyValue(const QString& id) const;

@@ -840,6 +840,25 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    void newMutingModeResetsItsSettings()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        PropertyAccess access = bench.access();
+        bench.window->enableTreeDataHandling(false);
+        access.vSetValue(access.poProperty(QStringLiteral("Richtungsvorgabe")), 1);
+        access.vSetValue(access.poProperty(QStringLiteral("Lamp")), 1);
+        bench.window->enableTreeDataHandling(true);
+        bench.vEdit("Muting", 3);
+        // The device's restart inhibit is set by the rules; the sub-parameters start anew.
+        QVERIFY(Bench::bRunUntil([&] { return bench.value("Wiederanlaufsperre").toInt() == 1; }, 5000));
+        QCOMPARE(bench.value("Richtungsvorgabe").toInt(), 0);
+        QCOMPARE(bench.value("Lamp").toInt(), 0);
+        QVERIFY(!bench.window->bIsPropertyVisible(QStringLiteral("Bandstopp")));
+    }
+
     void offlineSendsTheOfflineFrames()
     {
         PromptRecorder prompts;
