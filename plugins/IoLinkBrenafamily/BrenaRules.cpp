@@ -66,7 +66,118 @@ bool BrenaRules::bIdentityMatches(const QString& sensorNumber, const QString& fa
 
 QString BrenaRules::oVariantName(const QString& familyCode, int modelNumber)
 {
-    return familyCode + (modelNumber <= ModelSimpleMaximum ? QLatin1String("_BASIC") : QLatin1String("_ADVANCED"));
+    if (modelNumber <= ModelSimpleMaximum)
+        return QString();
+    if (familyCode == QLatin1String("Tolvo"))
+        return modelNumber >= 612 && modelNumber <= 614 ? QStringLiteral("Tolvo_ADVANCED") : QStringLiteral("Tolvo_BASIC");
+    if (familyCode == QLatin1String("Brena"))
+        return modelNumber >= 611 && modelNumber <= 642 ? QStringLiteral("Brena_ADVANCED") : QStringLiteral("Brena_BASIC");
+    return QString();
+}
+
+BrenaRules::Visibility BrenaRules::oModelVisibility(const QString& familyCode, const QString& sensorName,
+                                                    int modelNumber, const QString& deviceLetter)
+{
+    Visibility visibility;
+    const QStringList mutingRows = {"MutingSettings", "Mutingdauer", "Bandstopp", "MutingEnable",
+                                    "MutingendeFreiwerden", "PartiellesMuting", "FullMutingEnable", "Lamp",
+                                    "Override", "MutingCategory", "Muting"};
+    if (modelNumber <= ModelSimpleMaximum) {
+        visibility.oHidden = QStringList{"ParametrizationReadOnly", "Schutzkontrolle", "Kaskadierung", "Richtungsvorgabe",
+                                         "MutingCustom", "Blanking", "Mode", "ExpertSettings", "Leuchtmelder",
+                                         "microSD", "DisplaySettings"}
+            + mutingRows;
+        visibility.bMuting = false;
+        visibility.bBlanking = false;
+        return visibility;
+    }
+    visibility.oShown = mutingRows;
+    visibility.oHidden << QStringLiteral("MutingCustom");
+    (deviceLetter == QLatin1String("A") ? visibility.oShown : visibility.oHidden) << QStringLiteral("ParametrizationReadOnly");
+    visibility.oShown << QStringLiteral("Kaskadierung") << QStringLiteral("DisplaySettings");
+    (sensorName == QLatin1String("Brena") ? visibility.oShown : visibility.oHidden)
+        << QStringLiteral("Blanking") << QStringLiteral("Mode");
+    const QString variant = oVariantName(familyCode, modelNumber);
+    if (variant == QLatin1String("Tolvo_ADVANCED") || variant == QLatin1String("Brena_BASIC")) {
+        visibility.bBlanking = false;
+        visibility.oHidden << QStringLiteral("Blanking") << QStringLiteral("Mode");
+    } else if (variant == QLatin1String("Tolvo_BASIC")) {
+        visibility.bMuting = false;
+        visibility.bBlanking = false;
+        visibility.oHidden << QStringList{"Blanking", "Mode", "Richtungsvorgabe", "MutingCustom", "Leuchtmelder",
+                                          "microSD", "microSDCardStateReadOnly", "ProcessDataType", "Kaskadierung",
+                                          "DisplaySettings"}
+                                  + mutingRows;
+    }
+    // A row shown first and hidden later ends hidden.
+    for (const QString& id : visibility.oHidden)
+        visibility.oShown.removeAll(id);
+    return visibility;
+}
+
+BrenaRules::Dependencies BrenaRules::oDependencies(const QString& changedId, const QHash<QString, int>& values,
+                                                   int modelNumber, bool muting, bool blanking,
+                                                   const QString& deviceLetter)
+{
+    Dependencies rules;
+    if (modelNumber <= ModelSimpleMaximum || !muting)
+        return rules;
+    rules.oShown = QStringList{"MutingSettings", "Richtungsvorgabe", "Bandstopp", "MutingendeFreiwerden",
+                               "MutingEnable", "FullMutingEnable"};
+    const bool cascading = values.value(QStringLiteral("Kaskadierung")) == 1;
+    if (cascading) {
+        rules.oHidden << QStringLiteral("MutingEnable") << QStringLiteral("Bandstopp") << QStringLiteral("FullMutingEnable")
+                      << QStringLiteral("Muting");
+        rules.oShown << QStringLiteral("MutingCustom");
+    } else {
+        rules.oHidden << QStringLiteral("MutingCustom");
+        rules.oShown << QStringLiteral("Muting");
+    }
+    const QString mutingId = cascading ? QStringLiteral("MutingCustom") : QStringLiteral("Muting");
+    const int mode = values.value(mutingId);
+    switch (mode) {
+    case 0:
+        rules.oHidden << QStringLiteral("MutingSettings");
+        break;
+    case 1:
+        rules.oHidden << QStringLiteral("Richtungsvorgabe");
+        break;
+    case 2:
+        rules.oHidden << QStringLiteral("Richtungsvorgabe") << QStringLiteral("MutingendeFreiwerden");
+        break;
+    case 3:
+    case 4:
+        if (!cascading)
+            rules.oHidden << QStringLiteral("MutingEnable") << QStringLiteral("Bandstopp")
+                          << QStringLiteral("FullMutingEnable");
+        break;
+    default:
+        break;
+    }
+    const int lastRestarting = cascading ? 2 : 4;
+    if (changedId == mutingId && mode >= 1 && mode <= lastRestarting)
+        rules.oValues.append({QStringLiteral("Wiederanlaufsperre"), 1});
+    if (blanking && values.contains(QStringLiteral("Mode"))) {
+        const int blankingMode = values.value(QStringLiteral("Mode"));
+        if (blankingMode > 0 && values.value(QStringLiteral("Muting")) > 0) {
+            for (const QString& id : {QStringLiteral("PartiellesMuting"), QStringLiteral("FullMutingEnable")}) {
+                if (values.value(id) > 0)
+                    rules.oValues.append({id, 0});
+            }
+        }
+        rules.oHidden << QStringLiteral("FloatingBlankingValReadOnly") << QStringLiteral("ReducedResolutionVal");
+        if (deviceLetter != QLatin1String("A") && blankingMode == 1) {
+            rules.oHidden.removeAll(QStringLiteral("ReducedResolutionVal"));
+            rules.oShown << QStringLiteral("ReducedResolutionVal");
+            rules.nReducedResolutionMaximum = 8;
+        } else if (deviceLetter != QLatin1String("A") && blankingMode == 4) {
+            rules.oHidden.removeAll(QStringLiteral("FloatingBlankingValReadOnly"));
+            rules.oShown << QStringLiteral("FloatingBlankingValReadOnly");
+        }
+    }
+    for (const QString& id : rules.oHidden)
+        rules.oShown.removeAll(id);
+    return rules;
 }
 
 int BrenaRules::nDefaultBeamCount(const QString& sensorName)
@@ -127,6 +238,19 @@ std::vector<std::string> BrenaRules::oResyncFrames()
     frames.push_back(IoLinkExchange::oPollFrame());
     frames.push_back(IoLinkExchange::oPollFrame());
     return frames;
+}
+
+BrenaRules::PasswordReaction BrenaRules::ePasswordReaction(bool done, int code, int deviceState)
+{
+    if (done || code == 0x802A)
+        return PasswordReaction::Accepted;
+    if (code < 0)
+        return PasswordReaction::Unanswered;
+    if (code == 0x8023)
+        return PasswordReaction::Denied;
+    if (code == 0x8040 || code == 0x8035)
+        return deviceState == 2 ? PasswordReaction::Ignored : PasswordReaction::Incorrect;
+    return PasswordReaction::Refused;
 }
 
 } // namespace Core

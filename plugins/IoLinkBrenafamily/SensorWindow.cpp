@@ -1,5 +1,7 @@
 #include "plugins/IoLinkBrenafamily/SensorWindow.h"
 
+#include "plugins/IoLinkBrenafamily/BrenaDeviceView.h"
+#include "plugins/IoLinkBrenafamily/BrenaSettingsFile.h"
 #include "plugins/IoLinkBrenafamily/Ui_SensorWindow.h"
 #include "plugins/framework/BusyCursor.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -7,12 +9,15 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
+#include "plugins/framework/IoLinkFrame.h"
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
@@ -26,8 +31,10 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -52,6 +59,12 @@ constexpr int ProbeAttempts = 5;
 constexpr int ProbeTimeoutMs = 1000;
 constexpr int BaudIndex115200 = 2;
 constexpr quint16 NoTeachValue = 0x8035;
+constexpr int QueryIntervalMs = 160;
+// One missed status answer is allowed; an answered one refills the allowance.
+constexpr int QueryMisses = 1;
+constexpr int FactoryResetPauseMs = 70;
+constexpr int PasswordFollowUpPauseMs = 250;
+constexpr int StatusMessageMs = 1500;
 
 // Parameters whose value the device changes along with the one written: read back after it.
 QStringList oReadBackIds(const QString& id)
@@ -100,13 +113,27 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     ui->fileToolBar->addAction(data()->poPropertyDock->toggleViewAction());
     connect(data()->poPropertyBrowser, &QtTreePropertyBrowser::currentItemChanged, this, &SensorWindow::itemSelected);
 
+    m_poView = new BrenaDeviceView(this);
+    setCentralWidget(m_poView->poBeamWidget());
+    m_poView->vBuildBeamRows(m_nBeamCount);
+    m_poView->vBuildProcessRows(documentTree(), data()->oLanguage);
+    addDockWidget(Qt::RightDockWidgetArea, m_poView->poProcessDock());
+    ui->fileToolBar->addAction(m_poView->poProcessDock()->toggleViewAction());
+    m_poQueryCycle = new IoLinkQueryCycle(this, this, QueryIntervalMs, QueryMisses);
+    connect(ui->actionDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
+    connect(ui->actionClear_History, &QAction::triggered, this, &SensorWindow::vClearHistory);
+    connect(ui->actionSave_Settings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(ui->actionRead, &QAction::triggered, this, &SensorWindow::vReadAllSettings);
+    connect(ui->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
+    connect(ui->actionOpen_Settings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
+
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus, 0);
     statusBar()->addPermanentWidget(new QLabel(this), 0);
 
     for (const QString& id : {QStringLiteral("ParametrizationEnd"), QStringLiteral("TeachSettings"),
                               QStringLiteral("DisplayScreenReadOnly"), QStringLiteral("FloatingBlankingValReadOnly"),
-                              QStringLiteral("ReducedResolutionVal")})
+                              QStringLiteral("ReducedResolutionVal"), QStringLiteral("MutingCustom")})
         SensorWindowBase::vSetPropertyVisible(id, false);
     if (this->sensor().name() == "Tolvo") {
         SensorWindowBase::vSetPropertyVisible(QStringLiteral("Blanking"), false);
@@ -119,11 +146,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     qApp->installEventFilter(this);
     vCreateAssistantDock();
     vSetCategoriesEnabled(false);
+    vUpdateDependencies(QString());
     vSensorUpdate(Morlix::Globals::getPresentationMode());
 }
 
 SensorWindow::~SensorWindow()
 {
+    m_poQueryCycle->vDetach();
     qApp->removeEventFilter(this);
     m_oTeachValuesTimer.stop();
     // The window's last geometry and tool-bar layout, for the next window of the family.
@@ -196,6 +225,7 @@ bool SensorWindow::eventFilter(QObject* watched, QEvent* event)
 void SensorWindow::closeEvent(QCloseEvent* event)
 {
     m_oTeachValuesTimer.stop();
+    m_poQueryCycle->vStop();
     if (isOnline() || poChannel()) {
         vDisconnect();
         vUpdateConnectionState();
@@ -213,14 +243,20 @@ void SensorWindow::itemSelected(QtBrowserItem* item)
 
 void SensorWindow::actionConnectSensor(int state)
 {
-    if (state <= 0 && poChannel())
+    if (state <= 0 && poChannel()) {
+        m_poQueryCycle->vStop();
         vGoOffline();
-    SensorWindowBase::actionConnectSensor(state);
-    vUpdateConnectionState();
+    }
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        SensorWindowBase::actionConnectSensor(state);
+        vUpdateConnectionState();
+    }
 }
 
 void SensorWindow::vAutoConnect(QString port)
 {
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     SensorWindowBase::vAutoConnect(port);
     if (isOnline())
         bReadAllFromSensor();
@@ -278,14 +314,14 @@ bool SensorWindow::bConnectSensor()
 
 bool SensorWindow::bReadAllFromSensor()
 {
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     IoLinkBulkRun::Hooks hooks;
     hooks.fCheckConnection = [this]() { return bCheckConnection(); };
     hooks.fGoOn = [this]() { return isOnline(); };
     QStringList ids;
     for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
         const IoLinkFrame::Address* address = poAddress(it.key());
-        if (address && !BrenaRules::bIsPassword(it.key()) && address->nIndex != 0x41
-            && it.key() != QLatin1String("TeachIn"))
+        if (address && !BrenaRules::bIsPassword(it.key()) && !BrenaRules::bIsCommand(it.key(), address->nIndex))
             ids << it.key();
     }
     const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(ids, [this](const QString& id) {
@@ -312,6 +348,7 @@ void SensorWindow::vUpdateConnectionState()
     m_poConnectionStatus->setConnected(online);
     ui->sensorOperationsToolbar->setEnabled(online);
     if (!online) {
+        m_poQueryCycle->vStop();
         ui->parametrizationToolBar->setEnabled(false);
         ui->teachInToolBar->setEnabled(false);
         m_bStringUpdates = true;
@@ -324,14 +361,100 @@ void SensorWindow::queryStatusDataSimple()
 {
     if (!isOnline())
         return;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const QByteArray answer = oSendFrameAndRead(IoLinkExchange::oPollFrame(), std::string(), 3000.0, false);
-    if (IoLinkAnswer::bFits(answer, IoLinkFrame::Prepare) && answer.size() > IoLinkAnswer::HeaderBytes)
-        vApplyDeviceState(quint8(answer.at(answer.size() - 1)));
+    if (IoLinkAnswer::bFits(answer, IoLinkFrame::Prepare))
+        vApplyReading(BrenaStatus().oTake(false, answer, m_nDeviceState, m_bTeachRunning, m_nBeamCount));
+}
+
+IoLinkQueryCycle::Request SensorWindow::oNextRequest()
+{
+    const bool full = bFullQuery();
+    const BrenaStatus::Request next = m_oStatus.eNext(full, m_nDeviceState, m_bTeachRunning);
+    if (m_oStatus.bTakeReadOnlyRefresh())
+        bReadParameter(QStringLiteral("ParametrizationReadOnly"), false);
+    IoLinkQueryCycle::Request request;
+    request.oFrame = BrenaStatus::oFrame(next);
+    request.bPostSendPause = true;
+    return request;
+}
+
+bool SensorWindow::bAnswerFits(const QByteArray& answer) const
+{
+    // Every answer of the chain carries the master's count, check and command bytes.
+    return answer.size() >= IoLinkAnswer::HeaderBytes;
+}
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    vApplyReading(m_oStatus.oTake(bFullQuery(), answer, m_nDeviceState, m_bTeachRunning, m_nBeamCount));
+}
+
+void SensorWindow::vQueryLost()
+{
+    // Before the channel goes: does the master still answer its probe?
+    const QString port = data()->poPortCombo->currentText();
+    const bool masterAnswers = bCheckConnection();
+    vDisconnect();
+    {
+        const QSignalBlocker blocker(data()->poPortCombo);
+        data()->poPortCombo->setCurrentIndex(0);
+    }
+    data()->nPreviousPortIndex = 0;
+    vUpdateConnectionState();
+    if (!masterAnswers && m_bReconnectAfterRestart) {
+        // The device restarted as announced: the window goes back to the port it was on.
+        m_bReconnectAfterRestart = false;
+        vAutoConnect(port);
+        return;
+    }
+    m_bReconnectAfterRestart = false;
+    Utils::Prompt::warning(this, windowTitle(),
+                           text("The sensor did not respond, please make sure it is properly connected to the "
+                                "selected port and try again"));
+}
+
+void SensorWindow::vApplyReading(const BrenaStatus::Reading& reading)
+{
+    if (reading.bNoResponse) {
+        vDisconnect();
+        vUpdateConnectionState();
+        Utils::Prompt::warning(this, windowTitle(),
+                               text("The sensor did not respond, please make sure it is properly connected to the "
+                                    "selected port and try again"));
+        return;
+    }
+    if (reading.nSignalLevel >= 0) {
+        m_nSignalLevel = reading.nSignalLevel;
+        m_poView->vSetSignalLevel(m_nSignalLevel);
+    }
+    if (reading.bTeachValueSet) {
+        if (reading.nTeachValue < 0) {
+            m_poTeachValueEdit->setText(QStringLiteral("-"));
+            vSlotCancelTeach();
+        } else {
+            m_poTeachValueEdit->setText(QString::number(reading.nTeachValue));
+        }
+    }
+    if (!isOnline())
+        return;
+    if (!reading.oBeamsClear.isEmpty())
+        m_poView->vSetBeams(reading.oBeamsClear);
+    if (!reading.oProcessValues.isEmpty())
+        m_poView->vSetProcessValues(reading.oProcessValues);
+    if (reading.bStateTextSet)
+        m_poView->vSetStateText(reading.oStateText == QLatin1String("IO-L") ? text("IO-L") : reading.oStateText);
+    if (reading.nDeviceState >= 0)
+        vApplyDeviceState(reading.nDeviceState);
+    if (reading.bResync)
+        bResyncMaster(false);
 }
 
 void SensorWindow::vApplyDeviceState(int state)
 {
     m_nDeviceState = state;
+    if (state > 2 && state < 10)
+        return;
     const bool parametrize = state == 2;
     ui->parametrizationToolBar->setEnabled(parametrize);
     ui->teachInToolBar->setEnabled(parametrize);
@@ -343,6 +466,7 @@ void SensorWindow::vApplyDeviceState(int state)
 
 bool SensorWindow::bResyncMaster(bool skipCheck)
 {
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const std::vector<std::string> frames = BrenaRules::oResyncFrames();
     for (size_t i = 0; i < frames.size(); ++i) {
         bSendFrame(frames[i], false);
@@ -364,6 +488,7 @@ bool SensorWindow::bResyncMaster(bool skipCheck)
 
 bool SensorWindow::bReadParameter(const QString& id, bool showUi)
 {
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     QtProperty* property = PropertyAccess(this).poProperty(id);
     const IoLinkFrame::Address* address = poAddress(id);
     m_eLastRead = IoLinkAnswer::Status::Missed;
@@ -407,8 +532,13 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
     m_oParameters.vAccept(id, PropertyAccess(this).oValue(property));
     if (id == QLatin1String("SensorNumberReadOnly"))
         vApplySensorNumber(value.toString());
-    else if (id == QLatin1String("SystemRevisionReadOnly"))
+    else if (id == QLatin1String("SystemRevisionReadOnly") && m_oDeviceLetter != value.toString()) {
+        // The rows that depend on the device letter follow it.
         m_oDeviceLetter = value.toString();
+        vApplySensorNumber(oPropertyValue(QStringLiteral("SensorNumberReadOnly")).toString());
+    }
+    else if (id == QLatin1String("ProcessDataType"))
+        m_poView->vSetProcessDataType(value.toInt());
     return true;
 }
 
@@ -416,10 +546,67 @@ void SensorWindow::vApplySensorNumber(const QString& text)
 {
     m_nSensorNumber = BrenaRules::nModelNumber(text);
     m_oVariantName = BrenaRules::oVariantName(oFamilyCode(), m_nSensorNumber);
+    const BrenaRules::Visibility visibility = BrenaRules::oModelVisibility(
+        oFamilyCode(), QString::fromStdString(sensor().name()), m_nSensorNumber, m_oDeviceLetter);
+    enableTreeDataHandling(false);
+    for (const QString& id : visibility.oShown)
+        SensorWindowBase::vSetPropertyVisible(id, true);
+    for (const QString& id : visibility.oHidden)
+        SensorWindowBase::vSetPropertyVisible(id, false);
+    enableTreeDataHandling(true);
+    m_bMutingEnabled = visibility.bMuting;
+    m_bBlankingEnabled = visibility.bBlanking;
+    const bool simple = m_nSensorNumber <= BrenaRules::ModelSimpleMaximum;
+    ui->teachInToolBar->setVisible(!simple);
+    m_poView->vSetDetailRowsVisible(!simple);
+    if (simple)
+        m_poView->vSetBeams(QVector<bool>(m_poView->nBeamCount(), true));
+    vUpdateDependencies(QString());
+}
+
+void SensorWindow::vResetMutingParameters()
+{
+    // A new muting mode starts from its sub-parameters' first items (the device does the same).
+    const PropertyAccess access(this);
+    enableTreeDataHandling(false);
+    for (const char* id : {"Bandstopp", "Mutingdauer", "MutingEnable", "Richtungsvorgabe", "MutingendeFreiwerden",
+                           "PartiellesMuting", "FullMutingEnable", "Override", "Lamp"}) {
+        QtProperty* property = access.poProperty(QString::fromLatin1(id));
+        if (property && access.eKind(property) == PropertyAccess::Kind::Enum)
+            access.vSetValue(property, 0);
+    }
+    enableTreeDataHandling(true);
+}
+
+void SensorWindow::vUpdateDependencies(const QString& changedId)
+{
+    const PropertyAccess access(this);
+    QHash<QString, int> values;
+    for (const char* id : {"Kaskadierung", "Muting", "MutingCustom", "Mode", "PartiellesMuting", "FullMutingEnable"}) {
+        if (QtProperty* property = access.poProperty(QString::fromLatin1(id)))
+            values.insert(QString::fromLatin1(id), access.oValue(property).toInt());
+    }
+    const BrenaRules::Dependencies rules = BrenaRules::oDependencies(changedId, values, m_nSensorNumber, m_bMutingEnabled,
+                                                                     m_bBlankingEnabled, m_oDeviceLetter);
+    enableTreeDataHandling(false);
+    for (const QString& id : rules.oShown)
+        SensorWindowBase::vSetPropertyVisible(id, true);
+    for (const QString& id : rules.oHidden)
+        SensorWindowBase::vSetPropertyVisible(id, false);
+    for (const auto& value : rules.oValues) {
+        if (QtProperty* property = access.poProperty(value.first))
+            access.vSetValue(property, value.second);
+    }
+    if (rules.nReducedResolutionMaximum > 0) {
+        if (QtProperty* property = access.poProperty(QStringLiteral("ReducedResolutionVal")))
+            data()->poIntManager->setMaximum(property, rules.nReducedResolutionMaximum);
+    }
+    enableTreeDataHandling(true);
 }
 
 bool SensorWindow::bReadBeamCount()
 {
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     IoLinkFrame::Address address;
     address.nIndex = BrenaRules::nBeamCountIndex();
     address.nSize = 7;
@@ -428,6 +615,8 @@ bool SensorWindow::bReadBeamCount()
     if (!fetched.bOk() || fetched.oValue.isEmpty())
         return false;
     m_nBeamCount = int(IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false));
+    if (m_nBeamCount != m_poView->nBeamCount())
+        m_poView->vBuildBeamRows(m_nBeamCount);
     return true;
 }
 
@@ -448,6 +637,7 @@ void SensorWindow::sendDelayValue()
     const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
     // Whatever happens below, the edit's wait cursor ends with this send.
     const std::unique_ptr<BusyCursor> cursor(std::move(m_poEditCursor));
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     Pause::sleep(100);
     if (!isOnline())
         return;
@@ -455,6 +645,12 @@ void SensorWindow::sendDelayValue()
         vWrite(change.first, change.second);
         if (!isOnline())
             return;
+        const QString id = change.first->propertyId();
+        if (id == QLatin1String("Muting") || id == QLatin1String("MutingCustom"))
+            vResetMutingParameters();
+        vUpdateDependencies(id);
+        if (change.first->propertyId() == QLatin1String("ProcessDataType"))
+            m_poView->vSetProcessDataType(PropertyAccess(this).oValue(change.first).toInt());
     }
     queryStatusDataSimple();
 }
@@ -462,13 +658,12 @@ void SensorWindow::sendDelayValue()
 void SensorWindow::vWrite(QtProperty* property, const QVariant& value)
 {
     const QString id = property->propertyId();
-    IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
-    const IoLinkParameters::Outcome outcome = m_oParameters.eWrite(exchange, property, value);
     if (BrenaRules::bIsPassword(id)) {
-        // A password never stays in the tree.
-        vSetPropertyValue(property, QString());
+        vWritePassword(property, value);
         return;
     }
+    IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
+    const IoLinkParameters::Outcome outcome = m_oParameters.eWrite(exchange, property, value);
     if (outcome != IoLinkParameters::Outcome::Written)
         return;
     qint64 number = 0;
@@ -479,6 +674,66 @@ void SensorWindow::vWrite(QtProperty* property, const QVariant& value)
         bReadParameter(QStringLiteral("TeachReadOnly"), false);
     else if (m_bTeachRunning)
         m_poTeachValueEdit->setText(QStringLiteral("-"));
+}
+
+void SensorWindow::vWritePassword(QtProperty* property, const QVariant& value)
+{
+    const QString id = property->propertyId();
+    // A password never stays in the tree.
+    vSetPropertyValue(property, QString());
+    const IoLinkFrame::Address* address = poAddress(id);
+    qint64 number = 0;
+    QString error;
+    if (!address || !BrenaRules::bPasswordNumber(value.toString(), &number, &error)) {
+        Utils::Prompt::warning(this, windowTitle(), text("The password was not sent: %1").arg(error));
+        return;
+    }
+    const std::string frame = IoLinkFrame::oWriteParameter(*address, number, &error);
+    if (frame.empty()) {
+        Utils::Prompt::warning(this, windowTitle(), text("The password was not sent: %1").arg(error));
+        return;
+    }
+    IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
+    const IoLinkExchange::Written written = exchange.oWrite(frame);
+    const bool entry = id == QLatin1String("PasswordEntry");
+    switch (BrenaRules::ePasswordReaction(written.bDone, written.nCode, m_nDeviceState)) {
+    case BrenaRules::PasswordReaction::Accepted:
+        if (entry) {
+            vSetCategoriesEnabled(true);
+            if (!m_bFactoryResetRunning)
+                statusBar()->showMessage(text("Password entry successful"), Pause::scaled(StatusMessageMs));
+        }
+        // The device's values are read again once it has taken the password.
+        m_nRestartReason = entry ? RestartPasswordEntry : RestartPasswordChange;
+        m_oTeachValuesTimer.start();
+        return;
+    case BrenaRules::PasswordReaction::Denied:
+        if (entry) {
+            Utils::Prompt::information(this, windowTitle(), text("Access denied! Error code 8023"));
+            bResyncMaster(false);
+            return;
+        }
+        break;
+    case BrenaRules::PasswordReaction::Incorrect:
+        if (entry) {
+            Utils::Prompt::information(this, windowTitle(), text("The entered password is incorrect. Please try again."));
+            bResyncMaster(false);
+            return;
+        }
+        break;
+    case BrenaRules::PasswordReaction::Ignored:
+        if (entry)
+            return;
+        break;
+    case BrenaRules::PasswordReaction::Unanswered:
+        Utils::Prompt::warning(this, windowTitle(),
+                               text("The sensor did not answer the password: it was not checked. Please make sure the "
+                                    "sensor is connected and try again."));
+        return;
+    case BrenaRules::PasswordReaction::Refused:
+        break;
+    }
+    vReportWriteProblem(IoLinkParameters::oRefusalText(property->propertyName(), written.nCode));
 }
 
 void SensorWindow::vReadBack(const QString& id, int number)
@@ -610,6 +865,7 @@ void SensorWindow::vRestart(bool save)
     ui->parametrizationToolBar->setEnabled(false);
     ui->teachInToolBar->setEnabled(false);
     BusyCursor cursor;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     m_oTeachValuesTimer.stop();
     Pause::sleep(save ? SaveRestartPauseMs : CancelRestartPauseMs);
     IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
@@ -621,14 +877,202 @@ void SensorWindow::vRestart(bool save)
         ui->teachInToolBar->setEnabled(isOnline());
         return;
     }
-    m_nRestartReason = save ? 1 : 2;
+    m_nRestartReason = save ? RestartSave : RestartCancel;
+    // The device falls silent while it restarts: the status query then finds it again.
+    m_bReconnectAfterRestart = true;
     m_oTeachValuesTimer.start();
 }
 
 void SensorWindow::slotUpdatingTeachValues()
 {
+    const int reason = m_nRestartReason;
+    m_nRestartReason = 0;
+    if (reason == RestartPasswordEntry && isOnline()) {
+        // The device is unlocked: its values are read again.
+        vSetCategoriesEnabled(true);
+        Pause::sleep(PasswordFollowUpPauseMs);
+        bReadAllFromSensor();
+        bResyncMaster(false);
+        return;
+    }
+    if (reason == RestartPasswordChange && isOnline()) {
+        Pause::sleep(700);
+        bReadParameter(QStringLiteral("DisplayScreenReadOnly"), false);
+        return;
+    }
     // The device has restarted: take its state again (the restart's full re-read builds on this).
     queryStatusDataSimple();
+}
+
+void SensorWindow::vRestoreFactorySettings()
+{
+    if (!isOnline() || m_nDeviceState != 2)
+        return;
+    if (Utils::Prompt::question(this, text("Reset to default settings"),
+                                text("Do you want to reset the device to its default settings ?"),
+                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return;
+    m_bStringUpdates = false;
+    bFactoryReset();
+    vUpdateDependencies(QString());
+    m_bStringUpdates = true;
+}
+
+bool SensorWindow::bFactoryReset()
+{
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    BusyCursor cursor;
+    enableTreeDataHandling(false);
+    m_oTeachValuesTimer.stop();
+    m_bFactoryResetRunning = true;
+    bSendFrame(IoLinkExchange::oFetchFrame(), true);
+    Pause::sleep(FactoryResetPauseMs);
+    IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
+    const IoLinkExchange::Written written = exchange.oWrite(IoLinkServiceFrames::oFactoryResetFrame());
+    enableTreeDataHandling(true);
+    if (!written.bDone) {
+        m_bFactoryResetRunning = false;
+        vReportWriteProblem(IoLinkParameters::oRefusalText(text("Reset to default settings"), written.nCode));
+        return false;
+    }
+    Pause::sleep(100);
+    m_bStringUpdates = true;
+    bReadAllFromSensor();
+    bResyncMaster(false);
+    m_bFactoryResetRunning = false;
+    return true;
+}
+
+void SensorWindow::vClearHistory()
+{
+    // The window keeps no chart history: whatever the answer, nothing changes.
+    Utils::Prompt::question(this, text("Clear chart history"), text("Do you really want to clear chart history ?"),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings files
+
+void SensorWindow::vSaveSettings()
+{
+    const QString sensorName = QString::fromStdString(sensor().name());
+    const QString fileName = Utils::Prompt::getSaveFileName(this, text("Save As..."),
+                                                            SettingsFile::defaultFileName(sensorName),
+                                                            QStringLiteral("*.wts"));
+    if (fileName.isEmpty())
+        return;
+    SettingsFile file = BrenaSettingsFile(this, oCollectSubProperties(data()->poRootProperty), m_nSensorNumber)
+                            .oDocument(sensorName);
+    // A failed save keeps the old file and tells the user.
+    file.bSave(this, fileName);
+    if (isOnline())
+        bResyncMaster(false);
+}
+
+void SensorWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+    if (isOnline())
+        bResyncMaster(false);
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    if (fileName.isEmpty()) {
+        fileName = Utils::Prompt::getOpenFileName(this, QString(), QString(), text("Sensor Settings (*.wts)"));
+        if (fileName.isEmpty())
+            return false;
+    }
+    if (isOnline()
+        && Utils::Prompt::information(this, text("Open Settings"), text("Loaded settings will override the current project"),
+                                      QMessageBox::Ok | QMessageBox::Cancel)
+            != QMessageBox::Ok)
+        return false;
+    BrenaSettingsFile file(this, oCollectSubProperties(data()->poRootProperty), m_nSensorNumber);
+    if (file.eOpen(this, fileName, QString::fromStdString(sensor().name())) != BrenaSettingsFile::Opened::Taken)
+        return false;
+    enableTreeDataHandling(false);
+    QStringList ids;
+    for (const BrenaSettingsFile::Value& value : file.values()) {
+        PropertyAccess(this).vSetValue(value.poProperty, value.oValue);
+        ids << value.poProperty->propertyId();
+    }
+    enableTreeDataHandling(true);
+    vUpdateDependencies(QString());
+    if (isOnline())
+        bWriteParameters(ids);
+    return true;
+}
+
+void SensorWindow::vReadAllSettings()
+{
+    if (!isOnline())
+        return;
+    enableTreeDataHandling(false);
+    bReadAllFromSensor();
+    enableTreeDataHandling(true);
+    if (isOnline())
+        bResyncMaster(false);
+}
+
+void SensorWindow::vWriteAllSettings()
+{
+    if (!isOnline())
+        return;
+    m_oTeachValuesTimer.stop();
+    QStringList ids;
+    const PropertyAccess access(this);
+    for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
+        QtProperty* property = access.poProperty(it.key());
+        if (property && access.eKind(property) == PropertyAccess::Kind::Enum && BrenaRules::bWrittenWithAll(it.key()))
+            ids << it.key();
+    }
+    if (m_nSensorNumber > BrenaRules::ModelSimpleMaximum) {
+        // Two values the device takes only after the others.
+        if (m_bBlankingEnabled && m_oDeviceLetter != QLatin1String("A") && access.bHas(QStringLiteral("ReducedResolutionVal")))
+            ids << QStringLiteral("ReducedResolutionVal");
+        if (access.bHas(QStringLiteral("Lamp")))
+            ids << QStringLiteral("Lamp");
+    }
+    bWriteParameters(ids);
+    vUpdateDependencies(QString());
+}
+
+bool SensorWindow::bWriteParameters(const QStringList& ids)
+{
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    BusyCursor cursor;
+    IoLinkBulkRun::Hooks hooks;
+    hooks.fCheckConnection = [this]() { return bCheckConnection(); };
+    hooks.fGoOn = [this]() { return isOnline(); };
+    QStringList writable;
+    for (const QString& id : ids) {
+        const IoLinkFrame::Address* address = poAddress(id);
+        if (address && m_oParameters.bWritable(id) && !BrenaRules::bIsPassword(id)
+            && !BrenaRules::bIsCommand(id, address->nIndex))
+            writable << id;
+    }
+    const PropertyAccess access(this);
+    const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(writable, [this, &access](const QString& id) {
+        QtProperty* property = access.poProperty(id);
+        IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
+        switch (m_oParameters.eWrite(exchange, property, access.oValue(property))) {
+        case IoLinkParameters::Outcome::Written:
+            return IoLinkBulkRun::Step::Done;
+        case IoLinkParameters::Outcome::Unanswered:
+            return IoLinkBulkRun::Step::Unanswered;
+        default:
+            return IoLinkBulkRun::Step::Failed;
+        }
+    });
+    if (outcome.eEnd == IoLinkBulkRun::End::Lost) {
+        Utils::Prompt::warning(this, windowTitle(), IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
+        vDisconnect();
+        vUpdateConnectionState();
+        return false;
+    }
+    return outcome.bCompleted();
 }
 
 void SensorWindow::vSetCategoriesEnabled(bool enabled)

@@ -402,6 +402,74 @@
         <source>A password is a number from 0 to %1.</source>
         <translation>Ein Passwort ist eine Zahl von 0 bis %1.</translation>
     </message>
+    <message>
+        <source>IO-L</source>
+        <translation>IO-L</translation>
+    </message>
+    <message>
+        <source> Process data</source>
+        <translation> Prozessdaten</translation>
+    </message>
+    <message>
+        <source>Device State</source>
+        <translation>Gerätezustand</translation>
+    </message>
+    <message>
+        <source>Process data</source>
+        <translation>Prozessdaten</translation>
+    </message>
+    <message>
+        <source>Output State</source>
+        <translation>Ausgangszustand</translation>
+    </message>
+    <message>
+        <source>Input State</source>
+        <translation>Eingangszustand</translation>
+    </message>
+    <message>
+        <source>Password entry successful</source>
+        <translation>Passworteingabe erfolgreich</translation>
+    </message>
+    <message>
+        <source>Access denied! Error code 8023</source>
+        <translation>Zugriff verweigert! Fehlercode 8023</translation>
+    </message>
+    <message>
+        <source>The entered password is incorrect. Please try again.</source>
+        <translation>Das eingegebene Passwort ist falsch. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The sensor did not answer the password: it was not checked. Please make sure the sensor is connected and try again.</source>
+        <translation>Der Sensor hat auf das Passwort nicht geantwortet: es wurde nicht geprüft. Bitte prüfen Sie die Verbindung zum Sensor und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Reset to default settings</source>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Do you want to reset the device to its default settings ?</source>
+        <translation>Möchten Sie das Gerät auf seine Werkseinstellungen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear chart history ?</source>
+        <translation>Möchten Sie den Diagrammverlauf wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Loaded settings will override the current project</source>
+        <translation>Die geladenen Einstellungen überschreiben das aktuelle Projekt</translation>
+    </message>
+    <message>
+        <source>Sensor Settings (*.wts)</source>
+        <translation>Sensoreinstellungen (*.wts)</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>The sensor did not respond, please make sure it is properly connected to the selected port and try again</source>
+        <translation>Der Sensor antwortet nicht. Bitte prüfen Sie, ob er richtig am gewählten Anschluss angeschlossen ist, und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

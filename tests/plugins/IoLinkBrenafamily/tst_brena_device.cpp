@@ -3,11 +3,17 @@
 // parametrization restart, passwords and going offline, checked in the simulator's frame log.
 #include "BrenaBench.h"
 
+#include "BrenaDeviceView.h"
+#include "PromptScript.h"
+#include "TestFiles.h"
 #include "utils/ConnectionStatus.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTest>
 #include <QToolBar>
 
@@ -54,8 +60,8 @@ private slots:
         QTest::addColumn<QString>("variant");
         QTest::addColumn<int>("beams");
         QTest::newRow("full curtain") << "Brena" << "" << 612 << "Brena_ADVANCED" << 15;
-        QTest::newRow("simple curtain") << "Brena" << "simple" << 599 << "Brena_BASIC" << 15;
-        QTest::newRow("Tolvo curtain") << "Tolvo" << "tolvo" << 512 << "Tolvo_BASIC" << 4;
+        QTest::newRow("simple curtain") << "Brena" << "simple" << 599 << "" << 15;
+        QTest::newRow("Tolvo curtain") << "Tolvo" << "tolvo" << 605 << "Tolvo_BASIC" << 4;
     }
     void connectsToItsOwnFamily()
     {
@@ -476,6 +482,381 @@ private slots:
         QTEST(prompts.requests.size(), "prompts");
         // The typed password never stays in the tree.
         QCOMPARE(bench.value("PasswordEntry").toString(), QString());
+    }
+
+    void statusQueryShowsTheDevice()
+    {
+        // The full curtain: B0 = 03, beams 4 to 9 clear (B6 = 1), state 2; signal level 3.
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        CorvelSensorPlugin::Core::BrenaDeviceView* view = bench.window->poDeviceView();
+        QCOMPARE(view->poBeamTree()->topLevelItemCount(), 15 + 5);
+        QVERIFY(view->processRows().size() >= 21);
+        QVERIFY(Bench::bRunUntil([&] { return view->oStateText() == QLatin1String("IO-L"); }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return view->processRows().at(14)->text(2) == QLatin1String("9"); }, 5000));
+        QCOMPARE(view->processRows().at(0)->text(2), QStringLiteral("1"));
+        QCOMPARE(view->processRows().at(1)->text(2), QStringLiteral("1"));
+        QCOMPARE(view->processRows().at(2)->text(2), QStringLiteral("0"));
+        for (int beam = 1; beam <= 15; ++beam)
+            QCOMPARE(view->bBeamClear(beam), beam >= 4 && beam <= 9);
+        // The signal level comes with the schedule's signal read once a round.
+        QVERIFY(Bench::bRunUntil([&] { return bench.window->nSignalLevel() == 3; }, 20000));
+        QCOMPARE(view->nSignalLevel(), 3);
+        const QStringList frames = bench.received();
+        QVERIFY(frames.contains(QStringLiteral("05 73 26 33 01 00")));
+        QVERIFY(frames.contains(QStringLiteral("05 7A 26 41 01 00")));
+        // An error state: the code shows and the tool bars go.
+        QVERIFY(bench.bCommand("devicestate 0A"));
+        QVERIFY(Bench::bRunUntil([&] { return view->oStateText() == QLatin1String("E010"); }, 5000));
+        QCOMPARE(bench.window->nDeviceState(), 10);
+        QVERIFY(!bench.window->form()->parametrizationToolBar->isEnabled());
+        QVERIFY(!bench.window->form()->teachInToolBar->isEnabled());
+        QVERIFY(!bench.window->form()->actionSave_Settings->isEnabled());
+        // Back to parametrization.
+        QVERIFY(bench.bCommand("devicestate 02"));
+        QVERIFY(Bench::bRunUntil([&] { return view->oStateText() == QLatin1String("IO-L"); }, 5000));
+        QVERIFY(bench.window->form()->parametrizationToolBar->isEnabled());
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    void simpleCurtainIsOnlyPolled()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart("Brena", QStringLiteral("simple")));
+        QVERIFY(bench.bConnect());
+        const int before = bench.received().size();
+        QVERIFY(Bench::bRunUntil([&] { return bench.received().size() >= before + 30; }, 15000));
+        const QStringList frames = bench.received().mid(before);
+        QCOMPARE(frames.filter(QStringLiteral("02 70 22")).size(), frames.size());
+        QCOMPARE(bench.window->nDeviceState(), 2);
+        QCOMPARE(bench.window->poDeviceView()->oStateText(), QStringLiteral("IO-L"));
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    void silentCurtainTakesTheWindowOffline()
+    {
+        // One missed answer is allowed; the next takes the window offline with one message.
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        QVERIFY(Bench::bRunUntil([&] { return bench.window->poDeviceView()->oStateText() == "IO-L"; }, 5000));
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->isOnline(); }, 15000));
+        QCOMPARE(prompts.requests.size(), 1);
+        QVERIFY(prompts.requests.first().text.startsWith(QLatin1String("The sensor did not respond")));
+        QVERIFY(!bench.window->poConnectionStatus()->isConnected());
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        QVERIFY(!bench.window->form()->parametrizationToolBar->isEnabled());
+        // It stays offline: nothing more is asked.
+        QTest::qWait(500);
+        QCOMPARE(prompts.requests.size(), 1);
+        QVERIFY(!bench.window->poQueryCycle()->bTimerActive());
+    }
+
+    void restartedCurtainIsFoundAgain()
+    {
+        // After a save & restart the device is silent for a while: the window goes offline and
+        // connects again to the port it was on, without a message.
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        const QString port = bench.window->data()->poPortCombo->currentText();
+        QVERIFY(bench.bCommand("restartsilent 10000"));
+        bench.window->vParamSaveRestart();
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("RESTARTING"), 5000));
+        const int before = bench.received().size();
+        // Connected anew: the connection probe went out again after the silence.
+        QVERIFY(Bench::bRunUntil(
+            [&] { return bench.window->isOnline() && bench.received().mid(before).contains("03 51 12 01"); }, 30000));
+        QCOMPARE(bench.window->data()->poPortCombo->currentText(), port);
+        QVERIFY(!bench.window->bReconnectAfterRestart());
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    void passwordOnALockedCurtain_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<QString>("message");  // empty: none
+        QTest::addColumn<bool>("unlocked");
+        QTest::newRow("correct") << "1234" << "" << "" << true;
+        QTest::newRow("incorrect") << "1111" << "" << "The entered password is incorrect. Please try again." << false;
+        QTest::newRow("access denied") << "1234" << "writeerror 304 0 23" << "Access denied! Error code 8023" << false;
+        QTest::newRow("802a counts as accepted") << "1234" << "writeerror 304 0 2A" << "" << true;
+        QTest::newRow("other code is shown") << "1234" << "writeerror 304 0 11"
+                                             << "The sensor refused the new value" << false;
+        QTest::newRow("silent master") << "1234" << "silent 1"
+                                       << "The sensor did not answer the password" << false;
+    }
+    void passwordOnALockedCurtain()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, knob);
+        QFETCH(QString, message);
+        QFETCH(bool, unlocked);
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart("Brena", QStringLiteral("locked")));
+        QVERIFY(bench.bConnect());
+        QCOMPARE(bench.window->nDeviceState(), 1);
+        bench.window->poQueryCycle()->vStop();
+        if (!knob.isEmpty())
+            QVERIFY(bench.bCommand(knob.toLatin1()));
+        QtProperty* password = bench.access().poProperty(QStringLiteral("PasswordEntry"));
+        QtTreePropertyBrowser* browser = bench.window->data()->poPropertyBrowser;
+        browser->setCurrentItem(browser->items(password).first());
+        QString shown;
+        connect(bench.window->statusBar(), &QStatusBar::messageChanged, [&shown](const QString& text) {
+            if (!text.isEmpty())
+                shown = text;
+        });
+        bench.window->textEdited(typed);
+        bench.window->vTextEditFinished();
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return !prompts.requests.isEmpty() || !shown.isEmpty(); }, 15000));
+        if (message.isEmpty()) {
+            QCOMPARE(prompts.requests.size(), 0);
+            QCOMPARE(shown, QStringLiteral("Password entry successful"));
+        } else {
+            QCOMPARE(prompts.requests.size(), 1);
+            QVERIFY2(prompts.requests.first().text.startsWith(message), qPrintable(prompts.requests.first().text));
+            QVERIFY(shown.isEmpty());
+        }
+        QCOMPARE(bench.process.oLines(QStringLiteral("UNLOCKED")).size(), unlocked && knob.isEmpty() ? 1 : 0);
+        if (unlocked && knob.isEmpty()) {
+            // The status query finds the device unlocked.
+            bench.window->poQueryCycle()->vStart();
+            QVERIFY(Bench::bRunUntil([&] { return bench.window->nDeviceState() == 2; }, 10000));
+            QVERIFY(bench.window->form()->parametrizationToolBar->isEnabled());
+        }
+        QCOMPARE(bench.value("PasswordEntry").toString(), QString());
+    }
+
+    void factoryReset_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("confirmed") << "" << int(QMessageBox::Ok) << 1 << true;
+        QTest::newRow("cancelled") << "" << int(QMessageBox::Cancel) << 1 << false;
+        QTest::newRow("locked device: not even asked") << "locked" << int(QMessageBox::Ok) << 0 << false;
+    }
+    void factoryReset()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, answer);
+        QFETCH(bool, sent);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart("Brena", model));
+        QVERIFY(bench.bConnect());
+        QVERIFY(bench.bCommand("set 112 0 03"));
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("DisplayMode"), false));
+        QCOMPARE(bench.value("DisplayMode").toInt(), 2);
+        prompts.answerButton(QMessageBox::StandardButton(answer));
+        bench.window->form()->actionDefaultSettings->trigger();
+        QTEST(prompts.requests.size(), "questions");
+        const QStringList resets = withoutCheck(bench.received(), "24").filter(QStringLiteral("24 02 00 00 82"));
+        QCOMPARE(resets.size(), sent ? 1 : 0);
+        if (!sent)
+            return;
+        QCOMPARE(withCommand(bench.received(), "24").filter(QStringLiteral(" 24 02 00 00 82")),
+                 QStringList{QStringLiteral("06 6B 24 02 00 00 82")});
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("RESET"), 2000));
+        // The device's values are read back: the display mode is the default again.
+        QCOMPARE(bench.value("DisplayMode").toInt(), 0);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void clearHistoryOnlyAsks()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        const int before = bench.received().size();
+        prompts.answerButton(QMessageBox::Yes);
+        bench.window->form()->actionClear_History->trigger();
+        QCOMPARE(prompts.requests.size(), 1);
+        QCOMPARE(prompts.requests.first().title, QStringLiteral("Clear chart history"));
+        QCOMPARE(withCommand(bench.received().mid(before), "24"), QStringList());
+    }
+
+    void settingsFileRoundTrip()
+    {
+        // A full curtain's file keeps every value (the doubles too) and never a password; opened
+        // in the connected window it goes into the tree and to the device.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("curtain.wts"));
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        bench.window->poQueryCycle()->vStop();
+        PropertyAccess access = bench.access();
+        auto set = [&](const char* id, const QVariant& value) {
+            bench.window->enableTreeDataHandling(false);
+            access.vSetValue(access.poProperty(QString::fromLatin1(id)), value);
+            bench.window->enableTreeDataHandling(true);
+        };
+        set("Muting", 2);
+        set("EdmEnable", false);
+        set("MutingTimeLimit", 12.5);
+        set("PasswordChange", QStringLiteral("4321"));
+        prompts.answerFile(path);
+        bench.window->form()->actionSave_Settings->trigger();
+        QCOMPARE(prompts.requests.size(), 1);
+        const QString xml = oRead(path);
+        QVERIFY(xml.contains(QLatin1String("pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"")));
+        QVERIFY(xml.contains(QLatin1String("<chartdata data=\"612\"/>")));
+        QVERIFY(xml.contains(QLatin1String("Muting=2;")));
+        QVERIFY(xml.contains(QLatin1String("MutingTimeLimit=12.500000;")));
+        QVERIFY(xml.contains(QLatin1String("EdmEnable=0;")));
+        QVERIFY(!xml.contains(QLatin1String("Password")));
+        QVERIFY(!xml.contains(QLatin1String("4321")));
+
+        set("Muting", 0);
+        set("EdmEnable", true);
+        set("MutingTimeLimit", 30.0);
+        const int writesBefore = withCommand(bench.received(), "24").size();
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(bench.window->bOpenSettings(path));
+        QCOMPARE(prompts.requests.size(), 2);
+        QCOMPARE(prompts.requests.last().title, QStringLiteral("Open Settings"));
+        QCOMPARE(bench.value("Muting").toInt(), 2);
+        QCOMPARE(bench.value("EdmEnable").toBool(), false);
+        QCOMPARE(bench.value("MutingTimeLimit").toDouble(), 12.5);
+        // Written to the device: the muting entry (index 80) among them, passwords never.
+        const QStringList writes = withoutCheck(bench.received(), "24").mid(writesBefore);
+        QVERIFY2(writes.contains(QStringLiteral("06 24 50 00 00 02")), qPrintable(writes.join(QLatin1Char('|'))));
+        // Commands are no values: no teach-in, no restart.
+        QCOMPARE(writes.filter(QStringLiteral("24 1A 01")), QStringList());
+        QCOMPARE(writes.filter(QStringLiteral("24 41 00")), QStringList());
+        QCOMPARE(writes.filter(QStringLiteral("24 30 01")).size() + writes.filter(QStringLiteral("24 31 01")).size(), 0);
+        QCOMPARE(prompts.requests.size(), 2);
+    }
+
+    void settingsFileOfAnotherModelIsRefused()
+    {
+        // The full curtain's file does not open in the window of a simple one: nothing changes.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("full.wts"));
+        vWrite(path, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"><pluginsettings>"
+                                "<propertytreedata data=\"Wiederanlaufsperre=1;\"/><chartdata data=\"612\"/>"
+                                "</pluginsettings></root>\n");
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart("Brena", QStringLiteral("simple")));
+        QVERIFY(bench.bConnect());
+        const int before = withCommand(bench.received(), "24").size();
+        const QVariant inhibit = bench.value("Wiederanlaufsperre");
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(!bench.window->bOpenSettings(path));
+        QCOMPARE(prompts.requests.size(), 2);
+        QCOMPARE(prompts.requests.last().text, QStringLiteral("The selected settings are corupted"));
+        QCOMPARE(bench.value("Wiederanlaufsperre"), inhibit);
+        QCOMPARE(withCommand(bench.received(), "24").size(), before);
+    }
+
+    void modelNumberChoosesTheGroups_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<bool>("teachBar");
+        QTest::newRow("full curtain") << "Brena" << "" << QStringList{"Muting", "Kaskadierung", "Blanking", "Mode"}
+                                      << QStringList{"MutingCustom", "ParametrizationReadOnly"} << true;
+        QTest::newRow("simple curtain") << "Brena" << "simple" << QStringList{"Wiederanlaufsperre"}
+                                        << QStringList{"Muting", "Kaskadierung", "Blanking", "MutingSettings",
+                                                       "ExpertSettings"}
+                                        << false;
+        QTest::newRow("basic Tolvo") << "Tolvo" << "tolvo" << QStringList{"Wiederanlaufsperre"}
+                                     << QStringList{"Muting", "Kaskadierung", "Blanking", "ProcessDataType"} << true;
+    }
+    void modelNumberChoosesTheGroups()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, model);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        QFETCH(bool, teachBar);
+        PromptRecorder prompts;
+        Bench bench;
+        const QByteArray sensorName = name.toLatin1();
+        QVERIFY(bench.bStart(sensorName.constData(), model));
+        // Before any device: what the catalogue built.
+        QVERIFY(bench.window->bIsPropertyVisible(QStringLiteral("Kaskadierung")));
+        QVERIFY(bench.bConnect());
+        for (const QString& id : shown)
+            QVERIFY2(bench.window->bIsPropertyVisible(id), qPrintable(id));
+        for (const QString& id : hidden)
+            QVERIFY2(!bench.window->bIsPropertyVisible(id), qPrintable(id));
+        QCOMPARE(!bench.window->form()->teachInToolBar->isHidden(), teachBar);
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    void cascadingSwitchesTheMutingEntry()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        QVERIFY(bench.window->bIsPropertyVisible(QStringLiteral("Muting")));
+        QVERIFY(!bench.window->bIsPropertyVisible(QStringLiteral("MutingCustom")));
+        bench.vEdit("Kaskadierung", 1);
+        QVERIFY(Bench::bRunUntil([&] { return bench.window->bIsPropertyVisible(QStringLiteral("MutingCustom")); }, 5000));
+        QVERIFY(!bench.window->bIsPropertyVisible(QStringLiteral("Muting")));
+        QVERIFY(!bench.window->bIsPropertyVisible(QStringLiteral("MutingSettings")));
+    }
+
+    void writeAllWritesTheEnumerations()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        const int before = withCommand(bench.received(), "24").size();
+        bench.window->form()->actionWritePermanent->trigger();
+        const QStringList writes = withoutCheck(bench.received(), "24").mid(before);
+        QStringList indexes;
+        for (const QString& frame : writes)
+            indexes << frame.section(QLatin1Char(' '), 2, 3);
+        // Enumerations in address-map order, then the reduced resolution (letter B) and the lamp;
+        // no integer, double, text, password, teach or restart entry.
+        QVERIFY2(indexes.contains(QStringLiteral("50 00")), qPrintable(indexes.join(QLatin1Char('|'))));
+        QVERIFY(indexes.contains(QStringLiteral("60 00")));
+        QCOMPARE(indexes.mid(indexes.size() - 2), QStringList({"61 00", "58 00"}));
+        for (const char* never : {"5A 00", "79 00", "30 01", "31 01", "1A 01", "41 00", "51 00"})
+            QVERIFY2(!indexes.contains(QLatin1String(never)), never);
+        QCOMPARE(prompts.requests.size(), 0);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void newMutingModeResetsItsSettings()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        PropertyAccess access = bench.access();
+        bench.window->enableTreeDataHandling(false);
+        access.vSetValue(access.poProperty(QStringLiteral("Richtungsvorgabe")), 1);
+        access.vSetValue(access.poProperty(QStringLiteral("Lamp")), 1);
+        bench.window->enableTreeDataHandling(true);
+        bench.vEdit("Muting", 3);
+        // The device's restart inhibit is set by the rules; the sub-parameters start anew.
+        QVERIFY(Bench::bRunUntil([&] { return bench.value("Wiederanlaufsperre").toInt() == 1; }, 5000));
+        QCOMPARE(bench.value("Richtungsvorgabe").toInt(), 0);
+        QCOMPARE(bench.value("Lamp").toInt(), 0);
+        QVERIFY(!bench.window->bIsPropertyVisible(QStringLiteral("Bandstopp")));
     }
 
     void offlineSendsTheOfflineFrames()

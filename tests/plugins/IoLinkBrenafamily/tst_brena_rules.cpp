@@ -26,17 +26,24 @@ private slots:
         QTest::addColumn<bool>("matches");
         QTest::addColumn<QString>("variant");
         QTest::newRow("full curtain") << "Brena612" << "Brena" << 612 << true << "Brena_ADVANCED";
-        QTest::newRow("simple curtain") << "Brena599" << "Brena" << 599 << true << "Brena_BASIC";
-        QTest::newRow("first full model") << "Brena600" << "Brena" << 600 << true << "Brena_ADVANCED";
-        QTest::newRow("tolvo simple") << "Tolvo512" << "Tolvo" << 512 << true << "Tolvo_BASIC";
-        QTest::newRow("other family's device") << "Tolvo512" << "Brena" << 512 << false << "Brena_BASIC";
-        QTest::newRow("letters at the end") << "BrenaXYZ" << "Brena" << 0 << false << "Brena_BASIC";
-        QTest::newRow("two digits only") << "Brena61" << "Brena" << 0 << false << "Brena_BASIC";
-        QTest::newRow("code without number") << "Brena" << "Brena" << 0 << false << "Brena_BASIC";
+        QTest::newRow("simple curtain") << "Brena599" << "Brena" << 599 << true << "";
+        QTest::newRow("first full model") << "Brena600" << "Brena" << 600 << true << "Brena_BASIC";
+        QTest::newRow("tolvo simple") << "Tolvo512" << "Tolvo" << 512 << true << "";
+        QTest::newRow("other family's device") << "Tolvo512" << "Brena" << 512 << false << "";
+        QTest::newRow("letters at the end") << "BrenaXYZ" << "Brena" << 0 << false << "";
+        QTest::newRow("two digits only") << "Brena61" << "Brena" << 0 << false << "";
+        QTest::newRow("code without number") << "Brena" << "Brena" << 0 << false << "";
         QTest::newRow("code in the middle") << "XBrena612" << "Brena" << 612 << false << "Brena_ADVANCED";
-        QTest::newRow("nothing read") << "" << "Brena" << 0 << false << "Brena_BASIC";
-        QTest::newRow("model zero") << "Brena000" << "Brena" << 0 << true << "Brena_BASIC";
-        QTest::newRow("no family code") << "Brena612" << "" << 612 << false << "_ADVANCED";
+        QTest::newRow("nothing read") << "" << "Brena" << 0 << false << "";
+        QTest::newRow("model zero") << "Brena000" << "Brena" << 0 << true << "";
+        QTest::newRow("no family code") << "Brena612" << "" << 612 << false << "";
+        QTest::newRow("Brena 611: advanced") << "Brena611" << "Brena" << 611 << true << "Brena_ADVANCED";
+        QTest::newRow("Brena 642: advanced") << "Brena642" << "Brena" << 642 << true << "Brena_ADVANCED";
+        QTest::newRow("Brena 610: basic") << "Brena610" << "Brena" << 610 << true << "Brena_BASIC";
+        QTest::newRow("Brena 643: basic") << "Brena643" << "Brena" << 643 << true << "Brena_BASIC";
+        QTest::newRow("Tolvo 613: advanced") << "Tolvo613" << "Tolvo" << 613 << true << "Tolvo_ADVANCED";
+        QTest::newRow("Tolvo 611: basic") << "Tolvo611" << "Tolvo" << 611 << true << "Tolvo_BASIC";
+        QTest::newRow("Tolvo 615: basic") << "Tolvo615" << "Tolvo" << 615 << true << "Tolvo_BASIC";
     }
     void modelAndIdentity()
     {
@@ -146,6 +153,145 @@ private slots:
         QCOMPARE(schedule.dAnswerTimeoutMs, 3000.0);
         QCOMPARE(schedule.nFetchLeadBase, -1);
         QVERIFY(schedule.bFetchWriteAnswer);
+    }
+    void passwordReaction_data()
+    {
+        using Reaction = BrenaRules::PasswordReaction;
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("reaction");
+        QTest::newRow("no error pending") << true << 0 << 1 << int(Reaction::Accepted);
+        QTest::newRow("802a is accepted") << false << 0x802A << 1 << int(Reaction::Accepted);
+        QTest::newRow("no answer is a failure") << false << -1 << 1 << int(Reaction::Unanswered);
+        QTest::newRow("denied") << false << 0x8023 << 1 << int(Reaction::Denied);
+        QTest::newRow("8040 while locked") << false << 0x8040 << 1 << int(Reaction::Incorrect);
+        QTest::newRow("8035 while locked") << false << 0x8035 << 0 << int(Reaction::Incorrect);
+        QTest::newRow("8040 while unlocked") << false << 0x8040 << 2 << int(Reaction::Ignored);
+        QTest::newRow("other code") << false << 0x8011 << 1 << int(Reaction::Refused);
+    }
+    void passwordReaction()
+    {
+        QFETCH(bool, done);
+        QFETCH(int, code);
+        QFETCH(int, state);
+        QTEST(int(BrenaRules::ePasswordReaction(done, code, state)), "reaction");
+    }
+    void modelVisibility_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("sensorName");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<bool>("muting");
+        QTest::addColumn<bool>("blanking");
+        QTest::newRow("never read") << "Brena" << "Brena" << 0 << "A" << QStringList()
+                                    << QStringList{"Muting", "Kaskadierung", "Blanking", "DisplaySettings",
+                                                   "ExpertSettings", "microSD", "MutingCategory"}
+                                    << false << false;
+        QTest::newRow("simple 599") << "Brena" << "Brena" << 599 << "B" << QStringList()
+                                    << QStringList{"Muting", "MutingSettings", "Mode"} << false << false;
+        QTest::newRow("Brena advanced") << "Brena" << "Brena" << 612 << "A"
+                                        << QStringList{"Muting", "Kaskadierung", "Blanking", "Mode",
+                                                       "ParametrizationReadOnly", "DisplaySettings"}
+                                        << QStringList{"MutingCustom"} << true << true;
+        QTest::newRow("letter B hides the parametrization text")
+            << "Brena" << "Brena" << 612 << "B" << QStringList{"Muting"} << QStringList{"ParametrizationReadOnly"}
+            << true << true;
+        QTest::newRow("Brena basic") << "Brena" << "Brena" << 600 << "A" << QStringList{"Muting"}
+                                     << QStringList{"Blanking", "Mode"} << true << false;
+        QTest::newRow("other sensor name hides blanking") << "Brena" << "Brena2" << 612 << "A"
+                                                          << QStringList{"Muting"} << QStringList{"Blanking", "Mode"}
+                                                          << true << true;
+        QTest::newRow("Tolvo advanced") << "Tolvo" << "Tolvo" << 613 << "A" << QStringList{"Muting", "MutingSettings"}
+                                        << QStringList{"Blanking", "Mode"} << true << false;
+        QTest::newRow("Tolvo basic") << "Tolvo" << "Tolvo" << 605 << "A" << QStringList{"ParametrizationReadOnly"}
+                                     << QStringList{"Muting", "MutingSettings", "Kaskadierung", "ProcessDataType",
+                                                    "microSD", "Blanking", "DisplaySettings"}
+                                     << false << false;
+    }
+    void modelVisibility()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, sensorName);
+        QFETCH(int, model);
+        QFETCH(QString, letter);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        const BrenaRules::Visibility visibility = BrenaRules::oModelVisibility(family, sensorName, model, letter);
+        for (const QString& id : shown) {
+            QVERIFY2(visibility.oShown.contains(id), qPrintable(id));
+            QVERIFY2(!visibility.oHidden.contains(id), qPrintable(id));
+        }
+        for (const QString& id : hidden) {
+            QVERIFY2(visibility.oHidden.contains(id), qPrintable(id));
+            QVERIFY2(!visibility.oShown.contains(id), qPrintable(id));
+        }
+        QTEST(visibility.bMuting, "muting");
+        QTEST(visibility.bBlanking, "blanking");
+    }
+
+    void dependencies_data()
+    {
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<QString>("values");  // id=value,...
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QString>("set");     // id=value,... the rules set
+        QTest::newRow("muting off") << "Muting" << "Kaskadierung=0,Muting=0" << "A" << QStringList{"Muting"}
+                                    << QStringList{"MutingSettings", "MutingCustom"} << "";
+        QTest::newRow("muting 3 sets the restart inhibit")
+            << "Muting" << "Kaskadierung=0,Muting=3" << "A" << QStringList{"MutingSettings", "Richtungsvorgabe"}
+            << QStringList{"MutingEnable", "Bandstopp", "FullMutingEnable"} << "Wiederanlaufsperre=1";
+        QTest::newRow("muting 2 unchanged: no value set") << "" << "Kaskadierung=0,Muting=2" << "A"
+                                                         << QStringList{"Bandstopp"}
+                                                         << QStringList{"Richtungsvorgabe", "MutingendeFreiwerden"} << "";
+        QTest::newRow("cascading: custom muting 2") << "MutingCustom" << "Kaskadierung=1,MutingCustom=2" << "A"
+                                                    << QStringList{"MutingCustom", "MutingSettings"}
+                                                    << QStringList{"Muting", "Richtungsvorgabe", "Bandstopp"}
+                                                    << "Wiederanlaufsperre=1";
+        QTest::newRow("cascading: custom muting 3 changes nothing")
+            << "MutingCustom" << "Kaskadierung=1,MutingCustom=3" << "A" << QStringList{"MutingSettings"}
+            << QStringList{"Muting"} << "";
+        QTest::newRow("blanking and muting clear partial muting")
+            << "" << "Kaskadierung=0,Muting=1,Mode=2,PartiellesMuting=1,FullMutingEnable=0" << "A" << QStringList()
+            << QStringList{"ReducedResolutionVal", "FloatingBlankingValReadOnly"} << "PartiellesMuting=0";
+        QTest::newRow("reduced resolution on letter B") << "" << "Kaskadierung=0,Muting=0,Mode=1" << "B"
+                                                        << QStringList{"ReducedResolutionVal"}
+                                                        << QStringList{"FloatingBlankingValReadOnly"} << "";
+        QTest::newRow("reduced resolution stays hidden on letter A") << "" << "Kaskadierung=0,Muting=0,Mode=1" << "A"
+                                                                    << QStringList()
+                                                                    << QStringList{"ReducedResolutionVal"} << "";
+        QTest::newRow("floating blanking on letter B") << "" << "Kaskadierung=0,Muting=0,Mode=4" << "B"
+                                                       << QStringList{"FloatingBlankingValReadOnly"}
+                                                       << QStringList{"ReducedResolutionVal"} << "";
+    }
+    void dependencies()
+    {
+        QFETCH(QString, changed);
+        QFETCH(QString, values);
+        QFETCH(QString, letter);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        QFETCH(QString, set);
+        QHash<QString, int> tree;
+        for (const QString& pair : values.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            tree.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1).toInt());
+        const BrenaRules::Dependencies rules = BrenaRules::oDependencies(changed, tree, 612, true, true, letter);
+        for (const QString& id : shown)
+            QVERIFY2(rules.oShown.contains(id) && !rules.oHidden.contains(id), qPrintable(id));
+        for (const QString& id : hidden)
+            QVERIFY2(rules.oHidden.contains(id) && !rules.oShown.contains(id), qPrintable(id));
+        QStringList setValues;
+        for (const auto& value : rules.oValues)
+            setValues << value.first + QLatin1Char('=') + QString::number(value.second);
+        QCOMPARE(setValues.join(QLatin1Char(',')), set);
+        // Simple devices and devices without muting have no such rules.
+        QVERIFY(BrenaRules::oDependencies(changed, tree, 599, true, true, letter).oHidden.isEmpty());
+        QVERIFY(BrenaRules::oDependencies(changed, tree, 612, false, true, letter).oShown.isEmpty());
     }
 };
 

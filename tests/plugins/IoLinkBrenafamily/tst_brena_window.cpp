@@ -2,6 +2,9 @@
 // builds from the catalogue, presentation mode, the masked password editors and the window-state
 // file written when the window goes.
 #include "BrenaBench.h"
+#include "BrenaDeviceView.h"
+#include "PromptScript.h"
+#include "TestFiles.h"
 
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
@@ -18,7 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QToolBar>
 #include <memory>
 
@@ -212,6 +217,143 @@ private slots:
         QVERIFY(!settings.value(QStringLiteral("SensorWindow/geometry")).toByteArray().isEmpty());
         QVERIFY(!settings.value(QStringLiteral("SensorWindow/state")).toByteArray().isEmpty());
         QFile::remove(path);
+    }
+    void beamRows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("beamHeight");
+        QTest::addColumn<int>("marginHeight");
+        QTest::newRow("15 beams") << "Brena" << 20 << 40 << 40;
+        QTest::newRow("4 beams") << "Tolvo" << 9 << 200 << 40;
+    }
+    void beamRows()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, rows);
+        QFETCH(int, beamHeight);
+        QFETCH(int, marginHeight);
+        const QByteArray sensorName = name.toLatin1();
+        SensorWindow window(sensor(sensorName.constData()));
+        QTreeWidget* beams = window.poDeviceView()->poBeamTree();
+        QCOMPARE(beams->topLevelItemCount(), rows);
+        const int n = rows - 5;
+        // Row 3 is the highest beam, row n + 2 beam 1; all red until a status says otherwise.
+        QCOMPARE(beams->topLevelItem(3)->toolTip(1), QString::number(n));
+        QCOMPARE(beams->topLevelItem(n + 2)->toolTip(1), QStringLiteral("1"));
+        QCOMPARE(beams->topLevelItem(3)->sizeHint(0).height(), beamHeight);
+        QCOMPARE(beams->topLevelItem(0)->sizeHint(0).height(), marginHeight);
+        for (int beam = 1; beam <= n; ++beam)
+            QVERIFY(!window.poDeviceView()->bBeamClear(beam));
+        QVERIFY(beams->topLevelItem(1)->toolTip(1).isEmpty());
+    }
+
+    void processDataRows()
+    {
+        SensorWindow window(sensor("Brena"));
+        const CorvelSensorPlugin::Core::BrenaDeviceView* view = window.poDeviceView();
+        QCOMPARE(view->poProcessDock()->objectName(), QStringLiteral("processdata"));
+        QCOMPARE(view->processRows().size(), 21);
+        // Rows 19 and 20 are the device-state rows: the state text and the signal icon.
+        QCOMPARE(view->processRows().at(19)->parent()->text(0), QStringLiteral("Device State"));
+        QCOMPARE(view->processRows().at(20)->data(2, 999).toString(), QStringLiteral("CUSTOM_ICONS"));
+        QCOMPARE(view->processRows().at(0)->parent()->text(0), QStringLiteral("Output State"));
+        QCOMPARE(view->processRows().at(8)->parent()->text(0), QStringLiteral("Input State"));
+        // Process captions "a;b" show a for process-data type 0.
+        QCOMPARE(view->processRows().at(14)->text(0), QStringLiteral("Last interrupted beam"));
+        QCOMPARE(view->nSignalLevel(), 0);
+    }
+
+    void settingsFileOfAWindowWithoutDevice()
+    {
+        // No model read: only the restart inhibit and the beam coding, and model 0.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("offline.wts"));
+        PromptScript prompts;
+        SensorWindow window(sensor("Brena"));
+        prompts.answerFile(path);
+        window.form()->actionSave_Settings->trigger();
+        const QString xml = oRead(path);
+        QVERIFY(xml.startsWith(QLatin1String("<?xml version=\"1.0\" encoding=\"utf-8\"?>")));
+        QVERIFY(xml.contains(QLatin1String("<propertytreedata data=\"Wiederanlaufsperre=0;Strahlcodierung=0;\"/>")));
+        QVERIFY(xml.contains(QLatin1String("<chartdata data=\"0\"/>")));
+        // It opens in another window of the sensor.
+        SensorWindow other(sensor("Brena"));
+        QVERIFY(other.bOpenSettings(path));
+        QCOMPARE(prompts.requests.size(), 1);
+    }
+
+    void settingsFileRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");  // empty: refused without one
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+        QTest::newRow("not XML") << QByteArray("no settings here") << "The selected settings are corupted";
+        QTest::newRow("no root") << head + "<other/>" << "The selected settings are corupted";
+        QTest::newRow("another plug-in")
+            << head + "<root pluginid=\"IoLinkEskarfamily\" sensorid=\"Brena\"><pluginsettings>"
+                      "<propertytreedata data=\"Wiederanlaufsperre=1;\"/></pluginsettings></root>"
+            << "The selected settings are not for the current sensor";
+        QTest::newRow("sensor in other case")
+            << head + "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"brena\"><pluginsettings>"
+                      "<propertytreedata data=\"Wiederanlaufsperre=1;\"/></pluginsettings></root>"
+            << "The selected settings are not for the current sensor";
+        QTest::newRow("no parameter text")
+            << head + "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"><pluginsettings/></root>" << "";
+        QTest::newRow("another model")
+            << head + "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"><pluginsettings>"
+                      "<propertytreedata data=\"Wiederanlaufsperre=1;\"/><chartdata data=\"612\"/></pluginsettings></root>"
+            << "The selected settings are corupted";
+    }
+    void settingsFileRefusals()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("refused.wts"));
+        vWrite(path, content);
+        PromptScript prompts;
+        SensorWindow window(sensor("Brena"));
+        const QVariant before = PropertyAccess(&window).oValue(PropertyAccess(&window).poProperty("Wiederanlaufsperre"));
+        QVERIFY(!window.bOpenSettings(path));
+        QCOMPARE(prompts.requests.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(prompts.requests.first().text, message);
+        QCOMPARE(PropertyAccess(&window).oValue(PropertyAccess(&window).poProperty("Wiederanlaufsperre")), before);
+    }
+
+    void settingsFileEntriesAndPasswords()
+    {
+        // Values by atoi, unknown ids skipped, a password in a file ignored.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("entries.wts"));
+        vWrite(path, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                     "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"><pluginsettings>"
+                     "<propertytreedata data=\"Wiederanlaufsperre=1x;Unknown=3;PasswordChange=1234;Strahlcodierung=;\"/>"
+                     "</pluginsettings></root>");
+        PromptScript prompts;
+        SensorWindow window(sensor("Brena"));
+        const PropertyAccess access(&window);
+        QVERIFY(window.bOpenSettings(path));
+        QCOMPARE(access.oValue(access.poProperty("Wiederanlaufsperre")).toInt(), 1);
+        QCOMPARE(access.oValue(access.poProperty("Strahlcodierung")).toInt(), 0);
+        QCOMPARE(access.oValue(access.poProperty("PasswordChange")).toString(), QString());
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    void failedSaveIsReported()
+    {
+        // The chosen name is a folder: nothing is written over it and the user is told.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("taken.wts"));
+        QVERIFY(QDir().mkpath(path));
+        PromptScript prompts;
+        SensorWindow window(sensor("Brena"));
+        prompts.answerFile(path);
+        window.form()->actionSave_Settings->trigger();
+        QCOMPARE(prompts.requests.size(), 2);
+        QVERIFY(prompts.requests.last().text.startsWith(QLatin1String("The settings could not be saved")));
+        QVERIFY(QFileInfo(path).isDir());
     }
 };
 

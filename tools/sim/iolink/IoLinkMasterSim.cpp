@@ -215,6 +215,11 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
                && QStringList{"both", "result", "fetch"}.contains(words.at(1))) {
         m_bRefusalInResult = words.at(1) != QLatin1String("fetch");
         m_bRefusalInFetch = words.at(1) != QLatin1String("result");
+    } else if (verb == QLatin1String("devicestate") && words.size() == 2
+               && SimDeviceModel::oFromHex(words.at(1)).size() == 1) {
+        vSetDeviceState(words.at(1).toInt(nullptr, 16));
+    } else if (verb == QLatin1String("restartsilent") && words.size() == 2) {
+        m_oModel.m_oService.nRestartSilentMs = qMax(0, value);
     } else if (verb == QLatin1String("silentafter") && words.size() == 2) {
         m_nSilentAfter = value;
     } else if (verb == QLatin1String("garbage") && words.size() == 2) {
@@ -229,6 +234,15 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
     }
     vLog(QStringLiteral("CMD %1 OK").arg(line));
     return true;
+}
+
+void IoLinkMasterSim::vSetDeviceState(int state)
+{
+    // The device state is the last byte of the status poll's answer.
+    const QByteArray key(1, '\x22');
+    auto it = m_oModel.m_oCommands.find(key);
+    if (it != m_oModel.m_oCommands.end() && !it->isEmpty())
+        (*it)[it->size() - 1] = char(state);
 }
 
 void IoLinkMasterSim::vHangUp()
@@ -462,6 +476,13 @@ int IoLinkMasterSim::nWrite(const SimDeviceModel::Address& address, const QByteA
         if (--refused->second <= 0)
             m_oWriteErrors.erase(refused);
         return code;
+    }
+    if (address.first == service.nPasswordIndex && address.second == 0) {
+        if (value != service.oPassword)
+            return 0x40;
+        vSetDeviceState(2);
+        vLog(QStringLiteral("UNLOCKED"));
+        return 0;
     }
     if (address.first == service.nRestartIndex && address.second == 0 && service.oRestartValues.contains(value)) {
         m_bRestartArmed = true;

@@ -38,6 +38,8 @@
 // "writeerror INDEX SUB CODE [COUNT]" (the next COUNT writes, default 1, are refused with CODE).
 // A model with a restart index (SimDeviceModel.h) logs "RESTART" for a restart write and answers
 // nothing ("RESTARTING") for its silent time after the fetch of that write's answer.
+// "restartsilent MS" changes the silent time of a restart;
+// "devicestate HEX2" sets the last byte of the status poll's answer (a "commands" entry for 22).
 // Knobs of every model: "silentafter N" (answer the next N frames, then nothing), "garbage N"
 // (the next N answers, -1 every one, are replaced by as many pseudo-random bytes).
 class IoLinkMasterSim
@@ -85,6 +87,7 @@ private:
     int nNextTimeout() const;
     bool bOnCommand(const QString& line);
     void vHangUp();
+    void vSetDeviceState(int state);
     static void vLog(const QString& line);
 
     SimDeviceModel m_oModel;

@@ -131,6 +131,8 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
             m_oService.oRestartValues.append(oFromHex(value.toString()));
         m_oService.nRestartSilentMs =
             qMax(0, service.value(QStringLiteral("restartSilentMs")).toInt(m_oService.nRestartSilentMs));
+        m_oService.nPasswordIndex = service.value(QStringLiteral("passwordIndex")).toInt(-1);
+        m_oService.oPassword = oFromHex(service.value(QStringLiteral("password")).toString());
     }
     vReadProcessData(root.value(QStringLiteral("processData")).toObject());
 

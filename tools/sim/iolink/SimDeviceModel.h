@@ -32,6 +32,7 @@ class QJsonObject;
 //       80 + error code as its value; a write of resetValue to resetIndex restores every value.
 //       Optional "restartIndex": 65, "restartValues": ["01", "02"], "restartSilentMs": 1500: a
 //       write of one of the values there restarts the device (silent after the write's fetch).
+//       Optional "passwordIndex": 304, "password": "04 D2": the device password (see Service).
 //   "processData": { "lead": "01", "status": "00", "spare": "00",
 //                    "distance": { "from": 120.0, "to": 480.0, "periodMs": 6000 } }
 //       the poll (MC 22) answers with lead, the distance in 0.001 mm (signed 32-bit), spare
@@ -68,6 +69,10 @@ public:
         int nRestartIndex = -1;
         QList<QByteArray> oRestartValues;
         int nRestartSilentMs = 1500;
+        // A write to nPasswordIndex (sub-index 0) unlocks the device when it is oPassword: the
+        // status poll's last byte (the device state) becomes 02; any other value is refused (40).
+        int nPasswordIndex = -1;
+        QByteArray oPassword;
     };
     struct ProcessData
     {
