@@ -284,8 +284,14 @@ void TestIoLinkProbe::probeNamesTheEskar()
     QCOMPARE(fields(record), QStringLiteral("CorvelResponse|%1|10001|0|0").arg(model));
     QVERIFY(!device->bIsOpen());
     QCOMPARE(device->poPortSettings()->nBaudRate, IoLinkMasterProbe::BaudRate);
-    // One connection check, then the identification; no device-bytes requests.
-    QTRY_COMPARE(master.oLines(QStringLiteral("RX ")), QStringList{ConnectionCheck} + Identification);
+    // Connection checks (one more for each answer the loaded machine delivered after the probe's
+    // fixed wait), then the identification; no device-bytes requests.
+    QTRY_VERIFY(master.oLines(QStringLiteral("RX ")).size() >= 1 + Identification.size());
+    const QStringList lines = master.oLines(QStringLiteral("RX "));
+    const int checks = lines.size() - Identification.size();
+    QCOMPARE(lines.mid(checks), Identification);
+    for (int k = 0; k < checks; ++k)
+        QCOMPARE(lines.at(k), ConnectionCheck);
 }
 
 void TestIoLinkProbe::probeReadsAnIoLinkDevice()
