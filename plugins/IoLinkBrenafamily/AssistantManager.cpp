@@ -1,5 +1,6 @@
 #include "AssistantManager.h"
 
+#include "utils/assistant/BoxComponent.h"
 #include "utils/assistant/ButtonsComponent.h"
 #include "utils/assistant/DescriptionElement.h"
 #include "utils/assistant/Page.h"
@@ -224,8 +225,11 @@ Page* AssistantManager::poBuildReducedResolutionPage()
 Page* AssistantManager::poBuildTeachPage()
 {
     Page* page = poNewPage(QStringLiteral("TEACH_PAGE"), QStringLiteral("Teach-In"), QString());
-    m_oTeachButtons = oButtonRow(page, QStringLiteral("TeachIn"), {QStringLiteral("Start"), QStringLiteral("Stop")});
-    page->appendElements(QObjectList{m_poTeachValueText});
+    m_poTeachButtons = new ButtonsComponent(this, 255, {QStringLiteral("Start"), QStringLiteral("Stop")}, QString(), 2, 10);
+    m_poTeachButtons->setObjectName(QStringLiteral("TeachIn"));
+    m_poTeachValueBox = new BoxComponent(this, QString(), QString(), QStringLiteral("Teach-in value"));
+    m_poTeachValueBox->setObjectName(QStringLiteral("TeachValue"));
+    page->appendElements(QObjectList{m_poTeachValueText, m_poTeachButtons, m_poTeachValueBox});
     return page;
 }
 
@@ -304,6 +308,7 @@ void AssistantManager::vConnectElementSignals(bool on)
     wire(m_poPasswordEntry, &SpinBoxComponent::vTextChanged, &AssistantManager::vFinishPassEntered);
     wire(m_poPasswordChange, &SpinBoxComponent::vTextChanged, &AssistantManager::vFinishPassChanged);
     wire(m_poReducedResolution, &SpinBoxComponent::spinValueChanged, &AssistantManager::vSpinValueChanged);
+    wire(m_poTeachButtons, &ButtonsComponent::selectedChanged, &AssistantManager::onTeachSelectionChanged);
     for (SwitchComponent* element : qAsConst(m_oOperatingSwitches))
         wire(element, &SwitchComponent::statusChanged, &AssistantManager::onOperatingFunctionsChanged);
     for (const Buttons* group : {&m_oMutingButtons, &m_oBlankingButtons, &m_oDisplayButtons}) {
@@ -371,6 +376,19 @@ void AssistantManager::onOperatingFunctionsChanged(bool on)
     emit onEmitSignal(id, on, id == QLatin1String("Kaskadierung") ? 220 : 150);
 }
 
+void AssistantManager::onTeachSelectionChanged(uchar index)
+{
+    if (index == 3)
+        m_poTeachValueBox->setButtonText(QString());
+    emit onEmitSignal(QStringLiteral("TeachIn"), int(index), kCommandProgress);
+}
+
+void AssistantManager::vUpdateTeachValue(int value, bool)
+{
+    if (m_poTeachPage && m_oContent.contains(m_poTeachPage))
+        m_poTeachValueBox->setButtonText(QString::number(value));
+}
+
 void AssistantManager::vUpdateTeachPage()
 {
     // Both pages are built once and then only taken out of the list and put back.
@@ -393,8 +411,10 @@ void AssistantManager::vUpdateTeachPage()
     }
     if (mode > 0) {
         m_poTeachValueText->setDescription(texts.at(mode));
-        if (!m_poTeachPage)
+        if (!m_poTeachPage) {
             m_poTeachPage = poBuildTeachPage();
+            vConnectElementSignals(false);
+        }
         vInsertPage(m_poTeachPage, int(m_oContent.size()) - 1);
         translate();
     }
@@ -468,7 +488,8 @@ void AssistantManager::resetView()
     }
     if (page == m_poTeachPage) {
         emit onEmitSignal(QStringLiteral("TeachIn"), 3, kCommandProgress);
-        vSelect(m_oTeachButtons, -1);
+        m_poTeachValueBox->setButtonText(QString());
+        m_poTeachButtons->setSelected(255);
     }
     QVariantMap differences;
     if (page == m_poOperatingFunctionPage) {

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 namespace Assistant {
+class BoxComponent;
 class ButtonsComponent;
 class DescriptionElement;
 class Element;
@@ -55,6 +56,10 @@ signals:
 public slots:
     void onButtonsSelectionChanged(uchar selected);
     void onOperatingFunctionsChanged(bool on);
+    // Start (0) or stop (1) of a teach-in chosen on the teach page.
+    void onTeachSelectionChanged(uchar index);
+    // The teach value the window measured, shown on the teach page.
+    void vUpdateTeachValue(int value, bool start);
     void onButtonClicked();
     void resetView() override;
     void resetViewClose() override;
@@ -143,7 +148,8 @@ private:
     Buttons m_oMutingButtons;
     Buttons m_oBlankingButtons;
     Buttons m_oDisplayButtons;
-    Buttons m_oTeachButtons;
+    Assistant::ButtonsComponent* m_poTeachButtons = nullptr;
+    Assistant::BoxComponent* m_poTeachValueBox = nullptr;
 };
 
 } // namespace CorvelSensorPlugin

@@ -218,6 +218,7 @@ void SensorWindow::vCreateAssistantDock()
     connect(m_poAssistantManager, &AssistantManager::onEmitResetValSignal, this,
             &SensorWindow::vSendValuesFromResetAssistantPage);
     connect(m_poAssistantManager, &AssistantManager::updatePageContent, this, &SensorWindow::vUpdateAssistantPages);
+    connect(this, &SensorWindow::signalUpdatedTeach, m_poAssistantManager, &AssistantManager::vUpdateTeachValue);
     connect(m_poAssistantManager, &AssistantManager::vSignalUpdateScrollArea, m_poAssistantDock,
             &AssistantDock::vSetMinimumContentHeight);
     addDockWidget(Qt::RightDockWidgetArea, m_poAssistantDock);
@@ -563,6 +564,8 @@ void SensorWindow::vApplyReading(const BrenaStatus::Reading& reading)
             vSlotCancelTeach();
         } else {
             m_poTeachValueEdit->setText(QString::number(reading.nTeachValue));
+            if (m_poAssistantDock->isVisible())
+                emit signalUpdatedTeach(reading.nTeachValue, false);
         }
     }
     if (!isOnline())

@@ -23,6 +23,7 @@ Loader {
         case Element.Buttons: return buttonsItem
         case Element.SpinBox: return spinItem
         case Element.Signal: return signalItem
+        case Element.Box: return boxItem
         default: return null
         }
     }
@@ -58,13 +59,30 @@ Loader {
     }
     Component {
         id: buttonsItem
-        Button {
-            objectName: loader.element.objectName
-            text: loader.element.names[0] + loader.element.forceTranslate
-            checkable: true
-            checked: loader.element.selected === 0
-            highlighted: checked
-            onClicked: loader.element.selected = 0
+        Row {
+            spacing: 6
+            Repeater {
+                model: loader.element.names
+                Button {
+                    objectName: loader.element.objectName + "_" + index
+                    text: modelData + loader.element.forceTranslate
+                    checkable: true
+                    checked: loader.element.selected === index
+                    highlighted: checked
+                    onClicked: loader.element.selected = index
+                }
+            }
+        }
+    }
+    Component {
+        id: boxItem
+        Row {
+            spacing: 8
+            Text { text: loader.element.labelText + loader.element.forceTranslate; anchors.verticalCenter: parent.verticalCenter }
+            Rectangle {
+                width: 80; height: 28; border.color: "#00619E"
+                Text { anchors.centerIn: parent; text: loader.element.buttonText }
+            }
         }
     }
     Component {

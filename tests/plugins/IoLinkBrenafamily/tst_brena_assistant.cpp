@@ -2,6 +2,7 @@
 // what they send, the reduced-resolution page, delayed password sends, reset view, save and cancel.
 #include "AssistantManager.h"
 
+#include "utils/assistant/BoxComponent.h"
 #include "utils/assistant/ButtonsComponent.h"
 #include "utils/assistant/Page.h"
 #include "utils/assistant/SignalComponent.h"
@@ -369,8 +370,23 @@ private slots:
         element<ButtonsComponent>(manager, "Mode2")->setSelected(0);
         goTo(manager, "TEACH_PAGE");
         QSignalSpy spy(&manager, &AssistantManager::onEmitSignal);
+        auto* buttons = element<ButtonsComponent>(manager, "TeachIn");
+        buttons->setSelected(0);
+        buttons->setSelected(1);
+        manager.vUpdateTeachValue(42, false);
+        QCOMPARE(element<BoxComponent>(manager, "TeachValue")->buttonText(), QStringLiteral("42"));
         manager.resetView();
-        QCOMPARE(sends(spy), QStringList{"TeachIn=3"});
+        QCOMPARE(sends(spy), (QStringList{"TeachIn=0", "TeachIn=1", "TeachIn=3"}));
+        QCOMPARE(element<BoxComponent>(manager, "TeachValue")->buttonText(), QString());
+        QCOMPARE(int(buttons->selected()), 255);
+        // Leaving blanking takes the teach page out; coming back brings the same page again.
+        element<ButtonsComponent>(manager, "Mode0")->setSelected(0);
+        QVERIFY(!manager.oPageKeys().contains("TEACH_PAGE"));
+        element<ButtonsComponent>(manager, "Mode4")->setSelected(0);
+        QVERIFY(manager.oPageKeys().contains("TEACH_PAGE"));
+        spy.clear();
+        buttons->setSelected(0);
+        QCOMPARE(sends(spy), QStringList{"TeachIn=0"});
     }
 };
 
