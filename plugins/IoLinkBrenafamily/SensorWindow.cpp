@@ -1,5 +1,7 @@
 #include "plugins/IoLinkBrenafamily/SensorWindow.h"
 
+#include "plugins/IoLinkBrenafamily/AssistantDock.h"
+#include "plugins/IoLinkBrenafamily/AssistantManager.h"
 #include "plugins/IoLinkBrenafamily/BrenaDeviceView.h"
 #include "plugins/IoLinkBrenafamily/BrenaSettingsFile.h"
 #include "plugins/IoLinkBrenafamily/Ui_SensorWindow.h"
@@ -24,6 +26,7 @@
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -152,6 +155,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 
 SensorWindow::~SensorWindow()
 {
+    // The assistant's views go before the manager they show.
+    delete m_poAssistantDock;
     m_poQueryCycle->vDetach();
     qApp->removeEventFilter(this);
     m_oTeachValuesTimer.stop();
@@ -197,7 +202,129 @@ void SensorWindow::vCreateTeachToolBar()
 
 void SensorWindow::vCreateAssistantDock()
 {
-    // The setup assistant's dock is built by the assistant host; the window has none yet.
+    m_poAssistantManager = new AssistantManager;
+    m_poAssistantManager->setParent(this);
+    m_poAssistantManager->setDeviceVariant(QString::fromStdString(sensor().name()), QString(), false, 0,
+                                           QStringLiteral("A"));
+    m_poAssistantManager->buildPages();
+    m_poAssistantManager->translate();
+    m_poAssistantDock = new AssistantDock(m_poAssistantManager, this);
+    ui->fileToolBar->addAction(m_poAssistantDock->toggleViewAction());
+    connect(m_poAssistantDock->toggleViewAction(), &QAction::triggered, this, &SensorWindow::tbrToggle);
+    connect(m_poAssistantManager, &AssistantManager::onEmitSignal, this,
+            [this](const QString& name, const QVariant& value, int progress) {
+                vSendValuesFromAssistant(name, value, progress);
+            });
+    connect(m_poAssistantManager, &AssistantManager::onEmitResetValSignal, this,
+            &SensorWindow::vSendValuesFromResetAssistantPage);
+    connect(m_poAssistantManager, &AssistantManager::updatePageContent, this, &SensorWindow::vUpdateAssistantPages);
+    connect(this, &SensorWindow::signalUpdatedTeach, m_poAssistantManager, &AssistantManager::vUpdateTeachValue);
+    connect(m_poAssistantManager, &AssistantManager::vSignalUpdateScrollArea, m_poAssistantDock,
+            &AssistantDock::vSetMinimumContentHeight);
+    addDockWidget(Qt::RightDockWidgetArea, m_poAssistantDock);
+    tabifyDockWidget(data()->poPropertyDock, m_poAssistantDock);
+    m_poAssistantDock->hide();
+}
+
+void SensorWindow::tbrToggle(bool on)
+{
+    if (on) {
+        QVariantMap values;
+        const PropertyAccess access(this);
+        for (const QString& id : {"Wiederanlaufsperre", "Schutzkontrolle", "Strahlcodierung", "Kaskadierung", "Muting",
+                                  "MutingCustom", "Mode", "DisplayMode", "ReducedResolutionVal"}) {
+            if (QtProperty* property = access.poProperty(id))
+                values.insert(id, access.oValue(property));
+        }
+        m_poAssistantManager->setDeviceValues(values, m_bTeachRunning, isOnline(), m_nDeviceState);
+        m_poAssistantManager->update();
+        m_poAssistantDock->vOpen();
+    }
+    data()->poPropertyDock->setEnabled(!on);
+    for (QToolBar* bar : {ui->parametrizationToolBar, ui->teachInToolBar, ui->sensorOperationsToolbar})
+        bar->setEnabled(!on && bParametrizationAllowed());
+    emit signalUpdatedTeach(m_poTeachValueEdit->text().toInt(), false);
+}
+
+void SensorWindow::vCloseAssistant()
+{
+    m_poAssistantDock->hide();
+    data()->poPropertyDock->setEnabled(true);
+    for (QToolBar* bar : {ui->parametrizationToolBar, ui->teachInToolBar, ui->sensorOperationsToolbar})
+        bar->setEnabled(bParametrizationAllowed());
+}
+
+void SensorWindow::vSendValuesFromAssistant(const QString& name, const QVariant& value, int)
+{
+    const bool connected = isOnline();
+    const bool unlocked = bParametrizationAllowed();
+    if (name == QLatin1String("SignalStrenght")) {
+        m_poAssistantManager->vSetSignalStrength(m_nSignalLevel);
+        return;
+    }
+    if (name == QLatin1String("Reset")) {
+        if (unlocked)
+            vRestoreFactorySettings();
+        return;
+    }
+    if (!connected) {
+        Utils::Prompt::information(
+            this, QStringLiteral("Kalvio 2"),
+            text("Function not available! Please connect with the sensor and enter the password !"));
+        m_poAssistantManager->update();
+        return;
+    }
+    if (name == QLatin1String("PasswordEntry")) {
+        if (!unlocked)
+            vAssistantWrite(name, value.toString());
+        return;
+    }
+    if (!unlocked) {
+        Utils::Prompt::information(this, QStringLiteral("Kalvio 2"),
+                                   text("Function not available! Please enter the password !"));
+        m_poAssistantManager->update();
+        return;
+    }
+    if (name == QLatin1String("Save") || name == QLatin1String("SaveCancel")) {
+        vCloseAssistant();
+        vRestart(name == QLatin1String("Save"));
+        return;
+    }
+    if (name == QLatin1String("TeachIn")) {
+        const int command = value.toInt();
+        if (command == 0 || command == 1) {
+            m_poTeachButton->setAccessibleName(command == 0 ? QStringLiteral("Start") : QStringLiteral("Stop"));
+            vSlotTeach();
+        } else if (command == 3) {
+            vSlotCancelTeach();
+        }
+        return;
+    }
+    vAssistantWrite(name, value);
+}
+
+void SensorWindow::vAssistantWrite(const QString& id, const QVariant& value)
+{
+    QtProperty* property = PropertyAccess(this).poProperty(id);
+    if (!property)
+        return;
+    enableTreeDataHandling(false);
+    PropertyAccess(this).vSetValue(property, value);
+    enableTreeDataHandling(true);
+    prepareForDelayChange(property, value);
+}
+
+void SensorWindow::vSendValuesFromResetAssistantPage(const QVariantMap& values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        vAssistantWrite(it.key(), it.value());
+}
+
+void SensorWindow::vUpdateAssistantPages(int page)
+{
+    m_poAssistantDock->vRefreshPages();
+    emit m_poAssistantManager->doSetCurrentPage(page);
+    emit signalUpdatedTeach(m_poTeachValueEdit->text().toInt(), false);
 }
 
 void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree&, const QString& type)
@@ -353,6 +480,7 @@ void SensorWindow::vUpdateConnectionState()
         ui->teachInToolBar->setEnabled(false);
         m_bStringUpdates = true;
         m_nDeviceState = 0;
+        m_poAssistantManager->vSetDeviceState(0);
         vSetCategoriesEnabled(false);
     }
 }
@@ -427,6 +555,8 @@ void SensorWindow::vApplyReading(const BrenaStatus::Reading& reading)
     if (reading.nSignalLevel >= 0) {
         m_nSignalLevel = reading.nSignalLevel;
         m_poView->vSetSignalLevel(m_nSignalLevel);
+        if (m_poAssistantDock->isVisible())
+            m_poAssistantManager->vSetSignalStrength(m_nSignalLevel);
     }
     if (reading.bTeachValueSet) {
         if (reading.nTeachValue < 0) {
@@ -434,6 +564,8 @@ void SensorWindow::vApplyReading(const BrenaStatus::Reading& reading)
             vSlotCancelTeach();
         } else {
             m_poTeachValueEdit->setText(QString::number(reading.nTeachValue));
+            if (m_poAssistantDock->isVisible())
+                emit signalUpdatedTeach(reading.nTeachValue, false);
         }
     }
     if (!isOnline())
@@ -453,6 +585,7 @@ void SensorWindow::vApplyReading(const BrenaStatus::Reading& reading)
 void SensorWindow::vApplyDeviceState(int state)
 {
     m_nDeviceState = state;
+    m_poAssistantManager->vSetDeviceState(state);
     if (state > 2 && state < 10)
         return;
     const bool parametrize = state == 2;

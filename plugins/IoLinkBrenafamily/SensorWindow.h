@@ -19,6 +19,8 @@ class ConnectionStatus;
 }
 
 namespace CorvelSensorPlugin {
+class AssistantDock;
+class AssistantManager;
 namespace Brena {
 class Ui_SensorWindow;
 }
@@ -51,6 +53,8 @@ public:
     BrenaDeviceView* poDeviceView() const { return m_poView; }
     IoLinkQueryCycle* poQueryCycle() const { return m_poQueryCycle; }
     int nSignalLevel() const { return m_nSignalLevel; }
+    AssistantManager* poAssistantManager() const { return m_poAssistantManager; }
+    AssistantDock* poAssistantDock() const { return m_poAssistantDock; }
     bool bReconnectAfterRestart() const { return m_bReconnectAfterRestart; }
 
     // Reads one parameter into the tree; false when the device gave no usable answer (the
@@ -98,6 +102,14 @@ public slots:
     // Writes every enumeration the user sets (no identity, parametrization, password or custom
     // entry), then the reduced resolution and the lamp of a full device.
     void vWriteAllSettings();
+    // Opening the assistant hands it the tree's values; while it is open the tree and the tool
+    // bars wait.
+    void tbrToggle(bool on);
+    // A choice or command from the assistant (parameter id or command word).
+    void vSendValuesFromAssistant(const QString& name, const QVariant& value, int nProgressBar = 140);
+    // The values a page's "Reset View" puts back, each written to its parameter.
+    void vSendValuesFromResetAssistantPage(const QVariantMap& values);
+    void vUpdateAssistantPages(int page);
     // Asks for the file when fileName is empty; true when its values were taken (and, when
     // connected, written to the device).
     bool bOpenSettings(QString fileName);
@@ -130,6 +142,9 @@ private:
 
     void vCreateTeachToolBar();
     void vCreateAssistantDock();
+    void vCloseAssistant();
+    // A user's write from the assistant: the tree property of id takes value and goes out delayed.
+    void vAssistantWrite(const QString& id, const QVariant& value);
     void vGoOffline();
     void vWrite(QtProperty* property, const QVariant& value);
     // A password goes through the confirmed write; its result decides what the user is told.
@@ -182,6 +197,8 @@ private:
     bool m_bMutingEnabled = true;
     bool m_bBlankingEnabled = true;
     int m_nSignalLevel = 0;
+    AssistantManager* m_poAssistantManager = nullptr;
+    AssistantDock* m_poAssistantDock = nullptr;
 };
 
 } // namespace Core

@@ -1,14 +1,18 @@
 // The light-curtain window connected through the program's channel to the simulated curtain on
 // a pseudo-terminal: identity check, delayed writes with their write result, teach-in,
 // parametrization restart, passwords and going offline, checked in the simulator's frame log.
+#include "AssistantDock.h"
+#include "AssistantManager.h"
 #include "BrenaBench.h"
 
 #include "BrenaDeviceView.h"
 #include "PromptScript.h"
 #include "TestFiles.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/assistant/ButtonsComponent.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -872,6 +876,57 @@ private slots:
         QVERIFY(!bench.window->isOnline());
         QVERIFY(!bench.window->poConnectionStatus()->isConnected());
         QVERIFY(!bench.window->form()->teachInToolBar->isEnabled());
+    }
+
+    // The assistant writes a choice at once; Reset View writes back only what differs from the
+    // values the assistant was opened with; the closing page saves and restarts the device.
+    void assistantWritesChoices()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        QVERIFY(Bench::bRunUntil([&] { return bench.window->nDeviceState() == 2; }, 10000));
+        bench.window->poAssistantDock()->toggleViewAction()->trigger();
+        CorvelSensorPlugin::AssistantManager* manager = bench.window->poAssistantManager();
+        const auto settle = [&] {
+            return Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000);
+        };
+        const auto goTo = [&](const char* key) {
+            const int index = manager->oPageKeys().indexOf(QString::fromLatin1(key));
+            QMetaObject::invokeMethod(manager, "setCurrentPageIndex", Q_ARG(uchar, uchar(index)));
+        };
+
+        int before = bench.received().size();
+        manager->findChild<Assistant::ButtonsComponent*>("Muting1")->setSelected(0);
+        QVERIFY(settle());
+        QStringList writes = withoutCheck(bench.received().mid(before), "24");
+        QVERIFY2(!writes.filter(QRegularExpression("^06 24 50 ")).isEmpty(), qPrintable(writes.join('|')));
+        QCOMPARE(bench.value("Muting").toInt(), 1);
+
+        goTo("SETUP:DISPLAY:PAGE");
+        manager->findChild<Assistant::ButtonsComponent*>("DisplayMode1")->setSelected(0);
+        QVERIFY(settle());
+        before = bench.received().size();
+        manager->resetView();
+        QVERIFY(settle());
+        writes = withoutCheck(bench.received().mid(before), "24");
+        QCOMPARE(writes, QStringList{"06 24 70 00 00 01"});
+        QCOMPARE(int(manager->findChild<Assistant::ButtonsComponent*>("DisplayMode0")->selected()), 0);
+        before = bench.received().size();
+        manager->resetView();
+        QVERIFY(settle());
+        QCOMPARE(withoutCheck(bench.received().mid(before), "24"), QStringList());
+
+        goTo("SAVE");
+        before = bench.received().size();
+        manager->resetView();
+        QVERIFY2(bench.received().mid(before).contains("06 5B 24 41 00 00 01"),
+                 qPrintable(bench.received().mid(before).join('|')));
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("RESTART"), 2000));
+        QVERIFY(bench.window->poAssistantDock()->isHidden());
+        QCOMPARE(int(manager->currentPageIndex()), 0);
+        QCOMPARE(prompts.requests.size(), 0);
     }
 };
 

@@ -1,6 +1,8 @@
 // The light-curtain window offscreen, without a device: its own form, what the constructor
 // builds from the catalogue, presentation mode, the masked password editors and the window-state
 // file written when the window goes.
+#include "AssistantDock.h"
+#include "AssistantManager.h"
 #include "BrenaBench.h"
 #include "BrenaDeviceView.h"
 #include "PromptScript.h"
@@ -10,6 +12,7 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/assistant/ButtonsComponent.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +23,9 @@
 #include <QTranslator>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QStackedWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -354,6 +360,51 @@ private slots:
         QCOMPARE(prompts.requests.size(), 2);
         QVERIFY(prompts.requests.last().text.startsWith(QLatin1String("The settings could not be saved")));
         QVERIFY(QFileInfo(path).isDir());
+    }
+
+    // The assistant dock: hidden at first; opening shows the welcome page, OK the assistant's pages;
+    // "don't show again" opens the pages directly, for this window only.
+    void assistantDock()
+    {
+        PromptRecorder prompts;
+        SensorWindow window(sensor("Brena"));
+        CorvelSensorPlugin::AssistantDock* dock = window.poAssistantDock();
+        QVERIFY(dock);
+        QVERIFY(dock->isHidden());
+        QCOMPARE(dock->poWelcomeView()->status(), QQuickWidget::Ready);
+        QCOMPARE(dock->poAssistantView()->status(), QQuickWidget::Ready);
+        QVERIFY(window.form()->fileToolBar->actions().contains(dock->toggleViewAction()));
+        window.show();
+        dock->toggleViewAction()->trigger();
+        QVERIFY(dock->isVisible());
+        QCOMPARE(dock->poStack()->currentIndex(), 0);
+        QVERIFY(!window.data()->poPropertyDock->isEnabled());
+        QQuickItem* welcome = dock->poWelcomeView()->rootObject();
+        QVERIFY(QMetaObject::invokeMethod(welcome->findChild<QObject*>("okBtn"), "clicked"));
+        QCOMPARE(dock->poStack()->currentIndex(), 1);
+
+        QQuickItem* pages = dock->poAssistantView()->rootObject();
+        QCOMPARE(pages->property("pageName").toString(), QStringLiteral("PASSWORD_ENTRY"));
+        QVERIFY(QMetaObject::invokeMethod(pages->findChild<QObject*>("nextBtn"), "clicked"));
+        QCOMPARE(pages->property("pageName").toString(), QStringLiteral("SignalStrenght"));
+        QCOMPARE(int(window.poAssistantManager()->currentPageIndex()), 1);
+
+        // A choice without a device is refused with a message.
+        window.poAssistantManager()->findChild<Assistant::ButtonsComponent*>("Muting1")->setSelected(0);
+        QCOMPARE(prompts.requests.size(), 1);
+        QVERIFY(prompts.requests.first().text.startsWith(QStringLiteral("Function not available!")));
+
+        QObject* box = welcome->findChild<QObject*>("checkBox");
+        box->setProperty("checked", true);
+        QVERIFY(QMetaObject::invokeMethod(box, "clicked"));
+        dock->toggleViewAction()->trigger();
+        QVERIFY(!dock->isVisible());
+        QVERIFY(window.data()->poPropertyDock->isEnabled());
+        dock->toggleViewAction()->trigger();
+        QCOMPARE(dock->poStack()->currentIndex(), 1);
+        SensorWindow second(sensor("Brena"));
+        second.poAssistantDock()->vOpen();
+        QCOMPARE(second.poAssistantDock()->poStack()->currentIndex(), 0);
     }
 };
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDockWidget>
+
+class QQuickWidget;
+class QStackedWidget;
+
+namespace Assistant {
+class AbstractManager;
+}
+
+namespace CorvelSensorPlugin {
+
+// The dock of the setup assistant: a welcome page and the assistant's pages, two QML views in a
+// stack. The assistant view sees the manager as "_cppAssistantManager".
+class AssistantDock : public QDockWidget
+{
+    Q_OBJECT
+public:
+    AssistantDock(Assistant::AbstractManager* manager, QWidget* parent);
+
+    QStackedWidget* poStack() const { return m_poStack; }
+    QQuickWidget* poWelcomeView() const { return m_poWelcomeView; }
+    QQuickWidget* poAssistantView() const { return m_poAssistantView; }
+    bool bSkipWelcome() const { return m_bSkipWelcome; }
+
+    // Shows the welcome page, or the assistant when the user asked not to see the welcome again.
+    void vOpen();
+    // Has the assistant view read the manager's page list again.
+    void vRefreshPages();
+    void vSetMinimumContentHeight(int height);
+
+private slots:
+    void welcomeAssistantHandler();
+    void welcomeAssistantHandlerChk();
+
+private:
+    QWidget* poScrollPage(QQuickWidget* view, const QString& name);
+
+    Assistant::AbstractManager* m_poManager;
+    QStackedWidget* m_poStack = nullptr;
+    QQuickWidget* m_poWelcomeView = nullptr;
+    QQuickWidget* m_poAssistantView = nullptr;
+    QObject* m_poWelcomeOkButton = nullptr;
+    QWidget* m_poAssistantPageContent = nullptr;
+    bool m_bSkipWelcome = false;
+};
+
+} // namespace CorvelSensorPlugin
