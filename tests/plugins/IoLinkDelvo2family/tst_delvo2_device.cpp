@@ -14,6 +14,8 @@
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
@@ -480,6 +482,51 @@ private slots:
         QVERIFY(!bench.received().filter(QRegularExpression(QStringLiteral("^05 .. 26 17 00 00$"))).isEmpty());
         QVERIFY(writes.join(',').contains(QLatin1String("25 24 1A 00 00")));
         QCOMPARE(bench.intValue("SwitchOnDelay"), 66);
+    }
+
+    // The status poll's answers: the distance in its row and plot, special codes as texts, the
+    // status bits in their rows.
+    void liveDistanceCodesAndStatusBits()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("distance 000003e8"), QStringLiteral("status 03")}));
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QTreeWidgetItem* distance = bench.window->poProcessDataItem(0);
+        QTRY_COMPARE_WITH_TIMEOUT(distance->text(2), QStringLiteral("1000"), 10000);
+        QCOMPARE(distance->text(3), QStringLiteral(" mm "));
+        const int plot = bench.window->nPlotOf(QStringLiteral("distance"));
+        QCOMPARE(bench.window->chart()->getData(plot)->oLast().y(), 1000.0);
+        for (int row = 3; row <= 10; ++row)
+            QCOMPARE(bench.window->poProcessDataItem(row)->text(3), row <= 4 ? QStringLiteral("On") : QStringLiteral("Off"));
+
+        QVERIFY(bench.bCommand("distance 7ffffffc"));
+        QTRY_COMPARE_WITH_TIMEOUT(distance->text(3), QStringLiteral("No data"), 10000);
+        QCOMPARE(distance->text(2), QString());
+        QVERIFY(bench.bCommand("distance 7ffffff8"));
+        QTRY_COMPARE_WITH_TIMEOUT(distance->text(3), QStringLiteral("Object too far"), 10000);
+        QVERIFY(bench.bCommand("status 00"));
+        QVERIFY(bench.bCommand("distance 00000fa0"));
+        QTRY_COMPARE_WITH_TIMEOUT(distance->text(2), QStringLiteral("4000"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.window->poProcessDataItem(3)->text(3), QStringLiteral("Off"), 10000);
+    }
+
+    // With the object information on, the object answer fills the observation rows and the
+    // signal plot's lines.
+    void objectInformationShown()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("set 79 0 01")}));
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.window->poProcessDataItem(16)->text(3), QStringLiteral("1000.0 mm "), 30000);
+        QCOMPARE(bench.window->poProcessDataItem(17)->text(3), QStringLiteral("50"));
+        QCOMPARE(bench.window->poProcessDataItem(18)->text(3), QStringLiteral("2000.0 mm "));
+        QCOMPARE(bench.window->poProcessDataItem(20)->text(3), QStringLiteral("Object too far"));
+        QCOMPARE(bench.window->poProcessDataItem(22)->text(3), QStringLiteral("Object too close"));
+        QVERIFY(bench.window->poProcessDataItem(18)->font(0).bold());
+        QVERIFY(!bench.window->poProcessDataItem(16)->font(0).bold());
+        QCOMPARE(bench.window->chart()->nGetLinesSize(), 4);
     }
 };
 
