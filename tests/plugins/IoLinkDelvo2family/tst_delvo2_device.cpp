@@ -16,6 +16,7 @@
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
@@ -39,6 +40,11 @@ public:
     }
     int nAskConnectionDirection() override { return nDirection; }
     void vSelect(QtProperty* property) { m_poSelectedProperty = property; }
+    // The user released a mark (0 lower, 1 upper, 2 middle, 4 left, 5 right) of a plot's widget.
+    void vDragMark(int plot, unsigned int mark, double value)
+    {
+        emit m_oThresholdWidgets.at(plot)->emitValueChanged(mark, value);
+    }
     int nDirection = 1;
 };
 
@@ -509,6 +515,28 @@ private slots:
         QVERIFY(bench.bCommand("distance 00000fa0"));
         QTRY_COMPARE_WITH_TIMEOUT(distance->text(2), QStringLiteral("4000"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(bench.window->poProcessDataItem(3)->text(3), QStringLiteral("Off"), 10000);
+    }
+
+    // A released mark writes its parameter at once: the switching point of the output the
+    // selector shows (stopped at the range's end), or an end of the detection range.
+    void draggedMarksWriteParameters()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        bench.window->vDragMark(SensorWindow::DistancePlot, 2, 2600.4);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 42 00 00 00 00 0A 28")), 10000);
+        QCOMPARE(bench.doubleValue("ThresholdA1"), 2600.0);
+
+        bench.window->outputCombo()->setCurrentIndex(1);
+        bench.window->vDragMark(SensorWindow::DistancePlot, 2, 250000.0);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 43 00 00 00 01 86 A0")), 10000);
+        QCOMPARE(bench.doubleValue("ThresholdA2"), 100000.0);
+
+        bench.window->vDragMark(SensorWindow::SignalPlot, 4, 700.2);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 48 00 00 00 02 BC")), 10000);
+        QCOMPARE(bench.doubleValue("DetectionRangeNear"), 700.0);
     }
 
     // With the object information on, the object answer fills the observation rows and the
