@@ -1,5 +1,6 @@
 #include "SensorWindow.h"
 
+#include "Delvo2DeviceCommands.h"
 #include "Delvo2ObjectAnswer.h"
 #include "Delvo2OutputByte.h"
 #include "Delvo2Units.h"
@@ -1019,6 +1020,37 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
     enableTreeDataHandling(true);
     if (isOnline())
         sendDelayValue();
+}
+
+void SensorWindow::vSendSystemCommand(const QString& buttonId)
+{
+    const Delvo2DeviceCommands::Command command = Delvo2DeviceCommands::eCommandOf(buttonId);
+    if (command == Delvo2DeviceCommands::Command::None || !isOnline())
+        return;
+    const bool backToBox = command == Delvo2DeviceCommands::Command::BackToBox;
+    if (backToBox
+        && Utils::Prompt::message(this, QMessageBox::Warning, tr("Back To Box defaults"),
+                                  tr("The sensor will be disconnected (offline mode), and can be accessed again only "
+                                     "after it is removed and reconnected to the adapter, continue?"),
+                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return;
+    enableTreeDataHandling(false);
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        Delvo2DeviceCommands::vRun(m_oTransport, Delvo2DeviceCommands::oSteps(command));
+        if (!backToBox)
+            bReadAllParameters();
+    }
+    if (backToBox) {
+        // The sensor answers nothing until it is plugged in again.
+        const bool blocked = data()->poPortCombo->blockSignals(true);
+        data()->poPortCombo->setCurrentIndex(0);
+        data()->poPortCombo->blockSignals(blocked);
+        vDisconnect();
+        return;
+    }
+    enableTreeDataHandling(true);
 }
 
 int SensorWindow::nMeasurementUnit() const

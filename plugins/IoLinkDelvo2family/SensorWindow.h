@@ -62,6 +62,10 @@ public:
     // sensor stopped answering.
     bool bWriteAllParameters();
     void vReadIdentification();
+    // A device button of the tree ("DEVICEBUTTON", "APPBUTTON", "BACKTOBOXBUTTON") on a connected
+    // window: its command sequence, then every parameter read again; back-to-box asks first and
+    // leaves the window offline.
+    void vSendSystemCommand(const QString& buttonId);
     void vSetThresholdsReadOnly(bool readOnly);
 
     const QString& oProductName() const { return m_oProductName; }

@@ -539,6 +539,33 @@ private slots:
         QCOMPARE(bench.doubleValue("DetectionRangeNear"), 700.0);
     }
 
+    // The device-reset button's sequence in order, then every parameter read again; the window
+    // stays connected.
+    void deviceResetSequence()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        // The status query in flight ends first.
+        QTRY_VERIFY(!bench.window->queryCycle()->bInFlight());
+        const int before = bench.received().size();
+        bench.window->vSendSystemCommand(QStringLiteral("DEVICEBUTTON"));
+        QVERIFY(bench.window->isOnline());
+        const QStringList frames = bench.received().mid(before);
+        const int command = frames.indexOf(QStringLiteral("06 4A 24 02 00 00 80"));
+        QVERIFY(command >= 16);
+        QCOMPARE(frames.at(command - 1), QStringLiteral("02 73 27"));
+        for (int i = command - 16; i < command - 1; ++i)
+            QCOMPARE(frames.at(i), QStringLiteral("02 70 22"));
+        for (int i = command + 1; i <= command + 10; ++i)
+            QCOMPARE(frames.at(i), QStringLiteral("02 70 22"));
+        QCOMPARE(frames.at(command + 11), QStringLiteral("02 52 25"));
+        // The refresh reads the parameters again (ThresholdA1: index 66).
+        QVERIFY(!frames.mid(command + 12).filter(QRegularExpression(QStringLiteral("^05 .. 26 42 00 00$"))).isEmpty());
+        QVERIFY(prompts.isEmpty());
+    }
+
     // With the object information on, the object answer fills the observation rows and the
     // signal plot's lines.
     void objectInformationShown()

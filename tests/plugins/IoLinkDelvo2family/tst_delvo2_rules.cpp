@@ -1,5 +1,7 @@
-// The Delvo2 value rules without a window: the status words' bits, and the encodings of the
-// error/warning selections, the device language, the simulated distance and the teach lock.
+// The Delvo2 value rules without a window: the status words' bits, the encodings of the
+// error/warning selections, the device language, the simulated distance and the teach lock, and
+// the frame sequences of the device buttons.
+#include "Delvo2DeviceCommands.h"
 #include "Delvo2Encodings.h"
 #include "Delvo2StatusWords.h"
 
@@ -144,6 +146,43 @@ private slots:
         QFETCH(int, written);
         QCOMPARE(Delvo2Encodings::nTeachLockToDevice(index, lastWord), written);
         QCOMPARE(Delvo2Encodings::nTeachLockFromDevice(written), index != 0 ? 1 : 0);
+    }
+
+    void deviceCommandSequences_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("frames");  // "poll xN" for N polls
+        QTest::newRow("device reset") << "DEVICEBUTTON"
+                                      << QStringList{"poll x15", "02 73 27", "06 4A 24 02 00 00 80", "poll x10", "02 52 25"};
+        QTest::newRow("application reset") << "APPBUTTON"
+                                           << QStringList{"poll x10", "02 73 27", "06 5B 24 02 00 00 81", "poll x10", "02 52 25"};
+        QTest::newRow("back to box") << "BACKTOBOXBUTTON"
+                                     << QStringList{"poll x5", "06 7A 24 02 00 00 83", "poll x5", "02 52 25"};
+        QTest::newRow("other button") << "TEACHBUTTON" << QStringList();
+    }
+
+    void deviceCommandSequences()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, frames);
+        QStringList expected;
+        for (const QString& frame : frames) {
+            if (frame.startsWith(QLatin1String("poll x"))) {
+                for (int i = frame.mid(6).toInt(); i > 0; --i)
+                    expected << QStringLiteral("02 70 22");
+            } else {
+                expected << frame;
+            }
+        }
+        const auto steps = Delvo2DeviceCommands::oSteps(Delvo2DeviceCommands::eCommandOf(button));
+        QStringList sent;
+        for (const Delvo2DeviceCommands::Step& step : steps) {
+            sent << QString::fromLatin1(QByteArray::fromStdString(step.oFrame).toHex(' ').toUpper());
+            // Only the command frame waits for its answer; polls pause 70 ms, the rest 500 ms.
+            QCOMPARE(step.bRead, sent.last().startsWith(QLatin1String("06 ")));
+            QCOMPARE(step.nPauseMs, sent.last() == QLatin1String("02 70 22") ? 70 : 500);
+        }
+        QCOMPARE(sent, expected);
     }
 };
 
