@@ -1,6 +1,9 @@
 #include "SensorWindow.h"
 
+#include "Delvo2DeviceCommands.h"
+#include "Delvo2ObjectAnswer.h"
 #include "Delvo2OutputByte.h"
+#include "Delvo2Units.h"
 
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
@@ -313,8 +316,10 @@ ChartProfile SensorWindow::oChartProfile() const
     profile.dockIcons = QStringList{QStringLiteral("dock_frequency"), QStringLiteral("Process_data_new-01"),
                                     QStringLiteral("dock_intensity")};
     profile.observationGroup = "Object information";
+    ChartProfile::RowRule objects = value("o", QString());
+    objects.observation = true;
     profile.rowRules = {value("n0", QStringLiteral("mm ")), value("n1", QStringLiteral("mm/s")), value("n", QString()),
-                        status, output};
+                        status, output, objects};
     return profile;
 }
 
@@ -959,9 +964,98 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     ++m_nStatusAnswers;
     if (!m_poUi->chartToolbar->isEnabled())
         m_poUi->chartToolbar->setEnabled(true);
-    // The measured values of a process-data answer (never of the reset step's) are the
-    // decoders' business; the window only counts the answers.
-    Q_UNUSED(answer)
+    if (answer.size() < 3)
+        return;
+    const QString data = QString::fromLatin1(answer.toHex());
+    const int unit = nMeasurementUnit();
+    const bool inches = Delvo2Units::bInches(unit);
+    const QString unitText = inches ? tr(" inch ") : tr(" mm ");
+    switch (quint8(answer.at(2))) {
+    case 0x22:
+        m_oLiveView.vShowSample(m_oProcessData.oDecode(data, unit), unitText,
+                                inches ? tr("inch/s") : tr("mm/s"));
+        break;
+    case 0x27:
+        m_oLiveView.vShowObjects(Delvo2ObjectAnswer::oDecode(data, unit), unitText);
+        break;
+    default:
+        break;
+    }
+}
+
+void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
+{
+    const int unit = nMeasurementUnit();
+    PropertyAccess access(this);
+    Delvo2Units::MarkChange change;
+    if (chart == DistancePlot) {
+        const int output = (m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0) + 1;
+        const double switching = data()->poDoubleManager->value(
+            poFindSubProperty(data()->poRootProperty, QStringLiteral("ThresholdA%1").arg(output).toStdString()));
+        change = Delvo2Units::oSwitchingMark(index, value, switching, output, m_oRanges.nMinRange,
+                                             m_oRanges.nMaxRange, unit);
+    } else if (chart == SignalPlot) {
+        change = Delvo2Units::oDetectionMark(index, value, m_poChart->getXMax(SignalPlot), m_oRanges.nObjMinRange, unit);
+    }
+    QtProperty* property = change.oId.isEmpty() ? nullptr : poFindSubProperty(data()->poRootProperty, change.oId.toStdString());
+    if (!property)
+        return;
+    // The next answer adds no no-value sample; the mark's own change is no user edit.
+    m_oProcessData.vSuppressNoValueSample();
+    enableTreeDataHandling(false);
+    data()->poDoubleManager->setValue(property, change.dValue);
+    if (Utils::ThresholdWindowWidgetUniversal* widget = m_oThresholdWidgets.value(int(chart))) {
+        if (index == 0)
+            widget->setLowerMark(change.dMark);
+        else if (index == 1)
+            widget->setUpperMark(change.dMark);
+        else if (index == 4)
+            widget->setLeftMark(0, change.dMark);
+        else if (index == 5)
+            widget->setRightMark(0, change.dMark);
+    }
+    if (index == 2 && m_poGenericThreshold)
+        m_poGenericThreshold->setMiddleMark(change.dMark);
+    prepareForDelayChange(property, change.dValue);
+    enableTreeDataHandling(true);
+    if (isOnline())
+        sendDelayValue();
+}
+
+void SensorWindow::vSendSystemCommand(const QString& buttonId)
+{
+    const Delvo2DeviceCommands::Command command = Delvo2DeviceCommands::eCommandOf(buttonId);
+    if (command == Delvo2DeviceCommands::Command::None || !isOnline())
+        return;
+    const bool backToBox = command == Delvo2DeviceCommands::Command::BackToBox;
+    if (backToBox
+        && Utils::Prompt::message(this, QMessageBox::Warning, tr("Back To Box defaults"),
+                                  tr("The sensor will be disconnected (offline mode), and can be accessed again only "
+                                     "after it is removed and reconnected to the adapter, continue?"),
+                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return;
+    enableTreeDataHandling(false);
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        Delvo2DeviceCommands::vRun(m_oTransport, Delvo2DeviceCommands::oSteps(command));
+        if (!backToBox)
+            bReadAllParameters();
+    }
+    if (backToBox) {
+        // The sensor answers nothing until it is plugged in again.
+        const bool blocked = data()->poPortCombo->blockSignals(true);
+        data()->poPortCombo->setCurrentIndex(0);
+        data()->poPortCombo->blockSignals(blocked);
+        vDisconnect();
+        return;
+    }
+    enableTreeDataHandling(true);
+}
+
+int SensorWindow::nMeasurementUnit() const
+{
+    return PropertyAccess(this).nValue(QStringLiteral("MesurementUnit"));
 }
 
 void SensorWindow::vQueryLost()

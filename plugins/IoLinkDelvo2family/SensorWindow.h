@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Delvo2LiveView.h"
 #include "Delvo2Model.h"
+#include "Delvo2ProcessData.h"
 #include "Delvo2StatusCycle.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
@@ -60,6 +62,10 @@ public:
     // sensor stopped answering.
     bool bWriteAllParameters();
     void vReadIdentification();
+    // A device button of the tree ("DEVICEBUTTON", "APPBUTTON", "BACKTOBOXBUTTON") on a connected
+    // window: its command sequence, then every parameter read again; back-to-box asks first and
+    // leaves the window offline.
+    void vSendSystemCommand(const QString& buttonId);
     void vSetThresholdsReadOnly(bool readOnly);
 
     const QString& oProductName() const { return m_oProductName; }
@@ -71,6 +77,10 @@ public:
     const Delvo2StatusCycle& statusCycle() const { return m_oStatusCycle; }
     IoLinkQueryCycle* queryCycle() const { return m_poQueryCycle; }
     int nStatusAnswers() const { return m_nStatusAnswers; }
+    // The decoder of the process-data answers (its zero-answer count and stored values).
+    const Delvo2ProcessData& processData() const { return m_oProcessData; }
+    // "MesurementUnit" as the tree holds it (1 inches, any other millimetres).
+    int nMeasurementUnit() const;
     ComboBoxItemDelegate1* checkBoxDelegate() const { return m_poCheckBoxDelegate; }
     // The busy phase after a connection: edits are ignored and live data waits for its end.
     bool bConnecting() const { return m_bConnecting; }
@@ -120,6 +130,9 @@ protected:
     void vSetChartTitles() override;
     void signalWriteModeIcon(bool signalIcon) override;
     void vRetranslateDocks() override;
+    // A dragged mark of the distance plot writes the switching parameters of the output the
+    // output selector shows; one of the signal plot the detection range.
+    void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -174,6 +187,8 @@ private:
     QHash<QString, QStringList> m_oFullItems;
     std::string m_oLastQuery;
     int m_nStatusAnswers = 0;
+    Delvo2ProcessData m_oProcessData;
+    Delvo2LiveView m_oLiveView{*this};
 };
 
 } // namespace Core

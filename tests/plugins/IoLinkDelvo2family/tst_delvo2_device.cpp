@@ -14,6 +14,9 @@
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
@@ -37,6 +40,11 @@ public:
     }
     int nAskConnectionDirection() override { return nDirection; }
     void vSelect(QtProperty* property) { m_poSelectedProperty = property; }
+    // The user released a mark (0 lower, 1 upper, 2 middle, 4 left, 5 right) of a plot's widget.
+    void vDragMark(int plot, unsigned int mark, double value)
+    {
+        emit m_oThresholdWidgets.at(plot)->emitValueChanged(mark, value);
+    }
     int nDirection = 1;
 };
 
@@ -480,6 +488,100 @@ private slots:
         QVERIFY(!bench.received().filter(QRegularExpression(QStringLiteral("^05 .. 26 17 00 00$"))).isEmpty());
         QVERIFY(writes.join(',').contains(QLatin1String("25 24 1A 00 00")));
         QCOMPARE(bench.intValue("SwitchOnDelay"), 66);
+    }
+
+    // The status poll's answers: the distance in its row and plot, special codes as texts, the
+    // status bits in their rows.
+    void liveDistanceCodesAndStatusBits()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("distance 000003e8"), QStringLiteral("status 03")}));
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QTreeWidgetItem* distance = bench.window->poProcessDataItem(0);
+        QTRY_COMPARE_WITH_TIMEOUT(distance->text(2), QStringLiteral("1000"), 10000);
+        QCOMPARE(distance->text(3), QStringLiteral(" mm "));
+        const int plot = bench.window->nPlotOf(QStringLiteral("distance"));
+        QCOMPARE(bench.window->chart()->getData(plot)->oLast().y(), 1000.0);
+        for (int row = 3; row <= 10; ++row)
+            QCOMPARE(bench.window->poProcessDataItem(row)->text(3), row <= 4 ? QStringLiteral("On") : QStringLiteral("Off"));
+
+        QVERIFY(bench.bCommand("distance 7ffffffc"));
+        QTRY_COMPARE_WITH_TIMEOUT(distance->text(3), QStringLiteral("No data"), 10000);
+        QCOMPARE(distance->text(2), QString());
+        QVERIFY(bench.bCommand("distance 7ffffff8"));
+        QTRY_COMPARE_WITH_TIMEOUT(distance->text(3), QStringLiteral("Object too far"), 10000);
+        QVERIFY(bench.bCommand("status 00"));
+        QVERIFY(bench.bCommand("distance 00000fa0"));
+        QTRY_COMPARE_WITH_TIMEOUT(distance->text(2), QStringLiteral("4000"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.window->poProcessDataItem(3)->text(3), QStringLiteral("Off"), 10000);
+    }
+
+    // A released mark writes its parameter at once: the switching point of the output the
+    // selector shows (stopped at the range's end), or an end of the detection range.
+    void draggedMarksWriteParameters()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        bench.window->vDragMark(SensorWindow::DistancePlot, 2, 2600.4);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 42 00 00 00 00 0A 28")), 10000);
+        QCOMPARE(bench.doubleValue("ThresholdA1"), 2600.0);
+
+        bench.window->outputCombo()->setCurrentIndex(1);
+        bench.window->vDragMark(SensorWindow::DistancePlot, 2, 250000.0);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 43 00 00 00 01 86 A0")), 10000);
+        QCOMPARE(bench.doubleValue("ThresholdA2"), 100000.0);
+
+        bench.window->vDragMark(SensorWindow::SignalPlot, 4, 700.2);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 48 00 00 00 02 BC")), 10000);
+        QCOMPARE(bench.doubleValue("DetectionRangeNear"), 700.0);
+    }
+
+    // The device-reset button's sequence in order, then every parameter read again; the window
+    // stays connected.
+    void deviceResetSequence()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        // The status query in flight ends first.
+        QTRY_VERIFY(!bench.window->queryCycle()->bInFlight());
+        const int before = bench.received().size();
+        bench.window->vSendSystemCommand(QStringLiteral("DEVICEBUTTON"));
+        QVERIFY(bench.window->isOnline());
+        const QStringList frames = bench.received().mid(before);
+        const int command = frames.indexOf(QStringLiteral("06 4A 24 02 00 00 80"));
+        QVERIFY(command >= 16);
+        QCOMPARE(frames.at(command - 1), QStringLiteral("02 73 27"));
+        for (int i = command - 16; i < command - 1; ++i)
+            QCOMPARE(frames.at(i), QStringLiteral("02 70 22"));
+        for (int i = command + 1; i <= command + 10; ++i)
+            QCOMPARE(frames.at(i), QStringLiteral("02 70 22"));
+        QCOMPARE(frames.at(command + 11), QStringLiteral("02 52 25"));
+        // The refresh reads the parameters again (ThresholdA1: index 66).
+        QVERIFY(!frames.mid(command + 12).filter(QRegularExpression(QStringLiteral("^05 .. 26 42 00 00$"))).isEmpty());
+        QVERIFY(prompts.isEmpty());
+    }
+
+    // With the object information on, the object answer fills the observation rows and the
+    // signal plot's lines.
+    void objectInformationShown()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("set 79 0 01")}));
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.window->poProcessDataItem(16)->text(3), QStringLiteral("1000.0 mm "), 30000);
+        QCOMPARE(bench.window->poProcessDataItem(17)->text(3), QStringLiteral("50"));
+        QCOMPARE(bench.window->poProcessDataItem(18)->text(3), QStringLiteral("2000.0 mm "));
+        QCOMPARE(bench.window->poProcessDataItem(20)->text(3), QStringLiteral("Object too far"));
+        QCOMPARE(bench.window->poProcessDataItem(22)->text(3), QStringLiteral("Object too close"));
+        QVERIFY(bench.window->poProcessDataItem(18)->font(0).bold());
+        QVERIFY(!bench.window->poProcessDataItem(16)->font(0).bold());
+        QCOMPARE(bench.window->chart()->nGetLinesSize(), 4);
     }
 };
 
