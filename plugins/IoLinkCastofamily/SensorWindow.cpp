@@ -4,9 +4,12 @@
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/iolink/IoLinkSignalCurve.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 
 #include <QRegularExpression>
@@ -32,6 +35,8 @@ IoLinkChartWindow::Policy castoPolicy()
 }
 
 constexpr int Decimals = 3;
+constexpr int CalibrationIndex = 9820;  // the four calibration values follow each other
+constexpr double NoFarLimit = 30000.0;
 const char* const SpecialSeparator = "     ";
 
 } // namespace
@@ -112,6 +117,11 @@ bool SensorWindow::bIdentifySensor()
 void SensorWindow::vSensorIdentified()
 {
     vApplySensorRanges();
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        IoLinkExchange exchange = oExchange();
+        m_oCalibrationTable = IoLinkSignalCurve::oReadCalibrationTable(exchange, CalibrationIndex, m_bShowProgress);
+    }
     m_oSchedule.vSetSelector(CastoQuerySchedule::InitialSelector);
     m_bSpecialValueShown = false;
 }
@@ -144,6 +154,15 @@ void SensorWindow::vApplySensorRanges()
     m_poChart->setScale(CastoChartProfile::DistancePlot, variant.dMinRange, variant.dMaxRange);
 }
 
+void SensorWindow::vFollowModes()
+{
+    if (m_oVariant.bReduced)
+        return;  // the reduced variant keeps the plain distance and no curve
+    const PropertyAccess tree(this);
+    m_nMeasurementUnit = tree.nValue(QStringLiteral("MesurementUnit"), 0);
+    m_oSchedule.vSetObjectInfo(tree.nValue(QStringLiteral("ObjectInfo"), 0));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Process data
 
@@ -156,6 +175,22 @@ void SensorWindow::vTakeAnswer(const QByteArray& received)
         vShowProcessData(answer.oHex);
     if (answer.bExposureTime)
         vShowExposureTime(answer.oHex);
+    if (answer.bCurveReady)
+        vShowSignalCurve(answer.oCurve);
+}
+
+void SensorWindow::vShowSignalCurve(const QString& hex)
+{
+    const PropertyAccess tree(this);
+    const double near = tree.dValue(QStringLiteral("DetectionRangeNear"), 0.0);
+    const double far = tree.dValue(QStringLiteral("DetectionRangeFar"), NoFarLimit);
+    const QVector<QPointF> points = IoLinkSignalCurve::oCurve(hex, m_oCalibrationTable, near, far, m_oVariant.dMaxRange);
+    if (points.isEmpty())
+        return;
+    Utils::ValueOverTime curve;
+    for (const QPointF& point : points)
+        curve.vAppend(point.y(), point.x());
+    m_poChart->vSetMyData(CastoChartProfile::CurvePlot, curve);
 }
 
 void SensorWindow::vShowProcessData(const QString& hex)

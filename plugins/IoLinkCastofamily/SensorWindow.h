@@ -6,6 +6,7 @@
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 
 #include <QString>
+#include <QVector>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -32,6 +33,9 @@ public:
     // The answers of the query, decoded into the rows and plots.
     void vShowProcessData(const QString& hex);
     void vShowExposureTime(const QString& hex);
+    // The collected parts of the received-signal curve over the calibration table's distances.
+    void vShowSignalCurve(const QString& hex);
+    const QVector<double>& oCalibrationTable() const { return m_oCalibrationTable; }
 
 protected:
     ChartProfile oChartProfile() const override;
@@ -45,13 +49,18 @@ protected:
     IoLinkQueryCycle::Request oNextRequest() override { return m_oSchedule.oNextRequest(); }
     bool bAnswerFits(const QByteArray& answer) const override { return m_oSchedule.bAnswerFits(answer); }
     void vTakeAnswer(const QByteArray& answer) override;
+    // The measurement unit and the object information follow the tree after reads and writes.
+    void vAfterReadAll() override { vFollowModes(); }
+    void vApplyWriteRules(QtProperty*) override { vFollowModes(); }
 
 private:
     // "um" in a caption becomes the micro sign.
     void vRewriteUnit(QtProperty* property);
     void vApplySensorRanges();
+    void vFollowModes();
 
     CastoQuerySchedule m_oSchedule;
+    QVector<double> m_oCalibrationTable;
     CastoVariant::Result m_oVariant;
     QString m_oProductName;
     int m_nMeasurementUnit = 0;

@@ -238,6 +238,27 @@ private slots:
         QCOMPARE(m_oPrompts.size(), 1);
     }
 
+    void drawsTheSignalCurve()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--set", "75:0=01"};  // object information on
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->oCalibrationTable().size(), 1024);
+        QVERIFY(bench.bRunUntil([&]() {
+            const Utils::ValueOverTime* curve = bench.window->chart()->getData(2);
+            return curve && curve->size() > 0;
+        }, 30000));
+        const Utils::ValueOverTime* curve = bench.window->chart()->getData(2);
+        // Distances inside the measuring range, signals of signed bytes.
+        for (int i = 0; i < curve->size(); ++i) {
+            QVERIFY(curve->pxData()[i] > 0.0 && curve->pxData()[i] < bench.window->dMaxRange());
+            QVERIFY(curve->pyData()[i] >= -128.0 && curve->pyData()[i] <= 127.0);
+        }
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
     void identifiesTheVariant_data()
     {
         QTest::addColumn<QString>("model");
