@@ -96,6 +96,12 @@ void SensorWindow::vTreeNodeRetranslated(QtProperty* property, const Tree&, cons
     vRewriteUnit(property);
 }
 
+double SensorWindow::dScale(const QString& id) const
+{
+    const PropertyAccess tree(this);
+    return tree.eKind(tree.poProperty(id)) == PropertyAccess::Kind::Double ? 0.001 : 0.0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Connection and identification
 

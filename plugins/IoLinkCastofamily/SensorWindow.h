@@ -42,6 +42,8 @@ protected:
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
 
+    // Fractional parameters are stored in micrometres.
+    double dScale(const QString& id) const override;
     bool bIdentifySensor() override;
     void vSensorIdentified() override;
     void vRestartQueryCountdown() override { m_oSchedule.vSetSelector(CastoQuerySchedule::InitialSelector); }

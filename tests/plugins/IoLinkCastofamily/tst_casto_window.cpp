@@ -186,6 +186,9 @@ private slots:
         QCOMPARE(bench.window->oProductName(), QStringLiteral("CLP3300"));
         QCOMPARE(bench.window->oVariant().oCode, QStringLiteral("300"));
         QCOMPARE(bench.window->dMaxRange(), 650.0);
+        // Fractional parameters come in micrometres.
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 200.0);
+        QCOMPARE(bench.doubleValue("HysteresisA1"), 2.0);
         QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("1234.567"); }, 10000));
         QCOMPARE(bench.row(0, 3), QStringLiteral(" mm"));
         const Utils::ValueOverTime* values = bench.window->chart()->getData(0);
