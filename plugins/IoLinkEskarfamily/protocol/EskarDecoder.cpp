@@ -1,6 +1,7 @@
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
 
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkSignalCurve.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -13,9 +14,6 @@ constexpr int ExposureDivisor = 6;
 constexpr int LinearityMinimumBytes = 220;
 constexpr int LinearityEnd = 2002;
 constexpr int LinearityWrapBelow = -2000;
-constexpr int WideProfileSamples = 1012;
-constexpr int NarrowFarLimit = 10000;
-constexpr double CalibrationScale = 4194304.0;  // 2^22
 
 struct SpecialCode
 {
@@ -158,58 +156,17 @@ QVector<short> EskarDecoder::oLinearityRecord(const QByteArray& answer)
 QVector<QPointF> EskarDecoder::oSignalProfile(const QString& hex, const QVector<double>& table, double near,
                                               double far, double maximumRange)
 {
-    QVector<QPointF> points;
-    if (table.size() != CalibrationSize)
-        return points;
-    auto sample = [&hex](int n, bool* ok) {
-        quint64 raw = 0;
-        *ok = bHexField(hex, ProfileSampleOffset + 2 * n, 2, &raw);
-        return raw >= 128 ? int(raw) - 256 : int(raw);
-    };
-    bool ok = true;
-    if (far > NarrowFarLimit) {
-        for (int i = 0; i < WideProfileSamples && ok; ++i) {
-            const int y = sample(i, &ok);
-            const bool inRange = table[i] > 0 && table[i] < maximumRange;
-            const bool pastNear = near == 0.0 || (i > 0 && table[i - 1] >= near);
-            if (ok && inRange && pastNear)
-                points.append(QPointF(table[i], y));
-        }
-    } else {
-        int taken = 0;
-        for (int i = 0; i < CalibrationSize - 1 && ok; ++i) {
-            if (table[i + 1] < far && table[i] < maximumRange && i > 0 && table[i - 1] >= near && table[i] > 0) {
-                const int y = sample(taken++, &ok);
-                if (ok)
-                    points.append(QPointF(table[i], y));
-            }
-        }
-    }
-    if (!ok)
-        points.clear();  // a short profile is dropped whole
-    return points;
+    return IoLinkSignalCurve::oCurve(hex, table, near, far, maximumRange);
 }
 
 qint64 EskarDecoder::nCalibrationValue(const QByteArray& answer, int value)
 {
-    const int width = value == 0 || value == 2 ? 8 : 4;
-    const QByteArray tail = answer.right(width);
-    // A shorter tail holds the low bytes only: it is not sign-extended.
-    return IoLinkAnswer::nNumber(tail, width, value != 0 && tail.size() == width);
+    return IoLinkSignalCurve::nCalibrationValue(answer, value);
 }
 
 QVector<double> EskarDecoder::oCalibrationTable(quint64 v1, qint32 v2, qint64 v3, qint32 v4)
 {
-    QVector<double> table;
-    table.reserve(CalibrationSize);
-    double previous = -1.0;
-    for (int i = 0; i < CalibrationSize; ++i) {
-        const double denominator = double(v4) * i + double(v3) / CalibrationScale;
-        if (denominator > 0)
-            previous = (double(v2) * i + double(v1) / CalibrationScale) / denominator * 0.000001;
-        table.append(previous);
-    }
-    return table;
+    return IoLinkSignalCurve::oCalibrationTable(v1, v2, v3, v4);
 }
 
 } // namespace Core

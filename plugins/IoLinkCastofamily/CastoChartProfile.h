@@ -1,0 +1,21 @@
+#pragma once
+
+#include "plugins/framework/chartwindow/ChartProfile.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The Casto window's chart and docks: the distance (or the reduced variant's signal), the
+// intensity and the received-signal curve over distance; the process-data rows by the position
+// of their catalogue category.
+class CastoChartProfile
+{
+public:
+    enum Row { ValueRow = 0, ExposureRow = 1, SecondValueRow = 2, IntensityRow = 3, FirstStatusRow = 4 };
+    enum Plot { DistancePlot = 0, IntensityPlot = 1, CurvePlot = 2 };
+
+    static ChartProfile oProfile();
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

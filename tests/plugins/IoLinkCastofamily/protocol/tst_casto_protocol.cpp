@@ -1,0 +1,340 @@
+// The Casto process-data layouts with their special values, the exposure time, the query
+// countdown with its restart values and answer routing, and the variant rules of product codes.
+#include "plugins/IoLinkCastofamily/protocol/CastoDecoder.h"
+#include "plugins/IoLinkCastofamily/protocol/CastoQuerySchedule.h"
+#include "plugins/IoLinkCastofamily/protocol/CastoVariant.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
+
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+using Layout = CastoDecoder::Layout;
+using Kind = CastoDecoder::Kind;
+
+Q_DECLARE_METATYPE(CastoDecoder::Layout)
+Q_DECLARE_METATYPE(CastoDecoder::Kind)
+
+class TestCastoProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodesLayouts_data();
+    void decodesLayouts();
+    void refusesMalformedAnswers_data();
+    void refusesMalformedAnswers();
+    void readsStatusAsUnsignedByte();
+    void picksLayoutByVariantAndUnit_data();
+    void picksLayoutByVariantAndUnit();
+    void decodesExposureTime_data();
+    void decodesExposureTime();
+    void countsDownWithTheTable_data();
+    void countsDownWithTheTable();
+    void restartsFromTheSwitches_data();
+    void restartsFromTheSwitches();
+    void routesAnswersBySelector_data();
+    void routesAnswersBySelector();
+    void collectsTheCurveParts();
+    void resolvesVariants_data();
+    void resolvesVariants();
+};
+
+void TestCastoProtocol::decodesLayouts_data()
+{
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<Layout>("layout");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<double>("sample");
+    QTest::addColumn<bool>("second");
+    QTest::addColumn<uint>("secondValue");
+
+    QTest::newRow("distance 1234.567 mm") << "000000000012d687ff03" << Layout::Distance32 << Kind::Value << 1234.567 << false << 0u;
+    QTest::newRow("distance no data") << "000000007ffffffc0000" << Layout::Distance32 << Kind::NoData << 32764999999.0 << false << 0u;
+    QTest::newRow("distance no data, second code") << "00000000800003000000" << Layout::Distance32 << Kind::NoData << 32764999999.0 << false << 0u;
+    QTest::newRow("distance too close") << "00000000800000080000" << Layout::Distance32 << Kind::TooClose << 32776999999.0 << false << 0u;
+    QTest::newRow("distance too far") << "000000007ffffff80000" << Layout::Distance32 << Kind::TooFar << 32760999999.0 << false << 0u;
+    QTest::newRow("upper-case text") << "000000007FFFFFF80000" << Layout::Distance32 << Kind::TooFar << 32760999999.0 << false << 0u;
+    // A distance beyond 2^31 um is a number, not a negative one.
+    QTest::newRow("distance top bit") << "00000000900000000000" << Layout::Distance32 << Kind::Value << 2415919.104 << false << 0u;
+    QTest::newRow("signal") << "00000000000004d20000" << Layout::Signal << Kind::Value << 1234.0 << false << 0u;
+    QTest::newRow("signal: second code is a number") << "00000000800003000000" << Layout::Signal << Kind::Value << -2147482880.0 << false << 0u;
+    QTest::newRow("signal no data") << "000000007ffffffc0000" << Layout::Signal << Kind::NoData << 32764999999.0 << false << 0u;
+    QTest::newRow("signal too close") << "00000000800000080000" << Layout::Signal << Kind::TooClose << 32776999999.0 << false << 0u;
+    QTest::newRow("24 bit with second value") << "0000000012d687ff0100" << Layout::Distance24 << Kind::Value << 1234.567 << true << 0xff01u;
+    QTest::newRow("24 bit no data") << "000000007ffffc000500" << Layout::Distance24 << Kind::NoData << 32764999999.0 << true << 0x0005u;
+    QTest::newRow("24 bit too close") << "00000000800008000000" << Layout::Distance24 << Kind::TooClose << 32776999999.0 << true << 0u;
+    QTest::newRow("24 bit too far") << "000000007ffff8000000" << Layout::Distance24 << Kind::TooFar << 32760999999.0 << true << 0u;
+    QTest::newRow("24 bit: wide code is a number") << "000000007ffffffc0000" << Layout::Distance24 << Kind::Value << 8388.607 << true << 0xfc00u;
+}
+
+void TestCastoProtocol::decodesLayouts()
+{
+    QFETCH(QString, hex);
+    QFETCH(Layout, layout);
+    QFETCH(Kind, kind);
+    QFETCH(double, sample);
+    QFETCH(bool, second);
+    QFETCH(uint, secondValue);
+    CastoDecoder::Reading reading;
+    QVERIFY(CastoDecoder::bDecode(hex, layout, &reading));
+    QCOMPARE(reading.eKind, kind);
+    QCOMPARE(reading.dSample, sample);
+    QCOMPARE(reading.bSecond, second);
+    QCOMPARE(uint(reading.nSecond), secondValue);
+    QCOMPARE(CastoDecoder::oMarkerText(kind).isEmpty(), kind == Kind::Value);
+}
+
+void TestCastoProtocol::refusesMalformedAnswers_data()
+{
+    QTest::addColumn<QString>("hex");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("8-byte answer") << "0000000000012d68";
+    QTest::newRow("11-byte answer") << "0000000000012d687f0300";
+    QTest::newRow("not hex") << "00000000zz012d687f03";
+    QTest::newRow("status not hex") << "0000000000012d687fxx";
+}
+
+void TestCastoProtocol::refusesMalformedAnswers()
+{
+    QFETCH(QString, hex);
+    CastoDecoder::Reading reading;
+    for (Layout layout : {Layout::Signal, Layout::Distance32, Layout::Distance24})
+        QVERIFY(!CastoDecoder::bDecode(hex, layout, &reading));
+}
+
+void TestCastoProtocol::readsStatusAsUnsignedByte()
+{
+    CastoDecoder::Reading reading;
+    QVERIFY(CastoDecoder::bDecode(QStringLiteral("0000000000000001ff83"), Layout::Distance32, &reading));
+    QCOMPARE(int(reading.nStatus), 0x83);
+    QVERIFY(CastoDecoder::bDecode(QStringLiteral("0000000000000001ff10"), Layout::Distance32, &reading));
+    QCOMPARE(int(reading.nStatus), 0x10);
+}
+
+void TestCastoProtocol::picksLayoutByVariantAndUnit_data()
+{
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<Layout>("layout");
+    QTest::newRow("unit 0") << false << 0 << Layout::Distance32;
+    QTest::newRow("unit 1") << false << 1 << Layout::Distance32;
+    QTest::newRow("unit 2") << false << 2 << Layout::Distance24;
+    QTest::newRow("unit 3") << false << 3 << Layout::Distance24;
+    QTest::newRow("reduced") << true << 3 << Layout::Signal;
+}
+
+void TestCastoProtocol::picksLayoutByVariantAndUnit()
+{
+    QFETCH(bool, reduced);
+    QFETCH(int, unit);
+    QFETCH(Layout, layout);
+    QCOMPARE(CastoDecoder::eLayout(reduced, unit), layout);
+}
+
+void TestCastoProtocol::decodesExposureTime_data()
+{
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("microseconds");
+    QTest::newRow("six") << "0000000000000006" << true << 1.0;
+    QTest::newRow("600") << "0100000000000258" << true << 100.0;
+    // A value with the top bit set is a large exposure, not 0.
+    QTest::newRow("top bit") << "0000000080000000" << true << 2147483648.0 / 6.0;
+    QTest::newRow("short") << "00000000000006" << false << 0.0;
+    QTest::newRow("not hex") << "00000000zz000006" << false << 0.0;
+}
+
+void TestCastoProtocol::decodesExposureTime()
+{
+    QFETCH(QString, hex);
+    QFETCH(bool, ok);
+    QFETCH(double, microseconds);
+    double value = 0.0;
+    QCOMPARE(CastoDecoder::bExposureTime(hex, &value), ok);
+    if (ok)
+        QCOMPARE(value, microseconds);
+}
+
+// The frame sent at each selector value of the first cycle (105 down to 1).
+void TestCastoProtocol::countsDownWithTheTable_data()
+{
+    QTest::addColumn<bool>("exposure");
+    QTest::addColumn<int>("objectInfo");
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<int>("waitMs");
+
+    const QByteArray poll = QByteArray::fromStdString(IoLinkExchange::oPollFrame());
+    const QByteArray fetch = QByteArray::fromStdString(IoLinkExchange::oFetchFrame());
+    QTest::newRow("first poll") << true << 0 << 105 << poll << 0;
+    QTest::newRow("exposure read") << true << 0 << 45 << QByteArray::fromHex("054926902600") << 0;
+    QTest::newRow("exposure fetch") << true << 0 << 43 << fetch << 0;
+    QTest::newRow("no exposure window") << false << 0 << 45 << poll << 0;
+    QTest::newRow("curve off: set-up is a poll") << true << 0 << 35 << poll << 0;
+    QTest::newRow("curve set-up 1") << true << 1 << 35 << QByteArray::fromHex("06432412120000") << 0;
+    QTest::newRow("curve set-up 2") << true << 1 << 30 << QByteArray::fromHex("06732410120001") << 0;
+    QTest::newRow("set-up fetch") << true << 1 << 32 << fetch << 0;
+    QTest::newRow("part 0") << true << 1 << 25 << QByteArray::fromHex("055126141200") << 0;
+    QTest::newRow("part 0 fetch") << true << 1 << 22 << fetch << 200;
+    QTest::newRow("part 1") << true << 1 << 20 << QByteArray::fromHex("054026141201") << 0;
+    QTest::newRow("part 2") << true << 1 << 15 << QByteArray::fromHex("057026141202") << 0;
+    QTest::newRow("part 3") << true << 1 << 10 << QByteArray::fromHex("056126141203") << 0;
+    QTest::newRow("part 4") << true << 1 << 5 << QByteArray::fromHex("054326141204") << 0;
+    QTest::newRow("part 4 fetch") << true << 1 << 2 << fetch << 200;
+    QTest::newRow("step 60 polls") << true << 1 << 60 << poll << 0;
+    QTest::newRow("step 57 polls") << true << 1 << 57 << poll << 0;
+}
+
+void TestCastoProtocol::countsDownWithTheTable()
+{
+    QFETCH(bool, exposure);
+    QFETCH(int, objectInfo);
+    QFETCH(int, selector);
+    QFETCH(QByteArray, frame);
+    QFETCH(int, waitMs);
+    CastoQuerySchedule schedule;
+    schedule.vSetExposureWindow(exposure);
+    schedule.vSetObjectInfo(objectInfo);
+    schedule.vSetSelector(selector);
+    const IoLinkQueryCycle::Request request = schedule.oNextRequest();
+    QCOMPARE(QByteArray::fromStdString(request.oFrame).toHex(), frame.toHex());
+    QCOMPARE(request.nWaitBeforeMs, waitMs);
+    QCOMPARE(schedule.nSelector(), selector - 1);
+}
+
+void TestCastoProtocol::restartsFromTheSwitches_data()
+{
+    QTest::addColumn<bool>("longCycle");
+    QTest::addColumn<bool>("exposure");
+    QTest::addColumn<int>("objectInfo");
+    QTest::addColumn<int>("restart");
+    QTest::newRow("long cycle") << true << true << 1 << 65;
+    QTest::newRow("exposure window") << false << true << 0 << 50;
+    QTest::newRow("exposure window, curve on") << false << true << 1 << 50;
+    QTest::newRow("curve on") << false << false << 1 << 40;
+    QTest::newRow("polls only") << false << false << 0 << 0;
+}
+
+void TestCastoProtocol::restartsFromTheSwitches()
+{
+    QFETCH(bool, longCycle);
+    QFETCH(bool, exposure);
+    QFETCH(int, objectInfo);
+    QFETCH(int, restart);
+    CastoQuerySchedule schedule;
+    schedule.vSetLongCycle(longCycle);
+    schedule.vSetExposureWindow(exposure);
+    schedule.vSetObjectInfo(objectInfo);
+    schedule.vSetSelector(0);
+    const IoLinkQueryCycle::Request request = schedule.oNextRequest();
+    QCOMPARE(request.oFrame, IoLinkExchange::oPollFrame());
+    QCOMPARE(schedule.nSelector(), restart);
+}
+
+void TestCastoProtocol::routesAnswersBySelector_data()
+{
+    QTest::addColumn<int>("selector");  // after the decrement
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("processData");
+    QTest::addColumn<bool>("exposure");
+    QTest::newRow("poll answer") << 100 << 10 << true << false;
+    QTest::newRow("poll answer, other length") << 100 << 9 << false << false;
+    QTest::newRow("exposure answer") << 42 << 8 << false << true;
+    QTest::newRow("10 bytes at the exposure step") << 42 << 10 << false << false;
+    QTest::newRow("set-up fetch") << 32 << 10 << false << false;
+    QTest::newRow("step 27") << 27 << 10 << false << false;
+    QTest::newRow("last part") << 1 << 10 << false << false;
+}
+
+void TestCastoProtocol::routesAnswersBySelector()
+{
+    QFETCH(int, selector);
+    QFETCH(int, length);
+    QFETCH(bool, processData);
+    QFETCH(bool, exposure);
+    CastoQuerySchedule schedule;
+    schedule.vSetSelector(selector);
+    const CastoQuerySchedule::Answer answer = schedule.oTakeAnswer(QByteArray(length, '\x01'));
+    QCOMPARE(answer.bProcessData, processData);
+    QCOMPARE(answer.bExposureTime, exposure);
+    QCOMPARE(answer.oHex.size(), 2 * length);
+}
+
+void TestCastoProtocol::collectsTheCurveParts()
+{
+    CastoQuerySchedule schedule;
+    schedule.vSetObjectInfo(1);
+    const auto part = [](char fill, int size) { return QByteArray(4, '\x7f') + QByteArray(size - 4, fill); };
+    const struct
+    {
+        int selector;
+        QByteArray answer;
+    } steps[] = {{21, part('\x01', 231)}, {16, part('\x02', 231)}, {11, part('\x03', 221)},
+                 {6, part('\x04', 230)} /* not longer than 230: skipped */, {1, part('\x05', 231)}};
+    CastoQuerySchedule::Answer answer;
+    for (const auto& step : steps) {
+        schedule.vSetSelector(step.selector);
+        answer = schedule.oTakeAnswer(step.answer);
+        QCOMPARE(answer.bCurveReady, step.selector == 1);
+    }
+    QCOMPARE(answer.oCurve.size(), 2 * (227 + 227 + 217 + 227));
+    QVERIFY(answer.oCurve.startsWith(QLatin1String("0101")));
+    QVERIFY(!answer.oCurve.contains(QLatin1String("7f")));
+    QVERIFY(!answer.oCurve.contains(QLatin1String("04")));
+
+    // A new first part starts the curve again.
+    schedule.vSetSelector(21);
+    schedule.oTakeAnswer(part('\x09', 231));
+    schedule.vSetSelector(1);
+    answer = schedule.oTakeAnswer(part('\x05', 231));
+    QCOMPARE(answer.oCurve.size(), 2 * (227 + 227));
+}
+
+void TestCastoProtocol::resolvesVariants_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<bool>("matched");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("analog");
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<double>("maxRange");
+    QTest::addColumn<double>("thresholdMax");
+
+    QTest::newRow("7 characters") << "CLP3300" << true << "300" << false << false << false << 650.0 << 600.0;
+    QTest::newRow("10 characters") << "CLP-1300XY" << true << "130" << false << false << false << 230.0 << 200.0;
+    QTest::newRow("analogue") << "CLP3310" << true << "310" << true << false << false << 650.0 << 600.0;
+    QTest::newRow("analogue current") << "CLP4311" << true << "311" << true << true << false << 650.0 << 600.0;
+    QTest::newRow("reduced") << "CLP3380" << true << "380" << false << false << true << 1000.0 << 1000.0;
+    QTest::newRow("no P: base state") << "CLX3380" << true << "380" << false << false << false << 650.0 << 600.0;
+    QTest::newRow("8 characters: empty code") << "CLP33000" << true << "" << false << false << false << 0.0 << 0.0;
+    QTest::newRow("too short") << "CLP330" << false << "" << false << false << false << 1010.0 << 0.0;
+    QTest::newRow("no entry") << "CLP3900" << false << "900" << false << false << false << 1010.0 << 0.0;
+}
+
+void TestCastoProtocol::resolvesVariants()
+{
+    QFETCH(QString, product);
+    QFETCH(bool, matched);
+    QFETCH(QString, code);
+    QFETCH(bool, analog);
+    QFETCH(bool, current);
+    QFETCH(bool, reduced);
+    QFETCH(double, maxRange);
+    QFETCH(double, thresholdMax);
+    // The entries as the catalogue lists them; the last one has no ID3 (matches the empty code).
+    const QList<CastoVariant::Entry> entries = {{"1", "230", "30"}, {"3", "650", "50"}, {"4", "950", "100"},
+                                                {"", "x", ""}};
+    const CastoVariant::Result result = CastoVariant::oResolve(product, entries);
+    QCOMPARE(result.bMatched, matched);
+    if (matched)
+        QCOMPARE(result.oCode, code);
+    QCOMPARE(result.bAnalog, analog);
+    QCOMPARE(result.bAnalogCurrent, current);
+    QCOMPARE(result.bReduced, reduced);
+    QCOMPARE(result.dMaxRange, maxRange);
+    QCOMPARE(result.oLimits.dThresholdMax, thresholdMax);
+}
+
+QTEST_GUILESS_MAIN(TestCastoProtocol)
+#include "tst_casto_protocol.moc"

@@ -1,0 +1,68 @@
+// The status byte on the eight status rows: which rows say "On", the pictures of each state and
+// rows the dock does not have.
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
+
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using CorvelSensorPlugin::Core::IoLinkStatusRows;
+
+class TestIoLinkStatusRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lightsTheRowsOfSetBits_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QList<int>>("on");  // rows, the first status row being 4
+        QTest::newRow("none") << 0x00 << QList<int>{};
+        QTest::newRow("both outputs") << 0x03 << QList<int>{4, 5};
+        QTest::newRow("bit 4") << 0x10 << QList<int>{8};
+        QTest::newRow("top bit") << 0x80 << QList<int>{11};
+        QTest::newRow("all") << 0xff << QList<int>{4, 5, 6, 7, 8, 9, 10, 11};
+    }
+    void lightsTheRowsOfSetBits()
+    {
+        QFETCH(int, status);
+        QFETCH(QList<int>, on);
+        std::vector<std::unique_ptr<QTreeWidgetItem>> rows;
+        for (int i = 0; i < 12; ++i)
+            rows.emplace_back(new QTreeWidgetItem);
+        IoLinkStatusRows::vShow([&rows](int row) { return rows.at(size_t(row)).get(); }, 4, quint8(status));
+        for (int row = 0; row < 12; ++row) {
+            const bool statusRow = row >= 4;
+            const bool lit = on.contains(row);
+            QCOMPARE(rows.at(size_t(row))->text(3), !statusRow ? QString() : lit ? QStringLiteral("On") : QStringLiteral("Off"));
+            if (statusRow)
+                QCOMPARE(rows.at(size_t(row))->data(2, Qt::UserRole + 1).toString(),
+                         QLatin1String(IoLinkStatusRows::pcIcon(row - 4, lit)));
+        }
+    }
+
+    void picturesOfOutputsAndWarnings()
+    {
+        QCOMPARE(QLatin1String(IoLinkStatusRows::pcIcon(0, false)), QLatin1String(":/newPrefix/icons/led_state_1_1.svg"));
+        QCOMPARE(QLatin1String(IoLinkStatusRows::pcIcon(0, true)), QLatin1String(":/newPrefix/icons/led_state_2_1.svg"));
+        QCOMPARE(QLatin1String(IoLinkStatusRows::pcIcon(1, false)), QLatin1String(":/newPrefix/icons/led_state_1_2.svg"));
+        QCOMPARE(QLatin1String(IoLinkStatusRows::pcIcon(1, true)), QLatin1String(":/newPrefix/icons/led_state_2_2.svg"));
+        for (int bit = 2; bit < 8; ++bit) {
+            QCOMPARE(QLatin1String(IoLinkStatusRows::pcIcon(bit, false)), QLatin1String(":/newPrefix/icons/led_state_F_2.svg"));
+            QCOMPARE(QLatin1String(IoLinkStatusRows::pcIcon(bit, true)), QLatin1String(":/newPrefix/icons/!_galben_cerc_negru.svg"));
+        }
+    }
+
+    void skipsMissingRows()
+    {
+        // A dock with fewer rows than status bits: only the rows it has change.
+        QTreeWidgetItem first;
+        IoLinkStatusRows::vShow([&first](int row) { return row == 4 ? &first : nullptr; }, 4, 0xff);
+        QCOMPARE(first.text(3), QStringLiteral("On"));
+    }
+};
+
+QTEST_MAIN(TestIoLinkStatusRows)
+#include "tst_iolink_status_rows.moc"
