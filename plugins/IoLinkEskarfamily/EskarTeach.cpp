@@ -8,15 +8,6 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-namespace {
-
-constexpr int FramesPauseMs = 50;
-constexpr int ReadPauseMs = 150;
-constexpr int OutputStartPauseMs = 150;
-constexpr int ReferenceStartPauseMs = 250;
-
-} // namespace
-
 qint64 EskarTeach::nButtonValue(const QString& id)
 {
     static const struct

@@ -16,6 +16,9 @@ class EskarTeach
 {
 public:
     enum { TeachDelayMs = 4500, ProgressLength = 130 };
+    // The pauses of the read-backs: after the teach frames, between two reads, before the first
+    // read of an output's and of the reference's values.
+    enum { FramesPauseMs = 50, ReadPauseMs = 150, OutputStartPauseMs = 150, ReferenceStartPauseMs = 250 };
 
     // What follows a write of a property.
     enum class FollowUp { None, StartTeachTimer, ReadOutput };

@@ -13,6 +13,7 @@
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarReadRule.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkDeviationPage.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -20,21 +21,16 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
-#include "utils/charts/DeviationPlot.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
-#include "utils/platform/Fonts.h"
 #include "utils/platform/Pause.h"
-#include "utils/print/PlotDocument.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDebug>
 #include <QDockWidget>
-#include <QImage>
-#include <QPen>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTimer>
@@ -51,16 +47,7 @@ namespace Core {
 namespace {
 
 // Measuring range of the calibration plot, by the first character of the model code.
-struct CalibrationRange
-{
-    const char* range;
-    double xFrom, xTo, xStep;
-    double y;      // y axis from -y to +y (um)
-    double limit;  // limit lines at +-limit (um)
-    double segment1From, segment1To, segment2From, segment2To, labelAt;
-    const char* label;  // limit text without sign; empty: the labels keep their initial texts
-    const char* tolerance;
-};
+using CalibrationRange = IoLinkDeviationPage::Range;
 
 const CalibrationRange kCalibrationRanges[] = {
     {"30 ... 80 mm", 30, 80, 10, 400, 40, 30, 31, 36, 80, 33, "40", "40"},
@@ -299,18 +286,7 @@ void SensorWindow::vAfterReadAll()
         m_poChart->vSetXMax(1, m_dMaximumRange);
     }
 
-    SensorWindowData* d = data();
-    vSetTreeDataHandling(false);
-    for (const EskarModelOptions::Limit& limit : EskarModelOptions::oEditingLimits(m_oOptions)) {
-        QtProperty* property = poFindSubProperty(d->poRootProperty, limit.oId.toStdString());
-        if (!property)
-            continue;
-        if (limit.bInt)
-            d->poIntManager->setRange(property, int(limit.dMinimum), int(limit.dMaximum));
-        else
-            d->poDoubleManager->setRange(property, limit.dMinimum, limit.dMaximum);
-    }
-    vSetTreeDataHandling(true);
+    vSetLimits(EskarModelOptions::oEditingLimits(m_oOptions));
     vUpdateOutputDependencies(QString());
     if (m_oOptions.bAnalogOutput)
         vUpdateAnalogPoints();
@@ -474,28 +450,14 @@ void SensorWindow::vTreeLoaded()
 
 void SensorWindow::vSetCoupledRanges()
 {
-    SensorWindowData* d = data();
-    struct Range
-    {
-        const char* id;
-        double minimum;
-        double maximum;
-    };
-    const Range ranges[] = {
-        {"Offset", -2147483.647, 2147483.647},
-        {"SensorOffsetCoupled", -2147483.647, 2147483.647},
-        {"SSC1SwitchPointCoupled", -2147483.647, 2147483.647},
-        {"SSC2SwitchPointCoupled", -2147483.647, 2147483.647},
-        {"SensorDistanceCoupled", 0.0, 4294967.295},
-        {"ReferenceThicknessCoupled", 0.0, 4294967.295},
-        {"ToleranceRangeCoupled", 1.0, double(int(m_dMaximumRange - m_dMinimumRange))},
-    };
-    vSetTreeDataHandling(false);
-    for (const Range& range : ranges) {
-        if (QtProperty* property = poFindSubProperty(d->poRootProperty, range.id))
-            d->poDoubleManager->setRange(property, range.minimum, range.maximum);
-    }
-    vSetTreeDataHandling(true);
+    const double signedMost = 2147483.647;   // a signed 32-bit number in thousandths
+    vSetLimits({{QStringLiteral("Offset"), -signedMost, signedMost, false},
+                {QStringLiteral("SensorOffsetCoupled"), -signedMost, signedMost, false},
+                {QStringLiteral("SSC1SwitchPointCoupled"), -signedMost, signedMost, false},
+                {QStringLiteral("SSC2SwitchPointCoupled"), -signedMost, signedMost, false},
+                {QStringLiteral("SensorDistanceCoupled"), 0.0, 4294967.295, false},
+                {QStringLiteral("ReferenceThicknessCoupled"), 0.0, 4294967.295, false},
+                {QStringLiteral("ToleranceRangeCoupled"), 1.0, double(int(m_dMaximumRange - m_dMinimumRange)), false}});
 }
 
 void SensorWindow::vUpdateCalibrationAction()
@@ -616,54 +578,8 @@ void SensorWindow::vPrintDocument()
 {
     const CalibrationRange& row = calibrationRange(m_oModelCode);
     const bool lastRow = &row == &kCalibrationRanges[sizeof(kCalibrationRanges) / sizeof(kCalibrationRanges[0]) - 1];
-    Utils::Charts::DeviationPlot plot;
-
-    // Deviation over the working range.
-    QVector<QPointF> points;
-    if (m_oLinearity.size() >= 3) {
-        double start = m_oLinearity[0];
-        const double end = m_oLinearity[1];
-        const double step = m_oLinearity[2];
-        if (start < 0)
-            start = lastRow ? 1.0 : row.xFrom + 1.0;
-        if (start != 0 && start < end && step >= 1) {
-            size_t value = 3;
-            for (double x = start; x < end && value < m_oLinearity.size(); x += step, ++value)
-                points << QPointF(x, m_oLinearity[value]);
-        }
-    }
-    plot.vSetDeviation(points, QPen(QColor(150, 112, 149), 1.0, Qt::SolidLine));
-
-    const QPen limitPen(QColor(148, 99, 95), 2.0, Qt::DotLine);
-    for (double limit : {row.limit, -row.limit}) {
-        plot.vAddLimitLine(row.segment1From, row.segment1To, limit, limitPen);
-        plot.vAddLimitLine(row.segment2From, row.segment2To, limit, limitPen);
-    }
-    const QString unit = QString(QChar(0x00B5)) + QLatin1Char('m');
-    const QString plus = *row.label ? QStringLiteral("+") + QLatin1String(row.label) + unit : QStringLiteral(" +40um");
-    const QString minus = *row.label ? QStringLiteral("-") + QLatin1String(row.label) + unit : QStringLiteral(" -40um");
-    plot.vAddLabel(row.labelAt, row.limit, plus, limitPen.color());
-    plot.vAddLabel(row.labelAt, -row.limit, minus, limitPen.color());
-
-    const QString family = Utils::Platform::Fonts::family(QStringLiteral("Microsoft Sans Serif"));
-    Utils::Charts::DeviationPlot::Axes axes;
-    axes.xTitle = QStringLiteral("Working Range [mm]");
-    axes.yTitle = QStringLiteral("Linearity Deviation [") + unit + QLatin1Char(']');
-    axes.titleFont = QFont(family, 9);
-    axes.yLabelFont = QFont(family, 9);
-    axes.xLabelFont = QFont(family, 8);
-    axes.xFrom = row.xFrom;
-    axes.xTo = row.xTo;
-    axes.xStep = row.xStep;
-    axes.yRange = row.y;
-    plot.vSetAxes(axes);
-    plot.replot();
-
-    QImage image(600, 200, QImage::Format_RGB32);
-    image.fill(0);
-    Utils::PlotDocument document(&plot);
-    document.vExportPdfCalibration(image, QLatin1String(row.range), QLatin1String(row.tolerance), m_oSerialNumber,
-                                   m_oSensorNumber);
+    IoLinkDeviationPage::vExport(row, IoLinkDeviationPage::oDeviation(m_oLinearity, lastRow ? 1.0 : row.xFrom + 1.0),
+                                 m_oSerialNumber, m_oSensorNumber);
 }
 
 // == Output and pin-function rules, simulation settings ==
@@ -1041,17 +957,7 @@ void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
 {
     // The laser row switches the laser off through its bit; the other rows set bits 1, 3 and 4.
     static const IoLinkOutputByte kOutputs({{0, true}, {1, false}, {3, false}, {4, false}});
-    // Only the output rows act, and only their check boxes change anything.
-    if (!IoLinkOutputByte::bIsOutputRow(item) || column != IoLinkOutputByte::CheckColumn)
-        return;
-    vSetTreeDataHandling(false);
-    QVector<QTreeWidgetItem*> rows;
-    for (int row = kFirstOutputRow; row < kFirstOutputRow + kOutputs.nOutputs(); ++row)
-        rows.append(poProcessDataItem(row));
-    const int value = kOutputs.nFromRows(rows);
-    if (isOnline())
-        vSendCheckStateFrames(value);
-    vSetTreeDataHandling(true);
+    vTakeOutputClick(kOutputs, item, column);
 }
 
 } // namespace Core

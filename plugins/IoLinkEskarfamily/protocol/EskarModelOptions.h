@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugins/framework/iolink/IoLinkParameterLimit.h"
+
 #include <QPair>
 #include <QString>
 #include <QVector>
@@ -49,13 +51,7 @@ public:
         QVector<QPair<QString, bool>> oVisibility;
     };
 
-    struct Limit
-    {
-        QString oId;
-        double dMinimum;
-        double dMaximum;
-        bool bInt;  // an int property
-    };
+    using Limit = IoLinkParameterLimit;
 
     // The model code: of 7 characters the last three, of 8 or 9 none, of 10 or more
     // characters 5 to 7 (counted from 1). False for fewer than 7 characters.

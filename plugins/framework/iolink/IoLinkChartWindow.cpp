@@ -9,6 +9,8 @@
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -709,6 +711,37 @@ void IoLinkChartWindow::vSendCheckStateFrames(int value)
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     if (!IoLinkOutputByte::bSend(&m_oTransport, m_oExchangeSchedule, value, m_oPolicy.nCheckStatePauseMs))
         Utils::Prompt::warning(this, windowTitle(), IoLinkOutputByte::oNotTakenText());
+}
+
+void IoLinkChartWindow::vSetLimits(const QVector<IoLinkParameterLimit>& limits)
+{
+    SensorWindowData* d = data();
+    vSetTreeDataHandling(false);
+    for (const IoLinkParameterLimit& limit : limits) {
+        QtProperty* property = poFindSubProperty(d->poRootProperty, limit.oId.toStdString());
+        if (!property)
+            continue;
+        if (limit.bInt)
+            d->poIntManager->setRange(property, int(limit.dMinimum), int(limit.dMaximum));
+        else
+            d->poDoubleManager->setRange(property, limit.dMinimum, limit.dMaximum);
+    }
+    vSetTreeDataHandling(true);
+}
+
+void IoLinkChartWindow::vTakeOutputClick(const IoLinkOutputByte& outputs, QTreeWidgetItem* item, int column)
+{
+    // Only the output rows act, and only their check boxes change anything.
+    if (!IoLinkOutputByte::bIsOutputRow(item) || column != IoLinkOutputByte::CheckColumn)
+        return;
+    vSetTreeDataHandling(false);
+    QVector<QTreeWidgetItem*> rows;
+    for (int row = kFirstOutputRow; row < kFirstOutputRow + outputs.nOutputs(); ++row)
+        rows.append(poProcessDataItem(row));
+    const int value = outputs.nFromRows(rows);
+    if (isOnline())
+        vSendCheckStateFrames(value);
+    vSetTreeDataHandling(true);
 }
 
 void IoLinkChartWindow::vSetCompleteName(QString str)

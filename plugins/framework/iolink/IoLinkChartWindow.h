@@ -4,6 +4,7 @@
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkParameterLimit.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
@@ -21,6 +22,7 @@ class QTimer;
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class IoLinkOutputByte;
 class IoLinkProgressDialog;
 
 // The chart window of an IO-Link family: everything a family window does with its sensor that
@@ -169,6 +171,13 @@ protected:
     // The chart window's construction (vSetupChartWindow) and the kit's: query cycle, actions,
     // progress timer. A family constructor calls it once, first.
     void vSetupIoLinkWindow();
+
+    // The editing limits of tree parameters (one the tree lacks is passed over), set with the
+    // tree's value handlers off.
+    void vSetLimits(const QVector<IoLinkParameterLimit>& limits);
+    // A click in the process-data dock: on an output row's check box the byte of the output rows
+    // (from kFirstOutputRow on) goes to the sensor while connected; other clicks do nothing.
+    void vTakeOutputClick(const IoLinkOutputByte& outputs, QTreeWidgetItem* item, int column);
 
     // == Hooks of the family ==
     // The connected sensor is the one of this window (product name, ...); default: any is.

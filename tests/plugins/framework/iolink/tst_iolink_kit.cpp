@@ -9,6 +9,7 @@
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkCountdown.h"
+#include "plugins/framework/iolink/IoLinkDeviationPage.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
@@ -157,6 +158,30 @@ private slots:
         QFETCH(bool, isSigned);
         QFETCH(qint64, number);
         QCOMPARE(IoLinkAnswer::nNumber(value, width, isSigned), number);
+    }
+
+    // The calibration page's points from a linearity record: start, end and step, then one
+    // deviation per position; a negative start takes the model's first position.
+    void deviationPoints_data()
+    {
+        QTest::addColumn<QVector<short>>("record");
+        QTest::addColumn<QVector<QPointF>>("points");
+        QTest::newRow("three positions")
+            << QVector<short>{30, 60, 10, 5, -7, 12} << QVector<QPointF>{{30, 5}, {40, -7}, {50, 12}};
+        QTest::newRow("fewer values than positions")
+            << QVector<short>{30, 80, 10, 5, -7} << QVector<QPointF>{{30, 5}, {40, -7}};
+        QTest::newRow("negative start: the fallback") << QVector<short>{-1, 70, 20, 3, 4}
+                                                      << QVector<QPointF>{{41, 3}, {61, 4}};
+        QTest::newRow("no record") << QVector<short>{30, 60} << QVector<QPointF>{};
+        QTest::newRow("start beyond the end") << QVector<short>{60, 30, 10, 5} << QVector<QPointF>{};
+        QTest::newRow("step below one") << QVector<short>{30, 60, 0, 5} << QVector<QPointF>{};
+        QTest::newRow("zero start") << QVector<short>{0, 60, 10, 5} << QVector<QPointF>{};
+    }
+    void deviationPoints()
+    {
+        QFETCH(QVector<short>, record);
+        QFETCH(QVector<QPointF>, points);
+        QCOMPARE(IoLinkDeviationPage::oDeviation(record.toStdVector(), 41.0), points);
     }
 
     // Doubles go out only through a declared scale and only when they convert exactly.
