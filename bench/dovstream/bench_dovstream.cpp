@@ -8,6 +8,7 @@
 #include "DovMeasurement.h"
 #include "DovPackets.h"
 #include "DovStream.h"
+#include "bench/BenchCpu.h"
 #include "utils/charts/generic/GenericChart.h"
 
 #include <QApplication>
@@ -27,13 +28,6 @@ using namespace CorvelSensorPlugin::Core;
 using Utils::Charts::GenericChart;
 
 namespace {
-
-double cpuSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 struct Receiver
 {
@@ -134,9 +128,9 @@ int main(int argc, char* argv[])
     auto chart = shownChart();
     DovLog log(folder.path());
     Receiver receiver{chart.get(), &log};
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = BenchCpu::dProcessSeconds();
     feed(receiver, seconds * 200);
-    const double share = (cpuSeconds() - cpuBefore) * 100.0 / seconds;
+    const double share = (BenchCpu::dProcessSeconds() - cpuBefore) * 100.0 / seconds;
     std::printf("BENCH dovstream_packets %d of %d\n", receiver.packets, seconds * 200);
     std::printf("BENCH dovstream_cpu_share_of_one_core %.1f %% target < 25\n", share);
     return receiver.packets == seconds * 200 ? 0 : 1;
