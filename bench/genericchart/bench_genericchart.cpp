@@ -4,6 +4,7 @@
 // as in a live window. Reports the CPU time per second of data (the whole process: appends,
 // drawing, event loop) and the memory each stored sample costs. KALVIO_BENCH_SECONDS sets the
 // length of the run (default 30 s of data).
+#include "bench/BenchCpu.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/platform/ProcessMemory.h"
@@ -23,13 +24,6 @@
 using Utils::Charts::GenericChart;
 
 namespace {
-
-double cpuSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 // A shown chart of one plot per row at a fixed size.
 std::unique_ptr<GenericChart> shownChart(int signalCount)
@@ -100,9 +94,9 @@ int main(int argc, char* argv[])
 
     // The history only grows during the run (it stays below the cut), so its end is the peak;
     // memory is read afterwards, outside the measured CPU time (reading it is not cheap).
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = BenchCpu::dProcessSeconds();
     feed(*chart, signalCount, seconds * rate);
-    const double cpu = cpuSeconds() - cpuBefore;
+    const double cpu = BenchCpu::dProcessSeconds() - cpuBefore;
     const quint64 memoryPeak = qMax(memoryBefore, Utils::Platform::ProcessMemory::privateBytes());
 
     int stored = 0;

@@ -2,6 +2,7 @@
 
 #include "DovChart.h"
 #include "DovCommand.h"
+#include "DovLog.h"
 #include "DovPacket.h"
 #include "plugins/framework/CatalogueNumbers.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -50,7 +51,6 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 
 namespace {
 
-const char kLogFileName[] = "TESK_LOG.csv";
 const char kDefaultAddress[] = "192.168.0.225";
 const char kTeskPeakPattern[] = "[PD]{0,1}[dD]{1,1}(.{900,})(.{900,})(.{190,})";
 const char kDovPeakPattern[] = "[pP]{0,1}[dD]{1,1}(.{900,})(.{900,})(.{190,})";
@@ -267,28 +267,25 @@ void SensorWindow::vStepOverlay()
 
 void SensorWindow::vLogFileOpen()
 {
-    if (QFile::exists(QLatin1String(kLogFileName)))
-        QFile::remove(QLatin1String(kLogFileName));
-    m_poLogFile = std::make_unique<QFile>(QLatin1String(kLogFileName));
-    if (!m_poLogFile->open(QIODevice::ReadWrite)) {
-        qWarning() << "The measurement log" << kLogFileName << "cannot be created:" << m_poLogFile->errorString();
-        m_poLogFile.reset();
-        return;
-    }
-    QStringList columns{QStringLiteral("Time")};
+    m_poLog = std::make_unique<DovLog>();
+    if (!m_poLog->bIsOpen())
+        qWarning().noquote() << m_poLog->oError();
+    QStringList titles;
     for (int plot = 0; plot < m_poChart->chart()->count(); ++plot)
-        columns << m_poChart->chart()->plotTitle(plot);
-    m_poLogFile->write(columns.join(QLatin1Char(';')).toUtf8() + '\n');
-    m_poLogFile->flush();
+        titles << m_poChart->chart()->plotTitle(plot);
+    m_poLog->vSetColumns(titles, false);
+    m_poLog->vWriteHeader();
 }
 
 void SensorWindow::vLogFileRemove()
 {
-    if (!m_poLogFile)
-        return;
-    m_poLogFile->close();
-    m_poLogFile->remove();
-    m_poLogFile.reset();
+    // The window's own log file goes with it; other windows' logs stay.
+    m_poLog.reset();
+}
+
+QString SensorWindow::oLogFileName() const
+{
+    return m_poLog ? m_poLog->oFileName() : QString();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -25,6 +25,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class DovChart;
+class DovLog;
 
 // The window of one networked laser sensor: the address field with Connect and Network settings,
 // the parameter tree of the sensor's catalogue entry, the live chart by model, and the command
@@ -41,6 +42,8 @@ public:
 
     DovModel eModel() const { return m_eModel; }
     DovChart* chartPanel() const { return m_poChart.get(); }
+    // The window's own measurement log file.
+    QString oLogFileName() const;
     QLineEdit* ipEdit() const { return m_poIpEdit; }
     QPushButton* connectButton() const { return m_poConnectButton; }
     QPushButton* networkButton() const { return m_poNetworkButton; }
@@ -138,7 +141,7 @@ private:
 
     DovModel m_eModel;
     std::unique_ptr<DovChart> m_poChart;
-    std::unique_ptr<QFile> m_poLogFile;
+    std::unique_ptr<DovLog> m_poLog;
     QToolBar* m_poFileBar = nullptr;
     QToolBar* m_poOperationsBar = nullptr;
     QToolBar* m_poChartBar = nullptr;

@@ -28,6 +28,8 @@
 #include <QLoggingCategory>
 #include <QtTest>
 
+#include <QStandardPaths>
+
 #include <list>
 #include <memory>
 
@@ -54,6 +56,7 @@ private slots:
     void catalogue();
     void windowPerModel_data();
     void windowPerModel();
+    void logPerWindow();
     void intensityTimeline();
     void treeFromCatalogueEntry();
     void defaultAddressAndState();
@@ -68,6 +71,7 @@ private:
 void TestDov::initTestCase()
 {
     QVERIFY(m_oWork.isValid());
+    QStandardPaths::setTestModeEnabled(true);
     // The icons are resources of the program and of another plug-in, absent here.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
     QVERIFY(QDir::setCurrent(m_oWork.path()));
@@ -169,8 +173,31 @@ void TestDov::windowPerModel()
     QVERIFY(!window->readAction()->isEnabled());
     QVERIFY(!window->operationsToolBar()->isEnabled());
     QVERIFY(!window->isSensorConnected());
-    QVERIFY(QFile::exists(QStringLiteral("TESK_LOG.csv")));
+    // The measurement log: the window's own file in the per-user folder, opened by its header.
+    const QString logName = window->oLogFileName();
+    QVERIFY(QFileInfo(logName).fileName().startsWith(QLatin1String("TESK_LOG")));
+    QCOMPARE(QFileInfo(logName).absolutePath(),
+             QFileInfo(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).absoluteFilePath());
+    QFile log(logName);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), (QStringList{QStringLiteral("Time")} + titles).join(QLatin1Char(',')).toUtf8() + "\r\n");
     window.reset();
+    QVERIFY(!QFile::exists(logName));
+}
+
+void TestDov::logPerWindow()
+{
+    // Two windows of the same model: closing one leaves the other's log in place.
+    auto first = openWindow("TESK");
+    auto second = openWindow("TESK");
+    const QString firstLog = first->oLogFileName();
+    const QString secondLog = second->oLogFileName();
+    QVERIFY(QFile::exists(firstLog));
+    QVERIFY(QFile::exists(secondLog));
+    QVERIFY(firstLog != secondLog);
+    first.reset();
+    QVERIFY(!QFile::exists(firstLog));
+    QVERIFY(QFile::exists(secondLog));
     QVERIFY(!QFile::exists(QStringLiteral("TESK_LOG.csv")));
 }
 

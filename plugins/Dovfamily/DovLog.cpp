@@ -1,0 +1,142 @@
+#include "DovLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+const char kLineEnd[] = "\r\n";
+
+} // namespace
+
+DovLog::DovLog(const QString& folder, qint64 sizeLimit)
+    : m_nSizeLimit(sizeLimit)
+{
+    QString place = folder;
+    if (place.isEmpty())
+        place = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (place.isEmpty())
+        place = QDir::tempPath();
+    if (!QDir().mkpath(place)) {
+        m_oError = QCoreApplication::translate("DovLog", "The folder %1 cannot be created.").arg(place);
+        return;
+    }
+    m_poFile = std::make_unique<QTemporaryFile>(QDir(place).filePath(QStringLiteral("TESK_LOG-XXXXXX.csv")));
+    if (!m_poFile->open()) {
+        m_oError = QCoreApplication::translate("DovLog", "The measurement log cannot be created in %1: %2")
+                       .arg(place, m_poFile->errorString());
+        m_poFile.reset();
+    }
+}
+
+DovLog::~DovLog() = default;
+
+bool DovLog::bIsOpen() const
+{
+    return m_poFile != nullptr;
+}
+
+QString DovLog::oFileName() const
+{
+    return m_poFile ? m_poFile->fileName() : QString();
+}
+
+void DovLog::vSetColumns(const QStringList& chartTitles, bool encoder)
+{
+    QStringList columns{QCoreApplication::translate("DovLog", "Time")};
+    columns += chartTitles;
+    if (encoder)
+        columns << QCoreApplication::translate("DovLog", "Encoder");
+    m_oHeader = columns.join(QLatin1Char(',')).toUtf8() + kLineEnd;
+}
+
+void DovLog::vWriteHeader()
+{
+    vWrite(m_oHeader);
+}
+
+void DovLog::vTruncate()
+{
+    m_oLastLines.clear();
+    if (!m_poFile)
+        return;
+    m_poFile->resize(0);
+    m_poFile->seek(0);
+}
+
+void DovLog::vClear()
+{
+    vTruncate();
+    vWriteHeader();
+}
+
+void DovLog::vCheckSize()
+{
+    if (m_poFile && m_poFile->size() > m_nSizeLimit)
+        vClear();
+}
+
+void DovLog::vWrite(const QByteArray& lines)
+{
+    m_oLastLines = lines;
+    if (!m_poFile)
+        return;
+    m_poFile->write(lines);
+    m_poFile->flush();
+}
+
+QByteArray DovLog::oTime(const QDateTime& time)
+{
+    return time.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss.zzz")).toLatin1();
+}
+
+QByteArray DovLog::oDistance(double distance)
+{
+    return QByteArray::number(distance, 'f', 3);
+}
+
+QByteArray DovLog::oRecordLines(const QDateTime& time, int temperature, int rate,
+                                const QVector<Record>& records, bool encoder)
+{
+    const QByteArray stamp = oTime(time);
+    QByteArray lines;
+    lines.reserve(records.size() * (stamp.size() + 32));
+    for (int i = 0; i < records.size(); ++i) {
+        const Record& record = records.at(i);
+        lines += stamp + ',';
+        if (i == 0)
+            lines += QByteArray::number(temperature);
+        lines += ',' + QByteArray::number(record.nIntensity) + ',';
+        if (i == 0)
+            lines += QByteArray::number(rate);
+        lines += ',' + oDistance(record.dDistance);
+        if (encoder)
+            lines += ',' + QByteArray::number(record.dEncoder, 'g', 6);
+        lines += kLineEnd;
+    }
+    return lines;
+}
+
+QByteArray DovLog::oDistanceLines(const QDateTime& time, int temperature, int rate,
+                                  const QVector<double>& distances)
+{
+    const QByteArray stamp = oTime(time);
+    QByteArray lines;
+    lines.reserve(distances.size() * (stamp.size() + 16));
+    for (int i = 0; i < distances.size(); ++i) {
+        if (i == 0)
+            lines += stamp + ',' + QByteArray::number(temperature) + ",," + QByteArray::number(rate) + ',';
+        else
+            lines += stamp + ",,,,";
+        lines += oDistance(distances.at(i)) + kLineEnd;
+    }
+    return lines;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+class QTemporaryFile;
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The measurement log of one window: a comma-separated file "TESK_LOG-<unique>.csv" in a folder
+// the user may write to, holding the measurements of the window's present life. Each window owns
+// its file and removes only that one when it goes. Above the size limit the log starts over with
+// its header line.
+class DovLog
+{
+public:
+    static constexpr qint64 kSizeLimit = 650000000;
+
+    // One line of a continuous packet in its 150-record layout.
+    struct Record
+    {
+        int nIntensity = 0;
+        double dDistance = 0;
+        double dEncoder = 0;
+    };
+
+    // The folder defaults to the per-user application data folder.
+    explicit DovLog(const QString& folder = QString(), qint64 sizeLimit = kSizeLimit);
+    ~DovLog();
+    DovLog(const DovLog&) = delete;
+    DovLog& operator=(const DovLog&) = delete;
+
+    bool bIsOpen() const;
+    QString oFileName() const;
+    QString oError() const { return m_oError; }
+    // The text last written (header or packet lines).
+    QByteArray oLastLines() const { return m_oLastLines; }
+
+    // "Time", the chart titles and, on the encoder axis, "Encoder".
+    void vSetColumns(const QStringList& chartTitles, bool encoder);
+    // Appends the header line (the columns may have changed).
+    void vWriteHeader();
+    // Empties the log and writes the header line.
+    void vClear();
+    // Empties the log without a header line.
+    void vTruncate();
+    // Restarts the log when it grew beyond its limit.
+    void vCheckSize();
+    // Writes the lines of one packet with one write call.
+    void vWrite(const QByteArray& lines);
+
+    static QByteArray oTime(const QDateTime& time);
+    // The lines of a continuous packet of 150 records: all with the same time; only the first
+    // carries temperature and rate; on the encoder axis every line ends with the position.
+    static QByteArray oRecordLines(const QDateTime& time, int temperature, int rate,
+                                   const QVector<Record>& records, bool encoder);
+    // The lines of a continuous packet of 450 distances.
+    static QByteArray oDistanceLines(const QDateTime& time, int temperature, int rate,
+                                     const QVector<double>& distances);
+    static QByteArray oDistance(double distance);
+
+private:
+    std::unique_ptr<QTemporaryFile> m_poFile;
+    qint64 m_nSizeLimit;
+    QByteArray m_oHeader;
+    QByteArray m_oLastLines;
+    QString m_oError;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
