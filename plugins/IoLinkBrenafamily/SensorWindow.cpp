@@ -912,9 +912,7 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
 
 void SensorWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
 {
-    enableTreeDataHandling(false);
-    PropertyAccess(this).vSetValue(property, value);
-    enableTreeDataHandling(true);
+    vSetPropertyValueQuietly(property, value);
 }
 
 void SensorWindow::vReportWriteProblem(const QString& text)

@@ -291,20 +291,13 @@ void SensorWindow::signalWriteModeIcon(bool signalIcon)
 
 ChartProfile SensorWindow::oChartProfile() const
 {
-    using Kind = ChartProfile::RowKind;
     const auto value = [](const char* prefix, const QString& unit) {
-        ChartProfile::RowRule rule;
-        rule.idPrefix = QLatin1String(prefix);
+        ChartProfile::RowRule rule = ChartProfile::oRule(prefix, ChartProfile::RowKind::Value);
         rule.unit = unit;
         return rule;
     };
-    ChartProfile::RowRule status;
-    status.idPrefix = QStringLiteral("0");
-    status.kind = Kind::Status;
-    status.icon = QStringLiteral(":/newPrefix/icons/led_state_F_2.svg");
-    ChartProfile::RowRule output;
-    output.idPrefix = QStringLiteral("1");
-    output.kind = Kind::Output;
+    const ChartProfile::RowRule status = ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg");
+    const ChartProfile::RowRule output = ChartProfile::oRule("1", ChartProfile::RowKind::Output);
 
     ChartProfile profile;
     // Speed, signal and intensity are docks; the distance plot, the last, is the chart's centre.
@@ -798,9 +791,7 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
 
 void SensorWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
 {
-    enableTreeDataHandling(false);
-    PropertyAccess(this).vSetValue(property, value);
-    enableTreeDataHandling(true);
+    vSetPropertyValueQuietly(property, value);
 }
 
 void SensorWindow::vReportWriteProblem(const QString& text)

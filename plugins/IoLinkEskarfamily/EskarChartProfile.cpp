@@ -8,18 +8,8 @@ namespace Core {
 ChartProfile EskarChartProfile::oProfile()
 {
     using Kind = ChartProfile::RowKind;
-    const auto rule = [](const char* prefix, Kind kind, int position) {
-        ChartProfile::RowRule r;
-        r.idPrefix = QLatin1String(prefix);
-        r.kind = kind;
-        r.position = position;
-        return r;
-    };
-    const auto status = [&rule](int position, const char* icon) {
-        ChartProfile::RowRule r = rule("0", Kind::Status, position);
-        r.icon = QLatin1String(icon);
-        return r;
-    };
+    const auto rule = &ChartProfile::oRule;
+    const auto status = &ChartProfile::oStatusRule;
 
     ChartProfile profile;
     profile.plots = {{QStringLiteral("distance"), "Distance", false}, {QStringLiteral("signal"), "Signal", true}};

@@ -1,9 +1,9 @@
 #include "plugins/framework/SensorWindowBase.h"
-
 #include "morlix/Globals.h"
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/ConnectionSwitchDialog.h"
 #include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -562,6 +562,13 @@ void SensorWindowBase::enableTreeDataHandling(bool enable)
     if (!m_poData->poBoolManager)
         return;
     vConnectTreeSignals(enable);
+}
+
+void SensorWindowBase::vSetPropertyValueQuietly(QtProperty* property, const QVariant& value)
+{
+    enableTreeDataHandling(false);
+    PropertyAccess(this).vSetValue(property, value);
+    enableTreeDataHandling(true);
 }
 
 void SensorWindowBase::enableStringManagerHandling(bool enabled)

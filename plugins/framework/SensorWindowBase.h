@@ -125,6 +125,8 @@ public slots:
     void comboIndexChangedInt(int index);
 
     void enableTreeDataHandling(bool enable);
+    // Sets a property's value as the window's own doing: the tree's value handlers do not see it.
+    void vSetPropertyValueQuietly(QtProperty* property, const QVariant& value);
     void enableStringManagerHandling(bool enabled);
     void removeSubProperties(QtProperty* property);
     void updateWindowTitle();

@@ -22,6 +22,22 @@ int ChartProfile::nPlotOf(const QString& signal) const
     return -1;
 }
 
+ChartProfile::RowRule ChartProfile::oRule(const char* idPrefix, RowKind kind, int position)
+{
+    RowRule rule;
+    rule.idPrefix = QLatin1String(idPrefix);
+    rule.kind = kind;
+    rule.position = position;
+    return rule;
+}
+
+ChartProfile::RowRule ChartProfile::oStatusRule(int position, const char* icon)
+{
+    RowRule rule = oRule("0", RowKind::Status, position);
+    rule.icon = QLatin1String(icon);
+    return rule;
+}
+
 ChartProfile ChartProfile::oDefault()
 {
     ChartProfile profile;
@@ -29,16 +45,8 @@ ChartProfile ChartProfile::oDefault()
     profile.layoutRows = {1, 1};
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationGroup = "Observation";
-    ChartProfile::RowRule value;
-    value.idPrefix = QStringLiteral("n");
-    ChartProfile::RowRule status;
-    status.idPrefix = QStringLiteral("0");
-    status.kind = RowKind::Status;
-    status.icon = QStringLiteral(":/newPrefix/icons/led_state_F_2.svg");
-    ChartProfile::RowRule output;
-    output.idPrefix = QStringLiteral("1");
-    output.kind = RowKind::Output;
-    profile.rowRules = {value, status, output};
+    profile.rowRules = {oRule("n", RowKind::Value), oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg"),
+                        oRule("1", RowKind::Output)};
     return profile;
 }
 

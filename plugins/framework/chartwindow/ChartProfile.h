@@ -54,6 +54,11 @@ struct ChartProfile
     // The plot that shows the signal; -1 when no plot does.
     int nPlotOf(const QString& signal) const;
 
+    // A rule for the rows whose id starts with idPrefix (at position, or at any with -1).
+    static RowRule oRule(const char* idPrefix, RowKind kind, int position = -1);
+    // A status-bit rule ("0" ids) whose row shows icon while the bit is off.
+    static RowRule oStatusRule(int position, const char* icon);
+
     // Rows by the first character of the id ("n" values, "0" status bits, "1" output bits), two
     // untitled plots, no units and no ticks: what a family that gives nothing of its own shows.
     static ChartProfile oDefault();

@@ -491,9 +491,7 @@ void IoLinkChartWindow::signalWriteModeIcon(bool signalIcon)
 
 void IoLinkChartWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
 {
-    vSetTreeDataHandling(false);
-    PropertyAccess(this).vSetValue(property, value);
-    vSetTreeDataHandling(true);
+    vSetPropertyValueQuietly(property, value);
 }
 
 void IoLinkChartWindow::vReportWriteProblem(const QString& text)
