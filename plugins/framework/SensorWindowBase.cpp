@@ -79,6 +79,7 @@ SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* p
     m_poData->poButtonManager = new Utils::ButtonManager(this);
     m_poData->poStringManager = new QtStringPropertyManager(this);
     m_poData->poEditStringManager = new QtStringPropertyManager(this);
+    m_poData->poCounterManager = new QtIntPropertyManager(this);
 
     m_poData->poPortCombo = new QComboBox(this);
     m_poData->poPortCombo->setObjectName(QStringLiteral("portSelection"));
@@ -112,7 +113,8 @@ SensorWindowBase::~SensorWindowBase()
     d->poPropertyDock = nullptr;
     d->poPropertyBrowser = nullptr;
     QObject* managers[] = {d->poBoolManager, d->poIntManager, d->poDoubleManager, d->poEnumManager,
-                           d->poGroupManager, d->poButtonManager, d->poStringManager, d->poEditStringManager};
+                           d->poGroupManager, d->poButtonManager, d->poStringManager, d->poEditStringManager,
+                           d->poCounterManager};
     for (QObject* manager : managers) {
         disconnect(manager, nullptr, this, nullptr);
         delete manager;
@@ -153,6 +155,7 @@ void SensorWindowBase::vCreatePropertyEditors()
     auto* buttonFactory = new Utils::ButtonFactory(d->poPropertyBrowser);
     auto* editFactory = new ComboBoxItemDelegate(d->poPropertyBrowser);
     d->poPropertyBrowser->setFactoryForManager(d->poIntManager, spinBoxFactory);
+    d->poPropertyBrowser->setFactoryForManager(d->poCounterManager, spinBoxFactory);
     d->poPropertyBrowser->setFactoryForManager(d->poDoubleManager, doubleSpinBoxFactory);
     d->poPropertyBrowser->setFactoryForManager(d->poBoolManager, checkBoxFactory);
     d->poPropertyBrowser->setFactoryForManager(d->poEnumManager, enumFactory);
@@ -660,11 +663,24 @@ void SensorWindowBase::vLoadTreeGui()
     addDockWidget(Qt::LeftDockWidgetArea, d->poPropertyDock);
 }
 
+bool SensorWindowBase::bChoiceString(const Tree& node, const QString& type) const
+{
+    return m_oTreePolicy.bChoiceStrings && type == QLatin1String("string") && oText(node, "isString") != "true"
+           && node.get<std::string>("readonly", "true") == "false";
+}
+
 void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool fromDefaults)
 {
     if (!parent || !hasChildElements(node))
         return;
     SensorWindowData* d = m_poData.get();
+    if (m_oTreePolicy.bSkipIncompleteNodes) {
+        const QString problem = TreeGuiCheck::oNodeProblem(node, d->oLanguage);
+        if (!problem.isEmpty()) {
+            qWarning().noquote() << "Catalogue" << oCataloguePath() << "node skipped:" << problem;
+            return;
+        }
+    }
     const QString caption = oCaption(node, std::string());
     const QString type = utf8(oText(node, "type"));
     const QString id = utf8(oText(node, "id"));
@@ -681,13 +697,16 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         d->poEnumManager->setEnumNames(property, oEnumeratorNames(node));
         d->poEnumManager->setValue(property, nInteger(node, valuePath));
     } else if (type == QLatin1String("int")) {
-        property = d->poIntManager->addProperty(caption);
-        d->poIntManager->setRange(property, nInteger(node, "min"), nInteger(node, "max"));
-        d->poIntManager->setValue(property, nInteger(node, valuePath));
+        QtIntPropertyManager* manager = m_oTreePolicy.oCounterIds.contains(id) ? d->poCounterManager : d->poIntManager;
+        property = manager->addProperty(caption);
+        manager->setRange(property, nInteger(node, "min"), nInteger(node, "max"));
+        manager->setValue(property, nInteger(node, valuePath));
     } else if (type == QLatin1String("double")) {
         property = d->poDoubleManager->addProperty(caption);
         d->poDoubleManager->setRange(property, dNumber(node, "min"), dNumber(node, "max"));
         d->poDoubleManager->setValue(property, dNumber(node, valuePath));
+        if (m_oTreePolicy.nDoubleDecimals >= 0)
+            d->poDoubleManager->setDecimals(property, m_oTreePolicy.nDoubleDecimals);
     } else if (type == QLatin1String("bool")) {
         property = d->poBoolManager->addProperty(caption);
         d->poBoolManager->setValue(property, nInteger(node, valuePath) != 0, QString(), QString());
@@ -704,6 +723,8 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         property->setPropertyId(id);
         if (id == QLatin1String("PasswordChange"))
             manager->setEchoMode(property, QLineEdit::Password);
+        if (bChoiceString(node, type))
+            m_oPropertyItems.insert(id, oEnumeratorNames(node));
     } else {
         qDebug() << "Catalogue node of unknown type" << type << "with id" << id << "skipped";
         return;
@@ -765,6 +786,8 @@ void SensorWindowBase::vRetranslateTreeGui(const Tree& node)
             vAdjustEnumeratorNames(property, names);
             d->poEnumManager->setEnumNames(property, names);
             d->poEnumManager->setValue(property, value);
+        } else if (bChoiceString(node, type)) {
+            vRetranslateChoiceString(property, node, utf8(oText(node, "id")));
         }
         vTreeNodeRetranslated(property, node, type);
     }
@@ -772,6 +795,18 @@ void SensorWindowBase::vRetranslateTreeGui(const Tree& node)
         if (child.first == "property")
             vRetranslateTreeGui(child.second);
     }
+}
+
+void SensorWindowBase::vRetranslateChoiceString(QtProperty* property, const Tree& node, const QString& id)
+{
+    // The choice survives the language change by its position in the list.
+    const QStringList previous = m_oPropertyItems.value(id);
+    QtStringPropertyManager* manager = m_poData->poEditStringManager;
+    const int position = previous.isEmpty() ? -1 : previous.indexOf(manager->value(property));
+    const QStringList names = oEnumeratorNames(node);
+    m_oPropertyItems.insert(id, names);
+    if (position >= 0 && position < names.size())
+        manager->setValue(property, names.at(position));
 }
 
 void SensorWindowBase::vAddGuiCategory(const Tree& node, int index)

@@ -3,6 +3,7 @@
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
 #include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/TreeBuildPolicy.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -93,6 +94,9 @@ public:
 
     const Tree& documentTree() const { return *m_poDocument; }
     const QMap<QString, QString>& addressMap() const { return m_oAddressMap; }
+    // The choice texts of each choice string, in the current language (TreeBuildPolicy).
+    const QMap<QString, QStringList>& propertyItems() const { return m_oPropertyItems; }
+    const TreeBuildPolicy& treeBuildPolicy() const { return m_oTreePolicy; }
     // The device address of a parameter, parsed once when the tree was built; null for ids
     // without a complete address (never read or written).
     const IoLinkFrame::Address* poAddress(const QString& id) const;
@@ -177,6 +181,9 @@ protected:
     std::unique_ptr<Sensor> m_poSensor;
     std::unique_ptr<Tree> m_poDocument;
     QMap<QString, QString> m_oAddressMap;
+    QMap<QString, QStringList> m_oPropertyItems;
+    // Set by the family before the tree is built.
+    TreeBuildPolicy m_oTreePolicy;
     QHash<QString, IoLinkFrame::Address> m_oAddresses;
     QMap<QString, int> m_oCategoryMap;
     QMap<QString, QString> m_oStatusDescriptions;
@@ -186,6 +193,8 @@ private:
     QStringList oEnumeratorNames(const Tree& node) const;
     QString oCaption(const Tree& node, const std::string& prefix) const;
     QString oButtonCaption(const Tree& node) const;
+    bool bChoiceString(const Tree& node, const QString& type) const;
+    void vRetranslateChoiceString(QtProperty* property, const Tree& node, const QString& id);
     void vConnectTreeSignals(bool connect);
     // Finds a property by id below the root; during a retranslation through an index built once.
     QtProperty* poPropertyById(const std::string& id) const;

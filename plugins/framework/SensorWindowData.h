@@ -44,6 +44,8 @@ struct SensorWindowData
     Utils::ButtonManager* poButtonManager = nullptr;
     QtStringPropertyManager* poStringManager = nullptr;      // plain texts (line edit)
     QtStringPropertyManager* poEditStringManager = nullptr;  // editor of the item delegate
+    // Counters shown in the tree whose edits never reach the value slots (TreeBuildPolicy).
+    QtIntPropertyManager* poCounterManager = nullptr;
 
     QtProperty* poRootProperty = nullptr;
     QStringList oHiddenIds;

@@ -42,7 +42,8 @@ QString oItemsProblem(const Tree& node, const std::string& language)
     return QString();
 }
 
-QString oNodeProblem(const Tree& node, const std::string& language)
+// The keys the builder needs of this node alone (its sub-nodes are not looked at).
+QString oOwnKeysProblem(const Tree& node, const std::string& language)
 {
     if (!bHasChildElements(node))
         return QString();
@@ -65,9 +66,17 @@ QString oNodeProblem(const Tree& node, const std::string& language)
         if (!problem.isEmpty())
             return problem;
     }
+    return QString();
+}
+
+QString oSubtreeProblem(const Tree& node, const std::string& language)
+{
+    const QString own = oOwnKeysProblem(node, language);
+    if (!own.isEmpty())
+        return own;
     for (const auto& child : node) {
         if (child.first == "property") {
-            const QString problem = oNodeProblem(child.second, language);
+            const QString problem = oSubtreeProblem(child.second, language);
             if (!problem.isEmpty())
                 return problem;
         }
@@ -77,12 +86,17 @@ QString oNodeProblem(const Tree& node, const std::string& language)
 
 } // namespace
 
+QString TreeGuiCheck::oNodeProblem(const Tree& node, const std::string& language)
+{
+    return oOwnKeysProblem(node, language.empty() ? std::string("en") : language);
+}
+
 QString TreeGuiCheck::oProblem(const Tree& section, const std::string& language)
 {
     for (const auto& child : section) {
         if (!bElement(child.first))
             continue;
-        const QString problem = oNodeProblem(child.second, language.empty() ? std::string("en") : language);
+        const QString problem = oSubtreeProblem(child.second, language.empty() ? std::string("en") : language);
         if (!problem.isEmpty())
             return problem;
     }

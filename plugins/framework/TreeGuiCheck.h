@@ -17,6 +17,8 @@ class TreeGuiCheck
 public:
     // The first problem found, naming the node; empty when the section is sound.
     static QString oProblem(const boost::property_tree::ptree& section, const std::string& language);
+    // The same check for one node alone, without its sub-nodes.
+    static QString oNodeProblem(const boost::property_tree::ptree& node, const std::string& language);
 };
 
 } // namespace Core

@@ -39,9 +39,10 @@ IoLinkAnswer::Fetched IoLinkAnswer::oFetched(const QByteArray& answer, int leadB
         return fetched;
     const QByteArray value = answer.mid(HeaderBytes);
     if (quint8(answer.at(2)) == (FetchCommand | ErrorFlag)) {
-        // The error form of the master: one code byte.
+        // The error form of the master: one code byte, or the device's own error 80 xx.
         fetched.eStatus = Status::DeviceError;
-        fetched.nErrorCode = ErrorLead << 8 | (value.isEmpty() ? 0 : quint8(value.at(0)));
+        const bool deviceError = value.size() == 2 && quint8(value.at(0)) == ErrorLead;
+        fetched.nErrorCode = ErrorLead << 8 | (value.isEmpty() ? 0 : quint8(value.at(deviceError ? 1 : 0)));
         return fetched;
     }
     if (value.size() == 2 && quint8(value.at(0)) == ErrorLead) {

@@ -191,8 +191,9 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
         vQueueAnswer(SimDeviceModel::oFromHex(words.mid(1).join(QString())));
     else if (verb == QLatin1String("distance") && words.size() == 2 && words.at(1) == QLatin1String("live"))
         m_oProcessData.vClearFixedDistance();
-    else if (verb == QLatin1String("distance") && words.size() == 2 && words.at(1).size() == 8
-             && SimDeviceModel::oFromHex(words.at(1)).size() == 4)
+    else if (verb == QLatin1String("distance") && words.size() == 2
+             && words.at(1).size() == 2 * m_oModel.m_oProcessData.nDistanceBytes
+             && SimDeviceModel::oFromHex(words.at(1)).size() == m_oModel.m_oProcessData.nDistanceBytes)
         m_oProcessData.vSetFixedDistance(words.at(1).toUInt(nullptr, 16));
     else if (verb == QLatin1String("status") && words.size() == 2
              && SimDeviceModel::oFromHex(words.at(1)).size() == 1)
@@ -342,7 +343,12 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
         if (data.size() < 3)
             break;
         m_bReadPending = true;
-        if (!m_oModel.m_oParameters.contains(address())) {
+        if (m_oReadErrors.contains(address())) {
+            QPair<int, int>& knob = m_oReadErrors[address()];
+            m_nReadError = knob.first;
+            if (--knob.second <= 0)
+                m_oReadErrors.remove(address());
+        } else if (!m_oModel.m_oParameters.contains(address())) {
             m_nReadError = ErrorNoIndex;
         } else {
             m_nReadError = 0;
@@ -352,6 +358,11 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
     case 0x27: {
         const int error = m_bReadPending ? m_nReadError : ErrorNothingRead;
         m_bReadPending = false;
+        // A master of this form answers a fetch with nothing read (after a write) without data.
+        if (error == ErrorNothingRead && m_oModel.m_bIsduErrors)
+            return oFrame(0x27, QByteArray(), bad);
+        if (error != 0 && m_oModel.m_bIsduErrors)
+            return oFrame(0x27 | 0x80, QByteArray(1, '\x80') + char(error), bad);
         if (error != 0)
             return oFrame(0x27 | 0x80, QByteArray(1, char(error)), bad);
         return oFrame(0x27, m_oReadValue, bad);

@@ -95,6 +95,8 @@ void SimDeviceModel::vReadProcessData(const QJsonObject& section)
     data.dFrom = distance.value(QStringLiteral("from")).toDouble(data.dFrom);
     data.dTo = distance.value(QStringLiteral("to")).toDouble(data.dTo);
     data.nPeriodMs = qMax(1, distance.value(QStringLiteral("periodMs")).toInt(data.nPeriodMs));
+    data.nDistanceBytes = qBound(1, section.value(QStringLiteral("distanceBytes")).toInt(data.nDistanceBytes), 4);
+    data.dUnitsPerMm = section.value(QStringLiteral("unitsPerMm")).toDouble(data.dUnitsPerMm);
 }
 
 bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* error)
@@ -135,6 +137,7 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
         m_oService.oPassword = oFromHex(service.value(QStringLiteral("password")).toString());
     }
     vReadProcessData(root.value(QStringLiteral("processData")).toObject());
+    m_bIsduErrors = root.value(QStringLiteral("isduErrors")).toBool(false);
 
     const QJsonObject profile = root.value(QStringLiteral("profile")).toObject();
     if (!profile.isEmpty()) {

@@ -37,6 +37,10 @@ class QJsonObject;
 //                    "distance": { "from": 120.0, "to": 480.0, "periodMs": 6000 } }
 //       the poll (MC 22) answers with lead, the distance in 0.001 mm (signed 32-bit), spare
 //       and status: 10 bytes in all; the distance runs up and down between from and to (mm).
+//       Optional "distanceBytes": 2 and "unitsPerMm": 1 give a distance word in millimetres
+//       (8 bytes in all); "distance HEX" then takes as many hex digits as the distance has.
+//   "isduErrors": true   a failed read's fetch answers A7 80 + error code (the device's ISDU
+//       error) instead of A7 + error code; "readerror" also works outside the service form.
 //   "profile": { "index": 4628, "chunks": 5, "chunkBytes": 228, "headerBytes": 12,
 //                "samples": 1024, "width": 6, "height": 100, "calibration": [9820, 9821, 9822, 9823] }
 //       sub-indexes 0 .. chunks-1 of index read a signal profile whose peak lies at the sample
@@ -83,6 +87,8 @@ public:
         double dFrom = 100.0;  // mm
         double dTo = 100.0;
         int nPeriodMs = 6000;
+        int nDistanceBytes = 4;
+        double dUnitsPerMm = 1000.0;
     };
     struct Profile
     {
@@ -107,6 +113,7 @@ public:
     Service m_oService;
     ProcessData m_oProcessData;
     Profile m_oProfile;
+    bool m_bIsduErrors = false;
 
     static QByteArray oFromHex(const QString& text);
     // Big-endian bytes of value in size bytes (two's complement for negative values).

@@ -24,12 +24,12 @@ qint32 SimProcessData::nDistance(qint64 elapsedMs) const
     const double phase = double(elapsedMs % period) / period;
     const double share = phase < 0.5 ? 2.0 * phase : 2.0 * (1.0 - phase);
     const double mm = m_oSettings.dFrom + (m_oSettings.dTo - m_oSettings.dFrom) * share;
-    return qint32(std::lround(mm * 1000.0));
+    return qint32(std::lround(mm * m_oSettings.dUnitsPerMm));
 }
 
 QByteArray SimProcessData::oPollData(qint64 elapsedMs) const
 {
-    return m_oSettings.oLead + SimDeviceModel::oNumber(nDistance(elapsedMs), 4) + m_oSettings.oSpare
+    return m_oSettings.oLead + SimDeviceModel::oNumber(nDistance(elapsedMs), m_oSettings.nDistanceBytes) + m_oSettings.oSpare
         + QByteArray(1, char(m_nStatus));
 }
 

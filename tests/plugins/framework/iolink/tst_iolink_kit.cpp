@@ -91,6 +91,11 @@ private slots:
         QTest::newRow("no value bytes") << answer(0x27, QByteArray()) << Status::Value << 0 << QByteArray();
         QTest::newRow("error form of the master") << answer(0xA7, bytes("11")) << Status::DeviceError << 0x8011
                                                   << QByteArray();
+        // The error form carrying the device's ISDU error (04 76 A7 80 11, 04 57 A7 80 20).
+        QTest::newRow("error form with 80 11") << bytes("04 76 A7 80 11") << Status::DeviceError << 0x8011
+                                               << QByteArray();
+        QTest::newRow("error form with 80 20") << bytes("04 57 A7 80 20") << Status::DeviceError << 0x8020
+                                               << QByteArray();
         // Any 80 xx is the device's error, not a value.
         for (int code : {0x11, 0x20, 0x23, 0x30, 0x33, 0x34, 0x40, 0x41, 0x82}) {
             const QByteArray data = QByteArray(1, char(0x80)) + char(code);

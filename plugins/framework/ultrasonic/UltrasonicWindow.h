@@ -1,0 +1,93 @@
+#pragma once
+
+#include "plugins/framework/iolink/IoLinkChartWindow.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class QTreeWidgetItem;
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The sensor window of the ultrasonic families: the kit's IO-Link chart window with what these
+// sensors share. The process data (an 8-byte answer: distance word and status byte) goes to the
+// distance row, the status rows and the distance plot; the object data of up to four detected
+// objects goes to the observation dock's "Object 1" to "Object 4" rows and to the object lines
+// of the second plot; the crash counter goes to its tree entry. The sensor is identified by
+// characters of its product name that must equal those of the catalogue id.
+//
+// A family gives, besides the kit's schedule and policy, its traits, chart profile and query
+// cycle (oNextRequest, bAnswerFits) and says what each answer of that cycle is (eAnswerKind).
+class UltrasonicWindow : public IoLinkChartWindow
+{
+    Q_OBJECT
+public:
+    struct Traits
+    {
+        // Characters of the product name that must equal the catalogue id's at the same positions.
+        QList<int> oIdentityPositions{0};
+        // Rows whose category id starts with "2" go below "Object 1" .. "Object 4" (the id's last
+        // character) in the observation dock.
+        bool bObjectRows = false;
+        int nDistancePlot = 0;
+        int nObjectPlot = 1;
+    };
+
+    enum class AnswerKind { None, ProcessData, ObjectData, CrashCounter };
+    enum { Objects = 4, FirstStatusRow = 2, DistanceRow = 0, ModelCodeLength = 3 };
+
+    UltrasonicWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule, const Policy& policy,
+                     const Traits& traits);
+
+    const Traits& oTraits() const { return m_oTraits; }
+    // The product name the last identification read, and its model code (its last 3 characters).
+    const QString& oIdentityAnswer() const { return m_oIdentityAnswer; }
+    QString oModelCode() const;
+    // 0 millimetres, 1 inch ("MesurementUnit"); 1 the object data is read ("ObjectInfo").
+    int nUnitMode() const;
+    int nObjectInfo() const;
+    QString oUnit() const;
+
+    // The answers of the query cycle, shown.
+    void vShowProcessData(const QByteArray& answer);
+    void vShowObjectData(const QByteArray& answer);
+    void vTakeCrashCounter(const QByteArray& answer);
+    // Shows (ObjectInfo 1) or clears and hides (0) the object presentation.
+    void vApplyObjectInfo();
+
+    // "Object 1" .. "Object 4" (index 0-3), and the rows below one (null when absent).
+    QTreeWidgetItem* poObjectItem(int object) const;
+    QTreeWidgetItem* poObjectRow(int object, int row) const;
+    QtProperty* poCrashCounter() const { return m_poCrashCounter; }
+
+protected:
+    // After vSetupIoLinkWindow: the object rows, the crash counter, the object presentation.
+    void vSetupUltrasonicWindow();
+    virtual AnswerKind eAnswerKind(const QByteArray& answer) const = 0;
+
+    void vTakeAnswer(const QByteArray& answer) override;
+    bool bIdentifySensor() override;
+    // An error answer or an empty one keeps the property's value; the read is made again at the
+    // end of the running read-all.
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    void vAfterReadAll() override { vApplyObjectInfo(); }
+    void vApplyWriteRules(QtProperty*) override { vApplyObjectInfo(); }
+    void vAfterFactoryReset() override { vApplyObjectInfo(); }
+
+private:
+    void vCreateObjectRows();
+    void vPaintObjectRows(int selected);
+
+    Traits m_oTraits;
+    QString m_oIdentityAnswer;
+    QtProperty* m_poCrashCounter = nullptr;
+    QTreeWidgetItem* m_apoObjectItems[Objects] = {nullptr, nullptr, nullptr, nullptr};
+    QList<QTreeWidgetItem*> m_aoObjectRows[Objects];
+    bool m_bSpecialCodeShown = false;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,304 @@
+// The Garbo1 window offscreen: its tree, docks and chart from the catalogue, and connected to the
+// simulated sensor on a pseudo-terminal: identification, distance and status rows, object rows
+// and lines, crash counter, the lost sensor, the factory reset and re-reads after error answers.
+#include "SensorWindow.h"
+#include "SensorWindowBench.h"
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/Prompt.h"
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+using CorvelSensorPlugin::Core::SensorWindow;
+
+namespace {
+
+Morlix::SensorBasic garbo1Sensor()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("Garbo1 350");
+    return sensor;
+}
+
+// The window with the direction dialog answered "Sensor -> PC".
+class DeviceWindow : public SensorWindow
+{
+public:
+    explicit DeviceWindow(const Morlix::SensorBasic& sensor)
+        : SensorWindow(sensor)
+    {
+    }
+    int nAskConnectionDirection() override { return 1; }
+};
+
+struct Bench : SensorWindowBench<DeviceWindow>
+{
+    bool bStart(const QStringList& commands = QStringList())
+    {
+        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("garbo1-ultrasonic.json"),
+                                         commands, [] { return new DeviceWindow(garbo1Sensor()); });
+    }
+    void vConnect()
+    {
+        window->data()->poPortCombo->setCurrentIndex(2);
+        QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));
+        (void)bRunUntil([this]() { return !window->bConnectPhase(); }, 30000);
+    }
+    QString row(int position, int column) const
+    {
+        QTreeWidgetItem* item = window->poProcessDataItem(position);
+        return item ? item->text(column) : QStringLiteral("<no row>");
+    }
+    QString objectRow(int object, int row) const
+    {
+        QTreeWidgetItem* item = window->poObjectRow(object, row);
+        return item ? item->text(3) : QStringLiteral("<no row>");
+    }
+    // The frames the master received (bytes without the check octet), from the first line on.
+    QStringList received(int from = 0)
+    {
+        QStringList frames;
+        const QStringList lines = process.oLines(QStringLiteral("RX "));
+        for (int i = from; i < lines.size(); ++i) {
+            QStringList bytes = lines.at(i).split(QLatin1Char(' '));
+            if (bytes.size() < 4)
+                continue;
+            bytes = bytes.mid(1, bytes.indexOf(QStringLiteral("OK")) - 1);
+            frames << bytes.join(QLatin1Char(' '));
+        }
+        return frames;
+    }
+};
+
+QtProperty* find(SensorWindow* window, const char* id)
+{
+    return window->poFindSubProperty(window->data()->poRootProperty, id);
+}
+
+bool isShown(SensorWindow* window, const char* id)
+{
+    QtTreePropertyBrowser* browser = window->data()->poPropertyBrowser;
+    const QList<QtBrowserItem*> items = browser->items(find(window, id));
+    return !items.isEmpty() && browser->isItemVisible(items.first());
+}
+
+// How many frames end with the bytes `tail` (the check octet left out of the comparison).
+int count(const QStringList& frames, const char* tail)
+{
+    int found = 0;
+    for (const QString& frame : frames)
+        found += frame.endsWith(QLatin1String(tail)) ? 1 : 0;
+    return found;
+}
+
+// Whether `wanted` occurs in `frames` in this order (other frames may lie between).
+bool inOrder(const QStringList& frames, const QStringList& wanted)
+{
+    int next = 0;
+    for (const QString& frame : frames) {
+        if (next < wanted.size() && frame == wanted.at(next))
+            ++next;
+    }
+    return next == wanted.size();
+}
+
+} // namespace
+
+class TestGarbo1Window : public QObject
+{
+    Q_OBJECT
+
+private:
+    QStringList m_oPrompts;
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+        Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
+            m_oPrompts << request.text;
+            Utils::Prompt::Answer answer;
+            answer.button = QMessageBox::Ok;
+            return answer;
+        });
+    }
+    void init() { m_oPrompts.clear(); }
+    void cleanup() { Morlix::Globals::setLanguage("en"); }
+
+    void showsTreeDocksAndChart()
+    {
+        SensorWindow window(garbo1Sensor());
+        QStringList shown;
+        for (QtProperty* category : window.data()->poRootProperty->subProperties())
+            shown << category->propertyId();
+        QCOMPARE(shown, (QStringList{"Identification", "Measurement", "Output1Settings", "Output2Settings",
+                                     "Diagnostics"}));
+        for (const char* id : {"AnalogMode", "TeachStatus", "AnalogSubt", "MeasuringDataChannel", "MasterCommand"})
+            QVERIFY2(!isShown(&window, id), id);
+        QVERIFY(isShown(&window, "SwitchingThresholdA1"));
+        // The crash counter is the sensor's: setting it is no edit.
+        QtProperty* counter = window.poCrashCounter();
+        QVERIFY(counter);
+        QCOMPARE(counter->propertyManager(), window.data()->poCounterManager);
+        // A two-plot chart.
+        QVERIFY(window.chart()->getData(0));
+        QVERIFY(window.chart()->getData(1));
+        QVERIFY(!window.chart()->getData(2));
+        // One row per category: 23 categories, rows 2-9 status, 10-14 outputs.
+        QCOMPARE(window.nProcessDataItemCount(), 23);
+        QCOMPARE(window.poProcessDataItem(0)->text(3), QStringLiteral("mm "));
+        QVERIFY(window.poProcessDataItem(1)->isHidden());
+        QCOMPARE(window.poProcessDataItem(10)->checkState(2), Qt::Checked);
+        QCOMPARE(window.poProcessDataItem(11)->checkState(2), Qt::Unchecked);
+        // The object rows below "Object 1" .. "Object 4", two each, only "Object 1" expanded.
+        for (int k = 0; k < 4; ++k) {
+            QTreeWidgetItem* object = window.poObjectItem(k);
+            QVERIFY(object);
+            QCOMPARE(object->text(0), QStringLiteral("Object %1").arg(k + 1));
+            QCOMPARE(object->childCount(), 2);
+            QCOMPARE(object->isExpanded(), k == 0);
+            QCOMPARE(window.poObjectRow(k, 0), window.poProcessDataItem(15 + 2 * k));
+            QCOMPARE(window.poObjectRow(k, 1), window.poProcessDataItem(16 + 2 * k));
+        }
+        QVERIFY(!window.poObjectRow(4, 0));
+        QVERIFY(!window.poObjectRow(0, 2));
+    }
+
+    void connectsReadsAndShowsProcessData()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("distance 0400"), QStringLiteral("status 03")}));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->oIdentityAnswer(), QStringLiteral("G7D350"));
+        QCOMPARE(bench.window->oModelCode(), QStringLiteral("350"));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 200.0);
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("1024"); }, 10000));
+        QCOMPARE(bench.row(0, 3), QStringLiteral(" mm"));
+        QCOMPARE(bench.row(2, 3), QStringLiteral("On"));
+        QCOMPARE(bench.row(3, 3), QStringLiteral("On"));
+        for (int row = 4; row <= 9; ++row)
+            QCOMPARE(bench.row(row, 3), QStringLiteral("Off"));
+        const Utils::ValueOverTime* values = bench.window->chart()->getData(0);
+        QVERIFY(values && values->size() > 0);
+        QCOMPARE(values->oLast().y(), 1024.0);
+        // The crash counter arrives with the cycle.
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->data()->poCounterManager->value(
+                                                   bench.window->poCrashCounter()) == 7; }, 10000));
+        // Object information off: no object read goes out, the object dock is hidden.
+        QCOMPARE(count(bench.received(), "26 11 12 00"), 0);
+        QVERIFY(count(bench.received(), "26 23 13 00") > 0);
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    void specialDistanceChartedOnce()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("distance 7ffc")}));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 3) == QLatin1String("No data"); }, 10000));
+        const int polls = bench.received().count(QStringLiteral("02 70 22"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.received().count(QStringLiteral("02 70 22")) > polls + 3; }, 10000));
+        const Utils::ValueOverTime* values = bench.window->chart()->getData(0);
+        int codes = 0;
+        for (int i = 0; i < values->size(); ++i)
+            codes += values->pyData()[i] == 32764.0 ? 1 : 0;
+        QCOMPARE(codes, 1);
+        QCOMPARE(bench.row(0, 2), QString());
+    }
+
+    void objectInformationFillsObjectRows()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--set", "4865:0=01"};
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->nObjectInfo(), 1);
+        QVERIFY(bench.bRunUntil([&]() { return bench.objectRow(0, 0) == QLatin1String("500.0 mm"); }, 15000));
+        QCOMPARE(bench.objectRow(0, 1), QStringLiteral("80"));
+        QCOMPARE(bench.objectRow(1, 0), QStringLiteral("800.0 mm"));
+        QCOMPARE(bench.objectRow(1, 1), QStringLiteral("48"));
+        QCOMPARE(bench.objectRow(2, 0), QStringLiteral("0.0 mm"));
+        QCOMPARE(bench.objectRow(3, 0), QStringLiteral(" No data"));
+        // The selected object (index 1) is bold, the others not.
+        QVERIFY(bench.window->poObjectRow(1, 0)->font(3).bold());
+        QVERIFY(!bench.window->poObjectRow(0, 0)->font(3).bold());
+        QVERIFY(count(bench.received(), "26 11 12 00") > 0);
+        // Object information off again: rows emptied, the observation dock hidden.
+        QtProperty* info = find(bench.window.get(), "ObjectInfo");
+        bench.window->vSetPropertyValueQuietly(info, 0);
+        bench.window->vApplyObjectInfo();
+        QCOMPARE(bench.objectRow(0, 0), QString());
+        QVERIFY(!bench.window->poObjectRow(1, 0)->font(3).bold());
+    }
+
+    void threeSilentPollsTakeTheWindowOffline()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 20000));
+        QVERIFY(bench.bRunUntil([&]() { return !m_oPrompts.isEmpty(); }, 5000));
+        QTest::qWait(300);
+        QCOMPARE(m_oPrompts, QStringList{"The sensor did not respond, please make sure it is properly connected."});
+        QCOMPARE(bench.window->data()->poPortCombo->currentText(), QStringLiteral("Offline"));
+    }
+
+    void foreignSensorIsRefused()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--model", "foreign"};
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(!bench.window->isOnline());
+        QCOMPARE(m_oPrompts.size(), 1);
+        QVERIFY(m_oPrompts.first().contains(QStringLiteral("does not match")));
+    }
+
+    void factoryResetFrames()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        const int before = bench.process.oLines(QStringLiteral("RX ")).size();
+        QVERIFY(QMetaObject::invokeMethod(bench.window.get(), "vRestoreFactorySettings"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->isOnline() && bench.received(before).size() > 6; }, 20000));
+        const QStringList frames = bench.received(before);
+        QVERIFY2(inOrder(frames, {"02 73 27", "06 6B 24 02 00 00 82", "02 70 22", "02 70 22"}),
+                 qPrintable(frames.join(QLatin1String(" | "))));
+    }
+
+    // A read answered with an error keeps the old value and is read again at the end of the
+    // read-all; the second answer gets into the tree.
+    void errorAnswerIsReadAgain()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--set", "4867:0=02"};
+        QVERIFY(bench.bStart({QStringLiteral("readerror 4867 0 20")}));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->data()->poEnumManager->value(find(bench.window.get(), "Filter")), 2);
+        QCOMPARE(count(bench.received(), "26 03 13 00"), 2);
+    }
+};
+
+QTEST_MAIN(TestGarbo1Window)
+#include "tst_garbo1_window.moc"

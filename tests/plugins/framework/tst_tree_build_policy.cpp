@@ -1,0 +1,203 @@
+// The family policy of the common catalogue tree builder: decimals of fractional values,
+// counters whose edits stay in the window, nodes lacking required keys, choice strings that keep
+// their choice across a language change.
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtGroupPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+
+#include <QtTest>
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+#include <sstream>
+
+using CorvelSensorPlugin::Core::SensorWindowBase;
+using CorvelSensorPlugin::Core::TreeBuildPolicy;
+
+namespace {
+
+class PolicyWindow : public SensorWindowBase
+{
+public:
+    explicit PolicyWindow(const TreeBuildPolicy& policy)
+        : SensorWindowBase(Morlix::SensorBasic())
+    {
+        m_oTreePolicy = policy;
+        data()->oLanguage = "en";
+        data()->poRootProperty = data()->poGroupManager->addProperty(QStringLiteral("root"));
+        data()->poRootProperty->setPropertyId(QStringLiteral("root"));
+        enableTreeDataHandling(true);
+    }
+
+    // Builds every child of <tree> below the root.
+    void vBuild(const std::string& xml)
+    {
+        std::istringstream stream("<tree>" + xml + "</tree>");
+        boost::property_tree::read_xml(stream, m_oTree, boost::property_tree::xml_parser::no_comments);
+        for (const auto& child : m_oTree.get_child("tree"))
+            vBuildTreeGui(child.second, data()->poRootProperty, true);
+    }
+    void vRetranslate(const std::string& language)
+    {
+        data()->oLanguage = language;
+        for (const auto& child : m_oTree.get_child("tree"))
+            vRetranslateTreeGui(child.second);
+    }
+    QtProperty* poFind(const char* id) const { return poFindSubProperty(data()->poRootProperty, id); }
+
+    void prepareForDelayChange(QtProperty* property, const QVariant&) override { m_oEdited.append(property->propertyId()); }
+
+    QStringList m_oEdited;
+
+private:
+    Tree m_oTree;
+};
+
+const char* const Address = "<index>60</index><subIndex>0</subIndex><size>7</size>";
+
+std::string node(const std::string& type, const std::string& id, const std::string& extra)
+{
+    return "<property><text><en>" + id + "</en></text><type>" + type + "</type><id>" + id + "</id>" + extra
+           + "</property>";
+}
+
+} // namespace
+
+class tst_tree_build_policy : public QObject
+{
+    Q_OBJECT
+private slots:
+    void doubleDecimals_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("manager default") << -1 << -1;
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("three") << 3 << 3;
+    }
+    void doubleDecimals()
+    {
+        QFETCH(int, policy);
+        QFETCH(int, decimals);
+        if (decimals < 0) {
+            QtDoublePropertyManager plain;
+            decimals = plain.decimals(plain.addProperty(QStringLiteral("plain")));
+        }
+        TreeBuildPolicy rules;
+        rules.nDoubleDecimals = policy;
+        PolicyWindow window(rules);
+        window.vBuild(node("double", "Level", std::string(Address) + "<min>0</min><max>10</max><defaultvalue>3</defaultvalue>"));
+        QtProperty* level = window.poFind("Level");
+        QVERIFY(level);
+        QCOMPARE(window.data()->poDoubleManager->decimals(level), decimals);
+        QCOMPARE(window.data()->poDoubleManager->value(level), 3.0);
+    }
+
+    // A counter is shown, but setting it (the sensor's count arriving) is no edit to send.
+    void counterEditsStayInWindow()
+    {
+        TreeBuildPolicy rules;
+        rules.oCounterIds = QStringList{QStringLiteral("CrashCounter")};
+        PolicyWindow window(rules);
+        const std::string range = std::string(Address) + "<min>0</min><max>65535</max>";
+        window.vBuild(node("int", "CrashCounter", range) + node("int", "Delay", range));
+        QtProperty* counter = window.poFind("CrashCounter");
+        QtProperty* delay = window.poFind("Delay");
+        QVERIFY(counter && delay);
+        QCOMPARE(counter->propertyManager(), window.data()->poCounterManager);
+        window.data()->poCounterManager->setValue(counter, 12);
+        window.data()->poIntManager->setValue(delay, 5);
+        QCOMPARE(window.m_oEdited, QStringList{QStringLiteral("Delay")});
+        QCOMPARE(window.data()->poCounterManager->value(counter), 12);
+        QVERIFY(window.addressMap().contains(QStringLiteral("CrashCounter")));
+    }
+
+    void incompleteNodes_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("no address") << QString::fromStdString(node("int", "Gap", "<index>60</index><size>6</size>"))
+                                    << "Gap";
+        QTest::newRow("enumerator without items")
+            << QString::fromStdString(node("enumerator", "Mode", Address)) << "Mode";
+        QTest::newRow("text without default value")
+            << QString::fromStdString(node("string", "Tag", std::string(Address) + "<readonly>true</readonly>")) << "Tag";
+        QTest::newRow("choice string without items")
+            << QString::fromStdString(
+                   node("string", "Pick", std::string(Address) + "<readonly>false</readonly><defaultvalue>a</defaultvalue>"))
+            << "Pick";
+    }
+    // With the policy, a node lacking a required key is skipped with one log line and the nodes
+    // after it are built; the sub-nodes of a skipped node go with it.
+    void incompleteNodes()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, id);
+        TreeBuildPolicy rules;
+        rules.bSkipIncompleteNodes = true;
+        PolicyWindow window(rules);
+        const std::string after = node("int", "After", Address);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("node skipped: .*%1").arg(id)));
+        std::string broken = xml.toStdString();
+        broken.insert(broken.size() - std::string("</property>").size(), node("int", "Child", Address));
+        window.vBuild(broken + after);
+        QVERIFY(!window.poFind(id.toLatin1().constData()));
+        QVERIFY(!window.poFind("Child"));
+        QVERIFY(!window.addressMap().contains(id));
+        QVERIFY(window.poFind("After"));
+    }
+    // Without the policy the builder stays lenient: the node is made with empty texts.
+    void incompleteNodeBuiltWithoutPolicy()
+    {
+        PolicyWindow window{TreeBuildPolicy()};
+        window.vBuild(node("int", "Gap", "<index>60</index><size>6</size>"));
+        QVERIFY(window.poFind("Gap"));
+    }
+
+    void choiceStringKeepsItsChoice_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("third item") << "Three" << "Drei";
+        QTest::newRow("first item") << "One" << "Eins";
+        QTest::newRow("text in no list") << "Custom" << "Custom";
+    }
+    void choiceStringKeepsItsChoice()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        TreeBuildPolicy rules;
+        rules.bChoiceStrings = true;
+        PolicyWindow window(rules);
+        const std::string items = "<items><a><en>One</en><de>Eins</de></a><b><en>Two</en><de></de></b>"
+                                  "<c><en>Three</en><de>Drei</de></c></items>";
+        window.vBuild(node("string", "Pick", std::string(Address) + "<readonly>false</readonly><defaultvalue>One</defaultvalue>" + items));
+        QCOMPARE(window.propertyItems().value(QStringLiteral("Pick")),
+                 (QStringList{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")}));
+        QtProperty* pick = window.poFind("Pick");
+        QVERIFY(pick);
+        window.data()->poEditStringManager->setValue(pick, english);
+        window.vRetranslate("de");
+        QCOMPARE(window.data()->poEditStringManager->value(pick), german);
+        // An empty German text falls back to the English one.
+        QCOMPARE(window.propertyItems().value(QStringLiteral("Pick")),
+                 (QStringList{QStringLiteral("Eins"), QStringLiteral("Two"), QStringLiteral("Drei")}));
+    }
+    void choiceStringsNotKeptWithoutPolicy()
+    {
+        PolicyWindow window{TreeBuildPolicy()};
+        window.vBuild(node("string", "Pick",
+                           std::string(Address) + "<readonly>false</readonly><defaultvalue>One</defaultvalue>"
+                                                  "<items><a><en>One</en><de>Eins</de></a></items>"));
+        QVERIFY(window.propertyItems().isEmpty());
+        window.vRetranslate("de");
+        QCOMPARE(window.data()->poEditStringManager->value(window.poFind("Pick")), QStringLiteral("One"));
+    }
+};
+
+QTEST_MAIN(tst_tree_build_policy)
+#include "tst_tree_build_policy.moc"
