@@ -22,6 +22,7 @@ namespace {
 
 const QColor Highlight(0, 97, 158);
 const char* const SpecialSeparator = "     ";
+constexpr double MillimetresPerInch = 25.4;
 
 void vPaint(QTreeWidgetItem* item, const QColor& colour, bool bold)
 {
@@ -154,6 +155,24 @@ bool UltrasonicWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Add
         return false;
     }
     return IoLinkChartWindow::bTakeReading(property, address, fetched);
+}
+
+bool UltrasonicWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Double)
+        return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
+    const double shown = value.toDouble();
+    *number = qRound64(nUnitMode() == 1 ? shown * MillimetresPerInch : shown);
+    return true;
+}
+
+void UltrasonicWindow::vApplyConversion(QtProperty* property, const QVariant& value)
+{
+    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Double || nUnitMode() == 1)
+        return;
+    const double whole = double(qRound64(value.toDouble()));
+    if (whole != value.toDouble())
+        vSetPropertyValue(property, whole);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -73,6 +73,10 @@ protected:
     // end of the running read-all.
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
+    // Distances go to the sensor in whole millimetres: a millimetre value is rounded (and the
+    // tree shows the rounded value), an inch value is converted and rounded.
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    void vApplyConversion(QtProperty* property, const QVariant& value) override;
     void vAfterReadAll() override { vApplyObjectInfo(); }
     void vApplyWriteRules(QtProperty*) override { vApplyObjectInfo(); }
     void vAfterFactoryReset() override { vApplyObjectInfo(); }

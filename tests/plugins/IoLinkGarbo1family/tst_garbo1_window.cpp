@@ -5,7 +5,9 @@
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -14,6 +16,7 @@
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Prompt.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLoggingCategory>
@@ -21,6 +24,7 @@
 #include <QTreeWidgetItem>
 #include <QtTest>
 
+using CorvelSensorPlugin::Core::PropertyAccess;
 using CorvelSensorPlugin::Core::SensorWindow;
 
 namespace {
@@ -122,6 +126,7 @@ class TestGarbo1Window : public QObject
 
 private:
     QStringList m_oPrompts;
+    QStringList m_oFiles;  // the answer of the next file dialog
 
 private slots:
     void initTestCase()
@@ -132,10 +137,15 @@ private slots:
             m_oPrompts << request.text;
             Utils::Prompt::Answer answer;
             answer.button = QMessageBox::Ok;
+            answer.files = m_oFiles;
             return answer;
         });
     }
-    void init() { m_oPrompts.clear(); }
+    void init()
+    {
+        m_oPrompts.clear();
+        m_oFiles.clear();
+    }
     void cleanup() { Morlix::Globals::setLanguage("en"); }
 
     void showsTreeDocksAndChart()
@@ -284,6 +294,44 @@ private slots:
         const QStringList frames = bench.received(before);
         QVERIFY2(inOrder(frames, {"02 73 27", "06 6B 24 02 00 00 82", "02 70 22", "02 70 22"}),
                  qPrintable(frames.join(QLatin1String(" | "))));
+    }
+
+    // A settings file saved from one window and opened in a new one gives the same tree.
+    void settingsFileRoundTrip()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("garbo1.wts"));
+        SensorWindow source(garbo1Sensor());
+        source.vSetPropertyValueQuietly(find(&source, "SwitchingThresholdA1"), 1234.0);
+        source.vSetPropertyValueQuietly(find(&source, "PinFunctionA2"), 2);
+        source.vSetPropertyValueQuietly(find(&source, "ObjectInfo"), 1);
+        source.vSetPropertyValueQuietly(find(&source, "LocationTag"), QStringLiteral("hall;3=a%"));
+        m_oFiles = QStringList{path};
+        source.vSaveSettings();
+        QVERIFY(QFileInfo::exists(path));
+
+        SensorWindow target(garbo1Sensor());
+        QVERIFY(target.bOpenSettings(path));
+        for (const char* id : {"SwitchingThresholdA1", "PinFunctionA2", "ObjectInfo", "LocationTag", "SwitchingThresholdA2"})
+            QCOMPARE(PropertyAccess(&target).oValue(find(&target, id)), PropertyAccess(&source).oValue(find(&source, id)));
+        QCOMPARE(target.nObjectInfo(), 1);
+    }
+
+    // A fractional millimetre value goes to the sensor rounded, and the tree shows what was sent.
+    void fractionalDistanceIsWrittenRounded()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        bench.window->form()->actionWritePermanent->setChecked(true);
+        bench.vEdit("SwitchingThresholdA1", 123.4);
+        // Index 4610 (02 12), sub-index 0, two bytes 00 7B.
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("07 24 02 12 00 00 7B")); },
+                                10000));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 123.0);
+        QVERIFY(m_oPrompts.isEmpty());
     }
 
     // A read answered with an error keeps the old value and is read again at the end of the
