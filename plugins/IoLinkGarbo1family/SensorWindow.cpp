@@ -30,6 +30,10 @@ UltrasonicWindow::Traits garbo1Traits()
     traits.bObjectRows = true;
     traits.nDistancePlot = Garbo1ChartProfile::DistancePlot;
     traits.nObjectPlot = Garbo1ChartProfile::ObjectPlot;
+    traits.oDistanceIds = QStringList{"DetectionRangeNear", "DetectionRangeFar", "LowerThresholdA1",
+                                      "UpperThresholdA1", "SwitchingThresholdA1", "HysteresisA1",
+                                      "LowerThresholdA2", "UpperThresholdA2", "SwitchingThresholdA2",
+                                      "HysteresisA2", "SimulationMeasurementValue"};
     return traits;
 }
 

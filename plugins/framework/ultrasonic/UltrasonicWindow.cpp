@@ -7,6 +7,8 @@
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/ultrasonic/UltrasonicObjectData.h"
 #include "plugins/framework/ultrasonic/UltrasonicProcessData.h"
+#include "plugins/framework/ultrasonic/UltrasonicUnits.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -22,7 +24,6 @@ namespace {
 
 const QColor Highlight(0, 97, 158);
 const char* const SpecialSeparator = "     ";
-constexpr double MillimetresPerInch = 25.4;
 
 void vPaint(QTreeWidgetItem* item, const QColor& colour, bool bold)
 {
@@ -50,7 +51,93 @@ void UltrasonicWindow::vSetupUltrasonicWindow()
     if (m_oTraits.bObjectRows)
         vCreateObjectRows();
     m_poCrashCounter = poFindSubProperty(data()->poRootProperty, "CrashCounter");
+    QtDoublePropertyManager* doubles = data()->poDoubleManager;
+    for (const QString& id : m_oTraits.oDistanceIds) {
+        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+            m_oMillimetreLimits.insert(id, qMakePair(doubles->minimum(property), doubles->maximum(property)));
+    }
     vApplyObjectInfo();
+    vAdoptUnit();
+}
+
+bool UltrasonicWindow::bDistance(const QtProperty* property) const
+{
+    return property && m_oMillimetreLimits.contains(property->propertyId());
+}
+
+void UltrasonicWindow::vAfterReadAll()
+{
+    vApplyObjectInfo();
+    vFollowUnit();
+}
+
+void UltrasonicWindow::vApplyWriteRules(QtProperty*)
+{
+    vApplyObjectInfo();
+    vFollowUnit();
+}
+
+void UltrasonicWindow::vAfterFactoryReset()
+{
+    vApplyObjectInfo();
+    vFollowUnit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Units
+
+void UltrasonicWindow::vFollowUnit()
+{
+    const int unit = nUnitMode();
+    if (unit != UltrasonicUnits::Millimetres && unit != UltrasonicUnits::Inches)
+        return;
+    if (unit != m_nTreeUnit) {
+        // Values are set within wide limits; the unit's own limits follow.
+        QtDoublePropertyManager* doubles = data()->poDoubleManager;
+        vSetTreeDataHandling(false);
+        for (auto it = m_oMillimetreLimits.cbegin(); it != m_oMillimetreLimits.cend(); ++it) {
+            QtProperty* property = poFindSubProperty(data()->poRootProperty, it.key().toStdString());
+            if (!property)
+                continue;
+            const double value = UltrasonicUnits::dConvert(doubles->value(property), m_nTreeUnit, unit);
+            doubles->setRange(property, qMin(0.0, it.value().first), qMax(it.value().second, value));
+            doubles->setValue(property, value);
+        }
+        m_nTreeUnit = unit;
+        vSetTreeDataHandling(true);
+    }
+    vApplyUnitLimits();
+}
+
+void UltrasonicWindow::vAdoptUnit()
+{
+    const int unit = nUnitMode();
+    if (unit == UltrasonicUnits::Millimetres || unit == UltrasonicUnits::Inches)
+        m_nTreeUnit = unit;
+    vApplyUnitLimits();
+}
+
+void UltrasonicWindow::vApplyUnitLimits()
+{
+    QtDoublePropertyManager* doubles = data()->poDoubleManager;
+    vSetTreeDataHandling(false);
+    for (auto it = m_oMillimetreLimits.cbegin(); it != m_oMillimetreLimits.cend(); ++it) {
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, it.key().toStdString());
+        if (!property)
+            continue;
+        const bool inch = m_nTreeUnit == UltrasonicUnits::Inches;
+        doubles->setRange(property, inch ? UltrasonicUnits::dToInches(it.value().first) : it.value().first,
+                          inch ? UltrasonicUnits::dToInches(it.value().second) : it.value().second);
+        property->setPropertyName(UltrasonicUnits::oRecaption(property->propertyName(), m_nTreeUnit));
+    }
+    vSetTreeDataHandling(true);
+}
+
+void UltrasonicWindow::vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type)
+{
+    IoLinkChartWindow::vTreeNodeRetranslated(property, node, type);
+    if (bDistance(property))
+        property->setPropertyName(UltrasonicUnits::oRecaption(property->propertyName(), m_nTreeUnit));
 }
 
 void UltrasonicWindow::vCreateObjectRows()
@@ -154,7 +241,23 @@ bool UltrasonicWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Add
         vQueueRetry(property->propertyId());
         return false;
     }
-    return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    if (!bDistance(property) || m_nTreeUnit != UltrasonicUnits::Inches)
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    // The sensor answers in millimetres; the tree shows inches.
+    QtDoublePropertyManager* doubles = data()->poDoubleManager;
+    const QPair<double, double> limits = m_oMillimetreLimits.value(property->propertyId());
+    vSetTreeDataHandling(false);
+    doubles->setRange(property, limits.first, limits.second);
+    const double before = UltrasonicUnits::dToMillimetres(doubles->value(property));
+    doubles->setValue(property, before);
+    vSetTreeDataHandling(true);
+    const bool taken = IoLinkChartWindow::bTakeReading(property, address, fetched);
+    vSetTreeDataHandling(false);
+    const double millimetres = doubles->value(property);
+    doubles->setRange(property, UltrasonicUnits::dToInches(limits.first), UltrasonicUnits::dToInches(limits.second));
+    doubles->setValue(property, UltrasonicUnits::dToInches(millimetres));
+    vSetTreeDataHandling(true);
+    return taken;
 }
 
 bool UltrasonicWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
@@ -162,13 +265,16 @@ bool UltrasonicWindow::bDeviceNumber(QtProperty* property, const QVariant& value
     if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Double)
         return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
     const double shown = value.toDouble();
-    *number = qRound64(nUnitMode() == 1 ? shown * MillimetresPerInch : shown);
+    *number = qRound64(bDistance(property) && m_nTreeUnit == UltrasonicUnits::Inches
+                           ? UltrasonicUnits::dToMillimetres(shown)
+                           : shown);
     return true;
 }
 
 void UltrasonicWindow::vApplyConversion(QtProperty* property, const QVariant& value)
 {
-    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Double || nUnitMode() == 1)
+    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Double
+        || (bDistance(property) && m_nTreeUnit == UltrasonicUnits::Inches))
         return;
     const double whole = double(qRound64(value.toDouble()));
     if (whole != value.toDouble())

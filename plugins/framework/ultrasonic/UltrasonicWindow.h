@@ -3,8 +3,11 @@
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 class QTreeWidgetItem;
 
@@ -33,6 +36,9 @@ public:
         bool bObjectRows = false;
         int nDistancePlot = 0;
         int nObjectPlot = 1;
+        // The tree's distances: shown in the unit "MesurementUnit" chooses (the sensor keeps
+        // millimetres), with the catalogue's limits in millimetres and converted ones in inches.
+        QStringList oDistanceIds;
     };
 
     enum class AnswerKind { None, ProcessData, ObjectData, CrashCounter };
@@ -49,6 +55,14 @@ public:
     int nUnitMode() const;
     int nObjectInfo() const;
     QString oUnit() const;
+    // The unit the tree's distances are shown in now (0 mm, 1 inch).
+    int nTreeUnit() const { return m_nTreeUnit; }
+    // The tree's distances into the unit "MesurementUnit" chooses, when it is not the one they
+    // are shown in; then the limits and captions of that unit.
+    void vFollowUnit();
+    // The tree's distances are in the unit "MesurementUnit" chooses (a loaded file): limits and
+    // captions of that unit, no value converted.
+    void vAdoptUnit();
 
     // The answers of the query cycle, shown.
     void vShowProcessData(const QByteArray& answer);
@@ -77,13 +91,19 @@ protected:
     // tree shows the rounded value), an inch value is converted and rounded.
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     void vApplyConversion(QtProperty* property, const QVariant& value) override;
-    void vAfterReadAll() override { vApplyObjectInfo(); }
-    void vApplyWriteRules(QtProperty*) override { vApplyObjectInfo(); }
-    void vAfterFactoryReset() override { vApplyObjectInfo(); }
+    void vAfterReadAll() override;
+    void vApplyWriteRules(QtProperty*) override;
+    void vAfterFactoryReset() override;
+    void vApplyRules() override { vAdoptUnit(); }
+    void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vFollowUnit(); }
+    void vApplyOfflineEditRules(QtProperty*) override { vFollowUnit(); }
+    void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
 
 private:
     void vCreateObjectRows();
     void vPaintObjectRows(int selected);
+    void vApplyUnitLimits();
+    bool bDistance(const QtProperty* property) const;
 
     Traits m_oTraits;
     QString m_oIdentityAnswer;
@@ -91,6 +111,8 @@ private:
     QTreeWidgetItem* m_apoObjectItems[Objects] = {nullptr, nullptr, nullptr, nullptr};
     QList<QTreeWidgetItem*> m_aoObjectRows[Objects];
     bool m_bSpecialCodeShown = false;
+    int m_nTreeUnit = 0;
+    QHash<QString, QPair<double, double>> m_oMillimetreLimits;  // the catalogue's, per distance id
 };
 
 } // namespace Core

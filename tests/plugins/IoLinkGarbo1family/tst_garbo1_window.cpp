@@ -8,6 +8,7 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -294,6 +295,64 @@ private slots:
         const QStringList frames = bench.received(before);
         QVERIFY2(inOrder(frames, {"02 73 27", "06 6B 24 02 00 00 82", "02 70 22", "02 70 22"}),
                  qPrintable(frames.join(QLatin1String(" | "))));
+    }
+
+    // Switching the unit converts the distances, their limits and captions; back to millimetres
+    // gives the whole millimetres again, and a further follow changes nothing.
+    void unitSwitchConvertsDistances()
+    {
+        SensorWindow window(garbo1Sensor());
+        QtDoublePropertyManager* doubles = window.data()->poDoubleManager;
+        QtProperty* point = find(&window, "SwitchingThresholdA1");
+        QtProperty* hysteresis = find(&window, "HysteresisA1");
+        window.vSetPropertyValueQuietly(point, 1234.0);
+        window.vSetPropertyValueQuietly(hysteresis, 5.0);
+        QtProperty* unit = find(&window, "MesurementUnit");
+        // An offline edit of the unit, as the user makes it.
+        window.data()->poEnumManager->setValue(unit, 1);
+        QCOMPARE(window.nTreeUnit(), 1);
+        QCOMPARE(doubles->value(point), 1234 * 0.03937007874015748);
+        QCOMPARE(doubles->value(hysteresis), 5 * 0.03937007874015748);
+        QCOMPARE(doubles->maximum(point), 3500 * 0.03937007874015748);
+        QCOMPARE(point->propertyName(), QStringLiteral("Switching point (inch)"));
+        window.vFollowUnit();
+        QCOMPARE(doubles->value(point), 1234 * 0.03937007874015748);
+        window.data()->poEnumManager->setValue(unit, 0);
+        QCOMPARE(window.nTreeUnit(), 0);
+        QCOMPARE(doubles->value(point), 1234.0);
+        QCOMPARE(doubles->value(hysteresis), 5.0);
+        QCOMPARE(doubles->maximum(point), 3500.0);
+        QCOMPARE(point->propertyName(), QStringLiteral("Switching point (mm)"));
+        window.vFollowUnit();
+        QCOMPARE(doubles->value(point), 1234.0);
+        // A language change keeps the unit in the caption.
+        window.data()->poEnumManager->setValue(unit, 1);
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &change);
+        QCOMPARE(point->propertyName(), QStringLiteral("Schaltpunkt (inch)"));
+    }
+
+    // A sensor set to inches: its millimetre values are read into an inch tree.
+    void readInInches()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--set", "4864:0=01"};
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->nTreeUnit(), 1);
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 200 * 0.03937007874015748);
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA2"), 300 * 0.03937007874015748);
+        // Read again one by one: still inches.
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("SwitchingThresholdA1"), false));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 200 * 0.03937007874015748);
+        // An edit in inches goes to the sensor in whole millimetres.
+        bench.window->form()->actionWritePermanent->setChecked(true);
+        bench.vEdit("SwitchingThresholdA1", 4.86);
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("07 24 02 12 00 00 7B")); },
+                                10000));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 4.86);
     }
 
     // A settings file saved from one window and opened in a new one gives the same tree.
