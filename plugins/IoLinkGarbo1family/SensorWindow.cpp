@@ -76,6 +76,7 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 void SensorWindow::vConfigurePlots()
 {
     m_poChart->setIndependentPlot(Garbo1ChartProfile::ObjectPlot, true);
+    m_poChart->enableXAxisDisplayValue(Garbo1ChartProfile::ObjectPlot, true);
     resetIndependentPlotSlot(Garbo1ChartProfile::ObjectPlot);
 }
 
@@ -83,6 +84,7 @@ void SensorWindow::resetIndependentPlotSlot(int chart)
 {
     if (chart != Garbo1ChartProfile::ObjectPlot)
         return;
+    m_poChart->vSetXMax(Garbo1ChartProfile::ObjectPlot, ObjectAxisMax);
     m_poChart->setPlotAxisScale(Garbo1ChartProfile::ObjectPlot, 0.0, ObjectAxisMax, ObjectAxisStep);
 }
 

@@ -58,6 +58,23 @@ void UltrasonicWindow::vSetupUltrasonicWindow()
     }
     vApplyObjectInfo();
     vAdoptUnit();
+    vApplyModelRange();
+}
+
+void UltrasonicWindow::vApplyModelRange()
+{
+    if (const auto models = sensor().tree().get_child_optional("sensors")) {
+        const std::string code = oModelCode().toStdString();
+        for (const auto& model : *models) {
+            if (!code.empty() && model.second.get<std::string>("ID3", std::string()) == code) {
+                const double range = model.second.get<double>("maxRange", 0.0);
+                if (range > 0.0)
+                    m_dMaxRange = range;
+                break;
+            }
+        }
+    }
+    m_poChart->setScale(m_oTraits.nDistancePlot, 0.0, m_dMaxRange);
 }
 
 bool UltrasonicWindow::bDistance(const QtProperty* property) const
@@ -164,6 +181,7 @@ void UltrasonicWindow::vCreateObjectRows()
         if (object < 0 || object >= Objects || !row || !row->parent())
             continue;
         row->parent()->removeChild(row);
+        row->setText(2, QString());
         m_apoObjectItems[object]->addChild(row);
     }
     // Each object's rows in catalogue order: its distance first, then its second value.
@@ -230,6 +248,7 @@ bool UltrasonicWindow::bIdentifySensor()
             || id.at(position) != m_oIdentityAnswer.at(position))
             return false;
     }
+    vApplyModelRange();
     return true;
 }
 

@@ -75,6 +75,10 @@ public:
     QTreeWidgetItem* poObjectItem(int object) const;
     QTreeWidgetItem* poObjectRow(int object, int row) const;
     QtProperty* poCrashCounter() const { return m_poCrashCounter; }
+    // The distance range of the connected model (its catalogue entry's "maxRange" for the model
+    // code; 10000 mm before a model is known), and the distance plot scaled to it.
+    double dMaxRange() const { return m_dMaxRange; }
+    void vApplyModelRange();
 
 protected:
     // After vSetupIoLinkWindow: the object rows, the crash counter, the object presentation.
@@ -112,6 +116,7 @@ private:
     QList<QTreeWidgetItem*> m_aoObjectRows[Objects];
     bool m_bSpecialCodeShown = false;
     int m_nTreeUnit = 0;
+    double m_dMaxRange = 10000.0;
     QHash<QString, QPair<double, double>> m_oMillimetreLimits;  // the catalogue's, per distance id
 };
 

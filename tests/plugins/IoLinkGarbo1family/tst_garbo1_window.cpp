@@ -185,6 +185,8 @@ private slots:
             QCOMPARE(window.poObjectRow(k, 1), window.poProcessDataItem(16 + 2 * k));
         }
         QVERIFY(!window.poObjectRow(4, 0));
+        QCOMPARE(window.poObjectRow(0, 0)->text(2), QString());
+        QCOMPARE(window.dMaxRange(), 10000.0);
         QVERIFY(!window.poObjectRow(0, 2));
     }
 
@@ -196,6 +198,8 @@ private slots:
         QVERIFY(bench.window->isOnline());
         QCOMPARE(bench.window->oIdentityAnswer(), QStringLiteral("G7D350"));
         QCOMPARE(bench.window->oModelCode(), QStringLiteral("350"));
+        // The model's range from the catalogue entry with that code.
+        QCOMPARE(bench.window->dMaxRange(), 3500.0);
         QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 200.0);
         QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("1024"); }, 10000));
         QCOMPARE(bench.row(0, 3), QStringLiteral(" mm"));
