@@ -30,6 +30,8 @@ UltrasonicWindow::Traits garbo1Traits()
     traits.bObjectRows = true;
     traits.nDistancePlot = Garbo1ChartProfile::DistancePlot;
     traits.nObjectPlot = Garbo1ChartProfile::ObjectPlot;
+    // Row 10 switches its bit off while ticked; rows 11-14 set bits 1, 3, 4 and 7.
+    traits.oOutputs = {{0, true}, {1, false}, {3, false}, {4, false}, {7, false}};
     traits.oDistanceIds = QStringList{"DetectionRangeNear", "DetectionRangeFar", "LowerThresholdA1",
                                       "UpperThresholdA1", "SwitchingThresholdA1", "HysteresisA1",
                                       "LowerThresholdA2", "UpperThresholdA2", "SwitchingThresholdA2",

@@ -59,6 +59,18 @@ void UltrasonicWindow::vSetupUltrasonicWindow()
     vApplyObjectInfo();
     vAdoptUnit();
     vApplyModelRange();
+    if (!m_oTraits.oOutputs.isEmpty() && m_poProcessDataTree)
+        connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &UltrasonicWindow::updateCheckState);
+}
+
+void UltrasonicWindow::updateCheckState(QTreeWidgetItem* item, int column)
+{
+    vTakeOutputClick(IoLinkOutputByte(m_oTraits.oOutputs), item, column);
+}
+
+bool UltrasonicWindow::bWrittenByWriteAll(const QString& id) const
+{
+    return IoLinkChartWindow::bWrittenByWriteAll(id) && !id.contains(QLatin1String("InputMode"));
 }
 
 void UltrasonicWindow::vApplyModelRange()
@@ -82,22 +94,20 @@ bool UltrasonicWindow::bDistance(const QtProperty* property) const
     return property && m_oMillimetreLimits.contains(property->propertyId());
 }
 
-void UltrasonicWindow::vAfterReadAll()
+void UltrasonicWindow::vFollowTree()
 {
     vApplyObjectInfo();
     vFollowUnit();
 }
 
-void UltrasonicWindow::vApplyWriteRules(QtProperty*)
+QList<QPair<QtProperty*, QPair<double, double>>> UltrasonicWindow::oDistances() const
 {
-    vApplyObjectInfo();
-    vFollowUnit();
-}
-
-void UltrasonicWindow::vAfterFactoryReset()
-{
-    vApplyObjectInfo();
-    vFollowUnit();
+    QList<QPair<QtProperty*, QPair<double, double>>> distances;
+    for (auto it = m_oMillimetreLimits.cbegin(); it != m_oMillimetreLimits.cend(); ++it) {
+        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, it.key().toStdString()))
+            distances.append(qMakePair(property, it.value()));
+    }
+    return distances;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -112,12 +122,10 @@ void UltrasonicWindow::vFollowUnit()
         // Values are set within wide limits; the unit's own limits follow.
         QtDoublePropertyManager* doubles = data()->poDoubleManager;
         vSetTreeDataHandling(false);
-        for (auto it = m_oMillimetreLimits.cbegin(); it != m_oMillimetreLimits.cend(); ++it) {
-            QtProperty* property = poFindSubProperty(data()->poRootProperty, it.key().toStdString());
-            if (!property)
-                continue;
+        for (const auto& distance : oDistances()) {
+            QtProperty* property = distance.first;
             const double value = UltrasonicUnits::dConvert(doubles->value(property), m_nTreeUnit, unit);
-            doubles->setRange(property, qMin(0.0, it.value().first), qMax(it.value().second, value));
+            doubles->setRange(property, qMin(0.0, distance.second.first), qMax(distance.second.second, value));
             doubles->setValue(property, value);
         }
         m_nTreeUnit = unit;
@@ -138,13 +146,12 @@ void UltrasonicWindow::vApplyUnitLimits()
 {
     QtDoublePropertyManager* doubles = data()->poDoubleManager;
     vSetTreeDataHandling(false);
-    for (auto it = m_oMillimetreLimits.cbegin(); it != m_oMillimetreLimits.cend(); ++it) {
-        QtProperty* property = poFindSubProperty(data()->poRootProperty, it.key().toStdString());
-        if (!property)
-            continue;
-        const bool inch = m_nTreeUnit == UltrasonicUnits::Inches;
-        doubles->setRange(property, inch ? UltrasonicUnits::dToInches(it.value().first) : it.value().first,
-                          inch ? UltrasonicUnits::dToInches(it.value().second) : it.value().second);
+    const bool inch = m_nTreeUnit == UltrasonicUnits::Inches;
+    for (const auto& distance : oDistances()) {
+        QtProperty* property = distance.first;
+        const QPair<double, double>& limits = distance.second;
+        doubles->setRange(property, inch ? UltrasonicUnits::dToInches(limits.first) : limits.first,
+                          inch ? UltrasonicUnits::dToInches(limits.second) : limits.second);
         property->setPropertyName(UltrasonicUnits::oRecaption(property->propertyName(), m_nTreeUnit));
     }
     vSetTreeDataHandling(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -39,6 +40,8 @@ public:
         // The tree's distances: shown in the unit "MesurementUnit" chooses (the sensor keeps
         // millimetres), with the catalogue's limits in millimetres and converted ones in inches.
         QStringList oDistanceIds;
+        // The bits of the output rows of the process-data dock, in dock order.
+        QVector<IoLinkOutputByte::Output> oOutputs;
     };
 
     enum class AnswerKind { None, ProcessData, ObjectData, CrashCounter };
@@ -80,6 +83,10 @@ public:
     double dMaxRange() const { return m_dMaxRange; }
     void vApplyModelRange();
 
+public slots:
+    // A click in the process-data dock: an output row's check box sends the output byte.
+    void updateCheckState(QTreeWidgetItem* item, int column);
+
 protected:
     // After vSetupIoLinkWindow: the object rows, the crash counter, the object presentation.
     void vSetupUltrasonicWindow();
@@ -95,9 +102,12 @@ protected:
     // tree shows the rounded value), an inch value is converted and rounded.
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     void vApplyConversion(QtProperty* property, const QVariant& value) override;
-    void vAfterReadAll() override;
-    void vApplyWriteRules(QtProperty*) override;
-    void vAfterFactoryReset() override;
+    // Write-all leaves out the kit's exceptions and the input modes.
+    bool bWrittenByWriteAll(const QString& id) const override;
+    // After reads and writes: the object presentation and the unit follow the tree.
+    void vAfterReadAll() override { vFollowTree(); }
+    void vApplyWriteRules(QtProperty*) override { vFollowTree(); }
+    void vAfterFactoryReset() override { vFollowTree(); }
     void vApplyRules() override { vAdoptUnit(); }
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vFollowUnit(); }
     void vApplyOfflineEditRules(QtProperty*) override { vFollowUnit(); }
@@ -106,7 +116,10 @@ protected:
 private:
     void vCreateObjectRows();
     void vPaintObjectRows(int selected);
+    void vFollowTree();
     void vApplyUnitLimits();
+    // The tree's distance properties with their limits in millimetres.
+    QList<QPair<QtProperty*, QPair<double, double>>> oDistances() const;
     bool bDistance(const QtProperty* property) const;
 
     Traits m_oTraits;

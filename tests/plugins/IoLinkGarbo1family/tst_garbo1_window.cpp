@@ -55,17 +55,6 @@ struct Bench : SensorWindowBench<DeviceWindow>
         return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("garbo1-ultrasonic.json"),
                                          commands, [] { return new DeviceWindow(garbo1Sensor()); });
     }
-    void vConnect()
-    {
-        window->data()->poPortCombo->setCurrentIndex(2);
-        QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));
-        (void)bRunUntil([this]() { return !window->bConnectPhase(); }, 30000);
-    }
-    QString row(int position, int column) const
-    {
-        QTreeWidgetItem* item = window->poProcessDataItem(position);
-        return item ? item->text(column) : QStringLiteral("<no row>");
-    }
     QString objectRow(int object, int row) const
     {
         QTreeWidgetItem* item = window->poObjectRow(object, row);
@@ -394,6 +383,41 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("07 24 02 12 00 00 7B")); },
                                 10000));
         QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 123.0);
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // Ticking an output row sends the output byte: row 10 ticked clears bit 0, row 11 sets bit 1.
+    void outputRowSendsTheOutputByte()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QTreeWidgetItem* teach = bench.window->poProcessDataItem(11);
+        QVERIFY(teach);
+        teach->setCheckState(2, Qt::Checked);
+        bench.window->updateCheckState(teach, 2);
+        QVERIFY(bench.bRunUntil([&]() { return count(bench.received(), "23 02") > 0; }, 10000));
+        QCOMPARE(bench.row(11, 3), QStringLiteral("On"));
+    }
+
+    // Write-all sends the tree's values and tags, never the sensor's read-only texts.
+    void writeAllSendsTheTree()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        bench.vSetRange("SwitchingThresholdA2", 0, 3500);
+        bench.window->vSetPropertyValueQuietly(bench.property("SwitchingThresholdA2"), 321.0);
+        bench.window->writeAllSettings();
+        const QStringList writes = bench.writes();
+        QVERIFY2(writes.contains(QStringLiteral("07 24 0A 12 00 01 41")), qPrintable(writes.join(QLatin1String(" | "))));
+        QVERIFY(writes.contains(QStringLiteral("06 24 00 12 00 00")));  // PinFunctionA1
+        for (const QString& write : writes) {
+            QVERIFY2(!write.mid(3).startsWith(QLatin1String("24 12 00 00")), qPrintable(write));
+            QVERIFY2(!write.mid(3).startsWith(QLatin1String("24 15 00 00")), qPrintable(write));
+        }
         QVERIFY(m_oPrompts.isEmpty());
     }
 
