@@ -73,7 +73,8 @@ Rectangle {
             const duration = view.contentItem.highlightMoveDuration
             view.contentItem.highlightMoveDuration = 0
             window.switchPage(value)
-            view.contentItem.highlightMoveDuration = duration
+            // The list moves when it is polished: the duration returns after that.
+            Qt.callLater(function() { view.contentItem.highlightMoveDuration = duration })
         }
         function onDoEnableResetViewButton(enabled) { commandButton.enabled = enabled }
     }
@@ -139,7 +140,7 @@ Rectangle {
                                     assistant: window
                                     width: column.width
                                 }
-                                onItemAdded: Qt.callLater(page.alignRows)
+                                onItemAdded: page.alignRows()
                             }
                             onHeightChanged: page.fitMinimumHeight()
                         }

@@ -96,6 +96,11 @@ struct Bench
         QVERIFY(root());
         emit manager.doSetCurrentPage(index);
         QTRY_COMPARE(root()->property("pageName").toString(), key);
+        // The page is in view once the swipe view's list has moved to it.
+        auto* list = item("swipeView")->property("contentItem").value<QQuickItem*>();
+        QVERIFY(list);
+        QTRY_COMPARE(qRound(list->property("contentX").toReal() - list->property("originX").toReal()),
+                     qRound(index * list->width()));
     }
     void expertOn(const QString& name)
     {
