@@ -1194,6 +1194,31 @@ void AssistantManager::vUpdateMenuPages()
         }
     }
     vUpdateTeachPage();
+    // What a device learnt to lack after the pages were built leaves them.
+    SwitchComponent* cascading = poSwitchNamed(m_oOperatingSwitches, kCascading);
+    if (!m_bCascadingAvailable && cascading && m_oOperatingSwitches.indexOf(cascading) > 0 &&
+        m_oOperatingSwitches.size() > 2) {
+        m_oOperatingSwitches.removeAll(cascading);
+        if (m_poOperatingFunctionPage)
+            m_poOperatingFunctionPage->removeElements(QObjectList{cascading});
+        vEmitPageContent();
+    }
+    if (!m_bLampAvailable && m_oExpertSwitches.size() >= 3) {
+        const QList<QPair<QString, int>> absent{{kExpertLamp, 1}, {kExpertMicroSd, 3}};
+        for (const auto& entry : absent) {
+            SwitchComponent* element = poSwitchNamed(m_oExpertSwitches, entry.first);
+            if (!element)
+                continue;
+            m_oExpertSwitches.removeAll(element);
+            if (m_poExpertMenuPage)
+                m_poExpertMenuPage->removeElements(QObjectList{element, m_oExpertSeparators.at(entry.second)});
+        }
+        vEmitPageContent();
+    }
+    if (!m_bDisplayAvailable && m_poDisplayPage) {
+        vDeletePage(m_poDisplayPage);
+        vEmitPageContent();
+    }
     vConnectElementSignals(true);
 }
 

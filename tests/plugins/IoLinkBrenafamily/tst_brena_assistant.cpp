@@ -131,6 +131,49 @@ private slots:
         QCOMPARE(bool(manager.findChild<SwitchComponent*>("Kaskadierung")), variant != "Tolvo_BASIC");
     }
 
+    // The pages are built before the device's variant is read; the read takes away what the device
+    // lacks.
+    void pagesAfterVariantRead_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QStringList>("absentPages");
+        QTest::addColumn<QStringList>("absentSwitches");
+        QTest::newRow("brena basic") << "Brena" << "Brena_BASIC" << QStringList{"SETUP:BLANKING:PAGE"}
+                                     << QStringList{"ihelperEntryPageBlanking"};
+        QTest::newRow("tolvo basic")
+            << "Tolvo" << "Tolvo_BASIC"
+            << QStringList{"SETUP:BLANKING:PAGE", "SETUP:MUTING_SENDING:PAGE", "SETUP:DISPLAY:PAGE"}
+            << QStringList{"ihelperEntryPageBlanking", "ihelperEntryPageMuting", "Kaskadierung", "iExpertMenuLamp",
+                           "iExpertMenuMicroSD"};
+    }
+    void pagesAfterVariantRead()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, variant);
+        QFETCH(QStringList, absentPages);
+        QFETCH(QStringList, absentSwitches);
+        AssistantManager manager;
+        manager.setDeviceVariant(family, "", false, 0, "A");
+        manager.buildPages();
+        manager.setDeviceVariant(family, variant, true, 700, "B");
+        manager.setDeviceValues({}, false, true, kUnlocked);
+        manager.vUpdateMutingPage();
+        manager.update();
+        manager.vUpdateMenuPages();
+        const QStringList keys = manager.oPageKeys();
+        for (const QString& key : absentPages)
+            QVERIFY2(!keys.contains(key), qPrintable(key));
+        QStringList shown;
+        for (const QString& key : keys)
+            shown << switchNames(manager, key);
+        for (const QString& name : absentSwitches)
+            QVERIFY2(!shown.contains(name), qPrintable(name));
+        QCOMPARE(keys.at(2), QStringLiteral("SETUP:HELPER:PAGE"));
+        QVERIFY(shown.contains("iExpertMenuSignal"));
+        QCOMPARE(keys.last(), QStringLiteral("SAVE"));
+    }
+
     // Choosing button k of a group selects it alone and sends the group's parameter with k.
     void groupChoiceSends_data()
     {
