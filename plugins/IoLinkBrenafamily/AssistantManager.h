@@ -6,9 +6,12 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <functional>
+
 namespace Assistant {
 class BoxComponent;
 class ButtonsComponent;
+class CheckBoxComponent;
 class DescriptionElement;
 class Element;
 class Page;
@@ -22,7 +25,8 @@ namespace CorvelSensorPlugin {
 
 // The light curtain's setup assistant: its pages follow the device variant and the user's choices;
 // every choice goes to the window at once through onEmitSignal (parameter id or command word, value,
-// length of the window's progress pop-up). m_oValues is the device image of the last read.
+// length of the window's progress pop-up). m_oValues is the device image of the last read; a choice
+// is recorded there only when its page is taken out of the list.
 class AssistantManager : public Assistant::AbstractManager
 {
     Q_OBJECT
@@ -38,6 +42,10 @@ public:
     // Takes over the device image of the last read and the window's state.
     void setDeviceValues(const QVariantMap& values, bool teachRunning, bool connected, int deviceState);
     void update() override;
+    // The muting-settings page after a read: rebuilt for the stored muting type, or taken out.
+    void vUpdateMutingPage();
+    // The pages after a read: remembers the menu switches, drops what the device lacks.
+    void vUpdateMenuPages();
     void vSetDeviceState(int state);
     // Lights the lamps of the signal-strength page for level 1..4; any other level leaves them white.
     void vSetSignalStrength(int level);
@@ -47,6 +55,13 @@ public:
     QStringList oPageKeys() const;
     QVariantMap oValues() const;
 
+    // The parameter ids whose device values the assistant shows.
+    static QStringList oDeviceValueIds();
+    // The tree's "Signalausgang" of a "Tolvo_BASIC" device lacks the muting-enable choice 3: the
+    // assistant always counts with it, the tree without it.
+    static QVariant oTreeToAssistant(const QString& variant, const QString& id, const QVariant& treeValue);
+    static QVariant oAssistantToTree(const QString& variant, const QString& id, const QVariant& assistantValue);
+
 signals:
     void onEmitSignal(QString name, QVariant value, int nProgress);
     void onEmitResetValSignal(QVariantMap values);
@@ -55,12 +70,15 @@ signals:
 
 public slots:
     void onButtonsSelectionChanged(uchar selected);
-    void onOperatingFunctionsChanged(bool on);
     // Start (0) or stop (1) of a teach-in chosen on the teach page.
     void onTeachSelectionChanged(uchar index);
+    void onOperatingFunctionsChanged(bool on);
+    void onMutingFunctionsChanged(bool on);
+    void onHelperChanged(bool on);
+    void onExpertMenuChanged(bool on);
+    void onButtonClicked();
     // The teach value the window measured, shown on the teach page.
     void vUpdateTeachValue(int value, bool start);
-    void onButtonClicked();
     void resetView() override;
     void resetViewClose() override;
     void sendDelayValue();
@@ -69,16 +87,27 @@ public slots:
     void vFinishPassEntered(const QString& text);
     void vFinishPassChanged(const QString& text);
     void vSpinValueChanged(int value);
+    void vSpinValueChangedFloating(int value);
     void onSignalStrenghtButton();
     void setCurrentPageIndex(uchar index) override;
 
 private:
     using Buttons = QList<Assistant::ButtonsComponent*>;
+    using Switches = QList<Assistant::SwitchComponent*>;
+    // A choice among values: its button rows (row i = value i) and the page that shows them.
+    struct Group
+    {
+        QString id;
+        Buttons* rows;
+        Assistant::Page** page;
+    };
 
-    Assistant::Page* poNewPage(const QString& key, const QString& title, const QString& question);
-    Buttons oButtonRow(Assistant::Page* page, const QString& id, const QStringList& names);
-    Assistant::SwitchComponent* poSwitch(Assistant::Page* page, const QString& id, const QString& text);
-    Assistant::Page* poBuildPasswordPage(const QString& key, const QString& title);
+    Assistant::Page* poNewPage(const QString& key, const QObjectList& elements);
+    QObjectList oHead(int top, const QString& title, int gap, const QString& question, int after);
+    QObjectList oButtonRows(Buttons& rows, const QString& id, const QStringList& names, const QStringList& help,
+                            int spacing, int skip = -1);
+    Assistant::SwitchComponent* poSwitch(const QString& id, bool status, const QString& help, const QString& text);
+    Assistant::Page* poBuildPasswordPage(bool change);
     Assistant::Page* poBuildSignalStrengthPage();
     Assistant::Page* poBuildHelperPage();
     Assistant::Page* poBuildOperatingFunctionPage();
@@ -86,22 +115,44 @@ private:
     Assistant::Page* poBuildBlankingPage();
     Assistant::Page* poBuildDisplayPage();
     Assistant::Page* poBuildExpertMenuPage();
+    Assistant::Page* poBuildMutingModePage(int mutingType);
+    Assistant::Page* poBuildSignalOutputPage();
+    Assistant::Page* poBuildLightPage();
+    Assistant::Page* poBuildMicroSdPage();
     Assistant::Page* poBuildReducedResolutionPage();
     Assistant::Page* poBuildTeachPage();
 
     void vConnectElementSignals(bool connect);
-    // The group of a button-row parameter id, or null.
-    Buttons* poGroup(const QString& id);
+    QList<Group> oGroups();
+    Group oGroup(const QString& id);
     static void vSelect(const Buttons& group, int index);
     static int nSelected(const Buttons& group);
+    Assistant::SwitchComponent* poSwitchNamed(const Switches& list, const QString& id) const;
+    bool bStatus(const Switches& list, const QString& id) const;
+    bool bCurrentInList() const;
+
     void vInsertPage(Assistant::Page* page, int index);
     void vTakePage(Assistant::Page* page);
+    // Takes the page out, deletes it with the elements that are its own and clears the reference.
+    void vDeletePage(Assistant::Page*& page);
+    void vEmitPageContent();
     void vRestorePageSelections(Assistant::Page* page);
+    void vApplyDependency(const QString& id, const QVariant& value);
+    void vSetCascadeMutingSwitchesHidden(bool hidden);
+    void vRebuildMutingModePage(int mutingType);
+    void vSyncMutingModeSwitches(bool reset);
     void vUpdateTeachPage();
+    void vUpdateReducedResolutionPage(bool insert);
+    // Takes a page out and records its choice in m_oValues.
+    void vTakeGroupPage(const QString& id);
+    // Puts a page at index, building it first when it is missing.
+    void vShowPage(Assistant::Page*& page, int index, const std::function<Assistant::Page*()>& build);
+    void vHelperSwitched(Assistant::SwitchComponent* element, bool on, bool fromReset);
     void vSendPassword(const QString& name, bool wantUnlocked, QTimer& timer);
     bool bUnlocked() const;
 
     QVariantMap m_oValues;
+    QMap<QString, bool> m_oMenuStates;
     QString m_oVariant = QStringLiteral("Tolvo_BASIC");
     QString m_oFamilyCode;
     QString m_oRevision = QStringLiteral("A");
@@ -124,6 +175,9 @@ private:
 
     Assistant::SpacerElement* m_poSpacer20 = nullptr;
     Assistant::SpacerElement* m_poSpacer30 = nullptr;
+    Assistant::Element* m_poSeparator = nullptr;
+    QList<Assistant::Element*> m_oExpertSeparators;
+    QList<Assistant::Element*> m_oMutingModeSeparators;
     Assistant::DescriptionElement* m_poTeachValueText = nullptr;
 
     Assistant::Page* m_poPasswordEntryPage = nullptr;
@@ -134,20 +188,29 @@ private:
     Assistant::Page* m_poBlankingPage = nullptr;
     Assistant::Page* m_poDisplayPage = nullptr;
     Assistant::Page* m_poExpertMenuPage = nullptr;
+    Assistant::Page* m_poMutingModePage = nullptr;
+    Assistant::Page* m_poSignalOutputPage = nullptr;
+    Assistant::Page* m_poLightPage = nullptr;
+    Assistant::Page* m_poMicroSdPage = nullptr;
     Assistant::Page* m_poPasswordChangePage = nullptr;
     Assistant::Page* m_poTeachPage = nullptr;
     Assistant::Page* m_poReducedResolutionPage = nullptr;
 
     Assistant::SpinBoxComponent* m_poPasswordEntry = nullptr;
     Assistant::SpinBoxComponent* m_poPasswordChange = nullptr;
-    Assistant::SpinBoxComponent* m_poReducedResolution = nullptr;
+    Assistant::CheckBoxComponent* m_poReducedResolution = nullptr;
     Assistant::SignalComponent* m_poSignal = nullptr;
-    QList<Assistant::SwitchComponent*> m_oOperatingSwitches;
-    QList<Assistant::SwitchComponent*> m_oHelperSwitches;
-    QList<Assistant::SwitchComponent*> m_oExpertSwitches;
+    Switches m_oOperatingSwitches;
+    Switches m_oHelperSwitches;
+    Switches m_oExpertSwitches;
+    Switches m_oMutingModeSwitches;
+    QStringList m_oMutingModeIds;
     Buttons m_oMutingButtons;
     Buttons m_oBlankingButtons;
     Buttons m_oDisplayButtons;
+    Buttons m_oSignalOutputButtons;
+    Buttons m_oLightButtons;
+    Buttons m_oMicroSdButtons;
     Assistant::ButtonsComponent* m_poTeachButtons = nullptr;
     Assistant::BoxComponent* m_poTeachValueBox = nullptr;
 };

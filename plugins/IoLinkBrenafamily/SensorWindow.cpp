@@ -231,13 +231,14 @@ void SensorWindow::tbrToggle(bool on)
     if (on) {
         QVariantMap values;
         const PropertyAccess access(this);
-        for (const QString& id : {"Wiederanlaufsperre", "Schutzkontrolle", "Strahlcodierung", "Kaskadierung", "Muting",
-                                  "MutingCustom", "Mode", "DisplayMode", "ReducedResolutionVal"}) {
+        for (const QString& id : AssistantManager::oDeviceValueIds()) {
             if (QtProperty* property = access.poProperty(id))
-                values.insert(id, access.oValue(property));
+                values.insert(id, AssistantManager::oTreeToAssistant(m_oVariantName, id, access.oValue(property)));
         }
         m_poAssistantManager->setDeviceValues(values, m_bTeachRunning, isOnline(), m_nDeviceState);
+        m_poAssistantManager->vUpdateMutingPage();
         m_poAssistantManager->update();
+        m_poAssistantManager->vUpdateMenuPages();
         m_poAssistantDock->vOpen();
     }
     data()->poPropertyDock->setEnabled(!on);
@@ -300,7 +301,7 @@ void SensorWindow::vSendValuesFromAssistant(const QString& name, const QVariant&
         }
         return;
     }
-    vAssistantWrite(name, value);
+    vAssistantWrite(name, AssistantManager::oAssistantToTree(m_oVariantName, name, value));
 }
 
 void SensorWindow::vAssistantWrite(const QString& id, const QVariant& value)

@@ -1,126 +1,72 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12
 import Element 1.0
 
-// Draws one element of an assistant page by its type and binds to its properties.
+// Draws one element of an assistant page with the component of its type.
 Loader {
     id: loader
     property var element
-    width: parent ? parent.width : 360
+    // The assistant page (switchPage, reportMaxXPos).
+    property var assistant
+    width: parent ? parent.width : 370
     visible: element ? element.visible : false
     enabled: element ? element.enabled : false
+
+    function componentOf(type) {
+        switch (type) {
+        case Element.Title: return "TitleComponent.qml"
+        case Element.Description: return "DescriptionElement.qml"
+        case Element.DescriptionExtended: return "DescriptionComponent.qml"
+        case Element.NextModule:
+        case Element.CloseAssistant: return "NextModuleElement.qml"
+        case Element.Url: return "UrlElement.qml"
+        case Element.SpinBox: return "SpinBoxComponent.qml"
+        case Element.DoubleSpinBox: return "DoubleSpinBoxComponent.qml"
+        case Element.Switch: return "SwitchComponent.qml"
+        case Element.Buttons: return "ButtonsComponent.qml"
+        case Element.Label: return "LabelComponent.qml"
+        case Element.CheckBox: return "CheckBoxComponent.qml"
+        case Element.Button: return "ButtonComponent.qml"
+        case Element.Box: return "BoxComponent.qml"
+        case Element.ComboBox: return "ComboBoxComponent.qml"
+        default: return ""
+        }
+    }
 
     sourceComponent: {
         if (!element)
             return null
         switch (element.typeID) {
-        case Element.Title: return titleItem
         case Element.Spacer: return spacerItem
-        case Element.Description:
-        case Element.DescriptionExtended: return descriptionItem
         case Element.Separator: return separatorItem
-        case Element.Switch: return switchItem
-        case Element.Buttons: return buttonsItem
-        case Element.SpinBox: return spinItem
-        case Element.Signal: return signalItem
-        case Element.Box: return boxItem
+        case Element.Icon: return iconItem
         default: return null
         }
     }
+    source: element && sourceComponent === null ? componentOf(element.typeID) : ""
 
-    Component {
-        id: titleItem
-        Text {
-            objectName: "title"
-            text: loader.element.title + loader.element.forceTranslate
-            color: "#00619E"
-            font.pixelSize: 18
-            font.bold: true
-        }
+    onLoaded: {
+        if (item.hasOwnProperty("element"))
+            item.element = Qt.binding(function() { return loader.element })
+        if (item.hasOwnProperty("assistant"))
+            item.assistant = Qt.binding(function() { return loader.assistant })
+        if (item.hasOwnProperty("buttonText") && element.typeID !== Element.Box)
+            item.buttonText = element.typeID === Element.CloseAssistant ? qsTr("Close Assistant") : qsTr("Go to next module")
     }
+
     Component { id: spacerItem; Item { height: loader.element.height } }
     Component {
-        id: descriptionItem
-        Text {
-            text: loader.element.description + loader.element.forceTranslate
-            wrapMode: Text.WordWrap
-            font.pixelSize: 13
-        }
-    }
-    Component { id: separatorItem; Rectangle { height: 1; color: "#00619E" } }
-    Component {
-        id: switchItem
-        Switch {
-            objectName: loader.element.objectName
-            text: loader.element.switchText + loader.element.forceTranslate
-            checked: loader.element.status
-            onToggled: loader.element.status = checked
-        }
+        id: separatorItem
+        Rectangle { height: loader.element.visible ? 1 : 0; color: "white" }
     }
     Component {
-        id: buttonsItem
-        Row {
-            spacing: 6
-            Repeater {
-                model: loader.element.names
-                Button {
-                    objectName: loader.element.objectName + "_" + index
-                    text: modelData + loader.element.forceTranslate
-                    checkable: true
-                    checked: loader.element.selected === index
-                    highlighted: checked
-                    onClicked: loader.element.selected = index
-                }
-            }
-        }
-    }
-    Component {
-        id: boxItem
-        Row {
-            spacing: 8
-            Text { text: loader.element.labelText + loader.element.forceTranslate; anchors.verticalCenter: parent.verticalCenter }
-            Rectangle {
-                width: 80; height: 28; border.color: "#00619E"
-                Text { anchors.centerIn: parent; text: loader.element.buttonText }
-            }
-        }
-    }
-    Component {
-        id: spinItem
-        Row {
-            spacing: 8
-            property bool password: loader.element.objectName.indexOf("Password") === 0
-            Text { text: loader.element.spinText + loader.element.forceTranslate; anchors.verticalCenter: parent.verticalCenter }
-            TextField {
-                visible: parent.password
-                objectName: loader.element.objectName
-                echoMode: TextInput.Password
-                onEditingFinished: { if (text.length > 0) { loader.element.textInput = text; text = "" } }
-            }
-            SpinBox {
-                visible: !parent.password
-                from: loader.element.spinFrom
-                to: loader.element.spinTo
-                value: loader.element.spinValue
-                onValueModified: loader.element.spinValue = value
-            }
-        }
-    }
-    Component {
-        id: signalItem
-        Column {
-            spacing: 6
-            Row {
-                spacing: 6
-                Repeater {
-                    model: [loader.element.backgroundColor3, loader.element.backgroundColor1,
-                            loader.element.backgroundColor, loader.element.backgroundColor2]
-                    Rectangle { width: 40; height: 24; radius: 4; color: modelData; border.color: "#00619E" }
-                }
-            }
-            Button {
-                text: loader.element.buttonText + loader.element.forceTranslate
-                onClicked: loader.element.elementClicked()
+        id: iconItem
+        Item {
+            width: 400
+            height: 40
+            QuestionMarkComponent {
+                x: 10
+                anchors.verticalCenter: parent.verticalCenter
+                tip: loader.element.iconText
             }
         }
     }

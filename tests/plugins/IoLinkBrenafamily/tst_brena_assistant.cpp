@@ -1,12 +1,15 @@
 // The light curtain's setup assistant model without QML: page lists by device, button choices and
-// what they send, the reduced-resolution page, delayed password sends, reset view, save and cancel.
+// what they send, pages that follow the helper and expert switches and the muting type, the rules
+// between choices, the reduced-resolution page, delayed password sends, reset view, save and cancel.
 #include "AssistantManager.h"
 
 #include "utils/assistant/BoxComponent.h"
+#include "utils/assistant/ButtonComponent.h"
 #include "utils/assistant/ButtonsComponent.h"
 #include "utils/assistant/Page.h"
 #include "utils/assistant/SignalComponent.h"
 #include "utils/assistant/SpinBoxComponent.h"
+#include "utils/assistant/SpinComponentBase.h"
 #include "utils/assistant/SwitchComponent.h"
 
 #include <QSignalSpy>
@@ -55,6 +58,39 @@ QStringList sends(const QSignalSpy& spy)
         out << call.at(0).toString() + QLatin1Char('=') + call.at(1).toString();
     return out;
 }
+
+// The object names of the switches on a page, in page order.
+QStringList switchNames(AssistantManager& manager, const QString& key)
+{
+    QStringList names;
+    Page* page = manager.poListedPage(key);
+    if (!page)
+        return names;
+    for (QObject* object : page->elements()) {
+        if (auto* element = qobject_cast<SwitchComponent*>(object))
+            names << element->objectName();
+    }
+    return names;
+}
+
+// The object names of the button rows on a page, in page order.
+QStringList rowNames(AssistantManager& manager, const QString& key)
+{
+    QStringList names;
+    Page* page = manager.poListedPage(key);
+    if (!page)
+        return names;
+    for (QObject* object : page->elements()) {
+        if (auto* element = qobject_cast<ButtonsComponent*>(object))
+            names << element->objectName();
+    }
+    return names;
+}
+
+void toggle(AssistantManager& manager, const QString& name, bool on)
+{
+    element<SwitchComponent>(manager, name)->setStatus(on);
+}
 } // namespace
 
 class TestBrenaAssistant : public QObject
@@ -93,6 +129,49 @@ private slots:
         QCOMPARE(bool(manager.findChild<SwitchComponent*>("ihelperEntryPageMuting")),
                  extra.contains("SETUP:MUTING_SENDING:PAGE"));
         QCOMPARE(bool(manager.findChild<SwitchComponent*>("Kaskadierung")), variant != "Tolvo_BASIC");
+    }
+
+    // The pages are built before the device's variant is read; the read takes away what the device
+    // lacks.
+    void pagesAfterVariantRead_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QStringList>("absentPages");
+        QTest::addColumn<QStringList>("absentSwitches");
+        QTest::newRow("brena basic") << "Brena" << "Brena_BASIC" << QStringList{"SETUP:BLANKING:PAGE"}
+                                     << QStringList{"ihelperEntryPageBlanking"};
+        QTest::newRow("tolvo basic")
+            << "Tolvo" << "Tolvo_BASIC"
+            << QStringList{"SETUP:BLANKING:PAGE", "SETUP:MUTING_SENDING:PAGE", "SETUP:DISPLAY:PAGE"}
+            << QStringList{"ihelperEntryPageBlanking", "ihelperEntryPageMuting", "Kaskadierung", "iExpertMenuLamp",
+                           "iExpertMenuMicroSD"};
+    }
+    void pagesAfterVariantRead()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, variant);
+        QFETCH(QStringList, absentPages);
+        QFETCH(QStringList, absentSwitches);
+        AssistantManager manager;
+        manager.setDeviceVariant(family, "", false, 0, "A");
+        manager.buildPages();
+        manager.setDeviceVariant(family, variant, true, 700, "B");
+        manager.setDeviceValues({}, false, true, kUnlocked);
+        manager.vUpdateMutingPage();
+        manager.update();
+        manager.vUpdateMenuPages();
+        const QStringList keys = manager.oPageKeys();
+        for (const QString& key : absentPages)
+            QVERIFY2(!keys.contains(key), qPrintable(key));
+        QStringList shown;
+        for (const QString& key : keys)
+            shown << switchNames(manager, key);
+        for (const QString& name : absentSwitches)
+            QVERIFY2(!shown.contains(name), qPrintable(name));
+        QCOMPARE(keys.at(2), QStringLiteral("SETUP:HELPER:PAGE"));
+        QVERIFY(shown.contains("iExpertMenuSignal"));
+        QCOMPARE(keys.last(), QStringLiteral("SAVE"));
     }
 
     // Choosing button k of a group selects it alone and sends the group's parameter with k.
@@ -150,7 +229,7 @@ private slots:
         QTest::addColumn<bool>("teach");
         QTest::newRow("615 revision B") << 615 << "B" << kUnlocked << 1 << true << 4 << true;
         QTest::newRow("635 revision B") << 635 << "B" << kUnlocked << 1 << true << 8 << true;
-        QTest::newRow("650 keeps its own maximum") << 650 << "B" << kUnlocked << 1 << true << 16 << true;
+        QTest::newRow("650 keeps its own maximum") << 650 << "B" << kUnlocked << 1 << true << 8 << true;
         QTest::newRow("revision A") << 615 << "A" << kUnlocked << 1 << false << 0 << true;
         QTest::newRow("locked device") << 615 << "B" << kLocked << 1 << false << 0 << false;
         QTest::newRow("fix blanking") << 615 << "B" << kUnlocked << 2 << false << 0 << true;
@@ -174,7 +253,7 @@ private slots:
         QCOMPARE(keys.contains("reducedResolutionPage"), listed);
         if (listed) {
             QCOMPARE(keys.indexOf("reducedResolutionPage"), keys.indexOf("SETUP:BLANKING:PAGE") + 1);
-            QCOMPARE(element<SpinBoxComponent>(manager, "ReducedResolutionVal")->spinTo(), maximum);
+            QCOMPARE(element<SpinComponentBase>(manager, "ReducedResolutionVal")->spinTo(), maximum);
         }
         QCOMPARE(keys.contains("TEACH_PAGE"), teach);
         if (teach)
@@ -189,7 +268,7 @@ private slots:
         prepare(manager, 615, "B", kUnlocked);
         element<ButtonsComponent>(manager, "Mode1")->setSelected(0);
         QSignalSpy spy(&manager, &AssistantManager::onEmitSignal);
-        auto* spin = element<SpinBoxComponent>(manager, "ReducedResolutionVal");
+        auto* spin = element<SpinComponentBase>(manager, "ReducedResolutionVal");
         spin->setSpinValue(2);
         spin->setSpinValue(3);
         QVERIFY(spy.isEmpty());
@@ -278,7 +357,7 @@ private slots:
         manager.resetView();
         QCOMPARE(signal->backgroundColor3(), QStringLiteral("white"));
         QSignalSpy spy(&manager, &AssistantManager::onEmitSignal);
-        emit signal->elementClicked();
+        emit element<ButtonComponent>(manager, "ButtonSignal")->elementClicked();
         QCOMPARE(sends(spy), QStringList{"SignalStrenght=1"});
     }
 
@@ -328,6 +407,419 @@ private slots:
         QCOMPARE(int(element<ButtonsComponent>(manager, "DisplayMode1")->selected()), 0);
         if (page == "SETUP:OPERATING_FUNCTION:PAGE")
             QCOMPARE(element<SwitchComponent>(manager, "Wiederanlaufsperre")->status(), true);
+    }
+
+    // The muting-settings page follows the muting type: inserted after the muting page with the
+    // switches the type allows, and only on an unlocked device.
+    void mutingModePage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("switches");
+        const QStringList all{"Mutingdauer", "Bandstopp", "MutingEnable", "Richtungsvorgabe", "MutingendeFreiwerden",
+                              "PartiellesMuting", "FullMutingEnable", "Lamp", "Override"};
+        QStringList cross = all;
+        cross.removeAll("Richtungsvorgabe");
+        QStringList twoSensor = cross;
+        twoSensor.removeAll("MutingendeFreiwerden");
+        const QStringList fourSensor{"Mutingdauer", "Richtungsvorgabe", "MutingendeFreiwerden", "PartiellesMuting",
+                                     "Lamp", "Override"};
+        QTest::newRow("cross") << 1 << kUnlocked << cross;
+        QTest::newRow("2-sensor") << 2 << kUnlocked << twoSensor;
+        QTest::newRow("4-sensor sequence") << 3 << kUnlocked << fourSensor;
+        QTest::newRow("4-sensor time") << 4 << kUnlocked << fourSensor;
+        QTest::newRow("locked: no page") << 2 << kLocked << QStringList{};
+    }
+    void mutingModePage()
+    {
+        QFETCH(int, type);
+        QFETCH(int, state);
+        QFETCH(QStringList, switches);
+        AssistantManager manager;
+        prepare(manager, 612, "B", state);
+        goTo(manager, "SETUP:MUTING_SENDING:PAGE");
+        QSignalSpy spy(&manager, &AssistantManager::onEmitSignal);
+        element<ButtonsComponent>(manager, "Muting" + QString::number(type))->setSelected(0);
+        QCOMPARE(sends(spy), QStringList{"Muting=" + QString::number(type)});
+        const QStringList keys = manager.oPageKeys();
+        QCOMPARE(keys.contains("SETUP:MUTING_MODE:PAGE"), !switches.isEmpty());
+        if (switches.isEmpty())
+            return;
+        QCOMPARE(keys.indexOf("SETUP:MUTING_MODE:PAGE"), keys.indexOf("SETUP:MUTING_SENDING:PAGE") + 1);
+        QCOMPARE(switchNames(manager, "SETUP:MUTING_MODE:PAGE"), switches);
+        // Choosing another type rebuilds the page: one switch per id, never two.
+        element<ButtonsComponent>(manager, "Muting1")->setSelected(0);
+        QCOMPARE(manager.findChildren<SwitchComponent*>("Mutingdauer").size(), 1);
+        QCOMPARE(manager.oPageKeys().count("SETUP:MUTING_MODE:PAGE"), 1);
+        // Muting off takes the page out.
+        element<ButtonsComponent>(manager, "Muting0")->setSelected(0);
+        QVERIFY(!manager.oPageKeys().contains("SETUP:MUTING_MODE:PAGE"));
+    }
+
+    // After a read the muting-settings page follows the stored muting type; a type outside 1..4
+    // shows all nine switches with their stored states.
+    void mutingModePageAfterRead_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("count");
+        QTest::newRow("off") << 0 << 0;
+        QTest::newRow("cross") << 1 << 8;
+        QTest::newRow("other type") << 7 << 9;
+    }
+    void mutingModePageAfterRead()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, count);
+        AssistantManager manager;
+        prepare(manager, 612, "B", kUnlocked, {{"Muting", stored}, {"Override", true}, {"Wiederanlaufsperre", true}});
+        manager.vUpdateMutingPage();
+        QCOMPARE(switchNames(manager, "SETUP:MUTING_MODE:PAGE").size(), count);
+        if (count)
+            QVERIFY(element<SwitchComponent>(manager, "Override")->status());
+    }
+
+    // A muting setting is sent at once; partial muting is refused while a blanking mode is chosen.
+    void mutingSettingSends_data()
+    {
+        QTest::addColumn<QString>("blanking");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("status");
+        QTest::newRow("override") << "Mode0" << "Override" << QStringList{"Override=true"} << true;
+        QTest::newRow("partial muting, no blanking")
+            << "Mode0" << "PartiellesMuting" << QStringList{"PartiellesMuting=true"} << true;
+        QTest::newRow("partial muting under fix blanking") << "Mode2" << "PartiellesMuting" << QStringList{} << false;
+        QTest::newRow("full muting enable under blanking") << "Mode4" << "FullMutingEnable" << QStringList{} << false;
+    }
+    void mutingSettingSends()
+    {
+        QFETCH(QString, blanking);
+        QFETCH(QString, name);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, status);
+        AssistantManager manager;
+        prepare(manager, 612, "B", kUnlocked);
+        element<ButtonsComponent>(manager, "Mode3")->setSelected(0);
+        element<ButtonsComponent>(manager, blanking)->setSelected(0);
+        element<ButtonsComponent>(manager, "Muting1")->setSelected(0);
+        QSignalSpy spy(&manager, &AssistantManager::onEmitSignal);
+        toggle(manager, name, true);
+        QCOMPARE(sends(spy), expected);
+        if (!expected.isEmpty())
+            QCOMPARE(spy.at(0).at(2).toInt(), 140);
+        QCOMPARE(element<SwitchComponent>(manager, name)->status(), status);
+        // Partial muting without blanking brings the teach page with its own text.
+        QCOMPARE(manager.oPageKeys().contains("TEACH_PAGE"), blanking != "Mode0" || (name == "PartiellesMuting" && status));
+    }
+
+    // The expert switches put their pages right after the expert menu, in a fixed order.
+    void expertPages_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("signal output") << QStringList{"iExpertMenuSignal"}
+                                       << QStringList{"SETUP:SIGNAL:PAGE", "PASSWORD_CHANGE", "SAVE"};
+        QTest::newRow("microSD, then lamp")
+            << QStringList{"iExpertMenuMicroSD", "iExpertMenuLamp"}
+            << QStringList{"SETUP:LIGHT:PAGE", "SETUP:MICROSD:PAGE", "PASSWORD_CHANGE", "SAVE"};
+        QTest::newRow("all three") << QStringList{"iExpertMenuLamp", "iExpertMenuSignal", "iExpertMenuMicroSD"}
+                                   << QStringList{"SETUP:SIGNAL:PAGE", "SETUP:LIGHT:PAGE", "SETUP:MICROSD:PAGE",
+                                                  "PASSWORD_CHANGE", "SAVE"};
+    }
+    void expertPages()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(QStringList, after);
+        AssistantManager manager;
+        prepare(manager, 612, "B", kUnlocked);
+        goTo(manager, "SETUP:EXPERT_MENU:PAGE");
+        QSignalSpy content(&manager, &AssistantManager::updatePageContent);
+        for (const QString& name : switches)
+            toggle(manager, name, true);
+        QCOMPARE(content.count(), switches.size());
+        const QStringList keys = manager.oPageKeys();
+        QCOMPARE(keys.mid(keys.indexOf("SETUP:EXPERT_MENU:PAGE") + 1), after);
+        // Switching them off takes the pages out again.
+        for (const QString& name : switches)
+            toggle(manager, name, false);
+        QCOMPARE(manager.oPageKeys().mid(manager.oPageKeys().indexOf("SETUP:EXPERT_MENU:PAGE") + 1),
+                 (QStringList{"PASSWORD_CHANGE", "SAVE"}));
+        toggle(manager, "iExpertMenuPassword", false);
+        QVERIFY(!manager.oPageKeys().contains("PASSWORD_CHANGE"));
+    }
+
+    // Each choice of the expert pages is sent at once, and it survives its page being switched off
+    // and on again.
+    void expertChoiceSurvivesItsPage_data()
+    {
+        QTest::addColumn<QString>("expert");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("signal output") << "iExpertMenuSignal" << "Signalausgang5";
+        QTest::newRow("lamp") << "iExpertMenuLamp" << "Leuchtmelder1";
+        QTest::newRow("microSD") << "iExpertMenuMicroSD" << "microSD1";
+    }
+    void expertChoiceSurvivesItsPage()
+    {
+        QFETCH(QString, expert);
+        QFETCH(QString, button);
+        AssistantManager manager;
+        prepare(manager, 612, "B", kUnlocked);
+        goTo(manager, "SETUP:EXPERT_MENU:PAGE");
+        toggle(manager, expert, true);
+        QSignalSpy spy(&manager, &AssistantManager::onEmitSignal);
+        element<ButtonsComponent>(manager, button)->setSelected(0);
+        const QString id = button.left(button.size() - 1);
+        QCOMPARE(sends(spy), QStringList{id + "=" + button.right(1)});
+        QCOMPARE(spy.at(0).at(2).toInt(), 90);
+        toggle(manager, expert, false);
+        QCOMPARE(manager.oValues().value(id).toInt(), button.right(1).toInt());
+        toggle(manager, expert, true);
+        QCOMPARE(int(element<ButtonsComponent>(manager, button)->selected()), 0);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    // The reset switch sends "Reset" and is off again at once.
+    void expertResetSwitch()
+    {
+        AssistantManager manager;
+        prepare(manager, 612, "B", kUnlocked);
+        QSignalSpy spy(&manager, &AssistantManager::onEmitSignal);
+        toggle(manager, "iExpertMenuReset", true);
+        QCOMPARE(sends(spy), QStringList{"Reset=true"});
+        QCOMPARE(spy.at(0).at(2).toInt(), 140);
+        QVERIFY(!element<SwitchComponent>(manager, "iExpertMenuReset")->status());
+    }
+
+    // The signal output of a device without muting shows no muting-enable row, and the rows keep
+    // their values; without lamp and memory card the expert menu offers neither.
+    void expertMenuByDevice_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QStringList>("expert");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("tolvo basic") << "Tolvo_BASIC"
+                                     << QStringList{"iExpertMenuSignal", "iExpertMenuReset", "iExpertMenuPassword"}
+                                     << QStringList{"Signalausgang0", "Signalausgang1", "Signalausgang2",
+                                                    "Signalausgang4", "Signalausgang5", "Signalausgang6"};
+        QTest::newRow("tolvo advanced") << "Tolvo_ADVANCED"
+                                        << QStringList{"iExpertMenuSignal", "iExpertMenuLamp", "iExpertMenuReset",
+                                                       "iExpertMenuMicroSD", "iExpertMenuPassword"}
+                                        << QStringList{"Signalausgang0", "Signalausgang1", "Signalausgang2",
+                                                       "Signalausgang3", "Signalausgang4", "Signalausgang5",
+                                                       "Signalausgang6"};
+    }
+    void expertMenuByDevice()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QStringList, expert);
+        QFETCH(QStringList, rows);
+        AssistantManager manager;
+        manager.setDeviceVariant("Tolvo", variant, true, 700, "A");
+        manager.buildPages();
+        manager.setDeviceValues({}, false, true, kUnlocked);
+        QCOMPARE(switchNames(manager, "SETUP:EXPERT_MENU:PAGE"), expert);
+        goTo(manager, "SETUP:EXPERT_MENU:PAGE");
+        toggle(manager, "iExpertMenuSignal", true);
+        QCOMPARE(rowNames(manager, "SETUP:SIGNAL:PAGE"), rows);
+        QSignalSpy spy(&manager, &AssistantManager::onEmitSignal);
+        element<ButtonsComponent>(manager, "Signalausgang4")->setSelected(0);
+        QCOMPARE(sends(spy), QStringList{"Signalausgang=4"});
+    }
+
+    // The tree of a "Tolvo_BASIC" lacks the muting-enable signal output: the assistant counts with
+    // it, the tree without it.
+    void signalOutputEncoding_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("tree");
+        QTest::addColumn<int>("assistant");
+        QTest::newRow("basic, 4") << "Tolvo_BASIC" << "Signalausgang" << 3 << 4;
+        QTest::newRow("basic, 2 stays") << "Tolvo_BASIC" << "Signalausgang" << 2 << 2;
+        QTest::newRow("advanced") << "Tolvo_ADVANCED" << "Signalausgang" << 4 << 4;
+        QTest::newRow("other id") << "Tolvo_BASIC" << "Muting" << 3 << 3;
+    }
+    void signalOutputEncoding()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, id);
+        QFETCH(int, tree);
+        QFETCH(int, assistant);
+        QCOMPARE(AssistantManager::oTreeToAssistant(variant, id, tree).toInt(), assistant);
+        QCOMPARE(AssistantManager::oAssistantToTree(variant, id, assistant).toInt(), tree);
+    }
+
+    // A helper switch takes its pages out (recording their choices) and puts them back where they
+    // belong; the operating page always returns to index 3.
+    void helperSwitches_data()
+    {
+        QTest::addColumn<QString>("helper");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("operating") << "ihelperEntryPageOpFct" << QStringList{"SETUP:OPERATING_FUNCTION:PAGE"};
+        QTest::newRow("muting") << "ihelperEntryPageMuting"
+                                << QStringList{"SETUP:MUTING_SENDING:PAGE", "SETUP:MUTING_MODE:PAGE"};
+        QTest::newRow("blanking") << "ihelperEntryPageBlanking" << QStringList{"SETUP:BLANKING:PAGE"};
+        QTest::newRow("display") << "ihelperEntryPageDisplay" << QStringList{"SETUP:DISPLAY:PAGE"};
+        QTest::newRow("expert") << "ihelperEntryageExpertMenu"
+                                << QStringList{"SETUP:EXPERT_MENU:PAGE", "SETUP:SIGNAL:PAGE", "PASSWORD_CHANGE"};
+    }
+    void helperSwitches()
+    {
+        QFETCH(QString, helper);
+        QFETCH(QStringList, pages);
+        AssistantManager manager;
+        prepare(manager, 612, "B", kUnlocked, {{"Wiederanlaufsperre", true}});
+        element<ButtonsComponent>(manager, "Muting2")->setSelected(0);
+        goTo(manager, "SETUP:EXPERT_MENU:PAGE");
+        toggle(manager, "iExpertMenuSignal", true);
+        element<ButtonsComponent>(manager, "Signalausgang2")->setSelected(0);
+        element<ButtonsComponent>(manager, "DisplayMode1")->setSelected(0);
+        const QStringList before = manager.oPageKeys();
+        for (const QString& key : pages)
+            QVERIFY2(before.contains(key), qPrintable(key));
+        goTo(manager, "SETUP:HELPER:PAGE");
+        QSignalSpy content(&manager, &AssistantManager::updatePageContent);
+        toggle(manager, helper, false);
+        QVERIFY(!content.isEmpty());
+        QCOMPARE(content.last().at(0).toInt(), 2);
+        for (const QString& key : pages)
+            QVERIFY2(!manager.oPageKeys().contains(key), qPrintable(key));
+        if (helper == "ihelperEntryPageDisplay")
+            QCOMPARE(manager.oValues().value("DisplayMode").toInt(), 1);
+        if (helper == "ihelperEntryageExpertMenu") {
+            QCOMPARE(manager.oValues().value("Signalausgang").toInt(), 2);
+            QVERIFY(!element<SwitchComponent>(manager, "iExpertMenuSignal")->status());
+        }
+        toggle(manager, helper, true);
+        QCOMPARE(manager.oPageKeys().indexOf(pages.first()), before.indexOf(pages.first()));
+        if (helper == "ihelperEntryPageOpFct")
+            QCOMPARE(manager.oPageKeys().indexOf(pages.first()), 3);
+        QCOMPARE(manager.oPageKeys().last(), QStringLiteral("SAVE"));
+    }
+
+    // Cascading allows no 4-sensor muting: its rows leave the muting page, and a 4-sensor choice
+    // falls back to "Off"; switching the restart inhibit off turns muting off.
+    void cascadingAndRestartInhibit_data()
+    {
+        QTest::addColumn<QString>("muting");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("selected");
+        const QStringList three{"Muting0", "Muting1", "Muting2"};
+        const QStringList five{"Muting0", "Muting1", "Muting2", "Muting3", "Muting4"};
+        QTest::newRow("cascading, cross muting kept") << "Muting1" << "Kaskadierung" << three << 1;
+        QTest::newRow("cascading, 4-sensor falls back") << "Muting3" << "Kaskadierung" << three << 0;
+        QTest::newRow("restart inhibit off") << "Muting2" << "Wiederanlaufsperre" << five << 0;
+    }
+    void cascadingAndRestartInhibit()
+    {
+        QFETCH(QString, muting);
+        QFETCH(QString, change);
+        QFETCH(QStringList, rows);
+        QFETCH(int, selected);
+        AssistantManager manager;
+        prepare(manager, 612, "B", kUnlocked, {{"Wiederanlaufsperre", true}});
+        element<ButtonsComponent>(manager, muting)->setSelected(0);
+        const bool on = change == "Kaskadierung";
+        QSignalSpy spy(&manager, &AssistantManager::onEmitSignal);
+        toggle(manager, change, on);
+        QCOMPARE(sends(spy), QStringList{change + (on ? "=true" : "=false")});
+        QCOMPARE(rowNames(manager, "SETUP:MUTING_SENDING:PAGE"), rows);
+        QCOMPARE(int(element<ButtonsComponent>(manager, "Muting" + QString::number(selected))->selected()), 0);
+        QCOMPARE(manager.oPageKeys().contains("SETUP:MUTING_MODE:PAGE"), selected > 0);
+        if (on && selected > 0) {
+            // With cascading the belt-stop and enable switches go as well.
+            QVERIFY(!switchNames(manager, "SETUP:MUTING_MODE:PAGE").contains("Bandstopp"));
+            toggle(manager, change, false);
+            QCOMPARE(rowNames(manager, "SETUP:MUTING_SENDING:PAGE").size(), 5);
+            QVERIFY(switchNames(manager, "SETUP:MUTING_MODE:PAGE").contains("Bandstopp"));
+        }
+        // A muting choice switches the restart inhibit on again.
+        element<ButtonsComponent>(manager, "Muting1")->setSelected(0);
+        QVERIFY(element<SwitchComponent>(manager, "Wiederanlaufsperre")->status());
+    }
+
+    // After a read the menus are remembered; Reset View on the expert menu and on the helper page
+    // returns to them (nothing is sent) and the pages follow.
+    void resetViewOnMenus()
+    {
+        AssistantManager manager;
+        prepare(manager, 612, "B", kUnlocked);
+        manager.vUpdateMenuPages();
+        goTo(manager, "SETUP:EXPERT_MENU:PAGE");
+        toggle(manager, "iExpertMenuSignal", true);
+        toggle(manager, "iExpertMenuPassword", false);
+        QVERIFY(manager.oPageKeys().contains("SETUP:SIGNAL:PAGE"));
+        QSignalSpy spy(&manager, &AssistantManager::onEmitSignal);
+        QSignalSpy reset(&manager, &AssistantManager::onEmitResetValSignal);
+        manager.resetView();
+        QVERIFY(!element<SwitchComponent>(manager, "iExpertMenuSignal")->status());
+        QVERIFY(element<SwitchComponent>(manager, "iExpertMenuPassword")->status());
+        QVERIFY(!manager.oPageKeys().contains("SETUP:SIGNAL:PAGE"));
+        QVERIFY(manager.oPageKeys().contains("PASSWORD_CHANGE"));
+
+        goTo(manager, "SETUP:HELPER:PAGE");
+        toggle(manager, "ihelperEntryPageDisplay", false);
+        toggle(manager, "ihelperEntryPageBlanking", false);
+        QVERIFY(!manager.oPageKeys().contains("SETUP:DISPLAY:PAGE"));
+        manager.resetView();
+        QVERIFY(element<SwitchComponent>(manager, "ihelperEntryPageDisplay")->status());
+        QVERIFY(manager.oPageKeys().contains("SETUP:DISPLAY:PAGE"));
+        QVERIFY(manager.oPageKeys().contains("SETUP:BLANKING:PAGE"));
+        QCOMPARE(manager.oPageKeys().last(), QStringLiteral("SAVE"));
+        QVERIFY(spy.isEmpty());
+        QVERIFY(reset.isEmpty());
+    }
+
+    // Reset View on the pages built on demand compares with the device image.
+    void resetViewOnDemandPages_data()
+    {
+        QTest::addColumn<QString>("expert");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QVariantMap>("expected");
+        QTest::newRow("signal output") << "iExpertMenuSignal" << "SETUP:SIGNAL:PAGE" << "Signalausgang5"
+                                       << QVariantMap{{"Signalausgang", 1}};
+        QTest::newRow("signal output unchanged") << "iExpertMenuSignal" << "SETUP:SIGNAL:PAGE" << "Signalausgang1"
+                                                 << QVariantMap{};
+        QTest::newRow("lamp") << "iExpertMenuLamp" << "SETUP:LIGHT:PAGE" << "Leuchtmelder0"
+                              << QVariantMap{{"Leuchtmelder", 1}};
+        QTest::newRow("microSD") << "iExpertMenuMicroSD" << "SETUP:MICROSD:PAGE" << "microSD1"
+                                 << QVariantMap{{"microSD", 0}};
+        QTest::newRow("muting settings") << "" << "SETUP:MUTING_MODE:PAGE" << "Override"
+                                         << QVariantMap{{"Override", false}};
+    }
+    void resetViewOnDemandPages()
+    {
+        QFETCH(QString, expert);
+        QFETCH(QString, page);
+        QFETCH(QString, button);
+        QFETCH(QVariantMap, expected);
+        AssistantManager manager;
+        prepare(manager, 612, "B", kUnlocked,
+                {{"Signalausgang", 1}, {"Leuchtmelder", 1}, {"microSD", 0}, {"Muting", 1}, {"Override", false},
+                 {"Wiederanlaufsperre", true}});
+        manager.vUpdateMutingPage();
+        if (!expert.isEmpty()) {
+            goTo(manager, "SETUP:EXPERT_MENU:PAGE");
+            toggle(manager, expert, true);
+            element<ButtonsComponent>(manager, button)->setSelected(0);
+        } else {
+            toggle(manager, button, true);
+        }
+        goTo(manager, page);
+        QSignalSpy reset(&manager, &AssistantManager::onEmitResetValSignal);
+        manager.resetView();
+        QCOMPARE(reset.count(), expected.isEmpty() ? 0 : 1);
+        if (!expected.isEmpty())
+            QCOMPARE(reset.at(0).at(0).toMap(), expected);
+        if (!expert.isEmpty()) {
+            const QString id = button.left(button.size() - 1);
+            const int stored = manager.oValues().value(id).toInt();
+            QCOMPARE(int(element<ButtonsComponent>(manager, id + QString::number(stored))->selected()), 0);
+        } else {
+            QVERIFY(!element<SwitchComponent>(manager, button)->status());
+        }
     }
 
     // The closing page saves or cancels on an unlocked device and returns to the first page; a

@@ -1,0 +1,315 @@
+// The setup assistant's QML pages drawn offscreen (software scene graph): every page of a fully
+// equipped curtain loads without a QML error, its elements reach the model through the components,
+// the navigation follows the page kind, and the German texts arrive through the translator.
+// With KALVIO_SHOTS_DIR set, the welcome page and three assistant pages are saved there as PNG.
+#include "AssistantDock.h"
+#include "AssistantManager.h"
+
+#include "utils/assistant/ButtonsComponent.h"
+#include "utils/assistant/Page.h"
+#include "utils/assistant/SignalComponent.h"
+#include "utils/assistant/SpinBoxComponent.h"
+#include "utils/assistant/SwitchComponent.h"
+#include "utils/assistant/TitleComponent.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+using CorvelSensorPlugin::AssistantDock;
+using CorvelSensorPlugin::AssistantManager;
+using namespace Assistant;
+
+namespace {
+constexpr int kUnlocked = 2;
+
+QStringList g_qmlProblems;
+QtMessageHandler g_previousHandler = nullptr;
+
+// QML reports its errors as warnings naming the document; each one fails the test that caused it.
+void recordQmlProblems(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && text.contains(QLatin1String(".qml")))
+        g_qmlProblems << text;
+    g_previousHandler(type, context, text);
+}
+
+// The first item of the given name below `from` in the visual tree (delegates of repeaters and
+// loaders are not QObject children of the page).
+QQuickItem* findItem(QQuickItem* from, const QString& name, const char* property = nullptr)
+{
+    if (!from)
+        return nullptr;
+    if (from->objectName() == name && (!property || from->property(property).isValid()))
+        return from;
+    const QList<QQuickItem*> children = from->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = findItem(child, name, property))
+            return found;
+    }
+    return nullptr;
+}
+
+// A fully equipped, unlocked curtain with every page built on demand in the list.
+struct Bench
+{
+    AssistantManager manager;
+    std::unique_ptr<AssistantDock> dock;
+
+    Bench()
+    {
+        manager.setDeviceVariant("Brena", "Brena_ADVANCED", true, 615, "B");
+        manager.buildPages();
+        manager.setDeviceValues({{"Wiederanlaufsperre", true}, {"Muting", 1}, {"Mode", 1}, {"ReducedResolutionVal", 2}},
+                                false, true, kUnlocked);
+        manager.vUpdateMutingPage();
+        manager.update();
+        manager.vUpdateMenuPages();
+        manager.translate();
+        dock = std::make_unique<AssistantDock>(&manager, nullptr);
+        // As the window does: a changed page list is handed to QML again.
+        QObject::connect(&manager, &AssistantManager::updatePageContent, dock.get(), [this](int page) {
+            dock->vRefreshPages();
+            emit manager.doSetCurrentPage(page);
+        });
+        dock->resize(400, 760);
+        dock->show();
+        dock->poStack()->setCurrentIndex(1);
+    }
+    QQuickItem* root() const { return dock->poAssistantView()->rootObject(); }
+    QObject* item(const QString& name) const
+    {
+        QObject* child = root()->findChild<QObject*>(name);
+        return child ? child : findItem(root(), name);
+    }
+    void show(const QString& key)
+    {
+        const int index = manager.oPageKeys().indexOf(key);
+        QVERIFY2(index >= 0, qPrintable(key));
+        QVERIFY(root());
+        emit manager.doSetCurrentPage(index);
+        QTRY_COMPARE(root()->property("pageName").toString(), key);
+        // The page is in view once the swipe view's list has moved to it.
+        auto* list = item("swipeView")->property("contentItem").value<QQuickItem*>();
+        QVERIFY(list);
+        QTRY_COMPARE(qRound(list->property("contentX").toReal() - list->property("originX").toReal()),
+                     qRound(index * list->width()));
+    }
+    void expertOn(const QString& name)
+    {
+        show("SETUP:EXPERT_MENU:PAGE");
+        manager.findChild<SwitchComponent*>(name)->setStatus(true);
+        dock->vRefreshPages();
+    }
+    void shoot(QQuickWidget* view, const QString& name) const
+    {
+        const QString folder = qEnvironmentVariable("KALVIO_SHOTS_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QVERIFY(view->grabFramebuffer().save(folder + "/brena-assistant-" + name + ".png"));
+    }
+};
+} // namespace
+
+class TestBrenaAssistantPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        g_previousHandler = qInstallMessageHandler(recordQmlProblems);
+    }
+    void init()
+    {
+        g_qmlProblems.clear();
+    }
+    void cleanup()
+    {
+        QVERIFY2(g_qmlProblems.isEmpty(), qPrintable(g_qmlProblems.join('\n')));
+    }
+
+    void welcomePage()
+    {
+        Bench bench;
+        bench.dock->poStack()->setCurrentIndex(0);
+        QCOMPARE(bench.dock->poWelcomeView()->status(), QQuickWidget::Ready);
+        QQuickItem* welcome = bench.dock->poWelcomeView()->rootObject();
+        QCOMPARE(welcome->objectName(), QStringLiteral("mainWindow"));
+        QVERIFY(welcome->findChild<QObject*>("okBtn"));
+        QVERIFY(welcome->findChild<QObject*>("checkBox"));
+        QTRY_VERIFY(bench.dock->poWelcomeView()->isVisible());
+        bench.shoot(bench.dock->poWelcomeView(), "welcome");
+        // OK leads to the assistant.
+        QVERIFY(QMetaObject::invokeMethod(welcome->findChild<QObject*>("okBtn"), "clicked"));
+        QCOMPARE(bench.dock->poStack()->currentIndex(), 1);
+    }
+
+    // Every page of the list is drawn: one loaded component per element that has one.
+    void everyPageLoads()
+    {
+        Bench bench;
+        bench.expertOn("iExpertMenuSignal");
+        bench.expertOn("iExpertMenuLamp");
+        bench.expertOn("iExpertMenuMicroSD");
+        const QStringList keys = bench.manager.oPageKeys();
+        for (const QString key : {"SETUP:MUTING_MODE:PAGE", "reducedResolutionPage", "TEACH_PAGE", "SETUP:SIGNAL:PAGE",
+                                   "SETUP:LIGHT:PAGE", "SETUP:MICROSD:PAGE"})
+            QVERIFY2(keys.contains(key), qPrintable(key));
+        QTRY_COMPARE(bench.item("swipeView")->property("count").toInt(), keys.size());
+        for (const QString& key : keys) {
+            bench.show(key);
+            QQuickItem* page = findItem(bench.root(), key, "pageModel");
+            QVERIFY2(page, qPrintable(key));
+            // Switches and button rows are drawn as named controls.
+            for (QObject* object : bench.manager.poListedPage(key)->elements()) {
+                if (qobject_cast<SwitchComponent*>(object) || qobject_cast<SpinBoxComponent*>(object)) {
+                    if (!object->objectName().isEmpty())
+                        QVERIFY2(findItem(page, object->objectName()), qPrintable(object->objectName()));
+                }
+                if (auto* rows = qobject_cast<ButtonsComponent*>(object); rows && !rows->objectName().isEmpty())
+                    QVERIFY2(findItem(page, rows->objectName() + "_0"), qPrintable(rows->objectName()));
+            }
+        }
+        bench.show("SETUP:MUTING_SENDING:PAGE");
+        bench.shoot(bench.dock->poAssistantView(), "muting");
+        bench.show("SETUP:MUTING_MODE:PAGE");
+        bench.shoot(bench.dock->poAssistantView(), "muting-settings");
+        bench.show("SETUP:EXPERT_MENU:PAGE");
+        bench.shoot(bench.dock->poAssistantView(), "expert-menu");
+    }
+
+    // The main button names what it does on the page; "Cancel & Restart" only on the closing page.
+    void commandButtonByPage_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("first page") << "PASSWORD_ENTRY" << "Confirm" << false;
+        QTest::newRow("helper") << "SETUP:HELPER:PAGE" << "Reset View" << false;
+        QTest::newRow("teach") << "TEACH_PAGE" << "Confirm" << false;
+        QTest::newRow("reduced resolution") << "reducedResolutionPage" << "Reset value" << false;
+        QTest::newRow("password change") << "PASSWORD_CHANGE" << "Apply" << false;
+        QTest::newRow("closing page") << "SAVE" << "Save & Restart" << true;
+    }
+    void commandButtonByPage()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(bool, cancel);
+        Bench bench;
+        bench.show("SignalStrenght");
+        bench.show(key);
+        QTRY_COMPARE(bench.item("mainBtn")->property("text").toString(), text);
+        QCOMPARE(bench.item("cancelBtn")->property("visible").toBool(), cancel);
+        QCOMPARE(int(bench.manager.currentPageIndex()), bench.manager.oPageKeys().indexOf(key));
+        // A page number beyond the last leaves the page as it is.
+        emit bench.manager.doSetCurrentPage(200);
+        QCOMPARE(bench.root()->property("pageName").toString(), key);
+    }
+
+    // The components write the user's input into the model, which sends it.
+    void componentsWriteTheModel()
+    {
+        Bench bench;
+        QSignalSpy spy(&bench.manager, &AssistantManager::onEmitSignal);
+        bench.show("SETUP:MUTING_SENDING:PAGE");
+        QObject* row = bench.item("Muting2_0");
+        QVERIFY(row);
+        QVERIFY(QMetaObject::invokeMethod(row, "toggle"));
+        QVERIFY(QMetaObject::invokeMethod(row, "clicked"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("Muting"));
+        QCOMPARE(spy.at(0).at(1).toInt(), 2);
+        QTRY_COMPARE(bench.item("Muting2_0")->property("checked").toBool(), true);
+
+        bench.show("SETUP:MUTING_MODE:PAGE");
+        QObject* control = bench.item("Override");
+        QVERIFY(control);
+        QVERIFY(QMetaObject::invokeMethod(control, "toggle"));
+        QVERIFY(QMetaObject::invokeMethod(control, "toggled"));
+        QCOMPARE(spy.last().at(0).toString(), QStringLiteral("Override"));
+        QCOMPARE(spy.last().at(1).toBool(), true);
+    }
+
+    // The password field takes four digits, hands them on and is empty again.
+    void passwordField()
+    {
+        Bench bench;
+        bench.manager.vSetDeviceState(1);
+        bench.show("PASSWORD_ENTRY");
+        auto* field = bench.manager.findChild<SpinBoxComponent*>("PasswordEntry");
+        QSignalSpy typed(field, &SpinBoxComponent::vTextChanged);
+        QObject* input = bench.item("PasswordEntry");
+        QVERIFY(input);
+        QCOMPARE(input->property("echoMode").toInt(), 2); // password characters
+        input->setProperty("text", "47115");
+        QCOMPARE(input->property("text").toString(), QStringLiteral("4711"));
+        QVERIFY(QMetaObject::invokeMethod(input, "editingFinished"));
+        QCOMPARE(typed.count(), 1);
+        QCOMPARE(typed.at(0).at(0).toString(), QStringLiteral("4711"));
+        QCOMPARE(input->property("text").toString(), QString());
+    }
+
+    // The lamps follow the model's colours.
+    void signalLamps()
+    {
+        Bench bench;
+        bench.show("SignalStrenght");
+        bench.manager.vSetSignalStrength(2);
+        QObject* lamp3 = bench.item("lamp0"); // the smallest bar shows lamp 3
+        QObject* lamp1 = bench.item("lamp1");
+        QObject* lamp0 = bench.item("lamp2");
+        QVERIFY(lamp3 && lamp1 && lamp0);
+        QTRY_COMPARE(lamp3->property("color").value<QColor>(), QColor("#8ca5cd"));
+        QCOMPARE(lamp1->property("color").value<QColor>(), QColor("#8ca5cd"));
+        QCOMPARE(lamp0->property("color").value<QColor>(), QColor("white"));
+        bench.shoot(bench.dock->poAssistantView(), "signal-strength");
+    }
+
+    // German page texts come through the translator of the assistant's texts.
+    void germanTexts_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("title") << "Expert menu" << "Expertenmenü";
+        QTest::newRow("description") << "Which type of muting should be used?" << "Welche Muting-Art soll verwendet werden?";
+        QTest::newRow("button") << "Cross muting" << "Kreuz-Muting";
+        QTest::newRow("switch") << "Gap suppression" << "Lückenunterdrückung";
+    }
+    void germanTexts()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        const QString file = QStringLiteral(KALVIO_TRANSLATIONS_DIR) + "/BrenaAssistant_de.qm";
+        QTranslator translator;
+        QVERIFY2(translator.load(file), qPrintable(file));
+        QCoreApplication::installTranslator(&translator);
+        AssistantManager manager;
+        manager.setDeviceVariant("Brena", "Brena_ADVANCED", true, 615, "B");
+        manager.buildPages();
+        manager.setDeviceValues({{"Muting", 1}, {"Wiederanlaufsperre", true}}, false, true, kUnlocked);
+        manager.vUpdateMutingPage();
+        manager.translate();
+        QStringList texts;
+        for (QObject* object : manager.content()) {
+            for (QObject* element : qobject_cast<Page*>(object)->elements()) {
+                for (const char* property : {"title", "description", "switchText", "names"})
+                    texts << element->property(property).toStringList();
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(texts.contains(german), qPrintable(texts.join(" | ")));
+        QVERIFY(!texts.contains(english));
+    }
+};
+
+QTEST_MAIN(TestBrenaAssistantPages)
+#include "tst_brena_assistant_pages.moc"
