@@ -2,7 +2,10 @@
 
 #include "DovChart.h"
 #include "DovCommand.h"
+#include "DovDispatcher.h"
+#include "DovTreeWriter.h"
 #include "DovLog.h"
+#include "DovNetworkSettings.h"
 #include "DovPacket.h"
 #include "plugins/framework/CatalogueNumbers.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -102,6 +105,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     });
 
     vLoadEntryTree();
+    m_poTreeWriter = std::make_unique<DovTreeWriter>(this);
+    m_poDispatcher = m_poTreeWriter->poCreateDispatcher();
+    m_poNetworkSettings = std::make_unique<DovNetworkSettings>(this);
+    connect(m_poNetworkButton, &QPushButton::clicked, this, [this]() { m_poNetworkSettings->vOpen(); });
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     m_poConnectionStatus->setConnected(false);
     statusBar()->addPermanentWidget(m_poConnectionStatus);
@@ -721,6 +728,7 @@ void SensorWindow::vIdentifyTesk(const QByteArray& packet)
     DovPacket::bParseFirmware(firmware, &m_nFirmwareMajor, &m_nFirmwareMinor, &m_nFirmwarePatch);
     if (const quint16 span = DovPacket::nWord(packet, 68))
         m_dRangeSpan = span;
+    m_dRangeStart = DovPacket::nWord(packet, 66);
 
     const QStringList newGroups = {QStringLiteral("EthernetOutNEW"), QStringLiteral("TimingExposureSettingsNEW"),
                                    QStringLiteral("DeviceSettingsNEW")};
@@ -855,6 +863,11 @@ void SensorWindow::vAutoConnect(QString portInfo)
     QPointer<SensorWindow> self(this);
     if (bConnectShowingProgress() && self)
         vReadSequence(DovReaders::oReadUserIoAfterAutoConnect());
+}
+
+void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    m_poDispatcher->vPropertyChanged(property, value);
 }
 
 void SensorWindow::refreshAllProp()
