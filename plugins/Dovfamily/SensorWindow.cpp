@@ -6,6 +6,7 @@
 #include "DovTreeWriter.h"
 #include "DovLog.h"
 #include "DovNetworkSettings.h"
+#include "DovSettingsFile.h"
 #include "DovPacket.h"
 #include "plugins/framework/CatalogueNumbers.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -109,6 +110,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poDispatcher = m_poTreeWriter->poCreateDispatcher();
     m_poNetworkSettings = std::make_unique<DovNetworkSettings>(this);
     connect(m_poNetworkButton, &QPushButton::clicked, this, [this]() { m_poNetworkSettings->vOpen(); });
+    m_poSettingsFile = std::make_unique<DovSettingsFile>(this);
+    auto* saveSettings = new QAction(icon("file_save.svg"), tr("Save settings"), this);
+    saveSettings->setObjectName(QStringLiteral("actionSave"));
+    connect(saveSettings, &QAction::triggered, this, [this]() { m_poSettingsFile->bSave(); });
+    auto* openSettings = new QAction(icon("file_open.svg"), tr("Open settings"), this);
+    openSettings->setObjectName(QStringLiteral("actionOpen"));
+    connect(openSettings, &QAction::triggered, this, [this]() { bOpenSettings(QString()); });
+    m_poFileBar->insertActions(m_poFileBar->actions().value(0), {openSettings, saveSettings});
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     m_poConnectionStatus->setConnected(false);
     statusBar()->addPermanentWidget(m_poConnectionStatus);
@@ -863,6 +872,14 @@ void SensorWindow::vAutoConnect(QString portInfo)
     QPointer<SensorWindow> self(this);
     if (bConnectShowingProgress() && self)
         vReadSequence(DovReaders::oReadUserIoAfterAutoConnect());
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    m_poChart->chart()->updateChart(false);
+    const bool read = m_poSettingsFile->bOpen(fileName);
+    m_poChart->chart()->updateChart(true);
+    return read;
 }
 
 void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)

@@ -28,6 +28,7 @@ class DovChart;
 class DovDispatcher;
 class DovLog;
 class DovNetworkSettings;
+class DovSettingsFile;
 class DovTreeWriter;
 
 // The window of one networked laser sensor: the address field with Connect and Network settings,
@@ -73,6 +74,8 @@ public:
     DovDispatcher* dispatcher() const { return m_poDispatcher; }
     DovTreeWriter* treeWriter() const { return m_poTreeWriter.get(); }
     DovNetworkSettings* networkSettings() const { return m_poNetworkSettings.get(); }
+    DovSettingsFile* settingsFile() const { return m_poSettingsFile.get(); }
+    bool bOpenSettings(QString fileName) override;
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
     // Texts read that no tree item shows ("gateway", "network mask").
     QString oReadText(const QString& name) const { return m_oReadTexts.value(name); }
@@ -185,6 +188,7 @@ private:
     std::unique_ptr<DovTreeWriter> m_poTreeWriter;
     DovDispatcher* m_poDispatcher = nullptr;
     std::unique_ptr<DovNetworkSettings> m_poNetworkSettings;
+    std::unique_ptr<DovSettingsFile> m_poSettingsFile;
     QMap<QString, QString> m_oReadTexts;
 };
 
