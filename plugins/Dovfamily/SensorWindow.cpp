@@ -823,17 +823,27 @@ void SensorWindow::actionConnectSensor()
     const int direction = nAskConnectionDirection();
     if (!self)
         return;
-    if (direction != 1) {
+    if (direction != 1 && direction != 2) {
         m_poConnectButton->setEnabled(true);
         m_bPcToSensor = false;
         return;
     }
-    m_bPcToSensor = false;
+    // PC -> Sensor: the tree's values are written instead of read.
+    m_bPcToSensor = direction == 2;
     vDisconnectSensor();
     if (bConnectShowingProgress() && self) {
         QSettings state(oStatePath(), QSettings::IniFormat);
         state.setValue(oDefaultAddressKey(), address);
+        if (m_bPcToSensor) {
+            const QStringList failed = m_poTreeWriter->oWriteAll();
+            if (self && !failed.isEmpty())
+                Utils::Prompt::critical(this, tr("Connecting to sensor"),
+                                        tr("These settings could not be written to the sensor: %1")
+                                            .arg(failed.join(QLatin1String(", "))));
+        }
     }
+    if (self)
+        m_bPcToSensor = false;
 }
 
 bool SensorWindow::bConnectShowingProgress()

@@ -130,6 +130,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
+    bool bOffersPcToSensor() const override { return true; }
 
 private:
     void vCreateForm();

@@ -2,7 +2,6 @@
 // on Save, the writes of a changed address, netmask and gateway to the simulated sensors (the
 // "Tolk" takes its address as a packet), the outcome told to the user and the restart after
 // which the window connects again.
-#include "DirectionDialogAnswer.h"
 #include "DovBench.h"
 #include "DovNetworkSettings.h"
 #include "NetworkSettingsDialog.h"
@@ -19,17 +18,6 @@
 using namespace CorvelSensorPlugin::Core;
 
 namespace {
-
-bool connectSensorToPc(SensorWindow* window, const QString& address)
-{
-    window->ipEdit()->setText(address);
-    answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
-        if (auto* button = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
-            button->click();
-    });
-    window->actionConnectSensor();
-    return window->isSensorConnected();
-}
 
 int countOf(const QStringList& requests, const QString& prefix)
 {
@@ -135,7 +123,7 @@ void TestDovNetwork::refusedAddressSendsNothing()
     DovBench bench;
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
     SensorWindow* window = bench.window();
-    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(bench.bConnectSensorToPc(window));
     const int before = bench.requests().size();
     PromptScript prompts;
     QVERIFY(!window->networkSettings()->bApply(bench.address, "255.255.255.0", "192.168.0.1", "300",
@@ -154,7 +142,7 @@ void TestDovNetwork::changedSettingsWritten()
     // Firmware without the extended network commands: changes take effect after a manual restart.
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {QStringLiteral("--firmware"), QStringLiteral("V4.2.0")}));
     SensorWindow* window = bench.window();
-    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(bench.bConnectSensorToPc(window));
     QVERIFY(!window->extendedNetwork());
     const int before = bench.requests().size();
     PromptScript prompts;
@@ -181,7 +169,7 @@ void TestDovNetwork::tolkAddressPacket()
     DovBench bench;
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tolk.json")));
     SensorWindow* window = bench.window("Tolk");
-    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(bench.bConnectSensorToPc(window));
     QVERIFY(window->networkSettings()->bWriteIpAddress(QStringLiteral("192.168.0.50")));
     QVERIFY2(bench.process.bWaitForLine(QStringLiteral("REQ \"\\x22DOVSENSOR\\xc0\\xa8\\x002\\x0b\\xb8d\""), 5000),
              qPrintable(bench.requests().join(QLatin1String(" | "))));
@@ -193,7 +181,7 @@ void TestDovNetwork::restartReconnects()
     DovBench bench;
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
     SensorWindow* window = bench.window();
-    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(bench.bConnectSensorToPc(window));
     QCOMPARE(countOf(bench.requests(), QStringLiteral("get /peak")), 1);
     QVERIFY(window->networkSettings()->bApply(bench.address, "255.255.255.0", "192.168.0.1", bench.address,
                                               "255.255.255.0", "192.168.0.1", true));

@@ -1,7 +1,6 @@
 // Settings files of the networked laser sensors' windows: the tree and the line profile saved
 // and read back, files of other sensors refused, and an opened file written on to a connected
 // sensor, every value.
-#include "DirectionDialogAnswer.h"
 #include "DovBench.h"
 #include "DovChart.h"
 #include "DovSettingsFile.h"
@@ -121,13 +120,7 @@ void TestDovSettingsFile::openedFileWrittenToTheSensor()
     DovBench bench;
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
     SensorWindow* window = bench.window();
-    window->ipEdit()->setText(bench.address);
-    answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
-        if (auto* button = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
-            button->click();
-    });
-    window->actionConnectSensor();
-    QVERIFY(window->isSensorConnected());
+    QVERIFY(bench.bConnectSensorToPc(window));
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /get_usrio4_switch_res_mm\""), 5000));
 
     setQuietly(window, QStringLiteral("A3Hysteresis"), 2.5);

@@ -1,7 +1,6 @@
 // Tree changes of a connected networked laser sensor reaching the simulated sensor: parked
 // lengths written and read back, quick edits sent once, window marks dragged, every item
 // written from PC to sensor, and the tree rules of an offline window.
-#include "DirectionDialogAnswer.h"
 #include "DovBench.h"
 #include "DovDispatcher.h"
 #include "DovTreeWriter.h"
@@ -68,6 +67,7 @@ private slots:
     void quickEditsMakeOneRequest();
     void windowMarkDragSendsWidthAndCentre();
     void pcToSensorWritesEveryItem();
+    void pcToSensorConnection();
     void offlinePinFunctionVisibility_data();
     void offlinePinFunctionVisibility();
 
@@ -101,13 +101,7 @@ SensorWindow* TestDovTree::connectedTesk(DovBench& bench)
     if (!bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {QStringLiteral("--device"), m_oDevice}))
         return nullptr;
     SensorWindow* window = bench.window();
-    window->ipEdit()->setText(bench.address);
-    answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
-        if (auto* button = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
-            button->click();
-    });
-    window->actionConnectSensor();
-    if (!window->isSensorConnected() || !bench.process.bWaitForLine(QStringLiteral("REQ \"get /get_usrio4_switch_res_mm\""), 5000))
+    if (!bench.bConnectSensorToPc(window) || !bench.process.bWaitForLine(QStringLiteral("REQ \"get /get_usrio4_switch_res_mm\""), 5000))
         return nullptr;
     return window;
 }
@@ -214,6 +208,33 @@ void TestDovTree::pcToSensorWritesEveryItem()
         QVERIFY2(sent.contains(request), qPrintable(request + QLatin1String(" not in ") + sent.join(" | ")));
     // Items of the older sensors, hidden on this one, are not written.
     QVERIFY(!sent.contains(QStringLiteral("get /regulator=0 ")));
+}
+
+void TestDovTree::pcToSensorConnection()
+{
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {QStringLiteral("--device"), m_oDevice}));
+    SensorWindow* window = bench.window();
+    PropertyAccess tree(window);
+    window->enableTreeDataHandling(false);
+    tree.vSetDouble(QStringLiteral("A2SwitchingPoint"), 17.5);
+    tree.vSetDouble(QStringLiteral("FixedShutterNEW"), 2.25);
+    window->enableTreeDataHandling(true);
+    window->ipEdit()->setText(bench.address);
+    answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
+        auto* button = dialog->findChild<QPushButton*>(QStringLiteral("pcToSensor"));
+        QVERIFY(button);
+        button->click();
+    });
+    window->actionConnectSensor();
+    QVERIFY(window->isSensorConnected());
+    QVERIFY(!window->pcToSensor());
+    const QStringList sent = bench.requests();
+    QVERIFY2(sent.contains(QStringLiteral("get /usrio2_switch_dist_mm=17.5")), qPrintable(sent.join(" | ")));
+    QVERIFY(sent.contains(QStringLiteral("set_shutter=2.25")));
+    // The sensor's values are not read first.
+    QVERIFY(!sent.contains(QStringLiteral("get /get_calc_mode")));
+    QCOMPARE(value(window, QStringLiteral("A2SwitchingPoint")).toDouble(), 17.5);
 }
 
 void TestDovTree::offlinePinFunctionVisibility_data()
