@@ -1,6 +1,7 @@
 #include "DovSettingsFile.h"
 
 #include "DovChart.h"
+#include "DovCommand.h"
 #include "DovTreeWriter.h"
 #include "DovUserIo.h"
 #include "SensorWindow.h"
@@ -12,9 +13,13 @@
 #include "plugins/framework/settingsfile/SettingsFile.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -41,7 +46,31 @@ QString pluginId()
 
 DovSettingsFile::DovSettingsFile(SensorWindow* window)
     : m_poWindow(window)
+    , m_poReconnectTimer(new QTimer(window))
 {
+    m_poReconnectTimer->setSingleShot(true);
+    m_poReconnectTimer->setInterval(Utils::Platform::Pause::scaled(kReconnectMs));
+    QObject::connect(m_poReconnectTimer, &QTimer::timeout, window, [window]() {
+        QApplication::restoreOverrideCursor();
+        window->vAutoConnect(window->ipEdit()->text());
+    });
+}
+
+bool DovSettingsFile::bRestoreFactorySettings()
+{
+    if (!m_poWindow->isSensorConnected())
+        return false;
+    if (Utils::Prompt::warning(m_poWindow, tr("Restore factory defaults"),
+                               tr("All settings will be restored to factory defaults, continue ?"),
+                               QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return false;
+    if (!m_poWindow->bSendCommand(DovCommand::oRequest("get /activate_default"), std::string()))
+        return false;
+    if (Morlix::CommunicationInterface* channel = m_poWindow->poChannel())
+        channel->setContinousMeasureState(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_poReconnectTimer->start();
+    return true;
 }
 
 QString DovSettingsFile::oPropertyTreeText() const

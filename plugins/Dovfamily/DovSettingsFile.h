@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QTimer;
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -26,8 +28,15 @@ public:
     // gets every value, and the values that did not go out are reported.
     bool bOpen(QString fileName = QString());
 
+    // Only while connected, and after the user agreed: the sensor restores its factory settings
+    // and the window connects again after kReconnectMs. True when the request went out.
+    bool bRestoreFactorySettings();
+    static constexpr int kReconnectMs = 8000;
+    QTimer* reconnectTimer() const { return m_poReconnectTimer; }
+
 private:
     SensorWindow* m_poWindow;
+    QTimer* m_poReconnectTimer;
 };
 
 } // namespace Core

@@ -4,6 +4,7 @@
 #include "DovDispatcher.h"
 #include "DovMeasurementSettings.h"
 #include "DovReaders.h"
+#include "DovSettingsFile.h"
 #include "SensorWindow.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -155,6 +156,8 @@ bool DovTreeWriter::bWrite(QtProperty* property, const QVariant& value)
         return bWriteDigitalOffset(number);
 
     // The older sensors.
+    if (id == QLatin1String("DefaultValues"))
+        return m_poWindow->settingsFile()->bRestoreFactorySettings();
     if (id == QLatin1String("AnalogMode"))
         return bSend(DovCommand::oRequest("get /anaout_mode=", entry == 0 ? 1 : 11));
     if (id == QLatin1String("ProtectiveDisc")) {

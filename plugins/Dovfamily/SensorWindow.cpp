@@ -118,6 +118,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     openSettings->setObjectName(QStringLiteral("actionOpen"));
     connect(openSettings, &QAction::triggered, this, [this]() { bOpenSettings(QString()); });
     m_poFileBar->insertActions(m_poFileBar->actions().value(0), {openSettings, saveSettings});
+    auto* restoreDefaults = new QAction(icon("Reset.svg"), tr("Restore factory defaults"), this);
+    restoreDefaults->setObjectName(QStringLiteral("actionRestore_factory_defaults"));
+    connect(restoreDefaults, &QAction::triggered, this, [this]() { m_poSettingsFile->bRestoreFactorySettings(); });
+    m_poOperationsBar->addAction(restoreDefaults);
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     m_poConnectionStatus->setConnected(false);
     statusBar()->addPermanentWidget(m_poConnectionStatus);

@@ -46,6 +46,7 @@ private slots:
     void roundTripInLineProfileMode();
     void otherSensorsFileRefused();
     void openedFileWrittenToTheSensor();
+    void factoryDefaults();
 
 private:
     QTemporaryDir m_oWork;
@@ -146,6 +147,35 @@ void TestDovSettingsFile::openedFileWrittenToTheSensor()
                                    QStringLiteral("get /usrio1_pin_function=6")})
         QVERIFY2(sent.contains(request), qPrintable(request + QLatin1String(" not in ") + sent.join(" | ")));
     QVERIFY(!window->pcToSensor());
+}
+
+void TestDovSettingsFile::factoryDefaults()
+{
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
+    SensorWindow* window = bench.window();
+    {
+        // Not offered offline.
+        PromptScript prompts;
+        QVERIFY(!window->settingsFile()->bRestoreFactorySettings());
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+    QVERIFY(bench.bConnectSensorToPc(window));
+    {
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Cancel);
+        QVERIFY(!window->settingsFile()->bRestoreFactorySettings());
+        QCOMPARE(prompts.requests.size(), 1);
+        QCOMPARE(prompts.requests.first().title, QStringLiteral("Restore factory defaults"));
+    }
+    QVERIFY(!bench.requests().contains(QStringLiteral("get /activate_default")));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(window->settingsFile()->bRestoreFactorySettings());
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /activate_default\""), 5000));
+    // The sensor restarts; the window connects again after the (time-scaled) pause.
+    QTRY_COMPARE_WITH_TIMEOUT(bench.requests().count(QStringLiteral("get /peak ")), 2, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isSensorConnected(), 10000);
 }
 
 QTEST_MAIN(TestDovSettingsFile)
