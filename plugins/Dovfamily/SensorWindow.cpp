@@ -2,7 +2,11 @@
 
 #include "DovChart.h"
 #include "DovCommand.h"
+#include "DovDispatcher.h"
+#include "DovTreeWriter.h"
 #include "DovLog.h"
+#include "DovNetworkSettings.h"
+#include "DovSettingsFile.h"
 #include "DovPacket.h"
 #include "plugins/framework/CatalogueNumbers.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -102,6 +106,22 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     });
 
     vLoadEntryTree();
+    m_poTreeWriter = std::make_unique<DovTreeWriter>(this);
+    m_poDispatcher = m_poTreeWriter->poCreateDispatcher();
+    m_poNetworkSettings = std::make_unique<DovNetworkSettings>(this);
+    connect(m_poNetworkButton, &QPushButton::clicked, this, [this]() { m_poNetworkSettings->vOpen(); });
+    m_poSettingsFile = std::make_unique<DovSettingsFile>(this);
+    auto* saveSettings = new QAction(icon("file_save.svg"), tr("Save settings"), this);
+    saveSettings->setObjectName(QStringLiteral("actionSave"));
+    connect(saveSettings, &QAction::triggered, this, [this]() { m_poSettingsFile->bSave(); });
+    auto* openSettings = new QAction(icon("file_open.svg"), tr("Open settings"), this);
+    openSettings->setObjectName(QStringLiteral("actionOpen"));
+    connect(openSettings, &QAction::triggered, this, [this]() { bOpenSettings(QString()); });
+    m_poFileBar->insertActions(m_poFileBar->actions().value(0), {openSettings, saveSettings});
+    auto* restoreDefaults = new QAction(icon("Reset.svg"), tr("Restore factory defaults"), this);
+    restoreDefaults->setObjectName(QStringLiteral("actionRestore_factory_defaults"));
+    connect(restoreDefaults, &QAction::triggered, this, [this]() { m_poSettingsFile->bRestoreFactorySettings(); });
+    m_poOperationsBar->addAction(restoreDefaults);
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     m_poConnectionStatus->setConnected(false);
     statusBar()->addPermanentWidget(m_poConnectionStatus);
@@ -721,6 +741,7 @@ void SensorWindow::vIdentifyTesk(const QByteArray& packet)
     DovPacket::bParseFirmware(firmware, &m_nFirmwareMajor, &m_nFirmwareMinor, &m_nFirmwarePatch);
     if (const quint16 span = DovPacket::nWord(packet, 68))
         m_dRangeSpan = span;
+    m_dRangeStart = DovPacket::nWord(packet, 66);
 
     const QStringList newGroups = {QStringLiteral("EthernetOutNEW"), QStringLiteral("TimingExposureSettingsNEW"),
                                    QStringLiteral("DeviceSettingsNEW")};
@@ -806,17 +827,27 @@ void SensorWindow::actionConnectSensor()
     const int direction = nAskConnectionDirection();
     if (!self)
         return;
-    if (direction != 1) {
+    if (direction != 1 && direction != 2) {
         m_poConnectButton->setEnabled(true);
         m_bPcToSensor = false;
         return;
     }
-    m_bPcToSensor = false;
+    // PC -> Sensor: the tree's values are written instead of read.
+    m_bPcToSensor = direction == 2;
     vDisconnectSensor();
     if (bConnectShowingProgress() && self) {
         QSettings state(oStatePath(), QSettings::IniFormat);
         state.setValue(oDefaultAddressKey(), address);
+        if (m_bPcToSensor) {
+            const QStringList failed = m_poTreeWriter->oWriteAll();
+            if (self && !failed.isEmpty())
+                Utils::Prompt::critical(this, tr("Connecting to sensor"),
+                                        tr("These settings could not be written to the sensor: %1")
+                                            .arg(failed.join(QLatin1String(", "))));
+        }
     }
+    if (self)
+        m_bPcToSensor = false;
 }
 
 bool SensorWindow::bConnectShowingProgress()
@@ -855,6 +886,19 @@ void SensorWindow::vAutoConnect(QString portInfo)
     QPointer<SensorWindow> self(this);
     if (bConnectShowingProgress() && self)
         vReadSequence(DovReaders::oReadUserIoAfterAutoConnect());
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    m_poChart->chart()->updateChart(false);
+    const bool read = m_poSettingsFile->bOpen(fileName);
+    m_poChart->chart()->updateChart(true);
+    return read;
+}
+
+void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    m_poDispatcher->vPropertyChanged(property, value);
 }
 
 void SensorWindow::refreshAllProp()

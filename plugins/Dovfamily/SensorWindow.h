@@ -25,7 +25,11 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class DovChart;
+class DovDispatcher;
 class DovLog;
+class DovNetworkSettings;
+class DovSettingsFile;
+class DovTreeWriter;
 
 // The window of one networked laser sensor: the address field with Connect and Network settings,
 // the parameter tree of the sensor's catalogue entry, the live chart by model, and the command
@@ -60,6 +64,19 @@ public:
     int firmwareMinor() const { return m_nFirmwareMinor; }
     int firmwarePatch() const { return m_nFirmwarePatch; }
     bool extendedNetwork() const { return m_bExtendedNetwork; }
+    // The measuring range of the connected sensor (mm) and whether the PC's values are being
+    // written into it.
+    double rangeStart() const { return m_dRangeStart; }
+    double rangeSpan() const { return m_dRangeSpan; }
+    bool pcToSensor() const { return m_bPcToSensor; }
+    void vSetPcToSensor(bool on) { m_bPcToSensor = on; }
+    // Where tree changes go, and the writers and tree rules they call.
+    DovDispatcher* dispatcher() const { return m_poDispatcher; }
+    DovTreeWriter* treeWriter() const { return m_poTreeWriter.get(); }
+    DovNetworkSettings* networkSettings() const { return m_poNetworkSettings.get(); }
+    DovSettingsFile* settingsFile() const { return m_poSettingsFile.get(); }
+    bool bOpenSettings(QString fileName) override;
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
     // Texts read that no tree item shows ("gateway", "network mask").
     QString oReadText(const QString& name) const { return m_oReadTexts.value(name); }
 
@@ -113,6 +130,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
+    bool bOffersPcToSensor() const override { return true; }
 
 private:
     void vCreateForm();
@@ -167,6 +185,11 @@ private:
     int m_nFirmwarePatch = 0;
     bool m_bExtendedNetwork = false;
     double m_dRangeSpan = 100.0;
+    double m_dRangeStart = 0.0;
+    std::unique_ptr<DovTreeWriter> m_poTreeWriter;
+    DovDispatcher* m_poDispatcher = nullptr;
+    std::unique_ptr<DovNetworkSettings> m_poNetworkSettings;
+    std::unique_ptr<DovSettingsFile> m_poSettingsFile;
     QMap<QString, QString> m_oReadTexts;
 };
 

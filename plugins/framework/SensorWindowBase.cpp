@@ -542,12 +542,16 @@ void SensorWindowBase::vConnectTreeSignals(bool on)
 {
     SensorWindowData* d = m_poData.get();
     if (on) {
-        connect(d->poBoolManager, &QtBoolPropertyManager::valueChanged, this, &SensorWindowBase::boolValueChanged);
-        connect(d->poIntManager, &QtIntPropertyManager::valueChanged, this, &SensorWindowBase::intValueChanged);
+        connect(d->poBoolManager, &QtBoolPropertyManager::valueChanged, this, &SensorWindowBase::boolValueChanged,
+                Qt::UniqueConnection);
+        connect(d->poIntManager, &QtIntPropertyManager::valueChanged, this, &SensorWindowBase::intValueChanged,
+                Qt::UniqueConnection);
         connect(d->poDoubleManager, &QtDoublePropertyManager::valueChanged, this,
-                &SensorWindowBase::doubleValueChanged);
-        connect(d->poEnumManager, &QtEnumPropertyManager::valueChanged, this, &SensorWindowBase::enumValueChanged);
-        connect(d->poButtonManager, &Utils::ButtonManager::buttonClicked, this, &SensorWindowBase::buttonClicked);
+                &SensorWindowBase::doubleValueChanged, Qt::UniqueConnection);
+        connect(d->poEnumManager, &QtEnumPropertyManager::valueChanged, this, &SensorWindowBase::enumValueChanged,
+                Qt::UniqueConnection);
+        connect(d->poButtonManager, &Utils::ButtonManager::buttonClicked, this, &SensorWindowBase::buttonClicked,
+                Qt::UniqueConnection);
     } else {
         disconnect(d->poBoolManager, &QtBoolPropertyManager::valueChanged, this,
                    &SensorWindowBase::boolValueChanged);
@@ -564,6 +568,8 @@ void SensorWindowBase::enableTreeDataHandling(bool enable)
 {
     if (!m_poData->poBoolManager)
         return;
+    // Connecting twice would hand every change to the handlers twice.
+    m_bTreeDataHandling = enable;
     vConnectTreeSignals(enable);
 }
 

@@ -129,6 +129,8 @@ public slots:
     void comboIndexChangedInt(int index);
 
     void enableTreeDataHandling(bool enable);
+    // Whether the tree's value handlers are connected (edits reach the family's handler).
+    bool isTreeDataHandling() const { return m_bTreeDataHandling; }
     // Sets a property's value as the window's own doing: the tree's value handlers do not see it.
     void vSetPropertyValueQuietly(QtProperty* property, const QVariant& value);
     void enableStringManagerHandling(bool enabled);
@@ -210,6 +212,7 @@ private:
     QHash<QByteArray, QtProperty*> m_oPropertyIndex;
     bool m_bUsePropertyIndex = false;
     int m_nActiveSends = 0;
+    bool m_bTreeDataHandling = false;
     bool m_bDeleteWhenIdle = false;
 };
 

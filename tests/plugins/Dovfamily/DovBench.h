@@ -4,6 +4,7 @@
 // address at port 3000.
 #pragma once
 
+#include "DirectionDialogAnswer.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
 #include "app/communication/CommunicationThread.h"
@@ -12,6 +13,7 @@
 
 #include <QHostAddress>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTcpServer>
 
@@ -79,6 +81,19 @@ struct DovBench
                              Qt::DirectConnection);
         }
         return static_cast<CorvelSensorPlugin::Core::SensorWindow*>(plugin->poWindow());
+    }
+
+    // Connects window from sensor to PC at `at` (the simulator's address when empty), the
+    // direction dialog answered; true when it is connected.
+    bool bConnectSensorToPc(CorvelSensorPlugin::Core::SensorWindow* window, const QString& at = QString())
+    {
+        window->ipEdit()->setText(at.isEmpty() ? address : at);
+        answerConnectionDialog([](CorvelSensorPlugin::Core::ConnectionSwitchDialog* dialog) {
+            if (auto* button = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
+                button->click();
+        });
+        window->actionConnectSensor();
+        return window->isSensorConnected();
     }
 
     // The requests the simulator received, as it logs them (non-printable bytes as \xNN).

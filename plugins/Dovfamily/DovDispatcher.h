@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QVariant>
+#include <functional>
+
+class QTimer;
+class QtProperty;
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// Where a changed tree item of a networked laser sensor goes: written at once, parked for the
+// settings timer so that quick successive edits (typing, dragging a spin box) make one request
+// with the last value, or, without a sensor, only handed to the tree's own rules. A failed write
+// of the rows that retry is sent again, at most twice, counted per window.
+//
+// Batch writes (all values from PC to sensor, a settings file) never park: every row acts at
+// once with the item's present value, and the items that did not go out are returned.
+class DovDispatcher : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Route {
+        None,       // no row: the change is only framed
+        Immediate,  // written at once
+        Park,       // always parked
+        DelayPark   // parked, except during a batch write
+    };
+
+    struct Row
+    {
+        Route eRoute;
+        bool bRetries;  // a failed write is sent again
+    };
+
+    struct Hooks
+    {
+        std::function<bool()> fConnected;
+        // Writes one item with its value; true when it went out (or needs no request).
+        std::function<bool(QtProperty*, const QVariant&)> fWrite;
+        // The item's present value in the tree.
+        std::function<QVariant(QtProperty*)> fValue;
+        // The tree rules of a change without a sensor.
+        std::function<void(QtProperty*, const QVariant&)> fOffline;
+        // Connects (true) or disconnects the tree's value handlers.
+        std::function<void(bool)> fTreeHandling;
+        // Status polling follows the live-data action (true) or pauses (false).
+        std::function<void(bool)> fStatusPolling;
+    };
+
+    static constexpr int kSettingsDelayMs = 400;
+    static constexpr int kMaxRetries = 2;
+
+    explicit DovDispatcher(Hooks hooks, QObject* parent = nullptr);
+
+    static Row oRow(const QString& id);
+
+    // A change of the tree (the value handlers' entry point).
+    void vPropertyChanged(QtProperty* property, const QVariant& value);
+    // Writes every item given at once with its present value; the items that did not go out.
+    QList<QtProperty*> oWriteAll(const QList<QtProperty*>& properties);
+
+    bool bHasPending() const { return m_poPending != nullptr; }
+    QTimer* settingsTimer() const { return m_poTimer; }
+    // Applies the parked change now (the timer's expiry).
+    void vApplyPending();
+    // Forgets a parked change (the window goes offline).
+    void vDropPending();
+
+signals:
+    // A parked change was applied.
+    void pendingApplied(bool sent);
+
+private:
+    bool bRun(QtProperty* property, const QVariant& value, bool* handled);
+    void vPark(QtProperty* property, const QVariant& value);
+
+    Hooks m_oHooks;
+    QTimer* m_poTimer;
+    QtProperty* m_poPending = nullptr;
+    QVariant m_oPendingValue;
+    int m_nRetryDepth = 0;
+    bool m_bBatch = false;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

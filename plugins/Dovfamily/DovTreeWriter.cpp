@@ -1,0 +1,584 @@
+#include "DovTreeWriter.h"
+
+#include "DovCommand.h"
+#include "DovDispatcher.h"
+#include "DovMeasurementSettings.h"
+#include "DovReaders.h"
+#include "DovSettingsFile.h"
+#include "SensorWindow.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/TreeHandlingGuard.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/platform/Pause.h"
+
+#include <QAction>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+using S = DovUserIo::Setting;
+
+const S kOutputItems[] = {S::OutputMode,  S::OutputFunction, S::TeachMode,   S::TeachIn,      S::SwitchingPoint,
+                          S::Hysteresis,  S::WindowWidth,    S::Reserve,     S::InputFunction, S::InputLoad};
+
+// Whether the tree shows the item: its row and every row above it visible (the groups of other
+// sensor models are hidden).
+bool bIsShown(const SensorWindow* window, QtProperty* property)
+{
+    QtTreePropertyBrowser* browser = window->data()->poPropertyBrowser;
+    const QList<QtBrowserItem*> rows = browser->items(property);
+    for (QtBrowserItem* row : rows) {
+        bool shown = true;
+        for (QtBrowserItem* item = row; item && shown; item = item->parent())
+            shown = browser->isItemVisible(item);
+        if (shown)
+            return true;
+    }
+    return false;
+}
+
+bool isLength(S setting)
+{
+    return setting == S::SwitchingPoint || setting == S::Hysteresis || setting == S::WindowWidth ||
+           setting == S::Reserve;
+}
+
+} // namespace
+
+DovTreeWriter::DovTreeWriter(SensorWindow* window)
+    : m_poWindow(window)
+{
+}
+
+DovDispatcher* DovTreeWriter::poCreateDispatcher()
+{
+    DovDispatcher::Hooks hooks;
+    hooks.fConnected = [this]() { return m_poWindow->isSensorConnected() && m_poWindow->poChannel(); };
+    hooks.fWrite = [this](QtProperty* property, const QVariant& value) { return bWrite(property, value); };
+    hooks.fValue = [this](QtProperty* property) { return PropertyAccess(m_poWindow).oValue(property); };
+    hooks.fOffline = [this](QtProperty* property, const QVariant& value) { vOffline(property, value); };
+    hooks.fTreeHandling = [this](bool on) { m_poWindow->enableTreeDataHandling(on); };
+    hooks.fStatusPolling = [](bool) {};
+    return new DovDispatcher(std::move(hooks), m_poWindow);
+}
+
+bool DovTreeWriter::bSend(const std::string& request)
+{
+    return m_poWindow->bSendCommand(request, std::string());
+}
+
+void DovTreeWriter::vPause(int ms) const
+{
+    if (!m_poWindow->pcToSensor())
+        Utils::Platform::Pause::sleep(ms);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+bool DovTreeWriter::bWrite(QtProperty* property, const QVariant& value)
+{
+    PropertyAccess tree(m_poWindow);
+    const QString id = property->propertyId();
+    const int entry = value.toInt();
+    const double number = value.toDouble();
+    const bool newer = m_poWindow->hardwareVariant() == QLatin1String("1");
+
+    int output = 0;
+    S setting = S::OutputMode;
+    if (DovUserIo::bParseItem(id, &output, &setting)) {
+        switch (setting) {
+        case S::PinFunction:
+            return bWriteUserIo(setting, output, entry);
+        case S::TeachMode:
+            if (entry == 0 || entry == 1)
+                return bWriteUserIo(setting, output, entry + 1);
+            return output == 1 || bWriteUserIo(setting, output, 3);
+        case S::TeachIn:
+            return bWriteUserIo(setting, output, 0);
+        case S::OutputMode:
+        case S::OutputFunction:
+        case S::InputFunction:
+        case S::InputLoad:
+            return bWriteUserIo(setting, output, entry + 1);
+        default:
+            return bWriteUserIo(setting, output, number);
+        }
+    }
+
+    // The newer sensors.
+    if (id == QLatin1String("ExposureMode"))
+        return bWriteExposurePreset(entry);
+    if (id == QLatin1String("AutomaticShutterNEW")) {
+        const bool sent = m_poWindow->bSetRegulator(nRegulatorFromTree());
+        vShowShutterItem(entry);
+        return sent;
+    }
+    if (id == QLatin1String("AutomaticLaserNEW")) {
+        const bool sent = m_poWindow->bSetRegulator(nRegulatorFromTree());
+        vShowFixedLaserPower(entry);
+        return sent;
+    }
+    if (id == QLatin1String("FixedLaserPowerNEW"))
+        return m_poWindow->bSetLaserPower(number);
+    if (id == QLatin1String("FixedShutterNEW"))
+        return m_poWindow->bSetShutter(number);
+    if (id == QLatin1String("MaxShutterNEW"))
+        return m_poWindow->bSetMaxShutter(number);
+    if (id == QLatin1String("MeassurementRateNEW"))
+        return m_poWindow->bSetMeasuringFrequency(int(number));
+    if (id == QLatin1String("DownNEW"))
+        return bSend(DovCommand::oRequest("set_downsampling=", entry));
+    if (id == QLatin1String("FilterConditionNEW"))
+        return bSend(DovCommand::oRequest("set_filter_condition=", entry));
+    if (id == QLatin1String("EvaluationMethodNEW"))
+        return bSend(DovCommand::oRequest("set_calc_mode=", entry + 2));
+    if (id == QLatin1String("EncoderCounterShiftNEW") || id == QLatin1String("EncoderShift"))
+        return bSend(DovCommand::oRequest("get /enc_right_shift=", entry));
+    if (id == QLatin1String("EncoderResetNEW") || id == QLatin1String("ClearEncoder") ||
+        id == QLatin1String("EncoderReset"))
+        return bSend(DovCommand::oRequest("get /clear_encoder", true));
+    if (id == QLatin1String("AverageFilterNEW") || id == QLatin1String("AverageFilter"))
+        return bSend(DovCommand::oRequest("set_avg_filter_cnt=", entry));
+    if (id == QLatin1String("AverageFilterOffNEW"))
+        return bAverageFilterSwitch(QStringLiteral("AverageFilterNEW"), entry);
+    if (id == QLatin1String("AverageFilterOFF"))
+        return bAverageFilterSwitch(QStringLiteral("AverageFilter"), entry);
+    if (id == QLatin1String("DigitalOffsetNEW") || id == QLatin1String("DigitalOffset") ||
+        id == QLatin1String("AnalogOffset"))
+        return bWriteDigitalOffset(number);
+
+    // The older sensors.
+    if (id == QLatin1String("DefaultValues"))
+        return m_poWindow->settingsFile()->bRestoreFactorySettings();
+    if (id == QLatin1String("AnalogMode"))
+        return bSend(DovCommand::oRequest("get /anaout_mode=", entry == 0 ? 1 : 11));
+    if (id == QLatin1String("ProtectiveDisc")) {
+        if (!newer && m_poWindow->firmwareMinor() < 50)
+            return true;
+        bSend(DovCommand::oRequest(entry == 0 ? "set_compensation_activate" : "set_compensation_deactivate", true));
+        return true;
+    }
+    if (id == QLatin1String("MeasuringRateRuna") || id == QLatin1String("MeasuringRateRuno")) {
+        if (newer != (id == QLatin1String("MeasuringRateRuna")))
+            return true;
+        return bWriteMeasuringFrequency(entry);
+    }
+    if (id == QLatin1String("EvaluationMethod") || id == QLatin1String("Algorithm"))
+        return bSend(DovCommand::oRequest("get /calc_mode=", entry == 0 ? 2 : 5, true));
+    if (id == QLatin1String("MaxExposureTime"))
+        return bWriteMaxExposureTime(entry);
+    if (id == QLatin1String("Regulator"))
+        return m_poWindow->bWriteRegulator(entry);
+    if (id == QLatin1String("Frequency"))
+        return m_poWindow->bSetMeasuringFrequency(DovMeasurementSettings::nOlderFrequencyHz(entry));
+    if (id == QLatin1String("LaserState"))
+        return bSend(DovCommand::oRequest(entry == 0 ? "get /activate_laser" : "get /deactivate_laser", true));
+    if (id == QLatin1String("Laser")) {
+        // Entry 0 is the automatic power, the last entry switches the laser off.
+        const int last = tree.poProperty(id) ? m_poWindow->data()->poEnumManager->enumNames(property).size() - 1 : -1;
+        if (entry == last && entry > 0)
+            return bSend(DovCommand::oRequest("get /deactivate_laser", true));
+        QString text = entry == 0 ? QStringLiteral("0mW") : m_poWindow->data()->poEnumManager->enumNames(property).value(entry);
+        text = text.section(QLatin1String("mW"), 0, 0);
+        bool ok = false;
+        const double milliwatts = text.toDouble(&ok);
+        if (!ok)
+            return true;
+        return bSend(DovCommand::oRequest("get /laser=", int(milliwatts * 10.0 + 0.5)));
+    }
+
+    // The "Tolk" sensors.
+    struct TolkCode { const char* id; int code; };
+    static const TolkCode tolk[] = {{"BeginRange", 0x2C}, {"EndRange", 0x2D}, {"MinIntensity", 0x29},
+                                    {"MaxIntensity", 0x28}};
+    for (const TolkCode& row : tolk) {
+        if (id == QLatin1String(row.id))
+            return bSend(DovCommand::oTolkValue(row.code, entry));
+    }
+    if (id == QLatin1String("MinValue") || id == QLatin1String("MaxValue"))
+        return m_poWindow->bWriteTolkLimit(id, entry);
+    if (id == QLatin1String("MeasuringRate"))
+        return m_poWindow->bWriteTolkRate(entry);
+    // Chart modes and the encoder step are the window's own; nothing goes to the sensor.
+    return true;
+}
+
+void DovTreeWriter::vOffline(QtProperty* property, const QVariant& value)
+{
+    PropertyAccess tree(m_poWindow);
+    const QString id = property->propertyId();
+    const int entry = value.toInt();
+    int output = 0;
+    S setting = S::OutputMode;
+    if (DovUserIo::bParseItem(id, &output, &setting)) {
+        TreeHandlingGuard quiet(m_poWindow);
+        if (setting == S::PinFunction) {
+            vShowOutputItems(output);
+            vApplyPinFunctionVisibility(output, entry);
+            tree.vSetItem(DovUserIo::oItem(output, S::TeachMode), 0);
+        } else if (setting == S::TeachMode && (entry == 0 || entry == 1)) {
+            tree.vShow(DovUserIo::oItem(output, S::WindowWidth), entry == 1);
+            tree.vShow(DovUserIo::oItem(output, S::Reserve), entry == 0);
+        }
+        return;
+    }
+    if (id == QLatin1String("ExposureMode"))
+        vApplyExposurePreset(entry);
+    else if (id == QLatin1String("AutomaticShutterNEW"))
+        vShowShutterItem(entry);
+    else if (id == QLatin1String("AutomaticLaserNEW"))
+        vShowFixedLaserPower(entry);
+    else if (id == QLatin1String("AverageFilterOffNEW"))
+        tree.vShow(QStringLiteral("AverageFilterNEW"), entry == 0);
+    else if (id == QLatin1String("AverageFilterOFF"))
+        tree.vShow(QStringLiteral("AverageFilter"), entry == 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// User I/Os
+
+bool DovTreeWriter::bWriteUserIo(DovUserIo::Setting setting, int output, double value)
+{
+    PropertyAccess tree(m_poWindow);
+    TreeHandlingGuard quiet(m_poWindow);
+    const bool batch = m_poWindow->pcToSensor();
+    switch (setting) {
+    case S::PinFunction: {
+        const int code = DovUserIo::nPinFunctionCode(output, int(value));
+        if (code < 0)
+            return true;
+        QAction* live = m_poWindow->liveDataAction();
+        const bool wasLive = live->isChecked();
+        live->setChecked(false);
+        vPause(300);
+        if (!bSend(DovUserIo::oWriteRequest(setting, output, code)))
+            return false;
+        live->setChecked(wasLive);
+        if (batch) {
+            vShowOutputItems(output);
+            vApplyPinFunctionVisibility(output, int(value));
+        } else {
+            bReadUserIo(S::PinFunction, output);
+            if (output <= 2 && tree.nValue(DovUserIo::oItem(output, S::PinFunction)) == 4)
+                bReadUserIo(S::PinFunction, 3 - output);
+        }
+        return true;
+    }
+    case S::TeachMode:
+        if (tree.nValue(DovUserIo::oItem(output, S::PinFunction)) == 0) {
+            tree.vShow(DovUserIo::oItem(output, S::Reserve), int(value) == 1);
+            tree.vShow(DovUserIo::oItem(output, S::WindowWidth), int(value) != 1);
+        }
+        if (bSend(DovUserIo::oWriteRequest(setting, output, value)))
+            vUpdateMarks(output);
+        return true;
+    case S::TeachIn:
+        if (!bSend(DovUserIo::oWriteRequest(setting, output)))
+            return false;
+        bReadUserIo(S::SwitchingPoint, output);
+        if (m_poWindow->firmwareMinor() < 49 && m_poWindow->hardwareVariant() != QLatin1String("1")) {
+            vPause(90);
+            bReadUserIo(S::SwitchingPoint, output);
+        }
+        vUpdateMarks(output);
+        return true;
+    default:
+        break;
+    }
+    if (!bSend(DovUserIo::oWriteRequest(setting, output, value)))
+        return setting == S::Hysteresis;
+    const bool readBack = setting == S::Hysteresis || setting == S::Reserve || !batch;
+    if (isLength(setting) && readBack) {
+        vPause(100);
+        bReadUserIo(setting, output);
+    }
+    if (setting == S::SwitchingPoint || setting == S::WindowWidth || setting == S::Reserve)
+        vUpdateMarks(output);
+    return true;
+}
+
+bool DovTreeWriter::bReadUserIo(DovUserIo::Setting setting, int output)
+{
+    if (setting == S::TeachMode && m_poWindow->pcToSensor())
+        return true;
+    const DovReader reader = DovReaders::oUserIo(output, DovUserIo::oKey(setting));
+    PropertyAccess tree(m_poWindow);
+    TreeHandlingGuard quiet(m_poWindow);
+    std::string answer;
+    std::string text;
+    if (!m_poWindow->bSendCommand(reader.oRequest, reader.oPattern.toStdString(), &answer) ||
+        !DovCommand::bAnswerValue(answer, reader.oPattern, reader.nChars, &text))
+        return setting == S::SwitchingPoint || setting == S::WindowWidth || setting == S::TeachMode ||
+               setting == S::PinFunction;
+    const QString item = DovUserIo::oItem(output, setting);
+    const QString trimmed = QString::fromLatin1(text.c_str()).trimmed();
+    if (trimmed.isEmpty())
+        return true;
+    switch (setting) {
+    case S::PinFunction: {
+        vShowOutputItems(output);
+        const int entry = DovUserIo::nPinFunctionEntry(output, DovCommand::nInteger(text));
+        QtProperty* property = tree.poProperty(item);
+        if (property && entry >= 0 && entry < m_poWindow->data()->poEnumManager->enumNames(property).size())
+            tree.vSetItem(item, entry);
+        vApplyPinFunctionVisibility(output, tree.nValue(item));
+        return true;
+    }
+    case S::TeachMode: {
+        const int entry = DovCommand::nInteger(text) < 2 ? 0 : 1;
+        tree.vSetItem(item, entry);
+        if (tree.nValue(DovUserIo::oItem(output, S::PinFunction)) == 0) {
+            tree.vShow(DovUserIo::oItem(output, S::Reserve), entry == 0);
+            tree.vShow(DovUserIo::oItem(output, S::WindowWidth), entry == 1);
+        }
+        return true;
+    }
+    case S::SwitchingPoint:
+    case S::WindowWidth:
+    case S::Hysteresis:
+    case S::Reserve: {
+        const DovUserIo::Range limits = DovUserIo::oLimits(setting, m_poWindow->rangeStart(), m_poWindow->rangeSpan());
+        if (QtProperty* property = tree.poProperty(item)) {
+            QtDoublePropertyManager* doubles = m_poWindow->data()->poDoubleManager;
+            doubles->setDecimals(property, 3);
+            doubles->setRange(property, limits.dMinimum, limits.dMaximum);
+            doubles->setValue(property, DovCommand::dNumber(text));
+        }
+        return true;
+    }
+    default:
+        tree.vSetItem(item, DovCommand::nInteger(text) - 1);
+        return true;
+    }
+}
+
+void DovTreeWriter::vShowOutputItems(int output)
+{
+    PropertyAccess tree(m_poWindow);
+    for (S setting : kOutputItems)
+        tree.vShow(DovUserIo::oItem(output, setting), true);
+}
+
+void DovTreeWriter::vApplyPinFunctionVisibility(int output, int entry)
+{
+    if (entry < 0 || entry > 8)
+        return;
+    PropertyAccess tree(m_poWindow);
+    QList<S> hidden;
+    if (entry == 0) {
+        hidden = {S::WindowWidth, S::InputFunction, S::InputLoad};
+        tree.vShow(DovUserIo::oItem(output, S::Reserve), true);
+    } else if ((entry == 7 && output <= 2) || (entry == 6 && output >= 3)) {
+        hidden = {S::TeachMode, S::TeachIn, S::SwitchingPoint, S::Hysteresis,
+                  S::WindowWidth, S::Reserve, S::InputFunction, S::InputLoad};
+    } else {
+        hidden = {S::OutputMode, S::OutputFunction, S::TeachMode, S::TeachIn,
+                  S::SwitchingPoint, S::Hysteresis, S::WindowWidth, S::Reserve};
+    }
+    for (S setting : hidden)
+        tree.vShow(DovUserIo::oItem(output, setting), false);
+}
+
+void DovTreeWriter::vUpdateMarks(int output)
+{
+    PropertyAccess tree(m_poWindow);
+    const double point = tree.dValue(DovUserIo::oItem(output, S::SwitchingPoint));
+    if (tree.nValue(DovUserIo::oItem(output, S::PinFunction), 0) != 0)
+        m_oMarks.insert(output, {10000.0, 10000.0});
+    else if (tree.nValue(DovUserIo::oItem(output, S::TeachMode), 0) != 0)
+        m_oMarks.insert(output, DovUserIo::oWindowMarks(point, tree.dValue(DovUserIo::oItem(output, S::WindowWidth)),
+                                                        m_poWindow->rangeStart(), m_poWindow->rangeSpan()));
+    else
+        m_oMarks.insert(output, {-10000.0, point});
+}
+
+bool DovTreeWriter::bMarkDragged(int output, int mark, double value)
+{
+    PropertyAccess tree(m_poWindow);
+    m_poWindow->dispatcher()->vDropPending();
+    if (tree.nValue(DovUserIo::oItem(output, S::TeachMode), 0) == 0) {
+        // A switching point goes out as dragged.
+        if (!bWriteUserIo(S::SwitchingPoint, output, value))
+            return false;
+        return true;
+    }
+    value = DovUserIo::dDraggedMark(value, m_poWindow->rangeStart(), m_poWindow->rangeSpan());
+    DovUserIo::Range marks = oMarks(output);
+    (mark == 1 ? marks.dMaximum : marks.dMinimum) = value;
+    m_oMarks.insert(output, marks);
+    const double width = marks.dMaximum - marks.dMinimum;
+    const double centre = (marks.dMinimum + marks.dMaximum) * 0.5;
+    TreeHandlingGuard quiet(m_poWindow);
+    const bool widthSent = bSend(DovUserIo::oWriteRequest(S::WindowWidth, output, width));
+    if (widthSent)
+        tree.vSetDouble(DovUserIo::oItem(output, S::WindowWidth), width);
+    const bool centreSent = bSend(DovUserIo::oWriteRequest(S::SwitchingPoint, output, centre));
+    if (centreSent) {
+        tree.vSetDouble(DovUserIo::oItem(output, S::SwitchingPoint), centre);
+        vPause(120);
+        bReadUserIo(S::WindowWidth, output);
+    }
+    return widthSent && centreSent;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Measurement settings
+
+bool DovTreeWriter::bWriteDigitalOffset(double millimetres)
+{
+    if (m_poWindow->rangeSpan() <= 0.0)
+        return false;
+    return bSend(DovCommand::oRequest(
+        "get /digout_offset=", DovMeasurementSettings::dDigitalOffsetRaw(millimetres, m_poWindow->rangeSpan())));
+}
+
+bool DovTreeWriter::bWriteMeasuringFrequency(int entry)
+{
+    const bool newer = m_poWindow->hardwareVariant() == QLatin1String("1");
+    PropertyAccess tree(m_poWindow);
+    if (!newer && tree.bHas(QStringLiteral("Laser"))) {
+        const int regulator =
+            DovMeasurementSettings::nRegulatorBeforeFrequency(tree.nValue(QStringLiteral("Laser")), entry);
+        const bool sent = m_poWindow->bWriteRegulator(regulator);
+        if (entry == 0)
+            return sent;
+    }
+    const int hertz = DovMeasurementSettings::nFrequencyHz(newer, entry);
+    if (hertz < 0)
+        return true;
+    return bSend(DovCommand::oRequest("set_freq=", hertz, true));
+}
+
+bool DovTreeWriter::bWriteExposurePreset(int preset)
+{
+    if (!bSend(DovCommand::oRequest("set_exposure_preset=", preset)))
+        return false;
+    // While all values go to the sensor the tree already holds what is written next.
+    if (!m_poWindow->pcToSensor())
+        vApplyExposurePreset(preset);
+    return true;
+}
+
+void DovTreeWriter::vApplyExposurePreset(int preset)
+{
+    PropertyAccess tree(m_poWindow);
+    TreeHandlingGuard quiet(m_poWindow);
+    const QString rate = QStringLiteral("MeassurementRateNEW");
+    const QString shutterAuto = QStringLiteral("AutomaticShutterNEW");
+    const QString maxShutter = QStringLiteral("MaxShutterNEW");
+    const QString fixedShutter = QStringLiteral("FixedShutterNEW");
+    const QString laserAuto = QStringLiteral("AutomaticLaserNEW");
+    const QString laserPower = QStringLiteral("FixedLaserPowerNEW");
+    const QStringList six{rate, shutterAuto, maxShutter, fixedShutter, laserAuto, laserPower};
+    tree.vShow({maxShutter, fixedShutter, laserPower}, false);
+    for (const QString& id : six)
+        tree.vEnable(id, false);
+    const DovMeasurementSettings::ExposurePreset row = DovMeasurementSettings::oExposurePreset(preset);
+    if (!row.bKnown)
+        return;
+    const double u = DovMeasurementSettings::kUnchanged;
+    if (row.dRate != u) {
+        if (QtProperty* item = tree.poProperty(rate))
+            tree.vSetValue(item, tree.eKind(item) == PropertyAccess::Kind::Int ? QVariant(int(row.dRate)) : QVariant(row.dRate));
+    }
+    if (row.nAutomaticShutter >= 0)
+        tree.vSetItem(shutterAuto, row.nAutomaticShutter);
+    if (row.dMaxShutter != u)
+        tree.vSetDouble(maxShutter, row.dMaxShutter);
+    if (row.dFixedShutter != u)
+        tree.vSetDouble(fixedShutter, row.dFixedShutter);
+    if (row.nAutomaticLaser >= 0)
+        tree.vSetItem(laserAuto, row.nAutomaticLaser);
+    if (row.dFixedLaserPower != u)
+        tree.vSetDouble(laserPower, row.dFixedLaserPower);
+    if (preset == 0) {
+        for (const QString& id : six)
+            tree.vEnable(id, true);
+    }
+    const bool automaticShutter = tree.nValue(shutterAuto) == 1;
+    tree.vShow(automaticShutter ? maxShutter : fixedShutter, true);
+    tree.vShow(laserPower, tree.nValue(laserAuto) == 0);
+}
+
+void DovTreeWriter::vShowShutterItem(int automatic)
+{
+    PropertyAccess tree(m_poWindow);
+    tree.vShow(QStringLiteral("MaxShutterNEW"), automatic == 1);
+    tree.vShow(QStringLiteral("FixedShutterNEW"), automatic != 1);
+}
+
+void DovTreeWriter::vShowFixedLaserPower(int automatic)
+{
+    PropertyAccess(m_poWindow).vShow(QStringLiteral("FixedLaserPowerNEW"), automatic == 0);
+}
+
+int DovTreeWriter::nRegulatorFromTree() const
+{
+    PropertyAccess tree(m_poWindow);
+    return DovMeasurementSettings::nRegulator(tree.nValue(QStringLiteral("AutomaticShutterNEW")),
+                                              tree.nValue(QStringLiteral("AutomaticLaserNEW")));
+}
+
+bool DovTreeWriter::bAverageFilterSwitch(const QString& countItem, int value)
+{
+    PropertyAccess tree(m_poWindow);
+    TreeHandlingGuard quiet(m_poWindow);
+    if (value != 0) {
+        tree.vShow(countItem, false);
+        return bSend(DovCommand::oRequest("set_avg_filter_cnt=", 0));
+    }
+    int count = 2;
+    if (m_poWindow->pcToSensor())
+        count = tree.nValue(countItem, 2);
+    else if (QtProperty* item = tree.poProperty(countItem))
+        tree.vSetValue(item, 2);
+    tree.vShow(countItem, true);
+    return bSend(DovCommand::oRequest("set_avg_filter_cnt=", count));
+}
+
+bool DovTreeWriter::bWriteMaxExposureTime(int entry)
+{
+    int regulator = 0;
+    int hertz = 0;
+    const bool laserOn = PropertyAccess(m_poWindow).nValue(QStringLiteral("Laser"), 0) != 0;
+    if (!DovMeasurementSettings::bMaxExposure(entry, laserOn, &regulator, &hertz))
+        return true;
+    const bool regulated = m_poWindow->bWriteRegulator(regulator);
+    return m_poWindow->bSetMeasuringFrequency(hertz) && regulated;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Batch
+
+QStringList DovTreeWriter::oWriteAll()
+{
+    QList<QtProperty*> items;
+    const QList<QtProperty*> all = m_poWindow->oCollectSubProperties(m_poWindow->data()->poRootProperty);
+    PropertyAccess tree(m_poWindow);
+    for (QtProperty* property : all) {
+        const PropertyAccess::Kind kind = tree.eKind(property);
+        if (property->isEnabled() && bIsShown(m_poWindow, property) &&
+            (kind == PropertyAccess::Kind::Enum || kind == PropertyAccess::Kind::Int ||
+             kind == PropertyAccess::Kind::Double || kind == PropertyAccess::Kind::Bool))
+            items << property;
+    }
+    const bool wasBatch = m_poWindow->pcToSensor();
+    m_poWindow->vSetPcToSensor(true);
+    const QList<QtProperty*> failed = m_poWindow->dispatcher()->oWriteAll(items);
+    m_poWindow->vSetPcToSensor(wasBatch);
+    QStringList names;
+    for (QtProperty* property : failed)
+        names << property->propertyName();
+    return names;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

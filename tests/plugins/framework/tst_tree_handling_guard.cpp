@@ -1,0 +1,110 @@
+// The tree's value handlers of a sensor window: connecting them twice still hands every change
+// over once, and a guard puts them back as they were on every way out of its scope.
+#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/SensorInterface.h"
+#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/TreeHandlingGuard.h"
+#include "morlix/SensorBasic.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+
+#include <QtTest>
+#include <stdexcept>
+
+using namespace CorvelSensorPlugin::Core;
+
+// The framework's entry points name the plug-in and create its window; this test has neither.
+extern "C" const char* pcVarnholtKalvioPluginName()
+{
+    return "Guarded";
+}
+
+namespace CorvelSensorPlugin {
+namespace Core {
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic&)
+{
+    return nullptr;
+}
+} // namespace Core
+} // namespace CorvelSensorPlugin
+
+namespace {
+
+class CountingWindow : public SensorWindowBase
+{
+public:
+    explicit CountingWindow(const Morlix::SensorBasic& sensor)
+        : SensorWindowBase(sensor)
+    {
+        vCreatePropertyEditors();
+        property = data()->poIntManager->addProperty(QStringLiteral("Count"));
+        property->setPropertyId(QStringLiteral("Count"));
+    }
+    void prepareForDelayChange(QtProperty*, const QVariant&) override { ++changes; }
+
+    QtProperty* property = nullptr;
+    int changes = 0;
+
+    void edit(int value) { data()->poIntManager->setValue(property, value); }
+};
+
+Morlix::SensorBasic sensor()
+{
+    Morlix::SensorBasic basic;
+    basic.setName("Guarded");
+    return basic;
+}
+
+} // namespace
+
+class TestTreeHandlingGuard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void connectingTwiceHandsChangesOnce()
+    {
+        CountingWindow window(sensor());
+        window.enableTreeDataHandling(true);
+        window.enableTreeDataHandling(true);
+        QVERIFY(window.isTreeDataHandling());
+        window.edit(1);
+        QCOMPARE(window.changes, 1);
+        window.enableTreeDataHandling(false);
+        QVERIFY(!window.isTreeDataHandling());
+        window.edit(2);
+        QCOMPARE(window.changes, 1);
+    }
+
+    void guardRestoresTheState_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("connected before") << true;
+        QTest::newRow("disconnected before") << false;
+    }
+
+    void guardRestoresTheState()
+    {
+        QFETCH(bool, connected);
+        CountingWindow window(sensor());
+        window.enableTreeDataHandling(connected);
+        {
+            TreeHandlingGuard quiet(&window);
+            QVERIFY(!window.isTreeDataHandling());
+            window.edit(5);
+        }
+        QCOMPARE(window.isTreeDataHandling(), connected);
+        // Leaving by an exception restores it as well.
+        try {
+            TreeHandlingGuard quiet(&window);
+            throw std::runtime_error("read failed");
+        } catch (const std::runtime_error&) {
+        }
+        QCOMPARE(window.isTreeDataHandling(), connected);
+        window.edit(6);
+        QCOMPARE(window.changes, connected ? 1 : 0);
+    }
+};
+
+QTEST_MAIN(TestTreeHandlingGuard)
+#include "tst_tree_handling_guard.moc"
