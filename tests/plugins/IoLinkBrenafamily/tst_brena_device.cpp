@@ -6,6 +6,8 @@
 #include "BrenaBench.h"
 
 #include "BrenaDeviceView.h"
+#include "BrenaPopups.h"
+#include "BrenaProgress.h"
 #include "PromptScript.h"
 #include "TestFiles.h"
 #include "utils/ConnectionStatus.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -22,6 +25,7 @@
 #include <QToolBar>
 
 #include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 
@@ -515,6 +519,12 @@ private slots:
         QVERIFY(bench.bCommand("devicestate 0A"));
         QVERIFY(Bench::bRunUntil([&] { return view->oStateText() == QLatin1String("E010"); }, 5000));
         QCOMPARE(bench.window->nDeviceState(), 10);
+        // Its help icon explains the code.
+        bench.window->vShowExplanations(view->poRow(CorvelSensorPlugin::Core::BrenaDeviceView::StateRow), 2);
+        QVERIFY(bench.window->poPopups()->poStatePopup()->isVisible());
+        QCOMPARE(bench.window->poPopups()->oStateCode(), QStringLiteral("E010"));
+        bench.window->slotClosing();
+        QVERIFY(!bench.window->poPopups()->poStatePopup()->isVisible());
         QVERIFY(!bench.window->form()->parametrizationToolBar->isEnabled());
         QVERIFY(!bench.window->form()->teachInToolBar->isEnabled());
         QVERIFY(!bench.window->form()->actionSave_Settings->isEnabled());
@@ -633,6 +643,10 @@ private slots:
         }
         QCOMPARE(bench.process.oLines(QStringLiteral("UNLOCKED")).size(), unlocked && knob.isEmpty() ? 1 : 0);
         if (unlocked && knob.isEmpty()) {
+            // The unlocked device is read again under the "updating..." pop-up.
+            QSignalSpy finished(bench.window->poProgress(), &CorvelSensorPlugin::Core::BrenaProgress::finished);
+            QVERIFY(Bench::bRunUntil([&] { return finished.size() == 1; }, 15000));
+            QCOMPARE(bench.window->poProgress()->nMaximum(), 580);
             // The status query finds the device unlocked.
             bench.window->poQueryCycle()->vStart();
             QVERIFY(Bench::bRunUntil([&] { return bench.window->nDeviceState() == 2; }, 10000));
@@ -776,14 +790,17 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<bool>("teachBar");
+        QTest::addColumn<int>("signalItems");
         QTest::newRow("full curtain") << "Brena" << "" << QStringList{"Muting", "Kaskadierung", "Blanking", "Mode"}
-                                      << QStringList{"MutingCustom", "ParametrizationReadOnly"} << true;
+                                      << QStringList{"MutingCustom", "ParametrizationReadOnly"} << true << 6;
         QTest::newRow("simple curtain") << "Brena" << "simple" << QStringList{"Wiederanlaufsperre"}
                                         << QStringList{"Muting", "Kaskadierung", "Blanking", "MutingSettings",
                                                        "ExpertSettings"}
-                                        << false;
+                                        << false << 6;
+        // A basic Tolvo has no fourth signal output item.
         QTest::newRow("basic Tolvo") << "Tolvo" << "tolvo" << QStringList{"Wiederanlaufsperre"}
-                                     << QStringList{"Muting", "Kaskadierung", "Blanking", "ProcessDataType"} << true;
+                                     << QStringList{"Muting", "Kaskadierung", "Blanking", "ProcessDataType"} << true
+                                     << 5;
     }
     void modelNumberChoosesTheGroups()
     {
@@ -804,6 +821,57 @@ private slots:
         for (const QString& id : hidden)
             QVERIFY2(!bench.window->bIsPropertyVisible(id), qPrintable(id));
         QCOMPARE(!bench.window->form()->teachInToolBar->isHidden(), teachBar);
+        QtProperty* output = bench.access().poProperty(QStringLiteral("Signalausgang"));
+        const QStringList items = bench.window->data()->poEnumManager->enumNames(output);
+        QTEST(items.size(), "signalItems");
+        QFETCH(int, signalItems);
+        QCOMPARE(items.contains(QStringLiteral("Contamination warning")), signalItems == 6);
+        // A language change builds the list again, as short.
+        QCoreApplication::sendPostedEvents();
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(bench.window.get(), &change);
+        QCOMPARE(bench.window->data()->poEnumManager->enumNames(output).size(), signalItems);
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    void readAllUnderTheProgressPopup_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("full curtain") << "Brena" << "" << 580;
+        QTest::newRow("simple curtain") << "Brena" << "simple" << 150;
+        QTest::newRow("basic Tolvo") << "Tolvo" << "tolvo" << 350;
+    }
+    void readAllUnderTheProgressPopup()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, model);
+        PromptRecorder prompts;
+        Bench bench;
+        const QByteArray sensorName = name.toLatin1();
+        QVERIFY(bench.bStart(sensorName.constData(), model));
+        QVERIFY(bench.bConnect());
+        CorvelSensorPlugin::Core::BrenaProgress* progress = bench.window->poProgress();
+        QSignalSpy finished(progress, &CorvelSensorPlugin::Core::BrenaProgress::finished);
+        bool shownWhileReading = false;
+        // The pop-up is up while the parameters are read.
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] { shownWhileReading = shownWhileReading || progress->bShown(); });
+        probe.start(5);
+        const int reads = withCommand(bench.received(), "26").size();
+        bench.window->form()->actionRead->trigger();
+        QVERIFY(withCommand(bench.received(), "26").size() > reads + 5);
+        QVERIFY(shownWhileReading);
+        QTEST(progress->nMaximum(), "steps");
+        QVERIFY(Bench::bRunUntil([&] { return finished.size() == 1; }, 10000));
+        QVERIFY(!progress->bShown());
+        QCOMPARE(progress->nValue(), progress->nMaximum());
+        // The assistant stands on its page 2 with the values read.
+        QCOMPARE(int(bench.window->poAssistantManager()->currentPageIndex()), 2);
+        // The status query goes on.
+        const int polls = bench.received().size();
+        QVERIFY(Bench::bRunUntil([&] { return bench.received().size() > polls + 2; }, 5000));
         QCOMPARE(prompts.requests.size(), 0);
     }
 
