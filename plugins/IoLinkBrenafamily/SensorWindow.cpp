@@ -717,8 +717,11 @@ void SensorWindow::vApplyReading(const BrenaStatus::Reading& reading)
         return;
     }
     if (reading.nSignalLevel >= 0) {
+        const bool changed = m_nSignalLevel != reading.nSignalLevel;
         m_nSignalLevel = reading.nSignalLevel;
         m_poView->vSetSignalLevel(m_nSignalLevel);
+        if (changed)
+            emit signalStrengthChanged(m_nSignalLevel);
         if (m_poAssistantDock->isVisible())
             m_poAssistantManager->vSetSignalStrength(m_nSignalLevel);
     }

@@ -84,7 +84,7 @@ public:
 
 signals:
     void signalUpdatedTeach(int value, bool start = false);
-    // The signal level (0 none to 4 high) of the last status answer that carried one.
+    // The signal level (0 none to 4 high) changed with a status answer.
     void signalStrengthChanged(int level);
 
 public slots:

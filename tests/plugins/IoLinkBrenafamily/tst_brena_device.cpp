@@ -498,6 +498,7 @@ private slots:
         PromptRecorder prompts;
         Bench bench;
         QVERIFY(bench.bStart());
+        QSignalSpy strength(bench.window.get(), &SensorWindow::signalStrengthChanged);
         QVERIFY(bench.bConnect());
         CorvelSensorPlugin::Core::BrenaDeviceView* view = bench.window->poDeviceView();
         QCOMPARE(view->poBeamTree()->topLevelItemCount(), 15 + 5);
@@ -512,6 +513,9 @@ private slots:
         // The signal level comes with the schedule's signal read once a round.
         QVERIFY(Bench::bRunUntil([&] { return bench.window->nSignalLevel() == 3; }, 20000));
         QCOMPARE(view->nSignalLevel(), 3);
+        // The assistant hears of it.
+        QCOMPARE(strength.size(), 1);
+        QCOMPARE(strength.first().first().toInt(), 3);
         const QStringList frames = bench.received();
         QVERIFY(frames.contains(QStringLiteral("05 73 26 33 01 00")));
         QVERIFY(frames.contains(QStringLiteral("05 7A 26 41 01 00")));
@@ -948,6 +952,35 @@ private slots:
 
     // The assistant writes a choice at once; Reset View writes back only what differs from the
     // values the assistant was opened with; the closing page saves and restarts the device.
+    void assistantSignalOutputOfASimpleTolvo_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("tree");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("above the missing item") << 4 << 3 << "06 24 43 00 00 04";
+        QTest::newRow("below it") << 2 << 2 << "06 24 43 00 00 02";
+    }
+    void assistantSignalOutputOfASimpleTolvo()
+    {
+        QFETCH(int, chosen);
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart("Tolvo", QStringLiteral("tolvo")));
+        QVERIFY(bench.bConnect());
+        QVERIFY(Bench::bRunUntil([&] { return bench.window->nDeviceState() == 2; }, 10000));
+        QCOMPARE(bench.window->oVariantName(), QStringLiteral("Tolvo_BASIC"));
+        const int before = bench.received().size();
+        bench.window->vSendValuesFromAssistant(QStringLiteral("Signalausgang"), chosen, 90);
+        QVERIFY(bench.window->poProgress()->bShown());
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+        QTEST(bench.value("Signalausgang").toInt(), "tree");
+        const QStringList writes = withoutCheck(bench.received().mid(before), "24");
+        QFETCH(QString, frame);
+        QVERIFY2(writes.contains(frame), qPrintable(writes.join(QLatin1Char('|'))));
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->poProgress()->bShown(); }, 5000));
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
     void assistantWritesChoices()
     {
         PromptRecorder prompts;

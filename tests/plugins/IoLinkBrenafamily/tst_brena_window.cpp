@@ -248,6 +248,33 @@ private slots:
         QVERIFY(!popups->poSignalPopup()->isVisible());
     }
 
+    void assistantValuesTakenForMuting()
+    {
+        SensorWindow window(sensor("Brena"));
+        const PropertyAccess access(&window);
+        const auto set = [&](const char* id, int value) {
+            window.vSetPropertyValueQuietly(access.poProperty(QString::fromLatin1(id)), value);
+        };
+        const auto value = [&](const char* id) { return access.oValue(access.poProperty(QString::fromLatin1(id))).toInt(); };
+        // A restart inhibit chosen clears both muting entries and shows the muting settings.
+        set("Muting", 2);
+        set("MutingCustom", 1);
+        window.vSetPropertyVisible(QStringLiteral("MutingSettings"), false);
+        window.vTakeAssistantValue(QStringLiteral("Wiederanlaufsperre"), 1);
+        QCOMPARE(value("Muting"), 0);
+        QCOMPARE(value("MutingCustom"), 0);
+        QVERIFY(window.bIsPropertyVisible(QStringLiteral("MutingSettings")));
+        // A muting mode is the custom muting too only on a cascaded device.
+        set("Kaskadierung", 0);
+        window.vTakeAssistantValue(QStringLiteral("Muting"), 2);
+        QCOMPARE(value("MutingCustom"), 0);
+        set("Kaskadierung", 1);
+        window.vTakeAssistantValue(QStringLiteral("Muting"), 2);
+        QCOMPARE(value("MutingCustom"), 2);
+        // Nothing of it reached the send delay.
+        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+    }
+
     void deviceStatePopupShowsTheCode()
     {
         SensorWindow window(sensor("Brena"));
