@@ -69,6 +69,8 @@ BrenaPopups::BrenaPopups(QWidget* window)
         auto* advice = new QLabel(m_poSignal);
         advice->setObjectName(QStringLiteral("signalLevel%1").arg(level));
         advice->setTextFormat(Qt::RichText);
+        // Long advice wraps beside its picture instead of being cut.
+        advice->setWordWrap(true);
         m_oLevelLabels << advice;
         advice->setFont(oFont(QStringLiteral("Segoe UI"), 14));
         grid->addWidget(advice, level + 2, 2, Qt::AlignLeft | Qt::AlignTop);

@@ -423,6 +423,11 @@ void SensorWindow::vRetranslateWindow()
     const uchar page = m_poAssistantManager->currentPageIndex();
     m_poAssistantManager->setCurrentPageIndex(uchar(page + 1));
     m_poAssistantManager->setCurrentPageIndex(page);
+    // The port selection's first entry in the new language.
+    if (data()->poPortCombo->count() > 0) {
+        const QSignalBlocker blocker(data()->poPortCombo);
+        data()->poPortCombo->setItemText(0, SensorWindowBase::tr("Offline"));
+    }
     updateWindowTitle();
     if (isOnline())
         bResyncMaster(false);
@@ -511,6 +516,7 @@ void SensorWindow::closeEvent(QCloseEvent* event)
 {
     m_poPopups->poStatePopup()->hide();
     m_poPopups->poSignalPopup()->hide();
+    m_poProgress->vStop();
     m_oTeachValuesTimer.stop();
     m_poQueryCycle->vStop();
     if (isOnline() || poChannel()) {
@@ -545,8 +551,9 @@ void SensorWindow::vAutoConnect(QString port)
 {
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     SensorWindowBase::vAutoConnect(port);
+    // The device's values, read under the "updating..." pop-up.
     if (isOnline())
-        bReadAllFromSensor();
+        bReadAllWithProgress(true, -1);
     vUpdateConnectionState();
 }
 

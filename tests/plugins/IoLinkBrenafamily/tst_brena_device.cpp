@@ -585,6 +585,7 @@ private slots:
         QVERIFY(bench.bConnect());
         const QString port = bench.window->data()->poPortCombo->currentText();
         QVERIFY(bench.bCommand("restartsilent 10000"));
+        QSignalSpy progressEnded(bench.window->poProgress(), &CorvelSensorPlugin::Core::BrenaProgress::finished);
         bench.window->vParamSaveRestart();
         QVERIFY(bench.process.bWaitForLine(QStringLiteral("RESTARTING"), 5000));
         const int before = bench.received().size();
@@ -593,6 +594,9 @@ private slots:
             [&] { return bench.window->isOnline() && bench.received().mid(before).contains("03 51 12 01"); }, 30000));
         QCOMPARE(bench.window->data()->poPortCombo->currentText(), port);
         QVERIFY(!bench.window->bReconnectAfterRestart());
+        // The values were read again under the "updating..." pop-up.
+        QVERIFY(Bench::bRunUntil([&] { return progressEnded.size() == 1; }, 10000));
+        QCOMPARE(bench.window->poProgress()->nMaximum(), 580);
         QCOMPARE(prompts.requests.size(), 0);
     }
 

@@ -364,11 +364,15 @@ private slots:
         const QString tree = PropertyAccess(&window).poProperty(QStringLiteral("Signalausgang"))->propertyName();
         const QString group = window.poDeviceView()->poGroup(View::DeviceStateGroup)->text(0);
         const QString save = window.form()->actionCance_SaveRestart->text();
+        const QString level = window.poPopups()->poSignalPopup()->findChild<QLabel*>(QStringLiteral("signalLevel0"))->text();
+        const QString updating = window.poProgress()->poDialog()->findChild<QLabel*>()->text();
         QCoreApplication::removeTranslator(&german);
         Morlix::Globals::setLanguage("en");
         QCOMPARE(tree, QStringLiteral("Signalausgang"));
         QVERIFY2(row14 != QLatin1String("Last interrupted beam") && !row14.isEmpty(), qPrintable(row14));
         QCOMPARE(save, QStringLiteral("Speichern && Neustart"));
+        QCOMPARE(level, QStringLiteral("<b>Kein Signal</b><br>Ausrichtung erforderlich"));
+        QCOMPARE(updating, QStringLiteral("wird aktualisiert..."));
         QVERIFY2(group != QLatin1String("Device State"), qPrintable(group));
         // The assistant's page is built again: one page on and back.
         QCOMPARE(pages.size(), 2);
