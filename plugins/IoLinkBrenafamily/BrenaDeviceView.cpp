@@ -106,7 +106,7 @@ BrenaDeviceView::BrenaDeviceView(QWidget* window)
         group->setTextAlignment(0, Qt::AlignHCenter);
         m_oGroups << group;
     }
-    m_oGroups.at(1)->setData(0, 98, QStringLiteral("n"));
+    m_oGroups.at(ProcessGroup)->setData(0, 98, QStringLiteral("n"));
     grid->addWidget(m_poProcessTree, 0, 0, 1, 4);
     m_poProcessDock->setWidget(content);
     m_poProcessDock->setMinimumWidth(390);
@@ -168,21 +168,13 @@ void BrenaDeviceView::vBuildProcessRows(const boost::property_tree::ptree& catal
         return;
     for (const auto& child : *categories) {
         const QString id = QString::fromStdString(child.second.get<std::string>("id", std::string()));
-        QTreeWidgetItem* group = nullptr;
-        if (id.startsWith(QLatin1Char('0')))
-            group = m_oGroups.at(2);
-        else if (id.startsWith(QLatin1Char('1')))
-            group = m_oGroups.at(3);
-        else if (id.startsWith(QLatin1Char('n')))
-            group = m_oGroups.at(1);
-        else if (id.startsWith(QLatin1Char('2')))
-            group = m_oGroups.at(0);
+        QTreeWidgetItem* group = poGroupOf(id);
         if (!group)
             continue;
         auto* row = new QTreeWidgetItem(group);
         row->setData(0, Qt::UserRole, oCaption(child.second, language));
         row->setStatusTip(0, id);
-        if (group == m_oGroups.at(0)) {
+        if (group == m_oGroups.at(DeviceStateGroup)) {
             row->setIcon(2, QIcon(QStringLiteral(":/newPrefix/icons/Help_new-01.svg")));
             row->setTextAlignment(1, Qt::AlignCenter);
             row->setForeground(1, QColor(201, 0, 15, 255));
@@ -204,12 +196,50 @@ void BrenaDeviceView::vBuildProcessRows(const boost::property_tree::ptree& catal
     m_poProcessTree->expandAll();
 }
 
+QTreeWidgetItem* BrenaDeviceView::poGroupOf(const QString& id) const
+{
+    if (id.startsWith(QLatin1Char('0')))
+        return m_oGroups.at(OutputGroup);
+    if (id.startsWith(QLatin1Char('1')))
+        return m_oGroups.at(InputGroup);
+    if (id.startsWith(QLatin1Char('n')))
+        return m_oGroups.at(ProcessGroup);
+    if (id.startsWith(QLatin1Char('2')))
+        return m_oGroups.at(DeviceStateGroup);
+    return nullptr;
+}
+
+void BrenaDeviceView::vRetranslate(const boost::property_tree::ptree& catalogue, const std::string& language)
+{
+    m_poProcessDock->setWindowTitle(text(" Process data"));
+    const char* const captions[] = {"Device State", "Process data", "Output State", "Input State"};
+    for (int group = 0; group < m_oGroups.size(); ++group)
+        m_oGroups.at(group)->setText(0, text(captions[group]));
+    const auto categories = catalogue.get_child_optional("document.guiCategory.default");
+    if (!categories)
+        return;
+    int row = 0;
+    for (const auto& child : *categories) {
+        if (!poGroupOf(QString::fromStdString(child.second.get<std::string>("id", std::string()))))
+            continue;
+        if (QTreeWidgetItem* item = poRow(row++))
+            item->setData(0, Qt::UserRole, oCaption(child.second, language));
+    }
+    vSetProcessDataType(m_nProcessDataType);
+}
+
+void BrenaDeviceView::vSetGroupsExpanded(bool expanded)
+{
+    for (QTreeWidgetItem* group : m_oGroups)
+        group->setExpanded(expanded || group == m_oGroups.at(ProcessGroup));
+}
+
 void BrenaDeviceView::vSetProcessDataType(int type)
 {
     m_nProcessDataType = type;
     for (QTreeWidgetItem* row : m_oProcessRows) {
         const QString caption = row->data(0, Qt::UserRole).toString();
-        const bool split = row->parent() == m_oGroups.at(1) && caption.contains(QLatin1Char(';'));
+        const bool split = row->parent() == m_oGroups.at(ProcessGroup) && caption.contains(QLatin1Char(';'));
         row->setText(0, split ? caption.section(QLatin1Char(';'), type == 0 ? 0 : 1, type == 0 ? 0 : 1) : caption);
     }
 }

@@ -42,6 +42,13 @@ public:
     // The rows of the catalogue node "guiCategory.default" whose id begins with 0 (output), 1
     // (input), n (process data) or 2 (device state); other entries make no row.
     void vBuildProcessRows(const boost::property_tree::ptree& catalogue, const std::string& language);
+    // The captions of the rows and groups again, in the language (after a language change).
+    void vRetranslate(const boost::property_tree::ptree& catalogue, const std::string& language);
+    // "Process data" stays expanded; the output, input and device-state groups follow expanded
+    // (presentation mode collapses them).
+    void vSetGroupsExpanded(bool expanded);
+    QTreeWidgetItem* poGroup(int group) const { return m_oGroups.value(group); }
+    QTreeWidgetItem* poRow(int row) const;
     void vSetProcessValues(const QStringList& values);
     // The process, output and input groups and the signal row: a simple device has none.
     void vSetDetailRowsVisible(bool visible);
@@ -54,8 +61,11 @@ public:
     int nSignalLevel() const { return m_nSignalLevel; }
     static QString oSignalIcon(int level);
 
+    enum Group { DeviceStateGroup, ProcessGroup, OutputGroup, InputGroup };
+
 private:
-    QTreeWidgetItem* poRow(int row) const;
+    // The group of a catalogue category by the first character of its id; null for none.
+    QTreeWidgetItem* poGroupOf(const QString& id) const;
 
     QWidget* m_poBeamWidget;
     QTreeWidget* m_poBeamTree;

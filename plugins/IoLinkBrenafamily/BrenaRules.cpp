@@ -203,6 +203,21 @@ int BrenaRules::nEnumFromDevice(const QString& id, qint64 number, const QString&
     return int(number);
 }
 
+QStringList BrenaRules::oSignalOutputNames(const QStringList& names, const QString& variantName)
+{
+    QStringList offered = names;
+    if (variantName == QLatin1String("Tolvo_BASIC") && offered.size() > 3)
+        offered.removeAt(3);
+    return offered;
+}
+
+int BrenaRules::nProgressMaximum(int modelNumber, const QString& variantName)
+{
+    if (modelNumber <= ModelSimpleMaximum)
+        return 150;
+    return variantName == QLatin1String("Tolvo_BASIC") ? 350 : 580;
+}
+
 bool BrenaRules::bPasswordNumber(const QString& text, qint64* number, QString* error)
 {
     const QString trimmed = text.trimmed();

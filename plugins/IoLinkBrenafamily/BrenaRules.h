@@ -65,6 +65,13 @@ public:
     static qint64 nEnumToDevice(const QString& id, int index, const QString& variantName);
     static int nEnumFromDevice(const QString& id, qint64 number, const QString& variantName);
 
+    // The item names the signal output offers: a simple Tolvo device has no fourth item (the
+    // device's item 3), so a list of more than three items loses it; other lists stay whole.
+    static QStringList oSignalOutputNames(const QStringList& names, const QString& variantName);
+    // Steps of 9 ms of the "updating..." pop-up after a read or restart: 150 up to model 599,
+    // 350 for a full "Tolvo_BASIC", else 580.
+    static int nProgressMaximum(int modelNumber, const QString& variantName);
+
     // A password typed as text: a whole number from 0 to 9999, else refused with the reason.
     static bool bPasswordNumber(const QString& text, qint64* number, QString* error);
     static bool bIsPassword(const QString& id) { return id.contains(QLatin1String("Password")); }

@@ -3,6 +3,8 @@
 #include "plugins/IoLinkBrenafamily/AssistantDock.h"
 #include "plugins/IoLinkBrenafamily/AssistantManager.h"
 #include "plugins/IoLinkBrenafamily/BrenaDeviceView.h"
+#include "plugins/IoLinkBrenafamily/BrenaPopups.h"
+#include "plugins/IoLinkBrenafamily/BrenaProgress.h"
 #include "plugins/IoLinkBrenafamily/BrenaSettingsFile.h"
 #include "plugins/IoLinkBrenafamily/Ui_SensorWindow.h"
 #include "plugins/framework/BusyCursor.h"
@@ -18,6 +20,7 @@
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
 #include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtStringPropertyManager.h"
@@ -40,6 +43,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTreeWidget>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -68,6 +72,8 @@ constexpr int QueryMisses = 1;
 constexpr int FactoryResetPauseMs = 70;
 constexpr int PasswordFollowUpPauseMs = 250;
 constexpr int StatusMessageMs = 1500;
+constexpr int AssistantRefreshPauseMs = 500;
+constexpr int WriteAllProgressSteps = 350;
 
 // Parameters whose value the device changes along with the one written: read back after it.
 QStringList oReadBackIds(const QString& id)
@@ -123,6 +129,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     addDockWidget(Qt::RightDockWidgetArea, m_poView->poProcessDock());
     ui->fileToolBar->addAction(m_poView->poProcessDock()->toggleViewAction());
     m_poQueryCycle = new IoLinkQueryCycle(this, this, QueryIntervalMs, QueryMisses);
+    m_poPopups = new BrenaPopups(this);
+    m_poProgress = new BrenaProgress(this, m_poQueryCycle);
+    connect(m_poView->poProcessTree(), &QTreeWidget::itemClicked, this, &SensorWindow::vShowExplanations);
     connect(ui->actionDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
     connect(ui->actionClear_History, &QAction::triggered, this, &SensorWindow::vClearHistory);
     connect(ui->actionSave_Settings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
@@ -142,6 +151,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         SensorWindowBase::vSetPropertyVisible(QStringLiteral("Blanking"), false);
         SensorWindowBase::vSetPropertyVisible(QStringLiteral("Mode"), false);
     }
+    if (QtProperty* output = PropertyAccess(this).poProperty(QStringLiteral("Signalausgang")))
+        m_oSignalOutputNames = data()->poEnumManager->enumNames(output);
     ui->teachInToolBar->setEnabled(false);
     ui->sensorOperationsToolbar->setEnabled(false);
     ui->actionSave_Settings->setEnabled(false);
@@ -157,6 +168,8 @@ SensorWindow::~SensorWindow()
 {
     // The assistant's views go before the manager they show.
     delete m_poAssistantDock;
+    // The pop-up resumes the query cycle it holds: it goes first.
+    delete m_poProgress;
     m_poQueryCycle->vDetach();
     qApp->removeEventFilter(this);
     m_oTeachValuesTimer.stop();
@@ -175,7 +188,8 @@ QString SensorWindow::oFamilyCode() const
 void SensorWindow::vCreateTeachToolBar()
 {
     QToolBar* bar = ui->teachInToolBar;
-    bar->addWidget(new QLabel(text("Teach in") + QStringLiteral("  "), bar));
+    m_poTeachLabel = new QLabel(text("Teach in") + QStringLiteral("  "), bar);
+    bar->addWidget(m_poTeachLabel);
     m_poTeachButton = new QPushButton(bar);
     m_poTeachButton->setObjectName(QStringLiteral("teachButton"));
     vSetTeachButton(false);
@@ -190,7 +204,8 @@ void SensorWindow::vCreateTeachToolBar()
     connect(m_poCancelTeachButton, &QPushButton::clicked, this, &SensorWindow::vSlotCancelTeach);
     bar->addWidget(m_poCancelTeachButton);
     bar->addWidget(new QLabel(QStringLiteral(" "), bar));
-    bar->addWidget(new QLabel(text("Teach-in-value") + QStringLiteral("  "), bar));
+    m_poTeachValueLabel = new QLabel(text("Teach-in-value") + QStringLiteral("  "), bar);
+    bar->addWidget(m_poTeachValueLabel);
     m_poTeachValueEdit = new QLineEdit(bar);
     m_poTeachValueEdit->setObjectName(QStringLiteral("teachValue"));
     m_poTeachValueEdit->setReadOnly(true);
@@ -229,13 +244,7 @@ void SensorWindow::vCreateAssistantDock()
 void SensorWindow::tbrToggle(bool on)
 {
     if (on) {
-        QVariantMap values;
-        const PropertyAccess access(this);
-        for (const QString& id : AssistantManager::oDeviceValueIds()) {
-            if (QtProperty* property = access.poProperty(id))
-                values.insert(id, AssistantManager::oTreeToAssistant(m_oVariantName, id, access.oValue(property)));
-        }
-        m_poAssistantManager->setDeviceValues(values, m_bTeachRunning, isOnline(), m_nDeviceState);
+        m_poAssistantManager->setDeviceValues(oAssistantValues(), m_bTeachRunning, isOnline(), m_nDeviceState);
         m_poAssistantManager->vUpdateMutingPage();
         m_poAssistantManager->update();
         m_poAssistantManager->vUpdateMenuPages();
@@ -255,12 +264,13 @@ void SensorWindow::vCloseAssistant()
         bar->setEnabled(bParametrizationAllowed());
 }
 
-void SensorWindow::vSendValuesFromAssistant(const QString& name, const QVariant& value, int)
+void SensorWindow::vSendValuesFromAssistant(const QString& name, const QVariant& value, int nProgressBar)
 {
     const bool connected = isOnline();
     const bool unlocked = bParametrizationAllowed();
     if (name == QLatin1String("SignalStrenght")) {
         m_poAssistantManager->vSetSignalStrength(m_nSignalLevel);
+        vShowSignalStrengthUi(true);
         return;
     }
     if (name == QLatin1String("Reset")) {
@@ -301,7 +311,32 @@ void SensorWindow::vSendValuesFromAssistant(const QString& name, const QVariant&
         }
         return;
     }
-    vAssistantWrite(name, AssistantManager::oAssistantToTree(m_oVariantName, name, value));
+    const QVariant taken = AssistantManager::oAssistantToTree(m_oVariantName, name, value);
+    if (nProgressBar > 0) {
+        m_nProgressMaximum = nProgressBar;
+        m_poProgress->vStart(m_nProgressMaximum);
+    }
+    vAssistantWrite(name, taken);
+    vTakeAssistantValue(name, taken);
+}
+
+void SensorWindow::vTakeAssistantValue(const QString& id, const QVariant& value)
+{
+    if (!m_bMutingEnabled)
+        return;
+    const PropertyAccess access(this);
+    if (id == QLatin1String("Wiederanlaufsperre")) {
+        enableTreeDataHandling(false);
+        for (const char* muting : {"Muting", "MutingCustom"}) {
+            if (QtProperty* property = access.poProperty(QString::fromLatin1(muting)))
+                access.vSetValue(property, 0);
+        }
+        enableTreeDataHandling(true);
+        SensorWindowBase::vSetPropertyVisible(QStringLiteral("MutingSettings"), true);
+    } else if (id == QLatin1String("Muting") && oPropertyValue(QStringLiteral("Kaskadierung")).toInt() != 0) {
+        if (QtProperty* property = access.poProperty(QStringLiteral("MutingCustom")))
+            vSetPropertyValueQuietly(property, value.toInt());
+    }
 }
 
 void SensorWindow::vAssistantWrite(const QString& id, const QVariant& value)
@@ -343,15 +378,144 @@ void SensorWindow::vSensorUpdate(QVariant on)
     SensorWindowBase::vSensorUpdate(on);
 }
 
+void SensorWindow::vSetObservationGroupsExpanded(bool expanded)
+{
+    if (m_poView)
+        m_poView->vSetGroupsExpanded(expanded);
+}
+
 bool SensorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Close && watched && watched->objectName() == QLatin1String("assistant"))
         data()->poPropertyDock->setEnabled(true);
+    // A click anywhere closes the explanation pop-ups when the button is released.
+    if (event->type() == QEvent::MouseButtonRelease && m_poPopups) {
+        if (m_poPopups->poStatePopup()->isVisible())
+            vShowDeviceStateUi(false);
+        if (m_poPopups->poSignalPopup()->isVisible())
+            vShowSignalStrengthUi(false);
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void SensorWindow::changeEvent(QEvent* event)
+{
+    // The base reads the catalogue again and re-translates the tree, the category captions and
+    // the device-state texts.
+    SensorWindowBase::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_poView)
+        vRetranslateWindow();
+}
+
+void SensorWindow::vRetranslateWindow()
+{
+    ui->retranslateUi(this);
+    m_poView->vRetranslate(documentTree(), data()->oLanguage);
+    vSetTeachButton(m_bTeachRunning);
+    m_poCancelTeachButton->setToolTip(text("Cancel Teach-In"));
+    m_poTeachLabel->setText(text("Teach in") + QStringLiteral("  "));
+    m_poTeachValueLabel->setText(text("Teach-in-value") + QStringLiteral("  "));
+    m_poProgress->vRetranslate();
+    m_poPopups->vRetranslate();
+    // The assistant's shown page is built again in the new language.
+    m_poAssistantManager->translate();
+    const uchar page = m_poAssistantManager->currentPageIndex();
+    m_poAssistantManager->setCurrentPageIndex(uchar(page + 1));
+    m_poAssistantManager->setCurrentPageIndex(page);
+    // The port selection's first entry in the new language.
+    if (data()->poPortCombo->count() > 0) {
+        const QSignalBlocker blocker(data()->poPortCombo);
+        data()->poPortCombo->setItemText(0, SensorWindowBase::tr("Offline"));
+    }
+    updateWindowTitle();
+    if (isOnline())
+        bResyncMaster(false);
+}
+
+void SensorWindow::vAdjustEnumeratorNames(QtProperty* property, QStringList& names)
+{
+    if (property->propertyId() != QLatin1String("Signalausgang"))
+        return;
+    m_oSignalOutputNames = names;
+    names = BrenaRules::oSignalOutputNames(names, m_oVariantName);
+}
+
+void SensorWindow::vApplySignalOutputItems()
+{
+    QtProperty* output = PropertyAccess(this).poProperty(QStringLiteral("Signalausgang"));
+    QtEnumPropertyManager* manager = data()->poEnumManager;
+    if (!output || output->propertyManager() != manager)
+        return;
+    const QStringList names = BrenaRules::oSignalOutputNames(m_oSignalOutputNames, m_oVariantName);
+    if (manager->enumNames(output) == names)
+        return;
+    const int value = manager->value(output);
+    enableTreeDataHandling(false);
+    manager->setEnumNames(output, names);
+    manager->setValue(output, qBound(0, value, names.size() - 1));
+    enableTreeDataHandling(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pop-ups
+
+void SensorWindow::vShowExplanations(QTreeWidgetItem* item, int column)
+{
+    if (!item || item->data(column, 999).toString() != QLatin1String("CUSTOM_ICONS"))
+        return;
+    if (item == m_poView->poRow(BrenaDeviceView::SignalRow)) {
+        vShowSignalStrengthUi(true);
+        return;
+    }
+    if (item == m_poView->poRow(BrenaDeviceView::StateRow) && isOnline()
+        && !m_poView->oStateText().trimmed().isEmpty())
+        vShowDeviceStateUi(true);
+}
+
+void SensorWindow::vShowSignalStrengthUi(bool show)
+{
+    if (!show) {
+        m_poPopups->vHideSignalStrength();
+        return;
+    }
+    QDockWidget* dock = m_poView->poProcessDock();
+    QTreeWidgetItem* row = m_poView->poRow(BrenaDeviceView::SignalRow);
+    const int half = row ? row->sizeHint(2).height() / 2 : 0;
+    m_poPopups->vShowSignalStrength(BrenaPopups::oPosition(dock->isFloating(), dock->pos(), half, dock->width(),
+                                                           QCursor::pos(), BrenaPopups::SignalWidth / 2, half));
+}
+
+void SensorWindow::vShowDeviceStateUi(bool show)
+{
+    if (!show) {
+        m_poPopups->vHideDeviceState();
+        return;
+    }
+    const QString code = m_poView->oStateText().trimmed();
+    QDockWidget* dock = m_poView->poProcessDock();
+    m_poPopups->vShowDeviceState(code, statusDescriptions().value(code), statusNotices().value(code),
+                                 BrenaPopups::oPosition(dock->isFloating(), dock->pos(), 100, dock->width(),
+                                                        QCursor::pos(), 180, 39));
+}
+
+void SensorWindow::vShowDataFrameSenderUi(bool show)
+{
+    if (show)
+        m_poProgress->vStart(m_nProgressMaximum);
+    else
+        m_poProgress->vStop();
+}
+
+void SensorWindow::slotClosing()
+{
+    m_poPopups->slotClosing();
 }
 
 void SensorWindow::closeEvent(QCloseEvent* event)
 {
+    m_poPopups->poStatePopup()->hide();
+    m_poPopups->poSignalPopup()->hide();
+    m_poProgress->vStop();
     m_oTeachValuesTimer.stop();
     m_poQueryCycle->vStop();
     if (isOnline() || poChannel()) {
@@ -386,8 +550,9 @@ void SensorWindow::vAutoConnect(QString port)
 {
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     SensorWindowBase::vAutoConnect(port);
+    // The device's values, read under the "updating..." pop-up.
     if (isOnline())
-        bReadAllFromSensor();
+        bReadAllWithProgress(true, -1);
     vUpdateConnectionState();
 }
 
@@ -446,6 +611,7 @@ bool SensorWindow::bReadAllFromSensor()
     IoLinkBulkRun::Hooks hooks;
     hooks.fCheckConnection = [this]() { return bCheckConnection(); };
     hooks.fGoOn = [this]() { return isOnline(); };
+    hooks.fCancelled = [this]() { return m_poProgress->bCancelled(); };
     QStringList ids;
     for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
         const IoLinkFrame::Address* address = poAddress(it.key());
@@ -464,6 +630,9 @@ bool SensorWindow::bReadAllFromSensor()
         vUpdateConnectionState();
         return false;
     }
+    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
+        Utils::Prompt::information(this, windowTitle(),
+                                   IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Read, outcome));
     if (!m_bBeamCountRead)
         m_bBeamCountRead = bReadBeamCount();
     queryStatusDataSimple();
@@ -554,8 +723,11 @@ void SensorWindow::vApplyReading(const BrenaStatus::Reading& reading)
         return;
     }
     if (reading.nSignalLevel >= 0) {
+        const bool changed = m_nSignalLevel != reading.nSignalLevel;
         m_nSignalLevel = reading.nSignalLevel;
         m_poView->vSetSignalLevel(m_nSignalLevel);
+        if (changed)
+            emit signalStrengthChanged(m_nSignalLevel);
         if (m_poAssistantDock->isVisible())
             m_poAssistantManager->vSetSignalStrength(m_nSignalLevel);
     }
@@ -690,6 +862,7 @@ void SensorWindow::vApplySensorNumber(const QString& text)
     enableTreeDataHandling(true);
     m_bMutingEnabled = visibility.bMuting;
     m_bBlankingEnabled = visibility.bBlanking;
+    vApplySignalOutputItems();
     const bool simple = m_nSensorNumber <= BrenaRules::ModelSimpleMaximum;
     ui->teachInToolBar->setVisible(!simple);
     m_poView->vSetDetailRowsVisible(!simple);
@@ -1021,10 +1194,13 @@ void SensorWindow::slotUpdatingTeachValues()
     m_nRestartReason = 0;
     if (reason == RestartPasswordEntry && isOnline()) {
         // The device is unlocked: its values are read again.
+        if (m_poAssistantDock->isVisible())
+            m_bPasswordAccepted = true;
         vSetCategoriesEnabled(true);
         Pause::sleep(PasswordFollowUpPauseMs);
-        bReadAllFromSensor();
-        bResyncMaster(false);
+        vReloadAllSettings(true);
+        if (isOnline())
+            bResyncMaster(false);
         return;
     }
     if (reason == RestartPasswordChange && isOnline()) {
@@ -1070,8 +1246,13 @@ bool SensorWindow::bFactoryReset()
     }
     Pause::sleep(100);
     m_bStringUpdates = true;
-    bReadAllFromSensor();
-    bResyncMaster(false);
+    // With the assistant open it takes the values read.
+    if (m_poAssistantDock->isVisible())
+        vReloadAllSettings(false);
+    else
+        bReadAllFromSensor();
+    if (isOnline())
+        bResyncMaster(false);
     m_bFactoryResetRunning = false;
     return true;
 }
@@ -1142,10 +1323,72 @@ void SensorWindow::vReadAllSettings()
     if (!isOnline())
         return;
     enableTreeDataHandling(false);
-    bReadAllFromSensor();
+    bResyncMaster(false);
+    bReadAllWithProgress(true, 2);
     enableTreeDataHandling(true);
     if (isOnline())
         bResyncMaster(false);
+}
+
+void SensorWindow::vReloadAllSettings(bool showProgress)
+{
+    if (isOnline())
+        bReadAllWithProgress(showProgress, showProgress ? -1 : 2);
+}
+
+bool SensorWindow::bReadAllWithProgress(bool showProgress, int assistantPage)
+{
+    m_oTeachValuesTimer.stop();
+    m_nProgressMaximum = BrenaRules::nProgressMaximum(m_nSensorNumber, m_oVariantName);
+    if (showProgress)
+        m_poProgress->vStart(m_nProgressMaximum);
+    if (m_bPasswordAccepted && m_poAssistantDock->isVisible() && bFullQuery()) {
+        // The password was entered in the assistant: it goes on with its first page.
+        assistantPage = 1;
+        m_bPasswordAccepted = false;
+    }
+    m_poProgress->vHold();
+    m_poPopups->vSetReadingBusy(true);
+    const bool done = bReadAllFromSensor();
+    m_poPopups->vSetReadingBusy(false);
+    m_poProgress->vRelease();
+    if (isOnline()) {
+        Pause::sleep(AssistantRefreshPauseMs);
+        vRefreshAssistant(assistantPage);
+    }
+    return done;
+}
+
+QVariantMap SensorWindow::oAssistantValues() const
+{
+    QVariantMap values;
+    const PropertyAccess access(this);
+    for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
+        QtProperty* property = access.poProperty(it.key());
+        if (!property)
+            continue;
+        int value = 0;
+        if (access.eKind(property) == PropertyAccess::Kind::Enum)
+            value = access.oValue(property).toInt();
+        else if (it.key() == QLatin1String("ReducedResolutionVal") && access.eKind(property) == PropertyAccess::Kind::Int)
+            value = access.oValue(property).toInt();
+        values.insert(it.key(), AssistantManager::oTreeToAssistant(m_oVariantName, it.key(), value));
+    }
+    return values;
+}
+
+void SensorWindow::vRefreshAssistant(int page)
+{
+    if (page >= 0)
+        m_poAssistantManager->setCurrentPageIndex(uchar(page));
+    m_poAssistantManager->setDeviceValues(oAssistantValues(), m_bTeachRunning, isOnline(), m_nDeviceState);
+    m_poAssistantManager->update();
+}
+
+void SensorWindow::vSetAssistantPage(int page)
+{
+    m_poAssistantManager->setCurrentPageIndex(uchar(qMax(0, page)));
+    emit signalUpdatedTeach(m_poTeachValueEdit->text().toInt(), false);
 }
 
 void SensorWindow::vWriteAllSettings()
@@ -1153,6 +1396,8 @@ void SensorWindow::vWriteAllSettings()
     if (!isOnline())
         return;
     m_oTeachValuesTimer.stop();
+    m_nProgressMaximum = WriteAllProgressSteps;
+    m_poProgress->vStart(m_nProgressMaximum);
     QStringList ids;
     const PropertyAccess access(this);
     for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
@@ -1167,7 +1412,9 @@ void SensorWindow::vWriteAllSettings()
         if (access.bHas(QStringLiteral("Lamp")))
             ids << QStringLiteral("Lamp");
     }
+    m_poProgress->vHold();
     bWriteParameters(ids);
+    m_poProgress->vRelease();
     vUpdateDependencies(QString());
 }
 
@@ -1178,6 +1425,7 @@ bool SensorWindow::bWriteParameters(const QStringList& ids)
     IoLinkBulkRun::Hooks hooks;
     hooks.fCheckConnection = [this]() { return bCheckConnection(); };
     hooks.fGoOn = [this]() { return isOnline(); };
+    hooks.fCancelled = [this]() { return m_poProgress->bCancelled(); };
     QStringList writable;
     for (const QString& id : ids) {
         const IoLinkFrame::Address* address = poAddress(id);
@@ -1204,6 +1452,9 @@ bool SensorWindow::bWriteParameters(const QStringList& ids)
         vUpdateConnectionState();
         return false;
     }
+    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
+        Utils::Prompt::information(this, windowTitle(),
+                                   IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Write, outcome));
     return outcome.bCompleted();
 }
 

@@ -11,8 +11,10 @@
 #include <QTimer>
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTreeWidgetItem;
 
 namespace Utils {
 class ConnectionStatus;
@@ -28,6 +30,8 @@ namespace Core {
 
 class BusyCursor;
 class BrenaDeviceView;
+class BrenaPopups;
+class BrenaProgress;
 
 // The light-curtain window: its own form with the teach-in and parametrization tool bars, the
 // connection with its identity check, the delayed writes through the IO-Link kit with the
@@ -51,6 +55,10 @@ public:
     QLineEdit* poTeachValueEdit() const { return m_poTeachValueEdit; }
     Utils::ConnectionStatus* poConnectionStatus() const { return m_poConnectionStatus; }
     BrenaDeviceView* poDeviceView() const { return m_poView; }
+    BrenaPopups* poPopups() const { return m_poPopups; }
+    BrenaProgress* poProgress() const { return m_poProgress; }
+    // Steps of the next "updating..." pop-up of a read or restart.
+    int nProgressMaximum() const { return m_nProgressMaximum; }
     IoLinkQueryCycle* poQueryCycle() const { return m_poQueryCycle; }
     int nSignalLevel() const { return m_nSignalLevel; }
     AssistantManager* poAssistantManager() const { return m_poAssistantManager; }
@@ -76,6 +84,8 @@ public:
 
 signals:
     void signalUpdatedTeach(int value, bool start = false);
+    // The signal level (0 none to 4 high) changed with a status answer.
+    void signalStrengthChanged(int level);
 
 public slots:
     void sendDelayValue() override;
@@ -97,7 +107,8 @@ public slots:
     // Asks for a file name and writes the settings file.
     void vSaveSettings();
     void vLoadSettings();
-    // Reads every parameter again, then resynchronises the master.
+    // Resynchronises the master, reads every parameter again under the "updating..." pop-up,
+    // hands the values to the assistant (its page 2) and resynchronises again.
     void vReadAllSettings();
     // Writes every enumeration the user sets (no identity, parametrization, password or custom
     // entry), then the reduced resolution and the lamp of a full device.
@@ -110,12 +121,35 @@ public slots:
     // The values a page's "Reset View" puts back, each written to its parameter.
     void vSendValuesFromResetAssistantPage(const QVariantMap& values);
     void vUpdateAssistantPages(int page);
+    // The assistant shows page, and hears the teach value again.
+    void vSetAssistantPage(int page);
+    // What a choice in the assistant means for the tree beyond its own parameter: a restart
+    // inhibit clears both muting entries and shows the muting settings; a muting mode of a
+    // cascaded device is the custom muting too. Only on devices with muting.
+    void vTakeAssistantValue(const QString& id, const QVariant& value);
+    // Reads every parameter again without resynchronising the master first; with showProgress
+    // the "updating..." pop-up covers it, else the assistant goes to its page 2.
+    void vReloadAllSettings(bool showProgress);
+
+    // The explanation pop-ups of the process-data dock: the help icon of the signal row (always)
+    // and of the device-state row (connected, with a state code shown).
+    void vShowExplanations(QTreeWidgetItem* item, int column);
+    void vShowSignalStrengthUi(bool show);
+    void vShowDeviceStateUi(bool show);
+    // The "updating..." pop-up with the current progress maximum; hiding it ends it at once.
+    void vShowDataFrameSenderUi(bool show);
+    // The pop-ups' close button: the device-state pop-up, then the signal pop-up.
+    void slotClosing();
     // Asks for the file when fileName is empty; true when its values were taken (and, when
     // connected, written to the device).
     bool bOpenSettings(QString fileName);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void vAdjustEnumeratorNames(QtProperty* property, QStringList& names) override;
+    // Presentation mode collapses the output, input and device-state groups.
+    void vSetObservationGroupsExpanded(bool expanded) override;
     void closeEvent(QCloseEvent* event) override;
     bool bConnectSensor() override;
     bool bReadAllFromSensor() override;
@@ -135,6 +169,16 @@ private:
     void vQueryLost() override;
 
     void vApplyReading(const BrenaStatus::Reading& reading);
+    // Read all under the pop-up (shown when showProgress), then the assistant takes the values
+    // and, with assistantPage >= 0, shows that page.
+    bool bReadAllWithProgress(bool showProgress, int assistantPage);
+    // The tree's values as the assistant counts them (enumeration indexes, the reduced
+    // resolution; the signal output of a simple Tolvo device with its missing item).
+    QVariantMap oAssistantValues() const;
+    void vRefreshAssistant(int page);
+    // The signal output's items for the current variant, its value kept.
+    void vApplySignalOutputItems();
+    void vRetranslateWindow();
     bool bFactoryReset();
     // Writes the tree's values of ids to the device, one confirmed write each.
     bool bWriteParameters(const QStringList& ids);
@@ -168,11 +212,20 @@ private:
     IoLinkParameters m_oParameters;
     BrenaStatus m_oStatus;
     BrenaDeviceView* m_poView = nullptr;
+    BrenaPopups* m_poPopups = nullptr;
+    BrenaProgress* m_poProgress = nullptr;
+    // The signal output's items as the catalogue lists them, before the variant trims them.
+    QStringList m_oSignalOutputNames;
+    int m_nProgressMaximum = 150;
+    // A password was entered while the assistant was open: the next read shows its page 1.
+    bool m_bPasswordAccepted = false;
     IoLinkQueryCycle* m_poQueryCycle = nullptr;
     Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     QPushButton* m_poTeachButton = nullptr;
     QPushButton* m_poCancelTeachButton = nullptr;
     QLineEdit* m_poTeachValueEdit = nullptr;
+    QLabel* m_poTeachLabel = nullptr;
+    QLabel* m_poTeachValueLabel = nullptr;
     QTimer m_oTeachValuesTimer;
     // The wait cursor from an edit until its write has ended.
     std::unique_ptr<BusyCursor> m_poEditCursor;

@@ -470,6 +470,50 @@
         <source>The sensor did not respond, please make sure it is properly connected to the selected port and try again</source>
         <translation>Der Sensor antwortet nicht. Bitte prüfen Sie, ob er richtig am gewählten Anschluss angeschlossen ist, und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>updating...</source>
+        <translation>wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>No Signal</source>
+        <translation>Kein Signal</translation>
+    </message>
+    <message>
+        <source>Low Signal</source>
+        <translation>Schwaches Signal</translation>
+    </message>
+    <message>
+        <source>Medium Signal</source>
+        <translation>Mittleres Signal</translation>
+    </message>
+    <message>
+        <source>Good Signal</source>
+        <translation>Gutes Signal</translation>
+    </message>
+    <message>
+        <source>High Signal</source>
+        <translation>Starkes Signal</translation>
+    </message>
+    <message>
+        <source>Adjustment mandatory</source>
+        <translation>Ausrichtung erforderlich</translation>
+    </message>
+    <message>
+        <source>Adjustment recommended</source>
+        <translation>Ausrichtung empfohlen</translation>
+    </message>
+    <message>
+        <source>Minor adjustment recommended</source>
+        <translation>Geringe Nachjustierung empfohlen</translation>
+    </message>
+    <message>
+        <source>No adjustment needed</source>
+        <translation>Keine Ausrichtung nötig</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

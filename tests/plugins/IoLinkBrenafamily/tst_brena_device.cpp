@@ -6,6 +6,8 @@
 #include "BrenaBench.h"
 
 #include "BrenaDeviceView.h"
+#include "BrenaPopups.h"
+#include "BrenaProgress.h"
 #include "PromptScript.h"
 #include "TestFiles.h"
 #include "utils/ConnectionStatus.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -22,6 +25,7 @@
 #include <QToolBar>
 
 #include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 
@@ -494,6 +498,7 @@ private slots:
         PromptRecorder prompts;
         Bench bench;
         QVERIFY(bench.bStart());
+        QSignalSpy strength(bench.window.get(), &SensorWindow::signalStrengthChanged);
         QVERIFY(bench.bConnect());
         CorvelSensorPlugin::Core::BrenaDeviceView* view = bench.window->poDeviceView();
         QCOMPARE(view->poBeamTree()->topLevelItemCount(), 15 + 5);
@@ -508,6 +513,9 @@ private slots:
         // The signal level comes with the schedule's signal read once a round.
         QVERIFY(Bench::bRunUntil([&] { return bench.window->nSignalLevel() == 3; }, 20000));
         QCOMPARE(view->nSignalLevel(), 3);
+        // The assistant hears of it.
+        QCOMPARE(strength.size(), 1);
+        QCOMPARE(strength.first().first().toInt(), 3);
         const QStringList frames = bench.received();
         QVERIFY(frames.contains(QStringLiteral("05 73 26 33 01 00")));
         QVERIFY(frames.contains(QStringLiteral("05 7A 26 41 01 00")));
@@ -515,6 +523,12 @@ private slots:
         QVERIFY(bench.bCommand("devicestate 0A"));
         QVERIFY(Bench::bRunUntil([&] { return view->oStateText() == QLatin1String("E010"); }, 5000));
         QCOMPARE(bench.window->nDeviceState(), 10);
+        // Its help icon explains the code.
+        bench.window->vShowExplanations(view->poRow(CorvelSensorPlugin::Core::BrenaDeviceView::StateRow), 2);
+        QVERIFY(bench.window->poPopups()->poStatePopup()->isVisible());
+        QCOMPARE(bench.window->poPopups()->oStateCode(), QStringLiteral("E010"));
+        bench.window->slotClosing();
+        QVERIFY(!bench.window->poPopups()->poStatePopup()->isVisible());
         QVERIFY(!bench.window->form()->parametrizationToolBar->isEnabled());
         QVERIFY(!bench.window->form()->teachInToolBar->isEnabled());
         QVERIFY(!bench.window->form()->actionSave_Settings->isEnabled());
@@ -571,6 +585,7 @@ private slots:
         QVERIFY(bench.bConnect());
         const QString port = bench.window->data()->poPortCombo->currentText();
         QVERIFY(bench.bCommand("restartsilent 10000"));
+        QSignalSpy progressEnded(bench.window->poProgress(), &CorvelSensorPlugin::Core::BrenaProgress::finished);
         bench.window->vParamSaveRestart();
         QVERIFY(bench.process.bWaitForLine(QStringLiteral("RESTARTING"), 5000));
         const int before = bench.received().size();
@@ -579,6 +594,9 @@ private slots:
             [&] { return bench.window->isOnline() && bench.received().mid(before).contains("03 51 12 01"); }, 30000));
         QCOMPARE(bench.window->data()->poPortCombo->currentText(), port);
         QVERIFY(!bench.window->bReconnectAfterRestart());
+        // The values were read again under the "updating..." pop-up.
+        QVERIFY(Bench::bRunUntil([&] { return progressEnded.size() == 1; }, 10000));
+        QCOMPARE(bench.window->poProgress()->nMaximum(), 580);
         QCOMPARE(prompts.requests.size(), 0);
     }
 
@@ -633,6 +651,10 @@ private slots:
         }
         QCOMPARE(bench.process.oLines(QStringLiteral("UNLOCKED")).size(), unlocked && knob.isEmpty() ? 1 : 0);
         if (unlocked && knob.isEmpty()) {
+            // The unlocked device is read again under the "updating..." pop-up.
+            QSignalSpy finished(bench.window->poProgress(), &CorvelSensorPlugin::Core::BrenaProgress::finished);
+            QVERIFY(Bench::bRunUntil([&] { return finished.size() == 1; }, 15000));
+            QCOMPARE(bench.window->poProgress()->nMaximum(), 580);
             // The status query finds the device unlocked.
             bench.window->poQueryCycle()->vStart();
             QVERIFY(Bench::bRunUntil([&] { return bench.window->nDeviceState() == 2; }, 10000));
@@ -776,14 +798,17 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<bool>("teachBar");
+        QTest::addColumn<int>("signalItems");
         QTest::newRow("full curtain") << "Brena" << "" << QStringList{"Muting", "Kaskadierung", "Blanking", "Mode"}
-                                      << QStringList{"MutingCustom", "ParametrizationReadOnly"} << true;
+                                      << QStringList{"MutingCustom", "ParametrizationReadOnly"} << true << 6;
         QTest::newRow("simple curtain") << "Brena" << "simple" << QStringList{"Wiederanlaufsperre"}
                                         << QStringList{"Muting", "Kaskadierung", "Blanking", "MutingSettings",
                                                        "ExpertSettings"}
-                                        << false;
+                                        << false << 6;
+        // A basic Tolvo has no fourth signal output item.
         QTest::newRow("basic Tolvo") << "Tolvo" << "tolvo" << QStringList{"Wiederanlaufsperre"}
-                                     << QStringList{"Muting", "Kaskadierung", "Blanking", "ProcessDataType"} << true;
+                                     << QStringList{"Muting", "Kaskadierung", "Blanking", "ProcessDataType"} << true
+                                     << 5;
     }
     void modelNumberChoosesTheGroups()
     {
@@ -804,6 +829,57 @@ private slots:
         for (const QString& id : hidden)
             QVERIFY2(!bench.window->bIsPropertyVisible(id), qPrintable(id));
         QCOMPARE(!bench.window->form()->teachInToolBar->isHidden(), teachBar);
+        QtProperty* output = bench.access().poProperty(QStringLiteral("Signalausgang"));
+        const QStringList items = bench.window->data()->poEnumManager->enumNames(output);
+        QTEST(items.size(), "signalItems");
+        QFETCH(int, signalItems);
+        QCOMPARE(items.contains(QStringLiteral("Contamination warning")), signalItems == 6);
+        // A language change builds the list again, as short.
+        QCoreApplication::sendPostedEvents();
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(bench.window.get(), &change);
+        QCOMPARE(bench.window->data()->poEnumManager->enumNames(output).size(), signalItems);
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    void readAllUnderTheProgressPopup_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("full curtain") << "Brena" << "" << 580;
+        QTest::newRow("simple curtain") << "Brena" << "simple" << 150;
+        QTest::newRow("basic Tolvo") << "Tolvo" << "tolvo" << 350;
+    }
+    void readAllUnderTheProgressPopup()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, model);
+        PromptRecorder prompts;
+        Bench bench;
+        const QByteArray sensorName = name.toLatin1();
+        QVERIFY(bench.bStart(sensorName.constData(), model));
+        QVERIFY(bench.bConnect());
+        CorvelSensorPlugin::Core::BrenaProgress* progress = bench.window->poProgress();
+        QSignalSpy finished(progress, &CorvelSensorPlugin::Core::BrenaProgress::finished);
+        bool shownWhileReading = false;
+        // The pop-up is up while the parameters are read.
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] { shownWhileReading = shownWhileReading || progress->bShown(); });
+        probe.start(5);
+        const int reads = withCommand(bench.received(), "26").size();
+        bench.window->form()->actionRead->trigger();
+        QVERIFY(withCommand(bench.received(), "26").size() > reads + 5);
+        QVERIFY(shownWhileReading);
+        QTEST(progress->nMaximum(), "steps");
+        QVERIFY(Bench::bRunUntil([&] { return finished.size() == 1; }, 10000));
+        QVERIFY(!progress->bShown());
+        QCOMPARE(progress->nValue(), progress->nMaximum());
+        // The assistant stands on its page 2 with the values read.
+        QCOMPARE(int(bench.window->poAssistantManager()->currentPageIndex()), 2);
+        // The status query goes on.
+        const int polls = bench.received().size();
+        QVERIFY(Bench::bRunUntil([&] { return bench.received().size() > polls + 2; }, 5000));
         QCOMPARE(prompts.requests.size(), 0);
     }
 
@@ -880,6 +956,35 @@ private slots:
 
     // The assistant writes a choice at once; Reset View writes back only what differs from the
     // values the assistant was opened with; the closing page saves and restarts the device.
+    void assistantSignalOutputOfASimpleTolvo_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("tree");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("above the missing item") << 4 << 3 << "06 24 43 00 00 04";
+        QTest::newRow("below it") << 2 << 2 << "06 24 43 00 00 02";
+    }
+    void assistantSignalOutputOfASimpleTolvo()
+    {
+        QFETCH(int, chosen);
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart("Tolvo", QStringLiteral("tolvo")));
+        QVERIFY(bench.bConnect());
+        QVERIFY(Bench::bRunUntil([&] { return bench.window->nDeviceState() == 2; }, 10000));
+        QCOMPARE(bench.window->oVariantName(), QStringLiteral("Tolvo_BASIC"));
+        const int before = bench.received().size();
+        bench.window->vSendValuesFromAssistant(QStringLiteral("Signalausgang"), chosen, 90);
+        QVERIFY(bench.window->poProgress()->bShown());
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+        QTEST(bench.value("Signalausgang").toInt(), "tree");
+        const QStringList writes = withoutCheck(bench.received().mid(before), "24");
+        QFETCH(QString, frame);
+        QVERIFY2(writes.contains(frame), qPrintable(writes.join(QLatin1Char('|'))));
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->poProgress()->bShown(); }, 5000));
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
     void assistantWritesChoices()
     {
         PromptRecorder prompts;

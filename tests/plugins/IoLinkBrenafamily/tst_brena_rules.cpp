@@ -97,6 +97,52 @@ private slots:
         QCOMPARE(BrenaRules::nEnumFromDevice(id, device, variant), index);
     }
 
+    void signalOutputItems_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("offered");
+        const QStringList six{"a", "b", "c", "d", "e", "f"};
+        QTest::newRow("simple Tolvo loses the fourth") << "Tolvo_BASIC" << six << QStringList{"a", "b", "c", "e", "f"};
+        QTest::newRow("simple Tolvo, four items") << "Tolvo_BASIC" << QStringList{"a", "b", "c", "d"}
+                                                  << QStringList{"a", "b", "c"};
+        QTest::newRow("simple Tolvo, three items stay") << "Tolvo_BASIC" << QStringList{"a", "b", "c"}
+                                                        << QStringList{"a", "b", "c"};
+        QTest::newRow("full Tolvo keeps all") << "Tolvo_ADVANCED" << six << six;
+        QTest::newRow("Brena keeps all") << "Brena_BASIC" << six << six;
+        QTest::newRow("no variant keeps all") << "" << six << six;
+    }
+    void signalOutputItems()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QStringList, names);
+        QTEST(BrenaRules::oSignalOutputNames(names, variant), "offered");
+        // The offered item at each index is the one the device counts for it.
+        QFETCH(QStringList, offered);
+        for (int index = 0; index < offered.size(); ++index)
+            QCOMPARE(names.at(int(BrenaRules::nEnumToDevice(QStringLiteral("Signalausgang"), index, variant))),
+                     offered.at(index));
+    }
+
+    void progressMaximum_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("never read") << 0 << "" << 150;
+        QTest::newRow("simple 599") << 599 << "" << 150;
+        QTest::newRow("full basic Tolvo") << 605 << "Tolvo_BASIC" << 350;
+        QTest::newRow("full advanced Tolvo") << 613 << "Tolvo_ADVANCED" << 580;
+        QTest::newRow("full Brena 600") << 600 << "Brena_BASIC" << 580;
+        QTest::newRow("full Brena 612") << 612 << "Brena_ADVANCED" << 580;
+    }
+    void progressMaximum()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, variant);
+        QTEST(BrenaRules::nProgressMaximum(model, variant), "steps");
+    }
+
     void passwords_data()
     {
         QTest::addColumn<QString>("text");

@@ -5,6 +5,9 @@
 #include "AssistantManager.h"
 #include "BrenaBench.h"
 #include "BrenaDeviceView.h"
+#include "BrenaPopups.h"
+#include "BrenaProgress.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "PromptScript.h"
 #include "TestFiles.h"
 
@@ -27,6 +30,8 @@
 #include <QQuickWidget>
 #include <QStackedWidget>
 #include <QSettings>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -195,10 +200,201 @@ private slots:
     {
         SensorWindow window(sensor("Brena"));
         window.show();
+        using View = CorvelSensorPlugin::Core::BrenaDeviceView;
+        const View* view = window.poDeviceView();
         window.vSensorUpdate(true);
         QVERIFY(window.data()->poPropertyDock->isHidden());
+        // Only the process data stays open.
+        QVERIFY(view->poGroup(View::ProcessGroup)->isExpanded());
+        for (int group : {View::DeviceStateGroup, View::OutputGroup, View::InputGroup})
+            QVERIFY2(!view->poGroup(group)->isExpanded(), qPrintable(view->poGroup(group)->text(0)));
         window.vSensorUpdate(false);
         QVERIFY(!window.data()->poPropertyDock->isHidden());
+        for (int group : {View::DeviceStateGroup, View::ProcessGroup, View::OutputGroup, View::InputGroup})
+            QVERIFY2(view->poGroup(group)->isExpanded(), qPrintable(view->poGroup(group)->text(0)));
+    }
+
+    void explanationPopups()
+    {
+        using View = CorvelSensorPlugin::Core::BrenaDeviceView;
+        SensorWindow window(sensor("Brena"));
+        window.show();
+        CorvelSensorPlugin::Core::BrenaPopups* popups = window.poPopups();
+        QTreeWidgetItem* signalRow = window.poDeviceView()->poRow(View::SignalRow);
+        QTreeWidgetItem* stateRow = window.poDeviceView()->poRow(View::StateRow);
+        // The signal levels open without a device, from the help icon only.
+        window.vShowExplanations(signalRow, 0);
+        QVERIFY(!popups->poSignalPopup()->isVisible());
+        window.vShowExplanations(signalRow, 2);
+        QVERIFY(popups->poSignalPopup()->isVisible());
+        QCOMPARE(popups->poSignalPopup()->size(), QSize(330, 340));
+        QCOMPARE(popups->poSignalPopup()->findChildren<QLabel*>(QRegularExpression("^signalLevel")).size(), 5);
+        // The device state's explanation needs a device and a code.
+        window.poDeviceView()->vSetStateText(QStringLiteral("E010"));
+        window.vShowExplanations(stateRow, 2);
+        QVERIFY(!popups->poStatePopup()->isVisible());
+        // Its close button closes both; while a read runs, nothing closes them.
+        popups->vSetReadingBusy(true);
+        popups->slotClosing();
+        QVERIFY(popups->poSignalPopup()->isVisible());
+        popups->vSetReadingBusy(false);
+        QTest::mouseClick(popups->poSignalPopup()->findChild<QPushButton*>(QStringLiteral("closeButton")),
+                          Qt::LeftButton);
+        QVERIFY(!popups->poSignalPopup()->isVisible());
+        // A click anywhere closes them when the button is released.
+        window.vShowSignalStrengthUi(true);
+        QVERIFY(popups->poSignalPopup()->isVisible());
+        QTest::mouseRelease(window.form()->fileToolBar, Qt::LeftButton);
+        QVERIFY(!popups->poSignalPopup()->isVisible());
+    }
+
+    void assistantValuesTakenForMuting()
+    {
+        SensorWindow window(sensor("Brena"));
+        const PropertyAccess access(&window);
+        const auto set = [&](const char* id, int value) {
+            window.vSetPropertyValueQuietly(access.poProperty(QString::fromLatin1(id)), value);
+        };
+        const auto value = [&](const char* id) { return access.oValue(access.poProperty(QString::fromLatin1(id))).toInt(); };
+        // A restart inhibit chosen clears both muting entries and shows the muting settings.
+        set("Muting", 2);
+        set("MutingCustom", 1);
+        window.vSetPropertyVisible(QStringLiteral("MutingSettings"), false);
+        window.vTakeAssistantValue(QStringLiteral("Wiederanlaufsperre"), 1);
+        QCOMPARE(value("Muting"), 0);
+        QCOMPARE(value("MutingCustom"), 0);
+        QVERIFY(window.bIsPropertyVisible(QStringLiteral("MutingSettings")));
+        // A muting mode is the custom muting too only on a cascaded device.
+        set("Kaskadierung", 0);
+        window.vTakeAssistantValue(QStringLiteral("Muting"), 2);
+        QCOMPARE(value("MutingCustom"), 0);
+        set("Kaskadierung", 1);
+        window.vTakeAssistantValue(QStringLiteral("Muting"), 2);
+        QCOMPARE(value("MutingCustom"), 2);
+        // Nothing of it reached the send delay.
+        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+    }
+
+    void deviceStatePopupShowsTheCode()
+    {
+        SensorWindow window(sensor("Brena"));
+        CorvelSensorPlugin::Core::BrenaPopups* popups = window.poPopups();
+        popups->vShowDeviceState(QStringLiteral("E010"), QStringLiteral("Short"), QStringLiteral("What to do"),
+                                 QPoint(10, 20));
+        QVERIFY(popups->poStatePopup()->isVisible());
+        QCOMPARE(popups->poStatePopup()->size(), QSize(361, 150));
+        QCOMPARE(popups->oStateCode(), QStringLiteral("E010"));
+        QCOMPARE(popups->oStateDescription(), QStringLiteral("Short"));
+        QCOMPARE(popups->oStateNotice(), QStringLiteral("What to do"));
+        window.slotClosing();
+        QVERIFY(!popups->poStatePopup()->isVisible());
+    }
+
+    void popupPosition_data()
+    {
+        QTest::addColumn<bool>("floating");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("beside a floating dock") << true << QPoint(500, 300 + 21);
+        // 0.4 of a 390 wide dock and 165 left of the pointer, 21 below it.
+        QTest::newRow("at the pointer") << false << QPoint(1000 - 156 - 165, 400 + 21);
+    }
+    void popupPosition()
+    {
+        QFETCH(bool, floating);
+        QTEST(CorvelSensorPlugin::Core::BrenaPopups::oPosition(floating, QPoint(500, 300), 21, 390, QPoint(1000, 400),
+                                                               165, 21),
+              "position");
+    }
+
+    void progressPopup()
+    {
+        SensorWindow window(sensor("Brena"));
+        window.show();
+        CorvelSensorPlugin::Core::BrenaProgress* progress = window.poProgress();
+        QSignalSpy finished(progress, &CorvelSensorPlugin::Core::BrenaProgress::finished);
+        // A window without a device: the short run of 150 steps, to its end.
+        QCOMPARE(window.nProgressMaximum(), 150);
+        window.vShowDataFrameSenderUi(true);
+        QVERIFY(progress->bShown());
+        QCOMPARE(progress->nMaximum(), 150);
+        QVERIFY(!progress->poDialog()->cancelButton()->isVisible());
+        QTRY_VERIFY(!progress->bShown());
+        QCOMPARE(progress->nValue(), 150);
+        QCOMPARE(finished.size(), 1);
+
+        // A sequence of requests holds a full bar until it ends.
+        progress->vStart(3);
+        progress->vHold();
+        QVERIFY(progress->poDialog()->cancelButton()->isVisible());
+        QTRY_COMPARE(progress->nValue(), 3);
+        QTest::qWait(20);
+        QVERIFY(progress->bShown());
+        progress->vRelease();
+        QVERIFY(!progress->bShown());
+        QCOMPARE(finished.size(), 2);
+
+        // Cancel while a sequence runs: it reads the cancel and ends the hold.
+        progress->vStart(1000);
+        progress->vHold();
+        progress->poDialog()->cancelButton()->click();
+        QVERIFY(progress->bCancelled());
+        QVERIFY(progress->bShown());
+        progress->vRelease();
+        QVERIFY(!progress->bShown());
+        // Hiding ends the pop-up at once.
+        window.vShowDataFrameSenderUi(true);
+        window.vShowDataFrameSenderUi(false);
+        QVERIFY(!progress->bShown());
+        QCOMPARE(finished.size(), 4);
+    }
+
+    void languageChangeRereadsTheCatalogue()
+    {
+        using View = CorvelSensorPlugin::Core::BrenaDeviceView;
+        SensorWindow window(sensor("Brena"));
+        QCOMPARE(window.poDeviceView()->processRows().at(14)->text(0), QStringLiteral("Last interrupted beam"));
+        QSignalSpy pages(window.poAssistantManager(), &CorvelSensorPlugin::AssistantManager::doSetCurrentPage);
+        QTranslator german;
+        QVERIFY(german.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+        Morlix::Globals::setLanguage("de");
+        // The program announces the new language to its windows.
+        QCoreApplication::installTranslator(&german);
+        QCoreApplication::sendPostedEvents(&window, QEvent::LanguageChange);
+        const QString row14 = window.poDeviceView()->processRows().at(14)->text(0);
+        const QString tree = PropertyAccess(&window).poProperty(QStringLiteral("Signalausgang"))->propertyName();
+        const QString group = window.poDeviceView()->poGroup(View::DeviceStateGroup)->text(0);
+        const QString save = window.form()->actionCance_SaveRestart->text();
+        const QString level = window.poPopups()->poSignalPopup()->findChild<QLabel*>(QStringLiteral("signalLevel0"))->text();
+        const QString updating = window.poProgress()->poDialog()->findChild<QLabel*>()->text();
+        QCoreApplication::removeTranslator(&german);
+        Morlix::Globals::setLanguage("en");
+        QCOMPARE(tree, QStringLiteral("Signalausgang"));
+        QVERIFY2(row14 != QLatin1String("Last interrupted beam") && !row14.isEmpty(), qPrintable(row14));
+        QCOMPARE(save, QStringLiteral("Speichern && Neustart"));
+        QCOMPARE(level, QStringLiteral("<b>Kein Signal</b><br>Ausrichtung erforderlich"));
+        QCOMPARE(updating, QStringLiteral("wird aktualisiert..."));
+        QVERIFY2(group != QLatin1String("Device State"), qPrintable(group));
+        // The assistant's page is built again: one page on and back.
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages.at(0).at(0).toInt(), 1);
+        QCOMPARE(pages.at(1).at(0).toInt(), 0);
+        // And back in English.
+        QCoreApplication::sendPostedEvents(&window, QEvent::LanguageChange);
+        QCOMPARE(window.poDeviceView()->processRows().at(14)->text(0), QStringLiteral("Last interrupted beam"));
+        QCOMPARE(window.poDeviceView()->poGroup(View::DeviceStateGroup)->text(0), QStringLiteral("Device State"));
+    }
+
+    void toolBarActionsHavePictures()
+    {
+        // The pictures of the family's own actions come with the plug-in (the program brings the
+        // common ones).
+        SensorWindow window(sensor("Brena"));
+        for (const char* id : {"actionCance_SaveRestart", "action_CancelRestart", "actionDefaultSettings", "actionRead"}) {
+            QAction* action = window.findChild<QAction*>(QString::fromLatin1(id));
+            QVERIFY2(action && !action->icon().pixmap(16, 16).isNull(), id);
+        }
+        QVERIFY(!window.data()->poPropertyDock->toggleViewAction()->icon().pixmap(16, 16).isNull());
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cancelTeachButton"))->icon().pixmap(16, 16).isNull());
     }
 
     void closingTheAssistantReenablesTheTree()

@@ -1,0 +1,120 @@
+#include "plugins/IoLinkBrenafamily/BrenaProgress.h"
+
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "utils/platform/Pause.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+BrenaProgress::BrenaProgress(QWidget* window, IoLinkQueryCycle* cycle)
+    : QObject(window)
+    , m_poWindow(window)
+    , m_poCycle(cycle)
+    , m_poDialog(new IoLinkProgressDialog(window, QString()))
+{
+    vRetranslate();
+    m_poDialog->hide();
+    m_oTimer.setSingleShot(true);
+    m_oTimer.setInterval(Utils::Platform::Pause::scaled(StepMs));
+    connect(&m_oTimer, &QTimer::timeout, this, &BrenaProgress::vStep);
+    connect(m_poDialog, &IoLinkProgressDialog::cancelRequested, this, [this]() {
+        // A running sequence reads the cancel between its requests and ends the hold itself.
+        if (m_nHolds == 0)
+            vStop();
+    });
+}
+
+BrenaProgress::~BrenaProgress()
+{
+    // The window deletes the pop-up before its query cycle, which a held suspension resumes.
+    m_oTimer.stop();
+}
+
+void BrenaProgress::vStart(int maximum)
+{
+    if (!m_poSuspension)
+        m_poSuspension.reset(new IoLinkQueryCycle::Suspension(m_poCycle));
+    m_poDialog->vStart(qMax(1, maximum));
+    m_poDialog->cancelButton()->setVisible(m_nHolds > 0);
+    const QRect frame = m_poWindow->frameGeometry();
+    m_poDialog->move(m_poWindow->mapToGlobal(QPoint(frame.width() / 2, frame.height() / 2))
+                     - QPoint(m_poDialog->width() / 2, m_poDialog->height() / 2));
+    m_oTimer.start();
+}
+
+void BrenaProgress::vHold()
+{
+    ++m_nHolds;
+    if (bShown())
+        m_poDialog->cancelButton()->setVisible(true);
+}
+
+void BrenaProgress::vRelease()
+{
+    if (m_nHolds > 0 && --m_nHolds > 0)
+        return;
+    m_poDialog->cancelButton()->setVisible(false);
+    // A bar that filled while the sequence ran, or a cancelled one, ends now; else it runs out.
+    if (bShown() && (m_poDialog->nValue() >= m_poDialog->nMaximum() || m_poDialog->bCancelled()))
+        vStop();
+}
+
+void BrenaProgress::vRetranslate()
+{
+    // The dialog's one label is its text.
+    if (QLabel* label = m_poDialog->findChild<QLabel*>())
+        label->setText(QCoreApplication::translate("SensorWindow", "updating..."));
+}
+
+bool BrenaProgress::bShown() const
+{
+    return m_poDialog->isVisible();
+}
+
+bool BrenaProgress::bCancelled() const
+{
+    return bShown() && m_poDialog->bCancelled();
+}
+
+int BrenaProgress::nValue() const
+{
+    return m_poDialog->nValue();
+}
+
+int BrenaProgress::nMaximum() const
+{
+    return m_poDialog->nMaximum();
+}
+
+void BrenaProgress::vStep()
+{
+    if (!bShown())
+        return;
+    if (m_poDialog->nValue() < m_poDialog->nMaximum()) {
+        m_poDialog->vSetValue(m_poDialog->nValue() + 1);
+        if (m_poDialog->nValue() < m_poDialog->nMaximum()) {
+            m_oTimer.start();
+            return;
+        }
+    }
+    if (m_nHolds == 0)
+        vStop();
+}
+
+void BrenaProgress::vStop()
+{
+    if (!bShown() && !m_poSuspension)
+        return;
+    m_oTimer.stop();
+    m_poDialog->hide();
+    m_poSuspension.reset();
+    emit finished();
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
