@@ -1,7 +1,9 @@
 // The Casto process-data layouts with their special values, the exposure time, the query
-// countdown with its restart values and answer routing, and the variant rules of product codes.
+// countdown with its restart values and answer routing, the variant rules of product codes, and
+// the raw values of writes and reads (status masks, item remaps, buttons, scales).
 #include "plugins/IoLinkCastofamily/protocol/CastoDecoder.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoQuerySchedule.h"
+#include "plugins/IoLinkCastofamily/protocol/CastoRawValue.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoVariant.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 
@@ -37,6 +39,16 @@ private slots:
     void collectsTheCurveParts();
     void resolvesVariants_data();
     void resolvesVariants();
+    void assemblesStatusMasks_data();
+    void assemblesStatusMasks();
+    void splitsStatusWordsUnsigned();
+    void remapsItems_data();
+    void remapsItems();
+    void givesButtonValuesAndCommands_data();
+    void givesButtonValuesAndCommands();
+    void declaresScales_data();
+    void declaresScales();
+    void keepsTheTeachLockWord();
 };
 
 void TestCastoProtocol::decodesLayouts_data()
@@ -334,6 +346,147 @@ void TestCastoProtocol::resolvesVariants()
     QCOMPARE(result.bReduced, reduced);
     QCOMPARE(result.dMaxRange, maxRange);
     QCOMPARE(result.oLimits.dThresholdMax, thresholdMax);
+}
+
+void TestCastoProtocol::assemblesStatusMasks_data()
+{
+    QTest::addColumn<QString>("edited");  // the id whose edit writes the mask
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<quint32>("word");
+    QTest::newRow("error too close") << "BOOLErrTooClose" << QStringList{"BOOLErrTooClose"} << 0x00000010u;
+    QTest::newRow("signal warning") << "SignalWarning" << QStringList{"SignalWarning"} << 0x00000001u;
+    QTest::newRow("warning flags, not error flags")
+        << "BOOLShortCircuit" << QStringList{"BOOLShortCircuit", "BOOLErrTooFar", "BOOLLightOff"} << 0x20000100u;
+    QTest::newRow("error word ignores warnings")
+        << "ErrSignalWarning" << QStringList{"BOOLTooClose", "BOOLErrUndervoltage", "ErrSignalWarning"} << 0x10000001u;
+    QTest::newRow("nothing checked") << "BOOLErrNoData" << QStringList{} << 0u;
+    QTest::newRow("no mask") << "LaserOn" << QStringList{"BOOLTooClose"} << 0u;
+}
+
+void TestCastoProtocol::assemblesStatusMasks()
+{
+    QFETCH(QString, edited);
+    QFETCH(QStringList, checked);
+    QFETCH(quint32, word);
+    const CastoRawValue::Mask mask = CastoRawValue::eMaskOf(edited);
+    QCOMPARE(CastoRawValue::nMask(mask, [&](const QString& id) { return checked.contains(id); }), word);
+}
+
+void TestCastoProtocol::splitsStatusWordsUnsigned()
+{
+    // Bit 31 set: still a word of flags (read signed, every flag would be cleared).
+    const auto flags = CastoRawValue::oFlags(CastoRawValue::Mask::Error, 0xA0000011u);
+    QStringList on;
+    for (const auto& flag : flags) {
+        if (flag.second)
+            on << flag.first;
+    }
+    QCOMPARE(on, (QStringList{"BOOLErrShortCircuit", "BOOLErrTooClose", "ErrSignalWarning"}));
+    QCOMPARE(CastoRawValue::oMaskParameter(CastoRawValue::Mask::Warning), QStringLiteral("SignalWarning"));
+    QCOMPARE(CastoRawValue::eMaskOf(QStringLiteral("BOOLErrNoData")), CastoRawValue::Mask::Error);
+    QCOMPARE(CastoRawValue::eMaskOf(QStringLiteral("BOOLNoData")), CastoRawValue::Mask::Warning);
+}
+
+void TestCastoProtocol::remapsItems_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<qint64>("code");
+    QTest::addColumn<int>("readBack");  // the item the code reads as
+    QTest::newRow("pin 1 plain") << "PinFunctionA1" << false << 3 << qint64(3) << 3;
+    QTest::newRow("pin 1 item 5") << "PinFunctionA1" << false << 5 << qint64(7) << 5;
+    QTest::newRow("pin 1 item 6") << "PinFunctionA1" << false << 6 << qint64(8) << 6;
+    QTest::newRow("pin 1 reduced") << "PinFunctionA1" << true << 5 << qint64(5) << 5;
+    QTest::newRow("pin 2 reduced 0") << "PinFunctionA2" << true << 0 << qint64(1) << 0;
+    QTest::newRow("pin 2 reduced 4") << "PinFunctionA2" << true << 4 << qint64(6) << 4;
+    QTest::newRow("pin 2 full 1") << "PinFunctionA2" << false << 1 << qint64(1) << 1;
+    QTest::newRow("pin 2 full 6") << "PinFunctionA2" << false << 6 << qint64(8) << 6;
+    QTest::newRow("pin 3 full 0") << "PinFunctionA3" << false << 0 << qint64(8) << 3;
+    QTest::newRow("pin 3 full 2") << "PinFunctionA3" << false << 2 << qint64(5) << 2;
+    QTest::newRow("pin 3 reduced 2") << "PinFunctionA3" << true << 2 << qint64(4) << 1;
+    QTest::newRow("error output 13") << "ErrorWarning3" << false << 13 << qint64(29) << 13;
+    QTest::newRow("error output 6") << "ErrorWarning1" << false << 6 << qint64(8) << 6;
+    QTest::newRow("error output none") << "ErrorWarning2" << false << 0 << qint64(0) << 0;
+    QTest::newRow("simulated no data") << "SimulationDistanceValue" << false << 3 << qint64(0x7FFFFFFC) << 3;
+    QTest::newRow("simulated too close") << "SimulationDistanceValue" << false << 1 << qint64(0x80000008) << 1;
+    QTest::newRow("simulated value") << "SimulationDistanceValue" << false << 0 << qint64(0x7FFFFFFF) << 0;
+    QTest::newRow("device language") << "LanguageDevice" << false << 2 << qint64(0) << 0;
+    QTest::newRow("no rule") << "MesurementUnit" << false << 2 << qint64(2) << 2;
+}
+
+void TestCastoProtocol::remapsItems()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, reduced);
+    QFETCH(int, item);
+    QFETCH(qint64, code);
+    QFETCH(int, readBack);
+    QCOMPARE(CastoRawValue::nItemToDevice(id, item, reduced), code);
+    QCOMPARE(CastoRawValue::nItemFromDevice(id, code, reduced), readBack);
+}
+
+void TestCastoProtocol::givesButtonValuesAndCommands_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("teach");
+    using Command = CastoRawValue::Command;
+    QTest::newRow("teach 1") << "TEACHBUTTON1" << qint64(1) << int(Command::None) << true;
+    QTest::newRow("teach 13") << "TEACHBUTTON13" << qint64(2) << int(Command::None) << true;
+    QTest::newRow("analogue teach 3") << "ANALOGTEACHBUTTON3" << qint64(3) << int(Command::None) << true;
+    QTest::newRow("desired") << "DesiredBUTTON" << qint64(1) << int(Command::None) << true;
+    QTest::newRow("counter") << "CounterdBUTTON" << qint64(1) << int(Command::None) << false;
+    QTest::newRow("device") << "DEVICEBUTTON" << qint64(0) << int(Command::DeviceReset) << false;
+    QTest::newRow("application") << "APPBUTTON" << qint64(0) << int(Command::ApplicationReset) << false;
+    QTest::newRow("back to box") << "BACKTOBOXBUTTON" << qint64(0) << int(Command::BackToBox) << false;
+    QTest::newRow("locator on") << "LOCATORSTARTBUTTON" << qint64(0) << int(Command::LocatorStart) << false;
+    QTest::newRow("locator off") << "LOCATORTOPBUTTON" << qint64(0) << int(Command::LocatorStop) << false;
+}
+
+void TestCastoProtocol::givesButtonValuesAndCommands()
+{
+    QFETCH(QString, id);
+    QFETCH(qint64, value);
+    QFETCH(int, command);
+    QFETCH(bool, teach);
+    QCOMPARE(CastoRawValue::nButtonValue(id), value);
+    QCOMPARE(int(CastoRawValue::eCommand(id)), command);
+    QCOMPARE(CastoRawValue::bIsTeachButton(id), teach);
+}
+
+void TestCastoProtocol::declaresScales_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("threshold") << "SwitchingThresholdA2" << false << 0.001;
+    QTest::newRow("threshold reduced") << "SwitchingThresholdA2" << true << 1.0;
+    QTest::newRow("hysteresis reduced") << "HysteresisA1" << true << 1.0;
+    QTest::newRow("detection range") << "DetectionRangeFar" << false << 1.0;
+    QTest::newRow("simulated current") << "SimulaionAnalogCurrent" << false << 0.1;
+    QTest::newRow("simulated analogue") << "SimulaionAnalogVoltage" << false << 1.0;
+    QTest::newRow("jump height") << "SSC1JumpHeightMax" << true << 0.001;
+}
+
+void TestCastoProtocol::keepsTheTeachLockWord()
+{
+    // The lock is bit 2; the word's other low bits stay, higher ones are dropped.
+    QCOMPARE(CastoRawValue::nTeachLockWord(0xF, false), qint64(0xB));
+    QCOMPARE(CastoRawValue::nTeachLockWord(0x13, true), qint64(0x7));
+    QCOMPARE(CastoRawValue::nItemFromDevice(QStringLiteral("TeachLoked"), 4, false), 1);
+    QCOMPARE(CastoRawValue::nItemFromDevice(QStringLiteral("TeachLoked"), 3, false), 0);
+}
+
+void TestCastoProtocol::declaresScales()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, reduced);
+    QFETCH(double, scale);
+    QCOMPARE(CastoRawValue::dScale(id, reduced), scale);
+    QVERIFY(!CastoRawValue::bMissingOnReduced(QStringLiteral("SwitchingThresholdA1")));
+    QVERIFY(CastoRawValue::bMissingOnReduced(QStringLiteral("DisplayMode")));
 }
 
 QTEST_GUILESS_MAIN(TestCastoProtocol)
