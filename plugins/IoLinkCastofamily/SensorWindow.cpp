@@ -110,8 +110,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::vReadTaughtValues);
     Utils::Charts::GenericChart* chart = m_poChart;
     chart->setScale(CastoChartProfile::CurvePlot, -1.0, 127.0);
-    for (const char* id : {"AnalogMode", "AnalogSubt"})
-        vSetPropertyVisible(QLatin1String(id), false);
+    vSetPropertyVisible(QStringLiteral("AnalogSubt"), false);
+    vApplyOutputRules();
 }
 
 ChartProfile SensorWindow::oChartProfile() const
@@ -353,6 +353,20 @@ void SensorWindow::vApplyRules()
 {
     vKeepDetectionWindow();
     vFollowModes();
+    vApplyOutputRules();
+}
+
+void SensorWindow::vApplyOutputRules()
+{
+    const PropertyAccess tree(this);
+    CastoOutputRules::Context context;
+    context.bAnalog = m_oVariant.bAnalog;
+    context.bAnalogCurrent = m_oVariant.bAnalogCurrent;
+    context.bReduced = m_oVariant.bReduced;
+    const auto visibility =
+        CastoOutputRules::oVisibility([&tree](const QString& id) { return tree.nValue(id, -1); }, context);
+    for (const auto& entry : visibility)
+        vSetPropertyVisible(entry.first, entry.second);
 }
 
 void SensorWindow::vKeepDetectionWindow()
@@ -478,6 +492,9 @@ void SensorWindow::vSetModelSettingsVisible(bool visible)
 {
     for (const char* id : kModelSettings)
         vSetPropertyVisible(QLatin1String(id), visible);
+    // The reduced variant measures a signal, not a distance.
+    m_poChart->setPlotTitle(CastoChartProfile::DistancePlot, (visible ? tr("Distance") : tr("Signal")).toStdString(),
+                            true, std::string(), false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -536,7 +553,13 @@ void SensorWindow::vApplySensorRanges()
     vSetPropertyVisible(QStringLiteral("AnalogSubt"), variant.bAnalog && !variant.oCode.endsWith(QLatin1String("12")));
     vSetPropertyVisible(QStringLiteral("PinFunctionA2"), !variant.bAnalog);
     vSetPropertyVisible(QStringLiteral("Output2Settings"), !variant.bAnalog);
+    vApplyOutputRules();
     m_poChart->setScale(CastoChartProfile::DistancePlot, variant.dMinRange, variant.dMaxRange);
+    if (!variant.bReduced) {
+        // The received-signal curve lies over the measuring range.
+        m_poChart->vSetXMax(CastoChartProfile::CurvePlot, variant.dMaxRange);
+        m_poChart->vSetXDefaultRange(CastoChartProfile::CurvePlot, 0.0, variant.dMaxRange);
+    }
 }
 
 void SensorWindow::vFollowModes()

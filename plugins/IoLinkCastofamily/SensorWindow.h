@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/IoLinkCastofamily/protocol/CastoDecoder.h"
+#include "plugins/IoLinkCastofamily/protocol/CastoOutputRules.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoQuerySchedule.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoRawValue.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoVariant.h"
@@ -62,8 +63,10 @@ protected:
     bool bAnswerFits(const QByteArray& answer) const override { return m_oSchedule.bAnswerFits(answer); }
     void vTakeAnswer(const QByteArray& answer) override;
     // The measurement unit and the object information follow the tree after reads and writes.
-    void vAfterReadAll() override { vFollowModes(); }
-    void vApplyWriteRules(QtProperty*) override { vFollowModes(); }
+    void vAfterReadAll() override { vApplyRules(); }
+    void vApplyWriteRules(QtProperty*) override { vApplyRules(); }
+    void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vApplyOutputRules(); }
+    void vApplyOfflineEditRules(QtProperty*) override { vApplyOutputRules(); }
 
     // The Casto raw values: status masks, item remaps, button values, scales (CastoRawValue).
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
@@ -88,6 +91,8 @@ private:
     // The variant of an opened settings file.
     void vTakeFileVariant(const QHash<QString, QString>& attributes);
     void vSetModelSettingsVisible(bool visible);
+    // The entries the tree's values and the variant show (CastoOutputRules); sends nothing.
+    void vApplyOutputRules();
     // The last detection window the sensor holds (or the tree got from a file).
     void vKeepDetectionWindow();
     // "um" in a caption becomes the micro sign.

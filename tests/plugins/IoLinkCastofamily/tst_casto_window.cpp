@@ -318,6 +318,12 @@ private slots:
         QCOMPARE(int(bench.window->eLayout()), layout);
         QCOMPARE(isShown(bench.window.get(), "AnalogMode"), analog);
         QCOMPARE(isShown(bench.window.get(), "PinFunctionA2"), !analog);
+        // The reduced variant lacks the extended settings and measures a signal; the others'
+        // received-signal curve spans the measuring range.
+        QCOMPARE(isShown(bench.window.get(), "DetectionRangeFar"), !reduced);
+        QCOMPARE(bench.window->chart()->plotTitle(0), reduced ? QStringLiteral("Signal") : QStringLiteral("Distance"));
+        if (!reduced)
+            QCOMPARE(bench.window->chart()->getXMax(2), bench.window->dMaxRange());
     }
 
     void writesThresholdWithItsRawValue()
@@ -508,6 +514,47 @@ private slots:
         QCOMPARE(m_oPrompts, QStringList{"The selected settings are not for the current sensor"});
         QCOMPARE(other.data()->poDoubleManager->value(find(&other, "SwitchingThresholdA2")), 300.0);
         QVERIFY(!other.bReduced());
+    }
+
+    void outputModeShowsItsEntries()
+    {
+        // Offline edits follow the rules at once; nothing is sent.
+        SensorWindow window(castoSensor());
+        QVERIFY(isShown(&window, "SwitchingThresholdA1"));
+        QVERIFY(!isShown(&window, "LowerThresholdA1"));
+        QVERIFY(isShown(&window, "HysteresisA1"));
+        window.data()->poEnumManager->setValue(find(&window, "TeachInMode1"), 2);
+        QVERIFY(isShown(&window, "LowerThresholdA1"));
+        QVERIFY(isShown(&window, "UpperThresholdA1"));
+        window.data()->poEnumManager->setValue(find(&window, "HysteresisMode1"), 0);
+        QVERIFY(!isShown(&window, "HysteresisA1"));
+    }
+
+    void catalogueDefaultsKeepFractionsAndTruth()
+    {
+        SensorWindow window(castoSensor());
+        QCOMPARE(window.data()->poDoubleManager->value(find(&window, "LowerThresholdA1")), 2.5);
+        QVERIFY(window.data()->poBoolManager->value(find(&window, "BOOLErrNoData")));
+        QVERIFY(!window.data()->poBoolManager->value(find(&window, "BOOLErrTooFar")));
+    }
+
+    void writeAllWritesValuesAndTagsOnly()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        const int before = bench.writes().size();
+        bench.window->vWriteAllSettings(true);
+        const QStringList writes = bench.writes().mid(before);
+        QVERIFY(writes.contains(QStringLiteral("09 24 3D 00 00 00 04 93 E0")));  // 300 mm
+        QVERIFY(writes.contains(QStringLiteral("06 24 3E 00 00 01")));           // pin function 1
+        // Each tag once through the tag frame; no other text, no button, no status flag.
+        for (const char* tag : {"25 24 18 ", "25 24 19 ", "25 24 1A "})
+            QCOMPARE(writes.filter(QRegularExpression(QLatin1Char('^') + QLatin1String(tag))).size(), 1);
+        QVERIFY(writes.filter(QRegularExpression("^06 24 5[45] ")).isEmpty());
+        QVERIFY(writes.filter(QRegularExpression("^06 24 02 ")).isEmpty());
+        QVERIFY(writes.filter(QRegularExpression("^.. 24 12 ")).isEmpty());
+        QVERIFY2(m_oPrompts.isEmpty(), qPrintable(m_oPrompts.join('|')));
     }
 
     void detectionWindowStaysOpen()

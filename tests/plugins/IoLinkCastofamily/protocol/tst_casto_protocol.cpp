@@ -2,6 +2,7 @@
 // countdown with its restart values and answer routing, the variant rules of product codes, and
 // the raw values of writes and reads (status masks, item remaps, buttons, scales).
 #include "plugins/IoLinkCastofamily/protocol/CastoDecoder.h"
+#include "plugins/IoLinkCastofamily/protocol/CastoOutputRules.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoQuerySchedule.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoRawValue.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoVariant.h"
@@ -49,6 +50,8 @@ private slots:
     void declaresScales_data();
     void declaresScales();
     void keepsTheTeachLockWord();
+    void showsTheEntriesOfTheModes_data();
+    void showsTheEntriesOfTheModes();
 };
 
 void TestCastoProtocol::decodesLayouts_data()
@@ -487,6 +490,78 @@ void TestCastoProtocol::declaresScales()
     QCOMPARE(CastoRawValue::dScale(id, reduced), scale);
     QVERIFY(!CastoRawValue::bMissingOnReduced(QStringLiteral("SwitchingThresholdA1")));
     QVERIFY(CastoRawValue::bMissingOnReduced(QStringLiteral("DisplayMode")));
+}
+
+using Values = QHash<QString, int>;
+Q_DECLARE_METATYPE(Values)
+
+void TestCastoProtocol::showsTheEntriesOfTheModes_data()
+{
+    QTest::addColumn<Values>("values");  // the tree's entries; others are missing
+    QTest::addColumn<bool>("analog");
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("untouched");  // no rule applies: the tree keeps them as they are
+    QTest::newRow("switching point")
+        << Values{{"TeachInMode1", 0}, {"HysteresisMode1", 1}} << false << false
+        << QStringList{"SwitchingThresholdA1", "HysteresisA1", "Output1Settings"}
+        << QStringList{"LowerThresholdA1", "UpperThresholdA1", "SSC1JumpHeightMax", "AnalogMode"}
+        << QStringList{"SwitchingThresholdA2", "HysteresisA2"};
+    QTest::newRow("switching window, automatic hysteresis")
+        << Values{{"TeachInMode1", 2}, {"HysteresisMode1", 0}} << false << false
+        << QStringList{"SwitchingThresholdA1", "LowerThresholdA1", "UpperThresholdA1"}
+        << QStringList{"HysteresisA1"} << QStringList{};
+    QTest::newRow("jump detection with a maximum")
+        << Values{{"TeachInMode2", 3}, {"SSC2JumpHeightMaxNoLimit", 1}, {"SSC2JumpHeightMinNoLimit", 0}} << false
+        << false << QStringList{"SwitchingThresholdA2", "SSC2JumpHeightMax", "SSC2JumpHeightMinNoLimit", "SSC2CycleOffset"}
+        << QStringList{"SSC2JumpHeightMin", "LowerThresholdA2"} << QStringList{"Output1Settings"};
+    QTest::newRow("pin 1 teach input") << Values{{"PinFunctionA1", 3}} << false << false
+                                       << QStringList{"InputMode1"} << QStringList{} << QStringList{"NONCA1"};
+    QTest::newRow("pin 1 off the output") << Values{{"PinFunctionA1", 5}} << false << false << QStringList{}
+                                          << QStringList{"Output1Settings"} << QStringList{};
+    QTest::newRow("pin 2 switching") << Values{{"PinFunctionA2", 1}} << false << false
+                                     << QStringList{"Output2Settings", "PinFunctionA2", "NONCA2", "OffDelay2"}
+                                     << QStringList{"InputMode2"} << QStringList{};
+    QTest::newRow("pin 2 analogue variant") << Values{{"PinFunctionA2", 1}} << true << false
+                                            << QStringList{"AnalogMode", "AnalogPointsDistance"}
+                                            << QStringList{"Output2Settings", "PinFunctionA2"} << QStringList{};
+    QTest::newRow("pin 2 item 4 reduced") << Values{{"PinFunctionA2", 4}} << false << true
+                                          << QStringList{"NPNPNP2", "MaximumExposureTime"}
+                                          << QStringList{"InputMode2", "NONCA2", "FixedExposureTime"} << QStringList{};
+    QTest::newRow("pin 2 off the output") << Values{{"PinFunctionA2", 5}} << false << false << QStringList{}
+                                          << QStringList{"Output2Settings"} << QStringList{"PinFunctionA2"};
+    QTest::newRow("fixed exposure") << Values{{"CaptureMode", 1}} << false << false
+                                    << QStringList{"FixedExposureTime"} << QStringList{"MaximumExposureTime"}
+                                    << QStringList{};
+    QTest::newRow("simulated distance")
+        << Values{{"TestMode", 1}, {"SimulationDistanceValue", 0}} << false << false
+        << QStringList{"SimulationDistanceValue", "SimulationMeasurementValue", "TestA1", "SimulaionCounter"}
+        << QStringList{} << QStringList{"SimulaionAnalogCurrent"};
+    QTest::newRow("simulation off") << Values{{"TestMode", 0}, {"SimulationDistanceValue", 2}} << false << true
+                                    << QStringList{} << QStringList{"SimulationDistanceValue", "TestA2", "SimulaionCounter"}
+                                    << QStringList{};
+}
+
+void TestCastoProtocol::showsTheEntriesOfTheModes()
+{
+    QFETCH(Values, values);
+    QFETCH(bool, analog);
+    QFETCH(bool, reduced);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, untouched);
+    CastoOutputRules::Context context;
+    context.bAnalog = analog;
+    context.bReduced = reduced;
+    const QHash<QString, bool> final = CastoOutputRules::oFinal(
+        CastoOutputRules::oVisibility([&](const QString& id) { return values.value(id, -1); }, context));
+    for (const QString& id : shown)
+        QVERIFY2(final.value(id, false), qPrintable(id));
+    for (const QString& id : hidden)
+        QVERIFY2(final.contains(id) && !final.value(id), qPrintable(id));
+    for (const QString& id : untouched)
+        QVERIFY2(!final.contains(id), qPrintable(id));
 }
 
 QTEST_GUILESS_MAIN(TestCastoProtocol)
