@@ -7,6 +7,7 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkSignalCurve.h"
+#include "plugins/framework/iolink/IoLinkStatusWords.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -198,8 +199,8 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
     const PropertyAccess tree(this);
     switch (tree.eKind(property)) {
     case PropertyAccess::Kind::Bool: {
-        const CastoRawValue::Mask mask = CastoRawValue::eMaskOf(id);
-        *number = CastoRawValue::nMask(mask, [&](const QString& flag) {
+        const IoLinkStatusWords::Word mask = IoLinkStatusWords::eWordOf(id);
+        *number = IoLinkStatusWords::nCompose(mask, [&](const QString& flag) {
             return flag == id ? value.toBool() : tree.nValue(flag, 0) != 0;
         });
         return true;
@@ -260,11 +261,11 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     const quint64 raw = rawNumber(fetched.oValue, address);
     QVariant value;
     if (kind == PropertyAccess::Kind::Bool) {
-        const CastoRawValue::Mask mask = CastoRawValue::eMaskOf(id);
-        if (mask == CastoRawValue::Mask::None || id != CastoRawValue::oMaskParameter(mask))
+        const IoLinkStatusWords::Word mask = IoLinkStatusWords::eWordOf(id);
+        if (mask == IoLinkStatusWords::Word::None || id != IoLinkStatusWords::oWordParameter(mask))
             return IoLinkChartWindow::bTakeReading(property, address, fetched);
         // The word as an unsigned number of its width: bit 31 is a flag like the others.
-        for (const auto& flag : CastoRawValue::oFlags(mask, quint32(raw))) {
+        for (const auto& flag : IoLinkStatusWords::oSplit(mask, quint32(raw))) {
             if (QtProperty* flagProperty = tree.poProperty(flag.first)) {
                 vSetPropertyValue(flagProperty, flag.second);
                 m_oParameters.vAccept(flag.first, flag.second);
@@ -304,10 +305,10 @@ bool SensorWindow::bRefuseEdit(QtProperty* property, const QVariant& value)
     if (id.startsWith(QLatin1String("DetectionRange")))
         vKeepDetectionWindow();
     // A status flag is a bit of its mask's word: the word is written.
-    const CastoRawValue::Mask mask = CastoRawValue::eMaskOf(id);
-    if (mask != CastoRawValue::Mask::None && id != CastoRawValue::oMaskParameter(mask)) {
+    const IoLinkStatusWords::Word mask = IoLinkStatusWords::eWordOf(id);
+    if (mask != IoLinkStatusWords::Word::None && id != IoLinkStatusWords::oWordParameter(mask)) {
         const PropertyAccess tree(this);
-        if (QtProperty* word = tree.poProperty(CastoRawValue::oMaskParameter(mask)))
+        if (QtProperty* word = tree.poProperty(IoLinkStatusWords::oWordParameter(mask)))
             prepareForDelayChange(word, tree.oValue(word));
         return true;
     }

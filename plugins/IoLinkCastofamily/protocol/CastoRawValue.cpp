@@ -1,6 +1,5 @@
 #include "CastoRawValue.h"
 
-#include <QPair>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -61,73 +60,6 @@ bool containsAny(const QString& id, const char* const* words)
 }
 
 } // namespace
-
-const QVector<CastoRawValue::MaskFlag>& CastoRawValue::oMaskFlags()
-{
-    static const QVector<MaskFlag> flags = {
-        {29, "BOOLShortCircuit", "BOOLErrShortCircuit"},
-        {28, "BOOLUndervoltage", "BOOLErrUndervoltage"},
-        {22, "BOOLSpeedMesure", "BOOLErrSpeedMesure"},
-        {21, "BOOLAnalogError", "BOOLErrAnalogError"},
-        {20, "BOOLTempWarnLow", "BOOLErrTempWarnLow"},
-        {19, "BOOLTempWarnHigh", "BOOLErrTempWarnHigh"},
-        {18, "BOOLTempError", "BOOLErrTempError"},
-        {17, "BOOLFatalError", "BOOLErrFatalError"},
-        {8, "BOOLLightOff", "BOOLErrLightOff"},
-        {6, "BOOLNoData", "BOOLErrNoData"},
-        {5, "BOOLTooFar", "BOOLErrTooFar"},
-        {4, "BOOLTooClose", "BOOLErrTooClose"},
-        {3, "BOOLAmbientLight", "BOOLErrAmbientLight"},
-        {2, "BOOLContamonatinRange", "BOOLErrContamonatinRange"},
-        {1, "BOOLContamonatinOptic", "BOOLErrContamonatinOptic"},
-        {0, "SignalWarning", "ErrSignalWarning"},
-    };
-    return flags;
-}
-
-CastoRawValue::Mask CastoRawValue::eMaskOf(const QString& id)
-{
-    if (id == QLatin1String("ErrSignalWarning") || id.contains(QLatin1String("BOOLErr")))
-        return Mask::Error;
-    if (id == QLatin1String("SignalWarning") || id.contains(QLatin1String("BOOL")))
-        return Mask::Warning;
-    return Mask::None;
-}
-
-QString CastoRawValue::oMaskParameter(Mask mask)
-{
-    switch (mask) {
-    case Mask::Warning:
-        return QStringLiteral("SignalWarning");
-    case Mask::Error:
-        return QStringLiteral("ErrSignalWarning");
-    case Mask::None:
-        break;
-    }
-    return QString();
-}
-
-quint32 CastoRawValue::nMask(Mask mask, const std::function<bool(const QString&)>& state)
-{
-    quint32 word = 0;
-    if (mask == Mask::None)
-        return word;
-    for (const MaskFlag& flag : oMaskFlags()) {
-        if (state(QLatin1String(mask == Mask::Error ? flag.pcError : flag.pcWarning)))
-            word |= quint32(1) << flag.nBit;
-    }
-    return word;
-}
-
-QVector<QPair<QString, bool>> CastoRawValue::oFlags(Mask mask, quint32 word)
-{
-    QVector<QPair<QString, bool>> flags;
-    if (mask == Mask::None)
-        return flags;
-    for (const MaskFlag& flag : oMaskFlags())
-        flags.append({QLatin1String(mask == Mask::Error ? flag.pcError : flag.pcWarning), (word >> flag.nBit & 1u) != 0});
-    return flags;
-}
 
 qint64 CastoRawValue::nItemToDevice(const QString& id, int item, bool reduced)
 {

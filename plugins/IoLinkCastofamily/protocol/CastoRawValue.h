@@ -1,40 +1,17 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <QVector>
-
-#include <functional>
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
 // The Casto raw values: how a tree value becomes the number the sensor stores, and back. The
-// status masks (warning and error word of check boxes), the enumeration remaps of the pin
-// functions, error outputs, simulation codes and teach lock, the button values and the scale
-// of each fractional parameter.
+// enumeration remaps of the pin functions, error outputs, simulation codes and teach lock, the
+// button values and the scale of each fractional parameter (the status words are the kit's
+// IoLinkStatusWords).
 class CastoRawValue
 {
 public:
-    // One flag of a status mask: its bit and the check box of the warning and the error word.
-    struct MaskFlag
-    {
-        int nBit;
-        const char* pcWarning;
-        const char* pcError;
-    };
-    static const QVector<MaskFlag>& oMaskFlags();
-
-    // The parameters that hold a mask, and the check boxes that belong to one.
-    enum class Mask { None, Warning, Error };
-    static Mask eMaskOf(const QString& id);
-    // The id of the parameter that carries the mask.
-    static QString oMaskParameter(Mask mask);
-    // The word of a mask from the states of its flags (state(id): the flag is checked).
-    static quint32 nMask(Mask mask, const std::function<bool(const QString&)>& state);
-    // Each flag of the mask with its state in word.
-    static QVector<QPair<QString, bool>> oFlags(Mask mask, quint32 word);
-
     // The device code of an enumeration item and the item of a device code (reduced: the variant
     // without the extended settings). Ids without a rule pass the number through.
     static qint64 nItemToDevice(const QString& id, int item, bool reduced);

@@ -1,6 +1,6 @@
 // The Casto process-data layouts with their special values, the exposure time, the query
 // countdown with its restart values and answer routing, the variant rules of product codes, and
-// the raw values of writes and reads (status masks, item remaps, buttons, scales).
+// the raw values of writes and reads (item remaps, buttons, scales).
 #include "plugins/IoLinkCastofamily/protocol/CastoDecoder.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoOutputRules.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoQuerySchedule.h"
@@ -40,9 +40,6 @@ private slots:
     void collectsTheCurveParts();
     void resolvesVariants_data();
     void resolvesVariants();
-    void assemblesStatusMasks_data();
-    void assemblesStatusMasks();
-    void splitsStatusWordsUnsigned();
     void remapsItems_data();
     void remapsItems();
     void givesButtonValuesAndCommands_data();
@@ -349,45 +346,6 @@ void TestCastoProtocol::resolvesVariants()
     QCOMPARE(result.bReduced, reduced);
     QCOMPARE(result.dMaxRange, maxRange);
     QCOMPARE(result.oLimits.dThresholdMax, thresholdMax);
-}
-
-void TestCastoProtocol::assemblesStatusMasks_data()
-{
-    QTest::addColumn<QString>("edited");  // the id whose edit writes the mask
-    QTest::addColumn<QStringList>("checked");
-    QTest::addColumn<quint32>("word");
-    QTest::newRow("error too close") << "BOOLErrTooClose" << QStringList{"BOOLErrTooClose"} << 0x00000010u;
-    QTest::newRow("signal warning") << "SignalWarning" << QStringList{"SignalWarning"} << 0x00000001u;
-    QTest::newRow("warning flags, not error flags")
-        << "BOOLShortCircuit" << QStringList{"BOOLShortCircuit", "BOOLErrTooFar", "BOOLLightOff"} << 0x20000100u;
-    QTest::newRow("error word ignores warnings")
-        << "ErrSignalWarning" << QStringList{"BOOLTooClose", "BOOLErrUndervoltage", "ErrSignalWarning"} << 0x10000001u;
-    QTest::newRow("nothing checked") << "BOOLErrNoData" << QStringList{} << 0u;
-    QTest::newRow("no mask") << "LaserOn" << QStringList{"BOOLTooClose"} << 0u;
-}
-
-void TestCastoProtocol::assemblesStatusMasks()
-{
-    QFETCH(QString, edited);
-    QFETCH(QStringList, checked);
-    QFETCH(quint32, word);
-    const CastoRawValue::Mask mask = CastoRawValue::eMaskOf(edited);
-    QCOMPARE(CastoRawValue::nMask(mask, [&](const QString& id) { return checked.contains(id); }), word);
-}
-
-void TestCastoProtocol::splitsStatusWordsUnsigned()
-{
-    // Bit 31 set: still a word of flags (read signed, every flag would be cleared).
-    const auto flags = CastoRawValue::oFlags(CastoRawValue::Mask::Error, 0xA0000011u);
-    QStringList on;
-    for (const auto& flag : flags) {
-        if (flag.second)
-            on << flag.first;
-    }
-    QCOMPARE(on, (QStringList{"BOOLErrShortCircuit", "BOOLErrTooClose", "ErrSignalWarning"}));
-    QCOMPARE(CastoRawValue::oMaskParameter(CastoRawValue::Mask::Warning), QStringLiteral("SignalWarning"));
-    QCOMPARE(CastoRawValue::eMaskOf(QStringLiteral("BOOLErrNoData")), CastoRawValue::Mask::Error);
-    QCOMPARE(CastoRawValue::eMaskOf(QStringLiteral("BOOLNoData")), CastoRawValue::Mask::Warning);
 }
 
 void TestCastoProtocol::remapsItems_data()
