@@ -312,8 +312,8 @@ bool SensorWindow::bRefuseEdit(QtProperty* property, const QVariant& value)
             prepareForDelayChange(word, tree.oValue(word));
         return true;
     }
-    const CastoRawValue::Command command = CastoRawValue::eCommand(id);
-    if (command != CastoRawValue::Command::None) {
+    IoLinkServiceFrames::SystemCommand command = IoLinkServiceFrames::SystemCommand::DeviceReset;
+    if (IoLinkDeviceCommand::bButtonCommand(id, &command)) {
         if (isOnline())
             bRunCommand(command);
         return true;
@@ -402,27 +402,9 @@ void SensorWindow::vReadBack(const QStringList& ids)
     vSetTreeDataHandling(true);
 }
 
-bool SensorWindow::bRunCommand(CastoRawValue::Command command)
+bool SensorWindow::bRunCommand(IoLinkServiceFrames::SystemCommand system)
 {
     using System = IoLinkServiceFrames::SystemCommand;
-    System system = System::DeviceReset;
-    switch (command) {
-    case CastoRawValue::Command::ApplicationReset:
-        system = System::ApplicationReset;
-        break;
-    case CastoRawValue::Command::BackToBox:
-        system = System::BackToBox;
-        break;
-    case CastoRawValue::Command::LocatorStart:
-        system = System::LocatorStart;
-        break;
-    case CastoRawValue::Command::LocatorStop:
-        system = System::LocatorStop;
-        break;
-    case CastoRawValue::Command::DeviceReset:
-    case CastoRawValue::Command::None:
-        break;
-    }
     const bool backToBox = system == System::BackToBox;
     if (backToBox
         && Utils::Prompt::message(this, QMessageBox::Warning, tr("Back To Box defaults"),

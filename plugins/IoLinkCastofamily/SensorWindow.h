@@ -6,6 +6,7 @@
 #include "plugins/IoLinkCastofamily/protocol/CastoRawValue.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoVariant.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 
 #include <QHash>
 #include <QString>
@@ -86,7 +87,7 @@ private slots:
 
 private:
     // A device command of a button; false (after telling the user) when the sensor refused it.
-    bool bRunCommand(CastoRawValue::Command command);
+    bool bRunCommand(IoLinkServiceFrames::SystemCommand command);
     void vReadBack(const QStringList& ids);
     // The variant of an opened settings file.
     void vTakeFileVariant(const QHash<QString, QString>& attributes);

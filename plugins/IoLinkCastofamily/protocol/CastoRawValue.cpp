@@ -141,21 +141,6 @@ qint64 CastoRawValue::nButtonValue(const QString& id)
     return 0;
 }
 
-CastoRawValue::Command CastoRawValue::eCommand(const QString& id)
-{
-    if (id == QLatin1String("DEVICEBUTTON"))
-        return Command::DeviceReset;
-    if (id == QLatin1String("APPBUTTON"))
-        return Command::ApplicationReset;
-    if (id == QLatin1String("BACKTOBOXBUTTON"))
-        return Command::BackToBox;
-    if (id == QLatin1String("LOCATORSTARTBUTTON"))
-        return Command::LocatorStart;
-    if (id == QLatin1String("LOCATORTOPBUTTON"))
-        return Command::LocatorStop;
-    return Command::None;
-}
-
 bool CastoRawValue::bIsTeachButton(const QString& id)
 {
     static const char* const words[] = {"TEACHBUTTON", "TEACHREFERENCEBUTTON", "DesiredBUTTON", nullptr};

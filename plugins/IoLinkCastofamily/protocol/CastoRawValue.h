@@ -27,9 +27,6 @@ public:
 
     // The value a teach or command button writes (1 to 3; 0 for one without a value).
     static qint64 nButtonValue(const QString& id);
-    // The buttons that run a device command instead of a write.
-    enum class Command { None, DeviceReset, ApplicationReset, BackToBox, LocatorStart, LocatorStop };
-    static Command eCommand(const QString& id);
     // A teach button: its write is followed by the read-back of the taught values.
     static bool bIsTeachButton(const QString& id);
 

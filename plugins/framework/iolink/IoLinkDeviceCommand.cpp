@@ -3,6 +3,8 @@
 #include "plugins/framework/iolink/IoLinkTransport.h"
 #include "utils/platform/Pause.h"
 
+#include <QPair>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -48,6 +50,23 @@ IoLinkDeviceCommand::Pacing IoLinkDeviceCommand::oPacing(IoLinkServiceFrames::Sy
         break;
     }
     return pacing;
+}
+
+bool IoLinkDeviceCommand::bButtonCommand(const QString& id, IoLinkServiceFrames::SystemCommand* command)
+{
+    using System = IoLinkServiceFrames::SystemCommand;
+    static const QPair<const char*, System> buttons[] = {
+        {"DEVICEBUTTON", System::DeviceReset},        {"APPBUTTON", System::ApplicationReset},
+        {"BACKTOBOXBUTTON", System::BackToBox},       {"LOCATORSTARTBUTTON", System::LocatorStart},
+        {"LOCATORTOPBUTTON", System::LocatorStop}};
+    for (const auto& button : buttons) {
+        if (id == QLatin1String(button.first)) {
+            if (command)
+                *command = button.second;
+            return true;
+        }
+    }
+    return false;
 }
 
 IoLinkExchange::Written IoLinkDeviceCommand::oRun(IoLinkExchange& exchange, IoLinkTransport& transport,

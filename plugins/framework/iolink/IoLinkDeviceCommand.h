@@ -30,6 +30,9 @@ public:
     // application reset and 10 after both, then 3.5 s for the sensor to restart; 5 polls before
     // and after back-to-box; 5 before and 3 after the locator's commands.
     static Pacing oPacing(IoLinkServiceFrames::SystemCommand command);
+    // The command of a tree button: "DEVICEBUTTON", "APPBUTTON", "BACKTOBOXBUTTON",
+    // "LOCATORSTARTBUTTON", "LOCATORTOPBUTTON"; false for any other id.
+    static bool bButtonCommand(const QString& id, IoLinkServiceFrames::SystemCommand* command);
 
     static IoLinkExchange::Written oRun(IoLinkExchange& exchange, IoLinkTransport& transport,
                                         IoLinkServiceFrames::SystemCommand command);

@@ -391,29 +391,22 @@ void TestCastoProtocol::givesButtonValuesAndCommands_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<qint64>("value");
-    QTest::addColumn<int>("command");
     QTest::addColumn<bool>("teach");
-    using Command = CastoRawValue::Command;
-    QTest::newRow("teach 1") << "TEACHBUTTON1" << qint64(1) << int(Command::None) << true;
-    QTest::newRow("teach 13") << "TEACHBUTTON13" << qint64(2) << int(Command::None) << true;
-    QTest::newRow("analogue teach 3") << "ANALOGTEACHBUTTON3" << qint64(3) << int(Command::None) << true;
-    QTest::newRow("desired") << "DesiredBUTTON" << qint64(1) << int(Command::None) << true;
-    QTest::newRow("counter") << "CounterdBUTTON" << qint64(1) << int(Command::None) << false;
-    QTest::newRow("device") << "DEVICEBUTTON" << qint64(0) << int(Command::DeviceReset) << false;
-    QTest::newRow("application") << "APPBUTTON" << qint64(0) << int(Command::ApplicationReset) << false;
-    QTest::newRow("back to box") << "BACKTOBOXBUTTON" << qint64(0) << int(Command::BackToBox) << false;
-    QTest::newRow("locator on") << "LOCATORSTARTBUTTON" << qint64(0) << int(Command::LocatorStart) << false;
-    QTest::newRow("locator off") << "LOCATORTOPBUTTON" << qint64(0) << int(Command::LocatorStop) << false;
+    QTest::newRow("teach 1") << "TEACHBUTTON1" << qint64(1) << true;
+    QTest::newRow("teach 13") << "TEACHBUTTON13" << qint64(2) << true;
+    QTest::newRow("analogue teach 3") << "ANALOGTEACHBUTTON3" << qint64(3) << true;
+    QTest::newRow("desired") << "DesiredBUTTON" << qint64(1) << true;
+    QTest::newRow("counter") << "CounterdBUTTON" << qint64(1) << false;
+    QTest::newRow("device") << "DEVICEBUTTON" << qint64(0) << false;
+    QTest::newRow("locator on") << "LOCATORSTARTBUTTON" << qint64(0) << false;
 }
 
 void TestCastoProtocol::givesButtonValuesAndCommands()
 {
     QFETCH(QString, id);
     QFETCH(qint64, value);
-    QFETCH(int, command);
     QFETCH(bool, teach);
     QCOMPARE(CastoRawValue::nButtonValue(id), value);
-    QCOMPARE(int(CastoRawValue::eCommand(id)), command);
     QCOMPARE(CastoRawValue::bIsTeachButton(id), teach);
 }
 

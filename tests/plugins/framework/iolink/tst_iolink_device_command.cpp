@@ -1,5 +1,5 @@
 // The device commands of the IO-Link kit against the simulated master on a pseudo-terminal: the
-// pacing of each command, the frames in their order, and a command the sensor refuses or does
+// buttons that name them, the pacing of each command, the frames in their order, and a command the sensor refuses or does
 // not answer reported as not done.
 #include "SimIoLinkMaster.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
@@ -74,6 +74,29 @@ private slots:
             expected << QStringLiteral("02 70 22");
         expected << QStringLiteral("02 52 25");
         QCOMPARE(frames, expected);
+    }
+
+    void knowsTheButtonsOfTheCommands_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("command");
+        QTest::addColumn<System>("system");
+        QTest::newRow("device") << "DEVICEBUTTON" << true << System::DeviceReset;
+        QTest::newRow("application") << "APPBUTTON" << true << System::ApplicationReset;
+        QTest::newRow("back to box") << "BACKTOBOXBUTTON" << true << System::BackToBox;
+        QTest::newRow("locator on") << "LOCATORSTARTBUTTON" << true << System::LocatorStart;
+        QTest::newRow("locator off") << "LOCATORTOPBUTTON" << true << System::LocatorStop;
+        QTest::newRow("teach") << "TEACHBUTTON1" << false << System::DeviceReset;
+        QTest::newRow("reset of a counter") << "RESETBUTTON" << false << System::DeviceReset;
+    }
+    void knowsTheButtonsOfTheCommands()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, command);
+        QFETCH(System, system);
+        System found = System::DeviceReset;
+        QCOMPARE(IoLinkDeviceCommand::bButtonCommand(id, &found), command);
+        QCOMPARE(found, system);
     }
 
     void reportsACommandNotDone()
