@@ -191,7 +191,7 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         return false;  // the reduced variant has no such parameter: nothing to write
     // Frames carry one, two or four value bytes.
     const IoLinkFrame::Address* address = poAddress(id);
-    if (address && address->nSize != 6 && address->nSize != 7 && address->nSize != 9) {
+    if (address && !CastoRawValue::bWritableFrameSize(address->nSize)) {
         if (error)
             *error = tr("its frame size %1 is not one of 6, 7 or 9").arg(address->nSize);
         return false;

@@ -232,6 +232,14 @@ private slots:
         for (int row = 6; row <= 11; ++row)
             QCOMPARE(bench.row(row, 3), QStringLiteral("Off"));
         QVERIFY(m_oPrompts.isEmpty());
+        // A picture of the connected window for a look by eye, when a folder is given.
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            bench.window->resize(1400, 900);
+            bench.window->show();
+            QTest::qWait(1500);
+            QVERIFY(bench.window->grab().save(shots + QStringLiteral("/casto-connected.png")));
+        }
     }
 
     void specialValueAddsOneSample()
@@ -464,6 +472,31 @@ private slots:
         bench.window->buttonClicked(bench.property("APPBUTTON"));
         QCOMPARE(m_oPrompts.size(), 1);
         QVERIFY2(m_oPrompts.first().contains(QLatin1String("refused")), qPrintable(m_oPrompts.first()));
+        QVERIFY(bench.window->isOnline());
+    }
+
+    void factoryResetReportsTheSensorsAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("knob");
+        QTest::addColumn<QString>("warning");  // after the confirmation; empty: none
+        QTest::newRow("taken") << QByteArray() << QString();
+        QTest::newRow("refused") << QByteArray("writeerror 2 0 23") << "The sensor refused the factory reset (error 80 23).";
+    }
+    void factoryResetReportsTheSensorsAnswer()
+    {
+        QFETCH(QByteArray, knob);
+        QFETCH(QString, warning);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        if (!knob.isEmpty())
+            QVERIFY(bench.bCommand(knob));
+        bench.window->vRestoreFactorySettings();
+        QCOMPARE(bench.received().count(QStringLiteral("06 6B 24 02 00 00 82")), 1);
+        QStringList expected{QStringLiteral("All settings will be restored to factory defaults, continue ?")};
+        if (!warning.isEmpty())
+            expected << warning;
+        QCOMPARE(m_oPrompts, expected);
         QVERIFY(bench.window->isOnline());
     }
 

@@ -47,6 +47,7 @@ private slots:
     void declaresScales_data();
     void declaresScales();
     void keepsTheTeachLockWord();
+    void acceptsOnlyWholeValueFrames();
     void showsTheEntriesOfTheModes_data();
     void showsTheEntriesOfTheModes();
 };
@@ -422,6 +423,13 @@ void TestCastoProtocol::declaresScales_data()
     QTest::newRow("simulated current") << "SimulaionAnalogCurrent" << false << 0.1;
     QTest::newRow("simulated analogue") << "SimulaionAnalogVoltage" << false << 1.0;
     QTest::newRow("jump height") << "SSC1JumpHeightMax" << true << 0.001;
+}
+
+void TestCastoProtocol::acceptsOnlyWholeValueFrames()
+{
+    // One, two or four value bytes; a frame of three (size 8) or more is refused, never cut.
+    for (int size = 0; size < 12; ++size)
+        QCOMPARE(CastoRawValue::bWritableFrameSize(size), size == 6 || size == 7 || size == 9);
 }
 
 void TestCastoProtocol::keepsTheTeachLockWord()
