@@ -5,14 +5,20 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkSignalCurve.h"
+#include "plugins/framework/iolink/IoLinkStatusWords.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
 
+#include <QComboBox>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 
@@ -38,6 +44,55 @@ constexpr int Decimals = 3;
 constexpr int CalibrationIndex = 9820;  // the four calibration values follow each other
 constexpr double NoFarLimit = 30000.0;
 const char* const SpecialSeparator = "     ";
+constexpr int TeachReadBackMs = 3100;
+constexpr int TeachPauseMs = 50;
+constexpr int ReadBackPauseMs = 150;
+constexpr double NoLimitMaximum = 0xFFFFFFFFu;
+
+// Write-all leaves out the sensor's own values, the flags of the status masks (their words are
+// written), the buttons, the simulation and test entries and the jump-height switches.
+const char* const kNotWrittenByWriteAll[] = {
+    "ReadOnly", "InputMode", "RESETBUTTON", "LaserClass", "TEACHBUTTON", "DesiredBUTTON", "TEACHREFERENCEBUTTON",
+    "JumpHeightMinNoLimit", "CounterdBUTTON", "JumpHeightMaxNoLimit", "BOOL", "BUTTON", "Test", "Simulation",
+    "Bluetooth"};
+
+// The settings only the full variant has.
+const char* const kModelSettings[] = {
+    "MesurementUnit", "DetectionRangeFar", "DetectionRangeNear", "ObjectInfo", "CaptureMode", "DisplayMode",
+    "DisplayRotate", "ConterSettings", "AnalogMode", "DesiredValue", "DesiredBUTTON", "Offset",
+    "ProtectionHousing", "SSC1JumpHeightMinNoLimit", "SSC1JumpHeightMin", "SSC1JumpHeightMaxNoLimit",
+    "SSC1JumpHeightMax", "SSC1JumpDirection", "SSC1CycleOffset", "SSC1JumpImpulse", "SSC1DistanceWindow",
+    "SSC1IntensitySwitchPoint", "SSC1IntensityWindow", "SSC2JumpHeightMinNoLimit", "SSC2JumpHeightMin",
+    "SSC2JumpHeightMaxNoLimit", "SSC2JumpHeightMax", "SSC2JumpDirection", "SSC2CycleOffset", "SSC2JumpImpulse",
+    "SSC2DistanceWindow", "SSC2IntensitySwitchPoint", "SSC2IntensityWindow"};
+
+// What a teach button's read-back reads: the taught threshold, its jump heights, window and
+// switch point, and the threshold once more.
+QStringList taughtIds(const QString& button)
+{
+    if (button == QLatin1String("TEACHBUTTON1") || button == QLatin1String("TEACHBUTTON2")) {
+        const QString output = button.right(1);
+        const QString threshold = QStringLiteral("SwitchingThresholdA") + output;
+        QStringList ids{threshold};
+        for (const char* suffix : {"JumpHeightMax", "JumpHeightMin", "DistanceWindow", "IntensitySwitchPoint",
+                                   "JumpHeightMaxNoLimit", "JumpHeightMinNoLimit"})
+            ids << QStringLiteral("SSC") + output + QLatin1String(suffix);
+        return ids << threshold;
+    }
+    if (button == QLatin1String("DesiredBUTTON"))
+        return {QStringLiteral("DesiredValue"), QStringLiteral("Offset")};
+    return {};
+}
+
+// The unsigned number of an answer's value bytes: at most the address's, the last ones.
+quint64 rawNumber(const QByteArray& bytes, const IoLinkFrame::Address& address)
+{
+    const int count = qMin(bytes.size(), qMax(1, address.nValueBytes()));
+    quint64 number = 0;
+    for (int i = bytes.size() - count; i < bytes.size(); ++i)
+        number = number << 8 | quint8(bytes.at(i));
+    return number;
+}
 
 } // namespace
 
@@ -50,10 +105,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, CastoQuerySchedule::oExchangeSchedule(), castoPolicy())
 {
     vSetupIoLinkWindow();
+    m_poTeachTimer = new QTimer(this);
+    m_poTeachTimer->setSingleShot(true);
+    m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachReadBackMs));
+    connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::vReadTaughtValues);
     Utils::Charts::GenericChart* chart = m_poChart;
     chart->setScale(CastoChartProfile::CurvePlot, -1.0, 127.0);
-    for (const char* id : {"AnalogMode", "AnalogSubt"})
-        vSetPropertyVisible(QLatin1String(id), false);
+    vSetPropertyVisible(QStringLiteral("AnalogSubt"), false);
+    vApplyOutputRules();
 }
 
 ChartProfile SensorWindow::oChartProfile() const
@@ -65,7 +124,26 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile;
     profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
+    profile.oCharts = {{QStringLiteral("chartdata"), CastoChartProfile::DistancePlot}};
+    profile.fSaved = [this](QtProperty* property) {
+        const QString id = property->propertyId();
+        const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
+        return !(kind == PropertyAccess::Kind::Bool && id.contains(QLatin1String("LaserClass")))
+               && !(kind == PropertyAccess::Kind::Text && id.contains(QLatin1String("ReadOnly")));
+    };
+    profile.fRootAttributes = [this]() {
+        return QVector<QPair<QString, QString>>{
+            {QStringLiteral("IsAnalog"), m_oVariant.bAnalog ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("IsLowLow"), m_oVariant.bReduced ? QStringLiteral("1") : QStringLiteral("0")}};
+    };
+    profile.oReadRootAttributes = QStringList{QStringLiteral("IsAnalog"), QStringLiteral("IsLowLow")};
+    profile.fTakeRootAttributes = [this](const QHash<QString, QString>& attributes) { vTakeFileVariant(attributes); };
     return profile;
+}
+
+bool SensorWindow::bTeachPending() const
+{
+    return m_poTeachTimer->isActive();
 }
 
 CastoDecoder::Layout SensorWindow::eLayout() const
@@ -99,7 +177,307 @@ void SensorWindow::vTreeNodeRetranslated(QtProperty* property, const Tree&, cons
 double SensorWindow::dScale(const QString& id) const
 {
     const PropertyAccess tree(this);
-    return tree.eKind(tree.poProperty(id)) == PropertyAccess::Kind::Double ? 0.001 : 0.0;
+    return tree.eKind(tree.poProperty(id)) == PropertyAccess::Kind::Double ? CastoRawValue::dScale(id, m_oVariant.bReduced)
+                                                                           : 0.0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Raw values
+
+bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    const QString id = property->propertyId();
+    if (m_oVariant.bReduced && CastoRawValue::bMissingOnReduced(id))
+        return false;  // the reduced variant has no such parameter: nothing to write
+    // Frames carry one, two or four value bytes.
+    const IoLinkFrame::Address* address = poAddress(id);
+    if (address && !CastoRawValue::bWritableFrameSize(address->nSize)) {
+        if (error)
+            *error = tr("its frame size %1 is not one of 6, 7 or 9").arg(address->nSize);
+        return false;
+    }
+    const PropertyAccess tree(this);
+    switch (tree.eKind(property)) {
+    case PropertyAccess::Kind::Bool: {
+        const IoLinkStatusWords::Word mask = IoLinkStatusWords::eWordOf(id);
+        *number = IoLinkStatusWords::nCompose(mask, [&](const QString& flag) {
+            return flag == id ? value.toBool() : tree.nValue(flag, 0) != 0;
+        });
+        return true;
+    }
+    case PropertyAccess::Kind::Enum: {
+        const int item = value.toInt();
+        bool maximum = false;
+        if (CastoRawValue::bNoLimitSwitch(id, &maximum)) {
+            const double limit = maximum ? m_oVariant.oLimits.dThresholdMax : m_oVariant.oLimits.dJumpHeightMin;
+            *number = item == 0 ? (maximum ? qint64(NoLimitMaximum) : 0) : qint64(limit * 1000.0);
+        } else if (id == QLatin1String("TeachLoked")) {
+            *number = CastoRawValue::nTeachLockWord(m_nTeachLockWord, item != 0);
+        } else {
+            *number = CastoRawValue::nItemToDevice(id, item, m_oVariant.bReduced);
+        }
+        return true;
+    }
+    case PropertyAccess::Kind::Button:
+        *number = CastoRawValue::nButtonValue(id);
+        return true;
+    case PropertyAccess::Kind::Double:
+        if (id.contains(QLatin1String("DetectionRange")) && !m_oVariant.bReduced) {
+            // Outside the measuring range the window is open to that side.
+            const double x = value.toDouble();
+            if (x < m_oVariant.dMinRange)
+                return IoLinkChartWindow::bDeviceNumber(property, 0.0, number, error);
+            if (x > m_oVariant.dMaxRange)
+                return IoLinkChartWindow::bDeviceNumber(property, NoFarLimit, number, error);
+        }
+        break;
+    default:
+        break;
+    }
+    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
+}
+
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
+{
+    const QString id = property->propertyId();
+    if (m_oVariant.bReduced && CastoRawValue::bMissingOnReduced(id))
+        return true;  // nothing of it on the reduced variant
+    const PropertyAccess tree(this);
+    const PropertyAccess::Kind kind = tree.eKind(property);
+    const bool number = kind == PropertyAccess::Kind::Bool || kind == PropertyAccess::Kind::Enum;
+    if (!number) {
+        if (!IoLinkChartWindow::bTakeReading(property, address, fetched))
+            return false;
+        if (kind == PropertyAccess::Kind::Double && id.contains(QLatin1String("DetectionRange"))) {
+            if (tree.oValue(property).toDouble() > m_oVariant.dMaxRange)
+                vSetPropertyValue(property, NoFarLimit);
+            vKeepDetectionWindow();
+        }
+        return true;
+    }
+    if (!fetched.bOk() || fetched.oValue.isEmpty())
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);  // keeps the value, says why
+    const quint64 raw = rawNumber(fetched.oValue, address);
+    QVariant value;
+    if (kind == PropertyAccess::Kind::Bool) {
+        const IoLinkStatusWords::Word mask = IoLinkStatusWords::eWordOf(id);
+        if (mask == IoLinkStatusWords::Word::None || id != IoLinkStatusWords::oWordParameter(mask))
+            return IoLinkChartWindow::bTakeReading(property, address, fetched);
+        // The word as an unsigned number of its width: bit 31 is a flag like the others.
+        for (const auto& flag : IoLinkStatusWords::oSplit(mask, quint32(raw))) {
+            if (QtProperty* flagProperty = tree.poProperty(flag.first)) {
+                vSetPropertyValue(flagProperty, flag.second);
+                m_oParameters.vAccept(flag.first, flag.second);
+            }
+        }
+        return true;
+    }
+    bool maximum = false;
+    if (CastoRawValue::bNoLimitSwitch(id, &maximum)) {
+        const quint64 none = maximum ? (quint64(1) << (8 * qMax(1, address.nValueBytes()))) - 1 : 0;
+        value = raw == none ? 0 : 1;
+    } else {
+        if (id == QLatin1String("TeachLoked"))
+            m_nTeachLockWord = qint64(raw);
+        value = CastoRawValue::nItemFromDevice(id, qint64(raw), m_oVariant.bReduced);
+    }
+    vSetPropertyValue(property, value);
+    m_oParameters.vAccept(id, value);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Edits
+
+bool SensorWindow::bRefuseEdit(QtProperty* property, const QVariant& value)
+{
+    const QString id = property->propertyId();
+    // The detection window stays open: near below far, else the edit goes back.
+    if (id == QLatin1String("DetectionRangeNear") && value.toDouble() >= m_dDetectionFar) {
+        vSetPropertyValue(property, m_dDetectionNear);
+        return true;
+    }
+    if (id == QLatin1String("DetectionRangeFar") && value.toDouble() <= m_dDetectionNear) {
+        vSetPropertyValue(property, m_dDetectionFar);
+        return true;
+    }
+    if (id.startsWith(QLatin1String("DetectionRange")))
+        vKeepDetectionWindow();
+    // A status flag is a bit of its mask's word: the word is written.
+    const IoLinkStatusWords::Word mask = IoLinkStatusWords::eWordOf(id);
+    if (mask != IoLinkStatusWords::Word::None && id != IoLinkStatusWords::oWordParameter(mask)) {
+        const PropertyAccess tree(this);
+        if (QtProperty* word = tree.poProperty(IoLinkStatusWords::oWordParameter(mask)))
+            prepareForDelayChange(word, tree.oValue(word));
+        return true;
+    }
+    IoLinkServiceFrames::SystemCommand command = IoLinkServiceFrames::SystemCommand::DeviceReset;
+    if (IoLinkDeviceCommand::bButtonCommand(id, &command)) {
+        if (isOnline())
+            bRunCommand(command);
+        return true;
+    }
+    return false;
+}
+
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
+{
+    if (!IoLinkChartWindow::bWrittenByWriteAll(id))
+        return false;
+    if (m_oVariant.bReduced && CastoRawValue::bMissingOnReduced(id))
+        return false;
+    // The tags go through the tag path; no other entry with a skip word is written.
+    if (IoLinkServiceFrames::bIsTag(id))
+        return true;
+    for (const char* word : kNotWrittenByWriteAll) {
+        if (id.contains(QLatin1String(word)))
+            return false;
+    }
+    return true;
+}
+
+void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
+{
+    const QString id = property->propertyId();
+    if (id == QLatin1String("TeachLoked"))
+        m_nTeachLockWord = number;
+    if (id.contains(QLatin1String("DetectionRange")))
+        vKeepDetectionWindow();
+    if (CastoRawValue::bIsTeachButton(id) && bApplyDependencies()) {
+        m_oTaughtButton = id;
+        m_poTeachTimer->start();
+    }
+}
+
+void SensorWindow::vApplyRules()
+{
+    vKeepDetectionWindow();
+    vFollowModes();
+    vApplyOutputRules();
+}
+
+void SensorWindow::vApplyOutputRules()
+{
+    const PropertyAccess tree(this);
+    CastoOutputRules::Context context;
+    context.bAnalog = m_oVariant.bAnalog;
+    context.bAnalogCurrent = m_oVariant.bAnalogCurrent;
+    context.bReduced = m_oVariant.bReduced;
+    const auto visibility =
+        CastoOutputRules::oVisibility([&tree](const QString& id) { return tree.nValue(id, -1); }, context);
+    for (const auto& entry : visibility)
+        vSetPropertyVisible(entry.first, entry.second);
+}
+
+void SensorWindow::vKeepDetectionWindow()
+{
+    const PropertyAccess tree(this);
+    m_dDetectionNear = tree.dValue(QStringLiteral("DetectionRangeNear"), 0.0);
+    m_dDetectionFar = tree.dValue(QStringLiteral("DetectionRangeFar"), NoFarLimit);
+}
+
+void SensorWindow::vReadTaughtValues()
+{
+    if (!isOnline())
+        return;
+    const QStringList ids = taughtIds(m_oTaughtButton);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    bSendFrame(IoLinkExchange::oFetchFrame(), false);
+    bSendFrame(IoLinkExchange::oPollFrame(), false);
+    Utils::Platform::Pause::sleep(TeachPauseMs);
+    vReadBack(ids);
+    vFollowModes();
+}
+
+void SensorWindow::vReadBack(const QStringList& ids)
+{
+    vSetTreeDataHandling(false);
+    for (const QString& id : ids) {
+        if (!poAddress(id) || !poChannel())
+            continue;
+        Utils::Platform::Pause::sleep(ReadBackPauseMs);
+        bReadParameter(id, false);
+    }
+    vSetTreeDataHandling(true);
+}
+
+bool SensorWindow::bRunCommand(IoLinkServiceFrames::SystemCommand system)
+{
+    using System = IoLinkServiceFrames::SystemCommand;
+    const bool backToBox = system == System::BackToBox;
+    if (backToBox
+        && Utils::Prompt::message(this, QMessageBox::Warning, tr("Back To Box defaults"),
+                                  tr("The sensor will be disconnected (offline mode) , and can be accessed again, only "
+                                     "after it is removed and reconnected to the adapter, continue?"),
+                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return false;
+    const bool reset = system == System::DeviceReset || system == System::ApplicationReset;
+    if (reset)
+        vShowProgress(1080);
+    IoLinkExchange::Written written;
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        vSetTreeDataHandling(false);
+        IoLinkExchange exchange = oExchange();
+        written = IoLinkDeviceCommand::oRun(exchange, m_oTransport, system);
+        if (reset && written.bDone)
+            bReadAllParameters();
+        vSetTreeDataHandling(true);
+    }
+    if (!written.bDone) {
+        Utils::Prompt::warning(this, windowTitle(),
+                               written.nCode < 0 ? tr("The sensor did not confirm the command.")
+                                                 : tr("The sensor refused the command (error %1).")
+                                                       .arg(IoLinkAnswer::oErrorText(written.nCode)));
+        return false;
+    }
+    if (backToBox) {
+        // The sensor answers nothing until it is plugged in again.
+        const bool blocked = data()->poPortCombo->blockSignals(true);
+        data()->poPortCombo->setCurrentIndex(0);
+        data()->nPreviousPortIndex = 0;
+        data()->poPortCombo->blockSignals(blocked);
+        vGoOffline();
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Variant of a settings file
+
+void SensorWindow::vTakeFileVariant(const QHash<QString, QString>& attributes)
+{
+    const QString reduced = attributes.value(QStringLiteral("IsLowLow"));
+    m_oVariant.bReduced = reduced == QLatin1String("1");
+    if (m_oVariant.bReduced) {
+        m_oVariant.bAnalog = false;
+        m_oVariant.dMaxRange = 1000.0;
+        m_oVariant.dMinRange = 0.0;
+        m_nMeasurementUnit = 0;
+        m_oSchedule.vSetObjectInfo(0);
+        m_oSchedule.vSetLongCycle(false);
+        m_poChart->setScale(CastoChartProfile::DistancePlot, 0.0, 1000.0);
+        vSetModelSettingsVisible(false);
+    } else if (!reduced.isEmpty()) {
+        vSetModelSettingsVisible(true);
+    }
+    if (attributes.value(QStringLiteral("IsAnalog")) == QLatin1String("1")) {
+        m_oVariant.bAnalog = true;
+        vSetPropertyVisible(QStringLiteral("AnalogMode"), true);
+        vSetPropertyVisible(QStringLiteral("PinFunctionA2"), false);
+        vSetPropertyVisible(QStringLiteral("Output2Settings"), false);
+    }
+}
+
+void SensorWindow::vSetModelSettingsVisible(bool visible)
+{
+    for (const char* id : kModelSettings)
+        vSetPropertyVisible(QLatin1String(id), visible);
+    // The reduced variant measures a signal, not a distance.
+    m_poChart->setPlotTitle(CastoChartProfile::DistancePlot, (visible ? tr("Distance") : tr("Signal")).toStdString(),
+                            true, std::string(), false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -153,11 +531,18 @@ void SensorWindow::vApplySensorRanges()
         m_oSchedule.vSetObjectInfo(0);
         m_oSchedule.vSetLongCycle(false);
     }
+    vSetModelSettingsVisible(!variant.bReduced);
     vSetPropertyVisible(QStringLiteral("AnalogMode"), variant.bAnalog);
     vSetPropertyVisible(QStringLiteral("AnalogSubt"), variant.bAnalog && !variant.oCode.endsWith(QLatin1String("12")));
     vSetPropertyVisible(QStringLiteral("PinFunctionA2"), !variant.bAnalog);
     vSetPropertyVisible(QStringLiteral("Output2Settings"), !variant.bAnalog);
+    vApplyOutputRules();
     m_poChart->setScale(CastoChartProfile::DistancePlot, variant.dMinRange, variant.dMaxRange);
+    if (!variant.bReduced) {
+        // The received-signal curve lies over the measuring range.
+        m_poChart->vSetXMax(CastoChartProfile::CurvePlot, variant.dMaxRange);
+        m_poChart->vSetXDefaultRange(CastoChartProfile::CurvePlot, 0.0, variant.dMaxRange);
+    }
 }
 
 void SensorWindow::vFollowModes()

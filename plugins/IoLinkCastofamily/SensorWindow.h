@@ -1,12 +1,19 @@
 #pragma once
 
 #include "plugins/IoLinkCastofamily/protocol/CastoDecoder.h"
+#include "plugins/IoLinkCastofamily/protocol/CastoOutputRules.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoQuerySchedule.h"
+#include "plugins/IoLinkCastofamily/protocol/CastoRawValue.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoVariant.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+class QTimer;
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -36,6 +43,11 @@ public:
     // The collected parts of the received-signal curve over the calibration table's distances.
     void vShowSignalCurve(const QString& hex);
     const QVector<double>& oCalibrationTable() const { return m_oCalibrationTable; }
+    // The reduced variant (from the product code or an opened settings file).
+    bool bReduced() const { return m_oVariant.bReduced; }
+    bool bAnalog() const { return m_oVariant.bAnalog; }
+    // The teach read-back waiting for its timer.
+    bool bTeachPending() const;
 
 protected:
     ChartProfile oChartProfile() const override;
@@ -52,10 +64,38 @@ protected:
     bool bAnswerFits(const QByteArray& answer) const override { return m_oSchedule.bAnswerFits(answer); }
     void vTakeAnswer(const QByteArray& answer) override;
     // The measurement unit and the object information follow the tree after reads and writes.
-    void vAfterReadAll() override { vFollowModes(); }
-    void vApplyWriteRules(QtProperty*) override { vFollowModes(); }
+    void vAfterReadAll() override { vApplyRules(); }
+    void vApplyWriteRules(QtProperty*) override { vApplyRules(); }
+    void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vApplyOutputRules(); }
+    void vApplyOfflineEditRules(QtProperty*) override { vApplyOutputRules(); }
+
+    // The Casto raw values: status masks, item remaps, button values, scales (CastoRawValue).
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    // The detection window stays open (near below far); a status flag writes its mask's word;
+    // command buttons run their command.
+    bool bRefuseEdit(QtProperty* property, const QVariant& value) override;
+    bool bWrittenByWriteAll(const QString& id) const override;
+    // A teach button's write starts the read-back timer.
+    void vAfterWrite(QtProperty* property, qint64 number) override;
+    void vApplyRules() override;
+
+private slots:
+    // The teach timer: the values the sensor taught itself are read back.
+    void vReadTaughtValues();
 
 private:
+    // A device command of a button; false (after telling the user) when the sensor refused it.
+    bool bRunCommand(IoLinkServiceFrames::SystemCommand command);
+    void vReadBack(const QStringList& ids);
+    // The variant of an opened settings file.
+    void vTakeFileVariant(const QHash<QString, QString>& attributes);
+    void vSetModelSettingsVisible(bool visible);
+    // The entries the tree's values and the variant show (CastoOutputRules); sends nothing.
+    void vApplyOutputRules();
+    // The last detection window the sensor holds (or the tree got from a file).
+    void vKeepDetectionWindow();
     // "um" in a caption becomes the micro sign.
     void vRewriteUnit(QtProperty* property);
     void vApplySensorRanges();
@@ -66,6 +106,11 @@ private:
     CastoVariant::Result m_oVariant;
     QString m_oProductName;
     int m_nMeasurementUnit = 0;
+    qint64 m_nTeachLockWord = 0;
+    double m_dDetectionNear = 0.0;
+    double m_dDetectionFar = 30000.0;
+    QTimer* m_poTeachTimer = nullptr;
+    QString m_oTaughtButton;
     bool m_bSpecialValueShown = false;
 };
 

@@ -715,7 +715,10 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
             d->poDoubleManager->setDecimals(property, m_oTreePolicy.nDoubleDecimals);
     } else if (type == QLatin1String("bool")) {
         property = d->poBoolManager->addProperty(caption);
-        d->poBoolManager->setValue(property, nInteger(node, valuePath) != 0, QString(), QString());
+        // "true" and "false" as well as numbers.
+        const QString text = utf8(oText(node, valuePath)).trimmed();
+        const bool value = text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || nInteger(node, valuePath) != 0;
+        d->poBoolManager->setValue(property, value, QString(), QString());
     } else if (type == QLatin1String("action")) {
         property = d->poButtonManager->addProperty(caption);
         d->poButtonManager->setValue(property, oButtonCaption(node));

@@ -131,10 +131,15 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
     m_oAssignments.clear();
     m_oRefusedNames.clear();
     m_oChartTexts.clear();
+    m_oRootAttributes.clear();
 
     SettingsFile file;
     if (file.eOpen(m_poWindow, fileName, m_oProfile.oPluginId, sensorName()) != SettingsFile::LoadResult::Loaded)
         return Outcome::Refused;
+    for (const QString& name : m_oProfile.oReadRootAttributes) {
+        if (file.bHasRootAttribute(name))
+            m_oRootAttributes.insert(name, file.rootAttribute(name));
+    }
 
     QStringList chartNames;
     for (const ChartElement& element : m_oProfile.oCharts) {
@@ -188,6 +193,8 @@ void ChartSettingsFile::vReportPartial(bool nothingTaken) const
 
 bool ChartSettingsFile::bApply()
 {
+    if (m_oProfile.fTakeRootAttributes)
+        m_oProfile.fTakeRootAttributes(m_oRootAttributes);
     const PropertyAccess tree(m_poWindow);
     for (const Assignment& assignment : m_oAssignments)
         tree.vSetValue(assignment.poProperty, assignment.oValue);

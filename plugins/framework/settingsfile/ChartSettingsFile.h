@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QPair>
@@ -53,6 +54,10 @@ public:
         std::function<bool(QtProperty*)> fSaved;
         // The family's own attributes of "root", written after "pluginid" and "sensorid".
         std::function<QVector<QPair<QString, QString>>()> fRootAttributes;
+        // The family's attributes of "root" taken from a file that is read: the names looked
+        // for, and what bApply hands over (the ones the file has), before the entries are set.
+        QStringList oReadRootAttributes;
+        std::function<void(const QHash<QString, QString>&)> fTakeRootAttributes;
     };
 
     ChartSettingsFile(ChartSensorWindow* window, Profile profile);
@@ -96,6 +101,7 @@ private:
     // The well-formed chart elements found: their plots and samples.
     std::vector<std::pair<int, std::string>> m_oChartTexts;
     QStringList m_oRefusedNames;  // of the entries outside their limits
+    QHash<QString, QString> m_oRootAttributes;  // of the file read, named by the profile
 };
 
 } // namespace Core

@@ -1,12 +1,16 @@
 // The Casto window offscreen: its tree from the catalogue (hidden ids, micrometre captions, three
 // decimals, a language switch that keeps the chosen items), its process-data rows fed with
 // answers, and connected to the simulated sensor on a pseudo-terminal: identification of the
-// variant, distance and status rows, and the lost sensor.
+// variant, distance and status rows, the lost sensor; writes with the raw values, reads, teach
+// read-back, tags, device commands and settings files.
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -15,12 +19,17 @@
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Prompt.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
+using CorvelSensorPlugin::Core::ChartSettingsFile;
 using CorvelSensorPlugin::Core::SensorWindow;
 
 namespace {
@@ -56,6 +65,27 @@ struct Bench : SensorWindowBench<DeviceWindow>
         QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));
         (void)bRunUntil([this]() { return !window->bConnectPhase(); }, 30000);
     }
+    // Connected and in write mode, every edit goes to the sensor.
+    bool bConnectForWrites()
+    {
+        vConnect();
+        if (!window->isOnline())
+            return false;
+        window->form()->actionRead->setChecked(false);
+        window->form()->actionWritePermanent->setChecked(true);
+        return true;
+    }
+    // The frames the simulated master received, as logged ("09 54 24 ...").
+    QStringList received()
+    {
+        QStringList frames;
+        for (QString line : process.oLines(QStringLiteral("RX "))) {
+            line = line.mid(3);
+            frames << line.left(line.lastIndexOf(QLatin1Char(' ')));
+        }
+        return frames;
+    }
+    int nWritesOf(const QString& frame) { return writes().count(frame); }
     QString row(int position, int column) const
     {
         QTreeWidgetItem* item = window->poProcessDataItem(position);
@@ -107,7 +137,8 @@ private slots:
         QStringList shown;
         for (QtProperty* category : root->subProperties())
             shown << category->propertyId();
-        QCOMPARE(shown, (QStringList{"Identification", "Measurement", "Output1Settings", "Output2Settings"}));
+        QCOMPARE(shown, (QStringList{"Identification", "Measurement", "Output1Settings", "Output2Settings", "Warnings",
+                                     "Device"}));
         // Hidden ids are built but not shown.
         QVERIFY(window.data()->oHiddenIds.contains(QStringLiteral("MasterCommand")));
         for (QtProperty* property : find(&window, "Identification")->subProperties())
@@ -201,6 +232,14 @@ private slots:
         for (int row = 6; row <= 11; ++row)
             QCOMPARE(bench.row(row, 3), QStringLiteral("Off"));
         QVERIFY(m_oPrompts.isEmpty());
+        // A picture of the connected window for a look by eye, when a folder is given.
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            bench.window->resize(1400, 900);
+            bench.window->show();
+            QTest::qWait(1500);
+            QVERIFY(bench.window->grab().save(shots + QStringLiteral("/casto-connected.png")));
+        }
     }
 
     void specialValueAddsOneSample()
@@ -287,6 +326,279 @@ private slots:
         QCOMPARE(int(bench.window->eLayout()), layout);
         QCOMPARE(isShown(bench.window.get(), "AnalogMode"), analog);
         QCOMPARE(isShown(bench.window.get(), "PinFunctionA2"), !analog);
+        // The reduced variant lacks the extended settings and measures a signal; the others'
+        // received-signal curve spans the measuring range.
+        QCOMPARE(isShown(bench.window.get(), "DetectionRangeFar"), !reduced);
+        QCOMPARE(bench.window->chart()->plotTitle(0), reduced ? QStringLiteral("Signal") : QStringLiteral("Distance"));
+        if (!reduced)
+            QCOMPARE(bench.window->chart()->getXMax(2), bench.window->dMaxRange());
+    }
+
+    void writesThresholdWithItsRawValue()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        bench.vEdit("SwitchingThresholdA2", 12.5);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("09 24 3D 00 00 00 00 30 D4") == 1; }, 10000));
+        // The fetch before the write, the frame with its check octet, then the write result.
+        const QStringList frames = bench.received();
+        const int write = frames.indexOf(QStringLiteral("09 54 24 3D 00 00 00 00 30 D4"));
+        QVERIFY(write > 0);
+        QCOMPARE(frames.at(write - 1), QStringLiteral("02 73 27"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.received().mid(write).contains(QStringLiteral("02 52 25")); }, 5000));
+        QVERIFY(m_oPrompts.isEmpty());
+
+        // "Read" refills the tree from what the sensor stores.
+        bench.window->enableTreeDataHandling(false);
+        bench.window->data()->poDoubleManager->setValue(bench.property("SwitchingThresholdA2"), 1.0);
+        bench.window->enableTreeDataHandling(true);
+        bench.window->vReadAllFromToolbar();
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA2"), 12.5);
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    void refusesValuesWiderThanTheirField()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        // 5,000,000 mm are 5e9 µm: more than four bytes hold. Nothing is cut, nothing sent.
+        bench.vSetRange("SwitchingThresholdA2", 0.0, 1e7);
+        bench.vEdit("SwitchingThresholdA2", 5000000.0);
+        QVERIFY(bench.bRunUntil([&]() { return !m_oPrompts.isEmpty(); }, 10000));
+        QVERIFY(m_oPrompts.first().contains(QLatin1String("does not fit")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("SwitchingThresholdA2") == 300.0; }, 10000));
+        for (const QString& frame : bench.writes())
+            QVERIFY2(!frame.startsWith(QLatin1String("09 24 3D")), qPrintable(frame));
+        // A fraction finer than the device's micrometres is refused too, never rounded.
+        m_oPrompts.clear();
+        bench.vEdit("SwitchingThresholdA2", 12.3456);
+        QVERIFY(bench.bRunUntil([&]() { return !m_oPrompts.isEmpty(); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("SwitchingThresholdA2") == 300.0; }, 10000));
+        for (const QString& frame : bench.writes())
+            QVERIFY2(!frame.startsWith(QLatin1String("09 24 3D")), qPrintable(frame));
+    }
+
+    void statusFlagsReadAndWriteTheirWords()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QtBoolPropertyManager* bools = bench.window->data()->poBoolManager;
+        // Warning word 0x11; the error word 0xA0000000 has its top bit set and still counts.
+        QVERIFY(bools->value(bench.property("SignalWarning")));
+        QVERIFY(bools->value(bench.property("BOOLTooClose")));
+        QVERIFY(!bools->value(bench.property("BOOLTooFar")));
+        QVERIFY(bools->value(bench.property("BOOLErrShortCircuit")));
+        QVERIFY(!bools->value(bench.property("ErrSignalWarning")));
+        // A flag's edit writes its whole word.
+        bools->setValue(bench.property("BOOLTooClose"), false);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("09 24 5A 00 00 00 00 00 01") == 1; }, 10000));
+        bools->setValue(bench.property("BOOLErrTooFar"), true);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("09 24 5B 00 00 20 00 00 20") == 1; }, 10000));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    void teachButtonReadsTheThresholdBack()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        bench.window->buttonClicked(bench.property("TEACHBUTTON2"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 55 00 00 01") == 1; }, 10000));
+        const int written = bench.received().size();
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->bTeachPending(); }, 5000));
+        // After the teach time the taught threshold is read (twice), nothing else of output 1.
+        QVERIFY(bench.bRunUntil([&]() {
+            return bench.received().mid(written).filter(QRegularExpression("^05 .. 26 3D 00 00$")).size() == 2;
+        }, 10000));
+        QVERIFY(bench.received().mid(written).filter(QRegularExpression("^05 .. 26 3C 00 00$")).isEmpty());
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    void tagGoesInItsFrame()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QVERIFY(bench.window->bWriteTag(bench.property("FunctionTag"), QStringLiteral("AB")));
+        QString expected = QStringLiteral("25 24 19 00 00 41 42");
+        for (int i = 2; i < 32; ++i)
+            expected += QStringLiteral(" 00");
+        QCOMPARE(bench.nWritesOf(expected), 1);
+        QVERIFY(bench.received().contains(QStringLiteral("02 52 25")));
+    }
+
+    void deviceButtonsRunTheirCommands()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        const int before = bench.received().size();
+        bench.window->buttonClicked(bench.property("DEVICEBUTTON"));
+        QCOMPARE(bench.nWritesOf("06 24 02 00 00 80"), 1);
+        const QStringList frames = bench.received().mid(before);
+        const int command = frames.indexOf(QStringLiteral("06 4A 24 02 00 00 80"));
+        QVERIFY(command >= 15);
+        for (int i = command - 16; i < command - 1; ++i)
+            QCOMPARE(frames.at(i), QStringLiteral("02 70 22"));
+        QCOMPARE(frames.at(command - 1), QStringLiteral("02 73 27"));
+        // The closing frame, then every parameter read back.
+        const int closing = frames.indexOf(QStringLiteral("02 52 25"), command);
+        QVERIFY(closing > command);
+        QVERIFY(!frames.mid(closing).filter(QRegularExpression("^05 .. 26 3D 00 00$")).isEmpty());
+        QVERIFY(bench.window->isOnline());
+
+        bench.window->buttonClicked(bench.property("LOCATORSTARTBUTTON"));
+        QCOMPARE(bench.nWritesOf("06 24 02 00 00 7E"), 1);
+        QVERIFY(m_oPrompts.isEmpty());
+
+        // Back-to-box asks first; confirmed, the window ends offline.
+        bench.window->buttonClicked(bench.property("BACKTOBOXBUTTON"));
+        QCOMPARE(m_oPrompts.size(), 1);
+        QCOMPARE(bench.nWritesOf("06 24 02 00 00 83"), 1);
+        QVERIFY(!bench.window->isOnline());
+        QCOMPARE(bench.window->data()->poPortCombo->currentText(), QStringLiteral("Offline"));
+    }
+
+    void refusedCommandIsReported()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QVERIFY(bench.bCommand("writeerror 2 0 23"));
+        bench.window->buttonClicked(bench.property("APPBUTTON"));
+        QCOMPARE(m_oPrompts.size(), 1);
+        QVERIFY2(m_oPrompts.first().contains(QLatin1String("refused")), qPrintable(m_oPrompts.first()));
+        QVERIFY(bench.window->isOnline());
+    }
+
+    void factoryResetReportsTheSensorsAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("knob");
+        QTest::addColumn<QString>("warning");  // after the confirmation; empty: none
+        QTest::newRow("taken") << QByteArray() << QString();
+        QTest::newRow("refused") << QByteArray("writeerror 2 0 23") << "The sensor refused the factory reset (error 80 23).";
+    }
+    void factoryResetReportsTheSensorsAnswer()
+    {
+        QFETCH(QByteArray, knob);
+        QFETCH(QString, warning);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        if (!knob.isEmpty())
+            QVERIFY(bench.bCommand(knob));
+        bench.window->vRestoreFactorySettings();
+        QCOMPARE(bench.received().count(QStringLiteral("06 6B 24 02 00 00 82")), 1);
+        QStringList expected{QStringLiteral("All settings will be restored to factory defaults, continue ?")};
+        if (!warning.isEmpty())
+            expected << warning;
+        QCOMPARE(m_oPrompts, expected);
+        QVERIFY(bench.window->isOnline());
+    }
+
+    void settingsFileKeepsValuesAndVariant()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("casto.wts"));
+        SensorWindow source(castoSensor());
+        source.enableTreeDataHandling(false);
+        source.data()->poDoubleManager->setValue(find(&source, "SwitchingThresholdA2"), 12.5);
+        source.data()->poEnumManager->setValue(find(&source, "PinFunctionA1"), 2);
+        source.enableTreeDataHandling(true);
+        source.chart()->setDataFromString(0, "1700000000000.000:12.500;", ';');
+        QVERIFY(ChartSettingsFile(&source, source.oSettingsProfile()).bWrite(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        QVERIFY(text.contains(QStringLiteral("pluginid=\"IoLinkCastofamily\" sensorid=\"CL 300\" IsAnalog=\"0\" IsLowLow=\"0\"")));
+        QVERIFY(!text.contains(QStringLiteral("ProductNameReadOnly=")));
+
+        SensorWindow target(castoSensor());
+        QVERIFY(target.bOpenSettings(path));
+        QCOMPARE(target.data()->poDoubleManager->value(find(&target, "SwitchingThresholdA2")), 12.5);
+        QCOMPARE(target.data()->poEnumManager->value(find(&target, "PinFunctionA1")), 2);
+        QVERIFY(m_oPrompts.isEmpty());
+
+        // The reduced variant travels with the file.
+        QString reduced = text;
+        reduced.replace(QStringLiteral("IsLowLow=\"0\""), QStringLiteral("IsLowLow=\"1\""));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(reduced.toUtf8());
+        file.close();
+        SensorWindow low(castoSensor());
+        QVERIFY(low.bOpenSettings(path));
+        QVERIFY(low.bReduced());
+        QVERIFY(!isShown(&low, "DetectionRangeFar"));
+        QCOMPARE(low.dMaxRange(), 1000.0);
+
+        // Another family's file changes nothing.
+        QString foreign = text;
+        foreign.replace(QStringLiteral("IoLinkCastofamily"), QStringLiteral("IoLinkEskarfamily"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(foreign.toUtf8());
+        file.close();
+        SensorWindow other(castoSensor());
+        QVERIFY(!other.bOpenSettings(path));
+        QCOMPARE(m_oPrompts, QStringList{"The selected settings are not for the current sensor"});
+        QCOMPARE(other.data()->poDoubleManager->value(find(&other, "SwitchingThresholdA2")), 300.0);
+        QVERIFY(!other.bReduced());
+    }
+
+    void outputModeShowsItsEntries()
+    {
+        // Offline edits follow the rules at once; nothing is sent.
+        SensorWindow window(castoSensor());
+        QVERIFY(isShown(&window, "SwitchingThresholdA1"));
+        QVERIFY(!isShown(&window, "LowerThresholdA1"));
+        QVERIFY(isShown(&window, "HysteresisA1"));
+        window.data()->poEnumManager->setValue(find(&window, "TeachInMode1"), 2);
+        QVERIFY(isShown(&window, "LowerThresholdA1"));
+        QVERIFY(isShown(&window, "UpperThresholdA1"));
+        window.data()->poEnumManager->setValue(find(&window, "HysteresisMode1"), 0);
+        QVERIFY(!isShown(&window, "HysteresisA1"));
+    }
+
+    void catalogueDefaultsKeepFractionsAndTruth()
+    {
+        SensorWindow window(castoSensor());
+        QCOMPARE(window.data()->poDoubleManager->value(find(&window, "LowerThresholdA1")), 2.5);
+        QVERIFY(window.data()->poBoolManager->value(find(&window, "BOOLErrNoData")));
+        QVERIFY(!window.data()->poBoolManager->value(find(&window, "BOOLErrTooFar")));
+    }
+
+    void writeAllWritesValuesAndTagsOnly()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        const int before = bench.writes().size();
+        bench.window->vWriteAllSettings(true);
+        const QStringList writes = bench.writes().mid(before);
+        QVERIFY(writes.contains(QStringLiteral("09 24 3D 00 00 00 04 93 E0")));  // 300 mm
+        QVERIFY(writes.contains(QStringLiteral("06 24 3E 00 00 01")));           // pin function 1
+        // Each tag once through the tag frame; no other text, no button, no status flag.
+        for (const char* tag : {"25 24 18 ", "25 24 19 ", "25 24 1A "})
+            QCOMPARE(writes.filter(QRegularExpression(QLatin1Char('^') + QLatin1String(tag))).size(), 1);
+        QVERIFY(writes.filter(QRegularExpression("^06 24 5[45] ")).isEmpty());
+        QVERIFY(writes.filter(QRegularExpression("^06 24 02 ")).isEmpty());
+        QVERIFY(writes.filter(QRegularExpression("^.. 24 12 ")).isEmpty());
+        QVERIFY2(m_oPrompts.isEmpty(), qPrintable(m_oPrompts.join('|')));
+    }
+
+    void detectionWindowStaysOpen()
+    {
+        SensorWindow window(castoSensor());
+        QtDoublePropertyManager* doubles = window.data()->poDoubleManager;
+        doubles->setValue(find(&window, "DetectionRangeFar"), 500.0);
+        doubles->setValue(find(&window, "DetectionRangeNear"), 600.0);
+        QCOMPARE(doubles->value(find(&window, "DetectionRangeNear")), 0.0);
+        doubles->setValue(find(&window, "DetectionRangeNear"), 100.0);
+        QCOMPARE(doubles->value(find(&window, "DetectionRangeNear")), 100.0);
     }
 };
 

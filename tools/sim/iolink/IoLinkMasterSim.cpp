@@ -476,17 +476,18 @@ QByteArray IoLinkMasterSim::oReadValue(const SimDeviceModel::Address& address, i
 int IoLinkMasterSim::nWrite(const SimDeviceModel::Address& address, const QByteArray& value)
 {
     const SimDeviceModel::Service& service = m_oModel.m_oService;
-    if (address.first == service.nResetIndex && value == service.oResetValue) {
-        m_oModel.m_oParameters = m_oDefaults;
-        vLog(QStringLiteral("RESET"));
-        return 0;
-    }
+    // A refusal set for the address holds for the reset command too.
     auto refused = m_oWriteErrors.find(address);
     if (refused != m_oWriteErrors.end()) {
         const int code = refused->first;
         if (--refused->second <= 0)
             m_oWriteErrors.erase(refused);
         return code;
+    }
+    if (address.first == service.nResetIndex && value == service.oResetValue) {
+        m_oModel.m_oParameters = m_oDefaults;
+        vLog(QStringLiteral("RESET"));
+        return 0;
     }
     if (address.first == service.nPasswordIndex && address.second == 0) {
         if (value != service.oPassword)

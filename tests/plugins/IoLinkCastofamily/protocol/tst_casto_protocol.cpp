@@ -1,7 +1,10 @@
 // The Casto process-data layouts with their special values, the exposure time, the query
-// countdown with its restart values and answer routing, and the variant rules of product codes.
+// countdown with its restart values and answer routing, the variant rules of product codes, and
+// the raw values of writes and reads (item remaps, buttons, scales).
 #include "plugins/IoLinkCastofamily/protocol/CastoDecoder.h"
+#include "plugins/IoLinkCastofamily/protocol/CastoOutputRules.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoQuerySchedule.h"
+#include "plugins/IoLinkCastofamily/protocol/CastoRawValue.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoVariant.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 
@@ -37,6 +40,16 @@ private slots:
     void collectsTheCurveParts();
     void resolvesVariants_data();
     void resolvesVariants();
+    void remapsItems_data();
+    void remapsItems();
+    void givesButtonValuesAndCommands_data();
+    void givesButtonValuesAndCommands();
+    void declaresScales_data();
+    void declaresScales();
+    void keepsTheTeachLockWord();
+    void acceptsOnlyWholeValueFrames();
+    void showsTheEntriesOfTheModes_data();
+    void showsTheEntriesOfTheModes();
 };
 
 void TestCastoProtocol::decodesLayouts_data()
@@ -334,6 +347,180 @@ void TestCastoProtocol::resolvesVariants()
     QCOMPARE(result.bReduced, reduced);
     QCOMPARE(result.dMaxRange, maxRange);
     QCOMPARE(result.oLimits.dThresholdMax, thresholdMax);
+}
+
+void TestCastoProtocol::remapsItems_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<qint64>("code");
+    QTest::addColumn<int>("readBack");  // the item the code reads as
+    QTest::newRow("pin 1 plain") << "PinFunctionA1" << false << 3 << qint64(3) << 3;
+    QTest::newRow("pin 1 item 5") << "PinFunctionA1" << false << 5 << qint64(7) << 5;
+    QTest::newRow("pin 1 item 6") << "PinFunctionA1" << false << 6 << qint64(8) << 6;
+    QTest::newRow("pin 1 reduced") << "PinFunctionA1" << true << 5 << qint64(5) << 5;
+    QTest::newRow("pin 2 reduced 0") << "PinFunctionA2" << true << 0 << qint64(1) << 0;
+    QTest::newRow("pin 2 reduced 4") << "PinFunctionA2" << true << 4 << qint64(6) << 4;
+    QTest::newRow("pin 2 full 1") << "PinFunctionA2" << false << 1 << qint64(1) << 1;
+    QTest::newRow("pin 2 full 6") << "PinFunctionA2" << false << 6 << qint64(8) << 6;
+    QTest::newRow("pin 3 full 0") << "PinFunctionA3" << false << 0 << qint64(8) << 3;
+    QTest::newRow("pin 3 full 2") << "PinFunctionA3" << false << 2 << qint64(5) << 2;
+    QTest::newRow("pin 3 reduced 2") << "PinFunctionA3" << true << 2 << qint64(4) << 1;
+    QTest::newRow("error output 13") << "ErrorWarning3" << false << 13 << qint64(29) << 13;
+    QTest::newRow("error output 6") << "ErrorWarning1" << false << 6 << qint64(8) << 6;
+    QTest::newRow("error output none") << "ErrorWarning2" << false << 0 << qint64(0) << 0;
+    QTest::newRow("simulated no data") << "SimulationDistanceValue" << false << 3 << qint64(0x7FFFFFFC) << 3;
+    QTest::newRow("simulated too close") << "SimulationDistanceValue" << false << 1 << qint64(0x80000008) << 1;
+    QTest::newRow("simulated value") << "SimulationDistanceValue" << false << 0 << qint64(0x7FFFFFFF) << 0;
+    QTest::newRow("device language") << "LanguageDevice" << false << 2 << qint64(0) << 0;
+    QTest::newRow("no rule") << "MesurementUnit" << false << 2 << qint64(2) << 2;
+}
+
+void TestCastoProtocol::remapsItems()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, reduced);
+    QFETCH(int, item);
+    QFETCH(qint64, code);
+    QFETCH(int, readBack);
+    QCOMPARE(CastoRawValue::nItemToDevice(id, item, reduced), code);
+    QCOMPARE(CastoRawValue::nItemFromDevice(id, code, reduced), readBack);
+}
+
+void TestCastoProtocol::givesButtonValuesAndCommands_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<bool>("teach");
+    QTest::newRow("teach 1") << "TEACHBUTTON1" << qint64(1) << true;
+    QTest::newRow("teach 13") << "TEACHBUTTON13" << qint64(2) << true;
+    QTest::newRow("analogue teach 3") << "ANALOGTEACHBUTTON3" << qint64(3) << true;
+    QTest::newRow("desired") << "DesiredBUTTON" << qint64(1) << true;
+    QTest::newRow("counter") << "CounterdBUTTON" << qint64(1) << false;
+    QTest::newRow("device") << "DEVICEBUTTON" << qint64(0) << false;
+    QTest::newRow("locator on") << "LOCATORSTARTBUTTON" << qint64(0) << false;
+}
+
+void TestCastoProtocol::givesButtonValuesAndCommands()
+{
+    QFETCH(QString, id);
+    QFETCH(qint64, value);
+    QFETCH(bool, teach);
+    QCOMPARE(CastoRawValue::nButtonValue(id), value);
+    QCOMPARE(CastoRawValue::bIsTeachButton(id), teach);
+}
+
+void TestCastoProtocol::declaresScales_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("threshold") << "SwitchingThresholdA2" << false << 0.001;
+    QTest::newRow("threshold reduced") << "SwitchingThresholdA2" << true << 1.0;
+    QTest::newRow("hysteresis reduced") << "HysteresisA1" << true << 1.0;
+    QTest::newRow("detection range") << "DetectionRangeFar" << false << 1.0;
+    QTest::newRow("simulated current") << "SimulaionAnalogCurrent" << false << 0.1;
+    QTest::newRow("simulated analogue") << "SimulaionAnalogVoltage" << false << 1.0;
+    QTest::newRow("jump height") << "SSC1JumpHeightMax" << true << 0.001;
+}
+
+void TestCastoProtocol::acceptsOnlyWholeValueFrames()
+{
+    // One, two or four value bytes; a frame of three (size 8) or more is refused, never cut.
+    for (int size = 0; size < 12; ++size)
+        QCOMPARE(CastoRawValue::bWritableFrameSize(size), size == 6 || size == 7 || size == 9);
+}
+
+void TestCastoProtocol::keepsTheTeachLockWord()
+{
+    // The lock is bit 2; the word's other low bits stay, higher ones are dropped.
+    QCOMPARE(CastoRawValue::nTeachLockWord(0xF, false), qint64(0xB));
+    QCOMPARE(CastoRawValue::nTeachLockWord(0x13, true), qint64(0x7));
+    QCOMPARE(CastoRawValue::nItemFromDevice(QStringLiteral("TeachLoked"), 4, false), 1);
+    QCOMPARE(CastoRawValue::nItemFromDevice(QStringLiteral("TeachLoked"), 3, false), 0);
+}
+
+void TestCastoProtocol::declaresScales()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, reduced);
+    QFETCH(double, scale);
+    QCOMPARE(CastoRawValue::dScale(id, reduced), scale);
+    QVERIFY(!CastoRawValue::bMissingOnReduced(QStringLiteral("SwitchingThresholdA1")));
+    QVERIFY(CastoRawValue::bMissingOnReduced(QStringLiteral("DisplayMode")));
+}
+
+using Values = QHash<QString, int>;
+Q_DECLARE_METATYPE(Values)
+
+void TestCastoProtocol::showsTheEntriesOfTheModes_data()
+{
+    QTest::addColumn<Values>("values");  // the tree's entries; others are missing
+    QTest::addColumn<bool>("analog");
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("untouched");  // no rule applies: the tree keeps them as they are
+    QTest::newRow("switching point")
+        << Values{{"TeachInMode1", 0}, {"HysteresisMode1", 1}} << false << false
+        << QStringList{"SwitchingThresholdA1", "HysteresisA1", "Output1Settings"}
+        << QStringList{"LowerThresholdA1", "UpperThresholdA1", "SSC1JumpHeightMax", "AnalogMode"}
+        << QStringList{"SwitchingThresholdA2", "HysteresisA2"};
+    QTest::newRow("switching window, automatic hysteresis")
+        << Values{{"TeachInMode1", 2}, {"HysteresisMode1", 0}} << false << false
+        << QStringList{"SwitchingThresholdA1", "LowerThresholdA1", "UpperThresholdA1"}
+        << QStringList{"HysteresisA1"} << QStringList{};
+    QTest::newRow("jump detection with a maximum")
+        << Values{{"TeachInMode2", 3}, {"SSC2JumpHeightMaxNoLimit", 1}, {"SSC2JumpHeightMinNoLimit", 0}} << false
+        << false << QStringList{"SwitchingThresholdA2", "SSC2JumpHeightMax", "SSC2JumpHeightMinNoLimit", "SSC2CycleOffset"}
+        << QStringList{"SSC2JumpHeightMin", "LowerThresholdA2"} << QStringList{"Output1Settings"};
+    QTest::newRow("pin 1 teach input") << Values{{"PinFunctionA1", 3}} << false << false
+                                       << QStringList{"InputMode1"} << QStringList{} << QStringList{"NONCA1"};
+    QTest::newRow("pin 1 off the output") << Values{{"PinFunctionA1", 5}} << false << false << QStringList{}
+                                          << QStringList{"Output1Settings"} << QStringList{};
+    QTest::newRow("pin 2 switching") << Values{{"PinFunctionA2", 1}} << false << false
+                                     << QStringList{"Output2Settings", "PinFunctionA2", "NONCA2", "OffDelay2"}
+                                     << QStringList{"InputMode2"} << QStringList{};
+    QTest::newRow("pin 2 analogue variant") << Values{{"PinFunctionA2", 1}} << true << false
+                                            << QStringList{"AnalogMode", "AnalogPointsDistance"}
+                                            << QStringList{"Output2Settings", "PinFunctionA2"} << QStringList{};
+    QTest::newRow("pin 2 item 4 reduced") << Values{{"PinFunctionA2", 4}} << false << true
+                                          << QStringList{"NPNPNP2", "MaximumExposureTime"}
+                                          << QStringList{"InputMode2", "NONCA2", "FixedExposureTime"} << QStringList{};
+    QTest::newRow("pin 2 off the output") << Values{{"PinFunctionA2", 5}} << false << false << QStringList{}
+                                          << QStringList{"Output2Settings"} << QStringList{"PinFunctionA2"};
+    QTest::newRow("fixed exposure") << Values{{"CaptureMode", 1}} << false << false
+                                    << QStringList{"FixedExposureTime"} << QStringList{"MaximumExposureTime"}
+                                    << QStringList{};
+    QTest::newRow("simulated distance")
+        << Values{{"TestMode", 1}, {"SimulationDistanceValue", 0}} << false << false
+        << QStringList{"SimulationDistanceValue", "SimulationMeasurementValue", "TestA1", "SimulaionCounter"}
+        << QStringList{} << QStringList{"SimulaionAnalogCurrent"};
+    QTest::newRow("simulation off") << Values{{"TestMode", 0}, {"SimulationDistanceValue", 2}} << false << true
+                                    << QStringList{} << QStringList{"SimulationDistanceValue", "TestA2", "SimulaionCounter"}
+                                    << QStringList{};
+}
+
+void TestCastoProtocol::showsTheEntriesOfTheModes()
+{
+    QFETCH(Values, values);
+    QFETCH(bool, analog);
+    QFETCH(bool, reduced);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, untouched);
+    CastoOutputRules::Context context;
+    context.bAnalog = analog;
+    context.bReduced = reduced;
+    const QHash<QString, bool> final = CastoOutputRules::oFinal(
+        CastoOutputRules::oVisibility([&](const QString& id) { return values.value(id, -1); }, context));
+    for (const QString& id : shown)
+        QVERIFY2(final.value(id, false), qPrintable(id));
+    for (const QString& id : hidden)
+        QVERIFY2(final.contains(id) && !final.value(id), qPrintable(id));
+    for (const QString& id : untouched)
+        QVERIFY2(!final.contains(id), qPrintable(id));
 }
 
 QTEST_GUILESS_MAIN(TestCastoProtocol)
