@@ -772,7 +772,8 @@ void SensorWindow::sendDelayValue()
         return;
     QtProperty* last = changes.last().first;
     const QString lastId = last->propertyId();
-    if (lastId.contains(QLatin1String("PinFunctionA")))
+    if (lastId.contains(QLatin1String("PinFunctionA")) || lastId.startsWith(QLatin1String("ThresholdA"))
+        || lastId.startsWith(QLatin1String("HysteresisA")))
         vUpdateOutputDependencies();
     if (m_poOutputCombo && !lastId.contains(QLatin1String("ErrorWarning")))
         m_poOutputCombo->setCurrentIndex(lastId.contains(QLatin1Char('2')) ? 1 : 0);
@@ -902,6 +903,21 @@ void SensorWindow::vUpdateOutputDependencies()
     m_bOwnChange = ownChange;
     first->setEnabled(pins.bFirstEditable);
     second->setEnabled(pins.bSecondEditable);
+
+    if (!m_poGenericThreshold)
+        return;
+    const int output = (m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0) + 1;
+    const QString switching = QStringLiteral("ThresholdA%1").arg(output);
+    if (!access.bHas(switching))
+        return;
+    m_poGenericThreshold->showMiddleMark(true);
+    m_poGenericThreshold->setMiddleMark(access.dValue(switching));
+    m_poGenericThreshold->setNoiseMiddleMark(int(access.dValue(QStringLiteral("HysteresisA%1").arg(output))), true);
+}
+
+void SensorWindow::slotCurrentOutputChanged(int)
+{
+    vUpdateOutputDependencies();
 }
 
 void SensorWindow::slotUpdatingTeachValues()

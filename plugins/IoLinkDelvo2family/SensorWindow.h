@@ -102,8 +102,10 @@ public:
     // An analog model's distance plot runs from the "analog0V" to the "analog10V" distance.
     void vUpdateAnalogScale();
     // The pin-function rule of the outputs: a teach input on one output turns the other off
-    // and locks it (changes in the tree only).
+    // and locks it (changes in the tree only). The distance plot's middle mark shows the
+    // switching point of the output the output selector shows, its band the hysteresis.
     void vUpdateOutputDependencies();
+    Utils::ThresholdWindowWidgetGeneric* switchingMarks() const { return m_poGenericThreshold; }
     // The teach button whose values are read back when the teach delay has passed; empty: none.
     const QString& oTeachButton() const { return m_oTeachButton; }
     ComboBoxItemDelegate1* checkBoxDelegate() const { return m_poCheckBoxDelegate; }
@@ -164,6 +166,7 @@ protected:
     void vSetChartTitles() override;
     void signalWriteModeIcon(bool signalIcon) override;
     void vRetranslateDocks() override;
+    void slotCurrentOutputChanged(int index) override;
     // A dragged mark of the distance plot writes the switching parameters of the output the
     // output selector shows; one of the signal plot the detection range.
     void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;

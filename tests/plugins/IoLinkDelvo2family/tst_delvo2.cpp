@@ -19,6 +19,7 @@
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
 #include "utils/print/PlotDocument.h"
 
 #include <QAction>
@@ -342,6 +343,36 @@ private slots:
         // A toggle without a selected bool property changes nothing.
         window.vStateChanged(2);
         QCOMPARE(PropertyAccess(&window).nValue(QStringLiteral("BOOLAnalogError")), 0);
+    }
+
+    void switchingMarkFollowsTheOutputSelector()
+    {
+        SensorWindow window(delvoSensor());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PropertyAccess access(&window);
+        access.vSetDouble(QStringLiteral("ThresholdA1"), 1500.0);
+        access.vSetDouble(QStringLiteral("ThresholdA2"), 4000.0);
+        window.outputCombo()->setCurrentIndex(1);
+        QVERIFY(window.switchingMarks()->isMiddleMarkVisible());
+        QCOMPARE(window.switchingMarks()->getMiddleMark(), 4000.0);
+        window.outputCombo()->setCurrentIndex(0);
+        QCOMPARE(window.switchingMarks()->getMiddleMark(), 1500.0);
+    }
+
+    void pinFunctionsExcludeEachOther()
+    {
+        // A teach input on output 2 turns output 1 off and locks it; nothing is sent offline.
+        SensorWindow window(delvoSensor());
+        PropertyAccess access(&window);
+        access.vSetItem(QStringLiteral("PinFunctionA1"), 1);
+        access.vSetItem(QStringLiteral("PinFunctionA2"), 4);
+        window.vUpdateOutputDependencies();
+        QCOMPARE(access.nValue(QStringLiteral("PinFunctionA1")), 0);
+        QVERIFY(!access.poProperty(QStringLiteral("PinFunctionA1"))->isEnabled());
+        access.vSetItem(QStringLiteral("PinFunctionA2"), 2);
+        window.vUpdateOutputDependencies();
+        QVERIFY(access.poProperty(QStringLiteral("PinFunctionA1"))->isEnabled());
     }
 
     void printsTheDistancePlot()

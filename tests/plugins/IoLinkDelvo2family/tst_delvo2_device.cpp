@@ -93,6 +93,18 @@ struct Bench : SensorWindowBench<DeviceWindow>
     }
 };
 
+// A picture of the window for a look by eye, when a folder is given.
+void vShoot(Bench& bench, const char* name)
+{
+    const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    bench.window->resize(1280, 800);
+    bench.window->show();
+    QTest::qWait(1500);
+    QVERIFY(bench.window->grab().save(shots + QLatin1Char('/') + QLatin1String(name)));
+}
+
 } // namespace
 
 class TestDelvo2Device : public QObject
@@ -147,14 +159,7 @@ private slots:
         QVERIFY(bench.window->form()->sensorOperationsToolbar->isEnabled());
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
         QVERIFY(prompts.isEmpty());
-        // A picture of the connected window for a look by eye, when a folder is given.
-        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
-        if (!shots.isEmpty()) {
-            bench.window->resize(1280, 800);
-            bench.window->show();
-            QTest::qWait(1500);
-            QVERIFY(bench.window->grab().save(shots + QStringLiteral("/delvo2-connected.png")));
-        }
+        vShoot(bench, "delvo2-connected.png");
     }
 
     void errorCodeAnswerReadAgain()
@@ -307,6 +312,7 @@ private slots:
         QVERIFY(qAbs(bench.doubleValue("DetectionRangeFar") - 40500 * Delvo2Units::InchPerMm) < 1e-9);
         QVERIFY(qAbs(bench.doubleValue("ThresholdA1") - 100.0) < 1e-9);
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
+        vShoot(bench, "delvo2-inches.png");
     }
 
     void tagWrittenInOneFrame_data()
