@@ -465,10 +465,8 @@ void SensorWindow::vApplyModelSettings()
         m_oThresholdWidgets.at(SignalPlot)->setLeftMark(0, 200.0);
         m_oThresholdWidgets.at(SignalPlot)->setRightMark(0, m_oRanges.nObjMaxRange);
     }
-    if (m_bAnalogOutput) {
-        access.vSetDoubleRange(QStringLiteral("analog0V"), m_oRanges.nMinRange, m_oRanges.nMaxRange);
-        access.vSetDoubleRange(QStringLiteral("analog10V"), m_oRanges.nMinRange, m_oRanges.nMaxRange);
-    }
+    // The analog points' limits follow the unit they are shown in.
+    vShowUnit(m_nShownUnit);
 }
 
 void SensorWindow::vApplyEnumTrims()

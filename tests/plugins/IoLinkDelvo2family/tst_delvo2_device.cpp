@@ -311,6 +311,8 @@ private slots:
         bench.window->form()->actionRead->trigger();
         QVERIFY(qAbs(bench.doubleValue("DetectionRangeFar") - 40500 * Delvo2Units::InchPerMm) < 1e-9);
         QVERIFY(qAbs(bench.doubleValue("ThresholdA1") - 100.0) < 1e-9);
+        // The model's analog limits never clamp an analog point shown in inches.
+        QVERIFY(qAbs(bench.doubleValue("analog0V") - 300 * Delvo2Units::InchPerMm) < 1e-9);
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
         vShoot(bench, "delvo2-inches.png");
     }
