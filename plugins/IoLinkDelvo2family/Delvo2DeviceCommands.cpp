@@ -10,7 +10,7 @@ namespace Core {
 
 namespace {
 
-enum { PollPauseMs = 70, CommandPauseMs = 500, AnswerTimeoutMs = 2000 };
+enum { PollPauseMs = 70, CommandPauseMs = 500, FactoryPauseMs = 100, AnswerTimeoutMs = 2000 };
 
 void addPolls(QList<Delvo2DeviceCommands::Step>* steps, int count)
 {
@@ -52,6 +52,12 @@ QList<Delvo2DeviceCommands::Step> Delvo2DeviceCommands::oSteps(Command command)
                       true, false, CommandPauseMs});
         addPolls(&steps, 10);
         steps.append(closing);
+        break;
+    case Command::FactoryReset:
+        steps.append({IoLinkExchange::oFetchFrame(), false, false, 0});
+        steps.append({IoLinkServiceFrames::oSystemCommandFrame(System::FactoryReset), true, false, 0});
+        steps.append({IoLinkExchange::oPollFrame(), false, false, 0});
+        steps.append({IoLinkExchange::oPollFrame(), false, false, FactoryPauseMs});
         break;
     case Command::None:
         break;

@@ -10,14 +10,14 @@ namespace Core {
 class IoLinkTransport;
 
 // The device commands of the Delvo2 tree's buttons: device reset ("DEVICEBUTTON"), application
-// reset ("APPBUTTON") and back-to-box ("BACKTOBOXBUTTON"). Each is the IO-Link system command
+// reset ("APPBUTTON") and back-to-box ("BACKTOBOXBUTTON"), and the factory reset of the tool bar. Each is the IO-Link system command
 // written to index 2, surrounded by a fixed run of polls, fetches and pauses; the answers are not
 // evaluated. After a reset the window reads every parameter again; after back-to-box the sensor
 // stays silent until it is plugged in again, and the window goes offline.
 class Delvo2DeviceCommands
 {
 public:
-    enum class Command { None, DeviceReset, ApplicationReset, BackToBox };
+    enum class Command { None, DeviceReset, ApplicationReset, BackToBox, FactoryReset };
 
     struct Step
     {

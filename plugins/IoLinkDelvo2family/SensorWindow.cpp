@@ -3,6 +3,8 @@
 #include "Delvo2DeviceCommands.h"
 #include "Delvo2ObjectAnswer.h"
 #include "Delvo2OutputByte.h"
+#include "Delvo2Teach.h"
+#include "Delvo2UnitRanges.h"
 #include "Delvo2Units.h"
 
 #include "morlix/Globals.h"
@@ -31,6 +33,7 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
+#include "utils/print/PlotDocument.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
 
 #include <QAction>
@@ -68,6 +71,7 @@ const int OutputRowRole = 99;
 const int DockHeightFactor = 260;
 const double MinimumAnalogLimit = 50.0;
 const int IdentificationPauseMs = 120;
+const int FactoryRangePauseMs = 200;
 
 // The observation group of the dock trees (ChartSensorWindow).
 const int ObservationGroupItem = 3;
@@ -109,9 +113,22 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
     connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vRadAllSettings);
     connect(m_poUi->actionEnable_live_data, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
+    connect(m_poUi->actionSave_Settings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(m_poUi->actionOpen_Settings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
+    connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &SensorWindow::vPrintDocument);
+    connect(m_poUi->actionDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
 
+    connect(data()->poEnumManager, &QtEnumPropertyManager::valueChanged, this, [this](QtProperty* property, int value) {
+        if (property->propertyId() == QLatin1String("MesurementUnit"))
+            vShowUnit(value);
+    });
+    m_poTeachTimer = new QTimer(this);
+    m_poTeachTimer->setSingleShot(true);
+    m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(Delvo2Teach::ReadBackDelayMs));
+    connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingTeachValues);
     for (const char* id : {"AnalogMode", "TeachStatus", "AnalogSubt", "MeasuringDataChannel"})
         vSetPropertyVisible(QString::fromLatin1(id), false);
+    vUpdateOutputDependencies();
     vSetPresentationMode(Morlix::Globals::getPresentationMode());
     m_poChart->vHideSignalText(DistancePlot, true);
     for (int plot : {SpeedPlot, IntensityPlot, DistancePlot})
@@ -278,7 +295,8 @@ void SensorWindow::vSetChartTitles()
     m_poChart->setPlotTitle(IntensityPlot, tr("Intensity").toStdString(), false, std::string(), false);
     m_poChart->setPlotTitle(SpeedPlot, tr(" Speed").toStdString(), false, std::string(), false);
     m_poChart->setPlotTitle(DistancePlot, tr("Distance").toStdString(), false, std::string(), false);
-    m_poChart->setPlotTitle(SignalPlot, tr("Signal").toStdString(), false, tr(" mm").toStdString(), false);
+    m_poChart->setPlotTitle(SignalPlot, tr("Signal").toStdString(), false,
+                            (Delvo2Units::bInches(m_nShownUnit) ? tr(" inch ") : tr(" mm")).toStdString(), false);
     m_poChart->translateDockTitleBarTexts();
 }
 
@@ -447,10 +465,8 @@ void SensorWindow::vApplyModelSettings()
         m_oThresholdWidgets.at(SignalPlot)->setLeftMark(0, 200.0);
         m_oThresholdWidgets.at(SignalPlot)->setRightMark(0, m_oRanges.nObjMaxRange);
     }
-    if (m_bAnalogOutput) {
-        access.vSetDoubleRange(QStringLiteral("analog0V"), m_oRanges.nMinRange, m_oRanges.nMaxRange);
-        access.vSetDoubleRange(QStringLiteral("analog10V"), m_oRanges.nMinRange, m_oRanges.nMaxRange);
-    }
+    // The analog points' limits follow the unit they are shown in.
+    vShowUnit(m_nShownUnit);
 }
 
 void SensorWindow::vApplyEnumTrims()
@@ -604,9 +620,7 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
         return false;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     IoLinkExchange exchange = oExchange();
-    return m_oParameters.bReadPlain(exchange, property, PropertyAccess(this).eKind(property) ==
-                                                                PropertyAccess::Kind::Double ? 1.0 : 0.0,
-                                    showUi);
+    return m_oParameters.bReadPlain(exchange, property, dReadScale(property), showUi);
 }
 
 void SensorWindow::vReadPending()
@@ -659,6 +673,8 @@ bool SensorWindow::bReadAllParameters()
     if (m_oProductName.size() < Delvo2Model::MinimumNameLength)
         bResyncMaster();
     vApplyModelSettings();
+    vShowUnit(nMeasurementUnit());
+    vUpdateOutputDependencies();
     if (m_bAnalogOutput) {
         // Analog limits below the smallest distance, or crossed, are read once more.
         PropertyAccess access(this);
@@ -754,6 +770,9 @@ void SensorWindow::sendDelayValue()
         return;
     QtProperty* last = changes.last().first;
     const QString lastId = last->propertyId();
+    if (lastId.contains(QLatin1String("PinFunctionA")) || lastId.startsWith(QLatin1String("ThresholdA"))
+        || lastId.startsWith(QLatin1String("HysteresisA")))
+        vUpdateOutputDependencies();
     if (m_poOutputCombo && !lastId.contains(QLatin1String("ErrorWarning")))
         m_poOutputCombo->setCurrentIndex(lastId.contains(QLatin1Char('2')) ? 1 : 0);
     // Collecting: the edits stay in the tree until the write action is checked again.
@@ -763,14 +782,28 @@ void SensorWindow::sendDelayValue()
     }
     if (!isOnline())
         return;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     PropertyAccess access(this);
+    // A device button runs its command; the command reads everything again itself.
+    for (const auto& change : changes) {
+        const QString id = change.first->propertyId();
+        if (access.eKind(change.first) == PropertyAccess::Kind::Button
+            && Delvo2DeviceCommands::eCommandOf(id) != Delvo2DeviceCommands::Command::None) {
+            vSendSystemCommand(id);
+            return;
+        }
+    }
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     for (const auto& change : changes) {
         if (access.eKind(change.first) == PropertyAccess::Kind::Text) {
             eWriteText(change.first, change.second.toString());
         } else {
             IoLinkExchange exchange = oExchange();
-            m_oParameters.eWrite(exchange, change.first, change.second);
+            const IoLinkParameters::Outcome written = m_oParameters.eWrite(exchange, change.first, change.second);
+            const QString id = change.first->propertyId();
+            if (written == IoLinkParameters::Outcome::Written && Delvo2Teach::bIsTeachButton(id)) {
+                m_oTeachButton = id;
+                m_poTeachTimer->start();
+            }
         }
         if (!isOnline())
             return;
@@ -781,12 +814,137 @@ void SensorWindow::sendDelayValue()
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
 {
     const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
+    // A push button writes its own number, if it has one.
+    if (kind == PropertyAccess::Kind::Button) {
+        *number = Delvo2Teach::nButtonValue(property->propertyId());
+        return *number > 0;
+    }
     // The bits of the status words go with their word; texts have their own frame.
-    if (kind == PropertyAccess::Kind::Bool || kind == PropertyAccess::Kind::Text
-        || kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None)
+    if (kind == PropertyAccess::Kind::Bool || kind == PropertyAccess::Kind::Text || kind == PropertyAccess::Kind::None)
         return false;
-    // Distances are whole millimetres in the device.
+    // Distances are whole millimetres in the device; one shown in inches goes as the nearest.
+    if (kind == PropertyAccess::Kind::Double && Delvo2Units::bInches(m_nShownUnit)
+        && Delvo2UnitRanges::bIsDistance(property->propertyId())) {
+        *number = qint64(Delvo2Units::dConvert(value.toDouble(), true));
+        return true;
+    }
     return IoLinkValue::bToDevice(kind, value, kind == PropertyAccess::Kind::Double ? 1.0 : 0.0, number, error);
+}
+
+double SensorWindow::dReadScale(QtProperty* property) const
+{
+    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Double)
+        return 0.0;
+    const bool inches = Delvo2Units::bInches(m_nShownUnit) && Delvo2UnitRanges::bIsDistance(property->propertyId());
+    return inches ? Delvo2Units::InchPerMm : 1.0;
+}
+
+void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    if (!m_bOwnChange)
+        ChartSensorWindow::prepareForDelayChange(property, value);
+}
+
+void SensorWindow::vShowUnit(int unit)
+{
+    const bool inches = Delvo2Units::bInches(unit);
+    const bool convert = inches != Delvo2Units::bInches(m_nShownUnit);
+    m_nShownUnit = unit;
+    const bool converting = m_bOwnChange;
+    m_bOwnChange = true;
+    PropertyAccess access(this);
+    QtDoublePropertyManager* manager = data()->poDoubleManager;
+    // Only the distances' handler is taken off: toggling all of the tree's handlers here would
+    // drop the edit of the unit whose change is being reported.
+    const bool handled = disconnect(manager, &QtDoublePropertyManager::valueChanged, this,
+                                    &SensorWindowBase::doubleValueChanged);
+    for (const QString& id : Delvo2UnitRanges::distanceIds()) {
+        QtProperty* property = access.poProperty(id);
+        if (access.eKind(property) != PropertyAccess::Kind::Double)
+            continue;
+        double value = manager->value(property);
+        if (convert)
+            value = Delvo2Units::dConvert(value, !inches);
+        const Delvo2UnitRanges::Limits limits = Delvo2UnitRanges::oLimits(id, m_oRanges, inches);
+        manager->setDecimals(property, inches ? 3 : 0);
+        manager->setRange(property, limits.dMinimum, limits.dMaximum);
+        manager->setValue(property, value);
+    }
+    if (handled)
+        connect(manager, &QtDoublePropertyManager::valueChanged, this, &SensorWindowBase::doubleValueChanged);
+    m_bOwnChange = converting;
+
+    if (m_poChart) {
+        const double objMax = m_oRanges.nObjMaxRange;
+        m_poChart->setScale(DistancePlot, 0.0,
+                            inches ? qRound(Delvo2Units::dConvert(objMax, false)) : m_oRanges.nMaxRange + 5.0);
+        const double signalMax = inches ? qRound(Delvo2Units::dConvert(m_oRanges.nMaxRange, false)) : objMax;
+        m_poChart->setPlotAxisScale(SignalPlot, 0.0, signalMax, Delvo2Model::dSignalAxisStep(signalMax));
+        vSetChartTitles();
+    }
+    if (m_bAnalogOutput)
+        vUpdateAnalogScale();
+}
+
+void SensorWindow::vUpdateOutputDependencies()
+{
+    PropertyAccess access(this);
+    QtProperty* first = access.poProperty(QStringLiteral("PinFunctionA1"));
+    QtProperty* second = access.poProperty(QStringLiteral("PinFunctionA2"));
+    if (!first || !second)
+        return;
+    const Delvo2Teach::Pins pins = Delvo2Teach::oExclusivePins(access.nValue(first), access.nValue(second));
+    const bool ownChange = m_bOwnChange;
+    m_bOwnChange = true;
+    access.vSetValue(first, pins.nFirst);
+    access.vSetValue(second, pins.nSecond);
+    m_bOwnChange = ownChange;
+    first->setEnabled(pins.bFirstEditable);
+    second->setEnabled(pins.bSecondEditable);
+
+    if (!m_poGenericThreshold)
+        return;
+    const int output = (m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0) + 1;
+    const QString switching = QStringLiteral("ThresholdA%1").arg(output);
+    if (!access.bHas(switching))
+        return;
+    m_poGenericThreshold->showMiddleMark(true);
+    m_poGenericThreshold->setMiddleMark(access.dValue(switching));
+    m_poGenericThreshold->setNoiseMiddleMark(int(access.dValue(QStringLiteral("HysteresisA%1").arg(output))), true);
+}
+
+void SensorWindow::slotCurrentOutputChanged(int)
+{
+    vUpdateOutputDependencies();
+}
+
+void SensorWindow::slotUpdatingTeachValues()
+{
+    const QString button = m_oTeachButton;
+    m_oTeachButton.clear();
+    if (button.isEmpty() || !isOnline() || m_bConnecting)
+        return;
+    const bool live = m_poUi->actionEnable_live_data->isChecked();
+    vSetLiveData(false);
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        PropertyAccess access(this);
+        for (const QString& id : Delvo2Teach::oReadBackIds(button)) {
+            if (access.bHas(id) && isOnline())
+                bReadParameter(id, false);
+        }
+    }
+    vUpdateOutputDependencies();
+    if (isOnline())
+        vSetLiveData(live);
+}
+
+void SensorWindow::vUpdateAnalogScale()
+{
+    PropertyAccess access(this);
+    if (m_poChart && access.bHas(QStringLiteral("analog0V")) && access.bHas(QStringLiteral("analog10V")))
+        m_poChart->setScale(DistancePlot, access.dValue(QStringLiteral("analog0V")),
+                            access.dValue(QStringLiteral("analog10V")));
 }
 
 void SensorWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
@@ -909,6 +1067,91 @@ void SensorWindow::vRadAllSettings(bool checked)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Settings files
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
+    profile.oCharts = {{QStringLiteral("chartdata1"), DistancePlot},
+                       {QStringLiteral("chartdata2"), SpeedPlot},
+                       {QStringLiteral("chartdata3"), IntensityPlot}};
+    profile.fSaved = [this](QtProperty* property) {
+        return PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text
+               || !property->propertyId().contains(QLatin1String("ReadOnly"));
+    };
+    profile.fTextFits = [this](QtProperty* property, const QString& text) {
+        const QString id = property->propertyId();
+        if (IoLinkServiceFrames::bIsTag(id))
+            return !IoLinkServiceFrames::oTagFrame(id, text).empty();
+        const IoLinkFrame::Address* address = poAddress(id);
+        return !address || address->bReadOnly || !IoLinkTextFrame::oBuild(*address, text).empty();
+    };
+    return profile;
+}
+
+void SensorWindow::vSaveSettings()
+{
+    ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    ChartSettingsFile file(this, oSettingsProfile());
+    if (fileName.isEmpty())
+        fileName = file.askOpenFileName();
+    if (fileName.isEmpty())
+        return false;
+    if (isOnline()
+        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
+                                      QMessageBox::Ok | QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return false;
+    const ChartSettingsFile::Outcome outcome = file.eRead(fileName);
+    if (outcome == ChartSettingsFile::Outcome::Refused)
+        return false;
+    // A connected tree shows what the sensor holds: a file that loads only in part changes neither.
+    const bool connected = isOnline();
+    if (outcome == ChartSettingsFile::Outcome::Partial) {
+        file.vReportPartial(connected);
+        if (connected)
+            return false;
+    }
+    // Edits still waiting for the send delay would overwrite the loaded values.
+    data()->poSendDelayTimer->stop();
+    oTakePendingChanges();
+    vSetTreeDataHandling(false);
+    if (file.bApply())
+        m_poUi->chartToolbar->setEnabled(true);
+    vShowUnit(nMeasurementUnit());
+    vUpdateOutputDependencies();
+    vSetTreeDataHandling(true);
+    if (connected && isOnline()) {
+        const bool live = m_poUi->actionEnable_live_data->isChecked();
+        vSetLiveData(false);
+        vShowProgress(true, ProgressSettingsFile);
+        if (bWriteAllParameters())
+            vSetLiveData(live);
+    }
+    return outcome == ChartSettingsFile::Outcome::Complete;
+}
+
+void SensorWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+    m_poChart->jumpToPlottingArea();
+    if (isOnline())
+        bResyncMaster();
+}
+
+void SensorWindow::vPrintDocument()
+{
+    Utils::PlotDocument(m_poChart->poPlot(DistancePlot)).vPrintDocument();
+    if (isOnline())
+        bResyncMaster();
+}
+
+// ---------------------------------------------------------------------------------------------
 // Status query
 
 void SensorWindow::actionEnableLiveData()
@@ -1011,6 +1254,42 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
     enableTreeDataHandling(true);
     if (isOnline())
         sendDelayValue();
+}
+
+QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
+{
+    QList<ChartProfile::ExportColumn> columns{{tr("Signal"), DistancePlot}};
+    const int unit = nMeasurementUnit();
+    if (unit == 2 || unit == 3)
+        columns.append({tr("Speed"), SpeedPlot});
+    if (unit == 3)
+        columns.append({tr("Intensity"), IntensityPlot});
+    return columns;
+}
+
+void SensorWindow::vRestoreFactorySettings()
+{
+    if (!isOnline()
+        || Utils::Prompt::message(this, QMessageBox::Warning, tr("Restore factory defaults"),
+                                  tr("All settings will be restored to factory defaults, continue ?"),
+                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return;
+    vSetLiveData(false);
+    enableTreeDataHandling(false);
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        vShowProgress(true, ProgressDefault);
+        Delvo2DeviceCommands::vRun(m_oTransport, Delvo2DeviceCommands::oSteps(Delvo2DeviceCommands::Command::FactoryReset));
+        if (bReadAllParameters()) {
+            bReadParameter(QStringLiteral("DetectionRangeNear"), false);
+            Utils::Platform::Pause::sleep(FactoryRangePauseMs);
+            bReadParameter(QStringLiteral("DetectionRangeFar"), false);
+        }
+    }
+    enableTreeDataHandling(true);
+    if (isOnline())
+        vSetLiveData(true);
 }
 
 void SensorWindow::vSendSystemCommand(const QString& buttonId)

@@ -9,11 +9,13 @@
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+class QTimer;
 class QTreeWidgetItem;
 
 namespace Utils {
@@ -68,6 +70,15 @@ public:
     void vSendSystemCommand(const QString& buttonId);
     void vSetThresholdsReadOnly(bool readOnly);
 
+    // The family's settings file: every parameter but the device's own texts, the distance, speed
+    // and intensity plots as "chartdata1" to "chartdata3"; texts longer than their device field
+    // are refused.
+    ChartSettingsFile::Profile oSettingsProfile();
+    // Opens a settings file (empty: asks for one). A file that is refused, or loads only in part
+    // on a connected window, changes nothing; a connected window writes a loaded file to the
+    // sensor. True for a complete file.
+    bool bOpenSettings(QString fileName) override;
+
     const QString& oProductName() const { return m_oProductName; }
     const QString& oModelCode() const { return m_oModelCode; }
     const Delvo2Model::Ranges& ranges() const { return m_oRanges; }
@@ -81,6 +92,22 @@ public:
     const Delvo2ProcessData& processData() const { return m_oProcessData; }
     // "MesurementUnit" as the tree holds it (1 inches, any other millimetres).
     int nMeasurementUnit() const;
+    // The unit the tree's distances are shown in. The sensor holds whole millimetres; reads are
+    // shown in this unit and writes converted back.
+    int nShownUnit() const { return m_nShownUnit; }
+    // Shows the tree's distances in unit: converts their values when it changes between
+    // millimetres and inches, then sets their limits, the distance and signal plots' scales and
+    // the analog scale. Runs whenever "MesurementUnit" changes in the tree.
+    void vShowUnit(int unit);
+    // An analog model's distance plot runs from the "analog0V" to the "analog10V" distance.
+    void vUpdateAnalogScale();
+    // The pin-function rule of the outputs: a teach input on one output turns the other off
+    // and locks it (changes in the tree only). The distance plot's middle mark shows the
+    // switching point of the output the output selector shows, its band the hysteresis.
+    void vUpdateOutputDependencies();
+    Utils::ThresholdWindowWidgetGeneric* switchingMarks() const { return m_poGenericThreshold; }
+    // The teach button whose values are read back when the teach delay has passed; empty: none.
+    const QString& oTeachButton() const { return m_oTeachButton; }
     ComboBoxItemDelegate1* checkBoxDelegate() const { return m_poCheckBoxDelegate; }
     // The busy phase after a connection: edits are ignored and live data waits for its end.
     bool bConnecting() const { return m_bConnecting; }
@@ -88,7 +115,7 @@ public:
 
     // Lengths of the progress form in steps of 10 ms.
     enum { ProgressDefault = 800, ProgressSensorToPc = 600, ProgressPcToSensor = 990, ProgressReadAll = 885,
-           ProgressWriteAll = 590 };
+           ProgressWriteAll = 590, ProgressSettingsFile = 280 };
 
     void vAutoConnect(QString port) override;
     // Active with live data on: the chart shows its newest samples.
@@ -108,6 +135,15 @@ public slots:
     // The read action checked: every parameter is read from the sensor.
     void vRadAllSettings(bool checked);
     void actionEnableLiveData();
+    // The teach delay after a teach button was written has passed: the taught values are read.
+    void slotUpdatingTeachValues();
+    void vSaveSettings();
+    void vLoadSettings();
+    // Prints the distance plot; a connected window checks its sensor again afterwards.
+    void vPrintDocument();
+    // Asks, then restores the sensor's factory settings and reads every parameter again; the
+    // detection range once more at the end. Offline nothing happens.
+    void vRestoreFactorySettings();
     // One step of the progress form; its end finishes the busy phase of a connection.
     void vUpdateProgressBar();
     // A chart dock was shown or hidden: the visible docks share the height.
@@ -130,9 +166,12 @@ protected:
     void vSetChartTitles() override;
     void signalWriteModeIcon(bool signalIcon) override;
     void vRetranslateDocks() override;
+    void slotCurrentOutputChanged(int index) override;
     // A dragged mark of the distance plot writes the switching parameters of the output the
     // output selector shows; one of the signal plot the detection range.
     void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
+    // The distance, with speed in unit 2 and speed and intensity in unit 3.
+    QList<ChartProfile::ExportColumn> oExportColumns() const override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -141,6 +180,10 @@ private:
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     bool bReadParameter(const QString& id) override { return bReadParameter(id, false); }
     void vSetPropertyValue(QtProperty* property, const QVariant& value) override;
+    // Changes the unit conversion makes are no edits.
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+    // The read scale of a parameter: inches per millimetre for a distance shown in inches.
+    double dReadScale(QtProperty* property) const;
     void vReportWriteProblem(const QString& text) override;
     // IoLinkQueryCycle::Host
     bool bMayQuery() const override;
@@ -187,6 +230,10 @@ private:
     QHash<QString, QStringList> m_oFullItems;
     std::string m_oLastQuery;
     int m_nStatusAnswers = 0;
+    QTimer* m_poTeachTimer = nullptr;
+    QString m_oTeachButton;
+    int m_nShownUnit = 0;
+    bool m_bOwnChange = false;
     Delvo2ProcessData m_oProcessData;
     Delvo2LiveView m_oLiveView{*this};
 };

@@ -69,6 +69,8 @@ ExportDialog::~ExportDialog() = default;
 void ExportDialog::setPrecision(int decimals)
 {
     m_nPrecision = decimals;
+    // The preview shows the numbers as the file will have them.
+    vRefreshOutputData();
 }
 
 void ExportDialog::vDelimiterUpdated()

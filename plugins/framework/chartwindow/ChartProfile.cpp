@@ -22,6 +22,13 @@ int ChartProfile::nPlotOf(const QString& signal) const
     return -1;
 }
 
+int ChartProfile::nCentralPlot() const
+{
+    if (plots.isEmpty())
+        return -1;
+    return centralFirst ? 0 : plots.size() - 1;
+}
+
 ChartProfile::RowRule ChartProfile::oRule(const char* idPrefix, RowKind kind, int position)
 {
     RowRule rule;

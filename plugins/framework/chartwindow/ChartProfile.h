@@ -39,6 +39,14 @@ struct ChartProfile
         bool boldTitle = false;  // small bold title (the chart library's "sized" title) or plain
     };
 
+    // A column of the chart-data export after the time: its heading and the plot whose samples
+    // it holds.
+    struct ExportColumn
+    {
+        QString heading;
+        int plot = 0;
+    };
+
     QList<PlotSpec> plots;
     QList<int> layoutRows;         // plots per layout row of the chart; empty: one per row
     // The first plot fills the chart's centre and the others are docks around it; false: the
@@ -53,6 +61,9 @@ struct ChartProfile
     const RowRule* poRule(const QString& id, int position) const;
     // The plot that shows the signal; -1 when no plot does.
     int nPlotOf(const QString& signal) const;
+    // The plot in the chart's centre: the first, or the last when centralFirst is false; -1
+    // without plots.
+    int nCentralPlot() const;
 
     // A rule for the rows whose id starts with idPrefix (at position, or at any with -1).
     static RowRule oRule(const char* idPrefix, RowKind kind, int position = -1);

@@ -443,12 +443,22 @@ void ChartSensorWindow::updateChart()
 void ChartSensorWindow::vExportChartData()
 {
     QList<const Utils::ValueOverTime*> series;
-    series << m_poChart->getData(0);
-    const QList<QString> headers = QList<QString>() << tr("Time") << tr("Signal");
+    QList<QString> headers = QList<QString>() << tr("Time");
+    for (const ChartProfile::ExportColumn& column : oExportColumns()) {
+        if (column.plot < 0 || column.plot >= m_poChart->count())
+            continue;
+        series << m_poChart->getData(column.plot);
+        headers << column.heading;
+    }
     Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     dialog.setPrecision(2);
     dialog.setModal(true);
     dialog.exec();
+}
+
+QList<ChartProfile::ExportColumn> ChartSensorWindow::oExportColumns() const
+{
+    return {{tr("Signal"), m_oProfile.nCentralPlot()}};
 }
 
 void ChartSensorWindow::vClearHistory()

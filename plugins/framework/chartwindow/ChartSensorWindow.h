@@ -104,6 +104,10 @@ protected:
     void vCreateOutputCombo();
     void vAddChartDockActions(const QStringList& names);
 
+    // The columns after the time of the chart-data export, in order. By default the plot in the
+    // chart's centre as "Signal"; a family whose export depends on its state gives its own.
+    virtual QList<ChartProfile::ExportColumn> oExportColumns() const;
+
     // Writes the value of a dragged mark (0 lower, 1 upper, 2 middle) into its parameter.
     virtual void vWriteChartThreshold(unsigned int chart, unsigned int index, double value);
 

@@ -167,7 +167,10 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
                 continue;
             const QVariant value = oValueFor(property, entry.value);
             const QtAbstractPropertyManager* manager = property->propertyManager();
-            if (value.isValid())
+            const bool text = bStringManager(d, manager);
+            if (value.isValid() && text && m_oProfile.fTextFits && !m_oProfile.fTextFits(property, entry.value))
+                m_oRefusedNames.append(property->propertyName());
+            else if (value.isValid())
                 m_oAssignments.append(Assignment{property, value});
             else if (manager == d->poEnumManager || manager == d->poIntManager || manager == d->poDoubleManager)
                 m_oRefusedNames.append(property->propertyName());

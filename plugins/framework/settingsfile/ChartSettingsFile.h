@@ -52,6 +52,9 @@ public:
         QVector<ChartElement> oCharts;
         // Whether a tree entry goes into the file; empty: every entry with a value.
         std::function<bool(QtProperty*)> fSaved;
+        // Whether a text entry fits its property (e.g. the bytes of its device field); a text
+        // that does not is refused like a number outside its limits. Empty: every text fits.
+        std::function<bool(QtProperty*, const QString&)> fTextFits;
         // The family's own attributes of "root", written after "pluginid" and "sensorid".
         std::function<QVector<QPair<QString, QString>>()> fRootAttributes;
         // The family's attributes of "root" taken from a file that is read: the names looked
@@ -100,7 +103,7 @@ private:
     QVector<Assignment> m_oAssignments;
     // The well-formed chart elements found: their plots and samples.
     std::vector<std::pair<int, std::string>> m_oChartTexts;
-    QStringList m_oRefusedNames;  // of the entries outside their limits
+    QStringList m_oRefusedNames;  // of the entries outside their limits or too long
     QHash<QString, QString> m_oRootAttributes;  // of the file read, named by the profile
 };
 

@@ -1,6 +1,6 @@
 // The Delvo2 family offline: which product names belong to a sensor and what they say about its
 // model, the order of the status requests, the window as the catalogue builds it, and the
-// plug-in loaded by the program next to another family.
+// plug-in loaded by the program next to other families.
 #include "Delvo2Model.h"
 #include "Delvo2OutputByte.h"
 #include "Delvo2StatusCycle.h"
@@ -19,6 +19,8 @@
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
+#include "utils/print/PlotDocument.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,6 +29,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMdiArea>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -342,6 +345,56 @@ private slots:
         QCOMPARE(PropertyAccess(&window).nValue(QStringLiteral("BOOLAnalogError")), 0);
     }
 
+    void switchingMarkFollowsTheOutputSelector()
+    {
+        SensorWindow window(delvoSensor());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PropertyAccess access(&window);
+        access.vSetDouble(QStringLiteral("ThresholdA1"), 1500.0);
+        access.vSetDouble(QStringLiteral("ThresholdA2"), 4000.0);
+        window.outputCombo()->setCurrentIndex(1);
+        QVERIFY(window.switchingMarks()->isMiddleMarkVisible());
+        QCOMPARE(window.switchingMarks()->getMiddleMark(), 4000.0);
+        window.outputCombo()->setCurrentIndex(0);
+        QCOMPARE(window.switchingMarks()->getMiddleMark(), 1500.0);
+    }
+
+    void pinFunctionsExcludeEachOther()
+    {
+        // A teach input on output 2 turns output 1 off and locks it; nothing is sent offline.
+        SensorWindow window(delvoSensor());
+        PropertyAccess access(&window);
+        access.vSetItem(QStringLiteral("PinFunctionA1"), 1);
+        access.vSetItem(QStringLiteral("PinFunctionA2"), 4);
+        window.vUpdateOutputDependencies();
+        QCOMPARE(access.nValue(QStringLiteral("PinFunctionA1")), 0);
+        QVERIFY(!access.poProperty(QStringLiteral("PinFunctionA1"))->isEnabled());
+        access.vSetItem(QStringLiteral("PinFunctionA2"), 2);
+        window.vUpdateOutputDependencies();
+        QVERIFY(access.poProperty(QStringLiteral("PinFunctionA1"))->isEnabled());
+    }
+
+    void printsTheDistancePlot()
+    {
+        QTemporaryDir folder;
+        const QString output = folder.filePath(QStringLiteral("printed.pdf"));
+        QString document;
+        Utils::PlotDocument::setPrintDialogHandler([&](QPrinter* printer) {
+            document = printer->docName();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(output);
+            return true;
+        });
+        SensorWindow window(delvoSensor());
+        window.form()->actionPrint_chart_view->trigger();
+        Utils::PlotDocument::setPrintDialogHandler(nullptr);
+        QCOMPARE(document, QStringLiteral("Distance"));
+        QFile printed(output);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QVERIFY(printed.read(5) == "%PDF-");
+    }
+
     void presentationMode()
     {
         SensorWindow window(delvoSensor());
@@ -359,8 +412,10 @@ private slots:
     {
         QVERIFY(QFileInfo::exists(QStringLiteral(DELVO2_PLUGIN_FILE)));
         QVERIFY(QFileInfo::exists(QStringLiteral(ESKAR_PLUGIN_FILE)));
+        QVERIFY(QFileInfo::exists(QStringLiteral(BRENA_PLUGIN_FILE)));
         QTemporaryDir folder;
-        for (const QString& file : {QStringLiteral(DELVO2_PLUGIN_FILE), QStringLiteral(ESKAR_PLUGIN_FILE)})
+        for (const QString& file : {QStringLiteral(DELVO2_PLUGIN_FILE), QStringLiteral(ESKAR_PLUGIN_FILE),
+                                    QStringLiteral(BRENA_PLUGIN_FILE)})
             QVERIFY(QFile::link(file, folder.path() + QLatin1Char('/') + QFileInfo(file).fileName()));
         QMdiArea area;
         auto manager = std::make_unique<Morlix::PluginManager>();
@@ -401,7 +456,20 @@ private slots:
         };
         QMainWindow* delvoWindow = open("IoLinkDelvo2family", "DLVX618");
         QMainWindow* eskarWindow = open("IoLinkEskarfamily", "ESC 140-M08");
-        QVERIFY(delvoWindow && eskarWindow);
+        QMainWindow* brenaWindow = open("IoLinkBrenafamily", "Brena");
+        QVERIFY(delvoWindow && eskarWindow && brenaWindow);
+        // Brena's window has a class and a form of the same names as Delvo2's; each plug-in uses
+        // its own: its own meta-objects, its own form's actions and tool bars, its own tree.
+        QCOMPARE(QString::fromLatin1(brenaWindow->metaObject()->className()),
+                 QString::fromLatin1(delvoWindow->metaObject()->className()));
+        QVERIFY(brenaWindow->metaObject() != delvoWindow->metaObject());
+        QVERIFY(brenaWindow->metaObject()->superClass() != delvoWindow->metaObject()->superClass());
+        QVERIFY(brenaWindow->findChild<QAction*>(QStringLiteral("actionCance_SaveRestart")));
+        QVERIFY(!delvoWindow->findChild<QAction*>(QStringLiteral("actionCance_SaveRestart")));
+        QVERIFY(delvoWindow->findChild<QToolBar*>(QStringLiteral("outuptsComboToolBar")));
+        QVERIFY(!brenaWindow->findChild<QToolBar*>(QStringLiteral("outuptsComboToolBar")));
+        QVERIFY(!brenaWindow->findChild<Utils::Charts::GenericChart*>());
+        QVERIFY(brenaWindow->windowTitle().startsWith(QLatin1String("Brena")));
         // Each window is its own family's, with its own form and catalogue.
         QVERIFY(delvoWindow->findChild<QAction*>(QStringLiteral("actionWriting")));
         QVERIFY(!delvoWindow->findChild<QAction*>(QStringLiteral("actionPDF")));

@@ -2,8 +2,10 @@
 // on a pseudo-terminal: identification and model set-up, the read of every parameter, delayed
 // and collected writes, the tag frame, and the status query with its allowance of missed
 // answers, checked by the simulator's frame log.
+#include "Delvo2Units.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
+#include "TestFiles.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -13,6 +15,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/ButtonManager.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -22,6 +25,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QtTest>
@@ -89,6 +93,18 @@ struct Bench : SensorWindowBench<DeviceWindow>
     }
 };
 
+// A picture of the window for a look by eye, when a folder is given.
+void vShoot(Bench& bench, const char* name)
+{
+    const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    bench.window->resize(1280, 800);
+    bench.window->show();
+    QTest::qWait(1500);
+    QVERIFY(bench.window->grab().save(shots + QLatin1Char('/') + QLatin1String(name)));
+}
+
 } // namespace
 
 class TestDelvo2Device : public QObject
@@ -143,14 +159,7 @@ private slots:
         QVERIFY(bench.window->form()->sensorOperationsToolbar->isEnabled());
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
         QVERIFY(prompts.isEmpty());
-        // A picture of the connected window for a look by eye, when a folder is given.
-        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
-        if (!shots.isEmpty()) {
-            bench.window->resize(1280, 800);
-            bench.window->show();
-            QTest::qWait(1500);
-            QVERIFY(bench.window->grab().save(shots + QStringLiteral("/delvo2-connected.png")));
-        }
+        vShoot(bench, "delvo2-connected.png");
     }
 
     void errorCodeAnswerReadAgain()
@@ -280,6 +289,32 @@ private slots:
         QVERIFY(!bench.window->form()->actionRead->isChecked());
         QVERIFY(bench.window->form()->actionWritePermanent->isChecked());
         QVERIFY(bench.writes().isEmpty());
+    }
+
+    void inchesGoToTheSensorAsMillimetres()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        // The unit goes to the sensor; the tree shows its distances in inches from then on.
+        bench.window->data()->poEnumManager->setValue(bench.property("MesurementUnit"), 1);
+        QTRY_VERIFY2_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 4E 00 00 01")),
+                                  qPrintable(bench.writes().join(" | ") + " / " + prompts.join(" | ")), 10000);
+        QCOMPARE(bench.window->nShownUnit(), 1);
+        QVERIFY(qAbs(bench.doubleValue("ThresholdA1") - 2500 * Delvo2Units::InchPerMm) < 1e-9);
+        // 100 inches are 2540 mm (00 00 09 EC).
+        bench.vEdit("ThresholdA1", 100.0);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("09 24 42 00 00 00 00 09 EC")), 10000);
+        // Read again, the sensor's millimetres are shown in inches.
+        QVERIFY(bench.bCommand("set 73 0 00 9E 34"));
+        bench.window->form()->actionRead->trigger();
+        QVERIFY(qAbs(bench.doubleValue("DetectionRangeFar") - 40500 * Delvo2Units::InchPerMm) < 1e-9);
+        QVERIFY(qAbs(bench.doubleValue("ThresholdA1") - 100.0) < 1e-9);
+        // The model's analog limits never clamp an analog point shown in inches.
+        QVERIFY(qAbs(bench.doubleValue("analog0V") - 300 * Delvo2Units::InchPerMm) < 1e-9);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
+        vShoot(bench, "delvo2-inches.png");
     }
 
     void tagWrittenInOneFrame_data()
@@ -563,6 +598,120 @@ private slots:
         QCOMPARE(frames.at(command + 11), QStringLiteral("02 52 25"));
         // The refresh reads the parameters again (ThresholdA1: index 66).
         QVERIFY(!frames.mid(command + 12).filter(QRegularExpression(QStringLiteral("^05 .. 26 42 00 00$"))).isEmpty());
+        QVERIFY(prompts.isEmpty());
+    }
+
+    // A settings file opened on the connected window: a complete one is written to the sensor, one
+    // without its speed history changes neither the tree nor the sensor.
+    void settingsFileOnTheConnectedSensor_data()
+    {
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("complete") << true;
+        QTest::newRow("without the speed history") << false;
+    }
+    void settingsFileOnTheConnectedSensor()
+    {
+        QFETCH(bool, complete);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("delvo2.wts"));
+        {
+            SensorWindow source(delvoSensor());
+            PropertyAccess access(&source);
+            access.vSetValue(access.poProperty(QStringLiteral("SwitchOnDelay")), 88);
+            access.vSetDouble(QStringLiteral("DetectionRangeNear"), 300.0);
+            for (int plot = 0; plot < SensorWindow::PlotCount; ++plot)
+                source.chart()->vAppendDataRealTime(plot, 10.0 + plot, 5000.0);
+            QVERIFY(ChartSettingsFile(&source, source.oSettingsProfile()).bWrite(path));
+        }
+        if (!complete) {
+            QString text = oRead(path);
+            text.remove(QRegularExpression(QStringLiteral("<chartdata2[^>]*/>")));
+            vWrite(path, text.toUtf8());
+        }
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->bOpenSettings(path), complete);
+        if (complete) {
+            QVERIFY(bench.writes().contains(QStringLiteral("07 24 57 00 00 00 58")));
+            QVERIFY(bench.writes().contains(QStringLiteral("08 24 48 00 00 00 01 2C")));
+            QCOMPARE(bench.intValue("SwitchOnDelay"), 88);
+            QCOMPARE(prompts.size(), 1);  // the notice before loading
+        } else {
+            QVERIFY(bench.writes().isEmpty());
+            QCOMPARE(bench.intValue("SwitchOnDelay"), 40);
+            QCOMPARE(bench.doubleValue("DetectionRangeNear"), 200.0);
+            QCOMPARE(prompts.size(), 2);  // the notice, then why nothing was loaded
+        }
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // The factory reset of the tool bar: nothing offline (not even the question); connected, the
+    // question, the reset's frames, the sensor's defaults read into the tree.
+    void factoryResetReadsTheDefaults()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.window->form()->actionDefaultSettings->trigger();
+        QVERIFY(prompts.isEmpty());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        bench.vEditInt("SwitchOnDelay", 55);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("07 24 57 00 00 00 37")), 10000);
+        QTRY_VERIFY(!bench.window->queryCycle()->bInFlight());
+        const int before = bench.received().size();
+        bench.window->form()->actionDefaultSettings->trigger();
+        QCOMPARE(prompts.size(), 1);
+        const QStringList frames = bench.received().mid(before);
+        const int command = frames.indexOf(QStringLiteral("06 6B 24 02 00 00 82"));
+        QVERIFY(command >= 1);
+        QCOMPARE(frames.at(command - 1), QStringLiteral("02 73 27"));
+        QCOMPARE(frames.mid(command + 1, 2), (QStringList{"02 70 22", "02 70 22"}));
+        QCOMPARE(bench.intValue("SwitchOnDelay"), 40);
+        // The detection range is read once more at the end.
+        QVERIFY(frames.filter(QRegularExpression(QStringLiteral("^05 .. 26 49 00 00$"))).size() >= 2);
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+    }
+
+    // A teach button is written at once; when the teach delay has passed, the switching point
+    // the sensor learned is read back. Locking the second output by a teach input on the first
+    // happens in the tree.
+    void teachReadsBackAfterTheDelay()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        emit bench.window->data()->poButtonManager->buttonClicked(bench.property("TEACHBUTTON1"));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 5C 00 00 01")), 10000);
+        QCOMPARE(bench.window->oTeachButton(), QStringLiteral("TEACHBUTTON1"));
+        // What the sensor learned: 3000 mm.
+        QVERIFY(bench.bCommand("set 66 0 00 00 0B B8"));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.doubleValue("ThresholdA1"), 3000.0, 20000);
+        QVERIFY(bench.window->oTeachButton().isEmpty());
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+
+        bench.window->data()->poEnumManager->setValue(bench.property("PinFunctionA1"), 4);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 40 00 00 04")), 10000);
+        QCOMPARE(bench.intValue("PinFunctionA2"), 0);
+        QVERIFY(!bench.property("PinFunctionA2")->isEnabled());
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
+    }
+
+    // A device button of the tree runs its command once the send delay has passed.
+    void deviceButtonOfTheTree()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        emit bench.window->data()->poButtonManager->buttonClicked(bench.property("APPBUTTON"));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.received().contains(QStringLiteral("06 5B 24 02 00 00 81")), 20000);
+        QVERIFY(bench.window->isOnline());
+        // The button itself is no parameter: the command is the only write.
+        QCOMPARE(bench.writes(), QStringList{QStringLiteral("06 24 02 00 00 81")});
         QVERIFY(prompts.isEmpty());
     }
 

@@ -1,13 +1,19 @@
 // The Delvo2 measured values offline: the process-data answer by unit (fields, special codes,
 // all-zero answers, status bits), the object answer, millimetre and inch conversions with the
 // stops of dragged marks, and the rows and plots of a window that shows them.
+#include "ChartExportPreview.h"
 #include "Delvo2LiveView.h"
 #include "Delvo2ObjectAnswer.h"
 #include "Delvo2ProcessData.h"
+#include "Delvo2UnitRanges.h"
 #include "Delvo2Units.h"
 #include "SensorWindow.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtProperty.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 
@@ -26,6 +32,14 @@ QString answer(const char* bytes4to8, const char* status = "00")
 {
     return QStringLiteral("031122") + QStringLiteral("01") + QLatin1String(bytes4to8) + QLatin1String(status);
 }
+
+// The window with its waiting edits open to the test.
+class UnitWindow : public SensorWindow
+{
+public:
+    using SensorWindow::SensorWindow;
+    using SensorWindow::oTakePendingChanges;
+};
 
 Morlix::SensorBasic delvoSensor()
 {
@@ -374,6 +388,108 @@ private slots:
         QCOMPARE(window.poProcessDataItem(1)->text(2), QStringLiteral("5"));
         for (int row = 3; row <= 10; ++row)
             QCOMPARE(window.poProcessDataItem(row)->text(3), QStringLiteral("Off"));
+    }
+
+    void exportColumnsByUnit_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QStringList>("preview");
+        // Every plot holds one sample: distance 1000, speed -2, intensity 42.
+        QTest::newRow("mm: distance only") << 0 << QStringList{"Signal", "1000.00"};
+        QTest::newRow("inch: distance only") << 1 << QStringList{"Signal", "1000.00"};
+        QTest::newRow("unit 2: distance and speed") << 2 << QStringList{"Signal,Speed", "1000.00,-2.00"};
+        QTest::newRow("unit 3: distance, speed and intensity")
+            << 3 << QStringList{"Signal,Speed,Intensity", "1000.00,-2.00,42.00"};
+    }
+    void exportColumnsByUnit()
+    {
+        QFETCH(int, unit);
+        QFETCH(QStringList, preview);
+        SensorWindow window(delvoSensor());
+        PropertyAccess(&window).vSetItem(QStringLiteral("MesurementUnit"), unit);
+        QCOMPARE(window.nMeasurementUnit(), unit);
+        Utils::Charts::GenericChart* chart = window.chart();
+        chart->vAppendData(window.nPlotOf(QStringLiteral("distance")), 1000.0, true, -65000, false, -1, -1);
+        chart->vAppendData(window.nPlotOf(QStringLiteral("speed")), -2.0, true, -65000, false, -1, -1);
+        chart->vAppendData(window.nPlotOf(QStringLiteral("intensity")), 42.0, true, -65000, false, -1, -1);
+        QCOMPARE(chartExportPreview(window), preview);
+    }
+
+    void unitLimits_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("inches");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        // The short-range model: 50 to 10000 mm measured, objects from 50 to 10001 mm.
+        QTest::newRow("switching point mm") << "ThresholdA1" << false << 50.0 << 10000.0;
+        QTest::newRow("switching point inch") << "ThresholdA2" << true << 50 * Delvo2Units::InchPerMm
+                                              << 10000 * Delvo2Units::InchPerMm;
+        QTest::newRow("far end mm") << "DetectionRangeFar" << false << 50.0 << 10001.0;
+        QTest::newRow("far end inch") << "DetectionRangeFar" << true << 50 * Delvo2Units::InchPerMm
+                                      << 10001 * Delvo2Units::InchPerMm;
+        QTest::newRow("near end mm") << "DetectionRangeNear" << false << 50.0 << 10000.0;
+        QTest::newRow("hysteresis mm") << "HysteresisA1" << false << 5.0 << 1000.0;
+        QTest::newRow("hysteresis inch") << "HysteresisA2" << true << 0.19 << 40.0;
+        QTest::newRow("window width inch") << "LowerThresholdA1" << true << 0.039 << 10000 * Delvo2Units::InchPerMm;
+        QTest::newRow("jump height inch") << "SSC2JumpHeightMin" << true << 0.393 << 39.37;
+        QTest::newRow("analog mm") << "analog10V" << false << 50.0 << 10000.0;
+        QTest::newRow("no distance") << "SwitchOnDelay" << true << 0.0 << 0.0;
+    }
+    void unitLimits()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, inches);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        const Delvo2UnitRanges::Limits limits = Delvo2UnitRanges::oLimits(id, Delvo2Model::oRanges(false), inches);
+        QCOMPARE(limits.dMinimum, minimum);
+        QCOMPARE(limits.dMaximum, maximum);
+    }
+
+    void unitChangeConvertsTheTree_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<double>("millimetres");
+        QTest::newRow("switching point") << "ThresholdA1" << 2500.0;
+        QTest::newRow("odd switching point") << "ThresholdA2" << 6001.0;
+        QTest::newRow("hysteresis") << "HysteresisA1" << 25.0;
+        QTest::newRow("near end") << "DetectionRangeNear" << 200.0;
+        QTest::newRow("far end") << "DetectionRangeFar" << 90000.0;
+        QTest::newRow("analog 0 V") << "analog0V" << 300.0;
+    }
+    void unitChangeConvertsTheTree()
+    {
+        // Millimetres -> inches -> millimetres gives the whole millimetres back; units 2 and 3
+        // are millimetres too. Nothing the conversion sets is an edit to be sent.
+        QFETCH(QString, id);
+        QFETCH(double, millimetres);
+        UnitWindow window(delvoSensor());
+        PropertyAccess access(&window);
+        QtDoublePropertyManager* doubles = window.data()->poDoubleManager;
+        QtProperty* property = access.poProperty(id);
+        QVERIFY(property);
+        access.vSetDouble(id, millimetres);
+        window.data()->poSendDelayTimer->stop();
+        (void)window.oTakePendingChanges();
+
+        access.vSetItem(QStringLiteral("MesurementUnit"), 1);
+        QCOMPARE(window.nShownUnit(), 1);
+        QVERIFY(qAbs(doubles->value(property) - millimetres * Delvo2Units::InchPerMm) < 1e-9);
+        const Delvo2UnitRanges::Limits inch = Delvo2UnitRanges::oLimits(id, window.ranges(), true);
+        QCOMPARE(doubles->minimum(property), inch.dMinimum);
+        QCOMPARE(doubles->maximum(property), inch.dMaximum);
+        QVERIFY(doubles->decimals(property) >= 3);
+
+        for (int unit : {2, 0, 3}) {
+            access.vSetItem(QStringLiteral("MesurementUnit"), unit);
+            QCOMPARE(doubles->value(property), millimetres);
+            QCOMPARE(doubles->maximum(property), Delvo2UnitRanges::oLimits(id, window.ranges(), false).dMaximum);
+        }
+        // Only the unit itself waits to be sent.
+        const auto pending = window.oTakePendingChanges();
+        QCOMPARE(pending.size(), 1);
+        QCOMPARE(pending.first().first->propertyId(), QStringLiteral("MesurementUnit"));
     }
 
     void windowShowsObjects()

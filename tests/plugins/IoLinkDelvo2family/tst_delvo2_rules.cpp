@@ -2,6 +2,7 @@
 // error/warning selections, the device language, the simulated distance and the teach lock, and
 // the frame sequences of the device buttons.
 #include "Delvo2DeviceCommands.h"
+#include "Delvo2Teach.h"
 #include "Delvo2Encodings.h"
 #include "Delvo2StatusWords.h"
 
@@ -183,6 +184,71 @@ private slots:
             QCOMPARE(step.nPauseMs, sent.last() == QLatin1String("02 70 22") ? 70 : 500);
         }
         QCOMPARE(sent, expected);
+    }
+
+    void buttonValues_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QStringList>("readBack");
+        const QStringList first{"ThresholdA1", "SwitchingThresholdA1", "LowerThresholdA1", "UpperThresholdA1"};
+        const QStringList second{"ThresholdA2", "SwitchingThresholdA2", "LowerThresholdA2", "UpperThresholdA2"};
+        QTest::newRow("teach 1") << "TEACHBUTTON1" << 1 << first;
+        QTest::newRow("teach 2") << "TEACHBUTTON2" << 1 << second;
+        QTest::newRow("teach 13") << "TEACHBUTTON13" << 2 << first;
+        QTest::newRow("teach 22") << "TEACHBUTTON22" << 2 << second;
+        QTest::newRow("teach 14") << "TEACHBUTTON14" << 3 << first;
+        QTest::newRow("teach 23") << "TEACHBUTTON23" << 3 << second;
+        QTest::newRow("analog 0 V") << "ANALOGTEACHBUTTON1" << 1 << QStringList{"analog0V"};
+        QTest::newRow("analog 10 V") << "ANALOGTEACHBUTTON2" << 2 << QStringList{"analog10V"};
+        QTest::newRow("device command") << "DEVICEBUTTON" << 0 << QStringList();
+        QTest::newRow("other button") << "RESETBUTTON" << 0 << QStringList();
+    }
+    void buttonValues()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, value);
+        QFETCH(QStringList, readBack);
+        QCOMPARE(Delvo2Teach::nButtonValue(id), value);
+        QCOMPARE(Delvo2Teach::oReadBackIds(id), readBack);
+    }
+
+    void exclusivePins_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("result");  // first, second, then E/L (editable, locked) of each
+        QTest::newRow("both switching") << 1 << 2 << "1 2 EE";
+        QTest::newRow("teach input on 1") << 4 << 3 << "4 0 EL";
+        QTest::newRow("teach input on 2") << 1 << 4 << "0 4 LE";
+        // Both teach inputs: output 1 gives way first, then output 2 turns output 1 off.
+        QTest::newRow("teach input on both") << 4 << 4 << "4 0 EL";
+    }
+    void exclusivePins()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QString, result);
+        const Delvo2Teach::Pins pins = Delvo2Teach::oExclusivePins(first, second);
+        QCOMPARE(QStringLiteral("%1 %2 %3%4")
+                     .arg(pins.nFirst)
+                     .arg(pins.nSecond)
+                     .arg(pins.bFirstEditable ? 'E' : 'L')
+                     .arg(pins.bSecondEditable ? 'E' : 'L'),
+                 result);
+    }
+
+    void factoryResetSequence()
+    {
+        QStringList sent;
+        QList<int> pauses;
+        for (const auto& step : Delvo2DeviceCommands::oSteps(Delvo2DeviceCommands::Command::FactoryReset)) {
+            sent << QString::fromLatin1(QByteArray::fromStdString(step.oFrame).toHex(' ').toUpper());
+            pauses << step.nPauseMs;
+            QCOMPARE(step.bRead, sent.last().startsWith(QLatin1String("06 ")));
+        }
+        QCOMPARE(sent, (QStringList{"02 73 27", "06 6B 24 02 00 00 82", "02 70 22", "02 70 22"}));
+        QCOMPARE(pauses, (QList<int>{0, 0, 0, 100}));
     }
 };
 

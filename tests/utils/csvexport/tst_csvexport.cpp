@@ -203,6 +203,11 @@ void TestCsvExport::previewShowsFirstRows()
     QCOMPARE(lines.at(1), QStringLiteral("15-12-2025 12:00:00.000;0.0"));
     QCOMPARE(lines.last(), QStringLiteral("15-12-2025 12:00:09.000;9.0"));
 
+    // A precision set afterwards shows in the preview at once, as the file will have it.
+    ExportDialog precise(&m_series, &m_header);
+    precise.setPrecision(2);
+    QCOMPARE(preview(precise).split('\n', Qt::SkipEmptyParts).value(1), QStringLiteral("15-12-2025 12:00:00.000,12.40,1.25"));
+
     // An empty list of series gives the heading row only.
     const QList<const ValueOverTime*> none;
     ExportDialog empty(&none, &m_header);

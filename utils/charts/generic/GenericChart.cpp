@@ -53,6 +53,13 @@ const double gapLimit = 15000;
 const double jumpLimit = 1500;
 const double timelineBaseline = -35000;
 
+// A series read from a text keeps at most the chart's history: the newest samples.
+void vKeepHistory(ValueOverTime& series)
+{
+    if (series.size() > historyLimit)
+        series.vEraseFirstValues(series.size() - historyLimit);
+}
+
 const char* const zoomBarButtonStyle =
     "QPushButton { margin: 0px; padding: 0px; border: 1px solid #8f8f91; border-radius: 6px;"
     " background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f6f7fa, stop: 1 #dadbde); }"
@@ -732,6 +739,7 @@ bool GenericChart::setDataFromString(const std::string& data, char seaparator)
     for (int k = 0; k < count(); ++k) {
         ValueOverTime series;
         ChartTextForm::vFill(records, k, series);
+        vKeepHistory(series);
         vSetData(k, series);
     }
     return true;
@@ -744,6 +752,7 @@ bool GenericChart::setDataFromString(const int& plot, const std::string& data, c
         return false;
     ValueOverTime series;
     ChartTextForm::vFill(records, 0, series);
+    vKeepHistory(series);
     vSetMyData(plot, series);
     return true;
 }

@@ -17,6 +17,7 @@ public:
     ~ThresholdWindowWidgetGeneric() override;
 
     void setMiddleMark(const double& value);
+    double getMiddleMark() const { return dValue(MiddleMark); }
     void setMiddleMark1(const double& value);
     void setReadOnly(bool readOnly) override;
     void setReadOnlyUpperLower(bool readOnly);

@@ -3,6 +3,7 @@
 // all from the family's chart profile and its catalogue's GUI categories. Two families (Eskar
 // and the test family) give different profiles and get different windows; a family that gives
 // none gets the default. The window also survives losing the chart's dock host.
+#include "ChartExportPreview.h"
 #include "TestfamilyChartProfile.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/IoLinkEskarfamily/EskarChartProfile.h"
@@ -21,6 +22,7 @@ using namespace CorvelSensorPlugin::Core;
 using Kind = ChartProfile::RowKind;
 
 Q_DECLARE_METATYPE(ChartProfile)
+Q_DECLARE_METATYPE(QList<ChartProfile::ExportColumn>)
 
 namespace {
 
@@ -39,15 +41,23 @@ public:
     }
     using ChartSensorWindow::vSetPresentationMode;
 
+    // The export columns the family gives; empty: the framework's.
+    QList<ChartProfile::ExportColumn> m_oExportColumns;
+
 protected:
     ChartProfile oChartProfile() const override
     {
         return m_poProfile ? *m_poProfile : ChartSensorWindow::oChartProfile();
     }
+    QList<ChartProfile::ExportColumn> oExportColumns() const override
+    {
+        return m_oExportColumns.isEmpty() ? ChartSensorWindow::oExportColumns() : m_oExportColumns;
+    }
 
 private:
     const ChartProfile* m_poProfile;
 };
+
 
 // The category ids of a catalogue's GUI categories, in document order.
 QStringList categoryIds(const QString& catalogue)
@@ -250,6 +260,39 @@ private slots:
         QVERIFY(!window.poProcessDataItem(0));
         QVERIFY(!window.poProcessDataItem(1));
         QCOMPARE(dockTree(&window, "observation")->topLevelItem(0)->text(0), QStringLiteral("Observation"));
+    }
+
+    void exportsTheFamilysColumns_data()
+    {
+        QTest::addColumn<bool>("centralFirst");
+        QTest::addColumn<QList<ChartProfile::ExportColumn>>("columns");
+        QTest::addColumn<QStringList>("preview");
+        using Columns = QList<ChartProfile::ExportColumn>;
+        // Plot k holds the sample 10 * (k + 1).
+        QTest::newRow("first plot in the centre") << true << Columns() << QStringList{"Signal", "10.00"};
+        QTest::newRow("last plot in the centre") << false << Columns() << QStringList{"Signal", "30.00"};
+        QTest::newRow("the family's columns")
+            << false << Columns{{QStringLiteral("Distance"), 2}, {QStringLiteral("Speed"), 0}}
+            << QStringList{"Distance,Speed", "30.00,10.00"};
+        QTest::newRow("a plot the chart lacks is left out")
+            << true << Columns{{QStringLiteral("Distance"), 0}, {QStringLiteral("Nothing"), 7}}
+            << QStringList{"Distance", "10.00"};
+    }
+    void exportsTheFamilysColumns()
+    {
+        QFETCH(bool, centralFirst);
+        QFETCH(QList<ChartProfile::ExportColumn>, columns);
+        QFETCH(QStringList, preview);
+        ChartProfile profile = TestfamilyChartProfile::oProfile();
+        profile.plots = {{QStringLiteral("a"), "A", false}, {QStringLiteral("b"), "B", false},
+                         {QStringLiteral("c"), "C", false}};
+        profile.centralFirst = centralFirst;
+        ProfiledWindow window(&profile);
+        window.m_oExportColumns = columns;
+        QCOMPARE(profile.nCentralPlot(), centralFirst ? 0 : 2);
+        for (int plot = 0; plot < 3; ++plot)
+            window.chart()->vAppendData(plot, 10.0 * (plot + 1), true, -65000, false, -1, -1);
+        QCOMPARE(chartExportPreview(window), preview);
     }
 
     void windowOutlivesTheChartHost()

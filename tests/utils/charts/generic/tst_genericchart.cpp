@@ -123,6 +123,7 @@ private slots:
     void readAllSignals_data();
     void readAllSignals();
     void roundTrips();
+    void textsKeepTheHistoryCap();
     void readOtherForms();
     void pagingStopsFollowingAndLastReturns();
     void liveDataIsFollowed();
@@ -465,6 +466,35 @@ void TestGenericChart::roundTrips()
     QVERIFY(other.setDataFromStringCurves("1000:5:9;100:6;200:7:8;", ';'));
     QCOMPARE(samples(other.getData(0)), (QList<QPointF>{{1000, 5}, {1200, 7}}));
     QCOMPARE(samples(other.getDataCustomCurve(0)), (QList<QPointF>{{1000, 9}, {1200, 8}}));
+}
+
+void TestGenericChart::textsKeepTheHistoryCap()
+{
+    // A stored history longer than the chart keeps leaves only its newest samples, in both text
+    // forms; sample k has the value k.
+    const int cap = GenericChart(1, nullptr, nullptr, false, false).getMaximumHistoryValues();
+    const int stored = cap + 5;
+    std::string absolute;
+    std::string relative = "1000:0:0;";
+    absolute.reserve(size_t(stored) * 16);
+    relative.reserve(size_t(stored) * 12);
+    for (int k = 0; k < stored; ++k) {
+        absolute += std::to_string(1000 + k) + ':' + std::to_string(k) + ';';
+        if (k > 0)
+            relative += "1:" + std::to_string(k) + ':' + std::to_string(k) + ';';
+    }
+    GenericChart one(2, nullptr, nullptr, false, false);
+    QVERIFY(one.setDataFromString(1, absolute, ';'));
+    QCOMPARE(one.getData(1)->size(), cap);
+    QCOMPARE(one.getData(1)->oFirst().y(), double(stored - cap));
+    QCOMPARE(one.getData(1)->oLast().y(), double(stored - 1));
+
+    GenericChart both(2, nullptr, nullptr, false, false);
+    QVERIFY(both.setDataFromString(relative, ';'));
+    for (int plot = 0; plot < 2; ++plot) {
+        QCOMPARE(both.getData(plot)->size(), cap);
+        QCOMPARE(both.getData(plot)->oLast().y(), double(stored - 1));
+    }
 }
 
 void TestGenericChart::readOtherForms()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Delvo2Model.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The distance parameters of the Delvo2 tree and the limits each takes for the model's ranges,
+// in millimetres or in inches. The sensor always holds whole millimetres; the tree shows the
+// unit "MesurementUnit" chooses (1 inches, any other millimetres).
+class Delvo2UnitRanges
+{
+public:
+    struct Limits
+    {
+        double dMinimum = 0.0;
+        double dMaximum = 0.0;
+        bool operator==(const Limits& other) const
+        {
+            return dMinimum == other.dMinimum && dMaximum == other.dMaximum;
+        }
+    };
+
+    // Every id that holds a distance, whether or not a model's catalogue has it.
+    static const QStringList& distanceIds();
+    static bool bIsDistance(const QString& id) { return distanceIds().contains(id); }
+    // The limits of a distance id for the ranges, in inches or millimetres; zero limits for an id
+    // that holds no distance.
+    static Limits oLimits(const QString& id, const Delvo2Model::Ranges& ranges, bool inches);
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
