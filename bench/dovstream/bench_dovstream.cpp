@@ -1,11 +1,11 @@
 // The continuous stream of a networked laser sensor at its highest rate (30 kHz: 200 packets of
 // 150 records a second), handed over in real time in 1448-byte TCP segments: cut into packets,
 // decoded, drawn on a shown four-plot chart (intensity and distance of every record) and written
-// to the measurement log with one write per packet. Reports the CPU time of the whole process as
+// to the measurement log with one write per packet, as a connected window does it. The chart
+// takes each packet as one batch of appends. Reports the CPU time of the whole process as
 // a share of one core. KALVIO_BENCH_SECONDS sets the length of the run (default 10 s).
-#include "DovEncoderAxis.h"
+#include "DovLiveData.h"
 #include "DovLog.h"
-#include "DovMeasurement.h"
 #include "DovPackets.h"
 #include "DovStream.h"
 #include "bench/BenchCpu.h"
@@ -31,46 +31,27 @@ namespace {
 
 struct Receiver
 {
-    GenericChart* chart;
-    DovLog* log;
-    DovStream stream;
-    DovEncoderAxis encoder;
+    DovLiveData live;
     int packets = 0;
 
-    void vReceive(const QByteArray& bytes)
+    Receiver(GenericChart* chart, DovLog* log)
+        : live(DovModel::Tesk, chart, log)
     {
-        for (const QByteArray& packet : stream.oAppend(bytes)) {
-            DovHead head;
-            if (!DovMeasurement::bReadHead(packet, &head))
-                continue;
-            const QDateTime now = QDateTime::currentDateTime();
-            const double time = double(now.toMSecsSinceEpoch());
-            QVector<DovLog::Record> lines;
-            const QVector<DovRecord> records = DovMeasurement::oRecords(packet, head);
-            lines.reserve(records.size());
-            chart->vAppendData(0, head.nTemperature, true, -65000, false, -1, time);
-            chart->vAppendData(2, head.nMeasuringRate, true, -65000, false, -1, time);
-            for (const DovRecord& record : records) {
-                float distance = 0;
-                DovMeasurement::bTeskDistance(record.nDistanceRaw, 30, 100, &distance);
-                const int intensity = DovMeasurement::nTeskIntensity(record.nIntensityRaw);
-                chart->vAppendData(1, intensity, true, head.nMeasuringRate, true, -1, time);
-                chart->vAppendDataRealTime(3, distance, time, true, -65000, false, -1);
-                lines.append({intensity, distance, encoder.dPosition(record.nEncoder)});
-            }
-            log->vCheckSize();
-            log->vWrite(DovLog::oRecordLines(now, head.nTemperature, head.nMeasuringRate, lines, false));
-            ++packets;
-        }
     }
+
+    void vReceive(const QByteArray& bytes) { packets += live.nTakeStream(bytes); }
 };
 
 // Hands over `count` packets at 200 a second, as 1448-byte segments whose time has come.
 void feed(Receiver& receiver, int count)
 {
     QByteArray all;
-    for (int i = 0; i < 50; ++i)
-        all += DovPackets::oContinuous(quint16(i * 300));
+    for (int i = 0; i < 50; ++i) {
+        QByteArray packet = DovPackets::oContinuous(quint16(i * 300));
+        DovPackets::vPut(packet, 66, 30);  // the measuring range 30 .. 130
+        DovPackets::vPut(packet, 68, 100);
+        all += packet;
+    }
     const qint64 bytesPerMs = DovStream::kPacketSize / 5;
     const qint64 total = qint64(count) * DovStream::kPacketSize;
     qint64 sent = 0;
@@ -122,12 +103,12 @@ int main(int argc, char* argv[])
     {
         auto warmUp = shownChart();
         DovLog log(folder.path());
-        Receiver receiver{warmUp.get(), &log};
+        Receiver receiver(warmUp.get(), &log);
         feed(receiver, 200);
     }
     auto chart = shownChart();
     DovLog log(folder.path());
-    Receiver receiver{chart.get(), &log};
+    Receiver receiver(chart.get(), &log);
     const double cpuBefore = BenchCpu::dProcessSeconds();
     feed(receiver, seconds * 200);
     const double share = (BenchCpu::dProcessSeconds() - cpuBefore) * 100.0 / seconds;

@@ -1,6 +1,8 @@
 #include "DovChart.h"
 
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -41,7 +43,61 @@ DovChart::DovChart(DovModel model, int rangeMin, QMainWindow* window, QToolBar* 
 
 DovChart::~DovChart()
 {
+    // The marks live on a plot of the chart: they go first.
+    m_poThreshold.reset();
     delete m_poChart;
+}
+
+void DovChart::vCreateThresholds(int plot, int outputs)
+{
+    m_poThreshold = std::make_unique<Utils::ThresholdWindowWidget>(m_poChart->poPlot(plot), -1);
+    m_poThreshold->setMinDifference(0.01);
+    m_poThreshold->showLowerMark(true);
+    if (outputs <= 0)
+        return;
+    m_poThresholds = std::make_unique<Utils::ThresholdMultiManager>(1);
+    m_poThresholds->setOutputs(outputs);
+    for (int output = 1; output <= outputs; ++output) {
+        m_poThresholds->setHasWindows(output, 0, true);
+        m_poThresholds->setThresholdConstant(output, 0, 0);
+    }
+    connect(m_poOutputCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { vShowLimits(index + 1); });
+}
+
+int DovChart::nSelectedOutput() const
+{
+    return m_poOutputCombo ? m_poOutputCombo->currentIndex() + 1 : 1;
+}
+
+void DovChart::vSetLowLimit(int output, double value)
+{
+    if (!m_poThresholds)
+        return;
+    m_poThresholds->setLow(unsigned(output), 0, value);
+    if (output == nSelectedOutput())
+        vShowLimits(output);
+}
+
+void DovChart::vSetHighLimit(int output, double value)
+{
+    if (!m_poThresholds)
+        return;
+    m_poThresholds->setHigh(unsigned(output), 0, value);
+    if (output == nSelectedOutput())
+        vShowLimits(output);
+}
+
+void DovChart::vShowLimits(int output)
+{
+    if (!m_poThreshold || !m_poThresholds)
+        return;
+    const double low = m_poThresholds->low(unsigned(output), 0);
+    const double high = m_poThresholds->high(unsigned(output), 0);
+    if (high >= 0)
+        m_poThreshold->setUpperMark(high);
+    if (low >= 0)
+        m_poThreshold->setLowerMark(low);
 }
 
 void DovChart::vColour(int plot, bool flag)
@@ -71,6 +127,10 @@ void DovChart::vCreateTesk(int rangeMin)
     vAddDockActions({QStringLiteral("dock_temp"), QStringLiteral("dock_intensity"), QStringLiteral("dock_frequency")});
     m_poChart->setStatusMessageVisible(3, true);
     vCreateOutputCombo(4);
+    vCreateThresholds(3, 4);
+    m_poThreshold->setWindowSizeVisible(false);
+    m_poThreshold->setLowerMark(80);
+    m_poThreshold->setReadOnly(true);
 
     m_poIntensityCombo = m_poChart->addTimelineComboboxToChart(1, oIntensityOptions(), false);
     m_poDistanceCombo = m_poChart->addTimelineComboboxToChart(3, oDistanceOptions(), false);
@@ -103,6 +163,7 @@ void DovChart::vCreateTwoPlots(bool tolk)
     vAddDockActions({QStringLiteral("dock_intensity")});
     if (tolk)
         vCreateOutputCombo(2);
+    vCreateThresholds(1, tolk ? 2 : 0);
 }
 
 void DovChart::vAddDockActions(const QStringList& names)
@@ -203,6 +264,7 @@ void DovChart::vChangeIntensityTimeline(int position)
 {
     if (m_eModel != DovModel::Tesk || (position != 0 && position != 1))
         return;
+    const int acquisitionBefore = m_nAcquisition;
     m_poChart->clear(1);
     const auto title = [this](const QString& text) {
         m_poChart->setPlotTitle(1, text.toUtf8().toStdString(), false, std::string(), false);
@@ -230,6 +292,8 @@ void DovChart::vChangeIntensityTimeline(int position)
         m_poIntensityCombo->setCurrentIndex(position);
     }
     m_poChart->axisChanged();
+    if (m_nAcquisition != acquisitionBefore)
+        emit acquisitionChanged(m_nAcquisition);
 }
 
 void DovChart::vIntensityTimelineChosen(int position)

@@ -5,12 +5,16 @@
 #include <QObject>
 #include <QStringList>
 
+#include <memory>
+
 class QAction;
 class QComboBox;
 class QMainWindow;
 class QToolBar;
 
 namespace Utils {
+class ThresholdMultiManager;
+class ThresholdWindowWidget;
 namespace Charts {
 class GenericChart;
 }
@@ -40,6 +44,17 @@ public:
     int acquisitionMode() const { return m_nAcquisition; }
     int intensityTimelineMode() const { return m_nIntensityMode; }
     int tolkScale() const { return m_nTolkScale; }
+    // The switching-limit marks: on the distance plot ("TESK") or the second plot, with a limit
+    // pair per output ("TESK": 4, "Tolk": 2; DOV sensors keep none).
+    Utils::ThresholdWindowWidget* thresholdWidget() const { return m_poThreshold.get(); }
+    Utils::ThresholdMultiManager* thresholdManager() const { return m_poThresholds.get(); }
+    // The output the selector shows (1 ..), and its limits moved; the marks follow when it is the
+    // output shown.
+    int nSelectedOutput() const;
+    void vSetLowLimit(int output, double value);
+    void vSetHighLimit(int output, double value);
+    // Puts the marks where the limits of the output are.
+    void vShowLimits(int output);
 
     // The titles of the model's plots for the current modes (also after a language change).
     void vUpdateTitles();
@@ -55,6 +70,8 @@ signals:
     void outputChanged(int index);
     // Continuous measurement must end before the peak line is shown.
     void continuousStopWanted();
+    // The acquisition mode changed (the intensity timeline chose it).
+    void acquisitionChanged(int mode);
     void dockToggled();
 
 private:
@@ -63,6 +80,7 @@ private:
     void vAddDockActions(const QStringList& names);
     void vCreateOutputCombo(int outputs);
     void vColour(int plot, bool flag);
+    void vCreateThresholds(int plot, int outputs);
     static QStringList oIntensityOptions();
     static QStringList oDistanceOptions();
 
@@ -78,6 +96,8 @@ private:
     int m_nAcquisition = PeakLine;
     int m_nIntensityMode = 0;
     int m_nTolkScale = 10;
+    std::unique_ptr<Utils::ThresholdWindowWidget> m_poThreshold;
+    std::unique_ptr<Utils::ThresholdMultiManager> m_poThresholds;
 };
 
 } // namespace Core

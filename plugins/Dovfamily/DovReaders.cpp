@@ -76,12 +76,13 @@ QList<DovReader> DovReaders::oDeviceInformation()
 QList<DovReader> DovReaders::oReadAll(const QString& variant, bool extendedNetwork)
 {
     QList<DovReader> list;
-    list << reader("maximum laser power", "get /get_max_laser", "OK:max_laser=(.*)", 15, C::Ignored)
+    list << reader("maximum laser power", "get /get_max_laser", "OK:max_laser=(.*)", 15, C::LaserEntries, "Laser")
          << reader("laser power", "get /get_laser", "OK:laser=(.*)", 15, C::Ignored)
          << reader("gateway", "get_gateway ", "OK:gateway_addr=(.*)", 15, C::Text);
     list << oDeviceInformation();
     list << reader("network mask", "get_net_mask ", "OK:net_mask=(.*)", 15, C::Text)
-         << reader("measuring rate", "get_freq", "OK:freq=(.*)", 10, C::Ignored)
+         << reader("measuring rate", "get_freq", "OK:freq=(.*)", 10, C::RateEntry,
+                   variant == QLatin1String("1") ? "MeasuringRateRuna" : "MeasuringRateRuno")
          << reader("calculation mode", "get /get_calc_mode", "OK:calc_mode=[0-9]{1,1}", 1, C::CalcMode,
                    "EvaluationMethod")
          << reader("analogue offset", "get /get_anaout_offset", "OK:anaout_offset=(.*)", 8, C::Number, "AnalogOffset")

@@ -20,6 +20,8 @@ struct DovReader
         DigitalOffset,   // raw 0..65535 over the measuring range span
         AverageFilter,   // the count; 0 or 1 switch the filter off
         RegulatorModes,  // 0..3 -> automatic shutter and automatic laser
+        RateEntry,       // the measuring rate -> the entry of the variant's rate item
+        LaserEntries,    // the number of laser power steps -> the entries of the item
         Ignored          // read, answer not shown
     };
 

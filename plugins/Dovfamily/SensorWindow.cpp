@@ -4,22 +4,27 @@
 #include "DovCommand.h"
 #include "DovDispatcher.h"
 #include "DovTreeWriter.h"
+#include "DovLaserEntries.h"
+#include "DovLiveData.h"
 #include "DovLog.h"
 #include "DovNetworkSettings.h"
 #include "DovSettingsFile.h"
 #include "DovPacket.h"
+#include "DovRateTable.h"
 #include "plugins/framework/CatalogueNumbers.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorInterface.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtGroupPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "morlix/Globals.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
@@ -27,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QComboBox>
 #include <QDebug>
 #include <QDialog>
@@ -41,6 +47,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -56,10 +63,7 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 namespace {
 
 const char kDefaultAddress[] = "192.168.0.225";
-const char kTeskPeakPattern[] = "[PD]{0,1}[dD]{1,1}(.{900,})(.{900,})(.{190,})";
-const char kDovPeakPattern[] = "[pP]{0,1}[dD]{1,1}(.{900,})(.{900,})(.{190,})";
-// A "Tolk" status answer: the marker and the fields behind it must have come.
-const char kTolkStatusPattern[] = ".{25,}";
+const qint64 kWatchdogClearMs = 10000;
 const int kReadAllDelayMs = 500;
 const int kOverlayStepMs = 10;
 
@@ -135,6 +139,37 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
                 QStringLiteral("DistanceTimelineMode")},
                false);
     vLogFileOpen();
+    m_poLive = std::make_unique<DovLiveData>(m_eModel, m_poChart->chart(), m_poLog.get());
+    QStringList products;
+    for (const std::string& name : this->sensor().productNames())
+        products << QString::fromStdString(name);
+    m_poLive->vSetProductNames(products);
+    m_poLive->vSetTolkScale(m_poChart->tolkScale());
+    m_poLive->vSetIntensityProfile(m_poChart->intensityTimelineMode() == 1);
+    m_poQuery = new IoLinkQueryCycle(this, this, kPeakPollMs, kPollMisses);
+    m_poWatchdog = new QTimer(this);
+    m_poWatchdog->setSingleShot(true);
+    m_poWatchdog->setInterval(Utils::Platform::Pause::scaled(kStreamWatchdogMs));
+    connect(m_poWatchdog, &QTimer::timeout, this, &SensorWindow::vStreamWatchdogExpired);
+    m_nWatchdogStamp = QDateTime::currentMSecsSinceEpoch();
+    connect(m_poLiveDataAction, &QAction::toggled, this, [this](bool on) {
+        m_poLive->vSetLive(on);
+        if (m_bConnected)
+            enableStatusChecking(on);
+    });
+    connect(m_poChart.get(), &DovChart::acquisitionChanged, this, [this]() {
+        m_poLive->vSetIntensityProfile(m_poChart->intensityTimelineMode() == 1);
+        if (m_bConnected && m_bStatusChecking) {
+            enableStatusChecking(false);
+            enableStatusChecking(m_poLiveDataAction->isChecked());
+        }
+    });
+    connect(m_poChart.get(), &DovChart::dockToggled, this, [this]() {
+        for (int plot = 0; plot < 3; ++plot) {
+            QDockWidget* chartDock = m_poChart->chart()->getDockChartItem(plot);
+            m_poLive->vSetPlotShown(plot, !chartDock || chartDock->toggleViewAction()->isChecked());
+        }
+    });
     tree.vShow({QStringLiteral("ProtectiveDisc"), QStringLiteral("MaxExposureTime")}, true);
     tree.vShow({QStringLiteral("MeasuringRateRuno"), QStringLiteral("DeviceSettings")}, false);
 
@@ -151,6 +186,10 @@ SensorWindow::~SensorWindow()
     state.setValue(objectName() + QStringLiteral("/state"), saveState());
     if (m_poReadAllTimer)
         m_poReadAllTimer->stop();
+    m_bQueryPaused = true;
+    m_poQuery->vDetach();
+    m_poWatchdog->stop();
+    m_poLive.reset();
     vLogFileRemove();
     m_poChart.reset();
 }
@@ -347,15 +386,34 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
     }
 }
 
+void SensorWindow::vBuildLaserEntries(int entry)
+{
+    PropertyAccess tree(this);
+    QtProperty* laser = tree.poProperty(QStringLiteral("Laser"));
+    const QStringList names = DovLaserEntries::oNames(m_nLaserSteps);
+    if (!laser || names.isEmpty())
+        return;
+    enableTreeDataHandling(false);
+    if (entry < 0)
+        entry = tree.nValue(laser, 0);
+    data()->poEnumManager->setEnumNames(laser, names);
+    tree.vSetValue(laser, qBound(0, entry, names.size() - 1));
+    enableTreeDataHandling(true);
+}
+
 void SensorWindow::vRetranslateEntryTree()
 {
     const auto description = sensor().tree().get_child_optional("propertytreegui");
     if (!description)
         return;
+    const int laser = PropertyAccess(this).nValue(QStringLiteral("Laser"), 0);
     enableTreeDataHandling(false);
     for (const auto& child : *description)
         vRetranslateTreeGui(child.second);
     enableTreeDataHandling(true);
+    // The retranslated tree has the catalogue's laser entries again: those of the sensor come
+    // back, with the entry it had.
+    vBuildLaserEntries(laser);
 }
 
 void SensorWindow::changeEvent(QEvent* event)
@@ -384,6 +442,11 @@ void SensorWindow::closeEvent(QCloseEvent* event)
 {
     if (m_poReadAllTimer)
         m_poReadAllTimer->stop();
+    // A poll in flight ends without a successor.
+    m_bStatusChecking = false;
+    m_bQueryPaused = true;
+    m_poQuery->vDetach();
+    m_poWatchdog->stop();
     SensorWindowBase::closeEvent(event);
 }
 
@@ -486,6 +549,18 @@ bool SensorWindow::bRead(const DovReader& reader)
             tree.vShow(QStringLiteral("FixedLaserPowerNEW"), tree.nValue(reader.oItem2) == 0);
         }
         break;
+    case C::RateEntry: {
+        const int entry = m_oHardwareVariant == QLatin1String("1")
+                              ? DovRateTable::nVariantOneEntry(integer)
+                              : DovRateTable::nOtherEntry(QString::fromLatin1(text.c_str()).trimmed());
+        if (item && entry >= 0)
+            tree.vSetValue(item, entry);
+        break;
+    }
+    case C::LaserEntries:
+        m_nLaserSteps = integer;
+        vBuildLaserEntries();
+        break;
     case C::Ignored:
         break;
     }
@@ -495,6 +570,7 @@ bool SensorWindow::bRead(const DovReader& reader)
 
 void SensorWindow::vReadSequence(const QList<DovReader>& readers)
 {
+    const IoLinkQueryCycle::Suspension noPolls(m_poQuery);
     for (const DovReader& reader : readers) {
         if (!poChannel())
             return;
@@ -573,11 +649,24 @@ bool SensorWindow::bStopMeasurement()
     return bSendCommand(DovCommand::oRequest("get /measure_stop", true), std::string());
 }
 
+bool SensorWindow::bWriteEncoderShift(int shift)
+{
+    return bSendCommand(DovCommand::oRequest("get /enc_right_shift=", shift, true), std::string());
+}
+
 bool SensorWindow::bWriteTolkLimit(const QString& id, int value)
 {
-    const int code = id == QLatin1String("MinValue") ? 0x27 : 0x26;
-    return bSendCommand(DovCommand::oTolkValue(code, DovCommand::nTolkRaw(value, m_poChart->tolkScale())),
-                        std::string());
+    const bool low = id == QLatin1String("MinValue");
+    const bool sent = bSendCommand(
+        DovCommand::oTolkValue(low ? 0x27 : 0x26, DovCommand::nTolkRaw(value, m_poChart->tolkScale())), std::string());
+    // While the status is polled its answers move the marks; otherwise the written limit does.
+    if (!m_bStatusChecking) {
+        if (low)
+            m_poChart->vSetLowLimit(m_poChart->nSelectedOutput(), value);
+        else
+            m_poChart->vSetHighLimit(m_poChart->nSelectedOutput(), value);
+    }
+    return sent;
 }
 
 bool SensorWindow::bWriteTolkRate(int entry)
@@ -645,6 +734,15 @@ void SensorWindow::vSetupChannel()
     settings.nTcpPort = kTcpPort;
     channel->vSetPortSettings(settings);
     channel->bOpenConnection();
+    vConnectStream();
+}
+
+void SensorWindow::vConnectStream()
+{
+    disconnect(m_oStreamConnection);
+    if (Morlix::CommunicationInterface* channel = poChannel())
+        m_oStreamConnection = connect(channel, &Morlix::CommunicationInterface::emitReceivedDataNoQuery, this,
+                                      &SensorWindow::vStreamReceived);
 }
 
 bool SensorWindow::bConnectToSensor()
@@ -675,7 +773,7 @@ bool SensorWindow::bProbeOnce()
     switch (m_eModel) {
     case DovModel::Tesk:
         probe.oRequest = "get /peak ";
-        probe.oExpectedAnswer = kTeskPeakPattern;
+        probe.oExpectedAnswer = DovPollCycle::kTeskPeakPattern;
         probe.dTimeout = kTeskProbeTimeoutMs;
         break;
     case DovModel::Tolk:
@@ -683,7 +781,7 @@ bool SensorWindow::bProbeOnce()
         probe.dTimeout = dTimeoutFor(2, DovCommand::kAnswerAllowanceMs);
         break;
     case DovModel::Dov:
-        probe.oExpectedAnswer = kDovPeakPattern;
+        probe.oExpectedAnswer = DovPollCycle::kDovPeakPattern;
         probe.dTimeout = dTimeoutFor(0, DovCommand::kAnswerAllowanceMs);
         break;
     }
@@ -717,7 +815,7 @@ bool SensorWindow::bReadTolkStatus()
     Morlix::CommunicationInterface::DataFrame frame(1);
     Morlix::CommunicationInterface::DataSequence& status = frame.front();
     status.oRequest = std::string(1, '\x1D');
-    status.oExpectedAnswer = kTolkStatusPattern;
+    status.oExpectedAnswer = DovPollCycle::kTolkStatusPattern;
     status.dTimeout = dTimeoutFor(0, 0.0);
     status.nCharDelay = sensor().characterDelay();
     status.nPostSendPause = 0;
@@ -782,18 +880,30 @@ void SensorWindow::vSetConnectedState()
     m_poChartBar->setEnabled(true);
     m_poNetworkButton->setEnabled(true);
     m_poChart->chart()->setEnabled(true);
-    m_poLiveDataAction->setChecked(true);
+    {
+        const QSignalBlocker quiet(m_poLiveDataAction);
+        m_poLiveDataAction->setChecked(true);
+    }
     m_bShowRequestWaiter = false;
+    m_poLive->vSetLive(true);
+    m_poLive->vStartConnection();
+    m_nWatchdogRestarts = 0;
+    m_bWatchdogArmed = false;
+    enableStatusChecking(true);
 }
 
 void SensorWindow::vDisconnectSensor()
 {
+    enableStatusChecking(false);
     m_poNetworkButton->setEnabled(false);
     if (poChannel())
         bStopMeasurement();
     m_bConnected = false;
     m_poConnectionStatus->setConnected(false);
-    m_poLiveDataAction->setChecked(false);
+    {
+        const QSignalBlocker quiet(m_poLiveDataAction);
+        m_poLiveDataAction->setChecked(false);
+    }
     vDisconnect();
     vUpdateTitle();
     m_poConnectButton->setText(tr("Connect"));
@@ -915,6 +1025,165 @@ void SensorWindow::refreshDataTimer()
         return;
     vReadSequence(DovReaders::oReadAll(m_oHardwareVariant, m_bExtendedNetwork));
     m_bShowRequestWaiter = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Live data: the status poll and the continuous stream
+
+void SensorWindow::enableStatusChecking(bool on)
+{
+    m_bStatusChecking = on;
+    m_poLive->vResetStream();
+    Morlix::CommunicationInterface* channel = poChannel();
+    if (!on) {
+        m_poQuery->vStop();
+        m_poWatchdog->stop();
+        if (channel && channel->getContinousMeasureState()) {
+            channel->setContinousMeasureState(false);
+            bStopMeasurement();
+        }
+        for (QAction* output : m_oOutputActions)
+            output->setEnabled(false);
+        return;
+    }
+    if (!channel)
+        return;
+    m_oPollCycle.vReset();
+    if (m_poChart->acquisitionMode() == DovChart::Continuous) {
+        bSendCommand(DovCommand::oRequest("get /ext_measure_start", true), std::string());
+        channel->setContinousMeasureState(true);
+        m_poWatchdog->start();
+    } else {
+        channel->setContinousMeasureState(false);
+        m_poWatchdog->stop();
+    }
+    m_poQuery->vStart();
+}
+
+bool SensorWindow::bOlderFirmware() const
+{
+    return m_nFirmwareMinor < 49 && m_oHardwareVariant != QLatin1String("1");
+}
+
+bool SensorWindow::bMayQuery() const
+{
+    if (!m_bStatusChecking || !m_bConnected || m_bQueryPaused)
+        return false;
+    // While streaming only older "TESK" firmware is asked for its user I/Os.
+    return m_poChart->acquisitionMode() == DovChart::PeakLine || (m_eModel == DovModel::Tesk && bOlderFirmware());
+}
+
+IoLinkQueryCycle::Request SensorWindow::oNextRequest()
+{
+    const bool peakMode = m_poChart->acquisitionMode() == DovChart::PeakLine;
+    m_oPollRequest = m_oPollCycle.oNext(m_eModel, peakMode, bOlderFirmware());
+    if (m_oPollRequest.oPattern.empty())  // a "TESK" stream between two user-I/O polls
+        m_oPollRequest = m_oPollCycle.oNext(m_eModel, peakMode, bOlderFirmware());
+    IoLinkQueryCycle::Request request;
+    request.oFrame = m_oPollRequest.oRequest;
+    request.oExpectedAnswer = m_oPollRequest.oPattern;
+    request.nCharDelay = sensor().characterDelay();
+    request.dTimeoutMs = m_oPollRequest.nUserIo > 0 || m_eModel == DovModel::Tolk
+                             ? dTimeoutFor(request.oFrame.size(), DovCommand::kAnswerAllowanceMs)
+                             : kTeskProbeTimeoutMs;
+    return request;
+}
+
+bool SensorWindow::bAnswerFits(const QByteArray& answer) const
+{
+    if (m_oPollRequest.nUserIo > 0)
+        return answer.contains("OK:usr_io");
+    return answer.size() > 24;
+}
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    if (m_oPollRequest.nUserIo > 0) {
+        const int io = m_oPollRequest.nUserIo;
+        const int entry = PropertyAccess(this).nValue(QStringLiteral("A%1PinFunction").arg(io), 0);
+        const int pinFunction = DovReaders::oPinFunctionCodes(io).value(entry, 0);
+        const int lit = DovPollCycle::nUserIoLit(answer, io, pinFunction);
+        if (lit >= 0 && io <= m_oOutputActions.size())
+            m_oOutputActions.at(io - 1)->setEnabled(lit == 1);
+        return;
+    }
+    m_poLive->bTakePacket(answer);
+    const int samples = m_poChart->chart()->getData(0) ? m_poChart->chart()->getData(0)->size() : 0;
+    if (samples == 1 || samples == 2)
+        m_poChart->chart()->jumpToPlottingArea();
+    if (m_bConnected)
+        m_poChartBar->setEnabled(true);
+}
+
+void SensorWindow::vQueryLost()
+{
+    QPointer<SensorWindow> self(this);
+    if (bConnectToSensor() && self) {
+        m_poQuery->vStart();
+        return;
+    }
+    if (self)
+        vGiveUp();
+}
+
+void SensorWindow::vGiveUp()
+{
+    m_poWatchdog->stop();
+    m_bWatchdogArmed = false;
+    vDisconnectSensor();
+    m_poOperationsBar->setEnabled(false);
+    m_poConnectButton->setEnabled(true);
+    Utils::Prompt::warning(this, tr("Connecting to sensor"),
+                           tr("The sensor did not respond, please make sure it is properly connected."));
+}
+
+void SensorWindow::vStreamReceived(const QByteArray& data, double timeValue)
+{
+    if (!m_bStatusChecking || m_poChart->acquisitionMode() != DovChart::Continuous)
+        return;
+    if (m_poLive->nTakeStream(data, timeValue) > 0) {
+        m_poWatchdog->start();
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (now - m_nWatchdogStamp > kWatchdogClearMs) {
+            m_nWatchdogRestarts = 0;
+            m_nWatchdogStamp = now;
+        }
+        if (m_nFirmwareMinor >= 49 || m_oHardwareVariant == QLatin1String("1"))
+            vShowOutputStates(m_poLive->nOutputStates());
+        if (m_bConnected)
+            m_poChartBar->setEnabled(true);
+    }
+    if (m_poLive->bStreamLost())
+        vRestartStream();
+}
+
+void SensorWindow::vRestartStream()
+{
+    enableStatusChecking(false);
+    Utils::Platform::Pause::sleep(10);
+    enableStatusChecking(true);
+}
+
+void SensorWindow::vShowOutputStates(int states)
+{
+    for (int i = 0; i < m_oOutputActions.size(); ++i)
+        m_oOutputActions.at(i)->setEnabled(states >= 0 && (states & (1 << i)));
+}
+
+void SensorWindow::vStreamWatchdogExpired()
+{
+    if (m_nWatchdogRestarts < kWatchdogRestarts && m_bConnected) {
+        bStopMeasurement();
+        if (m_poChart->acquisitionMode() == DovChart::Continuous)
+            bSendCommand(DovCommand::oRequest("get /ext_measure_start", true), std::string());
+        ++m_nWatchdogRestarts;
+        if (m_nWatchdogRestarts >= kWatchdogRestarts - 1)
+            m_bWatchdogArmed = true;
+        m_poWatchdog->start();
+        return;
+    }
+    if (m_bWatchdogArmed)
+        vGiveUp();
 }
 
 } // namespace Core

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "DovModel.h"
+#include "DovPollCycle.h"
 #include "DovReaders.h"
 #include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
 
 #include <QMap>
 #include <memory>
@@ -26,6 +28,7 @@ namespace Core {
 
 class DovChart;
 class DovDispatcher;
+class DovLiveData;
 class DovLog;
 class DovNetworkSettings;
 class DovSettingsFile;
@@ -34,12 +37,16 @@ class DovTreeWriter;
 // The window of one networked laser sensor: the address field with Connect and Network settings,
 // the parameter tree of the sensor's catalogue entry, the live chart by model, and the command
 // protocol over the program's TCP channel (port 3000).
-class SensorWindow : public SensorWindowBase
+class SensorWindow : public SensorWindowBase, private IoLinkQueryCycle::Host
 {
     Q_OBJECT
 public:
     static constexpr int kTcpPort = 3000;
     static constexpr double kTeskProbeTimeoutMs = 2700.0;
+    static constexpr int kPeakPollMs = 20;
+    static constexpr int kStreamWatchdogMs = 2500;
+    static constexpr int kPollMisses = 2;
+    static constexpr int kWatchdogRestarts = 4;
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;
@@ -56,6 +63,12 @@ public:
     QToolBar* operationsToolBar() const { return m_poOperationsBar; }
     Utils::ConnectionStatus* connectionStatus() const { return m_poConnectionStatus; }
     bool isSensorConnected() const { return m_bConnected; }
+    DovLiveData* liveData() const { return m_poLive.get(); }
+    const QList<QAction*>& outputActions() const { return m_oOutputActions; }
+    QTimer* streamWatchdog() const { return m_poWatchdog; }
+    IoLinkQueryCycle* queryCycle() const { return m_poQuery; }
+    bool bStatusChecking() const { return m_bStatusChecking; }
+    int nWatchdogRestarts() const { return m_nWatchdogRestarts; }
 
     // What the connection learnt of the sensor.
     QString hardwareVariant() const { return m_oHardwareVariant; }
@@ -77,6 +90,7 @@ public:
     DovSettingsFile* settingsFile() const { return m_poSettingsFile.get(); }
     bool bOpenSettings(QString fileName) override;
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+    int laserSteps() const { return m_nLaserSteps; }
     // Texts read that no tree item shows ("gateway", "network mask").
     QString oReadText(const QString& name) const { return m_oReadTexts.value(name); }
 
@@ -113,6 +127,7 @@ public:
     bool bSetShutter(double value);
     bool bSetLaserPower(double value);
     bool bStopMeasurement();
+    bool bWriteEncoderShift(int shift);  // "get /enc_right_shift=<n> "
     // "Tolk" writers: the switching limits ("MinValue", "MaxValue") and the measuring rate entry.
     bool bWriteTolkLimit(const QString& id, int value);
     bool bWriteTolkRate(int entry);
@@ -120,6 +135,10 @@ public:
     // The probe of the sensor's model, two attempts; a "TESK" is identified from its first peak
     // packet, a "Tolk" must answer its status read.
     bool bConnectToSensor();
+
+    // Live data on: peak mode polls one request at a time; continuous mode starts the sensor's
+    // stream, takes its packets as they come and watches that they keep coming.
+    void enableStatusChecking(bool on);
 
 public slots:
     void actionConnectSensor();
@@ -133,8 +152,27 @@ protected:
     bool bOffersPcToSensor() const override { return true; }
 
 private:
+    // The status poll.
+    bool bMayQuery() const override;
+    IoLinkQueryCycle::Request oNextRequest() override;
+    bool bAnswerFits(const QByteArray& answer) const override;
+    void vTakeAnswer(const QByteArray& answer) override;
+    void vQueryLost() override;
+    bool bOlderFirmware() const;
+    // The continuous stream and its watchdog.
+    void vStreamReceived(const QByteArray& data, double timeValue);
+    void vStreamWatchdogExpired();
+    void vRestartStream();
+    void vShowOutputStates(int states);
+    // The sensor stopped answering: the window goes offline and says so.
+    void vGiveUp();
+    void vConnectStream();
+
     void vCreateForm();
     void vLoadEntryTree();
+    // The entries of the "Laser" item for the sensor's laser power steps, at `entry` (-1: the
+    // entry it shows).
+    void vBuildLaserEntries(int entry = -1);
     void vRetranslateEntryTree();
     void vSetupChannel();
     bool bProbeOnce();
@@ -174,6 +212,17 @@ private:
     QDialog* m_poOverlay = nullptr;
     QProgressBar* m_poProgressBar = nullptr;
     QTimer* m_poReadAllTimer = nullptr;
+    std::unique_ptr<DovLiveData> m_poLive;
+    IoLinkQueryCycle* m_poQuery = nullptr;
+    DovPollCycle m_oPollCycle;
+    DovPollCycle::Request m_oPollRequest;
+    QTimer* m_poWatchdog = nullptr;
+    QMetaObject::Connection m_oStreamConnection;
+    bool m_bStatusChecking = false;
+    bool m_bQueryPaused = false;
+    int m_nWatchdogRestarts = 0;
+    bool m_bWatchdogArmed = false;
+    qint64 m_nWatchdogStamp = 0;
 
     bool m_bConnected = false;
     bool m_bPcToSensor = false;
@@ -190,6 +239,7 @@ private:
     DovDispatcher* m_poDispatcher = nullptr;
     std::unique_ptr<DovNetworkSettings> m_poNetworkSettings;
     std::unique_ptr<DovSettingsFile> m_poSettingsFile;
+    int m_nLaserSteps = 0;
     QMap<QString, QString> m_oReadTexts;
 };
 

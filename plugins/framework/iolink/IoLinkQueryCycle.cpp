@@ -104,8 +104,9 @@ void IoLinkQueryCycle::vQuery()
     m_poFrame.reset(new Morlix::CommunicationInterface::DataFrame(1));
     Morlix::CommunicationInterface::DataSequence& step = m_poFrame->front();
     step.oRequest = request.oFrame;
-    step.oExpectedAnswer = ".*";
+    step.oExpectedAnswer = request.oExpectedAnswer;
     step.dTimeout = request.dTimeoutMs;
+    step.nCharDelay = request.nCharDelay;
     step.nPostSendPause = request.bPostSendPause ? 1 : 0;
     // Connected before the frame is handed over (a fast answer is never missed). The finish is
     // also noted where the channel reports it, for a window closed before it hears of it.

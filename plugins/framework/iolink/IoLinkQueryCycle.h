@@ -32,6 +32,9 @@ public:
         int nWaitBeforeMs = 0;        // a prescribed pause before sending
         bool bPostSendPause = false;  // the channel's pause after sending
         double dTimeoutMs = 2000.0;
+        // What the channel waits for; a family whose answers come in parts names their whole form.
+        std::string oExpectedAnswer = ".*";
+        int nCharDelay = 0;
     };
 
     // The family's side: when it may query, what, and what it does with the answer.

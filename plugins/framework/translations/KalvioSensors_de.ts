@@ -540,4 +540,140 @@
         <translation>Die gewählten Einstellungen gehören nicht zum aktuellen Sensor</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::DovChart</name>
+    <message>
+        <source> Measurement Rate</source>
+        <translation> Messrate</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Peak (line)</source>
+        <translation>Peak (Linie)</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Intensity (%)</source>
+        <translation>Intensität (%)</translation>
+    </message>
+    <message>
+        <source>Measurement Rate(Hz)</source>
+        <translation>Messrate (Hz)</translation>
+    </message>
+    <message>
+        <source>Distance (mm)</source>
+        <translation>Abstand (mm)</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Output %1</source>
+        <translation>Ausgang %1</translation>
+    </message>
+</context>
+<context>
+    <name>DovLaserEntries</name>
+    <message>
+        <source> (Laser Class 1)</source>
+        <translation> (Laserklasse 1)</translation>
+    </message>
+    <message>
+        <source> (Laser Class 2)</source>
+        <translation> (Laserklasse 2)</translation>
+    </message>
+    <message>
+        <source>Laser off</source>
+        <translation>Laser aus</translation>
+    </message>
+</context>
+<context>
+    <name>DovLog</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The measurement log cannot be created in %1: %2</source>
+        <translation>Das Messprotokoll kann in %1 nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>File Tool Bar</source>
+        <translation>Datei-Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Sensor Operations Tool Bar</source>
+        <translation>Sensor-Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Enable live data</source>
+        <translation>Live-Daten einschalten</translation>
+    </message>
+    <message>
+        <source>Output %1</source>
+        <translation>Ausgang %1</translation>
+    </message>
+    <message>
+        <source>Output %1 led</source>
+        <translation>LED Ausgang %1</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Network settings</source>
+        <translation>Netzwerkeinstellungen</translation>
+    </message>
+    <message>
+        <source>"%1" is not an IPv4 address. Please enter the sensor's address as four numbers separated by dots, for example 192.168.0.225.</source>
+        <translation>„%1“ ist keine IPv4-Adresse. Bitte geben Sie die Adresse des Sensors als vier durch Punkte getrennte Zahlen ein, zum Beispiel 192.168.0.225.</translation>
+    </message>
+    <message>
+        <source>The sensor found reported no usable IPv4 address ("%1").</source>
+        <translation>Der gefundene Sensor meldet keine verwendbare IPv4-Adresse („%1“).</translation>
+    </message>
+</context>
 </TS>

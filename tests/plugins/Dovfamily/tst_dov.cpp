@@ -15,6 +15,9 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/CustomWidget.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,6 +30,8 @@
 #include <QToolBar>
 #include <QLoggingCategory>
 #include <QtTest>
+
+#include <qwt_plot.h>
 
 #include <QStandardPaths>
 
@@ -58,6 +63,8 @@ private slots:
     void windowPerModel();
     void logPerWindow();
     void intensityTimeline();
+    void limitMarks_data();
+    void limitMarks();
     void treeFromCatalogueEntry();
     void defaultAddressAndState();
     void typedAddressIsChecked();
@@ -208,6 +215,7 @@ void TestDov::intensityTimeline()
     QComboBox* selector = chart->intensityTimelineCombo();
     QVERIFY(selector);
     QSignalSpy stops(chart, &DovChart::continuousStopWanted);
+    QSignalSpy modes(chart, &DovChart::acquisitionChanged);
     QCOMPARE(chart->acquisitionMode(), int(DovChart::PeakLine));  // as constructed
     selector->setCurrentIndex(1);  // already the peak line: nothing changes
     QCOMPARE(stops.count(), 0);
@@ -218,12 +226,59 @@ void TestDov::intensityTimeline()
     QCOMPARE(chart->chart()->plotTitle(1), QStringLiteral("Intensity (%)"));
     QVERIFY(!chart->chart()->checkIndependentPlot(1));
     QCOMPARE(stops.count(), 0);
+    QCOMPARE(modes.count(), 1);
+    QCOMPARE(modes.last().at(0).toInt(), int(DovChart::Continuous));
     selector->setCurrentIndex(1);  // leaving continuous measurement stops it first
     QCOMPARE(stops.count(), 1);
     QCOMPARE(chart->acquisitionMode(), int(DovChart::PeakLine));
     QCOMPARE(chart->intensityTimelineMode(), 1);
     QCOMPARE(chart->chart()->plotTitle(1), QStringLiteral("Peak (line)"));
     QVERIFY(chart->chart()->checkIndependentPlot(1));
+    QCOMPARE(modes.count(), 2);
+    QCOMPARE(modes.last().at(0).toInt(), int(DovChart::PeakLine));
+}
+
+void TestDov::limitMarks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("plot");
+    QTest::addColumn<int>("outputs");
+    QTest::newRow("TESK") << "TESK" << 3 << 4;
+    QTest::newRow("Tolk") << "Tolk" << 1 << 2;
+    QTest::newRow("DOV") << "DOV" << 1 << 0;
+}
+
+void TestDov::limitMarks()
+{
+    QFETCH(QString, name);
+    QFETCH(int, plot);
+    QFETCH(int, outputs);
+    auto window = openWindow(name.toLatin1().constData());
+    DovChart* chart = window->chartPanel();
+    QVERIFY(chart->thresholdWidget());
+    // Its zones lie on the canvas of the plot with the limits.
+    QVERIFY(chart->thresholdWidget()->poLowerZone());
+    QVERIFY(chart->chart()->poPlot(plot)->canvas()->isAncestorOf(chart->thresholdWidget()->poLowerZone()));
+    if (name == QLatin1String("TESK"))
+        QCOMPARE(chart->thresholdWidget()->getLowerMark(), 80.0);
+    QCOMPARE(chart->thresholdManager() != nullptr, outputs > 0);
+    if (outputs == 0)
+        return;
+    // The limits of every output are kept; the marks show those of the output selected.
+    for (int output = 1; output <= outputs; ++output) {
+        chart->vSetHighLimit(output, 6000 + output);
+        chart->vSetLowLimit(output, 5000 + output);
+    }
+    QCOMPARE(chart->nSelectedOutput(), 1);
+    QCOMPARE(chart->thresholdWidget()->getLowerMark(), 5001.0);
+    QCOMPARE(chart->thresholdWidget()->getUpperMark(), 6001.0);
+    chart->outputCombo()->setCurrentIndex(outputs - 1);
+    QCOMPARE(chart->thresholdWidget()->getLowerMark(), 5000.0 + outputs);
+    QCOMPARE(chart->thresholdWidget()->getUpperMark(), 6000.0 + outputs);
+    // An output that does not exist changes nothing.
+    chart->vSetLowLimit(outputs + 1, 1);
+    QCOMPARE(chart->thresholdManager()->low(unsigned(outputs + 1), 0), -1.0);
+    QCOMPARE(chart->thresholdWidget()->getLowerMark(), 5000.0 + outputs);
 }
 
 void TestDov::treeFromCatalogueEntry()

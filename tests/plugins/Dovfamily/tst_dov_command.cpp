@@ -3,6 +3,8 @@
 // address of an automatic connection. Numbers are checked under a German locale as well.
 #include "DovCommand.h"
 #include "DovPacket.h"
+#include "DovLaserEntries.h"
+#include "DovRateTable.h"
 #include "DovReaders.h"
 #include "SensorWindow.h"
 
@@ -20,6 +22,10 @@ class TestDovCommand : public QObject
 {
     Q_OBJECT
 private slots:
+    void laserEntries_data();
+    void laserEntries();
+    void rateEntries_data();
+    void rateEntries();
     void requestBytes_data();
     void requestBytes();
     void timeouts_data();
@@ -353,6 +359,74 @@ void TestDovCommand::readerTables()
     QVERIFY(requests(extended).contains(QStringLiteral("get_meas_freq")));
     QVERIFY(!requests(older).contains(QStringLiteral("get_meas_freq")));
     QVERIFY(requests(older).contains(QStringLiteral("get /get_regulator")));
+}
+
+void TestDovCommand::laserEntries_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("none") << 0 << QStringList();
+    QTest::newRow("3 steps") << 3 << QStringList{"Auto", "0.3mW", "0.2mW", "0.1mW", "Laser off"};
+    QTest::newRow("10 steps") << 10
+                              << QStringList{"Auto", "1mW (Laser Class 2)", "0.9mW", "0.8mW", "0.7mW", "0.6mW",
+                                             "0.5mW", "0.39mW (Laser Class 1)", "0.3mW", "0.2mW", "0.1mW",
+                                             "Laser off"};
+}
+
+void TestDovCommand::laserEntries()
+{
+    QFETCH(int, count);
+    QFETCH(QStringList, names);
+    QCOMPARE(DovLaserEntries::oNames(count), names);
+    const QMap<QString, int> entries = DovLaserEntries::oEntries(count);
+    QCOMPARE(entries.size(), count > 0 ? count + 1 : 0);
+    if (count > 0) {
+        QCOMPARE(entries.value(QStringLiteral("Auto")), 0);
+        QCOMPARE(entries.value(DovLaserEntries::oPower(count)), 1);
+        QCOMPARE(entries.value(QStringLiteral("0.1mW")), count);
+    }
+}
+
+void TestDovCommand::rateEntries_data()
+{
+    QTest::addColumn<bool>("variantOne");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<int>("entry");
+    // Variant "1": exact values first, then ranges; gaps between ranges change nothing.
+    QTest::newRow("1: exact 2358") << true << "2358" << 3;
+    QTest::newRow("1: exact 17361") << true << "17361" << 0;
+    QTest::newRow("1: exact 34013") << true << "34013" << 14;
+    QTest::newRow("1: exact 1160 before its range") << true << "1160" << 12;
+    QTest::newRow("1: 10") << true << "10" << 0;
+    QTest::newRow("1: 50") << true << "50" << 4;
+    QTest::newRow("1: 2000") << true << "2000" << 19;
+    QTest::newRow("1: 29101") << true << "29101" << 40;
+    QTest::newRow("1: gap 11") << true << "11" << -1;
+    QTest::newRow("1: gap 18500") << true << "18500" << -1;
+    QTest::newRow("1: above all") << true << "40000" << -1;
+    // Other variants: up to four characters in kHz, longer texts in Hz.
+    QTest::newRow("other: 899 counts as 900") << false << "899" << 32;
+    QTest::newRow("other: 100") << false << "100" << 24;
+    QTest::newRow("other: 20000 Hz") << false << "20000" << 19;
+    QTest::newRow("other: 5000") << false << "5000" << 0;
+    QTest::newRow("other: 7") << false << "7" << 7;
+    QTest::newRow("other: 0") << false << "0" << 19;
+    QTest::newRow("other: 22") << false << "22" << 20;
+    QTest::newRow("other: 24") << false << "24" << 21;
+    QTest::newRow("other: 27") << false << "27" << 22;
+    QTest::newRow("other: 30") << false << "30" << 23;
+    QTest::newRow("other: 27500 Hz rounds up") << false << "27500" << 23;
+    QTest::newRow("other: 50") << false << "50" << -1;
+    QTest::newRow("other: 905") << false << "905" << -1;
+    QTest::newRow("other: empty") << false << "" << -1;
+}
+
+void TestDovCommand::rateEntries()
+{
+    QFETCH(bool, variantOne);
+    QFETCH(QString, rate);
+    QFETCH(int, entry);
+    QCOMPARE(variantOne ? DovRateTable::nVariantOneEntry(rate.toInt()) : DovRateTable::nOtherEntry(rate), entry);
 }
 
 QTEST_GUILESS_MAIN(TestDovCommand)

@@ -5,16 +5,21 @@
 #include "DirectionDialogAnswer.h"
 #include "DovBench.h"
 #include "DovChart.h"
+#include "DovLiveData.h"
 #include "PromptScript.h"
 
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QToolBar>
 #include <QPushButton>
@@ -42,6 +47,16 @@ bool shown(SensorWindow* window, const char* id)
 QVariant value(SensorWindow* window, const char* id)
 {
     return PropertyAccess(window).oValue(PropertyAccess(window).poProperty(QLatin1String(id)));
+}
+
+// The requests without those of the status poll (peak packets, user-I/O states, Tolk status).
+QStringList withoutPolls(QStringList requests)
+{
+    requests.removeAll(QStringLiteral("get /peak "));
+    requests.removeAll(QStringLiteral("\\x1d"));
+    for (int io = 1; io <= 4; ++io)
+        requests.removeAll(QStringLiteral("get /get_usr_io%1").arg(io));
+    return requests;
 }
 
 // Connects from sensor to PC with the direction dialog answered.
@@ -77,6 +92,11 @@ private slots:
     void failedConnections();
     void autoConnect();
     void autoConnectRefusesNonIpv4();
+    void peakPolling();
+    void continuousStream_data();
+    void continuousStream();
+    void streamWatchdogGivesUp();
+    void laserEntriesKeptAcrossLanguageChange();
 
 private:
     QTemporaryDir m_oWork;
@@ -218,7 +238,7 @@ void TestDovDevice::requestBytesOnTheWire()
     QCOMPARE(window->nGetMeasuringFrequency(), 2000);
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get_meas_freq\""), 5000));
 
-    const QStringList sent = bench.requests().mid(before);
+    const QStringList sent = withoutPolls(bench.requests().mid(before));
     const QStringList expected{"get /regulator=3 ", "set_regulator=3", "set_max_shutter=12.5", "get_max_shutter",
                                "set_laser_power=1e+06", "get_laser_power", "set_meas_freq=2000 ", "get_regulator",
                                "get_meas_freq"};
@@ -270,7 +290,7 @@ void TestDovDevice::tolkWriters()
     QVERIFY(window->bWriteTolkRate(3));
     QVERIFY(window->bWriteTolkRate(0));  // entry 0 sends nothing
     QVERIFY2(bench.process.bWaitForLine(QStringLiteral("REQ \"+\\x0a\""), 5000), qPrintable(bench.requests().join(" | ")));
-    const QStringList sent = bench.requests();
+    const QStringList sent = withoutPolls(bench.requests());
     QCOMPARE(sent.mid(sent.size() - 3), (QStringList{"'\\x80\\x00", "&\\xff\\xff", "+\\x0a"}));
 }
 
@@ -372,6 +392,134 @@ void TestDovDevice::autoConnectRefusesNonIpv4()
     QCOMPARE(window->ipEdit()->text(), before);
     QCOMPARE(prompts.requests.size(), 1);
     QVERIFY(prompts.requests.first().text.contains(QStringLiteral("IPv4")));
+}
+
+void TestDovDevice::peakPolling()
+{
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(window->bStatusChecking());
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /get_usr_io4\""), 10000));
+
+    // After the read of all values: peak, user I/O 1, peak, user I/O 2 ...
+    QStringList requests = bench.requests();
+    requests = requests.mid(requests.lastIndexOf(kLastReadAll.mid(5, kLastReadAll.size() - 6)) + 1);
+    const QString peak = QStringLiteral("get /peak ");
+    QCOMPARE(requests.mid(0, 8), (QStringList{peak, "get /get_usr_io1", peak, "get /get_usr_io2", peak,
+                                              "get /get_usr_io3", peak, "get /get_usr_io4"}));
+    // The peak packets reach the chart: distance 32768 of 65535 over 25 .. 75.
+    Utils::Charts::GenericChart* chart = window->chartPanel()->chart();
+    QTRY_VERIFY(chart->getData(3)->size() >= 3);
+    QCOMPARE(chart->getData(3)->oLast().y(), double(DovMeasurement::fScaled(32768, 50) + 25.0f));
+    QCOMPARE(chart->getData(0)->oLast().y(), 31.0);
+    // The user-I/O states: 1 lights output 1, 0 leaves output 4 dark.
+    QTRY_VERIFY(window->outputActions().at(0)->isEnabled());
+    QVERIFY(!window->outputActions().at(3)->isEnabled());
+
+    // Live data off: no more polls.
+    window->liveDataAction()->setChecked(false);
+    QVERIFY(!window->bStatusChecking());
+    QTest::qWait(200);
+    const int before = bench.requests().size();
+    QTest::qWait(300);
+    QCOMPARE(bench.requests().size(), before);
+    for (QAction* output : window->outputActions())
+        QVERIFY(!output->isEnabled());
+}
+
+void TestDovDevice::continuousStream_data()
+{
+    QTest::addColumn<int>("segment");
+    QTest::newRow("498 + 498") << 498;
+    QTest::newRow("1000") << 1000;
+    QTest::newRow("1448") << 1448;
+}
+
+void TestDovDevice::continuousStream()
+{
+    QFETCH(int, segment);
+    const int count = 60;
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"),
+                                  {"--stream-rate", "200", "--segment", QString::number(segment), "--stream-count",
+                                   QString::number(count)}));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    const qint64 peaks = window->liveData()->nPackets();
+    Utils::Charts::GenericChart* chart = window->chartPanel()->chart();
+    const int distancesBefore = chart->getData(3)->size();
+
+    // The intensity timeline switches to continuous measurement.
+    window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
+    QCOMPARE(window->chartPanel()->acquisitionMode(), int(DovChart::Continuous));
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("STREAM START"), 5000));
+    // Every packet the simulator sent is decoded, whatever its segmentation (late polls of the
+    // peak mode may add a few peak packets).
+    QTRY_VERIFY_WITH_TIMEOUT(window->liveData()->nPackets() - peaks >= count, 15000);
+    QTRY_COMPARE(chart->getData(3)->size() - distancesBefore - int(window->liveData()->nPackets() - peaks - count),
+                 count * 150);
+    QCOMPARE(chart->getData(3)->oLast().y(),
+             double(DovMeasurement::fScaled(quint16(((count * 150 - 1) * 97) % 65536), 50) + 25.0f));
+    QCOMPARE(window->liveData()->nOutputStates(), 5);
+    QVERIFY(window->outputActions().at(0)->isEnabled());
+    QVERIFY(!window->outputActions().at(1)->isEnabled());
+    QVERIFY(window->outputActions().at(2)->isEnabled());
+
+    // Back to the peak line: the stream stops (the simulator counts what it sent in all).
+    window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(1);
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("STREAM STOP"), 5000));
+    QCOMPARE(bench.process.oLines(QStringLiteral("STREAM STOP")).last(), QStringLiteral("STREAM STOP %1").arg(count));
+    QVERIFY(window->isSensorConnected());
+}
+
+void TestDovDevice::streamWatchdogGivesUp()
+{
+    // A sensor that never streams: the watchdog restarts the stream four times, then the window
+    // goes offline and says so.
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {"--stream-rate", "0"}));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    PromptScript prompts;
+    const int stopsBefore = bench.requests().count(QStringLiteral("get /measure_stop "));
+    window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
+    QVERIFY(window->streamWatchdog()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isSensorConnected(), 20000);
+    QCOMPARE(window->nWatchdogRestarts(), SensorWindow::kWatchdogRestarts);
+    QCOMPARE(prompts.requests.size(), 1);
+    QCOMPARE(prompts.requests.first().text,
+             QStringLiteral("The sensor did not respond, please make sure it is properly connected."));
+    QVERIFY(window->connectButton()->isEnabled());
+    QVERIFY(!window->liveDataAction()->isChecked());
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("DISCONNECTED"), 5000));
+    // One start when switching, one per restart; a stop per restart (and those of the switch).
+    QCOMPARE(bench.requests().count(QStringLiteral("get /ext_measure_start ")), 1 + SensorWindow::kWatchdogRestarts);
+    QVERIFY(bench.requests().count(QStringLiteral("get /measure_stop ")) - stopsBefore
+            >= SensorWindow::kWatchdogRestarts);
+}
+
+void TestDovDevice::laserEntriesKeptAcrossLanguageChange()
+{
+    // The simulated TESK has 10 laser power steps.
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    QCOMPARE(window->laserSteps(), 10);
+    QtProperty* laser = PropertyAccess(window).poProperty(QStringLiteral("Laser"));
+    QVERIFY(laser);
+    auto* manager = window->data()->poEnumManager;
+    QCOMPARE(manager->enumNames(laser).size(), 12);
+    QCOMPARE(manager->enumNames(laser).at(1), QStringLiteral("1mW (Laser Class 2)"));
+    window->vSetPropertyValueQuietly(laser, 3);
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window, &change);
+    QCOMPARE(manager->enumNames(laser).size(), 12);
+    QCOMPARE(manager->enumNames(laser).last(), QStringLiteral("Laser off"));
+    QCOMPARE(value(window, "Laser").toInt(), 3);
 }
 
 QTEST_MAIN(TestDovDevice)

@@ -67,7 +67,8 @@ QString DovSimDevice::oCanonicalKey(QString key)
 bool DovSimDevice::bIsWholeReader(const QByteArray& request) const
 {
     QString text = QString::fromLatin1(request);
-    if (text.trimmed() == QLatin1String("get /peak"))
+    if (text.trimmed() == QLatin1String("get /peak") || text.trimmed() == QLatin1String("get /ext_measure_start")
+        || text.trimmed() == QLatin1String("get /measure_stop"))
         return true;
     if (text.startsWith(QLatin1String("get /")))
         text = text.mid(5);
@@ -102,10 +103,10 @@ QByteArray DovSimDevice::oAnswer(const QByteArray& request)
     return QByteArray();  // actions ("measure_stop", "activate_laser", ...) are not answered
 }
 
-QByteArray DovSimDevice::oPeakPacket() const
+QByteArray DovSimDevice::oHead(char kind, int size, int rate) const
 {
-    QByteArray packet(96 + 2 * m_nSamples, '\0');
-    packet[0] = 'P';
+    QByteArray packet(size, '\0');
+    packet[0] = kind;
     packet[1] = 'D';
     putText(packet, 28, 12, m_oProduct);
     putText(packet, 40, 12, m_oSerial);
@@ -113,13 +114,33 @@ QByteArray DovSimDevice::oPeakPacket() const
     putWord(packet, 66, m_nRangeStart);
     putWord(packet, 68, m_nRangeSpan);
     putWord(packet, 70, 25);
-    putWord(packet, 72, 1000);
+    putWord(packet, 72, rate);
     packet[74] = char(31);
+    return packet;
+}
+
+QByteArray DovSimDevice::oPeakPacket() const
+{
+    QByteArray packet = oHead('P', 96 + 2 * m_nSamples, 1000);
     putWord(packet, 88, m_nDistanceRaw);
     putWord(packet, 90, 1600);
     putWord(packet, 94, m_nSamples);
     for (int i = 1; i <= m_nSamples; ++i)
         putWord(packet, 94 + 2 * i, (i * 7) % 4096);
+    return packet;
+}
+
+QByteArray DovSimDevice::oContinuousPacket(quint32 index) const
+{
+    QByteArray packet = oHead('p', 996, 30000);
+    packet[87] = char(0x05);
+    putWord(packet, 94, 150);
+    for (int i = 0; i < 150; ++i) {
+        const quint32 record = index * 150 + quint32(i);
+        putWord(packet, 96 + 6 * i, int((record * 97) % 65536));
+        putWord(packet, 98 + 6 * i, 800 + i);
+        putWord(packet, 100 + 6 * i, int(record % 65536));
+    }
     return packet;
 }
 

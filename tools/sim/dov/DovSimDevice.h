@@ -17,12 +17,15 @@ public:
     bool bStreams() const { return m_oModel != QLatin1String("TESK") && !bIsTolk(); }
 
     // True when the bytes are a whole reader request this sensor knows ("get_<key>", its slash
-    // form, or the peak request): nothing more belongs to it.
+    // form, the peak request, the start and stop of the stream): nothing more belongs to it.
     bool bIsWholeReader(const QByteArray& request) const;
     // The answer to one ASCII request (empty: none); writers store their value.
     QByteArray oAnswer(const QByteArray& request);
     // A peak measurement packet: the 96-byte head and the line profile.
     QByteArray oPeakPacket() const;
+    // Continuous packet number `index` (150 records): the distance runs over the range, the
+    // encoder counts on by 150 per packet, outputs 1 and 3 are set.
+    QByteArray oContinuousPacket(quint32 index) const;
     // The "Tolk" status packet (461 bytes, marker 0x2302).
     QByteArray oTolkStatus() const;
     QString value(const QString& key) const { return m_oValues.value(key); }
@@ -32,6 +35,8 @@ public:
 
 private:
     static QString oCanonicalKey(QString key);
+    // A packet of `size` bytes with its head: kind 'P' (peak) or 'p' (continuous) and 'D'.
+    QByteArray oHead(char kind, int size, int rate) const;
 
     QString m_oModel;
     QString m_oProduct;

@@ -41,6 +41,9 @@ DovSimServer::DovSimServer(DovSimDevice& device, QObject* parent)
     connect(&m_oIdle, &QTimer::timeout, this, [this]() { vWork(true); });
     m_oStream.setInterval(kStreamMs);
     connect(&m_oStream, &QTimer::timeout, this, &DovSimServer::vStream);
+    m_oContinuous.setInterval(5);
+    m_oContinuous.setTimerType(Qt::PreciseTimer);
+    connect(&m_oContinuous, &QTimer::timeout, this, &DovSimServer::vContinuous);
     connect(&m_oServer, &QTcpServer::newConnection, this, &DovSimServer::vAccept);
 }
 
@@ -84,6 +87,7 @@ void DovSimServer::vAccept()
             std::fflush(stdout);
             socket->deleteLater();
             m_oStream.stop();
+            vStopContinuous();
         });
         if (m_oDevice.bStreams())
             m_oStream.start();
@@ -155,6 +159,20 @@ void DovSimServer::vAnswer(const QByteArray& request)
             vSend(m_oDevice.oTolkStatus());
         return;
     }
+    if (request.trimmed() == "get /ext_measure_start") {
+        if (m_nPacketsPerSecond > 0 && !m_oContinuous.isActive()) {
+            m_nContinuousSent = 0;
+            m_oContinuousClock.start();
+            m_oContinuous.start();
+            std::printf("STREAM START\n");
+            std::fflush(stdout);
+        }
+        return;
+    }
+    if (request.trimmed() == "get /measure_stop") {
+        vStopContinuous();
+        return;
+    }
     if (request.trimmed() == "get /peak") {
         vSend(m_oDevice.oPeakPacket());
         return;
@@ -166,6 +184,46 @@ void DovSimServer::vSend(const QByteArray& bytes)
 {
     if (m_poSocket && !bytes.isEmpty())
         m_poSocket->write(bytes);
+}
+
+void DovSimServer::vSetStream(int packetsPerSecond, int segment, int count)
+{
+    m_nPacketsPerSecond = qMax(0, packetsPerSecond);
+    m_nSegment = qMax(0, segment);
+    m_nContinuousLimit = quint32(qMax(0, count));
+}
+
+void DovSimServer::vContinuous()
+{
+    if (!m_poSocket)
+        return;
+    // The packets whose time has come, written in pieces of the segment size.
+    const qint64 due = m_oContinuousClock.elapsed() * m_nPacketsPerSecond / 1000 + 1;
+    while (qint64(m_nContinuousSent) < due && (m_nContinuousLimit == 0 || m_nContinuousTotal < m_nContinuousLimit)) {
+        m_oContinuousPending += m_oDevice.oContinuousPacket(m_nContinuousSent++);
+        ++m_nContinuousTotal;
+    }
+    const int piece = m_nSegment > 0 ? m_nSegment : 996;
+    // The last piece of a counted stream goes out as it is.
+    const bool last = m_nContinuousLimit != 0 && m_nContinuousTotal >= m_nContinuousLimit;
+    while (m_oContinuousPending.size() >= piece || (last && !m_oContinuousPending.isEmpty())) {
+        m_poSocket->write(m_oContinuousPending.left(piece));
+        m_poSocket->flush();
+        m_oContinuousPending.remove(0, piece);
+    }
+}
+
+void DovSimServer::vStopContinuous()
+{
+    if (!m_oContinuous.isActive())
+        return;
+    m_oContinuous.stop();
+    // What was due goes out whole; then the count of packets sent.
+    if (m_poSocket && !m_oContinuousPending.isEmpty())
+        m_poSocket->write(m_oContinuousPending);
+    m_oContinuousPending.clear();
+    std::printf("STREAM STOP %u\n", m_nContinuousTotal);
+    std::fflush(stdout);
 }
 
 void DovSimServer::vStream()

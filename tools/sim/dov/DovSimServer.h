@@ -2,6 +2,7 @@
 
 #include "DovSimDevice.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
@@ -21,6 +22,10 @@ public:
     // Listens on address:port; "auto" tries 127.0.0.2 .. 127.0.0.254 until one is free.
     bool bListen(const QString& address, quint16 port, QString* error);
     QString oBoundAddress() const;
+    // The continuous stream after "get /ext_measure_start": packets a second (0: none at all)
+    // and the size of the pieces they are written in (0: whole packets).
+    // count: packets sent in all before the stream falls silent (0: no end).
+    void vSetStream(int packetsPerSecond, int segment, int count = 0);
 
 private:
     void vAccept();
@@ -29,6 +34,8 @@ private:
     void vAnswer(const QByteArray& request);
     void vSend(const QByteArray& bytes);
     void vStream();
+    void vContinuous();
+    void vStopContinuous();
     static int nNextCommand(const QByteArray& buffer);
     static QByteArray oPrintable(const QByteArray& bytes);
 
@@ -38,4 +45,12 @@ private:
     QByteArray m_oBuffer;
     QTimer m_oIdle;
     QTimer m_oStream;
+    QTimer m_oContinuous;
+    QElapsedTimer m_oContinuousClock;
+    int m_nPacketsPerSecond = 50;
+    int m_nSegment = 0;
+    quint32 m_nContinuousSent = 0;
+    quint32 m_nContinuousLimit = 0;
+    quint32 m_nContinuousTotal = 0;
+    QByteArray m_oContinuousPending;
 };

@@ -1,12 +1,16 @@
 // kalvio-sim-dov: a networked laser sensor speaking the TCP command protocol.
 //
 //   kalvio-sim-dov --device FILE.json [--address ADDRESS|auto] [--port PORT]
-//                  [--firmware TEXT] [--product TEXT]
+//                  [--firmware TEXT] [--product TEXT] [--stream-rate N] [--segment BYTES]
+//                  [--stream-count N]
 //
 // Listens on ADDRESS:PORT (default 127.0.0.2:3000; "auto" picks the first loopback address
 // 127.0.0.2 .. 127.0.0.254 where the port is free). The first line on standard output is
 // "READY <address>:<port>"; then every request is logged as REQ "<bytes>" (non-printable bytes
-// as \xNN), and connections as CONNECTED / DISCONNECTED. The line "quit" on standard input ends it.
+// as \xNN), and connections as CONNECTED / DISCONNECTED. "get /ext_measure_start " starts the
+// continuous stream of N packets a second (default 50; 0 sends none) written in pieces of BYTES
+// (default whole packets), N packets in all with --stream-count, logged as STREAM START; "get /measure_stop " ends it, logged as
+// STREAM STOP <packets sent since the start of the simulator>. The line "quit" on standard input ends it.
 #include "DovSimServer.h"
 
 #include <QCoreApplication>
@@ -26,6 +30,9 @@ int main(int argc, char* argv[])
     bool loaded = false;
     QString firmware;
     QString product;
+    int streamRate = 50;
+    int segment = 0;
+    int streamCount = 0;
     for (int i = 1; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         const QString next = i + 1 < args.size() ? args.at(i + 1) : QString();
@@ -46,6 +53,15 @@ int main(int argc, char* argv[])
         } else if (arg == QLatin1String("--address")) {
             address = next;
             ++i;
+        } else if (arg == QLatin1String("--stream-rate")) {
+            streamRate = next.toInt();
+            ++i;
+        } else if (arg == QLatin1String("--stream-count")) {
+            streamCount = next.toInt();
+            ++i;
+        } else if (arg == QLatin1String("--segment")) {
+            segment = next.toInt();
+            ++i;
         } else if (arg == QLatin1String("--port")) {
             port = quint16(next.toUInt());
             ++i;
@@ -63,6 +79,7 @@ int main(int argc, char* argv[])
     if (!product.isNull())
         device.vSetProduct(product);
     DovSimServer server(device);
+    server.vSetStream(streamRate, segment, streamCount);
     QString error;
     if (!server.bListen(address, port, &error)) {
         std::fprintf(stderr, "cannot listen: %s\n", error.toLocal8Bit().constData());

@@ -121,6 +121,17 @@ public:
     QwtPlotDirectPainter* timelinePainter = nullptr;
     QwtPlotDirectPainter* plotPainter = nullptr;
     std::unique_ptr<TimelinePager> pager;
+    // An open batch of appends: its depth, whether the stream asked for drawing, and per plot the
+    // marker values the last append of the batch left.
+    struct PendingMarker
+    {
+        bool set = false;
+        double value = 0;
+        double second = 0;
+    };
+    int batchDepth = 0;
+    bool batchDrawWanted = false;
+    QVector<PendingMarker> batchMarkers;
 
     GenericChartPrivate()
         : timeline(new ChartTimeLine(nullptr))
@@ -370,6 +381,15 @@ void GenericChart::vAppend(int plot, const double& data, bool update, const doub
 
 void GenericChart::vUpdateValueMarker(int plot, const double& data, const double& data1)
 {
+    if (d->batchDepth > 0) {
+        if (d->batchMarkers.size() <= plot)
+            d->batchMarkers.resize(count());
+        GenericChartPrivate::PendingMarker& pending = d->batchMarkers[plot];
+        pending.set = true;
+        pending.value = data;
+        pending.second = data1;
+        return;
+    }
     ValueMarker* marker = d->valueMarkers[plot];
     if (data1 == keepSecondValue) {
         marker->vSetValue(data, 0);
@@ -556,6 +576,31 @@ void GenericChart::vDoReplot(bool on)
     d->timeline->vTimelineUpdate(on);
 }
 
+void GenericChart::vBeginBatch()
+{
+    ++d->batchDepth;
+}
+
+void GenericChart::vEndBatch()
+{
+    if (d->batchDepth == 0 || --d->batchDepth > 0)
+        return;
+    const QVector<GenericChartPrivate::PendingMarker> pending = d->batchMarkers;
+    d->batchMarkers.clear();
+    for (int plot = 0; plot < pending.size() && plot < count(); ++plot)
+        if (pending[plot].set)
+            vUpdateValueMarker(plot, pending[plot].value, pending[plot].second);
+    if (d->batchDrawWanted) {
+        d->batchDrawWanted = false;
+        dataUpdated();
+    }
+}
+
+bool GenericChart::bInBatch() const
+{
+    return d->batchDepth > 0;
+}
+
 void GenericChart::doUpdate()
 {
     for (Plot* plot : d->plots)
@@ -628,6 +673,10 @@ void GenericChart::vTrimExtraHistory()
 
 void GenericChart::dataUpdated()
 {
+    if (d->batchDepth > 0) {
+        d->batchDrawWanted = true;
+        return;
+    }
     if (!d->plotting)
         return;
     const ValueOverTime* s0 = d->series[0];

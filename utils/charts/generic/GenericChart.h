@@ -47,6 +47,12 @@ public:
     void vSetCurrentValue(const int& plot, const double& val, const double& val2);
     void vAddExtraCurveLines(int count, int plot);
     void vDoReplot(bool on);
+    // Appends between vBeginBatch() and the matching vEndBatch() store their samples at once but
+    // leave the value markers and the drawing alone; the outermost vEndBatch() shows each plot's
+    // last value and draws once. For fast streams that hand over many samples at a time.
+    void vBeginBatch();
+    void vEndBatch();
+    bool bInBatch() const;
     void doUpdate();
     int getMaximumHistoryValues() const;
     void updateChart(bool on);

@@ -115,6 +115,7 @@ private slots:
     void gapRule();
     void invalidSampleAndMarkers();
     void multiFakeLeavesMarkers();
+    void batchUpdatesMarkersOnce();
     void historyCut();
     void historyBoundedWhilePagedBack();
     void historyCutKeepsExtraLineAligned();
@@ -278,6 +279,76 @@ void TestGenericChart::multiFakeLeavesMarkers()
     QCOMPARE(markers(chart, 0)[0]->s64Value(), 5.0);
     chart.vAppendMultiFake(0, 6, true, -65000, false, -1, 1200);
     QCOMPARE(markers(chart, 0)[0]->s64Value(), 6.0);
+}
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestGenericChart::batchUpdatesMarkersOnce()
+{
+    auto chart = shownChart(2, true);
+    const double start = now();
+    chart->vAppendData(1, 1, true, -65000, false, -1, start);
+    chart->vAppendData(0, 1, true, -65000, false, -1, start);
+    Utils::ValueMarker* right = markers(*chart, 1)[0];
+    Utils::ValueMarker* value = markers(*chart, 1)[1];
+    QTRY_VERIFY(value->isVisible());
+    PaintCounter counter;
+    value->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+
+    chart->vBeginBatch();
+    chart->vBeginBatch();
+    QVERIFY(chart->bInBatch());
+    for (int i = 0; i < 150; ++i) {
+        chart->vAppendData(1, 10 + i, true, 7, false, -1, start + 1 + i);
+        chart->vAppendData(0, 500 + i, true, -65000, false, -1, start + 1 + i);
+        if (i % 50 == 0)
+            QCoreApplication::processEvents();
+    }
+    // Every sample is stored at once; the markers still show what they showed before the batch.
+    QCOMPARE(chart->getData(1)->size(), 151);
+    QCOMPARE(chart->getData(1)->oLast(), QPointF(start + 150, 159));
+    QCOMPARE(chart->getData(0)->size(), 151);
+    QCOMPARE(value->s64Value(), 1.0);
+    QCOMPARE(right->s64Value(), 0.0);
+    QCOMPARE(counter.paints, 0);
+
+    // Only the outermost end shows the last values of the batch.
+    chart->vEndBatch();
+    QVERIFY(chart->bInBatch());
+    QCOMPARE(value->s64Value(), 1.0);
+    chart->vEndBatch();
+    QVERIFY(!chart->bInBatch());
+    QCOMPARE(value->s64Value(), 159.0);
+    QCOMPARE(value->getSecondValue(), 7.0);
+    QCOMPARE(right->s64Value(), 159.0);
+    QCOMPARE(right->getSecondValue(), 7.0);
+    QCOMPARE(markers(*chart, 0).last()->s64Value(), 649.0);
+    QTRY_VERIFY(counter.paints > 0);
+
+    // An unmatched end changes nothing; appends outside a batch update the markers at once.
+    chart->vEndBatch();
+    QVERIFY(!chart->bInBatch());
+    chart->vAppendData(1, 3, true, -65000, false, -1, start + 200);
+    QCOMPARE(value->s64Value(), 3.0);
 }
 
 void TestGenericChart::historyCut()

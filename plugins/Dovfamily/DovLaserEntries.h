@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QMap>
+#include <QStringList>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The entries of the "Laser" item for a sensor with a number of laser power steps of 0.1 mW:
+// "Auto", the powers from the highest down, "Laser off".
+class DovLaserEntries
+{
+public:
+    // The texts shown (the class 1 and class 2 powers say so); empty for no steps.
+    static QStringList oNames(int count);
+    // The power text ("2.5mW", "Auto") and its entry.
+    static QMap<QString, int> oEntries(int count);
+    static QString oPower(int step);
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
