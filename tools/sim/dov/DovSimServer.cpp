@@ -13,6 +13,10 @@ const int kIdleMs = 30;
 const int kIncompleteIdleMs = 300;
 const int kStreamMs = 100;
 
+// The Tolk's network packet: '"', "DOVSENSOR", address, port and a closing byte.
+constexpr char kAddressPacketStart = '"';
+constexpr int kAddressPacketLength = 17;
+
 bool isBinaryStart(char c)
 {
     const auto byte = quint8(c);
@@ -119,8 +123,9 @@ int DovSimServer::nNextCommand(const QByteArray& buffer)
 void DovSimServer::vWork(bool flush)
 {
     while (!m_oBuffer.isEmpty()) {
-        if (m_oDevice.bIsTolk() && isBinaryStart(m_oBuffer.at(0))) {
-            const int length = binaryLength(m_oBuffer.at(0));
+        if (m_oDevice.bIsTolk() && (isBinaryStart(m_oBuffer.at(0)) || m_oBuffer.at(0) == kAddressPacketStart)) {
+            const int length = m_oBuffer.at(0) == kAddressPacketStart ? kAddressPacketLength
+                                                                      : binaryLength(m_oBuffer.at(0));
             if (m_oBuffer.size() < length && !flush)
                 return;
             const QByteArray request = m_oBuffer.left(length);
