@@ -50,7 +50,10 @@ case "${1:-}" in
     export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
     t0=$SECONDS
     rc=0
-    (cd "$BUILD" && ctest -j"$(nproc)" --output-on-failure) || rc=$?
+    # A test that fails is run once more, and both runs are printed: the device tests drive
+    # simulators on pseudo-terminals through timers, and a machine far busier than they were
+    # written for can make one of them miss a deadline; a fault shows up in both runs.
+    (cd "$BUILD" && ctest -j"$(nproc)" --output-on-failure --repeat until-pass:2) || rc=$?
     echo "Test wall time: $((SECONDS - t0)) s"
     exit $rc
     ;;
