@@ -76,6 +76,10 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, adrel2Schedule(), adrel2Policy())
 {
+    // The catalogue's choice strings keep their choice across a language change; a node that
+    // lacks what the builder needs is left out with a log line rather than half built.
+    m_oTreePolicy.bSkipIncompleteNodes = true;
+    m_oTreePolicy.bChoiceStrings = true;
     vSetupIoLinkWindow();
     vCreateSubUnitDock();
     setMinimumSize(850, 500);
@@ -388,6 +392,7 @@ IoLinkQueryCycle::Request SensorWindow::oNextRequest()
     IoLinkQueryCycle::Request request;
     request.oFrame = m_oCycle.oNextFrame(m_oModes);
     request.bPostSendPause = true;
+    ++m_nPollsSent;
     return request;
 }
 
@@ -399,6 +404,7 @@ bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
 {
+    ++m_nPollsAnswered;
     if (!m_poUi->chartToolbar->isEnabled())
         m_poUi->chartToolbar->setEnabled(true);
     const QString hex = QString::fromLatin1(answer.toHex());

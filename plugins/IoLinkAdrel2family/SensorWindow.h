@@ -44,6 +44,10 @@ public:
     Adrel2PollCycle::Modes& pollModes() { return m_oModes; }
     QDockWidget* subUnitDock() const { return m_poSubUnitDock; }
     QTreeWidgetItem* poSubUnitItem(int k) const;
+    // Status requests sent and answers taken since the window was made; a poll in flight.
+    int nPollsSent() const { return m_nPollsSent; }
+    int nPollsAnswered() const { return m_nPollsAnswered; }
+    bool bPollInFlight() const { return m_poQueryCycle->bInFlight(); }
     // The last chart sample (empty before the first answer).
     const Adrel2ProcessData::Sample& oLastSample() const { return m_oLastSample; }
 
@@ -106,6 +110,8 @@ private:
     int m_nLastThreshold2 = 0;
     int m_nDynamicThreshold1 = -1;
     int m_nDynamicThreshold2 = -1;
+    int m_nPollsSent = 0;
+    int m_nPollsAnswered = 0;
 };
 
 } // namespace Core

@@ -189,6 +189,27 @@ private slots:
         QCOMPARE(window->oExportColumns().size(), 4);
     }
 
+    // While a status request is outstanding, timer ticks and switching live data on start no
+    // second one: each answer is followed by at most one new request.
+    void onePollInFlight()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY(window->isOnline());
+        bench.process.vWrite("delay 300\n");  // answers come late: a poll is out most of the time
+        QTRY_VERIFY_WITH_TIMEOUT(window->bPollInFlight(), 5000);
+        const int sent = window->nPollsSent();
+        for (int i = 0; i < 5; ++i)
+            window->queryChartData();
+        window->enableStatusChecking(true);
+        QCOMPARE(window->nPollsSent(), sent);
+        const int answered = window->nPollsAnswered();
+        QTRY_VERIFY_WITH_TIMEOUT(window->nPollsAnswered() >= answered + 3, 10000);
+        QVERIFY(window->nPollsSent() - window->nPollsAnswered() <= 1);
+    }
+
     // A stand-alone sensor: 11-byte answers with its thresholds, no sub-unit dock; its firmware
     // 02.00.00 is newer than 01.00.11.
     void standAlone()
