@@ -82,6 +82,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_oTreePolicy.bChoiceStrings = true;
     vSetupIoLinkWindow();
     vCreateSubUnitDock();
+    // Everything the sensor reports has its row in the two process-data docks.
+    m_poObservationDock->hide();
+    m_poObservationDock->toggleViewAction()->setVisible(false);
     setMinimumSize(850, 500);
     m_poChart->setScale(0, 0.0, 10004.0);
     m_poChart->setAllowNegativeValues(0, false);
@@ -139,6 +142,8 @@ void SensorWindow::vCreateSubUnitDock()
     for (int section = 0; section < 3; ++section)
         m_poSubUnitTree->header()->setSectionResizeMode(section, QHeaderView::ResizeToContents);
     m_poSubUnitTree->header()->setSectionResizeMode(3, QHeaderView::Stretch);
+    m_poSubUnitTree->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_poSubUnitTree->setColumnWidth(1, 25);
     layout->addWidget(m_poSubUnitTree, 0, 0, 1, 4);
     m_poSubUnitDock->setWidget(content);
 
