@@ -2,6 +2,7 @@
 // connected to the simulated cascade master (4 members) or stand-alone sensor on a
 // pseudo-terminal: identification, the sub-unit dock, the process data in rows and chart
 // samples, the cascade selection across a language change and the export's columns.
+#include "PromptRecorder.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
@@ -9,13 +10,11 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
-#include "utils/platform/Prompt.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
@@ -69,22 +68,28 @@ class TestAdrel2Window : public QObject
     Q_OBJECT
 
 private:
-    QStringList m_oPrompts;
+    std::unique_ptr<PromptRecorder> m_poPrompts;
+
+    QString prompts() const
+    {
+        QStringList texts;
+        for (const Utils::Prompt::Request& request : m_poPrompts->requests)
+            texts << request.text;
+        return texts.join('|');
+    }
 
 private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
         Morlix::Globals::setLanguage("en");
-        Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
-            m_oPrompts << request.text;
-            Utils::Prompt::Answer answer;
-            answer.button = QMessageBox::Ok;
-            return answer;
-        });
     }
-    void init() { m_oPrompts.clear(); }
-    void cleanup() { Morlix::Globals::setLanguage("en"); }
+    void init() { m_poPrompts.reset(new PromptRecorder); }
+    void cleanup()
+    {
+        m_poPrompts.reset();
+        Morlix::Globals::setLanguage("en");
+    }
 
     // Offline: 50 rows at their positions, the sub-unit dock and its rows hidden.
     void opensOffline()
@@ -118,7 +123,7 @@ private slots:
         QVERIFY(bench.bStart("UCS 2Ma"));
         bench.vConnect();
         DeviceWindow* window = bench.window.get();
-        QVERIFY2(window->isOnline(), qPrintable(m_oPrompts.join('|')));
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
         QCOMPARE(window->oProductName(), QStringLiteral("UCS 2Ma 400"));
         QVERIFY(window->bCascadeMaster());
         QCOMPARE(window->oSensorCode(), QStringLiteral("2Ma"));
@@ -218,7 +223,7 @@ private slots:
         QVERIFY(bench.bStart("UCS 2", QStringLiteral("standalone")));
         bench.vConnect();
         DeviceWindow* window = bench.window.get();
-        QVERIFY2(window->isOnline(), qPrintable(m_oPrompts.join('|')));
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
         QVERIFY(!window->bCascadeMaster());
         QCOMPARE(window->oSensorCode(), QStringLiteral("400"));
         QCOMPARE(window->nMinRange(), 200);
@@ -241,7 +246,7 @@ private slots:
         QVERIFY(bench.bStart("UCS 2Ma"));
         bench.vConnect();
         QVERIFY(!bench.window->isOnline());
-        QVERIFY(m_oPrompts.join('|').contains(QStringLiteral("does not match")));
+        QVERIFY2(prompts().contains(QStringLiteral("does not match")), qPrintable(prompts()));
     }
 };
 
