@@ -418,16 +418,26 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     case Adrel2PollCycle::Answer::ProcessData:
         vDecodeProcessData(hex);
         break;
-    case Adrel2PollCycle::Answer::DynamicThreshold:
-        if (hex.size() == 12 && hex.startsWith(QLatin1String("05"))) {
-            const int value = hex.right(4).toInt(nullptr, 16);
+    case Adrel2PollCycle::Answer::DynamicThreshold: {
+        int value = 0;
+        if (Adrel2PollCycle::bDynamicThreshold(hex, &value)) {
             if (phase == 1 && m_oModes.bSsc1Dynamic)
                 m_nDynamicThreshold1 = value;
             if (phase == 2 && m_oModes.bSsc2Dynamic)
                 m_nDynamicThreshold2 = value;
         }
         break;
-    case Adrel2PollCycle::Answer::SignalJump:
+    }
+    case Adrel2PollCycle::Answer::SignalJump: {
+        qint32 value = 0;
+        const bool shown = (phase == 1 && m_oModes.bSsc1Jump) || (phase == 2 && m_oModes.bSsc2Jump);
+        if (shown && Adrel2PollCycle::bSignalJump(hex, &value)) {
+            const char* id = phase == 1 ? "SSC1MaximumRecordedSignalJumpReadOnly" : "SSC2MaximumRecordedSignalJumpReadOnly";
+            if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
+                vSetPropertyValue(property, double(value));
+        }
+        break;
+    }
     case Adrel2PollCycle::Answer::Ignored:
         break;
     }

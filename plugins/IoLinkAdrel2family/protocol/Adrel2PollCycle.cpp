@@ -2,6 +2,8 @@
 
 #include "plugins/framework/IoLinkFrame.h"
 
+#include <limits>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -62,6 +64,32 @@ std::string Adrel2PollCycle::oNextFrame(const Modes& modes) const
     default:
         return oProcessDataFrame();
     }
+}
+
+bool Adrel2PollCycle::bSignalJump(const QString& hex, qint32* value)
+{
+    if (hex.size() != 16 || !hex.startsWith(QLatin1String("07")))
+        return false;
+    bool ok = false;
+    qint64 number = hex.right(10).toLongLong(&ok, 16);
+    if (number & (qint64(1) << 39))  // five bytes in two's complement
+        number -= qint64(1) << 40;
+    *value = ok && number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max()
+                 ? qint32(number)
+                 : 0;
+    return true;
+}
+
+bool Adrel2PollCycle::bDynamicThreshold(const QString& hex, int* value)
+{
+    if (hex.size() != 12 || !hex.startsWith(QLatin1String("05")))
+        return false;
+    bool ok = false;
+    const int number = hex.right(4).toInt(&ok, 16);
+    if (!ok)
+        return false;
+    *value = number;
+    return true;
 }
 
 Adrel2PollCycle::Answer Adrel2PollCycle::eClassify(int answerBytes, int* phase) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <string>
 
 namespace CorvelSensorPlugin {
@@ -36,6 +37,13 @@ public:
     Answer eClassify(int answerBytes, int* phase) const;
     // After an answered poll: 2 goes to 29, every other step one down.
     void vAdvance() { m_nStep = m_nStep == 2 ? 29 : m_nStep - 1; }
+
+    // The value of a parameter answer of the cycle (hexadecimal text of the whole answer): the
+    // signal jump (8 bytes, lead 07: its last five bytes as a signed 32-bit number, 0 when it does
+    // not fit) or a dynamic threshold (6 bytes, lead 05: its last two bytes). False for any other
+    // answer.
+    static bool bSignalJump(const QString& hex, qint32* value);
+    static bool bDynamicThreshold(const QString& hex, int* value);
 
     // The frames the cycle sends (index, sub-index 0 reads and the master's polls).
     static std::string oProcessDataFrame();

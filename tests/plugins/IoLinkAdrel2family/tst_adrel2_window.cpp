@@ -215,6 +215,21 @@ private slots:
         QVERIFY(window->nPollsSent() - window->nPollsAnswered() <= 1);
     }
 
+    // SSC1 in signal-jump mode: the cycle reads index 703 at poll 20, fetches it at 17 and shows
+    // the jump in the tree.
+    void signalJumpShown()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY(window->isOnline());
+        bench.process.vWrite("set 703 0 00000000F0\n");
+        window->pollModes().bSsc1Jump = true;
+        QTRY_COMPARE_WITH_TIMEOUT(bench.doubleValue("SSC1MaximumRecordedSignalJumpReadOnly"), 240.0, 15000);
+        QCOMPARE(bench.doubleValue("SSC2MaximumRecordedSignalJumpReadOnly"), 150.0);
+    }
+
     // A stand-alone sensor: 11-byte answers with its thresholds, no sub-unit dock; its firmware
     // 02.00.00 is newer than 01.00.11.
     void standAlone()

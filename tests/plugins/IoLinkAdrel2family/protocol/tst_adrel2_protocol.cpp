@@ -218,6 +218,39 @@ private slots:
         QCOMPARE(cycle.nStep(), 30);
     }
 
+    // The parameter answers of the special polls: their form and value.
+    void parameterAnswers_data()
+    {
+        QTest::addColumn<QString>("hex");
+        QTest::addColumn<bool>("jump");
+        QTest::addColumn<bool>("threshold");
+        QTest::addColumn<int>("value");
+        QTest::newRow("jump 150") << "0740270000000096" << true << false << 150;
+        QTest::newRow("jump negative") << "074027ffffffff9c" << true << false << -100;
+        QTest::newRow("jump above 32 bits") << "07402700ffffff9c" << true << false << 0;
+        QTest::newRow("jump below 32 bits") << "074027ff7fffffff" << true << false << 0;
+        QTest::newRow("jump beyond 32 bits") << "0740270100000000" << true << false << 0;
+        QTest::newRow("jump of another lead") << "0840270000000096" << false << false << 0;
+        QTest::newRow("threshold 1000") << "0540270003e8" << false << true << 1000;
+        QTest::newRow("threshold of another length") << "0540270003e800" << false << false << 0;
+        QTest::newRow("threshold not hexadecimal") << "05402700zzzz" << false << false << 0;
+    }
+    void parameterAnswers()
+    {
+        QFETCH(QString, hex);
+        QFETCH(bool, jump);
+        QFETCH(bool, threshold);
+        QFETCH(int, value);
+        qint32 jumpValue = 0;
+        int thresholdValue = 0;
+        QCOMPARE(Adrel2PollCycle::bSignalJump(hex, &jumpValue), jump);
+        QCOMPARE(Adrel2PollCycle::bDynamicThreshold(hex, &thresholdValue), threshold);
+        if (jump)
+            QCOMPARE(jumpValue, value);
+        if (threshold)
+            QCOMPARE(thresholdValue, value);
+    }
+
     void classify_data()
     {
         QTest::addColumn<int>("step");
