@@ -228,8 +228,9 @@ void SensorWindow::updateCheckStateSignals(QTreeWidgetItem* item, int column)
 {
     if (!item || column != 0 || item->data(0, 98).toInt() <= 0)
         return;
+    // The clicked sub unit is the selected one; its box says whether its curve and outputs show.
     const int k = item->data(0, 98).toInt() - 8;
-    if (item->checkState(0) == Qt::Checked)
+    if (k > 0)
         m_nSelectedSubUnit = k;
     if (QTreeWidgetItem* unit = poSubUnitItem(k))
         unit->setExpanded(item->checkState(0) == Qt::Checked);

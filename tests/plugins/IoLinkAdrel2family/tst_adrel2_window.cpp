@@ -157,6 +157,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->pollCycle().nStep() != answers, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(window->oLastSample().oStates.at(4), int(Qt::Checked), 5000);
         QCOMPARE(window->oLastSample().oColours.at(4), row->background(1).color());
+        // Unticked again: the curve still gets its values but is not shown.
+        row->setCheckState(0, Qt::Unchecked);
+        window->updateCheckStateSignals(row, 0);
+        QVERIFY(!window->poSubUnitItem(2)->isExpanded());
+        QTRY_COMPARE_WITH_TIMEOUT(window->oLastSample().oStates.at(4), int(Qt::Unchecked), 5000);
+        QCOMPARE(window->oLastSample().oValues.at(4), 200.0);
 
         QCOMPARE(window->oExportColumns(),
                  (QStringList{"Time", "Signal", "SSC1", "SSC2", "Sub Unit 1", "Sub Unit 2", "Sub Unit 3"}));
@@ -228,6 +234,24 @@ private slots:
         window->pollModes().bSsc1Jump = true;
         QTRY_COMPARE_WITH_TIMEOUT(bench.doubleValue("SSC1MaximumRecordedSignalJumpReadOnly"), 240.0, 15000);
         QCOMPARE(bench.doubleValue("SSC2MaximumRecordedSignalJumpReadOnly"), 150.0);
+    }
+
+    // A sensor that stops answering goes offline after its third missed poll, with one message.
+    void silentSensorGoesOffline()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY(window->isOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(window->nPollsAnswered() > 0, 5000);
+        m_poPrompts->requests.clear();
+        bench.process.vWrite("silent 1\n");
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isOnline(), 20000);
+        QCOMPARE(m_poPrompts->requests.size(), 1);
+        QCOMPARE(window->data()->poPortCombo->currentIndex(), 0);
+        QVERIFY(!window->bCascadeMaster());
+        QCOMPARE(window->nSelectedSubUnit(), 0);
     }
 
     // A stand-alone sensor: 11-byte answers with its thresholds, no sub-unit dock; its firmware
