@@ -175,6 +175,9 @@ private slots:
         QApplication::sendEvent(window, &change);
         QCOMPARE(bench.cascadeEntries(), (QStringList{"Master", "Untereinheit 1", "Untereinheit 2", "Untereinheit 3"}));
         QCOMPARE(window->poSubUnitItem(1)->isHidden(), false);
+        QCOMPARE(bench.text(3, 0).trimmed(), QStringLiteral("Signalanzeige"));
+        QCOMPARE(bench.text(9, 0).trimmed(), QStringLiteral("Untereinheit 1 Signal"));
+        QCOMPARE(bench.text(23, 0).trimmed(), QStringLiteral("Ausgang 2"));
     }
 
     // A member count outside 2..14 never reaches past the rows nor gives an empty sample.
