@@ -4,6 +4,7 @@
 // samples, the cascade selection across a language change and the export's columns.
 #include "PromptRecorder.h"
 #include "SensorWindow.h"
+#include "SensorToPcWindow.h"
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
@@ -29,16 +30,7 @@ Morlix::SensorBasic adrel2Sensor(const char* name)
     return sensor;
 }
 
-// The window with the direction dialog answered "Sensor -> PC".
-class DeviceWindow : public SensorWindow
-{
-public:
-    explicit DeviceWindow(const Morlix::SensorBasic& sensor)
-        : SensorWindow(sensor)
-    {
-    }
-    int nAskConnectionDirection() override { return 1; }
-};
+using DeviceWindow = SensorToPcWindow<SensorWindow>;
 
 struct Bench : SensorWindowBench<DeviceWindow>
 {
@@ -48,11 +40,6 @@ struct Bench : SensorWindowBench<DeviceWindow>
             oSimArguments << QStringLiteral("--model") << model;
         return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("adrel2-cascade.json"),
                                          QStringList(), [sensorName] { return new DeviceWindow(adrel2Sensor(sensorName)); });
-    }
-    QString text(int row, int column) const
-    {
-        QTreeWidgetItem* item = window->poProcessDataItem(row);
-        return item ? item->text(column) : QStringLiteral("<no row>");
     }
     QStringList cascadeEntries() const
     {
@@ -136,13 +123,13 @@ private slots:
         for (int row = 9; row <= 21; ++row)
             QCOMPARE(window->poProcessDataItem(row)->isHidden(), row > 11);
 
-        QTRY_COMPARE_WITH_TIMEOUT(bench.text(0, 3), QStringLiteral("1234"), 10000);
-        QCOMPARE(bench.text(9, 2), QStringLiteral("100"));
-        QCOMPARE(bench.text(10, 2), QStringLiteral("200"));
-        QCOMPARE(bench.text(11, 2), QStringLiteral("300"));
-        QCOMPARE(bench.text(23, 3), QStringLiteral("On"));
-        QCOMPARE(bench.text(22, 3), QStringLiteral("Off"));
-        QCOMPARE(bench.text(3, 3), QStringLiteral("Off"));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(0, 3), QStringLiteral("1234"), 10000);
+        QCOMPARE(bench.row(9, 2), QStringLiteral("100"));
+        QCOMPARE(bench.row(10, 2), QStringLiteral("200"));
+        QCOMPARE(bench.row(11, 2), QStringLiteral("300"));
+        QCOMPARE(bench.row(23, 3), QStringLiteral("On"));
+        QCOMPARE(bench.row(22, 3), QStringLiteral("Off"));
+        QCOMPARE(bench.row(3, 3), QStringLiteral("Off"));
         QCOMPARE(window->oLastSample().oValues.size(), 6);
         QCOMPARE(window->oLastSample().oValues.mid(3), (QList<double>{100, 200, 300}));
         QCOMPARE(window->oLastSample().oStates.mid(3), (QList<int>{0, 0, 0}));
@@ -175,9 +162,9 @@ private slots:
         QApplication::sendEvent(window, &change);
         QCOMPARE(bench.cascadeEntries(), (QStringList{"Master", "Untereinheit 1", "Untereinheit 2", "Untereinheit 3"}));
         QCOMPARE(window->poSubUnitItem(1)->isHidden(), false);
-        QCOMPARE(bench.text(3, 0).trimmed(), QStringLiteral("Signalanzeige"));
-        QCOMPARE(bench.text(9, 0).trimmed(), QStringLiteral("Untereinheit 1 Signal"));
-        QCOMPARE(bench.text(23, 0).trimmed(), QStringLiteral("Ausgang 2"));
+        QCOMPARE(bench.row(3, 0).trimmed(), QStringLiteral("Signalanzeige"));
+        QCOMPARE(bench.row(9, 0).trimmed(), QStringLiteral("Untereinheit 1 Signal"));
+        QCOMPARE(bench.row(23, 0).trimmed(), QStringLiteral("Ausgang 2"));
     }
 
     // A member count outside 2..14 never reaches past the rows nor gives an empty sample.
@@ -271,11 +258,11 @@ private slots:
         QCOMPARE(window->nMinRange(), 200);
         QVERIFY(window->bNewEmittingPower());
         QVERIFY(window->subUnitDock()->isHidden());
-        QTRY_COMPARE_WITH_TIMEOUT(bench.text(0, 3), QStringLiteral("1000"), 10000);
-        QCOMPARE(bench.text(1, 3), QStringLiteral("500"));
-        QCOMPARE(bench.text(2, 3), QStringLiteral("600"));
-        QCOMPARE(bench.text(48, 3), QStringLiteral("On"));
-        QCOMPARE(bench.text(49, 3), QStringLiteral("Off"));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(0, 3), QStringLiteral("1000"), 10000);
+        QCOMPARE(bench.row(1, 3), QStringLiteral("500"));
+        QCOMPARE(bench.row(2, 3), QStringLiteral("600"));
+        QCOMPARE(bench.row(48, 3), QStringLiteral("On"));
+        QCOMPARE(bench.row(49, 3), QStringLiteral("Off"));
         QCOMPARE(window->oLastSample().oValues, (QList<double>{1000, 500, 600}));
     }
 
