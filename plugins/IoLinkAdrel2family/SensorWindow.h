@@ -1,0 +1,118 @@
+#pragma once
+
+#include "plugins/IoLinkAdrel2family/protocol/Adrel2Identity.h"
+#include "plugins/IoLinkAdrel2family/protocol/Adrel2PollCycle.h"
+#include "plugins/IoLinkAdrel2family/protocol/Adrel2ProcessData.h"
+#include "plugins/framework/iolink/IoLinkChartWindow.h"
+
+#include <QList>
+#include <QString>
+
+class QDockWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The Adrel2 sensor window: the kit's IO-Link chart window for an ultrasonic sensor that may be
+// the master of a cascade of up to 13 sub units. Beside the master's process-data dock it has a
+// sub-unit dock (the sub units' signals, which of them the chart shows, their outputs); it polls
+// on the family's 28-poll cycle and decodes the cascade or stand-alone answer into its 50 rows
+// and the chart.
+class SensorWindow : public IoLinkChartWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int Rows = Adrel2ProcessData::Rows;
+
+    explicit SensorWindow(const Morlix::SensorBasic& sensor);
+
+    ChartSettingsFile::Profile oSettingsProfile() override;
+
+    const QString& oProductName() const { return m_oProductName; }
+    const QString& oSensorCode() const { return m_oSensorCode; }
+    bool bCascadeMaster() const { return m_bCascadeMaster; }
+    bool bNewEmittingPower() const { return m_bNewEmittingPower; }
+    int nCascadeMembers() const { return m_nCascadeMembers; }
+    void vSetCascadeMembers(int members) { m_nCascadeMembers = members; }
+    int nMaxRange() const { return m_nMaxRange; }
+    int nMinRange() const { return m_nMinRange; }
+    int nSelectedSubUnit() const { return m_nSelectedSubUnit; }
+    int nLastSignal() const { return m_nLastSignal; }
+    Adrel2PollCycle& pollCycle() { return m_oCycle; }
+    Adrel2PollCycle::Modes& pollModes() { return m_oModes; }
+    QDockWidget* subUnitDock() const { return m_poSubUnitDock; }
+    QTreeWidgetItem* poSubUnitItem(int k) const;
+    // Status requests sent and answers taken since the window was made; a poll in flight.
+    int nPollsSent() const { return m_nPollsSent; }
+    int nPollsAnswered() const { return m_nPollsAnswered; }
+    bool bPollInFlight() const { return m_poQueryCycle->bInFlight(); }
+    // The last chart sample (empty before the first answer).
+    const Adrel2ProcessData::Sample& oLastSample() const { return m_oLastSample; }
+
+    // One process-data answer (hexadecimal text) into the rows and the chart, by the layout of
+    // the identified device; nothing while offline or with live data off.
+    void vDecodeProcessData(const QString& hex);
+    // The dock, rows and CascadeSelected after the cascade's product name and member count.
+    void vUpdateCascadeSettings();
+    // CascadeSelected offers the cascade's members only.
+    void vLimitCascadeSelected();
+    // Shows sub unit k's curve (0: none).
+    void vShowSubUnit(int k);
+    // The chart's curves as CSV columns: their names.
+    QStringList oExportColumns() const;
+
+public slots:
+    void updateCheckStateSignals(QTreeWidgetItem* item, int column);
+
+protected:
+    ChartProfile oChartProfile() const override;
+    void vRetranslateDocks() override;
+    void vAdjustEnumeratorNames(QtProperty* property, QStringList& names) override;
+    bool bIdentifySensor() override;
+    void vSensorIdentified() override;
+    void vAfterReadAll() override { vUpdateCascadeSettings(); }
+    void vRestartQueryCountdown() override { m_oCycle.vRestart(); }
+    void vWentOffline() override;
+    IoLinkQueryCycle::Request oNextRequest() override;
+    bool bAnswerFits(const QByteArray& answer) const override;
+    void vTakeAnswer(const QByteArray& answer) override;
+
+private:
+    void vCreateSubUnitDock();
+    void vApplySensorRanges();
+    void vApplyEmittingPowerOptions();
+    void vShowState(const Adrel2ProcessData::StateRow& row);
+    Adrel2ProcessData::Sample oSample(const Adrel2ProcessData& data) const;
+
+    Adrel2PollCycle m_oCycle;
+    Adrel2PollCycle::Modes m_oModes;
+    QDockWidget* m_poSubUnitDock = nullptr;
+    QTreeWidget* m_poSubUnitTree = nullptr;
+    QList<QTreeWidgetItem*> m_oSubUnitItems;
+    QTreeWidgetItem* m_poSubMeasurement = nullptr;
+    QTreeWidgetItem* m_poSubDeviceToMaster = nullptr;
+    Adrel2ProcessData::Sample m_oLastSample;
+    QStringList m_oCascadeNames;  // CascadeSelected's entries before trimming
+    QString m_oProductName;
+    QString m_oSensorCode;
+    bool m_bCascadeMaster = false;
+    bool m_bNewEmittingPower = true;
+    int m_nCascadeMembers = 2;
+    int m_nSelectedSubUnit = 0;
+    int m_nMaxRange = 9999;
+    int m_nMinRange = 0;
+    int m_nObjMaxRange = 9999;
+    int m_nObjMinRange = 0;
+    int m_nLastSignal = 0;
+    int m_nLastThreshold1 = 0;
+    int m_nLastThreshold2 = 0;
+    int m_nDynamicThreshold1 = -1;
+    int m_nDynamicThreshold2 = -1;
+    int m_nPollsSent = 0;
+    int m_nPollsAnswered = 0;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

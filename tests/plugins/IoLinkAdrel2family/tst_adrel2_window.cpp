@@ -1,0 +1,283 @@
+// The Adrel2 window offscreen: its docks and 50 process-data rows from the catalogue, and
+// connected to the simulated cascade master (4 members) or stand-alone sensor on a
+// pseudo-terminal: identification, the sub-unit dock, the process data in rows and chart
+// samples, the cascade selection across a language change and the export's columns.
+#include "PromptRecorder.h"
+#include "SensorWindow.h"
+#include "SensorToPcWindow.h"
+#include "SensorWindowBench.h"
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLoggingCategory>
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+using CorvelSensorPlugin::Core::SensorWindow;
+
+namespace {
+
+Morlix::SensorBasic adrel2Sensor(const char* name)
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName(name);
+    return sensor;
+}
+
+using DeviceWindow = SensorToPcWindow<SensorWindow>;
+
+struct Bench : SensorWindowBench<DeviceWindow>
+{
+    bool bStart(const char* sensorName, const QString& model = QString())
+    {
+        if (!model.isEmpty())
+            oSimArguments << QStringLiteral("--model") << model;
+        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("adrel2-cascade.json"),
+                                         QStringList(), [sensorName] { return new DeviceWindow(adrel2Sensor(sensorName)); });
+    }
+    QStringList cascadeEntries() const
+    {
+        QtProperty* selected = property("CascadeSelected");
+        return selected ? window->data()->poEnumManager->enumNames(selected) : QStringList();
+    }
+};
+
+} // namespace
+
+class TestAdrel2Window : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<PromptRecorder> m_poPrompts;
+
+    QString prompts() const
+    {
+        QStringList texts;
+        for (const Utils::Prompt::Request& request : m_poPrompts->requests)
+            texts << request.text;
+        return texts.join('|');
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+    }
+    void init() { m_poPrompts.reset(new PromptRecorder); }
+    void cleanup()
+    {
+        m_poPrompts.reset();
+        Morlix::Globals::setLanguage("en");
+    }
+
+    // Offline: 50 rows at their positions, the sub-unit dock and its rows hidden.
+    void opensOffline()
+    {
+        SensorWindow window(adrel2Sensor("UCS 2Ma"));
+        QVERIFY(window.minimumWidth() >= 850 && window.minimumHeight() >= 500);
+        QCOMPARE(window.data()->poPortCombo->itemText(0), QStringLiteral("Offline"));
+        for (int row = 0; row < SensorWindow::Rows; ++row)
+            QVERIFY2(window.poProcessDataItem(row), qPrintable(QString::number(row)));
+        QCOMPARE(window.poProcessDataItem(0)->text(0), QStringLiteral("Signal"));
+        QCOMPARE(window.poProcessDataItem(9)->text(0), QStringLiteral("Sub Unit 1 signal"));
+        QCOMPARE(window.poProcessDataItem(49)->text(0), QStringLiteral("Switching output 2"));
+        QVERIFY(window.subUnitDock()->isHidden());
+        QVERIFY(!window.subUnitDock()->toggleViewAction()->isVisible());
+        for (int row : {5, 6, 9, 15, 21})
+            QVERIFY2(window.poProcessDataItem(row)->isHidden(), qPrintable(QString::number(row)));
+        for (int k = 1; k <= 13; ++k)
+            QVERIFY(window.poSubUnitItem(k)->isHidden());
+        QCOMPARE(window.poSubUnitItem(13)->text(0), QStringLiteral("Sub Unit 13"));
+        QVERIFY(!window.poSubUnitItem(14));
+        QCOMPARE(window.poProcessDataItem(23)->parent(), window.poSubUnitItem(1));
+        QCOMPARE(window.poProcessDataItem(47)->parent(), window.poSubUnitItem(13));
+        QCOMPARE(window.oExportColumns(), (QStringList{"Time", "Signal", "SSC1", "SSC2"}));
+    }
+
+    // Identified as a cascade master with 4 members: Sub Unit 1..3, the 36-byte answers in rows
+    // 0 and 9..11, sub unit 1's output 2 on, and the chart samples with the sub units' curves.
+    void cascadeMaster()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        QCOMPARE(window->oProductName(), QStringLiteral("UCS 2Ma 400"));
+        QVERIFY(window->bCascadeMaster());
+        QCOMPARE(window->oSensorCode(), QStringLiteral("2Ma"));
+        QCOMPARE(window->nMaxRange(), 4000);
+        QVERIFY(window->bNewEmittingPower());
+        QCOMPARE(window->nCascadeMembers(), 4);
+        QVERIFY(!window->subUnitDock()->isHidden());
+        for (int k = 1; k <= 13; ++k)
+            QCOMPARE(window->poSubUnitItem(k)->isHidden(), k > 3);
+        for (int row = 9; row <= 21; ++row)
+            QCOMPARE(window->poProcessDataItem(row)->isHidden(), row > 11);
+
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(0, 3), QStringLiteral("1234"), 10000);
+        QCOMPARE(bench.row(9, 2), QStringLiteral("100"));
+        QCOMPARE(bench.row(10, 2), QStringLiteral("200"));
+        QCOMPARE(bench.row(11, 2), QStringLiteral("300"));
+        QCOMPARE(bench.row(23, 3), QStringLiteral("On"));
+        QCOMPARE(bench.row(22, 3), QStringLiteral("Off"));
+        QCOMPARE(bench.row(3, 3), QStringLiteral("Off"));
+        QCOMPARE(window->oLastSample().oValues.size(), 6);
+        QCOMPARE(window->oLastSample().oValues.mid(3), (QList<double>{100, 200, 300}));
+        QCOMPARE(window->oLastSample().oStates.mid(3), (QList<int>{0, 0, 0}));
+
+        // Ticking sub unit 2 shows its curve in the row's colour.
+        QTreeWidgetItem* row = window->poProcessDataItem(10);
+        row->setCheckState(0, Qt::Checked);
+        window->updateCheckStateSignals(row, 0);
+        QCOMPARE(window->nSelectedSubUnit(), 2);
+        QVERIFY(window->poSubUnitItem(2)->isExpanded());
+        const int answers = window->pollCycle().nStep();
+        QTRY_VERIFY_WITH_TIMEOUT(window->pollCycle().nStep() != answers, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->oLastSample().oStates.at(4), int(Qt::Checked), 5000);
+        QCOMPARE(window->oLastSample().oColours.at(4), row->background(1).color());
+        // Unticked again: the curve still gets its values but is not shown.
+        row->setCheckState(0, Qt::Unchecked);
+        window->updateCheckStateSignals(row, 0);
+        QVERIFY(!window->poSubUnitItem(2)->isExpanded());
+        QTRY_COMPARE_WITH_TIMEOUT(window->oLastSample().oStates.at(4), int(Qt::Unchecked), 5000);
+        QCOMPARE(window->oLastSample().oValues.at(4), 200.0);
+
+        QCOMPARE(window->oExportColumns(),
+                 (QStringList{"Time", "Signal", "SSC1", "SSC2", "Sub Unit 1", "Sub Unit 2", "Sub Unit 3"}));
+        QCOMPARE(bench.cascadeEntries().size(), 4);
+        QCOMPARE(bench.cascadeEntries().last(), QStringLiteral("Sub Unit 3"));
+
+        // A language change keeps CascadeSelected to the cascade's members, in the new language.
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(window, &change);
+        QCOMPARE(bench.cascadeEntries(), (QStringList{"Master", "Untereinheit 1", "Untereinheit 2", "Untereinheit 3"}));
+        QCOMPARE(window->poSubUnitItem(1)->isHidden(), false);
+        QCOMPARE(bench.row(3, 0).trimmed(), QStringLiteral("Signalanzeige"));
+        QCOMPARE(bench.row(9, 0).trimmed(), QStringLiteral("Untereinheit 1 Signal"));
+        QCOMPARE(bench.row(23, 0).trimmed(), QStringLiteral("Ausgang 2"));
+    }
+
+    // A member count outside 2..14 never reaches past the rows nor gives an empty sample.
+    void memberCountOutOfRange_data()
+    {
+        QTest::addColumn<int>("members");
+        QTest::newRow("one") << 1;
+        QTest::newRow("fifteen") << 15;
+        QTest::newRow("huge") << 1000;
+    }
+    void memberCountOutOfRange()
+    {
+        QFETCH(int, members);
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY(window->isOnline());
+        window->vSetCascadeMembers(members);
+        const int step = window->pollCycle().nStep();
+        QTRY_VERIFY_WITH_TIMEOUT(window->pollCycle().nStep() != step, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->oLastSample().oValues.size(), 3, 5000);
+        QCOMPARE(window->oExportColumns().size(), 4);
+    }
+
+    // While a status request is outstanding, timer ticks and switching live data on start no
+    // second one: each answer is followed by at most one new request.
+    void onePollInFlight()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY(window->isOnline());
+        bench.process.vWrite("delay 300\n");  // answers come late: a poll is out most of the time
+        QTRY_VERIFY_WITH_TIMEOUT(window->bPollInFlight(), 5000);
+        const int sent = window->nPollsSent();
+        for (int i = 0; i < 5; ++i)
+            window->queryChartData();
+        window->enableStatusChecking(true);
+        QCOMPARE(window->nPollsSent(), sent);
+        const int answered = window->nPollsAnswered();
+        QTRY_VERIFY_WITH_TIMEOUT(window->nPollsAnswered() >= answered + 3, 10000);
+        QVERIFY(window->nPollsSent() - window->nPollsAnswered() <= 1);
+    }
+
+    // SSC1 in signal-jump mode: the cycle reads index 703 at poll 20, fetches it at 17 and shows
+    // the jump in the tree.
+    void signalJumpShown()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY(window->isOnline());
+        bench.process.vWrite("set 703 0 00000000F0\n");
+        window->pollModes().bSsc1Jump = true;
+        QTRY_COMPARE_WITH_TIMEOUT(bench.doubleValue("SSC1MaximumRecordedSignalJumpReadOnly"), 240.0, 15000);
+        QCOMPARE(bench.doubleValue("SSC2MaximumRecordedSignalJumpReadOnly"), 150.0);
+    }
+
+    // A sensor that stops answering goes offline after its third missed poll, with one message.
+    void silentSensorGoesOffline()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY(window->isOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(window->nPollsAnswered() > 0, 5000);
+        m_poPrompts->requests.clear();
+        bench.process.vWrite("silent 1\n");
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isOnline(), 20000);
+        QCOMPARE(m_poPrompts->requests.size(), 1);
+        QCOMPARE(window->data()->poPortCombo->currentIndex(), 0);
+        QVERIFY(!window->bCascadeMaster());
+        QCOMPARE(window->nSelectedSubUnit(), 0);
+    }
+
+    // A stand-alone sensor: 11-byte answers with its thresholds, no sub-unit dock; its firmware
+    // 02.00.00 is newer than 01.00.11.
+    void standAlone()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2", QStringLiteral("standalone")));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        QVERIFY(!window->bCascadeMaster());
+        QCOMPARE(window->oSensorCode(), QStringLiteral("400"));
+        QCOMPARE(window->nMinRange(), 200);
+        QVERIFY(window->bNewEmittingPower());
+        QVERIFY(window->subUnitDock()->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(0, 3), QStringLiteral("1000"), 10000);
+        QCOMPARE(bench.row(1, 3), QStringLiteral("500"));
+        QCOMPARE(bench.row(2, 3), QStringLiteral("600"));
+        QCOMPARE(bench.row(48, 3), QStringLiteral("On"));
+        QCOMPARE(bench.row(49, 3), QStringLiteral("Off"));
+        QCOMPARE(window->oLastSample().oValues, (QList<double>{1000, 500, 600}));
+    }
+
+    // A sensor of another family's letter is refused after the identification attempts.
+    void foreignSensorRefused()
+    {
+        Bench bench;
+        bench.oSimArguments << QStringLiteral("--set")
+                            << QStringLiteral("18:0=") + QString::fromLatin1(QByteArray("XCS 2Ma 400").toHex());
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        QVERIFY(!bench.window->isOnline());
+        QVERIFY2(prompts().contains(QStringLiteral("does not match")), qPrintable(prompts()));
+    }
+};
+
+QTEST_MAIN(TestAdrel2Window)
+#include "tst_adrel2_window.moc"
