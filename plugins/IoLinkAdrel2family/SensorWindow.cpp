@@ -509,7 +509,7 @@ void SensorWindow::vDecodeProcessData(const QString& hex)
         vShowState(row);
 }
 
-QStringList SensorWindow::oExportColumns() const
+QStringList SensorWindow::oExportColumnNames() const
 {
     QStringList columns{tr("Time"), tr("Signal"), QStringLiteral("SSC1"), QStringLiteral("SSC2")};
     if (m_bCascadeMaster && Adrel2ProcessData::bUsableMembers(m_nCascadeMembers))

@@ -61,7 +61,7 @@ public:
     // Shows sub unit k's curve (0: none).
     void vShowSubUnit(int k);
     // The chart's curves as CSV columns: their names.
-    QStringList oExportColumns() const;
+    QStringList oExportColumnNames() const;
 
 public slots:
     void updateCheckStateSignals(QTreeWidgetItem* item, int column);

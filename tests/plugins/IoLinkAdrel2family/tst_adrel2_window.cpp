@@ -99,7 +99,7 @@ private slots:
         QVERIFY(!window.poSubUnitItem(14));
         QCOMPARE(window.poProcessDataItem(23)->parent(), window.poSubUnitItem(1));
         QCOMPARE(window.poProcessDataItem(47)->parent(), window.poSubUnitItem(13));
-        QCOMPARE(window.oExportColumns(), (QStringList{"Time", "Signal", "SSC1", "SSC2"}));
+        QCOMPARE(window.oExportColumnNames(), (QStringList{"Time", "Signal", "SSC1", "SSC2"}));
     }
 
     // Identified as a cascade master with 4 members: Sub Unit 1..3, the 36-byte answers in rows
@@ -151,7 +151,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->oLastSample().oStates.at(4), int(Qt::Unchecked), 5000);
         QCOMPARE(window->oLastSample().oValues.at(4), 200.0);
 
-        QCOMPARE(window->oExportColumns(),
+        QCOMPARE(window->oExportColumnNames(),
                  (QStringList{"Time", "Signal", "SSC1", "SSC2", "Sub Unit 1", "Sub Unit 2", "Sub Unit 3"}));
         QCOMPARE(bench.cascadeEntries().size(), 4);
         QCOMPARE(bench.cascadeEntries().last(), QStringLiteral("Sub Unit 3"));
@@ -187,7 +187,7 @@ private slots:
         const int step = window->pollCycle().nStep();
         QTRY_VERIFY_WITH_TIMEOUT(window->pollCycle().nStep() != step, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(window->oLastSample().oValues.size(), 3, 5000);
-        QCOMPARE(window->oExportColumns().size(), 4);
+        QCOMPARE(window->oExportColumnNames().size(), 4);
     }
 
     // While a status request is outstanding, timer ticks and switching live data on start no
