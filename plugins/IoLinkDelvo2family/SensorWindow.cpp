@@ -1,6 +1,5 @@
 #include "SensorWindow.h"
 
-#include "Delvo2DeviceCommands.h"
 #include "Delvo2ObjectAnswer.h"
 #include "Delvo2OutputByte.h"
 #include "Delvo2Teach.h"
@@ -787,7 +786,7 @@ void SensorWindow::sendDelayValue()
     for (const auto& change : changes) {
         const QString id = change.first->propertyId();
         if (access.eKind(change.first) == PropertyAccess::Kind::Button
-            && Delvo2DeviceCommands::eCommandOf(id) != Delvo2DeviceCommands::Command::None) {
+            && IoLinkDeviceCommand::bButtonCommand(id, nullptr)) {
             vSendSystemCommand(id);
             return;
         }
@@ -1280,7 +1279,9 @@ void SensorWindow::vRestoreFactorySettings()
     {
         IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
         vShowProgress(true, ProgressDefault);
-        Delvo2DeviceCommands::vRun(m_oTransport, Delvo2DeviceCommands::oSteps(Delvo2DeviceCommands::Command::FactoryReset));
+        IoLinkExchange exchange = oExchange();
+        IoLinkDeviceCommand::oRun(exchange, m_oTransport, IoLinkServiceFrames::SystemCommand::FactoryReset,
+                                  oCommandPacing(IoLinkServiceFrames::SystemCommand::FactoryReset));
         if (bReadAllParameters()) {
             bReadParameter(QStringLiteral("DetectionRangeNear"), false);
             Utils::Platform::Pause::sleep(FactoryRangePauseMs);
@@ -1294,10 +1295,10 @@ void SensorWindow::vRestoreFactorySettings()
 
 void SensorWindow::vSendSystemCommand(const QString& buttonId)
 {
-    const Delvo2DeviceCommands::Command command = Delvo2DeviceCommands::eCommandOf(buttonId);
-    if (command == Delvo2DeviceCommands::Command::None || !isOnline())
+    IoLinkServiceFrames::SystemCommand command = IoLinkServiceFrames::SystemCommand::DeviceReset;
+    if (!IoLinkDeviceCommand::bButtonCommand(buttonId, &command) || !isOnline())
         return;
-    const bool backToBox = command == Delvo2DeviceCommands::Command::BackToBox;
+    const bool backToBox = command == IoLinkServiceFrames::SystemCommand::BackToBox;
     if (backToBox
         && Utils::Prompt::message(this, QMessageBox::Warning, tr("Back To Box defaults"),
                                   tr("The sensor will be disconnected (offline mode), and can be accessed again only "
@@ -1308,7 +1309,8 @@ void SensorWindow::vSendSystemCommand(const QString& buttonId)
     enableTreeDataHandling(false);
     {
         IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-        Delvo2DeviceCommands::vRun(m_oTransport, Delvo2DeviceCommands::oSteps(command));
+        IoLinkExchange exchange = oExchange();
+        IoLinkDeviceCommand::oRun(exchange, m_oTransport, command, oCommandPacing(command));
         if (!backToBox)
             bReadAllParameters();
     }
@@ -1321,6 +1323,31 @@ void SensorWindow::vSendSystemCommand(const QString& buttonId)
         return;
     }
     enableTreeDataHandling(true);
+}
+
+IoLinkDeviceCommand::Pacing SensorWindow::oCommandPacing(IoLinkServiceFrames::SystemCommand command)
+{
+    using System = IoLinkServiceFrames::SystemCommand;
+    IoLinkDeviceCommand::Pacing pacing = IoLinkDeviceCommand::oPacing(command);
+    pacing.eSend = IoLinkDeviceCommand::Send::FetchedAndAnswered;
+    switch (command) {
+    case System::DeviceReset:
+    case System::ApplicationReset:
+        pacing.nClosingPauseMs = 500;
+        break;
+    case System::BackToBox:
+        pacing.eSend = IoLinkDeviceCommand::Send::Answered;
+        break;
+    case System::FactoryReset:
+        pacing.nPollsAfter = 2;
+        pacing.nPollPauseMs = 50;
+        pacing.nPauseAfterMs = 0;
+        break;
+    case System::LocatorStart:
+    case System::LocatorStop:
+        break;
+    }
+    return pacing;
 }
 
 int SensorWindow::nMeasurementUnit() const

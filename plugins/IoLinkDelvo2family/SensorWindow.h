@@ -5,6 +5,7 @@
 #include "Delvo2ProcessData.h"
 #include "Delvo2StatusCycle.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
+#include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
@@ -68,6 +69,10 @@ public:
     // window: its command sequence, then every parameter read again; back-to-box asks first and
     // leaves the window offline.
     void vSendSystemCommand(const QString& buttonId);
+    // The sensor's pacing of its system commands: the command goes out without a write result
+    // (after a fetch, but for back-to-box), and the window reads on 500 ms after a reset; the
+    // factory reset is the fetch, the command and two polls 100 ms long.
+    static IoLinkDeviceCommand::Pacing oCommandPacing(IoLinkServiceFrames::SystemCommand command);
     void vSetThresholdsReadOnly(bool readOnly);
 
     // The family's settings file: every parameter but the device's own texts, the distance, speed

@@ -79,8 +79,19 @@ IoLinkExchange::Written IoLinkDeviceCommand::oRun(IoLinkExchange& exchange, IoLi
                                                   IoLinkServiceFrames::SystemCommand command, const Pacing& pacing)
 {
     polls(transport, pacing.nPollsBefore, pacing.nPollPauseMs);
+    if (pacing.eSend == Send::FetchedAndAnswered)
+        transport.bSendFrame(IoLinkExchange::oFetchFrame(), false);
     Utils::Platform::Pause::sleep(pacing.nPauseBeforeMs);
-    const IoLinkExchange::Written written = exchange.oWrite(IoLinkServiceFrames::oSystemCommandFrame(command));
+    const std::string frame = IoLinkServiceFrames::oSystemCommandFrame(command);
+    IoLinkExchange::Written written;
+    if (pacing.eSend == Send::Confirmed) {
+        written = exchange.oWrite(frame);
+    } else {
+        const bool answered =
+            !transport.oSendFrameAndRead(frame, exchange.schedule().dAnswerTimeoutMs, false).isEmpty();
+        written.bDone = answered;
+        written.nCode = answered ? 0 : -1;
+    }
     Utils::Platform::Pause::sleep(pacing.nPauseAfterMs);
     polls(transport, pacing.nPollsAfter, pacing.nPollPauseMs);
     if (pacing.bClosing) {

@@ -12,9 +12,16 @@ class IoLinkTransport;
 // and off): the system command written to index 2 through the exchange's confirmed write,
 // surrounded by the sensor's run of polls, the closing master command and pauses. The write's
 // outcome says whether the sensor took the command; the polls' answers are not evaluated.
+// Sensors that give no write result for a system command get the command alone instead (see
+// Pacing::eSend).
 class IoLinkDeviceCommand
 {
 public:
+    // How the command frame goes out: through the exchange's confirmed write (fetch, command,
+    // write result, fetch), or alone with its answer awaited (done when answered), after a
+    // fetch (FetchedAndAnswered) or without one (Answered).
+    enum class Send { Confirmed, Answered, FetchedAndAnswered };
+
     struct Pacing
     {
         int nPollsBefore = 0;
@@ -24,6 +31,7 @@ public:
         int nPauseBeforeMs = 0;   // before the command
         int nPauseAfterMs = 500;  // after the command
         int nClosingPauseMs = 0;  // after the closing frame
+        Send eSend = Send::Confirmed;  // FetchedAndAnswered: the pause before follows the fetch
     };
 
     // The sensor's pacing of a command: 15 polls before a device reset, 10 before an

@@ -1,96 +1,23 @@
-// The Delvo2 value rules without a window: the status words' bits, the encodings of the
-// error/warning selections, the device language, the simulated distance and the teach lock, and
-// the frame sequences of the device buttons.
-#include "Delvo2DeviceCommands.h"
+// The Delvo2 value rules without a window: the encodings of the error/warning selections, the
+// device language, the simulated distance and the teach lock, and the pacing of the device
+// commands.
 #include "Delvo2Teach.h"
 #include "Delvo2Encodings.h"
-#include "Delvo2StatusWords.h"
+#include "SensorWindow.h"
 
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
+using System = IoLinkServiceFrames::SystemCommand;
+
+Q_DECLARE_METATYPE(IoLinkServiceFrames::SystemCommand)
+Q_DECLARE_METATYPE(IoLinkDeviceCommand::Send)
 
 class TestDelvo2Rules : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void wordOfId_data()
-    {
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<int>("word");
-        QTest::newRow("warning bit") << "BOOLTooFar" << int(Delvo2StatusWords::Warning);
-        QTest::newRow("warning bit 0") << "SignalWarning" << int(Delvo2StatusWords::Warning);
-        QTest::newRow("error bit") << "BOOLErrTooFar" << int(Delvo2StatusWords::Error);
-        QTest::newRow("error bit 0") << "ErrSignalWarning" << int(Delvo2StatusWords::Error);
-        QTest::newRow("other") << "ThresholdA1" << int(Delvo2StatusWords::NoWord);
-    }
-
-    void wordOfId()
-    {
-        QFETCH(QString, id);
-        QFETCH(int, word);
-        QCOMPARE(int(Delvo2StatusWords::eWordOf(id)), word);
-    }
-
-    void wordsComposeAndSplit_data()
-    {
-        QTest::addColumn<int>("word");
-        QTest::addColumn<QStringList>("set");
-        QTest::addColumn<quint32>("value");
-        QTest::newRow("none") << int(Delvo2StatusWords::Warning) << QStringList() << 0u;
-        QTest::newRow("bit 0 and 29") << int(Delvo2StatusWords::Warning)
-                                      << QStringList{"SignalWarning", "BOOLShortCircuit"} << 0x20000001u;
-        QTest::newRow("error word ignores warning ids") << int(Delvo2StatusWords::Error)
-                                                        << QStringList{"BOOLErrTempError", "BOOLTooFar", "BOOLErrLightOff"}
-                                                        << ((1u << 18) | (1u << 8));
-        QTest::newRow("every used bit") << int(Delvo2StatusWords::Warning)
-                                        << QStringList{"SignalWarning", "BOOLContamonatinOptic", "BOOLContamonatinRange",
-                                                       "BOOLAmbientLight", "BOOLTooClose", "BOOLTooFar", "BOOLNoData",
-                                                       "BOOLLightOff", "BOOLFatalError", "BOOLTempError",
-                                                       "BOOLTempWarnHigh", "BOOLTempWarnLow", "BOOLAnalogError",
-                                                       "BOOLSpeedMesure", "BOOLUndervoltage", "BOOLShortCircuit"}
-                                        << 0x307e017fu;
-    }
-
-    void wordsComposeAndSplit()
-    {
-        QFETCH(int, word);
-        QFETCH(QStringList, set);
-        QFETCH(quint32, value);
-        const auto which = Delvo2StatusWords::Word(word);
-        QHash<QString, bool> values;
-        for (const QString& id : set)
-            values.insert(id, true);
-        QCOMPARE(Delvo2StatusWords::nCompose(which, values), value);
-        // Unused bits of a word read are ignored.
-        const QHash<QString, bool> split = Delvo2StatusWords::oSplit(which, value | 0x80000080u);
-        QCOMPARE(split.size(), Delvo2StatusWords::bits().size());
-        for (auto it = split.cbegin(); it != split.cend(); ++it)
-            QCOMPARE(it.value(), set.contains(it.key()));
-    }
-
-    void wordFromAnswerBytes_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("ok");
-        QTest::addColumn<quint32>("word");
-        QTest::newRow("four bytes") << QByteArray::fromHex("20000011") << true << 0x20000011u;
-        QTest::newRow("the last four of more") << QByteArray::fromHex("ff0000000102") << true << 0x00000102u;
-        QTest::newRow("top bit unsigned") << QByteArray::fromHex("80000001") << true << 0x80000001u;
-        QTest::newRow("too short") << QByteArray::fromHex("000001") << false << 0u;
-    }
-
-    void wordFromAnswerBytes()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, ok);
-        QFETCH(quint32, word);
-        quint32 value = 0;
-        QCOMPARE(Delvo2StatusWords::bWordFromBytes(bytes, &value), ok);
-        QCOMPARE(value, word);
-    }
-
     void errorWarningEncoding_data()
     {
         QTest::addColumn<bool>("analog");
@@ -149,41 +76,40 @@ private slots:
         QCOMPARE(Delvo2Encodings::nTeachLockFromDevice(written), index != 0 ? 1 : 0);
     }
 
-    void deviceCommandSequences_data()
+    // The pacing of each device command: polls before and after, the closing frame, how the
+    // command goes out, and the pauses after a poll, before and after the command and after
+    // the closing frame.
+    void deviceCommandPacing_data()
     {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("frames");  // "poll xN" for N polls
-        QTest::newRow("device reset") << "DEVICEBUTTON"
-                                      << QStringList{"poll x15", "02 73 27", "06 4A 24 02 00 00 80", "poll x10", "02 52 25"};
-        QTest::newRow("application reset") << "APPBUTTON"
-                                           << QStringList{"poll x10", "02 73 27", "06 5B 24 02 00 00 81", "poll x10", "02 52 25"};
-        QTest::newRow("back to box") << "BACKTOBOXBUTTON"
-                                     << QStringList{"poll x5", "06 7A 24 02 00 00 83", "poll x5", "02 52 25"};
-        QTest::newRow("other button") << "TEACHBUTTON" << QStringList();
+        using Send = IoLinkDeviceCommand::Send;
+        QTest::addColumn<System>("command");
+        QTest::addColumn<QString>("polls");  // before/after
+        QTest::addColumn<bool>("closing");
+        QTest::addColumn<Send>("send");
+        QTest::addColumn<QList<int>>("pauses");
+        QTest::newRow("device reset") << System::DeviceReset << "15/10" << true << Send::FetchedAndAnswered
+                                      << QList<int>{70, 500, 500, 500};
+        QTest::newRow("application reset") << System::ApplicationReset << "10/10" << true
+                                           << Send::FetchedAndAnswered << QList<int>{70, 500, 500, 500};
+        QTest::newRow("back to box") << System::BackToBox << "5/5" << true << Send::Answered
+                                     << QList<int>{70, 0, 500, 500};
+        // Two polls 100 ms long after the command.
+        QTest::newRow("factory reset") << System::FactoryReset << "0/2" << false << Send::FetchedAndAnswered
+                                       << QList<int>{50, 0, 0, 0};
     }
-
-    void deviceCommandSequences()
+    void deviceCommandPacing()
     {
-        QFETCH(QString, button);
-        QFETCH(QStringList, frames);
-        QStringList expected;
-        for (const QString& frame : frames) {
-            if (frame.startsWith(QLatin1String("poll x"))) {
-                for (int i = frame.mid(6).toInt(); i > 0; --i)
-                    expected << QStringLiteral("02 70 22");
-            } else {
-                expected << frame;
-            }
-        }
-        const auto steps = Delvo2DeviceCommands::oSteps(Delvo2DeviceCommands::eCommandOf(button));
-        QStringList sent;
-        for (const Delvo2DeviceCommands::Step& step : steps) {
-            sent << QString::fromLatin1(QByteArray::fromStdString(step.oFrame).toHex(' ').toUpper());
-            // Only the command frame waits for its answer; polls pause 70 ms, the rest 500 ms.
-            QCOMPARE(step.bRead, sent.last().startsWith(QLatin1String("06 ")));
-            QCOMPARE(step.nPauseMs, sent.last() == QLatin1String("02 70 22") ? 70 : 500);
-        }
-        QCOMPARE(sent, expected);
+        QFETCH(System, command);
+        QFETCH(QString, polls);
+        QFETCH(bool, closing);
+        QFETCH(IoLinkDeviceCommand::Send, send);
+        QFETCH(QList<int>, pauses);
+        const IoLinkDeviceCommand::Pacing pacing = SensorWindow::oCommandPacing(command);
+        QCOMPARE(QStringLiteral("%1/%2").arg(pacing.nPollsBefore).arg(pacing.nPollsAfter), polls);
+        QCOMPARE(pacing.bClosing, closing);
+        QCOMPARE(pacing.eSend, send);
+        QCOMPARE((QList<int>{pacing.nPollPauseMs, pacing.nPauseBeforeMs, pacing.nPauseAfterMs, pacing.nClosingPauseMs}),
+                 pauses);
     }
 
     void buttonValues_data()
@@ -236,19 +162,6 @@ private slots:
                      .arg(pins.bFirstEditable ? 'E' : 'L')
                      .arg(pins.bSecondEditable ? 'E' : 'L'),
                  result);
-    }
-
-    void factoryResetSequence()
-    {
-        QStringList sent;
-        QList<int> pauses;
-        for (const auto& step : Delvo2DeviceCommands::oSteps(Delvo2DeviceCommands::Command::FactoryReset)) {
-            sent << QString::fromLatin1(QByteArray::fromStdString(step.oFrame).toHex(' ').toUpper());
-            pauses << step.nPauseMs;
-            QCOMPARE(step.bRead, sent.last().startsWith(QLatin1String("06 ")));
-        }
-        QCOMPARE(sent, (QStringList{"02 73 27", "06 6B 24 02 00 00 82", "02 70 22", "02 70 22"}));
-        QCOMPARE(pauses, (QList<int>{0, 0, 0, 100}));
     }
 };
 

@@ -1,6 +1,7 @@
 // The device commands of the IO-Link kit against the simulated master on a pseudo-terminal: the
-// buttons that name them, the pacing of each command, the frames in their order, and a command the sensor refuses or does
-// not answer reported as not done.
+// buttons that name them, the pacing of each command, the frames in their order (the command
+// confirmed, or sent alone to sensors without a write result), and a command the sensor refuses
+// or does not answer reported as not done.
 #include "SimIoLinkMaster.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
@@ -11,6 +12,7 @@ using namespace CorvelSensorPlugin::Core;
 using System = IoLinkServiceFrames::SystemCommand;
 
 Q_DECLARE_METATYPE(IoLinkServiceFrames::SystemCommand)
+Q_DECLARE_METATYPE(IoLinkDeviceCommand::Send)
 
 namespace {
 
@@ -76,6 +78,63 @@ private slots:
         QCOMPARE(frames, expected);
     }
 
+    // The command alone, its answer awaited, with or without a fetch before it; no write
+    // result, no fetch of an answer.
+    void sendsTheCommandAlone_data()
+    {
+        using Send = IoLinkDeviceCommand::Send;
+        QTest::addColumn<System>("command");
+        QTest::addColumn<Send>("send");
+        QTest::addColumn<int>("pollsBefore");
+        QTest::addColumn<int>("pollsAfter");
+        QTest::addColumn<bool>("closing");
+        QTest::addColumn<QStringList>("frames");  // "poll xN" for N polls
+        QTest::newRow("device reset after a fetch")
+            << System::DeviceReset << Send::FetchedAndAnswered << 15 << 10 << true
+            << QStringList{"poll x15", "02 73 27", "06 4A 24 02 00 00 80", "poll x10", "02 52 25"};
+        QTest::newRow("application reset after a fetch")
+            << System::ApplicationReset << Send::FetchedAndAnswered << 10 << 10 << true
+            << QStringList{"poll x10", "02 73 27", "06 5B 24 02 00 00 81", "poll x10", "02 52 25"};
+        QTest::newRow("back to box alone") << System::BackToBox << Send::Answered << 5 << 5 << true
+                                           << QStringList{"poll x5", "06 7A 24 02 00 00 83", "poll x5", "02 52 25"};
+        QTest::newRow("factory reset without closing")
+            << System::FactoryReset << Send::FetchedAndAnswered << 0 << 2 << false
+            << QStringList{"02 73 27", "06 6B 24 02 00 00 82", "poll x2"};
+    }
+    void sendsTheCommandAlone()
+    {
+        QFETCH(System, command);
+        QFETCH(IoLinkDeviceCommand::Send, send);
+        QFETCH(int, pollsBefore);
+        QFETCH(int, pollsAfter);
+        QFETCH(bool, closing);
+        QFETCH(QStringList, frames);
+        QStringList expected;
+        for (const QString& frame : frames) {
+            if (frame.startsWith(QLatin1String("poll x"))) {
+                for (int i = frame.mid(6).toInt(); i > 0; --i)
+                    expected << QStringLiteral("02 70 22");
+            } else {
+                expected << frame;
+            }
+        }
+        SimIoLinkMaster sim;
+        QVERIFY(sim.bStart(QStringLiteral("casto-laser.json")));
+        IoLinkExchange exchange(sim.transport.get(), schedule());
+        IoLinkDeviceCommand::Pacing pacing;
+        pacing.eSend = send;
+        pacing.nPollsBefore = pollsBefore;
+        pacing.nPollsAfter = pollsAfter;
+        pacing.bClosing = closing;
+        pacing.nPollPauseMs = 0;
+        pacing.nPauseBeforeMs = 50;
+        pacing.nPauseAfterMs = 50;
+        const IoLinkExchange::Written written = IoLinkDeviceCommand::oRun(exchange, *sim.transport, command, pacing);
+        QVERIFY(written.bDone);
+        QCOMPARE(written.nCode, 0);
+        QCOMPARE(received(sim), expected);
+    }
+
     void knowsTheButtonsOfTheCommands_data()
     {
         QTest::addColumn<QString>("id");
@@ -87,6 +146,7 @@ private slots:
         QTest::newRow("locator on") << "LOCATORSTARTBUTTON" << true << System::LocatorStart;
         QTest::newRow("locator off") << "LOCATORTOPBUTTON" << true << System::LocatorStop;
         QTest::newRow("teach") << "TEACHBUTTON1" << false << System::DeviceReset;
+        QTest::newRow("teach without a number") << "TEACHBUTTON" << false << System::DeviceReset;
         QTest::newRow("reset of a counter") << "RESETBUTTON" << false << System::DeviceReset;
     }
     void knowsTheButtonsOfTheCommands()
@@ -112,6 +172,11 @@ private slots:
         QCOMPARE(written.nCode, 0x8023);
         QVERIFY(sim.bCommand("silent 1"));
         written = IoLinkDeviceCommand::oRun(exchange, *sim.transport, System::ApplicationReset, quick);
+        QVERIFY(!written.bDone);
+        QCOMPARE(written.nCode, -1);
+        // Sent alone, a command nobody answers is not done either.
+        quick.eSend = IoLinkDeviceCommand::Send::Answered;
+        written = IoLinkDeviceCommand::oRun(exchange, *sim.transport, System::BackToBox, quick);
         QVERIFY(!written.bDone);
         QCOMPARE(written.nCode, -1);
     }

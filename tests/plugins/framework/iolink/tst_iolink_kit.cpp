@@ -155,6 +155,9 @@ private slots:
         QTest::newRow("signed four bytes") << bytes("FF FF FF FE") << 4 << true << qint64(-2);
         QTest::newRow("unsigned four bytes") << bytes("FF FF FF FE") << 4 << false << qint64(0xFFFFFFFE);
         QTest::newRow("empty") << QByteArray() << 2 << false << qint64(0);
+        QTest::newRow("status word") << bytes("20 00 00 11") << 4 << false << qint64(0x20000011);
+        QTest::newRow("status word, the last four of six") << bytes("FF 00 00 00 01 02") << 4 << false << qint64(0x102);
+        QTest::newRow("status word, top bit unsigned") << bytes("80 00 00 01") << 4 << false << qint64(0x80000001);
     }
     void numbers()
     {
