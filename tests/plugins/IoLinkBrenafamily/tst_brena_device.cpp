@@ -948,7 +948,12 @@ private slots:
         const int before = bench.received().size();
         bench.window->data()->poPortCombo->setCurrentIndex(0);
         bench.window->actionConnectSensor(0);
-        QCOMPARE(bench.received().mid(before), QStringList({"03 40 21 00", "04 43 11 09 00"}));
+        // A status query already on its way when the port was switched may come first, and the
+        // simulator's log may trail; the offline frames close the exchange.
+        const QStringList offline({"03 40 21 00", "04 43 11 09 00"});
+        const auto sent = [&] { return bench.received().mid(before); };
+        QVERIFY2(Bench::bRunUntil([&] { return sent().mid(qMax(0, sent().size() - 2)) == offline; }, 5000),
+                 qPrintable(sent().join(QLatin1String(" | "))));
         QVERIFY(!bench.window->isOnline());
         QVERIFY(!bench.window->poConnectionStatus()->isConnected());
         QVERIFY(!bench.window->form()->teachInToolBar->isEnabled());
