@@ -10,9 +10,12 @@
 #include "plugins/framework/iolink/IoLinkStatusWords.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -21,6 +24,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItem>
+
+#include <cmath>
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -368,6 +373,156 @@ void SensorWindow::vApplyOutputRules()
         CastoOutputRules::oVisibility([&tree](const QString& id) { return tree.nValue(id, -1); }, context);
     for (const auto& entry : visibility)
         vSetPropertyVisible(entry.first, entry.second);
+    vDrawChartMarks();
+}
+
+void SensorWindow::slotCurrentOutputChanged(int index)
+{
+    IoLinkChartWindow::slotCurrentOutputChanged(index);
+    vDrawChartMarks();
+}
+
+int SensorWindow::nShownOutput() const
+{
+    return (m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0) + 1;
+}
+
+void SensorWindow::vDrawChartMarks()
+{
+    const PropertyAccess tree(this);
+    if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(CastoChartProfile::DistancePlot)) {
+        marks->showLowerMark(false);
+        marks->showUpperMark(false);
+        marks->showMiddleMark(false);
+        marks->showMiddleMark1(false);
+        const int output = nShownOutput();
+        const auto id = [output](const char* name) { return QLatin1String(name) + QString::number(output); };
+        const double threshold = tree.dValue(id("SwitchingThresholdA"), 0.0);
+        const int noise = int(tree.dValue(id("HysteresisA"), 0.0));  // cut toward zero
+        const int mode = tree.nValue(id("TeachInMode"), 0);
+        if (mode <= 2) {
+            marks->showMiddleMark(true);
+            marks->setMiddleMark(threshold);
+            if (!m_oVariant.bReduced)
+                marks->setNoiseMiddleMark(noise, true);
+        }
+        if (mode == 2) {
+            // The lower and upper thresholds are distances from the whole switching threshold.
+            const int whole = int(threshold);
+            const double lower = std::fabs(whole - tree.dValue(id("LowerThresholdA"), 0.0));
+            const double upper = whole + tree.dValue(id("UpperThresholdA"), 0.0);
+            marks->showLowerMark(true);
+            marks->showUpperMark(true);
+            // The widget keeps the lower mark below the upper one: move the one that makes room first.
+            if (lower >= marks->getUpperMark()) {
+                marks->setUpperMark(upper);
+                marks->setLowerMark(lower);
+            } else {
+                marks->setLowerMark(lower);
+                marks->setUpperMark(upper);
+            }
+            if (!m_oVariant.bReduced) {
+                marks->setNoise(noise, -1, false);
+                marks->setNoiseOrientation(true, false, false);
+                marks->setNoiseMiddleMark(0, true);
+            }
+        }
+        // An output that is no switching output has no switching point.
+        if (output == 2 && tree.nValue(QStringLiteral("PinFunctionA2"), 0) >= 5)
+            marks->showMiddleMark(false);
+    }
+    if (Utils::ThresholdWindowWidgetUniversal* window = poThresholdWidget(CastoChartProfile::CurvePlot)) {
+        window->setLeftMark(0, tree.dValue(QStringLiteral("DetectionRangeNear"), 0.0));
+        window->setRightMark(0, tree.dValue(QStringLiteral("DetectionRangeFar"), NoFarLimit));
+    }
+}
+
+void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
+{
+    const bool thresholdMark = chart == CastoChartProfile::DistancePlot && index <= 2;
+    const bool windowMark = chart == CastoChartProfile::CurvePlot && (index == 4 || index == 5);
+    if (!thresholdMark && !windowMark)
+        return;
+    DragScope drag(this);
+    const PropertyAccess tree(this);
+    QString id;
+    double written = value;
+    if (windowMark) {
+        // A near limit at or beyond the far one (or the reverse) goes back and is not written.
+        Utils::ThresholdWindowWidgetUniversal* window = poThresholdWidget(CastoChartProfile::CurvePlot);
+        const bool nearMark = index == 4;
+        id = nearMark ? QStringLiteral("DetectionRangeNear") : QStringLiteral("DetectionRangeFar");
+        const double other = std::trunc(tree.dValue(nearMark ? QStringLiteral("DetectionRangeFar")
+                                                              : QStringLiteral("DetectionRangeNear"),
+                                                     nearMark ? NoFarLimit : 0.0));
+        const bool refused = nearMark ? value >= other : value <= other;
+        if (refused)
+            written = nearMark ? m_dDetectionNear : m_dDetectionFar;
+        if (window)
+            nearMark ? window->setLeftMark(0, written) : window->setRightMark(0, written);
+        if (refused) {
+            if (QtProperty* property = tree.poProperty(id))
+                vSetPropertyValue(property, written);
+            return;
+        }
+    } else {
+        const int output = nShownOutput();
+        static const char* const kThresholds[3] = {"LowerThresholdA", "UpperThresholdA", "SwitchingThresholdA"};
+        id = QLatin1String(kThresholds[index]) + QString::number(output);
+        const double v = qBound(m_oVariant.dMinRange, value, m_oVariant.dMaxRange);
+        const double whole = std::trunc(tree.dValue(QStringLiteral("SwitchingThresholdA") + QString::number(output), 0.0));
+        written = index == 2 ? v : std::fabs(v - whole);
+        Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(CastoChartProfile::DistancePlot);
+        Utils::ThresholdMultiManager* manager = thresholdManager();
+        const unsigned int managed = unsigned(output - 1);
+        if (index == 0) {
+            if (manager)
+                manager->setLow(managed, 0, v);
+            if (marks)
+                marks->setLowerMark(v);
+        } else if (index == 1) {
+            if (manager)
+                manager->setHigh(managed, 0, v);
+            if (marks)
+                marks->setUpperMark(v);
+        } else {
+            if (manager)
+                manager->setMiddle(managed, 0, v);
+            if (marks)
+                marks->setMiddleMark(v);
+        }
+    }
+    if (QtProperty* property = tree.poProperty(id))
+        vWriteDraggedValue(property, written);
+    if (windowMark)
+        vKeepDetectionWindow();
+}
+
+void SensorWindow::vApplyOutputItemLists()
+{
+    QtEnumPropertyManager* enums = data()->poEnumManager;
+    const PropertyAccess tree(this);
+    const bool handling = isTreeDataHandling();
+    vSetTreeDataHandling(false);
+    for (const QString& id : CastoItemLists::oEntries()) {
+        QtProperty* property = tree.poProperty(id);
+        if (!property || tree.eKind(property) != PropertyAccess::Kind::Enum)
+            continue;
+        QStringList items = enums->enumNames(property);
+        int index = enums->value(property);
+        if (!CastoItemLists::bApply(id, m_oVariant.bReduced, &items, &index))
+            continue;
+        enums->setEnumNames(property, items);
+        enums->setValue(property, index);
+    }
+    vSetTreeDataHandling(handling);
+}
+
+void SensorWindow::changeEvent(QEvent* event)
+{
+    IoLinkChartWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        vApplyOutputItemLists();
 }
 
 void SensorWindow::vKeepDetectionWindow()
@@ -463,6 +618,7 @@ void SensorWindow::vTakeFileVariant(const QHash<QString, QString>& attributes)
     } else if (!reduced.isEmpty()) {
         vSetModelSettingsVisible(true);
     }
+    vApplyOutputItemLists();
     if (attributes.value(QStringLiteral("IsAnalog")) == QLatin1String("1")) {
         m_oVariant.bAnalog = true;
         vSetPropertyVisible(QStringLiteral("AnalogMode"), true);
@@ -530,6 +686,7 @@ void SensorWindow::vApplySensorRanges()
         m_nMeasurementUnit = 0;
         m_oSchedule.vSetObjectInfo(0);
         m_oSchedule.vSetLongCycle(false);
+        vApplyOutputItemLists();
     }
     vSetModelSettingsVisible(!variant.bReduced);
     vSetPropertyVisible(QStringLiteral("AnalogMode"), variant.bAnalog);

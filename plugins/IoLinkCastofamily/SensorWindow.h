@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/IoLinkCastofamily/protocol/CastoDecoder.h"
+#include "plugins/IoLinkCastofamily/protocol/CastoItemLists.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoOutputRules.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoQuerySchedule.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoRawValue.h"
@@ -80,6 +81,12 @@ protected:
     // A teach button's write starts the read-back timer.
     void vAfterWrite(QtProperty* property, qint64 number) override;
     void vApplyRules() override;
+    // A dragged threshold (distance plot) or detection-window mark (signal curve) is written at
+    // once into its parameter.
+    void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
+    void slotCurrentOutputChanged(int index) override;
+    // A language change rebuilds the item lists from the catalogue: the variant's lists follow.
+    void changeEvent(QEvent* event) override;
 
 private slots:
     // The teach timer: the values the sensor taught itself are read back.
@@ -94,11 +101,17 @@ private:
     void vSetModelSettingsVisible(bool visible);
     // The entries the tree's values and the variant show (CastoOutputRules); sends nothing.
     void vApplyOutputRules();
+    // The marks of the shown output's thresholds and of the detection window, from the tree.
+    void vDrawChartMarks();
+    // The output the output combo shows: 1 or 2.
+    int nShownOutput() const;
     // The last detection window the sensor holds (or the tree got from a file).
     void vKeepDetectionWindow();
     // "um" in a caption becomes the micro sign.
     void vRewriteUnit(QtProperty* property);
     void vApplySensorRanges();
+    // The pin-function and teach-mode lists of the variant (CastoItemLists); sends nothing.
+    void vApplyOutputItemLists();
     void vFollowModes();
 
     CastoQuerySchedule m_oSchedule;

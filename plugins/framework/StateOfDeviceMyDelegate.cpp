@@ -1,5 +1,8 @@
 #include "plugins/framework/StateOfDeviceMyDelegate.h"
 
+#include <QApplication>
+#include <QStyle>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -32,6 +35,19 @@ void StateOfDeviceMyDelegate::paint(QPainter* painter, const QStyleOptionViewIte
                                     const QModelIndex& index) const
 {
     QStyledItemDelegate::paint(painter, oAdjustedOption(option, index), index);
+}
+
+QSize StateOfDeviceMyDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QSize given = QStyledItemDelegate::sizeHint(option, index);
+    if (!index.data(Qt::SizeHintRole).isValid())
+        return given;
+    // The base delegate returns a given size as it is; the contents are measured without it.
+    QStyleOptionViewItem contents(option);
+    initStyleOption(&contents, index);
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    return given.expandedTo(style->sizeFromContents(QStyle::CT_ItemViewItem, &contents, QSize(), widget));
 }
 
 } // namespace Core

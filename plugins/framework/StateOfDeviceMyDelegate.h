@@ -15,6 +15,9 @@ public:
     explicit StateOfDeviceMyDelegate(QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The size a row was given, widened to what its text and icon need: a cell never cuts off
+    // its value.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // The option the base delegate paints with.
     QStyleOptionViewItem oAdjustedOption(const QStyleOptionViewItem& option, const QModelIndex& index) const;

@@ -3,6 +3,7 @@
 // answers, and connected to the simulated sensor on a pseudo-terminal: identification of the
 // variant, distance and status rows, the lost sensor; writes with the raw values, reads, teach
 // read-back, tags, device commands and settings files.
+#include "CastoChartProfile.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
@@ -17,6 +18,7 @@
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
@@ -31,6 +33,7 @@
 
 using CorvelSensorPlugin::Core::ChartSettingsFile;
 using CorvelSensorPlugin::Core::SensorWindow;
+using CorvelSensorPlugin::Core::CastoChartProfile;
 
 namespace {
 
@@ -307,8 +310,13 @@ private slots:
         QTest::addColumn<bool>("analog");
         QTest::addColumn<bool>("reduced");
         QTest::addColumn<int>("layout");
-        QTest::newRow("analogue") << "CL 300 analogue" << true << false << int(CorvelSensorPlugin::Core::CastoDecoder::Layout::Distance32);
-        QTest::newRow("reduced") << "CL 300 reduced" << false << true << int(CorvelSensorPlugin::Core::CastoDecoder::Layout::Signal);
+        QTest::addColumn<int>("pinFunctions");  // items of PinFunctionA1, A2 and TeachInMode1
+        QTest::addColumn<int>("pin2Functions");
+        QTest::addColumn<int>("teachModes");
+        QTest::newRow("analogue") << "CL 300 analogue" << true << false << int(CorvelSensorPlugin::Core::CastoDecoder::Layout::Distance32)
+                                  << 8 << 8 << 5;
+        QTest::newRow("reduced") << "CL 300 reduced" << false << true << int(CorvelSensorPlugin::Core::CastoDecoder::Layout::Signal)
+                                 << 6 << 5 << 3;
     }
     void identifiesTheVariant()
     {
@@ -316,6 +324,9 @@ private slots:
         QFETCH(bool, analog);
         QFETCH(bool, reduced);
         QFETCH(int, layout);
+        QFETCH(int, pinFunctions);
+        QFETCH(int, pin2Functions);
+        QFETCH(int, teachModes);
         Bench bench;
         bench.oSimArguments = QStringList{"--model", model};
         QVERIFY(bench.bStart());
@@ -332,6 +343,64 @@ private slots:
         QCOMPARE(bench.window->chart()->plotTitle(0), reduced ? QStringLiteral("Signal") : QStringLiteral("Distance"));
         if (!reduced)
             QCOMPARE(bench.window->chart()->getXMax(2), bench.window->dMaxRange());
+        // The reduced variant offers fewer pin functions and teach modes, also after a language
+        // change has rebuilt the lists from the catalogue.
+        auto* enums = bench.window->data()->poEnumManager;
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(enums->enumNames(find(bench.window.get(), "PinFunctionA1")).size(), pinFunctions);
+            QCOMPARE(enums->enumNames(find(bench.window.get(), "PinFunctionA2")).size(), pin2Functions);
+            QCOMPARE(enums->enumNames(find(bench.window.get(), "TeachInMode1")).size(), teachModes);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(bench.window.get(), &change);
+        }
+    }
+
+    void draggedMarksWriteTheirValue()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        SensorWindow* window = bench.window.get();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* doubles = window->data()->poDoubleManager;
+        // The marks show the shown output's switching point and the detection window.
+        Utils::ThresholdWindowWidgetUniversal* marks = window->poThresholdWidget(CastoChartProfile::DistancePlot);
+        Utils::ThresholdWindowWidgetUniversal* range = window->poThresholdWidget(CastoChartProfile::CurvePlot);
+        QVERIFY(marks && range);
+        QVERIFY(marks->isMiddleMarkVisible());
+        QCOMPARE(marks->getMiddleMark(), doubles->value(find(window, "SwitchingThresholdA1")));
+
+        // The switching point dragged to 150 mm is written at once: 150000 µm to index 60.
+        emit marks->emitValueChanged(2, 150.0);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("09 24 3C 00 00 00 02 49 F0") == 1; }, 10000));
+        QCOMPARE(doubles->value(find(window, "SwitchingThresholdA1")), 150.0);
+        QCOMPARE(marks->getMiddleMark(), 150.0);
+
+        // A near limit dragged beyond the far one goes back and nothing is written.
+        const int before = bench.writes().size();
+        const double nearLimit = doubles->value(find(window, "DetectionRangeNear"));
+        const double farLimit = doubles->value(find(window, "DetectionRangeFar"));
+        emit range->emitValueChanged(4, farLimit + 5.0);
+        QCOMPARE(doubles->value(find(window, "DetectionRangeNear")), nearLimit);
+        // Inside the measuring range the near limit is written in whole millimetres to index 69.
+        const int inside = int(window->oVariant().dMinRange) + 20;
+        const QString frame = QStringLiteral("09 24 45 00 00 %1 %2 %3 %4")
+                                  .arg(inside >> 24 & 0xFF, 2, 16, QLatin1Char('0'))
+                                  .arg(inside >> 16 & 0xFF, 2, 16, QLatin1Char('0'))
+                                  .arg(inside >> 8 & 0xFF, 2, 16, QLatin1Char('0'))
+                                  .arg(inside & 0xFF, 2, 16, QLatin1Char('0'))
+                                  .toUpper();
+        emit range->emitValueChanged(4, inside);
+        QVERIFY2(bench.bRunUntil([&]() { return bench.nWritesOf(frame) == 1; }, 10000),
+                 qPrintable(bench.writes().join(QLatin1String(" | "))));
+        QCOMPARE(bench.writes().size(), before + 1);
+        QCOMPARE(doubles->value(find(window, "DetectionRangeNear")), double(inside));
+
+        // Switching to output 2 shows its switching point.
+        window->outputCombo()->setCurrentIndex(1);
+        QCOMPARE(marks->getMiddleMark(), doubles->value(find(window, "SwitchingThresholdA2")));
+        QVERIFY(m_oPrompts.isEmpty());
     }
 
     void writesThresholdWithItsRawValue()

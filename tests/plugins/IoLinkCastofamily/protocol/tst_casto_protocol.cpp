@@ -2,6 +2,7 @@
 // countdown with its restart values and answer routing, the variant rules of product codes, and
 // the raw values of writes and reads (item remaps, buttons, scales).
 #include "plugins/IoLinkCastofamily/protocol/CastoDecoder.h"
+#include "plugins/IoLinkCastofamily/protocol/CastoItemLists.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoOutputRules.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoQuerySchedule.h"
 #include "plugins/IoLinkCastofamily/protocol/CastoRawValue.h"
@@ -50,6 +51,8 @@ private slots:
     void acceptsOnlyWholeValueFrames();
     void showsTheEntriesOfTheModes_data();
     void showsTheEntriesOfTheModes();
+    void followsTheVariantsItemLists_data();
+    void followsTheVariantsItemLists();
 };
 
 void TestCastoProtocol::decodesLayouts_data()
@@ -525,3 +528,78 @@ void TestCastoProtocol::showsTheEntriesOfTheModes()
 
 QTEST_GUILESS_MAIN(TestCastoProtocol)
 #include "tst_casto_protocol.moc"
+
+void TestCastoProtocol::followsTheVariantsItemLists_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("expectedIndex");
+    const QStringList pin1Full{"Off", "SSC1", "Window", "Teach", "Alarm", "Extern Teach", "Counter Output",
+                               "Counter Reset Input"};
+    const QStringList pin1Reduced{"Off", "SSC1", "Window", "Teach", "Alarm", "Extern Teach"};
+    const QStringList pin2Full{"Switching Output SSC2", "Off", "SSC2", "Alarm", "Teach", "Counter Output",
+                               "Counter Reset Input", "Extra"};
+    const QStringList teachFull{"Point", "Two points", "Window", "Jump detection", "Distance + Intensity"};
+    const QStringList teachReduced{"Point", "Two points", "Window"};
+    QTest::newRow("pin 1 reduced keeps a low index")
+        << "PinFunctionA1" << true << pin1Full << 4 << true << pin1Reduced << 4;
+    QTest::newRow("pin 1 reduced drops a high index")
+        << "PinFunctionA1" << true << pin1Full << 5 << true << pin1Reduced << 0;
+    QTest::newRow("pin 1 reduced twice") << "PinFunctionA1" << true << pin1Reduced << 5 << false << pin1Reduced << 5;
+    QTest::newRow("pin 1 short list stays reduced")
+        << "PinFunctionA1" << true << QStringList{"Off", "SSC1", "Window", "Teach"} << 3 << false
+        << QStringList{"Off", "SSC1", "Window", "Teach"} << 3;
+    QTest::newRow("pin 1 full from a short list")
+        << "PinFunctionA1" << false << QStringList{"Off", "SSC1", "Window", "Teach"} << 3 << true
+        << QStringList{"Off", "SSC1", "Window", "Teach", "Extern Teach", "Counter Output", "Counter Reset Input"} << 3;
+    QTest::newRow("pin 1 full list stays") << "PinFunctionA1" << false << pin1Full << 7 << false << pin1Full << 7;
+    QTest::newRow("pin 2 reduced") << "PinFunctionA2" << true << pin2Full << 3 << true
+                                   << QStringList{"Off", "SSC2", "Alarm", "Teach", "Antivalent"} << 3;
+    QTest::newRow("pin 2 reduced drops the index beyond the list")
+        << "PinFunctionA2" << true << pin2Full << 5 << true << QStringList{"Off", "SSC2", "Alarm", "Teach", "Antivalent"}
+        << 0;
+    QTest::newRow("pin 2 reduced twice") << "PinFunctionA2" << true
+                                         << QStringList{"Off", "SSC2", "Alarm", "Teach", "Antivalent"} << 2 << false
+                                         << QStringList{"Off", "SSC2", "Alarm", "Teach", "Antivalent"} << 2;
+    QTest::newRow("pin 2 full") << "PinFunctionA2" << false << QStringList{"Off", "SSC2", "Alarm", "Teach", "Antivalent"}
+                                << 4 << true
+                                << QStringList{"Switching Output SSC2", "Off", "SSC2", "Alarm", "Teach", "Counter Output",
+                                               "Counter Reset Input"}
+                                << 4;
+    QTest::newRow("pin 3 reduced") << "PinFunctionA3" << true << QStringList{"Off", "Teach", "Reset"} << 2 << true
+                                   << QStringList{"Off", "Teach"} << 0;
+    QTest::newRow("pin 3 full") << "PinFunctionA3" << false << QStringList{"Off", "Teach"} << 1 << true
+                                << QStringList{"Off", "Teach", "Counter Reset Input"} << 1;
+    QTest::newRow("teach 1 reduced") << "TeachInMode1" << true << teachFull << 2 << true << teachReduced << 2;
+    QTest::newRow("teach 2 reduced drops jump detection")
+        << "TeachInMode2" << true << teachFull << 3 << true << teachReduced << 0;
+    QTest::newRow("teach 2 full") << "TeachInMode2" << false << teachReduced << 1 << true << teachFull << 1;
+    QTest::newRow("teach 1 reduced twice") << "TeachInMode1" << true << teachReduced << 2 << false << teachReduced << 2;
+    QTest::newRow("teach 1 full stays") << "TeachInMode1" << false << teachFull << 4 << false << teachFull << 4;
+    QTest::newRow("other entry") << "CaptureMode" << true << teachFull << 4 << false << teachFull << 4;
+}
+
+void TestCastoProtocol::followsTheVariantsItemLists()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, reduced);
+    QFETCH(QStringList, items);
+    QFETCH(int, index);
+    QFETCH(bool, changed);
+    QFETCH(QStringList, expected);
+    QFETCH(int, expectedIndex);
+    QCOMPARE(CastoItemLists::bApply(id, reduced, &items, &index), changed);
+    QCOMPARE(items, expected);
+    QCOMPARE(index, expectedIndex);
+    if (changed) {
+        // The list is now in the variant's form: a second pass keeps it.
+        int again = index;
+        QVERIFY(!CastoItemLists::bApply(id, reduced, &items, &again));
+        QCOMPARE(items, expected);
+        QCOMPARE(again, index);
+    }
+}

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QFontMetrics>
 #include <QTreeWidget>
 #include <QtTest>
 #include <boost/property_tree/ptree.hpp>
@@ -293,6 +294,58 @@ private slots:
         for (int plot = 0; plot < 3; ++plot)
             window.chart()->vAppendData(plot, 10.0 * (plot + 1), true, -65000, false, -1, -1);
         QCOMPARE(chartExportPreview(window), preview);
+    }
+
+    void valueColumnFitsItsText_data()
+    {
+        QTest::addColumn<ChartProfile>("profile");
+        QTest::addColumn<QString>("value");
+        // The test family's value row in the observation dock, and the same row in the
+        // process-data dock.
+        ChartProfile processRows = TestfamilyChartProfile::oProfile();
+        for (ChartProfile::RowRule& rule : processRows.rowRules)
+            rule.observation = false;
+        QTest::newRow("observed distance") << TestfamilyChartProfile::oProfile() << QStringLiteral("1234.567");
+        QTest::newRow("observed long value") << TestfamilyChartProfile::oProfile() << QStringLiteral("-123456789.0123");
+        QTest::newRow("process-data distance") << processRows << QStringLiteral("1234.567");
+        QTest::newRow("process-data long value") << processRows << QStringLiteral("-123456789.0123");
+    }
+
+    void valueColumnFitsItsText()
+    {
+        // Every value row of both docks shows its whole value: the value column is at least as
+        // wide as the widest value it holds, whatever width the rows were made with.
+        QFETCH(ChartProfile, profile);
+        QFETCH(QString, value);
+        ProfiledWindow window(&profile);
+        window.resize(1400, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QList<QTreeWidget*> filled;
+        for (const char* name : {"processdata", "observation"}) {
+            QTreeWidget* tree = dockTree(&window, name);
+            QVERIFY(tree);
+            for (int group = 0; group < tree->topLevelItemCount(); ++group) {
+                QTreeWidgetItem* parent = tree->topLevelItem(group);
+                for (int i = 0; i < parent->childCount(); ++i) {
+                    QTreeWidgetItem* item = parent->child(i);
+                    if (!item->icon(2).isNull() || item->data(2, Qt::CheckStateRole).isValid())
+                        continue;  // status and output rows show an icon or a tick
+                    item->setText(2, value);
+                    if (!filled.contains(tree))
+                        filled << tree;
+                }
+            }
+        }
+        QVERIFY(!filled.isEmpty());
+        for (QTreeWidget* tree : filled) {
+            const int needed = QFontMetrics(tree->font()).horizontalAdvance(value);
+            QTRY_VERIFY2(tree->columnWidth(2) >= needed,
+                         qPrintable(QStringLiteral("%1: column %2 < text %3")
+                                        .arg(tree->objectName())
+                                        .arg(tree->columnWidth(2))
+                                        .arg(needed)));
+        }
     }
 
     void windowOutlivesTheChartHost()
