@@ -411,16 +411,7 @@ void SensorWindow::vDrawChartMarks()
             const int whole = int(threshold);
             const double lower = std::fabs(whole - tree.dValue(id("LowerThresholdA"), 0.0));
             const double upper = whole + tree.dValue(id("UpperThresholdA"), 0.0);
-            marks->showLowerMark(true);
-            marks->showUpperMark(true);
-            // The widget keeps the lower mark below the upper one: move the one that makes room first.
-            if (lower >= marks->getUpperMark()) {
-                marks->setUpperMark(upper);
-                marks->setLowerMark(lower);
-            } else {
-                marks->setLowerMark(lower);
-                marks->setUpperMark(upper);
-            }
+            vShowWindowMarks(marks, lower, upper);
             if (!m_oVariant.bReduced) {
                 marks->setNoise(noise, -1, false);
                 marks->setNoiseOrientation(true, false, false);
@@ -472,25 +463,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
         const double v = qBound(m_oVariant.dMinRange, value, m_oVariant.dMaxRange);
         const double whole = std::trunc(tree.dValue(QStringLiteral("SwitchingThresholdA") + QString::number(output), 0.0));
         written = index == 2 ? v : std::fabs(v - whole);
-        Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(CastoChartProfile::DistancePlot);
-        Utils::ThresholdMultiManager* manager = thresholdManager();
-        const unsigned int managed = unsigned(output - 1);
-        if (index == 0) {
-            if (manager)
-                manager->setLow(managed, 0, v);
-            if (marks)
-                marks->setLowerMark(v);
-        } else if (index == 1) {
-            if (manager)
-                manager->setHigh(managed, 0, v);
-            if (marks)
-                marks->setUpperMark(v);
-        } else {
-            if (manager)
-                manager->setMiddle(managed, 0, v);
-            if (marks)
-                marks->setMiddleMark(v);
-        }
+        vPlaceDraggedMark(CastoChartProfile::DistancePlot, output, index, v);
     }
     if (QtProperty* property = tree.poProperty(id))
         vWriteDraggedValue(property, written);

@@ -138,16 +138,7 @@ void EskarOutputRules::vSwitchingOutput(int output, bool drawMarks)
         marks->showMiddleMark(true);
         marks->setMiddleMark(threshold);
         marks->setNoiseMiddleMark(noise, true);
-        marks->showLowerMark(true);
-        marks->showUpperMark(true);
-        // The widget keeps the lower mark below the upper one: move the one that makes room first.
-        if (lower >= marks->getUpperMark()) {
-            marks->setUpperMark(upper);
-            marks->setLowerMark(lower);
-        } else {
-            marks->setLowerMark(lower);
-            marks->setUpperMark(upper);
-        }
+        ChartSensorWindow::vShowWindowMarks(marks, lower, upper);
         marks->setNoise(noise, -1, false);
         marks->setNoiseOrientation(true, false, false);
         marks->setNoiseMiddleMark(0, true);

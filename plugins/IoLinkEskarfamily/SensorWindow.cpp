@@ -515,25 +515,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
         // The lower and upper thresholds are distances from the switching threshold.
         const double s = std::trunc(d->poDoubleManager->value(switching));
         written = index == 2 ? v : std::fabs(v - s);
-        Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(0);
-        Utils::ThresholdMultiManager* manager = thresholdManager();
-        const unsigned int managed = unsigned(output - 1);
-        if (index == 0) {
-            if (manager)
-                manager->setLow(managed, 0, v);
-            if (marks)
-                marks->setLowerMark(v);
-        } else if (index == 1) {
-            if (manager)
-                manager->setHigh(managed, 0, v);
-            if (marks)
-                marks->setUpperMark(v);
-        } else {
-            if (marks)
-                marks->setMiddleMark(v);
-            if (manager)
-                manager->setMiddle(managed, 0, v);
-        }
+        vPlaceDraggedMark(0, output, index, v);
         id = kThresholds[index] + std::to_string(output);
     } else {
         // A near limit at or beyond the far one (or the reverse) is put back and not written.

@@ -86,6 +86,42 @@ Utils::ThresholdWindowWidgetUniversal* ChartSensorWindow::poThresholdWidget(int 
     return index >= 0 && index < m_oThresholdWidgets.size() ? m_oThresholdWidgets.at(index) : nullptr;
 }
 
+void ChartSensorWindow::vPlaceDraggedMark(int plot, int output, int mark, double value)
+{
+    Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(plot);
+    Utils::ThresholdMultiManager* manager = thresholdManager();
+    const unsigned int managed = unsigned(output - 1);
+    if (mark == 0) {
+        if (manager)
+            manager->setLow(managed, 0, value);
+        if (marks)
+            marks->setLowerMark(value);
+    } else if (mark == 1) {
+        if (manager)
+            manager->setHigh(managed, 0, value);
+        if (marks)
+            marks->setUpperMark(value);
+    } else {
+        if (manager)
+            manager->setMiddle(managed, 0, value);
+        if (marks)
+            marks->setMiddleMark(value);
+    }
+}
+
+void ChartSensorWindow::vShowWindowMarks(Utils::ThresholdWindowWidgetUniversal* marks, double lower, double upper)
+{
+    marks->showLowerMark(true);
+    marks->showUpperMark(true);
+    if (lower >= marks->getUpperMark()) {
+        marks->setUpperMark(upper);
+        marks->setLowerMark(lower);
+    } else {
+        marks->setLowerMark(lower);
+        marks->setUpperMark(upper);
+    }
+}
+
 QTreeWidgetItem* ChartSensorWindow::poProcessDataItem(int position) const
 {
     return position >= 0 && position < m_oProcessDataItems.size() ? m_oProcessDataItems.at(position) : nullptr;

@@ -55,6 +55,13 @@ public:
     Utils::ThresholdMultiManager* thresholdManager() const { return m_poThresholdManager.get(); }
     // Threshold widget of plot index (0 or 1); null for any other index.
     Utils::ThresholdWindowWidgetUniversal* poThresholdWidget(int index) const;
+    // A dragged mark of output `output` (from 1) of plot `plot` put where it was dropped, in the
+    // plot's threshold widget and in the threshold manager: `mark` 0 the lower, 1 the upper,
+    // 2 the middle (switching point) mark.
+    void vPlaceDraggedMark(int plot, int output, int mark, double value);
+    // The lower and upper marks shown at their places. The widget keeps the lower mark below the
+    // upper one, so the one that makes room moves first.
+    static void vShowWindowMarks(Utils::ThresholdWindowWidgetUniversal* marks, double lower, double upper);
     QComboBox* outputCombo() const { return m_poOutputCombo; }
 
     // The process-data row at position (rows of every kind, catalogue order); null when the
