@@ -1097,42 +1097,19 @@ void SensorWindow::vSaveSettings()
 bool SensorWindow::bOpenSettings(QString fileName)
 {
     ChartSettingsFile file(this, oSettingsProfile());
-    if (fileName.isEmpty())
-        fileName = file.askOpenFileName();
-    if (fileName.isEmpty())
-        return false;
-    if (isOnline()
-        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
-                                      QMessageBox::Ok | QMessageBox::Cancel)
-               != QMessageBox::Ok)
-        return false;
-    const ChartSettingsFile::Outcome outcome = file.eRead(fileName);
-    if (outcome == ChartSettingsFile::Outcome::Refused)
-        return false;
-    // A connected tree shows what the sensor holds: a file that loads only in part changes neither.
-    const bool connected = isOnline();
-    if (outcome == ChartSettingsFile::Outcome::Partial) {
-        file.vReportPartial(connected);
-        if (connected)
-            return false;
-    }
-    // Edits still waiting for the send delay would overwrite the loaded values.
-    data()->poSendDelayTimer->stop();
-    oTakePendingChanges();
-    vSetTreeDataHandling(false);
-    if (file.bApply())
-        m_poUi->chartToolbar->setEnabled(true);
-    vShowUnit(nMeasurementUnit());
-    vUpdateOutputDependencies();
-    vSetTreeDataHandling(true);
-    if (connected && isOnline()) {
+    bool complete = false;
+    const auto applyRules = [this] {
+        vShowUnit(nMeasurementUnit());
+        vUpdateOutputDependencies();
+    };
+    if (bLoadSettingsFile(file, fileName, applyRules, &complete)) {
         const bool live = m_poUi->actionEnable_live_data->isChecked();
         vSetLiveData(false);
         vShowProgress(true, ProgressSettingsFile);
         if (bWriteAllParameters())
             vSetLiveData(live);
     }
-    return outcome == ChartSettingsFile::Outcome::Complete;
+    return complete;
 }
 
 void SensorWindow::vLoadSettings()

@@ -5,6 +5,7 @@
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/StateOfDeviceMyDelegate.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -31,6 +32,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -84,6 +86,39 @@ ChartSensorWindow::~ChartSensorWindow()
 Utils::ThresholdWindowWidgetUniversal* ChartSensorWindow::poThresholdWidget(int index) const
 {
     return index >= 0 && index < m_oThresholdWidgets.size() ? m_oThresholdWidgets.at(index) : nullptr;
+}
+
+bool ChartSensorWindow::bLoadSettingsFile(ChartSettingsFile& file, QString fileName,
+                                          const std::function<void()>& applyRules, bool* complete)
+{
+    *complete = false;
+    if (fileName.isEmpty())
+        fileName = file.askOpenFileName();
+    if (fileName.isEmpty())
+        return false;
+    if (isOnline()
+        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
+                                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return false;
+    const ChartSettingsFile::Outcome outcome = file.eRead(fileName);
+    if (outcome == ChartSettingsFile::Outcome::Refused)
+        return false;
+    const bool connected = isOnline();
+    if (outcome == ChartSettingsFile::Outcome::Partial) {
+        file.vReportPartial(connected);
+        if (connected)
+            return false;
+    }
+    *complete = outcome == ChartSettingsFile::Outcome::Complete;
+    // Edits still waiting for the send delay would overwrite the loaded values.
+    data()->poSendDelayTimer->stop();
+    oTakePendingChanges();
+    vSetTreeDataHandling(false);
+    if (file.bApply())
+        m_poUi->chartToolbar->setEnabled(true);
+    applyRules();
+    vSetTreeDataHandling(true);
+    return connected && isOnline();
 }
 
 void ChartSensorWindow::vPlaceDraggedMark(int plot, int output, int mark, double value)

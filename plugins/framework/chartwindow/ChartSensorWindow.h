@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -27,6 +28,8 @@ class GenericChart;
 
 namespace CorvelSensorPlugin {
 namespace Core {
+
+class ChartSettingsFile;
 
 class StateOfDeviceMyDelegate;
 
@@ -75,6 +78,14 @@ public:
     // Connects the value signals of the property managers exactly once, however often it is
     // called (false removes them).
     void vSetTreeDataHandling(bool on);
+    // Reads a settings file into the tree: asks for one where fileName is empty and before it
+    // overrides a connected sensor's tree; a connected tree shows what the sensor holds, so it
+    // takes only a complete file. Edits still waiting for the send delay are dropped first, and
+    // applyRules runs with the tree's handlers off. True when the file went into the tree of a
+    // window that was and still is connected: the caller writes it to the sensor. *complete:
+    // the file loaded whole.
+    bool bLoadSettingsFile(ChartSettingsFile& file, QString fileName, const std::function<void()>& applyRules,
+                           bool* complete);
 
 public slots:
     void updateChart();

@@ -774,35 +774,10 @@ bool IoLinkChartWindow::bOpenSettings()
 bool IoLinkChartWindow::bOpenSettings(QString fileName)
 {
     ChartSettingsFile file(this, oSettingsProfile());
-    if (fileName.isEmpty())
-        fileName = file.askOpenFileName();
-    if (fileName.isEmpty())
-        return false;
-    if (isOnline()
-        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
-                                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
-        return false;
-    const ChartSettingsFile::Outcome outcome = file.eRead(fileName);
-    if (outcome == ChartSettingsFile::Outcome::Refused)
-        return false;
-    // A connected tree shows what the sensor holds: a file that loads only in part changes neither.
-    const bool connected = isOnline();
-    if (outcome == ChartSettingsFile::Outcome::Partial) {
-        file.vReportPartial(connected);
-        if (connected)
-            return false;
-    }
-    // Edits still waiting for the send delay would overwrite the loaded values.
-    data()->poSendDelayTimer->stop();
-    oTakePendingChanges();
-    vSetTreeDataHandling(false);
-    if (file.bApply())
-        m_poUi->chartToolbar->setEnabled(true);
-    vApplyRules();
-    vSetTreeDataHandling(true);
-    if (connected && isOnline())
+    bool complete = false;
+    if (bLoadSettingsFile(file, fileName, [this] { vApplyRules(); }, &complete))
         vWriteLoadedSettings();
-    return outcome == ChartSettingsFile::Outcome::Complete;
+    return complete;
 }
 
 void IoLinkChartWindow::vWriteLoadedSettings()

@@ -4,6 +4,14 @@
 <context>
     <name>CorvelSensorPlugin::Core::ChartSensorWindow</name>
     <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Loaded settings will override the current project</source>
+        <translation>Die geladenen Einstellungen ersetzen das aktuelle Projekt</translation>
+    </message>
+    <message>
         <source>Property tree</source>
         <translation>Parameterbaum</translation>
     </message>
