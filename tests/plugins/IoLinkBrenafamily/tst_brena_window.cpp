@@ -374,10 +374,14 @@ private slots:
         QCOMPARE(level, QStringLiteral("<b>Kein Signal</b><br>Ausrichtung erforderlich"));
         QCOMPARE(updating, QStringLiteral("wird aktualisiert..."));
         QVERIFY2(group != QLatin1String("Device State"), qPrintable(group));
-        // The assistant's page is built again: one page on and back.
-        QCOMPARE(pages.size(), 2);
-        QCOMPARE(pages.at(0).at(0).toInt(), 1);
-        QCOMPARE(pages.at(1).at(0).toInt(), 0);
+        // The assistant's page is built again: one page on and back. Once the swipe view has
+        // created its pages it answers each move with the same page (a repeat, not a move), so
+        // repeats are folded.
+        QList<int> moves;
+        for (const QList<QVariant>& page : pages)
+            if (moves.isEmpty() || moves.last() != page.at(0).toInt())
+                moves << page.at(0).toInt();
+        QCOMPARE(moves, (QList<int>{1, 0}));
         // And back in English.
         QCoreApplication::sendPostedEvents(&window, QEvent::LanguageChange);
         QCOMPARE(window.poDeviceView()->processRows().at(14)->text(0), QStringLiteral("Last interrupted beam"));
