@@ -294,6 +294,8 @@ bool IoLinkChartWindow::bReadAllParameters()
     vBeforeReadAll();
     const int pause = m_oPolicy.nReadAllPauseMs;
     const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(addressMap().keys(), [this, pause](const QString& id) {
+        if (!bReadByReadAll(id))
+            return IoLinkBulkRun::Step::Done;
         Utils::Platform::Pause::sleep(pause);
         if (bReadParameter(id, false))
             return IoLinkBulkRun::Step::Done;

@@ -197,6 +197,9 @@ protected:
     virtual void vAfterReadAction() {}
     // Whether write-all writes id (an addressed, writable value parameter or tag).
     virtual bool bWrittenByWriteAll(const QString& id) const;
+    // Whether read-all reads id, asked when its turn comes (so an entry read before can decide);
+    // default: every addressed entry.
+    virtual bool bReadByReadAll(const QString&) const { return true; }
     // After a "PC -> Sensor" write of the tree, before the live data starts.
     virtual void vAfterWriteAllToSensor() {}
     // The rules every value of the tree can touch (after loads and write-alls).

@@ -2,8 +2,10 @@
 // connected to the simulated cascade master (4 members) or stand-alone sensor on a
 // pseudo-terminal: identification, the sub-unit dock, the process data in rows and chart
 // samples, the cascade selection across a language change and the export's columns.
+#include "ChartExportPreview.h"
 #include "PromptRecorder.h"
 #include "SensorWindow.h"
+#include "SubUnitLineDelegate.h"
 #include "SensorToPcWindow.h"
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
@@ -11,13 +13,19 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/variants/GenericChartMultiList.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLoggingCategory>
+#include <QStandardItemModel>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QtTest>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 
 using CorvelSensorPlugin::Core::SensorWindow;
 
@@ -31,6 +39,13 @@ Morlix::SensorBasic adrel2Sensor(const char* name)
 }
 
 using DeviceWindow = SensorToPcWindow<SensorWindow>;
+
+// The pen colour of a curve of the window's chart.
+QColor curveColour(SensorWindow* window, int curve)
+{
+    const QwtPlotItemList items = window->listChart()->poPlot(0)->itemList(QwtPlotItem::Rtti_PlotCurve);
+    return curve < items.size() ? static_cast<QwtPlotCurve*>(items.at(curve))->pen().color() : QColor();
+}
 
 struct Bench : SensorWindowBench<DeviceWindow>
 {
@@ -100,6 +115,58 @@ private slots:
         QCOMPARE(window.poProcessDataItem(23)->parent(), window.poSubUnitItem(1));
         QCOMPARE(window.poProcessDataItem(47)->parent(), window.poSubUnitItem(13));
         QCOMPARE(window.oExportColumnNames(), (QStringList{"Time", "Signal", "SSC1", "SSC2"}));
+        // The chart: the master's signal and thresholds drawn, no sub unit's curve visible.
+        QVERIFY(window.listChart());
+        QVERIFY(window.listChart()->poPlot(0)->itemList(QwtPlotItem::Rtti_PlotCurve).size() >= 16);
+        QCOMPARE(curveColour(&window, 0), QColor(0, 0, 188, 255));
+        QCOMPARE(curveColour(&window, 2), QColor(255, 175, 175, 220));
+        for (int k = 1; k <= 13; ++k)
+            QCOMPARE(curveColour(&window, SensorWindow::nSubUnitCurve(k)).alpha(), 0);
+        QVERIFY(qobject_cast<CorvelSensorPlugin::Core::SubUnitLineDelegate*>(
+            window.poProcessDataItem(9)->treeWidget()->itemDelegate()));
+        QCOMPARE(window.poProcessDataItem(9)->toolTip(0), QStringLiteral("Hide signal"));
+        // Outside presentation mode the property dock shows and the state groups are open.
+        QVERIFY(!window.data()->poPropertyDock->isHidden());
+        QVERIFY(window.poProcessDataItem(3)->parent()->isExpanded());
+    }
+
+    // Presentation mode at the window's start: the parameter tree hidden, only the measured
+    // values open.
+    void opensInPresentationMode()
+    {
+        Morlix::Globals::vSetPresentationMode(true);
+        SensorWindow window(adrel2Sensor("UCS 2Ma"));
+        Morlix::Globals::vSetPresentationMode(false);
+        QVERIFY(window.data()->poPropertyDock->isHidden());
+        QVERIFY(window.poProcessDataItem(0)->parent()->isExpanded());
+        QVERIFY(!window.poProcessDataItem(3)->parent()->isExpanded());
+        QVERIFY(!window.poProcessDataItem(7)->parent()->isExpanded());
+    }
+
+    // The sub-unit tree draws a signal row's colour cell as a 25 x 2 line 15 pixels down; every
+    // other cell whole.
+    void subUnitLineCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QRect>("painted");
+        const QRect cell(10, 20, 40, 36);
+        QTest::newRow("signal row 9") << 1 << 9 << QRect(10, 35, 25, 2);
+        QTest::newRow("signal row 21") << 1 << 21 << QRect(10, 35, 25, 2);
+        QTest::newRow("row 8") << 1 << 8 << cell;
+        QTest::newRow("row 22") << 1 << 22 << cell;
+        QTest::newRow("column 0") << 0 << 9 << cell;
+        QTest::newRow("column 2") << 2 << 9 << cell;
+    }
+    void subUnitLineCell()
+    {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QRect, painted);
+        QStandardItemModel model(1, 3);
+        model.setData(model.index(0, column), row, CorvelSensorPlugin::Core::SubUnitLineDelegate::RowRole);
+        QCOMPARE(CorvelSensorPlugin::Core::SubUnitLineDelegate::oPaintedRect(QRect(10, 20, 40, 36), model.index(0, column)),
+                 painted);
     }
 
     // Identified as a cascade master with 4 members: Sub Unit 1..3, the 36-byte answers in rows
@@ -144,6 +211,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->pollCycle().nStep() != answers, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(window->oLastSample().oStates.at(4), int(Qt::Checked), 5000);
         QCOMPARE(window->oLastSample().oColours.at(4), row->background(1).color());
+        QCOMPARE(curveColour(window, 4), row->background(1).color());
+        QVERIFY(window->listChart()->getData(4)->size() > 0);
+
+        // The colour cell of a shown curve: the program's colour dialog, titled "Kalvio2",
+        // starting from the line colour; the chosen colour draws the curve.
+        m_poPrompts->text = QStringLiteral("#ff112233");
+        window->updateCheckStateSignals(row, 1);
+        QCOMPARE(m_poPrompts->count(Utils::Prompt::Kind::Colour), 1);
+        QCOMPARE(m_poPrompts->requests.last().title, QStringLiteral("Kalvio2"));
+        QCOMPARE(QColor(m_poPrompts->requests.last().directory), QColor(Qt::blue));
+        QCOMPARE(row->background(1).color(), QColor(0x11, 0x22, 0x33));
+        QCOMPARE(curveColour(window, 4), QColor(0x11, 0x22, 0x33));
+        // Cancelled: nothing changes.
+        m_poPrompts->text.clear();
+        window->updateCheckStateSignals(row, 1);
+        QCOMPARE(m_poPrompts->count(Utils::Prompt::Kind::Colour), 2);
+        QCOMPARE(row->background(1).color(), QColor(0x11, 0x22, 0x33));
+        // A hidden curve's cell opens no dialog.
+        QTreeWidgetItem* third = window->poProcessDataItem(11);
+        window->updateCheckStateSignals(third, 1);
+        QCOMPARE(m_poPrompts->count(Utils::Prompt::Kind::Colour), 2);
+        QCOMPARE(curveColour(window, 5).alpha(), 0);
         // Unticked again: the curve still gets its values but is not shown.
         row->setCheckState(0, Qt::Unchecked);
         window->updateCheckStateSignals(row, 0);
@@ -153,8 +242,32 @@ private slots:
 
         QCOMPARE(window->oExportColumnNames(),
                  (QStringList{"Time", "Signal", "SSC1", "SSC2", "Sub Unit 1", "Sub Unit 2", "Sub Unit 3"}));
+        // The CSV export: the master's signal, its thresholds and each member's signal.
+        const QStringList csv = chartExportPreview(*window);
+        QCOMPARE(csv.value(0), QStringLiteral("Signal,SSC1,SSC2,Sub Unit 1,Sub Unit 2,Sub Unit 3"));
+        QVERIFY2(csv.value(1).startsWith(QStringLiteral("1234.00,")) && csv.value(1).endsWith(QStringLiteral(",100.00,200.00,300.00")),
+                 qPrintable(csv.value(1)));
         QCOMPARE(bench.cascadeEntries().size(), 4);
         QCOMPARE(bench.cascadeEntries().last(), QStringLiteral("Sub Unit 3"));
+
+        // Rows 1 and 2 show a sub unit's thresholds only while one is selected and its teach mode
+        // of that output is the sub-unit threshold.
+        struct Case
+        {
+            int selected, mode1, mode2;
+            bool row1, row2;
+        };
+        for (const Case& c : {Case{0, 3, 3, false, false}, Case{1, 3, 0, true, false}, Case{2, 1, 3, false, true}}) {
+            window->enableTreeDataHandling(false);
+            QtEnumPropertyManager* enums = window->data()->poEnumManager;
+            enums->setValue(bench.property("CascadeSelected"), c.selected);
+            enums->setValue(bench.property("CoupledTeachInMode1"), c.mode1);
+            enums->setValue(bench.property("CoupledTeachInMode2"), c.mode2);
+            window->enableTreeDataHandling(true);
+            window->vUpdateCascadeSettings();
+            QCOMPARE(window->poProcessDataItem(1)->isHidden(), !c.row1);
+            QCOMPARE(window->poProcessDataItem(2)->isHidden(), !c.row2);
+        }
 
         // A language change keeps CascadeSelected to the cascade's members, in the new language.
         Morlix::Globals::setLanguage("de");

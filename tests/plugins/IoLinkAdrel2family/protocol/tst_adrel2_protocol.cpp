@@ -4,6 +4,7 @@
 #include "protocol/Adrel2Identity.h"
 #include "protocol/Adrel2PollCycle.h"
 #include "protocol/Adrel2ProcessData.h"
+#include "protocol/Adrel2UnitRules.h"
 #include "plugins/framework/IoLinkFrame.h"
 
 #include <QtTest>
@@ -11,6 +12,7 @@
 using namespace CorvelSensorPlugin::Core;
 
 Q_DECLARE_METATYPE(Adrel2Identity::Firmware)
+Q_DECLARE_METATYPE(Adrel2UnitRules::Teach)
 
 namespace {
 
@@ -276,6 +278,87 @@ private slots:
         int got = 0;
         QCOMPARE(int(cycle.eClassify(bytes, &got)), answer);
         QCOMPARE(got, phase);
+    }
+    // Which entries a write of all entries writes: the selected unit's and the general ones,
+    // less what the firmware lacks and what is never written that way.
+    void writtenByWriteAll_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("cascadeMaster");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("newFirmware");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("general, stand-alone") << QStringLiteral("Threshold1") << false << 0 << true << true;
+        QTest::newRow("master entry, stand-alone") << QStringLiteral("MasterSwitchingThresholdA1") << false << 0 << true << true;
+        QTest::newRow("coupled entry, stand-alone") << QStringLiteral("CoupledSwitchingThresholdA1") << false << 0 << true << false;
+        QTest::newRow("coupled entry, stand-alone with a selection") << QStringLiteral("CoupledHysteresisA1") << false << 3 << true << false;
+        QTest::newRow("master entry, sub unit 2") << QStringLiteral("MasterSwitchingThresholdA1") << true << 2 << true << false;
+        QTest::newRow("coupled entry, sub unit 2") << QStringLiteral("CoupledSwitchingThresholdA1") << true << 2 << true << true;
+        QTest::newRow("general, sub unit 2") << QStringLiteral("CascadeSelected") << true << 2 << true << true;
+        QTest::newRow("coupled entry, master selected") << QStringLiteral("CoupledSwitchingThresholdA1") << true << 0 << true << false;
+        QTest::newRow("master entry, master selected") << QStringLiteral("MasterHysteresisA2") << true << 0 << true << true;
+        QTest::newRow("new firmware: master cycle offset") << QStringLiteral("MasterSSC1CycleOffset") << false << 0 << true << false;
+        QTest::newRow("old firmware: master cycle offset") << QStringLiteral("MasterSSC1CycleOffset") << false << 0 << false << true;
+        QTest::newRow("old firmware: master jump time") << QStringLiteral("MasterSSC1JumpTimeOffset") << false << 0 << false << false;
+        QTest::newRow("new firmware: master jump time") << QStringLiteral("MasterSSC1JumpTimeOffset") << false << 0 << true << true;
+        QTest::newRow("old firmware: custom power") << QStringLiteral("MasterEmittingPowerNewCustm") << true << 0 << false << false;
+        QTest::newRow("new firmware: coupled cycle offset") << QStringLiteral("CoupledSSC1CycleOffset") << true << 1 << true << false;
+        QTest::newRow("old firmware: coupled jump time") << QStringLiteral("CoupledSSC1JumpTimeOffset") << true << 1 << false << false;
+        QTest::newRow("old firmware: coupled custom power") << QStringLiteral("CoupledEmittingPowerNewCustm") << true << 1 << false << false;
+        QTest::newRow("old firmware, sub unit: output strategy") << QStringLiteral("OutputStrategy") << true << 1 << false << false;
+        QTest::newRow("old firmware, sub unit: display") << QStringLiteral("DisplayOrientation") << true << 1 << false << false;
+        QTest::newRow("old firmware, master: display") << QStringLiteral("DisplayOrientation") << true << 0 << false << true;
+        QTest::newRow("device value") << QStringLiteral("NunberOfConnectedReadOnly") << true << 0 << true << false;
+        QTest::newRow("teach button") << QStringLiteral("MasterTEACHBUTTON1") << false << 0 << true << false;
+        QTest::newRow("reset button") << QStringLiteral("CoupledRESETBUTTON") << true << 1 << true << false;
+        QTest::newRow("input mode") << QStringLiteral("InputMode") << false << 0 << true << false;
+    }
+    void writtenByWriteAll()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, cascadeMaster);
+        QFETCH(int, selected);
+        QFETCH(bool, newFirmware);
+        Adrel2UnitRules::Cascade cascade;
+        cascade.bMaster = cascadeMaster;
+        cascade.nSelected = selected;
+        cascade.bNewEmittingPower = newFirmware;
+        QTEST(Adrel2UnitRules::bWrittenByWriteAll(id, cascade), "written");
+    }
+
+    // The teach buttons: their command values, kind and output.
+    void teachButtons_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<Adrel2UnitRules::Teach>("teach");
+        QTest::addColumn<int>("output");
+        using T = Adrel2UnitRules::Teach;
+        QTest::newRow("master static 1") << QStringLiteral("MasterTEACHBUTTON1") << 1 << T::Static << 1;
+        QTest::newRow("coupled static 2") << QStringLiteral("CoupledTEACHBUTTON2") << 1 << T::Static << 2;
+        QTest::newRow("master dynamic start 1") << QStringLiteral("MasterTEACHBUTTON12") << 2 << T::DynamicStart << 1;
+        QTest::newRow("coupled dynamic start 2") << QStringLiteral("CoupledTEACHBUTTON22") << 2 << T::DynamicStart << 2;
+        QTest::newRow("master dynamic stop 2") << QStringLiteral("MasterTEACHBUTTON23") << 3 << T::DynamicStop << 2;
+        QTest::newRow("signal jump 1") << QStringLiteral("MasterSCC1TEACHBUTTONSIGNALJUMP") << 1 << T::None << 1;
+        QTest::newRow("signal jump 2") << QStringLiteral("CoupledSCC2TEACHBUTTONSIGNALJUMP") << 2 << T::None << 2;
+        QTest::newRow("device button") << QStringLiteral("DEVICEBUTTON") << -1 << T::None << 0;
+    }
+    void teachButtons()
+    {
+        QFETCH(QString, id);
+        QTEST(Adrel2UnitRules::nButtonCode(id), "code");
+        QTEST(Adrel2UnitRules::eTeach(id), "teach");
+        QTEST(Adrel2UnitRules::nOutput(id), "output");
+    }
+
+    void dynamicTeachEntries()
+    {
+        QCOMPARE(Adrel2UnitRules::oDynamicTeachEntries(QStringLiteral("Coupled"), 2),
+                 (QStringList{"CoupledTeachInMode2", "CoupledSSC2DynamicTeachDuration", "CoupledSwitchingThresholdA2",
+                              "CoupledHysteresisA2", "CoupledTEACHBUTTON22"}));
+        QVERIFY(Adrel2UnitRules::oDynamicTeachEntries(QStringLiteral("Master"), 3).isEmpty());
+        QCOMPARE(Adrel2UnitRules::oPrefix(0), QStringLiteral("Master"));
+        QCOMPARE(Adrel2UnitRules::oPrefix(4), QStringLiteral("Coupled"));
     }
 };
 
