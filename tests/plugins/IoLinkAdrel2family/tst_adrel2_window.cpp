@@ -12,7 +12,9 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/variants/GenericChartMultiList.h"
 
@@ -21,6 +23,8 @@
 #include <QDockWidget>
 #include <QLoggingCategory>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QtTest>
@@ -55,6 +59,30 @@ struct Bench : SensorWindowBench<DeviceWindow>
             oSimArguments << QStringLiteral("--model") << model;
         return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("adrel2-cascade.json"),
                                          QStringList(), [sensorName] { return new DeviceWindow(adrel2Sensor(sensorName)); });
+    }
+    int intValue(const char* id) const { return window->data()->poIntManager->value(property(id)); }
+    int item(const char* id) const { return window->data()->poEnumManager->value(property(id)); }
+    // Edits as the user makes them: through the managers with the value handlers connected.
+    void vEditInt(const char* id, int value) { window->data()->poIntManager->setValue(property(id), value); }
+    void vEditItem(const char* id, int item) { window->data()->poEnumManager->setValue(property(id), item); }
+    // The frames the simulated master received, from the n-th on ("02 70 22", ...).
+    QStringList frames(int from = 0)
+    {
+        QStringList all;
+        for (QString line : process.oLines(QStringLiteral("RX ")))
+            if (line.endsWith(QLatin1String(" OK")))
+                all << line.mid(3, line.size() - 6);
+        return all.mid(from);
+    }
+    // The write frames to index (the value bytes after the command, address and sub-index).
+    QStringList writesTo(int index)
+    {
+        const QString address = QStringLiteral("%1 %2 00").arg(index & 0xFF, 2, 16, QLatin1Char('0')).arg(index >> 8, 2, 16, QLatin1Char('0')).toUpper();
+        QStringList values;
+        for (const QString& frame : writes())
+            if (frame.mid(6, 8) == address)
+                values << frame.mid(15);
+        return values;
     }
     QStringList cascadeEntries() const
     {
@@ -389,6 +417,237 @@ private slots:
         bench.vConnect();
         QVERIFY(!bench.window->isOnline());
         QVERIFY2(prompts().contains(QStringLiteral("does not match")), qPrintable(prompts()));
+    }
+
+    // Selecting sub unit 5 (of a cascade of 6): the poll sequence, the write of the selection,
+    // the sequence after it, then the sub unit's entries and identity read back from the bank
+    // the device switched to; no entry of the master is read.
+    void subUnitSwitch()
+    {
+        Bench bench;
+        bench.oSimArguments << QStringLiteral("--set") << QStringLiteral("4143:0=06");
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        QCOMPARE(window->nCascadeMembers(), 6);
+        // With the master selected the sub unit's entries were not read.
+        QCOMPARE(bench.intValue("CoupledSwitchingThresholdA1"), 1000);
+        const int before = bench.frames().size();
+        bench.vEditItem("CascadeSelected", 5);
+        QTRY_COMPARE_WITH_TIMEOUT(window->nSelectedSubUnit(), 5, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->bProgressShown(), 10000);
+
+        const QStringList frames = bench.frames(before);
+        const int write = frames.indexOf(QRegularExpression(QStringLiteral("^06 .. 24 2E 10 00 05$")));
+        QVERIFY2(write >= 8, qPrintable(frames.join('|')));
+        // The sequence, then the write path's fetch and the write.
+        QVERIFY2(frames.mid(write - 8, 8) == (QStringList{"02 70 22", "02 70 22", "02 70 22", "02 70 22", "02 70 22",
+                                                        "02 52 25", "02 70 22", "02 73 27"}),
+                 qPrintable(frames.mid(write - 9, 30).join('|')));
+        const QStringList after{"02 70 22", "02 70 22", "02 52 25", "02 70 22", "02 70 22", "02 52 25", "02 70 22", "02 73 27"};
+        // The write's result is fetched (and the kit polls once) before the sequence after it.
+        const int sequence = frames.indexOf(QStringLiteral("02 52 25"), write + 3);
+        QVERIFY(sequence > write);
+        QCOMPARE(frames.mid(sequence - 2, after.size()), after);
+        // The reads that follow: the sub unit's entries (indexes 10CC.. and 1032..) and its
+        // identity, none of the master's (1068..).
+        QStringList reads;
+        for (const QString& frame : frames.mid(sequence))
+            if (frame.mid(6, 2) == QLatin1String("26"))
+                reads << frame.mid(9, 5);
+        QVERIFY(reads.contains(QStringLiteral("CE 10")));   // CoupledSwitchingThresholdA1
+        QVERIFY(reads.contains(QStringLiteral("E0 10")));   // CoupledFirmwareRevisionReadOnly
+        QVERIFY(!reads.contains(QStringLiteral("6A 10")));  // MasterSwitchingThresholdA1
+        QVERIFY(bench.process.oLines(QStringLiteral("BANK 5")).size() == 1);
+        QCOMPARE(bench.intValue("CoupledSwitchingThresholdA1"), 2000);
+        QCOMPARE(bench.intValue("CoupledThreshold1"), 3000);
+        QCOMPARE(window->data()->poStringManager->value(bench.property("CoupledFirmwareRevisionReadOnly")),
+                 QStringLiteral("FW-SUB 01.00.04"));
+        QCOMPARE(bench.item("SelectedTypeReadOnly"), 0);
+        // The sub unit's settings show, its curve is drawn.
+        QVERIFY(window->poProcessDataItem(13)->checkState(0) == Qt::Checked);
+        QVERIFY(curveColour(window, SensorWindow::nSubUnitCurve(5)).alpha() > 0);
+
+        // A selection the device refuses is read back and switches nothing.
+        bench.process.vWrite("writeerror 4142 0 33\n");
+        bench.vEditItem("CascadeSelected", 2);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.item("CascadeSelected"), 5, 20000);
+        QTest::qWait(500);
+        QCOMPARE(window->nSelectedSubUnit(), 5);
+    }
+
+    // Write-all and read-all touch the general entries and those of the selected unit, less
+    // what the master's firmware lacks; edits after a write-all are written again.
+    void writeAllFollowsTheUnit()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        auto writtenIndexes = [&bench](int from) {
+            QSet<int> indexes;
+            for (const QString& frame : bench.writes().mid(from))
+                indexes << (frame.mid(9, 2) + frame.mid(6, 2)).toInt(nullptr, 16);
+            return indexes;
+        };
+        // The master selected: general and master entries.
+        int from = bench.writes().size();
+        window->vWriteAllSettings(true);
+        QSet<int> written = writtenIndexes(from);
+        QVERIFY(written.contains(632));    // Threshold1
+        QVERIFY(written.contains(4202));   // MasterSwitchingThresholdA1
+        QVERIFY(!written.contains(4302));  // CoupledSwitchingThresholdA1
+        QVERIFY(!written.contains(4206));  // MasterSSC1CycleOffset: the newer firmware lacks it
+        QVERIFY(written.contains(4207));   // MasterSSC1JumpTimeOffset
+        QVERIFY(!written.contains(4205));  // the teach buttons
+        QVERIFY(!written.contains(4143));  // the member count
+
+        // Edits after a write-all are written.
+        const int hysteresisWrites = bench.writesTo(4203).size();
+        bench.vEditInt("MasterHysteresisA1", 33);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4203).mid(hysteresisWrites), QStringList{"00 21"}, 10000);
+
+        // Sub unit 2 selected: general and coupled entries, no master entry.
+        bench.vEditItem("CascadeSelected", 2);
+        QTRY_COMPARE_WITH_TIMEOUT(window->nSelectedSubUnit(), 2, 20000);
+        from = bench.writes().size();
+        window->vWriteAllSettings(true);
+        written = writtenIndexes(from);
+        QVERIFY(written.contains(632));
+        QVERIFY(written.contains(4302));
+        QVERIFY(written.contains(4307));   // CoupledSSC1JumpTimeOffset
+        QVERIFY(!written.contains(4306));  // CoupledSSC1CycleOffset
+        QVERIFY(!written.contains(4202));
+        QVERIFY(!written.contains(4203));
+
+        // A read-all reads the sub unit's entries, not the master's.
+        const int frames = bench.frames().size();
+        window->vReadAllFromToolbar();
+        QStringList reads;
+        for (const QString& frame : bench.frames(frames))
+            if (frame.mid(6, 2) == QLatin1String("26"))
+                reads << frame.mid(9, 5);
+        QVERIFY(reads.contains(QStringLiteral("CE 10")));
+        QVERIFY(reads.contains(QStringLiteral("78 02")));   // Threshold1
+        QVERIFY(!reads.contains(QStringLiteral("6A 10")));
+    }
+
+    // A four-byte entry goes out with all 32 bits of its value.
+    void fourByteWrite()
+    {
+        Bench bench;
+        bench.oSimArguments << QStringLiteral("--model") << QStringLiteral("standalone");
+        QVERIFY(bench.bStart("UCS 2"));
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(prompts()));
+        bench.vEditInt("MasterSSC1CycleOffset", 70000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4206), QStringList{"00 01 11 70"}, 10000);
+        QCOMPARE(bench.intValue("MasterSSC1CycleOffset"), 70000);
+    }
+
+    // A dynamic teach locks the output's teach entries while it runs (2 s, scaled) and unlocks
+    // them when its time is up; the teach status shows it running.
+    void dynamicTeachLocksItsOutput()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        QtProperty* threshold = bench.property("MasterSwitchingThresholdA1");
+        QtProperty* other = bench.property("MasterSwitchingThresholdA2");
+        QVERIFY(threshold->isEnabled());
+        window->buttonClicked(bench.property("MasterTEACHBUTTON12"));
+        QTRY_VERIFY_WITH_TIMEOUT(!threshold->isEnabled(), 10000);
+        QCOMPARE(bench.writesTo(4205), QStringList{"02"});
+        for (const char* id : {"MasterTeachInMode1", "MasterSSC1DynamicTeachDuration", "MasterHysteresisA1",
+                               "MasterTEACHBUTTON12"})
+            QVERIFY2(!bench.property(id)->isEnabled(), id);
+        QVERIFY(other->isEnabled());
+        QCOMPARE(bench.item("MasterSCC1TeachStatusReadOnly"), 1);
+        QCOMPARE(window->outputCombo()->currentIndex(), 0);
+        QVERIFY(window->dynamicTeachTimer()->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(threshold->isEnabled(), 10000);
+        QVERIFY(bench.property("MasterTEACHBUTTON12")->isEnabled());
+
+        // Stopped by its button: unlocked at once, the values read back afterwards.
+        window->buttonClicked(bench.property("MasterTEACHBUTTON22"));
+        QTRY_VERIFY_WITH_TIMEOUT(!other->isEnabled(), 10000);
+        QCOMPARE(window->outputCombo()->currentIndex(), 1);
+        window->buttonClicked(bench.property("MasterTEACHBUTTON23"));
+        QTRY_VERIFY_WITH_TIMEOUT(other->isEnabled(), 10000);
+        QVERIFY(!window->dynamicTeachTimer()->isActive());
+        QCOMPARE(bench.writesTo(4215), (QStringList{"02", "03"}));
+    }
+
+    // A cascade master's settings file names it "Adrel2-Master" with its firmware flag, and an
+    // offline window reopens it with the same values; a file of another sensor changes nothing.
+    void settingsFileRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("master.wts"));
+        {
+            Bench bench;
+            QVERIFY(bench.bStart("UCS 2Ma"));
+            bench.vConnect();
+            QVERIFY2(bench.window->isOnline(), qPrintable(prompts()));
+            bench.vEditInt("MasterHysteresisA2", 44);
+            QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4213), QStringList{"00 2C"}, 10000);
+            m_poPrompts->saveName = name;
+            bench.window->vSaveSettings();
+        }
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("sensorid=\"Adrel2-Master\"") && text.contains("FW=\"1\""), text.constData());
+        QVERIFY(text.contains("MasterHysteresisA2=44;"));
+        QVERIFY(!text.contains("ProductNameReadOnly="));
+
+        SensorWindow window(adrel2Sensor("UCS 2Ma"));
+        QtProperty* hysteresis = window.poFindSubProperty(window.data()->poRootProperty, "MasterHysteresisA2");
+        QVERIFY(window.bOpenSettings(name));
+        QCOMPARE(window.data()->poIntManager->value(hysteresis), 44);
+        QVERIFY(window.bCascadeMaster());
+        QVERIFY(!window.subUnitDock()->isHidden());
+        QVERIFY(window.listChart()->getData(0)->size() > 0);
+
+        // Another sensor's file: refused, nothing changes (not even the product name).
+        QByteArray foreign = text;
+        foreign.replace("Adrel2-Master", "Other-Sensor");
+        foreign.replace("MasterHysteresisA2=44;", "MasterHysteresisA2=55;");
+        const QString other = dir.filePath(QStringLiteral("other.wts"));
+        QFile out(other);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(foreign);
+        out.close();
+        SensorWindow fresh(adrel2Sensor("UCS 2"));
+        QVERIFY(!fresh.bOpenSettings(other));
+        QVERIFY(fresh.oProductName().isEmpty());
+        QVERIFY(!fresh.bCascadeMaster());
+        QCOMPARE(fresh.data()->poIntManager->value(fresh.poFindSubProperty(fresh.data()->poRootProperty, "MasterHysteresisA2")),
+                 20);
+        QVERIFY(prompts().contains(QStringLiteral("not for the current sensor")));
+    }
+
+    // Factory defaults: the device's values stay disabled afterwards.
+    void factoryDefaultsDisableDeviceValues()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        const QStringList ids{"MasterSCC1TeachStatusReadOnly", "NunberOfConnectedReadOnly", "SelectedTypeReadOnly"};
+        for (const QString& id : ids)
+            bench.property(id.toLatin1().constData())->setEnabled(true);
+        m_poPrompts->button = QMessageBox::Ok;
+        window->vRestoreFactorySettings();
+        QVERIFY(bench.process.oLines(QStringLiteral("RX 06 6B 24 02 00 00 82 OK")).size() == 1);
+        for (const QString& id : ids)
+            QVERIFY2(!bench.property(id.toLatin1().constData())->isEnabled(), qPrintable(id));
+        QVERIFY(window->isOnline());
     }
 };
 

@@ -371,7 +371,13 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
         if (data.size() < 4)
             break;
         auto it = m_oModel.m_oParameters.find(address());
-        if (it == m_oModel.m_oParameters.end()) {
+        auto refused = m_oWriteErrors.find(address());
+        if (refused != m_oWriteErrors.end()) {
+            // The "writeerror" knob: the write's result carries the code, nothing is stored.
+            m_nWriteResult = refused->first;
+            if (--refused->second <= 0)
+                m_oWriteErrors.erase(refused);
+        } else if (it == m_oModel.m_oParameters.end()) {
             m_nWriteResult = ErrorNoIndex;
         } else if (it->readOnly) {
             m_nWriteResult = ErrorReadOnly;
