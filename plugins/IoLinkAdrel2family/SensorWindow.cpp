@@ -77,6 +77,9 @@ constexpr int MasterTeachReadBackMs = 2600;
 constexpr int CoupledTeachReadBackMs = 4700;
 constexpr int StaticCoupledTeachReadBackMs = 4500;
 constexpr int StaticMasterTeachReadBackMs = 2500;
+// Where the switching mark may be dragged to.
+constexpr int MinimumSwitchingThreshold = 50;
+constexpr int MaximumSwitchingThreshold = 9999;
 // A settings file of a cascade master names it so, whatever the window's sensor.
 const char* const MasterSensorId = "Adrel2-Master";
 const char* const SubUnitNames[Adrel2ProcessData::SubUnits] = {
@@ -696,12 +699,16 @@ bool SensorWindow::bWrittenByWriteAll(const QString& id) const
 
 bool SensorWindow::bReadByReadAll(const QString& id) const
 {
+    // The second output's settings come last, on their own (vAfterReadAll).
+    if (IoLinkOutput2Settings::oIds().contains(id))
+        return false;
     // CascadeSelected sorts before the units' entries: they follow the selection just read.
     return Adrel2UnitRules::bOfSelectedUnit(id, oCascade());
 }
 
 void SensorWindow::vAfterReadAll()
 {
+    vReadOutput2Settings();
     vUpdateCascadeSettings();
     vShowUnitSettings();
     vDisableDeviceValues();
@@ -858,6 +865,19 @@ void SensorWindow::vReadCoupledIdentification()
 void SensorWindow::vReadOutput2Settings()
 {
     IoLinkOutput2Settings::oRead([this](const QString& id) { return bReadParameter(id, false); });
+}
+
+void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
+{
+    if (chart != 0 || index != 2)
+        return;  // the window's marks have no entries of their own
+    DragScope drag(this);
+    const int output = m_poOutputCombo ? m_poOutputCombo->currentIndex() + 1 : 1;
+    const QString id = Adrel2UnitRules::oPrefix(nCascadeSelected()) + QLatin1String("SwitchingThresholdA") + QString::number(output);
+    const int threshold = qBound(MinimumSwitchingThreshold, qRound(value), MaximumSwitchingThreshold);
+    vPlaceDraggedMark(0, output, 2, threshold);
+    if (QtProperty* property = PropertyAccess(this).poProperty(id))
+        vWriteDraggedValue(property, threshold);
 }
 
 // ---------------------------------------------------------------------------------------------

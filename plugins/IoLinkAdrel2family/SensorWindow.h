@@ -86,6 +86,9 @@ public:
     // the chart's marks.
     void vSetDynamicTeachState(bool enable, const QString& button);
     QTimer* dynamicTeachTimer() const { return m_poDynamicTeachTimer; }
+    // A mark dragged on the chart: the switching mark is the selected unit's switching threshold
+    // of the output shown, written at once (50 to 9999).
+    void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
     QTimer* teachTimer() const { return m_poTeachTimer; }
 
 public slots:

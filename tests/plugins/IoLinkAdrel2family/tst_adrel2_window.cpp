@@ -532,6 +532,30 @@ private slots:
         QVERIFY(reads.contains(QStringLiteral("CE 10")));
         QVERIFY(reads.contains(QStringLiteral("78 02")));   // Threshold1
         QVERIFY(!reads.contains(QStringLiteral("6A 10")));
+        // The second output's settings last, once each, in their order.
+        QCOMPARE(reads.mid(reads.size() - 5), (QStringList{"30 11", "31 11", "32 11", "33 11", "34 11"}));
+        QCOMPARE(reads.count(QStringLiteral("30 11")), 1);
+    }
+
+    // The switching mark dragged on the chart: the shown output's switching threshold of the
+    // selected unit, written at once within 50..9999.
+    void draggedSwitchingMark()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        window->vWriteChartThreshold(0, 2, 20.0);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4202), QStringList{"00 32"}, 10000);
+        QCOMPARE(bench.intValue("MasterSwitchingThresholdA1"), 50);
+        window->outputCombo()->setCurrentIndex(1);
+        window->vWriteChartThreshold(0, 2, 12000.4);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4212), QStringList{"27 0F"}, 10000);
+        // The window's lower and upper marks stand for no entry.
+        window->vWriteChartThreshold(0, 0, 300.0);
+        QTest::qWait(300);
+        QCOMPARE(bench.writesTo(4202).size() + bench.writesTo(4212).size(), 2);
     }
 
     // A four-byte entry goes out with all 32 bits of its value.
