@@ -2,7 +2,9 @@
 
 #include "SubUnitLineDelegate.h"
 #include "morlix/Globals.h"
+#include "plugins/IoLinkAdrel2family/protocol/Adrel2ItemCodes.h"
 #include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkOutput2Settings.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
@@ -43,6 +45,7 @@ IoLinkChartWindow::Policy adrel2Policy()
     policy.nQueryMisses = 2;
     policy.nConnectProgressLength = 750;
     policy.nWriteAllProgressLength = 750;
+    policy.bCompactProgress = true;
     return policy;
 }
 
@@ -58,6 +61,7 @@ const QColor GroupColour(0, 97, 158, 250);
 const QColor HiddenCurve(0, 188, 0, 0);
 const QColor SignalCurve(0, 0, 188, 255);
 const QColor ThresholdCurve(255, 175, 175, 220);
+const QColor DynamicThresholdCurve(255, 75, 75, 255);
 // The master's signal, its two thresholds and the 13 sub units.
 constexpr int ChartCurves = 3 + Adrel2ProcessData::SubUnits;
 // The teach mode whose threshold the coupled unit's row shows.
@@ -137,6 +141,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     for (int row : {5, 6})
         if (QTreeWidgetItem* item = poProcessDataItem(row))
             item->setHidden(true);
+    vUpdateOutputDependencies();
     for (const char* id : {"CascadeSettings", "CoupledSettings", "GeneralDeviceSettings", "MasterEmittingPower",
                            "OutputStrategy"})
         vSetPropertyVisible(QLatin1String(id), false);
@@ -496,7 +501,7 @@ void SensorWindow::vApplyRules()
     if (QtProperty* members = poFindSubProperty(data()->poRootProperty, "NunberOfConnectedReadOnly"))
         m_nCascadeMembers = data()->poIntManager->value(members);
     vUpdateCascadeSettings();
-    vShowUnitSettings();
+    vUpdateOutputDependencies();
 }
 
 void SensorWindow::vApplyEmittingPowerOptions()
@@ -710,15 +715,80 @@ void SensorWindow::vAfterReadAll()
 {
     vReadOutput2Settings();
     vUpdateCascadeSettings();
-    vShowUnitSettings();
+    vUpdateOutputDependencies();
     vDisableDeviceValues();
 }
 
-void SensorWindow::vShowUnitSettings()
+void SensorWindow::vUpdateOutputDependencies()
 {
-    const bool coupled = m_bCascadeMaster && nCascadeSelected() > 0;
-    vSetPropertyVisible(QStringLiteral("CoupledSettings"), coupled);
-    vSetPropertyVisible(QStringLiteral("MasterTeach"), !coupled);
+    vSetTreeDataHandling(false);
+    const PropertyAccess tree(this);
+    Adrel2OutputRules::Tree view;
+    view.item = [&tree](const QString& id) {
+        QtProperty* property = tree.poProperty(id);
+        return property && tree.eKind(property) == PropertyAccess::Kind::Enum ? tree.nValue(property, -1) : -1;
+    };
+    view.value = [&tree](const QString& id) {
+        QtProperty* property = tree.poProperty(id);
+        if (!property)
+            return 0.0;
+        return tree.eKind(property) == PropertyAccess::Kind::Double ? tree.dValue(id) : double(tree.nValue(property, 0));
+    };
+    Adrel2OutputRules::State state;
+    state.bCascadeMaster = m_bCascadeMaster;
+    state.bNewEmittingPower = m_bNewEmittingPower;
+    state.nShownOutput = m_poOutputCombo && m_poOutputCombo->currentIndex() == 1 ? 2 : 1;
+    m_oDependencies = Adrel2OutputRules::oEvaluate(view, state);
+    const Adrel2OutputRules::Result& result = m_oDependencies;
+    for (const auto& decision : result.oVisibility)
+        vSetPropertyVisible(decision.first, decision.second);
+    if (result.nThresholdRows >= 0)
+        for (int row : {1, 2})
+            if (QTreeWidgetItem* item = poProcessDataItem(row))
+                item->setHidden(result.nThresholdRows == 0);
+    for (int output : {1, 2}) {
+        if (result.abDynamic[output - 1])
+            if (QTreeWidgetItem* item = poProcessDataItem(output))
+                item->setHidden(false);
+        const QColor colour = result.abCurve[output - 1] ? DynamicThresholdCurve : HiddenCurve;
+        listChart()->setPlotColor(0, output, colour, false, colour, 1);
+    }
+    m_oModes.bSsc1Jump = result.abJump[0];
+    m_oModes.bSsc2Jump = result.abJump[1];
+    m_oModes.bSsc1Dynamic = result.abDynamic[0];
+    m_oModes.bSsc2Dynamic = result.abDynamic[1];
+    listChart()->jumpToPlottingArea();
+    if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(0)) {
+        const Adrel2OutputRules::Marks& m = result.oMarks;
+        marks->showMiddleMark(m.bMiddle);
+        if (m.bMiddle)
+            marks->setMiddleMark(m.dMiddle);
+        if (m.bLower && m.bUpper)
+            vShowWindowMarks(marks, m.dLower, m.dUpper);
+        marks->showLowerMark(m.bLower);
+        marks->showUpperMark(m.bUpper);
+    }
+    if (!result.bStopped && result.bHasTestMode) {
+        vSetTestMode(result.bTestMode);
+        if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(0))
+            marks->setReadOnly(m_poUi->actionRead->isChecked());
+    }
+    vSetTreeDataHandling(true);
+}
+
+void SensorWindow::vSetTestMode(bool on)
+{
+    const PropertyAccess tree(this);
+    vSetTreeDataHandling(false);
+    const int distance = tree.nValue(QStringLiteral("SimulationDistanceValue"), -1);
+    for (const auto& decision : Adrel2OutputRules::oTestModeVisibility(on, m_bCascadeMaster, distance))
+        vSetPropertyVisible(decision.first, decision.second);
+    if (on && distance == 1 && m_nLastSignal != 0)
+        tree.vSetDouble(QStringLiteral("SimulationMeasurementValue"), m_nLastSignal);
+    if (!on)
+        for (const QString& id : Adrel2OutputRules::oTestModeResets(m_bCascadeMaster))
+            tree.vSetItem(id, 2);
+    vSetTreeDataHandling(true);
 }
 
 void SensorWindow::vDisableDeviceValues()
@@ -730,7 +800,7 @@ void SensorWindow::vDisableDeviceValues()
 
 void SensorWindow::vAfterFactoryReset()
 {
-    vShowUnitSettings();
+    vUpdateOutputDependencies();
     vDisableDeviceValues();
 }
 
@@ -745,6 +815,11 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         *number = code;
         return true;
     }
+    if (kind == PropertyAccess::Kind::Enum && Adrel2ItemCodes::bCoded(id)) {
+        const IoLinkFrame::Address* address = poAddress(id);
+        *number = Adrel2ItemCodes::nToDevice(id, value.toInt(), m_nLastSignal, address ? address->nValueBytes() : 1);
+        return true;
+    }
     // An emitting power the master's firmware does not know goes out as its first item.
     if (kind == PropertyAccess::Kind::Enum && !m_bNewEmittingPower
         && (id == QLatin1String("MasterEmittingPowerNew") || id == QLatin1String("CoupledEmittingPowerNew"))) {
@@ -752,6 +827,24 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         return true;
     }
     return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
+}
+
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
+{
+    const QString id = property->propertyId();
+    const PropertyAccess tree(this);
+    if (tree.eKind(property) != PropertyAccess::Kind::Enum || !Adrel2ItemCodes::bCoded(id) || !fetched.bOk()
+        || fetched.oValue.isEmpty())
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    const qint64 code = IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false);
+    const int item = Adrel2ItemCodes::nToItem(id, code, data()->poEnumManager->enumNames(property).size());
+    if (item < 0)
+        return false;  // a code no item has: the entry keeps its value
+    vSetPropertyValue(property, item);
+    if (id == QLatin1String("SimulationDistanceValue") && m_nLastSignal != 0)
+        tree.vSetDouble(QStringLiteral("SimulationMeasurementValue"), m_nLastSignal);
+    return true;
 }
 
 void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
@@ -818,7 +911,7 @@ void SensorWindow::vSwitchUnit(int selected)
     vSetTreeDataHandling(false);
     bReadParameter(QStringLiteral("SelectedTypeReadOnly"), false);
     vReadSelectedSensorParameters(true);
-    vShowUnitSettings();
+    vUpdateOutputDependencies();
     vDisableDeviceValues();
     if (m_bCascadeMaster)
         vShowSubUnit(selected);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2Identity.h"
+#include "plugins/IoLinkAdrel2family/protocol/Adrel2OutputRules.h"
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2PollCycle.h"
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2ProcessData.h"
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2UnitRules.h"
@@ -86,6 +87,12 @@ public:
     // the chart's marks.
     void vSetDynamicTeachState(bool enable, const QString& button);
     QTimer* dynamicTeachTimer() const { return m_poDynamicTeachTimer; }
+    // The tree's and the chart's dependencies on the values the tree holds (nothing is sent).
+    void vUpdateOutputDependencies();
+    // The simulation entries shown (on) or hidden and back at normal operation.
+    void vSetTestMode(bool on);
+    // The last decisions of the dependencies.
+    const Adrel2OutputRules::Result& oDependencies() const { return m_oDependencies; }
     // A mark dragged on the chart: the switching mark is the selected unit's switching threshold
     // of the output shown, written at once (50 to 9999).
     void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
@@ -113,6 +120,12 @@ protected:
     void vApplyConversion(QtProperty* property, const QVariant& value) override;
     void vAfterWrite(QtProperty* property, qint64 number) override;
     void vAfterFactoryReset() override;
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    void vApplyWriteRules(QtProperty*) override { vUpdateOutputDependencies(); }
+    void vApplyOfflineEditRules(QtProperty*) override { vUpdateOutputDependencies(); }
+    void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vUpdateOutputDependencies(); }
+    void slotCurrentOutputChanged(int) override { vUpdateOutputDependencies(); }
     void vRestartQueryCountdown() override { m_oCycle.vRestart(); }
     void vWentOffline() override;
     IoLinkQueryCycle::Request oNextRequest() override;
@@ -122,8 +135,6 @@ protected:
 private:
     // After a confirmed write of CascadeSelected: the selected unit's entries read back.
     void vSwitchUnit(int selected);
-    // The unit's settings groups shown for the selection.
-    void vShowUnitSettings();
     // The device values stay disabled.
     void vDisableDeviceValues();
     void vStartDynamicTeach(const QString& button);
@@ -169,6 +180,7 @@ private:
     QTimer* m_poDynamicTeachTimer = nullptr;
     QTimer* m_poTeachTimer = nullptr;
     QString m_oTeachButton;  // the teach button last written
+    Adrel2OutputRules::Result m_oDependencies;
     int m_nPollsAnswered = 0;
 };
 

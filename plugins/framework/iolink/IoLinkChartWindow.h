@@ -65,6 +65,7 @@ public:
         int nCheckStatePauseMs = 100;         // between the frames of the output byte
         int nResetPollPauseMs = 70;           // between the polls after a factory reset
         int nResetReadPauseMs = 100;          // before the read-back after a factory reset
+        bool bCompactProgress = false;        // the progress dialog's small panel (270 x 60)
         // The identification texts read after a connect, each after its pause.
         QList<QPair<QString, int>> oIdentification;
     };

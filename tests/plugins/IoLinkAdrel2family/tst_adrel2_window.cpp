@@ -4,6 +4,7 @@
 // samples, the cascade selection across a language change and the export's columns.
 #include "ChartExportPreview.h"
 #include "PromptRecorder.h"
+#include "PropertyShown.h"
 #include "SensorWindow.h"
 #include "SubUnitLineDelegate.h"
 #include "SensorToPcWindow.h"
@@ -11,11 +12,13 @@
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/ValueOverTime.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/charts/variants/GenericChartMultiList.h"
 
 #include <QAction>
@@ -437,6 +440,10 @@ private slots:
         bench.vEditItem("CascadeSelected", 5);
         QTRY_COMPARE_WITH_TIMEOUT(window->nSelectedSubUnit(), 5, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!window->bProgressShown(), 10000);
+        // The family's small progress panel.
+        auto* panel = window->findChild<CorvelSensorPlugin::Core::IoLinkProgressDialog*>();
+        QVERIFY(panel);
+        QCOMPARE(panel->size(), QSize(270, 60));
 
         const QStringList frames = bench.frames(before);
         const int write = frames.indexOf(QRegularExpression(QStringLiteral("^06 .. 24 2E 10 00 05$")));
@@ -465,7 +472,9 @@ private slots:
         QCOMPARE(window->data()->poStringManager->value(bench.property("CoupledFirmwareRevisionReadOnly")),
                  QStringLiteral("FW-SUB 01.00.04"));
         QCOMPARE(bench.item("SelectedTypeReadOnly"), 0);
-        // The sub unit's settings show, its curve is drawn.
+        // The sub unit's settings show instead of the master's, its curve is drawn.
+        QVERIFY(bPropertyShown(window, "CoupledSwitchingThresholdA1"));
+        QVERIFY(!bPropertyShown(window, "SSC1Settings"));  // the master's teach entries
         QVERIFY(window->poProcessDataItem(13)->checkState(0) == Qt::Checked);
         QVERIFY(curveColour(window, SensorWindow::nSubUnitCurve(5)).alpha() > 0);
 
@@ -672,6 +681,46 @@ private slots:
         for (const QString& id : ids)
             QVERIFY2(!bench.property(id.toLatin1().constData())->isEnabled(), qPrintable(id));
         QVERIFY(window->isOnline());
+    }
+
+    // Offline: the tree follows its own values, the chart's marks the shown output's teach mode;
+    // test mode shows the simulation entries and, switched off, puts them back to normal
+    // operation (all but the contamination).
+    void dependenciesOffline()
+    {
+        SensorWindow window(adrel2Sensor("UCS 2"));
+        QtEnumPropertyManager* enums = window.data()->poEnumManager;
+        auto property = [&window](const char* id) { return window.poFindSubProperty(window.data()->poRootProperty, id); };
+        QVERIFY(bPropertyShown(&window, "MasterSwitchingThresholdA1"));
+        QVERIFY(!bPropertyShown(&window, "MasterTEACHBUTTON12"));
+        QVERIFY(!bPropertyShown(&window, "SimulationTestA1"));
+        QVERIFY(!bPropertyShown(&window, "CoupledSwitchingThresholdA1"));
+        // An offline edit of the teach mode: its entries and marks follow.
+        enums->setValue(property("MasterTeachInMode1"), 6);
+        QVERIFY(bPropertyShown(&window, "MasterLowerThresholdA1"));
+        Utils::ThresholdWindowWidgetUniversal* marks = window.poThresholdWidget(0);
+        QVERIFY(marks->isLowerMarkVisible() && marks->isUpperMarkVisible() && marks->isMiddleMarkVisible());
+        QCOMPARE(marks->getMiddleMark(), 1000.0);
+        QCOMPARE(marks->getLowerMark(), 950.0);
+        QCOMPARE(marks->getUpperMark(), 1080.0);
+        enums->setValue(property("MasterTeachInMode1"), 4);
+        QVERIFY(bPropertyShown(&window, "MasterTEACHBUTTON12"));
+        QVERIFY(!marks->isLowerMarkVisible());
+        enums->setValue(property("PinFunctionA2"), 4);
+        QVERIFY(!bPropertyShown(&window, "OnDelay2"));
+        QVERIFY(!bPropertyShown(&window, "Output2Settings"));
+        enums->setValue(property("PinFunctionA2"), 3);
+        QVERIFY(bPropertyShown(&window, "InputMode2"));
+
+        enums->setValue(property("SimulationContamination"), 1);
+        enums->setValue(property("SimulationTestA1"), 1);
+        enums->setValue(property("TestMode"), 1);
+        QVERIFY(bPropertyShown(&window, "SimulationTestA1"));
+        QVERIFY(!bPropertyShown(&window, "SimulationBasicError"));  // a cascade's only
+        enums->setValue(property("TestMode"), 0);
+        QVERIFY(!bPropertyShown(&window, "SimulationTestA1"));
+        QCOMPARE(enums->value(property("SimulationTestA1")), 2);
+        QCOMPARE(enums->value(property("SimulationContamination")), 1);
     }
 };
 
