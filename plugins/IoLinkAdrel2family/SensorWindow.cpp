@@ -163,6 +163,13 @@ ChartProfile SensorWindow::oChartProfile() const
     return profile;
 }
 
+void SensorWindow::vSetPresentationMode(bool on)
+{
+    IoLinkChartWindow::vSetPresentationMode(on);
+    // Everything the sensor reports has its row in the two process-data docks.
+    m_poObservationDock->hide();
+}
+
 void SensorWindow::vConfigureListChart()
 {
     Utils::Charts::GenericChartMultiList* chart = listChart();

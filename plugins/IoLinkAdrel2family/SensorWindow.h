@@ -87,6 +87,8 @@ public:
     // the chart's marks.
     void vSetDynamicTeachState(bool enable, const QString& button);
     QTimer* dynamicTeachTimer() const { return m_poDynamicTeachTimer; }
+    // Presentation mode as the chart windows have it; the observation dock stays hidden.
+    void vSetPresentationMode(bool on) override;
     // The tree's and the chart's dependencies on the values the tree holds (nothing is sent).
     void vUpdateOutputDependencies();
     // The simulation entries shown (on) or hidden and back at normal operation.

@@ -150,7 +150,8 @@ private slots:
         QVERIFY(window.listChart());
         QVERIFY(window.listChart()->poPlot(0)->itemList(QwtPlotItem::Rtti_PlotCurve).size() >= 16);
         QCOMPARE(curveColour(&window, 0), QColor(0, 0, 188, 255));
-        QCOMPARE(curveColour(&window, 2), QColor(255, 175, 175, 220));
+        // The threshold curves are drawn only for an output in the dynamic-threshold teach mode.
+        QCOMPARE(curveColour(&window, 2).alpha(), 0);
         for (int k = 1; k <= 13; ++k)
             QCOMPARE(curveColour(&window, SensorWindow::nSubUnitCurve(k)).alpha(), 0);
         QVERIFY(qobject_cast<CorvelSensorPlugin::Core::SubUnitLineDelegate*>(
@@ -172,6 +173,12 @@ private slots:
         QVERIFY(window.poProcessDataItem(0)->parent()->isExpanded());
         QVERIFY(!window.poProcessDataItem(3)->parent()->isExpanded());
         QVERIFY(!window.poProcessDataItem(7)->parent()->isExpanded());
+        // Neither mode brings the empty observation dock back.
+        window.vSensorUpdate(false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.findChild<QDockWidget*>(QStringLiteral("observation"))->isVisible());
+        QVERIFY(window.poProcessDataItem(7)->parent()->isExpanded());
     }
 
     // The sub-unit tree draws a signal row's colour cell as a 25 x 2 line 15 pixels down; every
