@@ -11,6 +11,7 @@
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -485,6 +486,7 @@ private slots:
         QVERIFY(window->poProcessDataItem(13)->checkState(0) == Qt::Checked);
         QVERIFY(curveColour(window, SensorWindow::nSubUnitCurve(5)).alpha() > 0);
 
+        QVERIFY2(!prompts().contains(QStringLiteral("refused")), qPrintable(prompts()));
         // A selection the device refuses is read back and switches nothing.
         bench.process.vWrite("writeerror 4142 0 33\n");
         bench.vEditItem("CascadeSelected", 2);
@@ -518,6 +520,8 @@ private slots:
         QVERIFY(!written.contains(4206));  // MasterSSC1CycleOffset: the newer firmware lacks it
         QVERIFY(written.contains(4207));   // MasterSSC1JumpTimeOffset
         QVERIFY(!written.contains(4205));  // the teach buttons
+        QVERIFY(written.contains(24));     // the tags
+        QVERIFY(!written.contains(18));    // the device's texts
         QVERIFY(!written.contains(4143));  // the member count
 
         // Edits after a write-all are written.
@@ -574,6 +578,22 @@ private slots:
         QCOMPARE(bench.writesTo(4202).size() + bench.writesTo(4212).size(), 2);
     }
 
+    // A tag goes out in the tag frame, its text padded to 32 bytes; a longer one is refused.
+    void tagWrite()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        QVERIFY2(window->bWriteTag(bench.property("FunctionTag"), QStringLiteral("AB")), qPrintable(prompts()));
+        QCOMPARE(bench.writesTo(25), QStringList{QStringLiteral("41 42") + QString(" 00").repeated(30)});
+        QCOMPARE(CorvelSensorPlugin::Core::PropertyAccess(window).oValue(bench.property("FunctionTag")).toString(),
+                 QStringLiteral("AB"));
+        QVERIFY(!window->bWriteTag(bench.property("LocationTag"), QString(33, QLatin1Char('x'))));
+        QVERIFY(bench.writesTo(26).isEmpty());
+    }
+
     // A four-byte entry goes out with all 32 bits of its value.
     void fourByteWrite()
     {
@@ -585,6 +605,7 @@ private slots:
         bench.vEditInt("MasterSSC1CycleOffset", 70000);
         QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4206), QStringList{"00 01 11 70"}, 10000);
         QCOMPARE(bench.intValue("MasterSSC1CycleOffset"), 70000);
+        QVERIFY2(m_poPrompts->requests.isEmpty(), qPrintable(prompts()));  // the device took it
     }
 
     // A dynamic teach locks the output's teach entries while it runs (2 s, scaled) and unlocks
@@ -701,12 +722,16 @@ private slots:
         QVERIFY(bPropertyShown(&window, "MasterSwitchingThresholdA1"));
         QVERIFY(!bPropertyShown(&window, "MasterTEACHBUTTON12"));
         QVERIFY(!bPropertyShown(&window, "SimulationTestA1"));
-        QVERIFY(!bPropertyShown(&window, "CoupledSwitchingThresholdA1"));
+        QVERIFY(!bPropertyShown(&window, "CoupledSettings"));
         // An offline edit of the teach mode: its entries and marks follow.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         enums->setValue(property("MasterTeachInMode1"), 6);
         QVERIFY(bPropertyShown(&window, "MasterLowerThresholdA1"));
         Utils::ThresholdWindowWidgetUniversal* marks = window.poThresholdWidget(0);
-        QVERIFY(marks->isLowerMarkVisible() && marks->isUpperMarkVisible() && marks->isMiddleMarkVisible());
+        QVERIFY(marks->isLowerMarkVisible());
+        QVERIFY(marks->isUpperMarkVisible());
+        QVERIFY(marks->isMiddleMarkVisible());
         QCOMPARE(marks->getMiddleMark(), 1000.0);
         QCOMPARE(marks->getLowerMark(), 950.0);
         QCOMPARE(marks->getUpperMark(), 1080.0);
