@@ -15,6 +15,7 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/charts/Plot.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
@@ -41,7 +42,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <boost/property_tree/ptree.hpp>
-#include <qwt_plot.h>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -251,7 +251,7 @@ void ChartSensorWindow::vSetupCharts()
 
     for (int k = 0; k < plots; ++k) {
         m_poChart->setPlotObjectName(k, QString::number(k));
-        QwtPlot* marked = m_poListChart && k == 0 ? m_poListChart->poPlot(0) : m_poChart->poPlot(k);
+        QwtPlot* marked = m_poListChart && k == 0 ? m_poListChart->poChartPlot(0) : m_poChart->poPlot(k);
         auto* widget = new Utils::ThresholdWindowWidgetUniversal(marked, k);
         m_oThresholdWidgets.append(widget);
         m_poLastThresholdWidget = widget;
@@ -282,7 +282,7 @@ void ChartSensorWindow::vSetupListChart(QScrollArea* scroll, QMainWindow* plotHo
     scroll->setWidget(host);
     m_poListChart->AddLayoutRow(1);
     m_poListChart->UpdateLayout();
-    m_poListChart->poPlot(0)->setObjectName(QStringLiteral("0"));
+    m_poListChart->poChartPlot(0)->setObjectName(QStringLiteral("0"));
     m_poListChart->setEnabled(false);
 }
 

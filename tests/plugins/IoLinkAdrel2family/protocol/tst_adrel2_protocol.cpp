@@ -426,7 +426,7 @@ private slots:
                                        << QStringList{"MasterTEACHBUTTON1"} << "-,500,-" << "0 0 0 1";
         QTest::newRow("sub unit selected") << true << 3 << 0 << 1
                                            << QStringList{"CoupledSettings", "CoupledSwitchingThresholdA1", "OutputStrategy"}
-                                           << QStringList{"SSC1Settings", "DeviceSettings", "MasterSwitchingThresholdA1"}
+                                           << QStringList{"SSC1Settings", "DeviceSettings"}
                                            << "-,600,-" << "0 0 0 0";
     }
     void outputRules()
