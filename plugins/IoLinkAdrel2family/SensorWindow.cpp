@@ -1,5 +1,17 @@
 #include "SensorWindow.h"
 
+#include "SubUnitLineDelegate.h"
+#include "morlix/Globals.h"
+#include "plugins/IoLinkAdrel2family/protocol/Adrel2ItemCodes.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkOutput2Settings.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/Pause.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/variants/GenericChartMultiList.h"
+#include "utils/platform/Prompt.h"
+
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -9,7 +21,9 @@
 #include "utils/charts/generic/GenericChart.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateTime>
+#include <QTimer>
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -31,6 +45,7 @@ IoLinkChartWindow::Policy adrel2Policy()
     policy.nQueryMisses = 2;
     policy.nConnectProgressLength = 750;
     policy.nWriteAllProgressLength = 750;
+    policy.bCompactProgress = true;
     return policy;
 }
 
@@ -44,6 +59,33 @@ IoLinkSchedule adrel2Schedule()
 
 const QColor GroupColour(0, 97, 158, 250);
 const QColor HiddenCurve(0, 188, 0, 0);
+const QColor SignalCurve(0, 0, 188, 255);
+const QColor ThresholdCurve(255, 175, 175, 220);
+const QColor DynamicThresholdCurve(255, 75, 75, 255);
+// The master's signal, its two thresholds and the 13 sub units.
+constexpr int ChartCurves = 3 + Adrel2ProcessData::SubUnits;
+// The teach mode whose threshold the coupled unit's row shows.
+constexpr int CoupledThresholdTeachMode = 3;
+// The progress of a switch between master and sub unit.
+constexpr int UnitSwitchProgress = 610;
+// A pause between two reads of a re-read.
+constexpr int RereadPauseMs = 5;
+// Between the frames of the poll sequence around a write of CascadeSelected.
+constexpr int PollSequencePauseMs = 30;
+// Before the reads of a sub unit's identity.
+constexpr int CoupledIdentityPausesMs[4] = {180, 180, 180, 200};
+const char* const CoupledIdentity[4] = {"CoupledFirmwareRevisionReadOnly", "CoupledSensorNumberReadOnly",
+                                        "CoupledSerialNumberReadOnly", "CoupledHardwareRevisionReadOnly"};
+// After a teach: the read-back of the master's and a sub unit's values.
+constexpr int MasterTeachReadBackMs = 2600;
+constexpr int CoupledTeachReadBackMs = 4700;
+constexpr int StaticCoupledTeachReadBackMs = 4500;
+constexpr int StaticMasterTeachReadBackMs = 2500;
+// Where the switching mark may be dragged to.
+constexpr int MinimumSwitchingThreshold = 50;
+constexpr int MaximumSwitchingThreshold = 9999;
+// A settings file of a cascade master names it so, whatever the window's sensor.
+const char* const MasterSensorId = "Adrel2-Master";
 const char* const SubUnitNames[Adrel2ProcessData::SubUnits] = {
     QT_TRANSLATE_NOOP("SensorWindow", "Sub Unit 1"),  QT_TRANSLATE_NOOP("SensorWindow", "Sub Unit 2"),
     QT_TRANSLATE_NOOP("SensorWindow", "Sub Unit 3"),  QT_TRANSLATE_NOOP("SensorWindow", "Sub Unit 4"),
@@ -82,15 +124,24 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_oTreePolicy.bChoiceStrings = true;
     vSetupIoLinkWindow();
     vCreateSubUnitDock();
+    m_poDynamicTeachTimer = new QTimer(this);
+    m_poDynamicTeachTimer->setSingleShot(true);
+    connect(m_poDynamicTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingDynamicTeachStart);
+    m_poTeachTimer = new QTimer(this);
+    m_poTeachTimer->setSingleShot(true);
+    m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(StaticMasterTeachReadBackMs));
+    connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingTeachValues);
     // Everything the sensor reports has its row in the two process-data docks.
     m_poObservationDock->hide();
     m_poObservationDock->toggleViewAction()->setVisible(false);
     setMinimumSize(850, 500);
-    m_poChart->setScale(0, 0.0, 10004.0);
-    m_poChart->setAllowNegativeValues(0, false);
+    vConfigureListChart();
+    vShowSubUnit(0);
+    vSetPresentationMode(Morlix::Globals::getPresentationMode());
     for (int row : {5, 6})
         if (QTreeWidgetItem* item = poProcessDataItem(row))
             item->setHidden(true);
+    vUpdateOutputDependencies();
     for (const char* id : {"CascadeSettings", "CoupledSettings", "GeneralDeviceSettings", "MasterEmittingPower",
                            "OutputStrategy"})
         vSetPropertyVisible(QLatin1String(id), false);
@@ -101,6 +152,7 @@ ChartProfile SensorWindow::oChartProfile() const
     ChartProfile profile;
     profile.plots = {{QStringLiteral("signal"), "Diagram", true}};
     profile.layoutRows = {1};
+    profile.listCurves = ChartCurves;
     // "n" measured values, "0" states of the device, "1" the two bits of the master; the sub
     // units' rows ("s") live in the sub-unit dock.
     ChartProfile::RowRule firstOutput = ChartProfile::oRule("1", ChartProfile::RowKind::Output, 7);
@@ -111,10 +163,70 @@ ChartProfile SensorWindow::oChartProfile() const
     return profile;
 }
 
+void SensorWindow::vSetPresentationMode(bool on)
+{
+    IoLinkChartWindow::vSetPresentationMode(on);
+    // Everything the sensor reports has its row in the two process-data docks.
+    m_poObservationDock->hide();
+}
+
+void SensorWindow::vConfigureListChart()
+{
+    Utils::Charts::GenericChartMultiList* chart = listChart();
+    chart->setCurrentValuePrecision(0, 1);
+    chart->setScale(0, 0.0, 10004.0);
+    chart->setAllowNegativeValues(0, false);
+    chart->setMinPanOffset(0, 160);
+    chart->setMaxPanOffset(0, 350);
+    chart->setTimelineScale(0.0, 10000.0);
+    chart->setZoomUnderMouse(0, true);
+    chart->vHideSignalText(0, true);
+    chart->setPlotColor(0, 0, SignalCurve, false, QColor(0, 0, 188, 20), 1);
+    for (int curve : {1, 2})
+        chart->setPlotColor(0, curve, ThresholdCurve, false, QColor(255, 175, 175, 20), 1);
+    for (int k = 1; k <= Adrel2ProcessData::SubUnits; ++k)
+        vSetSubUnitCurve(k, HiddenCurve);
+}
+
+void SensorWindow::vSetSubUnitCurve(int k, const QColor& colour)
+{
+    listChart()->setPlotColor(0, nSubUnitCurve(k), colour, false, colour, 1);
+}
+
+QColor SensorWindow::oSubUnitCurveColour(int k) const
+{
+    QTreeWidgetItem* row = poProcessDataItem(Adrel2ProcessData::nSubUnitSignalRow(k));
+    if (!row || row->checkState(0) != Qt::Checked)
+        return HiddenCurve;
+    return row->background(1).color();
+}
+
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile;
     profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
+    profile.oCharts = {{QStringLiteral("chartdata"), 0}};
+    if (m_bCascadeMaster)
+        profile.oSensorId = QLatin1String(MasterSensorId);
+    profile.oOtherSensorIds = QStringList{QString::fromLatin1(MasterSensorId)};
+    // Texts the device reports are not kept.
+    profile.fSaved = [this](QtProperty* property) {
+        return PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text
+               || !property->propertyId().contains(QLatin1String("ReadOnly"));
+    };
+    profile.fRootAttributes = [this]() {
+        return QVector<QPair<QString, QString>>{{QStringLiteral("FW"), m_bNewEmittingPower ? QStringLiteral("1") : QStringLiteral("0")}};
+    };
+    profile.oReadRootAttributes = QStringList{QStringLiteral("FW"), QStringLiteral("sensorid")};
+    // Called only for a file that was taken.
+    profile.fTakeRootAttributes = [this](const QHash<QString, QString>& attributes) {
+        const QString firmware = attributes.value(QStringLiteral("FW"));
+        if (!firmware.isEmpty())
+            m_bNewEmittingPower = firmware != QLatin1String("0");
+        // Offline, a master's file shows the cascade it was saved from.
+        if (!isOnline() && attributes.value(QStringLiteral("sensorid")) == QLatin1String(MasterSensorId))
+            m_oProductName = QLatin1String(MasterSensorId);
+    };
     return profile;
 }
 
@@ -139,6 +251,7 @@ void SensorWindow::vCreateSubUnitDock()
     m_poSubUnitTree->setAlternatingRowColors(true);
     m_poSubUnitTree->setIconSize(QSize(32, 32));
     m_poSubUnitTree->setSelectionMode(QAbstractItemView::NoSelection);
+    m_poSubUnitTree->setItemDelegate(new SubUnitLineDelegate(m_poSubUnitTree));
     for (int section = 0; section < 3; ++section)
         m_poSubUnitTree->header()->setSectionResizeMode(section, QHeaderView::ResizeToContents);
     m_poSubUnitTree->header()->setSectionResizeMode(3, QHeaderView::Stretch);
@@ -164,6 +277,8 @@ void SensorWindow::vCreateSubUnitDock()
         auto* item = new QTreeWidgetItem(m_poSubMeasurement);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
+        item->setToolTip(0, tr("Hide signal"));
+        item->setToolTip(1, tr("Change line color on graphic"));
         item->setBackground(1, QColor(Qt::blue));
         item->setText(2, QStringLiteral("0"));
         item->setData(0, 98, row);
@@ -216,20 +331,40 @@ void SensorWindow::vShowSubUnit(int k)
     for (int unit = 1; unit <= Adrel2ProcessData::SubUnits; ++unit) {
         poProcessDataItem(Adrel2ProcessData::nSubUnitSignalRow(unit))->setCheckState(0, Qt::Unchecked);
         poSubUnitItem(unit)->setExpanded(false);
+        vSetSubUnitCurve(unit, HiddenCurve);
     }
     m_nSelectedSubUnit = k >= 1 && k <= Adrel2ProcessData::SubUnits ? k : 0;
     if (m_nSelectedSubUnit == 0)
         return;
     poProcessDataItem(Adrel2ProcessData::nSubUnitSignalRow(m_nSelectedSubUnit))->setCheckState(0, Qt::Checked);
     poSubUnitItem(m_nSelectedSubUnit)->setExpanded(true);
+    vSetSubUnitCurve(m_nSelectedSubUnit, oSubUnitCurveColour(m_nSelectedSubUnit));
+    listChart()->jumpToPlottingArea();
 }
 
 void SensorWindow::updateCheckStateSignals(QTreeWidgetItem* item, int column)
 {
-    if (!item || column != 0 || item->data(0, 98).toInt() <= 0)
+    if (!item)
+        return;
+    if (column == 1) {
+        // The line colour of a shown curve, chosen by the user; a cancelled choice changes nothing.
+        const int row = item->data(1, SubUnitLineDelegate::RowRole).toInt();
+        if (row <= 0 || item->checkState(0) != Qt::Checked)
+            return;
+        const QColor colour = Utils::Prompt::getColour(this, QStringLiteral("Kalvio2"), item->background(1).color());
+        if (!colour.isValid())
+            return;
+        item->setBackground(1, colour);
+        vSetSubUnitCurve(row - 8, colour);
+        listChart()->jumpToPlottingArea();
+        return;
+    }
+    if (column != 0 || item->data(0, 98).toInt() <= 0)
         return;
     // The clicked sub unit is the selected one; its box says whether its curve and outputs show.
     const int k = item->data(0, 98).toInt() - 8;
+    vSetSubUnitCurve(k, oSubUnitCurveColour(k));
+    listChart()->jumpToPlottingArea();
     if (k > 0)
         m_nSelectedSubUnit = k;
     if (QTreeWidgetItem* unit = poSubUnitItem(k))
@@ -259,14 +394,25 @@ void SensorWindow::vUpdateCascadeSettings()
             poSubUnitItem(k)->setHidden(false);
         }
     }
-    for (int row : {1, 2})
-        if (QTreeWidgetItem* item = poProcessDataItem(row))
-            item->setHidden(true);
+    for (int output : {1, 2})
+        if (QTreeWidgetItem* item = poProcessDataItem(output))
+            item->setHidden(!bCoupledThresholdRowShown(output));
     vShowSubUnit(0);
     for (int row : {5, 6})
         if (QTreeWidgetItem* item = poProcessDataItem(row))
             item->setHidden(false);
     vLimitCascadeSelected();
+}
+
+bool SensorWindow::bCoupledThresholdRowShown(int output) const
+{
+    SensorWindowData* d = data();
+    QtProperty* selected = poFindSubProperty(d->poRootProperty, "CascadeSelected");
+    if (!selected || d->poEnumManager->value(selected) <= 0)
+        return false;
+    const std::string id = "CoupledTeachInMode" + std::to_string(output);
+    QtProperty* mode = poFindSubProperty(d->poRootProperty, id);
+    return mode && d->poEnumManager->value(mode) == CoupledThresholdTeachMode;
 }
 
 void SensorWindow::vAdjustEnumeratorNames(QtProperty* property, QStringList& names)
@@ -349,6 +495,20 @@ void SensorWindow::vApplySensorRanges()
         m_nObjMaxRange = number("objMaxRange");
         m_nObjMinRange = number("objMinRange");
     }
+}
+
+void SensorWindow::vApplyRules()
+{
+    const bool now = m_bNewEmittingPower;
+    for (const char* id : {"MasterEmittingPowerNew", "MasterEmittingPowerNewCustm", "DisplayOrientation",
+                           "CoupledEmittingPowerNew", "CoupledEmittingPowerNewCustm"})
+        vSetPropertyVisible(QLatin1String(id), now);
+    for (const char* id : {"MasterEmittingPower", "CoupledEmittingPower"})
+        vSetPropertyVisible(QLatin1String(id), !now);
+    if (QtProperty* members = poFindSubProperty(data()->poRootProperty, "NunberOfConnectedReadOnly"))
+        m_nCascadeMembers = data()->poIntManager->value(members);
+    vUpdateCascadeSettings();
+    vUpdateOutputDependencies();
 }
 
 void SensorWindow::vApplyEmittingPowerOptions()
@@ -504,18 +664,387 @@ void SensorWindow::vDecodeProcessData(const QString& hex)
     }
     m_nLastSignal = data.nWord(0);
     m_oLastSample = oSample(data);
-    m_poChart->vAppendData(0, m_oLastSample.oValues.at(0), true, m_oLastSample.oValues.at(1));
+    listChart()->vAppendDataMultipleCurves(0, m_oLastSample.oValues, m_oLastSample.oStates, m_oLastSample.oColours, true);
     for (const Adrel2ProcessData::StateRow& row : data.oStateRows())
         vShowState(row);
 }
 
-QStringList SensorWindow::oExportColumnNames() const
+QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
 {
-    QStringList columns{tr("Time"), tr("Signal"), QStringLiteral("SSC1"), QStringLiteral("SSC2")};
+    QList<ChartProfile::ExportColumn> columns{
+        {tr("Signal"), 0}, {QStringLiteral("SSC1"), 1}, {QStringLiteral("SSC2"), 2}};
     if (m_bCascadeMaster && Adrel2ProcessData::bUsableMembers(m_nCascadeMembers))
         for (int k = 1; k < m_nCascadeMembers; ++k)
-            columns << tr(SubUnitNames[k - 1]);
+            columns.append({tr(SubUnitNames[k - 1]), nSubUnitCurve(k)});
     return columns;
+}
+
+QStringList SensorWindow::oExportColumnNames() const
+{
+    QStringList columns{tr("Time")};
+    for (const ChartProfile::ExportColumn& column : oExportColumns())
+        columns << column.heading;
+    return columns;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Master and sub units
+
+int SensorWindow::nCascadeSelected() const
+{
+    return qMax(0, PropertyAccess(this).nValue(QStringLiteral("CascadeSelected"), 0));
+}
+
+Adrel2UnitRules::Cascade SensorWindow::oCascade() const
+{
+    Adrel2UnitRules::Cascade cascade;
+    cascade.bMaster = m_bCascadeMaster;
+    cascade.nSelected = nCascadeSelected();
+    cascade.bNewEmittingPower = m_bNewEmittingPower;
+    return cascade;
+}
+
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
+{
+    return IoLinkChartWindow::bWrittenByWriteAll(id) && Adrel2UnitRules::bWrittenByWriteAll(id, oCascade());
+}
+
+bool SensorWindow::bReadByReadAll(const QString& id) const
+{
+    // The second output's settings come last, on their own (vAfterReadAll).
+    if (IoLinkOutput2Settings::oIds().contains(id))
+        return false;
+    // CascadeSelected sorts before the units' entries: they follow the selection just read.
+    return Adrel2UnitRules::bOfSelectedUnit(id, oCascade());
+}
+
+void SensorWindow::vAfterReadAll()
+{
+    vReadOutput2Settings();
+    vUpdateCascadeSettings();
+    vUpdateOutputDependencies();
+    vDisableDeviceValues();
+}
+
+void SensorWindow::vUpdateOutputDependencies()
+{
+    vSetTreeDataHandling(false);
+    const PropertyAccess tree(this);
+    Adrel2OutputRules::Tree view;
+    view.item = [&tree](const QString& id) {
+        QtProperty* property = tree.poProperty(id);
+        return property && tree.eKind(property) == PropertyAccess::Kind::Enum ? tree.nValue(property, -1) : -1;
+    };
+    view.value = [&tree](const QString& id) {
+        QtProperty* property = tree.poProperty(id);
+        if (!property)
+            return 0.0;
+        return tree.eKind(property) == PropertyAccess::Kind::Double ? tree.dValue(id) : double(tree.nValue(property, 0));
+    };
+    Adrel2OutputRules::State state;
+    state.bCascadeMaster = m_bCascadeMaster;
+    state.bNewEmittingPower = m_bNewEmittingPower;
+    state.nShownOutput = m_poOutputCombo && m_poOutputCombo->currentIndex() == 1 ? 2 : 1;
+    m_oDependencies = Adrel2OutputRules::oEvaluate(view, state);
+    const Adrel2OutputRules::Result& result = m_oDependencies;
+    for (const auto& decision : result.oVisibility)
+        vSetPropertyVisible(decision.first, decision.second);
+    if (result.nThresholdRows >= 0)
+        for (int row : {1, 2})
+            if (QTreeWidgetItem* item = poProcessDataItem(row))
+                item->setHidden(result.nThresholdRows == 0);
+    for (int output : {1, 2}) {
+        if (result.abDynamic[output - 1])
+            if (QTreeWidgetItem* item = poProcessDataItem(output))
+                item->setHidden(false);
+        const QColor colour = result.abCurve[output - 1] ? DynamicThresholdCurve : HiddenCurve;
+        listChart()->setPlotColor(0, output, colour, false, colour, 1);
+    }
+    m_oModes.bSsc1Jump = result.abJump[0];
+    m_oModes.bSsc2Jump = result.abJump[1];
+    m_oModes.bSsc1Dynamic = result.abDynamic[0];
+    m_oModes.bSsc2Dynamic = result.abDynamic[1];
+    listChart()->jumpToPlottingArea();
+    if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(0)) {
+        const Adrel2OutputRules::Marks& m = result.oMarks;
+        marks->showMiddleMark(m.bMiddle);
+        if (m.bMiddle)
+            marks->setMiddleMark(m.dMiddle);
+        if (m.bLower && m.bUpper)
+            vShowWindowMarks(marks, m.dLower, m.dUpper);
+        marks->showLowerMark(m.bLower);
+        marks->showUpperMark(m.bUpper);
+    }
+    if (!result.bStopped && result.bHasTestMode) {
+        vSetTestMode(result.bTestMode);
+        if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(0))
+            marks->setReadOnly(m_poUi->actionRead->isChecked());
+    }
+    vSetTreeDataHandling(true);
+}
+
+void SensorWindow::vSetTestMode(bool on)
+{
+    const PropertyAccess tree(this);
+    vSetTreeDataHandling(false);
+    const int distance = tree.nValue(QStringLiteral("SimulationDistanceValue"), -1);
+    for (const auto& decision : Adrel2OutputRules::oTestModeVisibility(on, m_bCascadeMaster, distance))
+        vSetPropertyVisible(decision.first, decision.second);
+    if (on && distance == 1 && m_nLastSignal != 0)
+        tree.vSetDouble(QStringLiteral("SimulationMeasurementValue"), m_nLastSignal);
+    if (!on)
+        for (const QString& id : Adrel2OutputRules::oTestModeResets(m_bCascadeMaster))
+            tree.vSetItem(id, 2);
+    vSetTreeDataHandling(true);
+}
+
+void SensorWindow::vDisableDeviceValues()
+{
+    const PropertyAccess tree(this);
+    for (const QString& id : Adrel2UnitRules::oReadOnlyEntries())
+        tree.vEnable(id, false);
+}
+
+void SensorWindow::vAfterFactoryReset()
+{
+    vUpdateOutputDependencies();
+    vDisableDeviceValues();
+}
+
+bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    const QString id = property->propertyId();
+    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
+    if (kind == PropertyAccess::Kind::Button) {
+        const int code = Adrel2UnitRules::nButtonCode(id);
+        if (code < 0)
+            return false;  // not a command the device takes as a value
+        *number = code;
+        return true;
+    }
+    if (kind == PropertyAccess::Kind::Enum && Adrel2ItemCodes::bCoded(id)) {
+        const IoLinkFrame::Address* address = poAddress(id);
+        *number = Adrel2ItemCodes::nToDevice(id, value.toInt(), m_nLastSignal, address ? address->nValueBytes() : 1);
+        return true;
+    }
+    // An emitting power the master's firmware does not know goes out as its first item.
+    if (kind == PropertyAccess::Kind::Enum && !m_bNewEmittingPower
+        && (id == QLatin1String("MasterEmittingPowerNew") || id == QLatin1String("CoupledEmittingPowerNew"))) {
+        *number = 0;
+        return true;
+    }
+    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
+}
+
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
+{
+    const QString id = property->propertyId();
+    const PropertyAccess tree(this);
+    if (tree.eKind(property) != PropertyAccess::Kind::Enum || !Adrel2ItemCodes::bCoded(id) || !fetched.bOk()
+        || fetched.oValue.isEmpty())
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    const qint64 code = IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false);
+    const int item = Adrel2ItemCodes::nToItem(id, code, data()->poEnumManager->enumNames(property).size());
+    if (item < 0)
+        return false;  // a code no item has: the entry keeps its value
+    vSetPropertyValue(property, item);
+    if (id == QLatin1String("SimulationDistanceValue") && m_nLastSignal != 0)
+        tree.vSetDouble(QStringLiteral("SimulationMeasurementValue"), m_nLastSignal);
+    return true;
+}
+
+void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
+{
+    const QString id = property->propertyId();
+    if ((id == QLatin1String("MasterEmittingPowerNew") || id == QLatin1String("CoupledEmittingPowerNew"))
+        && m_bNewEmittingPower)
+        vSetPropertyVisible(id + QLatin1String("Custm"), value.toInt() == 3);
+    // The master takes a new selection only between its sequence of polls.
+    if (id == QLatin1String("CascadeSelected") && isOnline() && m_poUi->actionWritePermanent->isChecked()
+        && !m_poUi->actionRead->isChecked())
+        vSendPollSequence(true);
+}
+
+void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
+{
+    const QString id = property->propertyId();
+    if (id == QLatin1String("CascadeSelected")) {
+        // A refused selection was read back: the tree then holds the unit the device kept.
+        if (PropertyAccess(this).nValue(property, -1) != number)
+            return;
+        vSendPollSequence(false);
+        if (bApplyDependencies())
+            vSwitchUnit(int(number));
+        return;
+    }
+    if (!bApplyDependencies())
+        return;
+    switch (Adrel2UnitRules::eTeach(id)) {
+    case Adrel2UnitRules::Teach::Static:
+        m_oTeachButton = id;
+        m_poTeachTimer->start(Utils::Platform::Pause::scaled(
+            Adrel2UnitRules::eUnit(id) == Adrel2UnitRules::Unit::Master ? StaticMasterTeachReadBackMs
+                                                                        : StaticCoupledTeachReadBackMs));
+        break;
+    case Adrel2UnitRules::Teach::DynamicStart:
+        vStartDynamicTeach(id);
+        break;
+    case Adrel2UnitRules::Teach::DynamicStop:
+        vEndDynamicTeach(id);
+        break;
+    case Adrel2UnitRules::Teach::None:
+        break;
+    }
+}
+
+void SensorWindow::vSendPollSequence(bool before)
+{
+    const std::string poll = IoLinkExchange::oPollFrame();
+    const std::string result = IoLinkFrame::oBuild(0x25);
+    const std::string fetch = IoLinkExchange::oFetchFrame();
+    const std::vector<std::string> frames =
+        before ? std::vector<std::string>{poll, poll, poll, poll, poll, result, poll}
+               : std::vector<std::string>{poll, poll, result, poll, poll, result, poll, fetch};
+    for (const std::string& frame : frames) {
+        bSendFrame(frame, false);
+        Utils::Platform::Pause::sleep(PollSequencePauseMs);
+    }
+}
+
+void SensorWindow::vSwitchUnit(int selected)
+{
+    vShowProgress(UnitSwitchProgress);
+    vSetTreeDataHandling(false);
+    bReadParameter(QStringLiteral("SelectedTypeReadOnly"), false);
+    vReadSelectedSensorParameters(true);
+    vUpdateOutputDependencies();
+    vDisableDeviceValues();
+    if (m_bCascadeMaster)
+        vShowSubUnit(selected);
+    vSetTreeDataHandling(true);
+}
+
+bool SensorWindow::bReadUnitEntry(const QString& id)
+{
+    Utils::Platform::Pause::sleep(RereadPauseMs);
+    return bReadParameter(id, false);
+}
+
+void SensorWindow::vReadSelectedSensorParameters(bool selectedOnly)
+{
+    m_poTeachTimer->stop();
+    const int selected = nCascadeSelected();
+    const Adrel2UnitRules::Unit unit = m_bCascadeMaster && selected > 0 ? Adrel2UnitRules::Unit::Coupled
+                                                                        : Adrel2UnitRules::Unit::Master;
+    const QStringList ids = addressMap().keys();
+    if (!selectedOnly)
+        for (const QString& id : ids)
+            if (Adrel2UnitRules::eUnit(id) == Adrel2UnitRules::Unit::General)
+                bReadUnitEntry(id);
+    for (const QString& id : ids)
+        if (Adrel2UnitRules::eUnit(id) == unit && !id.contains(QLatin1String("BUTTON")))
+            bReadUnitEntry(id);
+    if (unit == Adrel2UnitRules::Unit::Coupled)
+        vReadCoupledIdentification();
+    if (!selectedOnly)
+        vUpdateCascadeSettings();
+}
+
+void SensorWindow::vReadCoupledIdentification()
+{
+    const bool readStrings = m_bReadStrings;
+    m_bReadStrings = true;
+    for (int k = 0; k < 4; ++k) {
+        Utils::Platform::Pause::sleep(CoupledIdentityPausesMs[k]);
+        bReadParameter(QLatin1String(CoupledIdentity[k]), false);
+    }
+    m_bReadStrings = readStrings;
+}
+
+void SensorWindow::vReadOutput2Settings()
+{
+    IoLinkOutput2Settings::oRead([this](const QString& id) { return bReadParameter(id, false); });
+}
+
+void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
+{
+    if (chart != 0 || index != 2)
+        return;  // the window's marks have no entries of their own
+    DragScope drag(this);
+    const int output = m_poOutputCombo ? m_poOutputCombo->currentIndex() + 1 : 1;
+    const QString id = Adrel2UnitRules::oPrefix(nCascadeSelected()) + QLatin1String("SwitchingThresholdA") + QString::number(output);
+    const int threshold = qBound(MinimumSwitchingThreshold, qRound(value), MaximumSwitchingThreshold);
+    vPlaceDraggedMark(0, output, 2, threshold);
+    if (QtProperty* property = PropertyAccess(this).poProperty(id))
+        vWriteDraggedValue(property, threshold);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Teach
+
+void SensorWindow::vStartDynamicTeach(const QString& button)
+{
+    // The selected unit's settings, whichever unit's button it was.
+    const QString prefix = Adrel2UnitRules::oPrefix(nCascadeSelected());
+    const int output = Adrel2UnitRules::nOutput(button);
+    const QString n = QString::number(output);
+    const PropertyAccess tree(this);
+    const int seconds = qMax(1, tree.nValue(prefix + QLatin1String("SSC") + n + QLatin1String("DynamicTeachDuration"), 1));
+    vSetTreeDataHandling(false);
+    tree.vSetItem(prefix + QLatin1String("SCC") + n + QLatin1String("TeachStatusReadOnly"), 1);
+    if (m_poOutputCombo)
+        m_poOutputCombo->setCurrentIndex(output - 1);
+    vSetTreeDataHandling(true);
+    m_oTeachButton = button;
+    m_poTeachTimer->stop();
+    m_poDynamicTeachTimer->start(Utils::Platform::Pause::scaled(seconds * 1000));
+    vSetDynamicTeachState(false, button);
+}
+
+void SensorWindow::vEndDynamicTeach(const QString& button)
+{
+    m_poDynamicTeachTimer->stop();
+    m_oTeachButton = button;
+    vSetDynamicTeachState(true, button);
+    m_poTeachTimer->start(Utils::Platform::Pause::scaled(
+        Adrel2UnitRules::eUnit(button) == Adrel2UnitRules::Unit::Master ? MasterTeachReadBackMs : CoupledTeachReadBackMs));
+}
+
+void SensorWindow::slotUpdatingDynamicTeachStart()
+{
+    m_poDynamicTeachTimer->stop();
+    vSetDynamicTeachState(true, m_oTeachButton);
+}
+
+void SensorWindow::vSetDynamicTeachState(bool enable, const QString& button)
+{
+    const PropertyAccess tree(this);
+    const QString prefix = Adrel2UnitRules::oPrefix(nCascadeSelected());
+    for (const QString& id : Adrel2UnitRules::oDynamicTeachEntries(prefix, Adrel2UnitRules::nOutput(button)))
+        tree.vEnable(id, enable);
+    if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(0))
+        marks->setReadOnly(!enable);
+}
+
+void SensorWindow::slotUpdatingTeachValues()
+{
+    if (!isOnline() || m_oTeachButton.isEmpty())
+        return;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    vSetTreeDataHandling(false);
+    const QString prefix = Adrel2UnitRules::oPrefix(nCascadeSelected());
+    const int output = Adrel2UnitRules::nOutput(m_oTeachButton);
+    if (output > 0) {
+        const QString n = QString::number(output);
+        if (m_poOutputCombo)
+            m_poOutputCombo->setCurrentIndex(output - 1);
+        for (const QString& id : {prefix + QLatin1String("SwitchingThresholdA") + n, prefix + QLatin1String("HysteresisA") + n,
+                                  prefix + QLatin1String("SCC") + n + QLatin1String("TeachStatusReadOnly")})
+            bReadUnitEntry(id);
+    }
+    vDisableDeviceValues();
+    vSetTreeDataHandling(true);
 }
 
 } // namespace Core

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2Identity.h"
+#include "plugins/IoLinkAdrel2family/protocol/Adrel2OutputRules.h"
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2PollCycle.h"
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2ProcessData.h"
+#include "plugins/IoLinkAdrel2family/protocol/Adrel2UnitRules.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 
 #include <QList>
 #include <QString>
 
 class QDockWidget;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -62,17 +65,69 @@ public:
     void vShowSubUnit(int k);
     // The chart's curves as CSV columns: their names.
     QStringList oExportColumnNames() const;
+    // The colour of sub unit k's curve (1..13): the row's line colour while its box is ticked,
+    // transparent otherwise.
+    QColor oSubUnitCurveColour(int k) const;
+    // The curve of sub unit k (1..13) on the chart.
+    static int nSubUnitCurve(int k) { return k + 2; }
+
+    // == Master and sub units ==
+    // CascadeSelected: 0 the master, 1..13 a sub unit.
+    int nCascadeSelected() const;
+    Adrel2UnitRules::Cascade oCascade() const;
+    // Reads the entries of the selected unit again (the sub unit's identity too); all entries
+    // and the cascade view too unless selectedOnly.
+    void vReadSelectedSensorParameters(bool selectedOnly);
+    void vReadCoupledIdentification();
+    // The second output's settings, each after its pause.
+    void vReadOutput2Settings();
+    // The master frames around a write of CascadeSelected (before: true).
+    void vSendPollSequence(bool before);
+    // Locks (false) or unlocks the teach settings of the output of a dynamic-teach button, and
+    // the chart's marks.
+    void vSetDynamicTeachState(bool enable, const QString& button);
+    QTimer* dynamicTeachTimer() const { return m_poDynamicTeachTimer; }
+    // Presentation mode as the chart windows have it; the observation dock stays hidden.
+    void vSetPresentationMode(bool on) override;
+    // The tree's and the chart's dependencies on the values the tree holds (nothing is sent).
+    void vUpdateOutputDependencies();
+    // The simulation entries shown (on) or hidden and back at normal operation.
+    void vSetTestMode(bool on);
+    // The last decisions of the dependencies.
+    const Adrel2OutputRules::Result& oDependencies() const { return m_oDependencies; }
+    // A mark dragged on the chart: the switching mark is the selected unit's switching threshold
+    // of the output shown, written at once (50 to 9999).
+    void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
+    QTimer* teachTimer() const { return m_poTeachTimer; }
 
 public slots:
     void updateCheckStateSignals(QTreeWidgetItem* item, int column);
+    // The dynamic teach's time has run out: its entries unlock.
+    void slotUpdatingDynamicTeachStart();
+    // The values a teach changed, read back.
+    void slotUpdatingTeachValues();
 
 protected:
     ChartProfile oChartProfile() const override;
+    QList<ChartProfile::ExportColumn> oExportColumns() const override;
     void vRetranslateDocks() override;
     void vAdjustEnumeratorNames(QtProperty* property, QStringList& names) override;
     bool bIdentifySensor() override;
     void vSensorIdentified() override;
-    void vAfterReadAll() override { vUpdateCascadeSettings(); }
+    void vAfterReadAll() override;
+    void vApplyRules() override;
+    bool bWrittenByWriteAll(const QString& id) const override;
+    bool bReadByReadAll(const QString& id) const override;
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    void vApplyConversion(QtProperty* property, const QVariant& value) override;
+    void vAfterWrite(QtProperty* property, qint64 number) override;
+    void vAfterFactoryReset() override;
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    void vApplyWriteRules(QtProperty*) override { vUpdateOutputDependencies(); }
+    void vApplyOfflineEditRules(QtProperty*) override { vUpdateOutputDependencies(); }
+    void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vUpdateOutputDependencies(); }
+    void slotCurrentOutputChanged(int) override { vUpdateOutputDependencies(); }
     void vRestartQueryCountdown() override { m_oCycle.vRestart(); }
     void vWentOffline() override;
     IoLinkQueryCycle::Request oNextRequest() override;
@@ -80,10 +135,23 @@ protected:
     void vTakeAnswer(const QByteArray& answer) override;
 
 private:
+    // After a confirmed write of CascadeSelected: the selected unit's entries read back.
+    void vSwitchUnit(int selected);
+    // The device values stay disabled.
+    void vDisableDeviceValues();
+    void vStartDynamicTeach(const QString& button);
+    void vEndDynamicTeach(const QString& button);
+    bool bReadUnitEntry(const QString& id);
     void vCreateSubUnitDock();
     void vApplySensorRanges();
     void vApplyEmittingPowerOptions();
     void vShowState(const Adrel2ProcessData::StateRow& row);
+    void vConfigureListChart();
+    // Sub unit k's curve drawn in colour (transparent: hidden).
+    void vSetSubUnitCurve(int k, const QColor& colour);
+    // Whether row 1 (output 1) or row 2 shows the coupled unit's threshold: a sub unit selected
+    // and its teach mode of that output the one whose threshold the device reports.
+    bool bCoupledThresholdRowShown(int output) const;
     Adrel2ProcessData::Sample oSample(const Adrel2ProcessData& data) const;
 
     Adrel2PollCycle m_oCycle;
@@ -111,6 +179,10 @@ private:
     int m_nDynamicThreshold1 = -1;
     int m_nDynamicThreshold2 = -1;
     int m_nPollsSent = 0;
+    QTimer* m_poDynamicTeachTimer = nullptr;
+    QTimer* m_poTeachTimer = nullptr;
+    QString m_oTeachButton;  // the teach button last written
+    Adrel2OutputRules::Result m_oDependencies;
     int m_nPollsAnswered = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "utils/platform/Prompt.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 
@@ -48,8 +49,16 @@ Prompt::Answer showDialog(QWidget* parent, const Prompt::Request& r)
     case Prompt::Kind::Text:
         a.text = QInputDialog::getText(parent, r.title, r.text, r.echoMode, r.directory, &a.accepted);
         break;
+    case Prompt::Kind::Colour: {
+        const QColor colour = QColorDialog::getColor(QColor(r.directory), parent, r.title,
+                                                     QColorDialog::DontUseNativeDialog | QColorDialog::ShowAlphaChannel);
+        a.accepted = colour.isValid();
+        if (a.accepted)
+            a.text = colour.name(QColor::HexArgb);
+        break;
     }
-    if (r.kind != Prompt::Kind::Message && r.kind != Prompt::Kind::Text)
+    }
+    if (r.kind != Prompt::Kind::Message && r.kind != Prompt::Kind::Text && r.kind != Prompt::Kind::Colour)
         a.accepted = !a.files.isEmpty();
     return a;
 }
@@ -160,6 +169,17 @@ QString Prompt::getText(QWidget* parent, const QString& title, const QString& la
     if (ok)
         *ok = a.accepted;
     return a.accepted ? a.text : QString();
+}
+
+QColor Prompt::getColour(QWidget* parent, const QString& title, const QColor& initial)
+{
+    Request r;
+    r.kind = Kind::Colour;
+    r.title = title;
+    r.directory = initial.name(QColor::HexArgb);
+    const Answer a = ask(parent, r);
+    const QColor colour(a.text);
+    return a.accepted && colour.isValid() ? colour : QColor();
 }
 
 } // namespace Utils

@@ -2,6 +2,7 @@
 
 #include "utils/UtilsGlobal.h"
 
+#include <QColor>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
@@ -17,7 +18,7 @@ namespace Utils {
 class UTILS_EXPORT Prompt
 {
 public:
-    enum class Kind { Message, OpenFile, OpenFiles, SaveFile, Directory, Text };
+    enum class Kind { Message, OpenFile, OpenFiles, SaveFile, Directory, Text, Colour };
 
     struct Request
     {
@@ -27,7 +28,7 @@ public:
         QString text;       // message text or input label
         QMessageBox::StandardButtons buttons = QMessageBox::Ok;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-        QString directory;  // file dialogs: start folder or file; text input: initial text
+        QString directory;  // file dialogs: start folder or file; text input: initial text; colour: initial colour (#aarrggbb)
         QString filter;     // file dialogs
         QLineEdit::EchoMode echoMode = QLineEdit::Normal;
     };
@@ -36,7 +37,7 @@ public:
     {
         QMessageBox::StandardButton button = QMessageBox::NoButton;  // messages
         QStringList files;   // file dialogs; empty = cancelled
-        QString text;        // text input
+        QString text;        // text input; colour: the chosen colour (#aarrggbb)
         bool accepted = false;
     };
 
@@ -71,6 +72,10 @@ public:
     static QString getText(QWidget* parent, const QString& title, const QString& label,
                            QLineEdit::EchoMode echoMode = QLineEdit::Normal, const QString& text = QString(),
                            bool* ok = nullptr);
+
+    // A colour chosen in the program's own colour dialog (not the desktop's), starting from
+    // initial; an invalid colour when the user cancelled.
+    static QColor getColour(QWidget* parent, const QString& title, const QColor& initial);
 
 private:
     static Answer ask(QWidget* parent, const Request& request);

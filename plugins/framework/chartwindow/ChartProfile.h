@@ -55,6 +55,11 @@ struct ChartProfile
     QStringList dockIcons;         // icon names of the chart's dock toggles on the tool bar
     const char* observationGroup = "Observation";  // untranslated caption of the observation dock's group
     QList<RowRule> rowRules;       // the first rule that fits a category makes its row
+    // Above 0: the chart shows one plot of that many curves, each with a colour and shown or
+    // hidden with every sample (a sensor's signal and thresholds beside its sub devices'
+    // signals): the window's listChart(), in the chart's place and carrying plot 0's marks.
+    // Export columns then name curves of that plot.
+    int listCurves = 0;
 
     // The rule for the category with this id at this position; null when none fits (the
     // category then gets no row and keeps its position).

@@ -15,9 +15,11 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/charts/Plot.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/charts/variants/GenericChartMultiList.h"
 #include "utils/csvexport/ExportDialog.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
@@ -78,6 +80,8 @@ ChartSensorWindow::~ChartSensorWindow()
     m_poLastThresholdWidget = nullptr;
     delete m_poChart;
     m_poChart = nullptr;
+    delete m_poListChart;
+    m_poListChart = nullptr;
     delete m_poProcessDataDock;
     delete m_poObservationDock;
     m_poProcessDataDock = m_poObservationDock = nullptr;
@@ -241,11 +245,14 @@ void ChartSensorWindow::vSetupCharts()
     for (int columns : m_oProfile.layoutRows)
         m_poChart->AddLayoutRow(columns);
     m_poChart->UpdateLayout();
+    if (m_oProfile.listCurves > 0)
+        vSetupListChart(scroll, host);
     vAddChartDockActions(m_oProfile.dockIcons);
 
     for (int k = 0; k < plots; ++k) {
         m_poChart->setPlotObjectName(k, QString::number(k));
-        auto* widget = new Utils::ThresholdWindowWidgetUniversal(m_poChart->poPlot(k), k);
+        QwtPlot* marked = m_poListChart && k == 0 ? m_poListChart->poChartPlot(0) : m_poChart->poPlot(k);
+        auto* widget = new Utils::ThresholdWindowWidgetUniversal(marked, k);
         m_oThresholdWidgets.append(widget);
         m_poLastThresholdWidget = widget;
         widget->allowOverlapping(true);
@@ -263,6 +270,22 @@ void ChartSensorWindow::vSetupCharts()
     vConfigurePlots();
 }
 
+void ChartSensorWindow::vSetupListChart(QScrollArea* scroll, QMainWindow* plotHost)
+{
+    scroll->takeWidget();
+    plotHost->setParent(this);
+    plotHost->hide();
+    m_poChart->hide();
+    auto* host = new QMainWindow;
+    m_poListChart = new Utils::Charts::GenericChartMultiList(1, this, host, false, false);
+    m_poListChart->setObjectName(QStringLiteral("listChart"));
+    scroll->setWidget(host);
+    m_poListChart->AddLayoutRow(1);
+    m_poListChart->UpdateLayout();
+    m_poListChart->poChartPlot(0)->setObjectName(QStringLiteral("0"));
+    m_poListChart->setEnabled(false);
+}
+
 void ChartSensorWindow::vSetChartTitles()
 {
     if (!m_poChart)
@@ -271,8 +294,12 @@ void ChartSensorWindow::vSetChartTitles()
         const ChartProfile::PlotSpec& plot = m_oProfile.plots.at(k);
         if (plot.title && *plot.title)
             m_poChart->setPlotTitle(k, tr(plot.title).toStdString(), true, std::string(), plot.boldTitle);
+        if (plot.title && *plot.title && m_poListChart && k == 0)
+            m_poListChart->setPlotTitle(0, tr(plot.title).toStdString(), true, std::string(), plot.boldTitle);
     }
     m_poChart->translateDockTitleBarTexts();
+    if (m_poListChart)
+        m_poListChart->translateDockTitleBarTexts();
 }
 
 QTreeWidget* ChartSensorWindow::poCreateDockTree(QDockWidget* dock, const QString& title, const QString& objectName,
@@ -516,6 +543,14 @@ void ChartSensorWindow::vExportChartData()
     QList<const Utils::ValueOverTime*> series;
     QList<QString> headers = QList<QString>() << tr("Time");
     for (const ChartProfile::ExportColumn& column : oExportColumns()) {
+        if (m_poListChart) {
+            // The columns name curves of the list chart's plot.
+            if (column.plot >= 0 && column.plot < m_poListChart->nCurveCount()) {
+                series << m_poListChart->getData(column.plot);
+                headers << column.heading;
+            }
+            continue;
+        }
         if (column.plot < 0 || column.plot >= m_poChart->count())
             continue;
         series << m_poChart->getData(column.plot);
@@ -541,6 +576,8 @@ void ChartSensorWindow::vClearHistory()
     if (answer != QMessageBox::Yes)
         return;
     m_poChart->clear();
+    if (m_poListChart)
+        m_poListChart->clear();
     m_poUi->chartToolbar->setEnabled(false);
 }
 
@@ -627,6 +664,8 @@ void ChartSensorWindow::resizeEvent(QResizeEvent*)
 {
     if (m_poChart)
         m_poChart->UpdateMinimumHeights(height());
+    if (m_poListChart)
+        m_poListChart->UpdateMinimumHeights(height());
 }
 
 } // namespace Core

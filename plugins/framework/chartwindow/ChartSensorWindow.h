@@ -14,6 +14,8 @@ class QDockWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QResizeEvent;
+class QMainWindow;
+class QScrollArea;
 class QTimer;
 class Ui_SensorWindow;
 
@@ -23,6 +25,7 @@ class ThresholdMultiManager;
 class ThresholdWindowWidgetUniversal;
 namespace Charts {
 class GenericChart;
+class GenericChartMultiList;
 }
 }
 
@@ -52,6 +55,8 @@ public:
 
     Ui_SensorWindow* form() const { return m_poUi.get(); }
     Utils::Charts::GenericChart* chart() const { return m_poChart; }
+    // The chart of a profile with listCurves (null otherwise): the one the window shows.
+    Utils::Charts::GenericChartMultiList* listChart() const { return m_poListChart; }
     // The profile the window was built with, and the plot that shows a signal of it (-1: none).
     const ChartProfile& chartProfile() const { return m_oProfile; }
     int nPlotOf(const QString& signal) const { return m_oProfile.nPlotOf(signal); }
@@ -141,6 +146,7 @@ protected:
     ChartProfile m_oProfile;
     std::unique_ptr<Ui_SensorWindow> m_poUi;
     Utils::Charts::GenericChart* m_poChart = nullptr;
+    Utils::Charts::GenericChartMultiList* m_poListChart = nullptr;
     std::unique_ptr<Utils::ThresholdMultiManager> m_poThresholdManager;
     QList<Utils::ThresholdWindowWidgetUniversal*> m_oThresholdWidgets;
     Utils::ThresholdWindowWidgetUniversal* m_poLastThresholdWidget = nullptr;
@@ -161,6 +167,9 @@ protected:
     bool m_bExposureTimeWindow = true;
 
 private:
+    // The multi-list chart of a profile with listCurves takes the scroll area's place; the plot
+    // chart and its host stay, out of sight.
+    void vSetupListChart(QScrollArea* scroll, QMainWindow* plotHost);
     QTreeWidget* poCreateDockTree(QDockWidget* dock, const QString& title, const QString& objectName,
                                   const QString& icon);
     QTreeWidgetItem* poCreateProcessDataRow(const ChartProfile::RowRule& rule, int position);

@@ -294,6 +294,8 @@ bool IoLinkChartWindow::bReadAllParameters()
     vBeforeReadAll();
     const int pause = m_oPolicy.nReadAllPauseMs;
     const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(addressMap().keys(), [this, pause](const QString& id) {
+        if (!bReadByReadAll(id))
+            return IoLinkBulkRun::Step::Done;
         Utils::Platform::Pause::sleep(pause);
         if (bReadParameter(id, false))
             return IoLinkBulkRun::Step::Done;
@@ -818,8 +820,11 @@ void IoLinkChartWindow::vShowDataFrameSenderUi(bool show)
         return;
     }
     m_bShowProgress = false;
-    if (!m_poProgressDialog)
+    if (!m_poProgressDialog) {
         m_poProgressDialog = new IoLinkProgressDialog(this, tr("updating..."));
+        if (m_oPolicy.bCompactProgress)
+            m_poProgressDialog->vSetCompact();
+    }
     m_poProgressDialog->vStart(m_nProgressLength);
     // One chain of steps at a time: a dialog shown again starts its bar over.
     if (!m_bProgressStepping) {

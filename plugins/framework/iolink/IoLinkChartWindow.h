@@ -65,6 +65,7 @@ public:
         int nCheckStatePauseMs = 100;         // between the frames of the output byte
         int nResetPollPauseMs = 70;           // between the polls after a factory reset
         int nResetReadPauseMs = 100;          // before the read-back after a factory reset
+        bool bCompactProgress = false;        // the progress dialog's small panel (270 x 60)
         // The identification texts read after a connect, each after its pause.
         QList<QPair<QString, int>> oIdentification;
     };
@@ -197,6 +198,9 @@ protected:
     virtual void vAfterReadAction() {}
     // Whether write-all writes id (an addressed, writable value parameter or tag).
     virtual bool bWrittenByWriteAll(const QString& id) const;
+    // Whether read-all reads id, asked when its turn comes (so an entry read before can decide);
+    // default: every addressed entry.
+    virtual bool bReadByReadAll(const QString&) const { return true; }
     // After a "PC -> Sensor" write of the tree, before the live data starts.
     virtual void vAfterWriteAllToSensor() {}
     // The rules every value of the tree can touch (after loads and write-alls).

@@ -12,6 +12,9 @@ namespace Core {
 namespace {
 constexpr int DialogWidth = 270;
 constexpr int DialogHeight = 90;
+constexpr int CompactHeight = 60;
+constexpr int CompactButtonWidth = 23;
+constexpr int CompactButtonHeight = 20;
 constexpr int BarMargin = 22;
 // The bar is redrawn (at once, by the progress bar itself) when its filled length has moved by
 // this many pixels: each redraw of the translucent dialog costs the window about half a
@@ -55,6 +58,18 @@ IoLinkProgressDialog::IoLinkProgressDialog(QWidget* parent, const QString& text)
     m_poBar->setTextVisible(false);
     grid->addWidget(m_poBar, 1, 1, Qt::AlignHCenter | Qt::AlignBottom | Qt::AlignVCenter);
     grid->addWidget(m_poButton, 2, 1, Qt::AlignCenter);
+}
+
+void IoLinkProgressDialog::vSetCompact()
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->removeWidget(m_poButton);
+    m_poButton->setText(QString(QChar(0x2715)));
+    m_poButton->setToolTip(tr("Cancel"));
+    m_poButton->setFixedSize(CompactButtonWidth, CompactButtonHeight);
+    grid->addWidget(m_poButton, 1, 2, Qt::AlignBottom);
+    setFixedSize(DialogWidth, CompactHeight);
+    m_poBar->setFixedWidth(DialogWidth - BarMargin - CompactButtonWidth - qMax(0, grid->horizontalSpacing()));
 }
 
 void IoLinkProgressDialog::vCancel()

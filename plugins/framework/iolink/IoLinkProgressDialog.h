@@ -29,6 +29,10 @@ public:
     // its start and end: most steps cost the window nothing between two requests.
     void vSetValue(int value);
 
+    // The family's small panel (270 x 60): the Cancel button, 23 x 20 with a cross, beside the
+    // bar instead of under it.
+    void vSetCompact();
+
     bool bCancelled() const { return m_bCancelled; }
     QPushButton* cancelButton() const { return m_poButton; }
 

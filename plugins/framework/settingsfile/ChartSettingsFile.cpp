@@ -14,6 +14,7 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/generic/ChartTextForm.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/variants/GenericChartMultiList.h"
 #include "utils/platform/Prompt.h"
 
 #include <cmath>
@@ -24,6 +25,27 @@ namespace Core {
 namespace {
 
 const char cChartSeparator = ';';
+
+// The curve-list text of a list chart: records of a time and at least one value, all numbers.
+bool bListChartText(const std::string& samples)
+{
+    int records = 0;
+    for (const QString& record : QString::fromStdString(samples).split(QLatin1Char(cChartSeparator))) {
+        if (record.isEmpty())
+            continue;
+        const QStringList fields = record.split(QLatin1Char(':'));
+        if (fields.size() < 2)
+            return false;
+        for (const QString& field : fields) {
+            bool ok = false;
+            field.toDouble(&ok);
+            if (!ok)
+                return false;
+        }
+        ++records;
+    }
+    return records > 0;
+}
 
 bool bStringManager(const SensorWindowData* d, const QtAbstractPropertyManager* manager)
 {
@@ -68,16 +90,23 @@ QString ChartSettingsFile::propertyTreeText() const
 
 bool ChartSettingsFile::bWrite(const QString& fileName) const
 {
-    SettingsFile file(m_oProfile.oPluginId, sensorName());
+    SettingsFile file(m_oProfile.oPluginId, m_oProfile.oSensorId.isEmpty() ? sensorName() : m_oProfile.oSensorId);
     if (m_oProfile.fRootAttributes) {
         for (const auto& attribute : m_oProfile.fRootAttributes())
             file.vSetRootAttribute(attribute.first, attribute.second);
     }
     file.vSetPropertyTreeData(propertyTreeText());
     const Utils::Charts::GenericChart* chart = m_poWindow->chart();
-    for (const ChartElement& element : m_oProfile.oCharts)
+    const Utils::Charts::GenericChartMultiList* list = m_poWindow->listChart();
+    for (const ChartElement& element : m_oProfile.oCharts) {
+        if (list && element.nPlot == 0) {
+            // Every curve of the list chart's plot.
+            file.vSetChartData(element.oName, QString::fromStdString(list->dataToStringCurves()));
+            continue;
+        }
         file.vSetChartData(element.oName,
                            chart ? QString::fromStdString(chart->dataToString(element.nPlot)) : QString());
+    }
     return file.bSave(m_poWindow, fileName);
 }
 
@@ -134,8 +163,20 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
     m_oRootAttributes.clear();
 
     SettingsFile file;
-    if (file.eOpen(m_poWindow, fileName, m_oProfile.oPluginId, sensorName()) != SettingsFile::LoadResult::Loaded)
-        return Outcome::Refused;
+    if (m_oProfile.oOtherSensorIds.isEmpty()) {
+        if (file.eOpen(m_poWindow, fileName, m_oProfile.oPluginId, sensorName()) != SettingsFile::LoadResult::Loaded)
+            return Outcome::Refused;
+    } else {
+        if (file.eRead(fileName) != SettingsFile::LoadResult::Loaded) {
+            SettingsFile::vReportCorrupted(m_poWindow);
+            return Outcome::Refused;
+        }
+        if (!file.bIsFor(m_oProfile.oPluginId, sensorName())
+            && !(file.pluginId() == m_oProfile.oPluginId && m_oProfile.oOtherSensorIds.contains(file.sensorId()))) {
+            SettingsFile::vReportWrongSensor(m_poWindow);
+            return Outcome::Refused;
+        }
+    }
     for (const QString& name : m_oProfile.oReadRootAttributes) {
         if (file.bHasRootAttribute(name))
             m_oRootAttributes.insert(name, file.rootAttribute(name));
@@ -149,7 +190,8 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
         // A chart text that cannot be read makes the file a broken one: nothing is taken from it.
         const std::string samples = file.chartData(element.oName).toStdString();
         Utils::Charts::ChartTextForm::Records records;
-        if (!Utils::Charts::ChartTextForm::bReadAbsolute(samples, cChartSeparator, records)) {
+        const bool listText = m_poWindow->listChart() && element.nPlot == 0;
+        if (listText ? !bListChartText(samples) : !Utils::Charts::ChartTextForm::bReadAbsolute(samples, cChartSeparator, records)) {
             m_oChartTexts.clear();
             SettingsFile::vReportCorrupted(m_poWindow);
             return Outcome::Refused;
@@ -205,8 +247,15 @@ bool ChartSettingsFile::bApply()
     if (m_oChartTexts.empty() || !chart)
         return false;
     chart->clear();
-    for (const auto& samples : m_oChartTexts)
-        chart->setDataFromString(samples.first, samples.second, cChartSeparator);
+    Utils::Charts::GenericChartMultiList* list = m_poWindow->listChart();
+    if (list)
+        list->clear();
+    for (const auto& samples : m_oChartTexts) {
+        if (list && samples.first == 0)
+            list->setDataFromStringRGB(samples.second, cChartSeparator);
+        else
+            chart->setDataFromString(samples.first, samples.second, cChartSeparator);
+    }
     return true;
 }
 

@@ -61,6 +61,11 @@ public:
         // for, and what bApply hands over (the ones the file has), before the entries are set.
         QStringList oReadRootAttributes;
         std::function<void(const QHash<QString, QString>&)> fTakeRootAttributes;
+        // The "sensorid" written; empty: the window's sensor name.
+        QString oSensorId;
+        // Further "sensorid"s a file may carry to be taken (a family's master files, ...);
+        // the window's sensor name is always taken.
+        QStringList oOtherSensorIds;
     };
 
     ChartSettingsFile(ChartSensorWindow* window, Profile profile);

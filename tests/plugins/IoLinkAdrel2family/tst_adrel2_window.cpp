@@ -2,22 +2,38 @@
 // connected to the simulated cascade master (4 members) or stand-alone sensor on a
 // pseudo-terminal: identification, the sub-unit dock, the process data in rows and chart
 // samples, the cascade selection across a language change and the export's columns.
+#include "ChartExportPreview.h"
 #include "PromptRecorder.h"
+#include "PropertyShown.h"
 #include "SensorWindow.h"
+#include "SubUnitLineDelegate.h"
 #include "SensorToPcWindow.h"
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/charts/variants/GenericChartMultiList.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLoggingCategory>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QtTest>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 
 using CorvelSensorPlugin::Core::SensorWindow;
 
@@ -32,6 +48,13 @@ Morlix::SensorBasic adrel2Sensor(const char* name)
 
 using DeviceWindow = SensorToPcWindow<SensorWindow>;
 
+// The pen colour of a curve of the window's chart.
+QColor curveColour(SensorWindow* window, int curve)
+{
+    const QwtPlotItemList items = window->listChart()->poPlot(0)->itemList(QwtPlotItem::Rtti_PlotCurve);
+    return curve < items.size() ? static_cast<QwtPlotCurve*>(items.at(curve))->pen().color() : QColor();
+}
+
 struct Bench : SensorWindowBench<DeviceWindow>
 {
     bool bStart(const char* sensorName, const QString& model = QString())
@@ -40,6 +63,30 @@ struct Bench : SensorWindowBench<DeviceWindow>
             oSimArguments << QStringLiteral("--model") << model;
         return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("adrel2-cascade.json"),
                                          QStringList(), [sensorName] { return new DeviceWindow(adrel2Sensor(sensorName)); });
+    }
+    int intValue(const char* id) const { return window->data()->poIntManager->value(property(id)); }
+    int item(const char* id) const { return window->data()->poEnumManager->value(property(id)); }
+    // Edits as the user makes them: through the managers with the value handlers connected.
+    void vEditInt(const char* id, int value) { window->data()->poIntManager->setValue(property(id), value); }
+    void vEditItem(const char* id, int item) { window->data()->poEnumManager->setValue(property(id), item); }
+    // The frames the simulated master received, from the n-th on ("02 70 22", ...).
+    QStringList frames(int from = 0)
+    {
+        QStringList all;
+        for (QString line : process.oLines(QStringLiteral("RX ")))
+            if (line.endsWith(QLatin1String(" OK")))
+                all << line.mid(3, line.size() - 6);
+        return all.mid(from);
+    }
+    // The write frames to index (the value bytes after the command, address and sub-index).
+    QStringList writesTo(int index)
+    {
+        const QString address = QStringLiteral("%1 %2 00").arg(index & 0xFF, 2, 16, QLatin1Char('0')).arg(index >> 8, 2, 16, QLatin1Char('0')).toUpper();
+        QStringList values;
+        for (const QString& frame : writes())
+            if (frame.mid(6, 8) == address)
+                values << frame.mid(15);
+        return values;
     }
     QStringList cascadeEntries() const
     {
@@ -100,6 +147,65 @@ private slots:
         QCOMPARE(window.poProcessDataItem(23)->parent(), window.poSubUnitItem(1));
         QCOMPARE(window.poProcessDataItem(47)->parent(), window.poSubUnitItem(13));
         QCOMPARE(window.oExportColumnNames(), (QStringList{"Time", "Signal", "SSC1", "SSC2"}));
+        // The chart: the master's signal and thresholds drawn, no sub unit's curve visible.
+        QVERIFY(window.listChart());
+        QVERIFY(window.listChart()->poPlot(0)->itemList(QwtPlotItem::Rtti_PlotCurve).size() >= 16);
+        QCOMPARE(curveColour(&window, 0), QColor(0, 0, 188, 255));
+        // The threshold curves are drawn only for an output in the dynamic-threshold teach mode.
+        QCOMPARE(curveColour(&window, 2).alpha(), 0);
+        for (int k = 1; k <= 13; ++k)
+            QCOMPARE(curveColour(&window, SensorWindow::nSubUnitCurve(k)).alpha(), 0);
+        QVERIFY(qobject_cast<CorvelSensorPlugin::Core::SubUnitLineDelegate*>(
+            window.poProcessDataItem(9)->treeWidget()->itemDelegate()));
+        QCOMPARE(window.poProcessDataItem(9)->toolTip(0), QStringLiteral("Hide signal"));
+        // Outside presentation mode the property dock shows and the state groups are open.
+        QVERIFY(!window.data()->poPropertyDock->isHidden());
+        QVERIFY(window.poProcessDataItem(3)->parent()->isExpanded());
+    }
+
+    // Presentation mode at the window's start: the parameter tree hidden, only the measured
+    // values open.
+    void opensInPresentationMode()
+    {
+        Morlix::Globals::vSetPresentationMode(true);
+        SensorWindow window(adrel2Sensor("UCS 2Ma"));
+        Morlix::Globals::vSetPresentationMode(false);
+        QVERIFY(window.data()->poPropertyDock->isHidden());
+        QVERIFY(window.poProcessDataItem(0)->parent()->isExpanded());
+        QVERIFY(!window.poProcessDataItem(3)->parent()->isExpanded());
+        QVERIFY(!window.poProcessDataItem(7)->parent()->isExpanded());
+        // Neither mode brings the empty observation dock back.
+        window.vSensorUpdate(false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.findChild<QDockWidget*>(QStringLiteral("observation"))->isVisible());
+        QVERIFY(window.poProcessDataItem(7)->parent()->isExpanded());
+    }
+
+    // The sub-unit tree draws a signal row's colour cell as a 25 x 2 line 15 pixels down; every
+    // other cell whole.
+    void subUnitLineCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QRect>("painted");
+        const QRect cell(10, 20, 40, 36);
+        QTest::newRow("signal row 9") << 1 << 9 << QRect(10, 35, 25, 2);
+        QTest::newRow("signal row 21") << 1 << 21 << QRect(10, 35, 25, 2);
+        QTest::newRow("row 8") << 1 << 8 << cell;
+        QTest::newRow("row 22") << 1 << 22 << cell;
+        QTest::newRow("column 0") << 0 << 9 << cell;
+        QTest::newRow("column 2") << 2 << 9 << cell;
+    }
+    void subUnitLineCell()
+    {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QRect, painted);
+        QStandardItemModel model(1, 3);
+        model.setData(model.index(0, column), row, CorvelSensorPlugin::Core::SubUnitLineDelegate::RowRole);
+        QCOMPARE(CorvelSensorPlugin::Core::SubUnitLineDelegate::oPaintedRect(QRect(10, 20, 40, 36), model.index(0, column)),
+                 painted);
     }
 
     // Identified as a cascade master with 4 members: Sub Unit 1..3, the 36-byte answers in rows
@@ -144,6 +250,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->pollCycle().nStep() != answers, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(window->oLastSample().oStates.at(4), int(Qt::Checked), 5000);
         QCOMPARE(window->oLastSample().oColours.at(4), row->background(1).color());
+        QCOMPARE(curveColour(window, 4), row->background(1).color());
+        QVERIFY(window->listChart()->getData(4)->size() > 0);
+
+        // The colour cell of a shown curve: the program's colour dialog, titled "Kalvio2",
+        // starting from the line colour; the chosen colour draws the curve.
+        m_poPrompts->text = QStringLiteral("#ff112233");
+        window->updateCheckStateSignals(row, 1);
+        QCOMPARE(m_poPrompts->count(Utils::Prompt::Kind::Colour), 1);
+        QCOMPARE(m_poPrompts->requests.last().title, QStringLiteral("Kalvio2"));
+        QCOMPARE(QColor(m_poPrompts->requests.last().directory), QColor(Qt::blue));
+        QCOMPARE(row->background(1).color(), QColor(0x11, 0x22, 0x33));
+        QCOMPARE(curveColour(window, 4), QColor(0x11, 0x22, 0x33));
+        // Cancelled: nothing changes.
+        m_poPrompts->text.clear();
+        window->updateCheckStateSignals(row, 1);
+        QCOMPARE(m_poPrompts->count(Utils::Prompt::Kind::Colour), 2);
+        QCOMPARE(row->background(1).color(), QColor(0x11, 0x22, 0x33));
+        // A hidden curve's cell opens no dialog.
+        QTreeWidgetItem* third = window->poProcessDataItem(11);
+        window->updateCheckStateSignals(third, 1);
+        QCOMPARE(m_poPrompts->count(Utils::Prompt::Kind::Colour), 2);
+        QCOMPARE(curveColour(window, 5).alpha(), 0);
         // Unticked again: the curve still gets its values but is not shown.
         row->setCheckState(0, Qt::Unchecked);
         window->updateCheckStateSignals(row, 0);
@@ -153,8 +281,32 @@ private slots:
 
         QCOMPARE(window->oExportColumnNames(),
                  (QStringList{"Time", "Signal", "SSC1", "SSC2", "Sub Unit 1", "Sub Unit 2", "Sub Unit 3"}));
+        // The CSV export: the master's signal, its thresholds and each member's signal.
+        const QStringList csv = chartExportPreview(*window);
+        QCOMPARE(csv.value(0), QStringLiteral("Signal,SSC1,SSC2,Sub Unit 1,Sub Unit 2,Sub Unit 3"));
+        QVERIFY2(csv.value(1).startsWith(QStringLiteral("1234.00,")) && csv.value(1).endsWith(QStringLiteral(",100.00,200.00,300.00")),
+                 qPrintable(csv.value(1)));
         QCOMPARE(bench.cascadeEntries().size(), 4);
         QCOMPARE(bench.cascadeEntries().last(), QStringLiteral("Sub Unit 3"));
+
+        // Rows 1 and 2 show a sub unit's thresholds only while one is selected and its teach mode
+        // of that output is the sub-unit threshold.
+        struct Case
+        {
+            int selected, mode1, mode2;
+            bool row1, row2;
+        };
+        for (const Case& c : {Case{0, 3, 3, false, false}, Case{1, 3, 0, true, false}, Case{2, 1, 3, false, true}}) {
+            window->enableTreeDataHandling(false);
+            QtEnumPropertyManager* enums = window->data()->poEnumManager;
+            enums->setValue(bench.property("CascadeSelected"), c.selected);
+            enums->setValue(bench.property("CoupledTeachInMode1"), c.mode1);
+            enums->setValue(bench.property("CoupledTeachInMode2"), c.mode2);
+            window->enableTreeDataHandling(true);
+            window->vUpdateCascadeSettings();
+            QCOMPARE(window->poProcessDataItem(1)->isHidden(), !c.row1);
+            QCOMPARE(window->poProcessDataItem(2)->isHidden(), !c.row2);
+        }
 
         // A language change keeps CascadeSelected to the cascade's members, in the new language.
         Morlix::Globals::setLanguage("de");
@@ -276,6 +428,331 @@ private slots:
         bench.vConnect();
         QVERIFY(!bench.window->isOnline());
         QVERIFY2(prompts().contains(QStringLiteral("does not match")), qPrintable(prompts()));
+    }
+
+    // Selecting sub unit 5 (of a cascade of 6): the poll sequence, the write of the selection,
+    // the sequence after it, then the sub unit's entries and identity read back from the bank
+    // the device switched to; no entry of the master is read.
+    void subUnitSwitch()
+    {
+        Bench bench;
+        bench.oSimArguments << QStringLiteral("--set") << QStringLiteral("4143:0=06");
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        QCOMPARE(window->nCascadeMembers(), 6);
+        // With the master selected the sub unit's entries were not read.
+        QCOMPARE(bench.intValue("CoupledSwitchingThresholdA1"), 1000);
+        const int before = bench.frames().size();
+        bench.vEditItem("CascadeSelected", 5);
+        QTRY_COMPARE_WITH_TIMEOUT(window->nSelectedSubUnit(), 5, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->bProgressShown(), 10000);
+        // The family's small progress panel.
+        auto* panel = window->findChild<CorvelSensorPlugin::Core::IoLinkProgressDialog*>();
+        QVERIFY(panel);
+        QCOMPARE(panel->size(), QSize(270, 60));
+
+        const QStringList frames = bench.frames(before);
+        const int write = frames.indexOf(QRegularExpression(QStringLiteral("^06 .. 24 2E 10 00 05$")));
+        QVERIFY2(write >= 8, qPrintable(frames.join('|')));
+        // The sequence, then the write path's fetch and the write.
+        QVERIFY2(frames.mid(write - 8, 8) == (QStringList{"02 70 22", "02 70 22", "02 70 22", "02 70 22", "02 70 22",
+                                                        "02 52 25", "02 70 22", "02 73 27"}),
+                 qPrintable(frames.mid(write - 9, 30).join('|')));
+        const QStringList after{"02 70 22", "02 70 22", "02 52 25", "02 70 22", "02 70 22", "02 52 25", "02 70 22", "02 73 27"};
+        // The write's result is fetched (and the kit polls once) before the sequence after it.
+        const int sequence = frames.indexOf(QStringLiteral("02 52 25"), write + 3);
+        QVERIFY(sequence > write);
+        QCOMPARE(frames.mid(sequence - 2, after.size()), after);
+        // The reads that follow: the sub unit's entries (indexes 10CC.. and 1032..) and its
+        // identity, none of the master's (1068..).
+        QStringList reads;
+        for (const QString& frame : frames.mid(sequence))
+            if (frame.mid(6, 2) == QLatin1String("26"))
+                reads << frame.mid(9, 5);
+        QVERIFY(reads.contains(QStringLiteral("CE 10")));   // CoupledSwitchingThresholdA1
+        QVERIFY(reads.contains(QStringLiteral("E0 10")));   // CoupledFirmwareRevisionReadOnly
+        QVERIFY(!reads.contains(QStringLiteral("6A 10")));  // MasterSwitchingThresholdA1
+        QVERIFY(bench.process.oLines(QStringLiteral("BANK 5")).size() == 1);
+        QCOMPARE(bench.intValue("CoupledSwitchingThresholdA1"), 2000);
+        QCOMPARE(bench.intValue("CoupledThreshold1"), 3000);
+        QCOMPARE(window->data()->poStringManager->value(bench.property("CoupledFirmwareRevisionReadOnly")),
+                 QStringLiteral("FW-SUB 01.00.04"));
+        QCOMPARE(bench.item("SelectedTypeReadOnly"), 0);
+        // The sub unit's settings show instead of the master's, its curve is drawn.
+        QVERIFY(bPropertyShown(window, "CoupledSwitchingThresholdA1"));
+        QVERIFY(!bPropertyShown(window, "SSC1Settings"));  // the master's teach entries
+        QVERIFY(window->poProcessDataItem(13)->checkState(0) == Qt::Checked);
+        QVERIFY(curveColour(window, SensorWindow::nSubUnitCurve(5)).alpha() > 0);
+
+        QVERIFY2(!prompts().contains(QStringLiteral("refused")), qPrintable(prompts()));
+        // A selection the device refuses is read back and switches nothing.
+        bench.process.vWrite("writeerror 4142 0 33\n");
+        bench.vEditItem("CascadeSelected", 2);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.item("CascadeSelected"), 5, 20000);
+        QTest::qWait(500);
+        QCOMPARE(window->nSelectedSubUnit(), 5);
+    }
+
+    // Write-all and read-all touch the general entries and those of the selected unit, less
+    // what the master's firmware lacks; edits after a write-all are written again.
+    void writeAllFollowsTheUnit()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        auto writtenIndexes = [&bench](int from) {
+            QSet<int> indexes;
+            for (const QString& frame : bench.writes().mid(from))
+                indexes << (frame.mid(9, 2) + frame.mid(6, 2)).toInt(nullptr, 16);
+            return indexes;
+        };
+        // The master selected: general and master entries.
+        int from = bench.writes().size();
+        window->vWriteAllSettings(true);
+        QSet<int> written = writtenIndexes(from);
+        QVERIFY(written.contains(632));    // Threshold1
+        QVERIFY(written.contains(4202));   // MasterSwitchingThresholdA1
+        QVERIFY(!written.contains(4302));  // CoupledSwitchingThresholdA1
+        QVERIFY(!written.contains(4206));  // MasterSSC1CycleOffset: the newer firmware lacks it
+        QVERIFY(written.contains(4207));   // MasterSSC1JumpTimeOffset
+        QVERIFY(!written.contains(4205));  // the teach buttons
+        QVERIFY(written.contains(24));     // the tags
+        QVERIFY(!written.contains(18));    // the device's texts
+        QVERIFY(!written.contains(4143));  // the member count
+
+        // Edits after a write-all are written.
+        const int hysteresisWrites = bench.writesTo(4203).size();
+        bench.vEditInt("MasterHysteresisA1", 33);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4203).mid(hysteresisWrites), QStringList{"00 21"}, 10000);
+
+        // Sub unit 2 selected: general and coupled entries, no master entry.
+        bench.vEditItem("CascadeSelected", 2);
+        QTRY_COMPARE_WITH_TIMEOUT(window->nSelectedSubUnit(), 2, 20000);
+        from = bench.writes().size();
+        window->vWriteAllSettings(true);
+        written = writtenIndexes(from);
+        QVERIFY(written.contains(632));
+        QVERIFY(written.contains(4302));
+        QVERIFY(written.contains(4307));   // CoupledSSC1JumpTimeOffset
+        QVERIFY(!written.contains(4306));  // CoupledSSC1CycleOffset
+        QVERIFY(!written.contains(4202));
+        QVERIFY(!written.contains(4203));
+
+        // A read-all reads the sub unit's entries, not the master's.
+        const int frames = bench.frames().size();
+        window->vReadAllFromToolbar();
+        QStringList reads;
+        for (const QString& frame : bench.frames(frames))
+            if (frame.mid(6, 2) == QLatin1String("26"))
+                reads << frame.mid(9, 5);
+        QVERIFY(reads.contains(QStringLiteral("CE 10")));
+        QVERIFY(reads.contains(QStringLiteral("78 02")));   // Threshold1
+        QVERIFY(!reads.contains(QStringLiteral("6A 10")));
+        // The second output's settings last, once each, in their order.
+        QCOMPARE(reads.mid(reads.size() - 5), (QStringList{"30 11", "31 11", "32 11", "33 11", "34 11"}));
+        QCOMPARE(reads.count(QStringLiteral("30 11")), 1);
+    }
+
+    // The switching mark dragged on the chart: the shown output's switching threshold of the
+    // selected unit, written at once within 50..9999.
+    void draggedSwitchingMark()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        window->vWriteChartThreshold(0, 2, 20.0);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4202), QStringList{"00 32"}, 10000);
+        QCOMPARE(bench.intValue("MasterSwitchingThresholdA1"), 50);
+        window->outputCombo()->setCurrentIndex(1);
+        window->vWriteChartThreshold(0, 2, 12000.4);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4212), QStringList{"27 0F"}, 10000);
+        // The window's lower and upper marks stand for no entry.
+        window->vWriteChartThreshold(0, 0, 300.0);
+        QTest::qWait(300);
+        QCOMPARE(bench.writesTo(4202).size() + bench.writesTo(4212).size(), 2);
+    }
+
+    // A tag goes out in the tag frame, its text padded to 32 bytes; a longer one is refused.
+    void tagWrite()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        QVERIFY2(window->bWriteTag(bench.property("FunctionTag"), QStringLiteral("AB")), qPrintable(prompts()));
+        QCOMPARE(bench.writesTo(25), QStringList{QStringLiteral("41 42") + QString(" 00").repeated(30)});
+        QCOMPARE(CorvelSensorPlugin::Core::PropertyAccess(window).oValue(bench.property("FunctionTag")).toString(),
+                 QStringLiteral("AB"));
+        QVERIFY(!window->bWriteTag(bench.property("LocationTag"), QString(33, QLatin1Char('x'))));
+        QVERIFY(bench.writesTo(26).isEmpty());
+    }
+
+    // A four-byte entry goes out with all 32 bits of its value.
+    void fourByteWrite()
+    {
+        Bench bench;
+        bench.oSimArguments << QStringLiteral("--model") << QStringLiteral("standalone");
+        QVERIFY(bench.bStart("UCS 2"));
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(prompts()));
+        bench.vEditInt("MasterSSC1CycleOffset", 70000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4206), QStringList{"00 01 11 70"}, 10000);
+        QCOMPARE(bench.intValue("MasterSSC1CycleOffset"), 70000);
+        QVERIFY2(m_poPrompts->requests.isEmpty(), qPrintable(prompts()));  // the device took it
+    }
+
+    // A dynamic teach locks the output's teach entries while it runs (2 s, scaled) and unlocks
+    // them when its time is up; the teach status shows it running.
+    void dynamicTeachLocksItsOutput()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        QtProperty* threshold = bench.property("MasterSwitchingThresholdA1");
+        QtProperty* other = bench.property("MasterSwitchingThresholdA2");
+        QVERIFY(threshold->isEnabled());
+        window->buttonClicked(bench.property("MasterTEACHBUTTON12"));
+        QTRY_VERIFY_WITH_TIMEOUT(!threshold->isEnabled(), 10000);
+        QCOMPARE(bench.writesTo(4205), QStringList{"02"});
+        for (const char* id : {"MasterTeachInMode1", "MasterSSC1DynamicTeachDuration", "MasterHysteresisA1",
+                               "MasterTEACHBUTTON12"})
+            QVERIFY2(!bench.property(id)->isEnabled(), id);
+        QVERIFY(other->isEnabled());
+        QCOMPARE(bench.item("MasterSCC1TeachStatusReadOnly"), 1);
+        QCOMPARE(window->outputCombo()->currentIndex(), 0);
+        QVERIFY(window->dynamicTeachTimer()->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(threshold->isEnabled(), 10000);
+        QVERIFY(bench.property("MasterTEACHBUTTON12")->isEnabled());
+
+        // Stopped by its button: unlocked at once, the values read back afterwards.
+        window->buttonClicked(bench.property("MasterTEACHBUTTON22"));
+        QTRY_VERIFY_WITH_TIMEOUT(!other->isEnabled(), 10000);
+        QCOMPARE(window->outputCombo()->currentIndex(), 1);
+        window->buttonClicked(bench.property("MasterTEACHBUTTON23"));
+        QTRY_VERIFY_WITH_TIMEOUT(other->isEnabled(), 10000);
+        QVERIFY(!window->dynamicTeachTimer()->isActive());
+        QCOMPARE(bench.writesTo(4215), (QStringList{"02", "03"}));
+    }
+
+    // A cascade master's settings file names it "Adrel2-Master" with its firmware flag, and an
+    // offline window reopens it with the same values; a file of another sensor changes nothing.
+    void settingsFileRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("master.wts"));
+        {
+            Bench bench;
+            QVERIFY(bench.bStart("UCS 2Ma"));
+            bench.vConnect();
+            QVERIFY2(bench.window->isOnline(), qPrintable(prompts()));
+            bench.vEditInt("MasterHysteresisA2", 44);
+            QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4213), QStringList{"00 2C"}, 10000);
+            m_poPrompts->saveName = name;
+            bench.window->vSaveSettings();
+        }
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("sensorid=\"Adrel2-Master\"") && text.contains("FW=\"1\""), text.constData());
+        QVERIFY(text.contains("MasterHysteresisA2=44;"));
+        QVERIFY(!text.contains("ProductNameReadOnly="));
+
+        SensorWindow window(adrel2Sensor("UCS 2Ma"));
+        QtProperty* hysteresis = window.poFindSubProperty(window.data()->poRootProperty, "MasterHysteresisA2");
+        QVERIFY(window.bOpenSettings(name));
+        QCOMPARE(window.data()->poIntManager->value(hysteresis), 44);
+        QVERIFY(window.bCascadeMaster());
+        QVERIFY(!window.subUnitDock()->isHidden());
+        QVERIFY(window.listChart()->getData(0)->size() > 0);
+
+        // Another sensor's file: refused, nothing changes (not even the product name).
+        QByteArray foreign = text;
+        foreign.replace("Adrel2-Master", "Other-Sensor");
+        foreign.replace("MasterHysteresisA2=44;", "MasterHysteresisA2=55;");
+        const QString other = dir.filePath(QStringLiteral("other.wts"));
+        QFile out(other);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(foreign);
+        out.close();
+        SensorWindow fresh(adrel2Sensor("UCS 2"));
+        QVERIFY(!fresh.bOpenSettings(other));
+        QVERIFY(fresh.oProductName().isEmpty());
+        QVERIFY(!fresh.bCascadeMaster());
+        QCOMPARE(fresh.data()->poIntManager->value(fresh.poFindSubProperty(fresh.data()->poRootProperty, "MasterHysteresisA2")),
+                 20);
+        QVERIFY(prompts().contains(QStringLiteral("not for the current sensor")));
+    }
+
+    // Factory defaults: the device's values stay disabled afterwards.
+    void factoryDefaultsDisableDeviceValues()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        const QStringList ids{"MasterSCC1TeachStatusReadOnly", "NunberOfConnectedReadOnly", "SelectedTypeReadOnly"};
+        for (const QString& id : ids)
+            bench.property(id.toLatin1().constData())->setEnabled(true);
+        m_poPrompts->button = QMessageBox::Ok;
+        window->vRestoreFactorySettings();
+        QVERIFY(bench.process.oLines(QStringLiteral("RX 06 6B 24 02 00 00 82 OK")).size() == 1);
+        for (const QString& id : ids)
+            QVERIFY2(!bench.property(id.toLatin1().constData())->isEnabled(), qPrintable(id));
+        QVERIFY(window->isOnline());
+    }
+
+    // Offline: the tree follows its own values, the chart's marks the shown output's teach mode;
+    // test mode shows the simulation entries and, switched off, puts them back to normal
+    // operation (all but the contamination).
+    void dependenciesOffline()
+    {
+        SensorWindow window(adrel2Sensor("UCS 2"));
+        QtEnumPropertyManager* enums = window.data()->poEnumManager;
+        auto property = [&window](const char* id) { return window.poFindSubProperty(window.data()->poRootProperty, id); };
+        QVERIFY(bPropertyShown(&window, "MasterSwitchingThresholdA1"));
+        QVERIFY(!bPropertyShown(&window, "MasterTEACHBUTTON12"));
+        QVERIFY(!bPropertyShown(&window, "SimulationTestA1"));
+        QVERIFY(!bPropertyShown(&window, "CoupledSettings"));
+        // An offline edit of the teach mode: its entries and marks follow.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        enums->setValue(property("MasterTeachInMode1"), 6);
+        QVERIFY(bPropertyShown(&window, "MasterLowerThresholdA1"));
+        Utils::ThresholdWindowWidgetUniversal* marks = window.poThresholdWidget(0);
+        QVERIFY(marks->isLowerMarkVisible());
+        QVERIFY(marks->isUpperMarkVisible());
+        QVERIFY(marks->isMiddleMarkVisible());
+        QCOMPARE(marks->getMiddleMark(), 1000.0);
+        QCOMPARE(marks->getLowerMark(), 950.0);
+        QCOMPARE(marks->getUpperMark(), 1080.0);
+        enums->setValue(property("MasterTeachInMode1"), 4);
+        QVERIFY(bPropertyShown(&window, "MasterTEACHBUTTON12"));
+        QVERIFY(!marks->isLowerMarkVisible());
+        enums->setValue(property("PinFunctionA2"), 4);
+        QVERIFY(!bPropertyShown(&window, "OnDelay2"));
+        QVERIFY(!bPropertyShown(&window, "Output2Settings"));
+        enums->setValue(property("PinFunctionA2"), 3);
+        QVERIFY(bPropertyShown(&window, "InputMode2"));
+
+        enums->setValue(property("SimulationContamination"), 1);
+        enums->setValue(property("SimulationTestA1"), 1);
+        enums->setValue(property("TestMode"), 1);
+        QVERIFY(bPropertyShown(&window, "SimulationTestA1"));
+        QVERIFY(!bPropertyShown(&window, "SimulationBasicError"));  // a cascade's only
+        enums->setValue(property("TestMode"), 0);
+        QVERIFY(!bPropertyShown(&window, "SimulationTestA1"));
+        QCOMPARE(enums->value(property("SimulationTestA1")), 2);
+        QCOMPARE(enums->value(property("SimulationContamination")), 1);
     }
 };
 

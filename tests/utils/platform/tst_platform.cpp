@@ -199,6 +199,8 @@ void TestPlatform::promptGoesThroughHandler()
             a.text = "secret", a.accepted = true;
         else if (r.kind == Utils::Prompt::Kind::SaveFile)
             a.files << "/tmp/out.csv";
+        else if (r.kind == Utils::Prompt::Kind::Colour && r.title == "Pick")
+            a.text = "#80102030", a.accepted = true;
         return a;
     });
     QCOMPARE(Utils::Prompt::question(nullptr, "T", "Sure?"), QMessageBox::No);
@@ -212,6 +214,10 @@ void TestPlatform::promptGoesThroughHandler()
              QString("secret"));
     QVERIFY(ok);
     QCOMPARE(seen.last().echoMode, QLineEdit::Password);
+    // A colour: the initial one handed over, the chosen one returned; cancelled: invalid.
+    QCOMPARE(Utils::Prompt::getColour(nullptr, "Pick", QColor(0, 0, 255)), QColor(16, 32, 48, 128));
+    QCOMPARE(seen.last().directory, QString("#ff0000ff"));
+    QVERIFY(!Utils::Prompt::getColour(nullptr, "Cancel", Qt::red).isValid());
     Utils::Prompt::setHandler(nullptr);
     QVERIFY(!Utils::Prompt::hasHandler());
 }

@@ -371,13 +371,20 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
         if (data.size() < 4)
             break;
         auto it = m_oModel.m_oParameters.find(address());
-        if (it == m_oModel.m_oParameters.end()) {
+        auto refused = m_oWriteErrors.find(address());
+        if (refused != m_oWriteErrors.end()) {
+            // The "writeerror" knob: the write's result carries the code, nothing is stored.
+            m_nWriteResult = refused->first;
+            if (--refused->second <= 0)
+                m_oWriteErrors.erase(refused);
+        } else if (it == m_oModel.m_oParameters.end()) {
             m_nWriteResult = ErrorNoIndex;
         } else if (it->readOnly) {
             m_nWriteResult = ErrorReadOnly;
         } else {
             it->value = data.mid(3);
             m_nWriteResult = 0;
+            vAfterWrite(address(), it->value);
         }
         return oFrame(0x24, QByteArray(), bad);
     }
@@ -509,7 +516,34 @@ int IoLinkMasterSim::nWrite(const SimDeviceModel::Address& address, const QByteA
     if (service.bLengthCheck && !it->variableLength && value.size() != it->value.size())
         return value.size() > it->value.size() ? ErrorTooLong : ErrorTooShort;
     it->value = value;
+    vAfterWrite(address, value);
     return 0;
+}
+
+void IoLinkMasterSim::vAfterWrite(const SimDeviceModel::Address& address, const QByteArray& value)
+{
+    const SimDeviceModel::Banks& banks = m_oModel.m_oBanks;
+    if (banks.nSelector < 0 || address != SimDeviceModel::Address(banks.nSelector, 0) || value.isEmpty())
+        return;
+    int bank = 0;
+    for (char byte : value)
+        bank = bank << 8 | quint8(byte);
+    if (bank >= banks.nCount || bank == m_nBank)
+        return;
+    for (int index : banks.oIndexes) {
+        auto it = m_oModel.m_oParameters.find(SimDeviceModel::Address(index, 0));
+        if (it == m_oModel.m_oParameters.end())
+            continue;
+        m_oBankStore[m_nBank][index] = it->value;
+        if (m_oBankStore.value(bank).contains(index))
+            it->value = m_oBankStore.value(bank).value(index);
+        else if (banks.oValues.value(bank).contains(index))
+            it->value = banks.oValues.value(bank).value(index);
+        else
+            it->value = m_oDefaults.value(SimDeviceModel::Address(index, 0)).value;
+    }
+    m_nBank = bank;
+    vLog(QStringLiteral("BANK %1").arg(bank));
 }
 
 qint64 IoLinkMasterSim::nStoredNumber(int index, bool isSigned) const

@@ -88,6 +88,8 @@ private:
     bool bOnCommand(const QString& line);
     void vHangUp();
     void vSetDeviceState(int state);
+    // After a write to address: a write to the bank selector picks its bank.
+    void vAfterWrite(const SimDeviceModel::Address& address, const QByteArray& value);
     static void vLog(const QString& line);
 
     SimDeviceModel m_oModel;
@@ -120,6 +122,8 @@ private:
     int m_nGarbage = 0;       // answers still replaced (-1: all)
     quint32 m_nNoise = 0x2545F491u;
     QByteArray m_oProfileTaken;
+    int m_nBank = 0;
+    QMap<int, QMap<int, QByteArray>> m_oBankStore;  // bank -> index -> value while another bank is picked
     bool m_bRestartArmed = false;  // a restart write waits for its fetch
     qint64 m_nSilentUntil = -1;    // restarting: no answers before this time
 };

@@ -157,6 +157,20 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
         }
     }
 
+    const QJsonObject banks = root.value(QStringLiteral("banks")).toObject();
+    if (!banks.isEmpty()) {
+        m_oBanks.nSelector = banks.value(QStringLiteral("selector")).toInt(-1);
+        m_oBanks.nCount = qMax(0, banks.value(QStringLiteral("count")).toInt(0));
+        for (const QJsonValue& index : banks.value(QStringLiteral("indexes")).toArray())
+            m_oBanks.oIndexes.append(index.toInt());
+        const QJsonObject values = banks.value(QStringLiteral("values")).toObject();
+        for (auto bank = values.begin(); bank != values.end(); ++bank) {
+            const QJsonObject entries = bank.value().toObject();
+            for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+                m_oBanks.oValues[bank.key().toInt()].insert(entry.key().toInt(), oFromHex(entry.value().toString()));
+        }
+    }
+
     if (!model.isEmpty()) {
         const QJsonObject models = root.value(QStringLiteral("models")).toObject();
         if (!models.contains(model)) {

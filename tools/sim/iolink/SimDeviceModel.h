@@ -46,6 +46,12 @@ class QJsonObject;
 //       sub-indexes 0 .. chunks-1 of index read a signal profile whose peak lies at the sample
 //       whose calibrated distance is nearest the current one; each answer is one lead-in byte
 //       (the sub-index) and chunkBytes bytes of the profile, which is taken anew at sub-index 0.
+//   "banks": { "selector": 4142, "indexes": [4138, 4139], "count": 14,
+//              "values": { "5": { "4138": "07 D0" } } }
+//       the parameters at indexes (sub-index 0) hold one value per bank (a cascade's units);
+//       a write of n to the selector index picks bank n (0 .. count-1): the values of the bank
+//       left are kept, the picked bank's come back (the file's values for a bank not picked
+//       before, with "values" giving a bank's own); the log says "BANK n".
 //   "models": { "ESL 310-M12": { "parameters": [...], "processData": { ... } } }
 //       variants chosen with --model; their entries (parameters, process data, commands)
 //       replace those of the file's top level.
@@ -90,6 +96,13 @@ public:
         int nDistanceBytes = 4;
         double dUnitsPerMm = 1000.0;
     };
+    struct Banks
+    {
+        int nSelector = -1;
+        QList<int> oIndexes;
+        int nCount = 0;
+        QMap<int, QMap<int, QByteArray>> oValues;  // bank -> index -> the bank's own start value
+    };
     struct Profile
     {
         int nIndex = -1;
@@ -113,6 +126,7 @@ public:
     Service m_oService;
     ProcessData m_oProcessData;
     Profile m_oProfile;
+    Banks m_oBanks;
     bool m_bIsduErrors = false;
 
     static QByteArray oFromHex(const QString& text);

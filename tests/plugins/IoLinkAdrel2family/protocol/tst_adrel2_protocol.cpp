@@ -2,8 +2,11 @@
 // accepts and how, the cascade and stand-alone process-data layouts with their state rows, and
 // the 28-poll cycle with its parameter reads.
 #include "protocol/Adrel2Identity.h"
+#include "protocol/Adrel2ItemCodes.h"
+#include "protocol/Adrel2OutputRules.h"
 #include "protocol/Adrel2PollCycle.h"
 #include "protocol/Adrel2ProcessData.h"
+#include "protocol/Adrel2UnitRules.h"
 #include "plugins/framework/IoLinkFrame.h"
 
 #include <QtTest>
@@ -11,6 +14,7 @@
 using namespace CorvelSensorPlugin::Core;
 
 Q_DECLARE_METATYPE(Adrel2Identity::Firmware)
+Q_DECLARE_METATYPE(Adrel2UnitRules::Teach)
 
 namespace {
 
@@ -276,6 +280,257 @@ private slots:
         int got = 0;
         QCOMPARE(int(cycle.eClassify(bytes, &got)), answer);
         QCOMPARE(got, phase);
+    }
+    // Which entries a write of all entries writes: the selected unit's and the general ones,
+    // less what the firmware lacks and what is never written that way.
+    void writtenByWriteAll_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("cascadeMaster");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("newFirmware");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("general, stand-alone") << QStringLiteral("Threshold1") << false << 0 << true << true;
+        QTest::newRow("master entry, stand-alone") << QStringLiteral("MasterSwitchingThresholdA1") << false << 0 << true << true;
+        QTest::newRow("coupled entry, stand-alone") << QStringLiteral("CoupledSwitchingThresholdA1") << false << 0 << true << false;
+        QTest::newRow("coupled entry, stand-alone with a selection") << QStringLiteral("CoupledHysteresisA1") << false << 3 << true << false;
+        QTest::newRow("master entry, sub unit 2") << QStringLiteral("MasterSwitchingThresholdA1") << true << 2 << true << false;
+        QTest::newRow("coupled entry, sub unit 2") << QStringLiteral("CoupledSwitchingThresholdA1") << true << 2 << true << true;
+        QTest::newRow("general, sub unit 2") << QStringLiteral("CascadeSelected") << true << 2 << true << true;
+        QTest::newRow("coupled entry, master selected") << QStringLiteral("CoupledSwitchingThresholdA1") << true << 0 << true << false;
+        QTest::newRow("master entry, master selected") << QStringLiteral("MasterHysteresisA2") << true << 0 << true << true;
+        QTest::newRow("new firmware: master cycle offset") << QStringLiteral("MasterSSC1CycleOffset") << false << 0 << true << false;
+        QTest::newRow("old firmware: master cycle offset") << QStringLiteral("MasterSSC1CycleOffset") << false << 0 << false << true;
+        QTest::newRow("old firmware: master jump time") << QStringLiteral("MasterSSC1JumpTimeOffset") << false << 0 << false << false;
+        QTest::newRow("new firmware: master jump time") << QStringLiteral("MasterSSC1JumpTimeOffset") << false << 0 << true << true;
+        QTest::newRow("old firmware: custom power") << QStringLiteral("MasterEmittingPowerNewCustm") << true << 0 << false << false;
+        QTest::newRow("new firmware: coupled cycle offset") << QStringLiteral("CoupledSSC1CycleOffset") << true << 1 << true << false;
+        QTest::newRow("old firmware: coupled jump time") << QStringLiteral("CoupledSSC1JumpTimeOffset") << true << 1 << false << false;
+        QTest::newRow("old firmware: coupled custom power") << QStringLiteral("CoupledEmittingPowerNewCustm") << true << 1 << false << false;
+        QTest::newRow("old firmware, sub unit: output strategy") << QStringLiteral("OutputStrategy") << true << 1 << false << false;
+        QTest::newRow("old firmware, sub unit: display") << QStringLiteral("DisplayOrientation") << true << 1 << false << false;
+        QTest::newRow("old firmware, master: display") << QStringLiteral("DisplayOrientation") << true << 0 << false << true;
+        QTest::newRow("device value") << QStringLiteral("NunberOfConnectedReadOnly") << true << 0 << true << false;
+        QTest::newRow("teach button") << QStringLiteral("MasterTEACHBUTTON1") << false << 0 << true << false;
+        QTest::newRow("reset button") << QStringLiteral("CoupledRESETBUTTON") << true << 1 << true << false;
+        QTest::newRow("input mode") << QStringLiteral("InputMode") << false << 0 << true << false;
+    }
+    void writtenByWriteAll()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, cascadeMaster);
+        QFETCH(int, selected);
+        QFETCH(bool, newFirmware);
+        Adrel2UnitRules::Cascade cascade;
+        cascade.bMaster = cascadeMaster;
+        cascade.nSelected = selected;
+        cascade.bNewEmittingPower = newFirmware;
+        QTEST(Adrel2UnitRules::bWrittenByWriteAll(id, cascade), "written");
+    }
+
+    // The teach buttons: their command values, kind and output.
+    void teachButtons_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<Adrel2UnitRules::Teach>("teach");
+        QTest::addColumn<int>("output");
+        using T = Adrel2UnitRules::Teach;
+        QTest::newRow("master static 1") << QStringLiteral("MasterTEACHBUTTON1") << 1 << T::Static << 1;
+        QTest::newRow("coupled static 2") << QStringLiteral("CoupledTEACHBUTTON2") << 1 << T::Static << 2;
+        QTest::newRow("master dynamic start 1") << QStringLiteral("MasterTEACHBUTTON12") << 2 << T::DynamicStart << 1;
+        QTest::newRow("coupled dynamic start 2") << QStringLiteral("CoupledTEACHBUTTON22") << 2 << T::DynamicStart << 2;
+        QTest::newRow("master dynamic stop 2") << QStringLiteral("MasterTEACHBUTTON23") << 3 << T::DynamicStop << 2;
+        QTest::newRow("signal jump 1") << QStringLiteral("MasterSCC1TEACHBUTTONSIGNALJUMP") << 1 << T::None << 1;
+        QTest::newRow("signal jump 2") << QStringLiteral("CoupledSCC2TEACHBUTTONSIGNALJUMP") << 2 << T::None << 2;
+        QTest::newRow("device button") << QStringLiteral("DEVICEBUTTON") << -1 << T::None << 0;
+    }
+    void teachButtons()
+    {
+        QFETCH(QString, id);
+        QTEST(Adrel2UnitRules::nButtonCode(id), "code");
+        QTEST(Adrel2UnitRules::eTeach(id), "teach");
+        QTEST(Adrel2UnitRules::nOutput(id), "output");
+    }
+
+    void dynamicTeachEntries()
+    {
+        QCOMPARE(Adrel2UnitRules::oDynamicTeachEntries(QStringLiteral("Coupled"), 2),
+                 (QStringList{"CoupledTeachInMode2", "CoupledSSC2DynamicTeachDuration", "CoupledSwitchingThresholdA2",
+                              "CoupledHysteresisA2", "CoupledTEACHBUTTON22"}));
+        QVERIFY(Adrel2UnitRules::oDynamicTeachEntries(QStringLiteral("Master"), 3).isEmpty());
+        QCOMPARE(Adrel2UnitRules::oPrefix(0), QStringLiteral("Master"));
+        QCOMPARE(Adrel2UnitRules::oPrefix(4), QStringLiteral("Coupled"));
+    }
+
+    // Items whose device codes differ: both ways.
+    void itemCodes_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("valueBytes");
+        QTest::addColumn<qint64>("code");
+        QTest::addColumn<int>("readBack");
+        QTest::newRow("pin function 2") << QStringLiteral("PinFunctionA2") << 2 << 1 << qint64(2) << 2;
+        QTest::newRow("pin function 3 skips code 3") << QStringLiteral("PinFunctionA2") << 3 << 1 << qint64(4) << 3;
+        QTest::newRow("pin function 5") << QStringLiteral("PinFunctionA2") << 5 << 1 << qint64(6) << 5;
+        QTest::newRow("distance off, two bytes") << QStringLiteral("SimulationDistanceValue") << 0 << 2 << qint64(0xFFFF) << 1;
+        QTest::newRow("distance off, one byte") << QStringLiteral("SimulationDistanceValue") << 0 << 1 << qint64(0xFF) << 1;
+        QTest::newRow("distance: the last signal") << QStringLiteral("SimulationDistanceValue") << 1 << 2 << qint64(1234) << 1;
+        QTest::newRow("simulation normal operation") << QStringLiteral("SimulationTestA1") << 2 << 1 << qint64(0xFF) << 2;
+        QTest::newRow("simulation active") << QStringLiteral("SimulationWarning") << 1 << 1 << qint64(1) << 1;
+        QTest::newRow("plain entry") << QStringLiteral("NONCA2") << 1 << 1 << qint64(1) << 1;
+    }
+    void itemCodes()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, item);
+        QFETCH(int, valueBytes);
+        QFETCH(qint64, code);
+        QCOMPARE(Adrel2ItemCodes::nToDevice(id, item, 1234, valueBytes), code);
+        QTEST(Adrel2ItemCodes::nToItem(id, code, 6), "readBack");
+    }
+    void itemCodesRefuseUnknownCodes()
+    {
+        QCOMPARE(Adrel2ItemCodes::nToItem(QStringLiteral("PinFunctionA2"), 3, 6), -1);
+        QCOMPARE(Adrel2ItemCodes::nToItem(QStringLiteral("PinFunctionA2"), 9, 6), -1);
+        QCOMPARE(Adrel2ItemCodes::nToItem(QStringLiteral("SimulationTestA1"), 0x7F, 3), -1);
+    }
+
+    // The dependencies of the tree and the chart on the teach modes, pin function and layout.
+    void outputRules_data()
+    {
+        QTest::addColumn<bool>("cascade");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("shownOutput");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QString>("marks");  // "lower,middle,upper" or "-"
+        QTest::addColumn<QString>("flags");  // jump1 dynamic1 curve1 rows
+        QTest::newRow("window teach, output 1 shown")
+            << false << 0 << 6 << 1 << QStringList{"MasterLowerThresholdA1", "MasterUpperThresholdA1", "SSC1Settings"}
+            << QStringList{"CoupledSettings", "MasterTEACHBUTTON12"} << "450,500,580" << "0 0 0 1";
+        QTest::newRow("window teach, output 2 shown") << false << 0 << 6 << 2 << QStringList{"MasterLowerThresholdA1"}
+                                                     << QStringList{} << "-,500,-" << "0 0 0 1";
+        QTest::newRow("dynamic threshold, stand-alone")
+            << false << 0 << 3 << 1 << QStringList{"MasterSSC1TeachProcent"} << QStringList{"MasterSwitchingThresholdA1"}
+            << "-" << "0 0 1 1";
+        QTest::newRow("dynamic threshold, cascade, output 2 shown")
+            << true << 0 << 3 << 2 << QStringList{"OutputStrategy"} << QStringList{"CoupledSettings"} << "-,500,-" << "0 1 0 0";
+        QTest::newRow("signal jump, new firmware")
+            << false << 0 << 1 << 1 << QStringList{"MasterSSC1JumpTimeOffset", "MasterSCC1TEACHBUTTONSIGNALJUMP"}
+            << QStringList{"MasterSSC1CycleOffset", "MasterSwitchingThresholdA1"} << "-" << "1 0 0 1";
+        QTest::newRow("dynamic teach") << false << 0 << 4 << 1
+                                       << QStringList{"MasterSSC1DynamicTeachDuration", "MasterTEACHBUTTON12", "MasterTEACHBUTTON13"}
+                                       << QStringList{"MasterTEACHBUTTON1"} << "-,500,-" << "0 0 0 1";
+        QTest::newRow("sub unit selected") << true << 3 << 0 << 1
+                                           << QStringList{"CoupledSettings", "CoupledSwitchingThresholdA1", "OutputStrategy"}
+                                           << QStringList{"SSC1Settings", "DeviceSettings"}
+                                           << "-,600,-" << "0 0 0 0";
+    }
+    void outputRules()
+    {
+        QFETCH(bool, cascade);
+        QFETCH(int, selected);
+        QFETCH(int, mode);
+        QFETCH(int, shownOutput);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        QFETCH(QString, marks);
+        QFETCH(QString, flags);
+        Adrel2OutputRules::Tree tree;
+        tree.item = [&](const QString& id) {
+            if (id == QLatin1String("CascadeSelected"))
+                return selected;
+            if (id.contains(QLatin1String("TeachInMode1")))
+                return mode;
+            if (id.contains(QLatin1String("TeachInMode2")))
+                return 0;
+            return -1;
+        };
+        tree.value = [](const QString& id) {
+            if (id.startsWith(QLatin1String("Coupled")) && id.contains(QLatin1String("SwitchingThreshold")))
+                return 600.0;
+            if (id.contains(QLatin1String("SwitchingThreshold")))
+                return 500.0;
+            return id.contains(QLatin1String("Lower")) ? 50.0 : id.contains(QLatin1String("Upper")) ? 80.0 : 0.0;
+        };
+        Adrel2OutputRules::State state;
+        state.bCascadeMaster = cascade;
+        state.nShownOutput = shownOutput;
+        const Adrel2OutputRules::Result result = Adrel2OutputRules::oEvaluate(tree, state);
+        for (const QString& id : shown)
+            QVERIFY2(result.nShown(id) == 1, qPrintable(id));
+        for (const QString& id : hidden)
+            QVERIFY2(result.nShown(id) == 0, qPrintable(id));
+        const Adrel2OutputRules::Marks& m = result.oMarks;
+        auto mark = [](bool on, double value) { return on ? QString::number(value) : QStringLiteral("-"); };
+        const QString drawn = m.bLower || m.bMiddle || m.bUpper
+                                  ? mark(m.bLower, m.dLower) + ',' + mark(m.bMiddle, m.dMiddle) + ',' + mark(m.bUpper, m.dUpper)
+                                  : QStringLiteral("-");
+        QCOMPARE(drawn, marks);
+        QCOMPARE(QStringLiteral("%1 %2 %3 %4")
+                     .arg(int(result.abJump[0]))
+                     .arg(int(result.abDynamic[0]))
+                     .arg(int(result.abCurve[0]))
+                     .arg(result.nThresholdRows),
+                 flags);
+    }
+
+    void pinFunctionAndPower_data()
+    {
+        QTest::addColumn<int>("pin");
+        QTest::addColumn<int>("power");
+        QTest::addColumn<bool>("newFirmware");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("switching output") << 0 << 0 << true << QStringList{"Output2Settings", "OnDelay2", "NONCA2"}
+                                          << QStringList{"InputMode2", "MasterEmittingPowerNewCustm"};
+        QTest::newRow("pulse output") << 2 << 3 << true << QStringList{"NPNPNP2", "MasterEmittingPowerNewCustm"}
+                                      << QStringList{"OnDelay2", "Impulse2"};
+        QTest::newRow("input") << 3 << 0 << true << QStringList{"InputMode2"} << QStringList{"NONCA2", "OnDelay2"};
+        QTest::newRow("off") << 4 << 3 << false << QStringList{} << QStringList{"Output2Settings", "MasterEmittingPowerNewCustm"};
+        QTest::newRow("diagnostics") << 5 << 0 << true << QStringList{} << QStringList{"Output2Settings"};
+    }
+    void pinFunctionAndPower()
+    {
+        QFETCH(int, pin);
+        QFETCH(int, power);
+        QFETCH(bool, newFirmware);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        Adrel2OutputRules::Tree tree;
+        tree.item = [&](const QString& id) {
+            if (id == QLatin1String("PinFunctionA2"))
+                return pin;
+            if (id == QLatin1String("MasterEmittingPowerNew"))
+                return power;
+            return id.contains(QLatin1String("TeachInMode")) ? 0 : -1;
+        };
+        tree.value = [](const QString&) { return 0.0; };
+        Adrel2OutputRules::State state;
+        state.bNewEmittingPower = newFirmware;
+        const Adrel2OutputRules::Result result = Adrel2OutputRules::oEvaluate(tree, state);
+        for (const QString& id : shown)
+            QVERIFY2(result.nShown(id) == 1, qPrintable(id));
+        for (const QString& id : hidden)
+            QVERIFY2(result.nShown(id) == 0, qPrintable(id));
+    }
+
+    void testModeEntries()
+    {
+        const auto on = Adrel2OutputRules::oTestModeVisibility(true, false, 1);
+        QVERIFY(on.contains({QStringLiteral("SimulationMeasurementValue"), true}));
+        QVERIFY(on.contains({QStringLiteral("SimulationTestA1"), true}));
+        QVERIFY(on.contains({QStringLiteral("SimulationBasicError"), false}));
+        QVERIFY(Adrel2OutputRules::oTestModeVisibility(true, true, 0).contains({QStringLiteral("SimulationBasicError"), true}));
+        QVERIFY(Adrel2OutputRules::oTestModeVisibility(true, true, 0).contains({QStringLiteral("SimulationMeasurementValue"), false}));
+        const QStringList resets = Adrel2OutputRules::oTestModeResets(false);
+        QVERIFY(resets.contains(QStringLiteral("SimulationTestA2")));
+        QVERIFY(!resets.contains(QStringLiteral("SimulationContamination")));
+        QVERIFY(!resets.contains(QStringLiteral("SimulationBasicError")));
+        QVERIFY(Adrel2OutputRules::oTestModeResets(true).contains(QStringLiteral("SimulationGeneralError")));
     }
 };
 

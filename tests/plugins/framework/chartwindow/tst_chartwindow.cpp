@@ -4,6 +4,7 @@
 // and the test family) give different profiles and get different windows; a family that gives
 // none gets the default. The window also survives losing the chart's dock host.
 #include "ChartExportPreview.h"
+#include "PromptRecorder.h"
 #include "TestfamilyChartProfile.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/IoLinkEskarfamily/EskarChartProfile.h"
@@ -11,6 +12,9 @@
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/variants/GenericChartMultiList.h"
+
+#include <qwt_plot.h>
 
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -346,6 +350,41 @@ private slots:
                                         .arg(tree->columnWidth(2))
                                         .arg(needed)));
         }
+    }
+
+    // A profile with list curves: the multi-list chart is the one shown, carries plot 0's marks,
+    // takes the samples of its curves, and the export's columns name its curves.
+    void listChartTakesThePlotsPlace()
+    {
+        ChartProfile profile = TestfamilyChartProfile::oProfile();
+        profile.plots = {{QStringLiteral("signal"), "Diagram", true}};
+        profile.listCurves = 16;
+        ProfiledWindow window(&profile);
+        window.m_oExportColumns = {{QStringLiteral("Signal"), 0}, {QStringLiteral("Sub 1"), 3},
+                                   {QStringLiteral("Nothing"), 40}};
+        Utils::Charts::GenericChartMultiList* list = window.listChart();
+        QVERIFY(list);
+        QVERIFY(!list->isChartEnabled());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(list->poPlot(0)->isVisible());
+        QVERIFY(!window.chart()->poPlot(0)->isVisible());
+        QCOMPARE(list->poPlot(0)->objectName(), QStringLiteral("0"));
+
+        QList<double> values{1000, 500, 600, 100, 200};
+        list->vAppendDataMultipleCurves(0, values, {2, 2, 2, 0, 2}, {Qt::blue, Qt::red, Qt::red, Qt::green, Qt::green},
+                                        true);
+        QCOMPARE(list->getData(3)->size(), 1);
+        QCOMPARE(chartExportPreview(window), (QStringList{"Signal,Sub 1", "1000.00,100.00"}));
+
+        // Clearing the history empties the shown chart too.
+        PromptRecorder prompts;
+        prompts.button = QMessageBox::Yes;
+        window.vClearHistory();
+        QCOMPARE(list->getData(0)->size(), 0);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &change);
+        QCOMPARE(list->plotTitle(0), QStringLiteral("Diagram"));
     }
 
     void windowOutlivesTheChartHost()
