@@ -145,17 +145,23 @@ private slots:
         QVERIFY(frames.contains(QStringLiteral("05 57 26 12 00 00")));
 
         // The tree holds what the sensor holds.
-        QCOMPARE(bench.doubleValue("ThresholdA1"), 2500.0);
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 2500.0);
         QCOMPARE(bench.doubleValue("DetectionRangeFar"), 90000.0);
         QCOMPARE(bench.intValue("SwitchOnDelay"), 40);
         QCOMPARE(bench.intValue("CrashCounter"), 3);
+        // The event's bit number 21 is the analog output's item; its row names it.
         QCOMPARE(bench.intValue("ErrorWarning4"), 12);
+        QCOMPARE(bench.window->poProcessDataItem(10)->toolTip(0), QStringLiteral("Analog output error"));
+        // Pin 3's device value 3 is its first item; a jump direction's 2 its second.
+        QCOMPARE(bench.intValue("PinFunctionA3"), 0);
+        QCOMPARE(bench.intValue("SSC2JumpDirection"), 1);
+        QCOMPARE(bench.doubleValue("LowerThresholdA1"), 200.0);
         QCOMPARE(bench.textValue("FirmwareRevisionReadOnly"), QStringLiteral("FW 1.3.0"));
         QCOMPARE(bench.textValue("LocationTag"), QStringLiteral("***"));
         // The long-range model has no fourth unit; 617/618 keep the analog error item.
         QCOMPARE(bench.window->data()->poEnumManager->enumNames(bench.property("MesurementUnit")).size(), 3);
         QCOMPARE(bench.window->data()->poEnumManager->enumNames(bench.property("TeachInMode1")).size(), 4);
-        QCOMPARE(bench.window->data()->poEnumManager->enumNames(bench.property("ErrorWarning1")).size(), 13);
+        QCOMPARE(bench.window->data()->poEnumManager->enumNames(bench.property("ErrorWarning1")).size(), 17);
         QVERIFY(bench.window->form()->sensorOperationsToolbar->isEnabled());
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
         QVERIFY(prompts.isEmpty());
@@ -190,7 +196,7 @@ private slots:
         QtEnumPropertyManager* enums = bench.window->data()->poEnumManager;
         QCOMPARE(enums->enumNames(bench.property("MesurementUnit")).size(), 4);
         // Without analog output the last error/warning item goes; the value read stays.
-        QCOMPARE(enums->enumNames(bench.property("ErrorWarning1")).size(), 12);
+        QCOMPARE(enums->enumNames(bench.property("ErrorWarning1")).size(), 16);
         QCOMPARE(bench.intValue("ErrorWarning1"), 1);
         // Bluetooth is not written to a sensor without it.
         bench.window->form()->actionWritePermanent->setChecked(false);
@@ -302,15 +308,15 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 4E 00 00 01")),
                                   qPrintable(bench.writes().join(" | ") + " / " + prompts.join(" | ")), 10000);
         QCOMPARE(bench.window->nShownUnit(), 1);
-        QVERIFY(qAbs(bench.doubleValue("ThresholdA1") - 2500 * Delvo2Units::InchPerMm) < 1e-9);
+        QVERIFY(qAbs(bench.doubleValue("SwitchingThresholdA1") - 2500 * Delvo2Units::InchPerMm) < 1e-9);
         // 100 inches are 2540 mm (00 00 09 EC).
-        bench.vEdit("ThresholdA1", 100.0);
+        bench.vEdit("SwitchingThresholdA1", 100.0);
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("09 24 42 00 00 00 00 09 EC")), 10000);
         // Read again, the sensor's millimetres are shown in inches.
         QVERIFY(bench.bCommand("set 73 0 00 9E 34"));
         bench.window->form()->actionRead->trigger();
         QVERIFY(qAbs(bench.doubleValue("DetectionRangeFar") - 40500 * Delvo2Units::InchPerMm) < 1e-9);
-        QVERIFY(qAbs(bench.doubleValue("ThresholdA1") - 100.0) < 1e-9);
+        QVERIFY(qAbs(bench.doubleValue("SwitchingThresholdA1") - 100.0) < 1e-9);
         // The model's analog limits never clamp an analog point shown in inches.
         QVERIFY(qAbs(bench.doubleValue("analog0V") - 300 * Delvo2Units::InchPerMm) < 1e-9);
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
@@ -562,20 +568,20 @@ private slots:
         QVERIFY(bench.window->isOnline());
         bench.window->vDragMark(SensorWindow::DistancePlot, 2, 2600.4);
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 42 00 00 00 00 0A 28")), 10000);
-        QCOMPARE(bench.doubleValue("ThresholdA1"), 2600.0);
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 2600.0);
 
         bench.window->outputCombo()->setCurrentIndex(1);
         bench.window->vDragMark(SensorWindow::DistancePlot, 2, 250000.0);
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 43 00 00 00 01 86 A0")), 10000);
-        QCOMPARE(bench.doubleValue("ThresholdA2"), 100000.0);
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA2"), 100000.0);
 
         bench.window->vDragMark(SensorWindow::SignalPlot, 4, 700.2);
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 48 00 00 00 02 BC")), 10000);
         QCOMPARE(bench.doubleValue("DetectionRangeNear"), 700.0);
     }
 
-    // The device-reset button's sequence in order, then every parameter read again; the window
-    // stays connected.
+    // The device-reset button's sequence in order, the command confirmed by its write result,
+    // then every parameter read again; the window stays connected.
     void deviceResetSequence()
     {
         Bench bench;
@@ -593,11 +599,12 @@ private slots:
         QCOMPARE(frames.at(command - 1), QStringLiteral("02 73 27"));
         for (int i = command - 16; i < command - 1; ++i)
             QCOMPARE(frames.at(i), QStringLiteral("02 70 22"));
-        for (int i = command + 1; i <= command + 10; ++i)
+        QCOMPARE(frames.mid(command + 1, 2), (QStringList{"02 52 25", "02 73 27"}));
+        for (int i = command + 3; i <= command + 12; ++i)
             QCOMPARE(frames.at(i), QStringLiteral("02 70 22"));
-        QCOMPARE(frames.at(command + 11), QStringLiteral("02 52 25"));
-        // The refresh reads the parameters again (ThresholdA1: index 66).
-        QVERIFY(!frames.mid(command + 12).filter(QRegularExpression(QStringLiteral("^05 .. 26 42 00 00$"))).isEmpty());
+        QCOMPARE(frames.at(command + 13), QStringLiteral("02 52 25"));
+        // The refresh reads the parameters again (SwitchingThresholdA1: index 66).
+        QVERIFY(!frames.mid(command + 14).filter(QRegularExpression(QStringLiteral("^05 .. 26 42 00 00$"))).isEmpty());
         QVERIFY(prompts.isEmpty());
     }
 
@@ -667,7 +674,8 @@ private slots:
         const int command = frames.indexOf(QStringLiteral("06 6B 24 02 00 00 82"));
         QVERIFY(command >= 1);
         QCOMPARE(frames.at(command - 1), QStringLiteral("02 73 27"));
-        QCOMPARE(frames.mid(command + 1, 2), (QStringList{"02 70 22", "02 70 22"}));
+        // The write result confirms the command; two polls follow.
+        QCOMPARE(frames.mid(command + 1, 4), (QStringList{"02 52 25", "02 73 27", "02 70 22", "02 70 22"}));
         QCOMPARE(bench.intValue("SwitchOnDelay"), 40);
         // The detection range is read once more at the end.
         QVERIFY(frames.filter(QRegularExpression(QStringLiteral("^05 .. 26 49 00 00$"))).size() >= 2);
@@ -689,7 +697,7 @@ private slots:
         QCOMPARE(bench.window->oTeachButton(), QStringLiteral("TEACHBUTTON1"));
         // What the sensor learned: 3000 mm.
         QVERIFY(bench.bCommand("set 66 0 00 00 0B B8"));
-        QTRY_COMPARE_WITH_TIMEOUT(bench.doubleValue("ThresholdA1"), 3000.0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.doubleValue("SwitchingThresholdA1"), 3000.0, 20000);
         QVERIFY(bench.window->oTeachButton().isEmpty());
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
 
@@ -698,6 +706,129 @@ private slots:
         QCOMPARE(bench.intValue("PinFunctionA2"), 0);
         QVERIFY(!bench.property("PinFunctionA2")->isEnabled());
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
+    }
+
+    // The status words are read whole into their flags and written whole from them: checking a
+    // flag writes its word, the other word untouched.
+    void statusWordsReadAndWritten()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        // The sensor's error word 00 00 01 02: laser off (bit 8) and contaminated optics (bit 1).
+        QCOMPARE(bench.intValue("BOOLErrLightOff"), 1);
+        QCOMPARE(bench.intValue("BOOLErrContamonatinOptic"), 1);
+        QCOMPARE(bench.intValue("BOOLErrShortCircuit"), 0);
+        QCOMPARE(bench.intValue("ErrSignalWarning"), 0);
+        QCOMPARE(bench.intValue("BOOLLightOff"), 0);
+        const int before = bench.writes().size();
+        bench.window->vSelect(bench.property("BOOLErrTooFar"));
+        bench.window->vStateChanged(2);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("09 24 61 00 00 00 00 01 22")), 10000);
+        QCOMPARE(bench.writes().mid(before), QStringList{QStringLiteral("09 24 61 00 00 00 00 01 22")});
+        QCOMPARE(bench.intValue("BOOLErrTooFar"), 1);
+        // Read again: the flags the sensor now holds.
+        QVERIFY(bench.bCommand("set 97 0 00 00 00 20"));
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("ErrSignalWarning"), false));
+        QCOMPARE(bench.intValue("BOOLErrTooFar"), 1);
+        QCOMPARE(bench.intValue("BOOLErrLightOff"), 0);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
+    }
+
+    // Back-to-box, confirmed by the user: five polls, the command confirmed by its write result,
+    // five polls and the closing frame; the sensor falls silent and the window goes offline. A
+    // sensor that refuses the command stays connected and the refusal is reported.
+    void backToBoxSequence_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("taken") << false;
+        QTest::newRow("refused") << true;
+    }
+    void backToBoxSequence()
+    {
+        QFETCH(bool, refused);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QTRY_VERIFY(!bench.window->queryCycle()->bInFlight());
+        if (refused)
+            QVERIFY(bench.bCommand("writeerror 2 0 23"));
+        const int before = bench.received().size();
+        bench.window->vSendSystemCommand(QStringLiteral("BACKTOBOXBUTTON"));
+        const QStringList frames = bench.received().mid(before);
+        const int command = frames.indexOf(QStringLiteral("06 7A 24 02 00 00 83"));
+        QVERIFY(command >= 6);
+        QCOMPARE(frames.at(command - 1), QStringLiteral("02 73 27"));
+        for (int i = command - 6; i < command - 1; ++i)
+            QCOMPARE(frames.at(i), QStringLiteral("02 70 22"));
+        QCOMPARE(frames.mid(command + 1, 2), (QStringList{"02 52 25", "02 73 27"}));
+        for (int i = command + 3; i < command + 8; ++i)
+            QCOMPARE(frames.at(i), QStringLiteral("02 70 22"));
+        QCOMPARE(frames.at(command + 8), QStringLiteral("02 52 25"));
+        QCOMPARE(prompts.first(), QStringLiteral("The sensor will be disconnected (offline mode), and can be accessed "
+                                                 "again only after it is removed and reconnected to the adapter, continue?"));
+        if (refused) {
+            QCOMPARE(prompts.size(), 2);
+            QCOMPARE(prompts.at(1), QStringLiteral("The sensor refused the command (error 80 23)."));
+            QVERIFY(bench.window->isOnline());
+        } else {
+            QCOMPARE(prompts.size(), 1);
+            QVERIFY(!bench.window->isOnline());
+            QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        }
+    }
+
+    // Enumerations with an encoding of their own go to the sensor encoded; a far end of the
+    // detection range at the object range's end goes as the sensor's "no limit".
+    void encodedValuesWritten_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("pin 3 teach input") << "PinFunctionA3" << 1.0 << "06 24 5F 00 00 04";
+        QTest::newRow("teach-in mode jump") << "TeachInMode1" << 3.0 << "06 24 46 00 00 05";
+        QTest::newRow("jump direction both") << "SSC1JumpDirection" << 2.0 << "06 24 76 00 00 03";
+        QTest::newRow("error/warning speed") << "ErrorWarning2" << 13.0 << "06 24 53 00 00 16";
+        QTest::newRow("far end without limit") << "DetectionRangeFar" << 100001.0 << "08 24 49 00 00 01 FB D0";
+        QTest::newRow("window below") << "LowerThresholdA2" << 75.0 << "09 24 6F 00 00 00 00 00 4B";
+    }
+    void encodedValuesWritten()
+    {
+        QFETCH(QString, id);
+        QFETCH(double, value);
+        QFETCH(QString, frame);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QtProperty* property = bench.property(qPrintable(id));
+        if (PropertyAccess(bench.window.get()).eKind(property) == PropertyAccess::Kind::Enum)
+            bench.window->data()->poEnumManager->setValue(property, int(value));
+        else
+            bench.vEdit(qPrintable(id), value);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(frame), 10000);
+        // The tree keeps what was entered.
+        QCOMPARE(PropertyAccess(bench.window.get()).oValue(property).toDouble(), value);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
+    }
+
+    // The further teach buttons send their number; nothing is read back when the delay has passed.
+    void furtherTeachButtonReadsNothingBack()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        const int before = bench.received().size();
+        emit bench.window->data()->poButtonManager->buttonClicked(bench.property("TEACHBUTTON14"));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 5C 00 00 03")), 10000);
+        QCOMPARE(bench.window->oTeachButton(), QStringLiteral("TEACHBUTTON14"));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.window->oTeachButton().isEmpty(), 20000);
+        const QStringList reads = bench.received().mid(before).filter(QRegularExpression(QStringLiteral("^05 .. 26 ")));
+        QVERIFY2(reads.filter(QRegularExpression(QStringLiteral("26 (42|6E|70) 00 00$"))).isEmpty(), qPrintable(reads.join(',')));
+        QVERIFY(prompts.isEmpty());
     }
 
     // A device button of the tree runs its command once the send delay has passed.
