@@ -840,6 +840,8 @@ void SensorWindow::sendDelayValue()
             break;
         }
     }
+    if (m_bAnalogOutput && lastId.contains(QLatin1String("analog")))
+        vUpdateAnalogScale();
     if (m_poOutputCombo && !lastId.contains(QLatin1String("ErrorWarning")))
         m_poOutputCombo->setCurrentIndex(lastId.contains(QLatin1Char('2')) ? 1 : 0);
     // Collecting: the edits stay in the tree until the write action is checked again.

@@ -470,6 +470,33 @@ private slots:
         QVERIFY(bShown(window, "PinFunctionA1"));
     }
 
+    // The test mode shows the simulation entries; the simulated distance's value shows while it
+    // is on and starts at 500 mm (in inches when they are shown).
+    void testModeShowsTheSimulation()
+    {
+        SensorWindow window(delvoSensor());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PropertyAccess access(&window);
+        QVERIFY(bShown(window, "TestMode"));
+        QVERIFY(!bShown(window, "SimulationDistanceValue"));
+        QVERIFY(!bShown(window, "SimulationWarning"));
+        access.vSetItem(QStringLiteral("TestMode"), 1);
+        QTRY_VERIFY(bShown(window, "SimulationDistanceValue"));
+        QVERIFY(bShown(window, "SimulationWarning"));
+        QVERIFY(bShown(window, "TestA2"));
+        QVERIFY(!bShown(window, "SimulationMeasurementValue"));
+        // Without a model with analog output its simulation stays hidden.
+        QVERIFY(!bShown(window, "SimulationAnalogOutput"));
+        access.vSetDouble(QStringLiteral("SimulationMeasurementValue"), 1234.0);
+        access.vSetItem(QStringLiteral("SimulationDistanceValue"), 1);
+        QTRY_VERIFY(bShown(window, "SimulationMeasurementValue"));
+        QCOMPARE(access.dValue(QStringLiteral("SimulationMeasurementValue")), 500.0);
+        access.vSetItem(QStringLiteral("TestMode"), 0);
+        QTRY_VERIFY(!bShown(window, "SimulationDistanceValue"));
+        QVERIFY(!bShown(window, "SimulationMeasurementValue"));
+    }
+
     // The distances' captions name the unit they are shown in, also after a language change.
     void captionsFollowTheUnit()
     {

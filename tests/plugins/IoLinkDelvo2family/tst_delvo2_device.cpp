@@ -44,10 +44,14 @@ public:
     }
     int nAskConnectionDirection() override { return nDirection; }
     void vSelect(QtProperty* property) { m_poSelectedProperty = property; }
-    // The user released a mark (0 lower, 1 upper, 2 middle, 4 left, 5 right) of a plot's widget.
+    // The user released a mark (0 lower, 1 upper, 2 middle, 4 left, 5 right) of a plot's widget;
+    // the distance plot's marks are those of its switching window.
     void vDragMark(int plot, unsigned int mark, double value)
     {
-        emit m_oThresholdWidgets.at(plot)->emitValueChanged(mark, value);
+        if (plot == DistancePlot)
+            emit switchingMarks()->emitValueChanged(mark, value);
+        else
+            emit m_oThresholdWidgets.at(plot)->emitValueChanged(mark, value);
     }
     int nDirection = 1;
 };
@@ -156,6 +160,10 @@ private slots:
         QCOMPARE(bench.intValue("PinFunctionA3"), 0);
         QCOMPARE(bench.intValue("SSC2JumpDirection"), 1);
         QCOMPARE(bench.doubleValue("LowerThresholdA1"), 200.0);
+        // The teach-lock word 6 is locked (bit 2); the display language's 5 is its third item.
+        QCOMPARE(bench.intValue("TeachLoked"), 1);
+        QCOMPARE(bench.intValue("LanguageDevice"), 2);
+        QCOMPARE(bench.intValue("SimulationDistanceValue"), 0);
         QCOMPARE(bench.textValue("FirmwareRevisionReadOnly"), QStringLiteral("FW 1.3.0"));
         QCOMPARE(bench.textValue("LocationTag"), QStringLiteral("***"));
         // The long-range model has no fourth unit; 617/618 keep the analog error item.
@@ -569,6 +577,13 @@ private slots:
         bench.window->vDragMark(SensorWindow::DistancePlot, 2, 2600.4);
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 42 00 00 00 00 0A 28")), 10000);
         QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 2600.0);
+        // The window's marks give its widths around the switching point.
+        bench.window->vDragMark(SensorWindow::DistancePlot, 1, 2700.4);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 70 00 00 00 00 00 64")), 10000);
+        QCOMPARE(bench.doubleValue("UpperThresholdA1"), 100.0);
+        bench.window->vDragMark(SensorWindow::DistancePlot, 0, 2450.0);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 6E 00 00 00 00 00 96")), 10000);
+        QCOMPARE(bench.doubleValue("LowerThresholdA1"), 150.0);
 
         bench.window->outputCombo()->setCurrentIndex(1);
         bench.window->vDragMark(SensorWindow::DistancePlot, 2, 250000.0);
@@ -793,6 +808,10 @@ private slots:
         QTest::newRow("error/warning speed") << "ErrorWarning2" << 13.0 << "06 24 53 00 00 16";
         QTest::newRow("far end without limit") << "DetectionRangeFar" << 100001.0 << "08 24 49 00 00 01 FB D0";
         QTest::newRow("window below") << "LowerThresholdA2" << 75.0 << "09 24 6F 00 00 00 00 00 4B";
+        // The teach lock keeps the other bits of the word read (6): unlocked writes 2.
+        QTest::newRow("teach lock off") << "TeachLoked" << 0.0 << "06 24 9F 00 00 02";
+        QTest::newRow("simulated distance on") << "SimulationDistanceValue" << 1.0 << "09 24 8D 00 00 00 00 01 F4";
+        QTest::newRow("display language") << "LanguageDevice" << 1.0 << "06 24 A0 00 00 01";
     }
     void encodedValuesWritten()
     {

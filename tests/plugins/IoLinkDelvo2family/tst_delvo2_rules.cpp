@@ -17,6 +17,20 @@ using System = IoLinkServiceFrames::SystemCommand;
 Q_DECLARE_METATYPE(IoLinkServiceFrames::SystemCommand)
 Q_DECLARE_METATYPE(IoLinkDeviceCommand::Send)
 
+namespace {
+
+// Each "+id" of expected is shown, each "-id" hidden.
+void vCheckShown(const QMap<QString, bool>& shown, const QString& expected)
+{
+    for (const QString& entry : expected.split(QLatin1Char(' '))) {
+        const QString id = entry.mid(1);
+        QVERIFY2(shown.contains(id), qPrintable(id));
+        QVERIFY2(shown.value(id) == entry.startsWith(QLatin1Char('+')), qPrintable(entry));
+    }
+}
+
+} // namespace
+
 class TestDelvo2Rules : public QObject
 {
     Q_OBJECT
@@ -162,12 +176,34 @@ private slots:
         state.second.nPinFunction = modes.at(3);
         state.nPinFunction3 = modes.at(4);
         state.bAnalogOutput = modes.at(5) != 0;
-        const QMap<QString, bool> shown = Delvo2OutputRules::oVisibility(state);
-        for (const QString& entry : expected.split(QLatin1Char(' '))) {
-            const QString id = entry.mid(1);
-            QVERIFY2(shown.contains(id), qPrintable(id));
-            QVERIFY2(shown.value(id) == entry.startsWith(QLatin1Char('+')), qPrintable(entry));
-        }
+        vCheckShown(Delvo2OutputRules::oVisibility(state), expected);
+    }
+
+    // The test mode's entries: the simulated distance's value only while it is on, the analog
+    // output's simulation only on a model with one.
+    void testModeVisibility_data()
+    {
+        QTest::addColumn<QList<int>>("state");  // test mode, simulated distance, analog
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("off") << QList<int>{0, 1, 1}
+                             << "-SimulationDistanceValue -SimulationMeasurementValue -TestA1 -SimulationAnalogOutput "
+                                "-SimulationAccelerationSensor";
+        QTest::newRow("on") << QList<int>{1, 0, 0}
+                            << "+SimulationDistanceValue -SimulationMeasurementValue +TestA1 +TestA2 "
+                               "-SimulaionAnalogVoltage +SimulationWarning +SimulatioContaminationRange";
+        QTest::newRow("on, simulated distance, analog") << QList<int>{1, 1, 1}
+                                                        << "+SimulationMeasurementValue +SimulaionAnalogVoltage "
+                                                           "+SimulaionAnalogCurrent +SimulationAnalogOutput";
+    }
+    void testModeVisibility()
+    {
+        QFETCH(QList<int>, state);
+        QFETCH(QString, expected);
+        Delvo2OutputRules::State rules;
+        rules.nTestMode = state.at(0);
+        rules.nSimulationDistance = state.at(1);
+        rules.bAnalogOutput = state.at(2) != 0;
+        vCheckShown(Delvo2OutputRules::oVisibility(rules), expected);
     }
 
     // The distance plot's marks: only the selected output's, the window's marks as absolute
