@@ -75,6 +75,9 @@ const int DockHeightFactor = 260;
 const double MinimumAnalogLimit = 50.0;
 const int IdentificationPauseMs = 120;
 const int FactoryRangePauseMs = 200;
+const int ReadBackStartPauseMs = 250;
+const int ReadBackPollPauseMs = 50;
+const int ReadBackPauseMs = 150;
 
 // The observation group of the dock trees (ChartSensorWindow).
 const int ObservationGroupItem = 3;
@@ -876,8 +879,7 @@ void SensorWindow::sendDelayValue()
             // A teach input on an output: the sensor may have moved that output's thresholds.
             if (written == IoLinkParameters::Outcome::Written && change.second.toInt() == Delvo2Teach::TeachInput
                 && (id == QLatin1String("PinFunctionA1") || id == QLatin1String("PinFunctionA2"))) {
-                for (const QString& threshold : Delvo2Teach::oReadBackIds(QStringLiteral("TEACHBUTTON") + id.right(1)))
-                    bReadParameter(threshold, false);
+                vReadBackThresholds(Delvo2Teach::oReadBackIds(QStringLiteral("TEACHBUTTON") + id.right(1)));
                 vUpdateOutputDependencies();
             }
         }
@@ -1154,17 +1156,33 @@ void SensorWindow::slotUpdatingTeachValues()
         return;
     const bool live = m_poUi->actionEnable_live_data->isChecked();
     vSetLiveData(false);
-    {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-        PropertyAccess access(this);
-        for (const QString& id : Delvo2Teach::oReadBackIds(button)) {
-            if (access.bHas(id) && isOnline())
-                bReadParameter(id, false);
-        }
-    }
+    vReadBackThresholds(Delvo2Teach::oReadBackIds(button));
     vUpdateOutputDependencies();
     if (isOnline())
         vSetLiveData(live);
+}
+
+void SensorWindow::vReadBackThresholds(const QStringList& ids)
+{
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    PropertyAccess access(this);
+    // The switching window of an output: the master is fetched and polled first, and the sensor
+    // gets its pause between the reads.
+    const bool thresholds = !ids.isEmpty() && ids.first().startsWith(QLatin1String("SwitchingThresholdA"));
+    if (thresholds) {
+        vShowProgress(true, ProgressReadBack);
+        Utils::Platform::Pause::sleep(ReadBackStartPauseMs);
+        m_oTransport.bSendFrame(IoLinkExchange::oFetchFrame(), false);
+        m_oTransport.bSendFrame(IoLinkExchange::oPollFrame(), false);
+        Utils::Platform::Pause::sleep(ReadBackPollPauseMs);
+    }
+    for (const QString& id : ids) {
+        if (!access.bHas(id) || !isOnline())
+            continue;
+        if (thresholds)
+            Utils::Platform::Pause::sleep(ReadBackPauseMs);
+        bReadParameter(id, false);
+    }
 }
 
 void SensorWindow::vUpdateAnalogScale()

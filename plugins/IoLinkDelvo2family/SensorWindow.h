@@ -131,7 +131,7 @@ public:
 
     // Lengths of the progress form in steps of 10 ms.
     enum { ProgressDefault = 800, ProgressSensorToPc = 600, ProgressPcToSensor = 990, ProgressReadAll = 885,
-           ProgressWriteAll = 590, ProgressSettingsFile = 280 };
+           ProgressWriteAll = 590, ProgressSettingsFile = 280, ProgressReadBack = 80 };
 
     // Leaving the presentation mode shows only the docks the unit and the object information use.
     void vSetPresentationMode(bool on) override;
@@ -226,6 +226,9 @@ private:
     // object information.
     void vGoOffline(const QString& message);
     void vReadPending();
+    // Reads what a teach changed (Delvo2Teach::oReadBackIds); an output's switching window with
+    // the master fetched and polled first, the progress form shown and a pause before each read.
+    void vReadBackThresholds(const QStringList& ids);
     int nObjectInfo() const;
     void vApplyEnumTrims();
     // The items of an enumeration as the model shows them.

@@ -707,6 +707,7 @@ private slots:
         QVERIFY(bench.bStart());
         bench.vConnect(1);
         QVERIFY(bench.window->isOnline());
+        const int taught = bench.received().size();
         emit bench.window->data()->poButtonManager->buttonClicked(bench.property("TEACHBUTTON1"));
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 5C 00 00 01")), 10000);
         QCOMPARE(bench.window->oTeachButton(), QStringLiteral("TEACHBUTTON1"));
@@ -715,9 +716,21 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bench.doubleValue("SwitchingThresholdA1"), 3000.0, 20000);
         QVERIFY(bench.window->oTeachButton().isEmpty());
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        // Fetch and poll first, then the switching point, the upper and the lower width.
+        QTRY_VERIFY_WITH_TIMEOUT(bench.received().mid(taught).join(',').contains(QLatin1String("26 6E 00 00")), 10000);
+        const QStringList frames = bench.received().mid(taught);
+        const int switching = frames.indexOf(QRegularExpression(QStringLiteral("^05 .. 26 42 00 00$")));
+        QVERIFY(switching >= 2);
+        QCOMPARE(frames.mid(switching - 2, 2), (QStringList{"02 73 27", "02 70 22"}));
+        const QStringList reads = frames.mid(switching).filter(QRegularExpression(QStringLiteral("^05 .. 26 ")));
+        QVERIFY(reads.at(1).endsWith(QLatin1String("26 70 00 00")));
+        QVERIFY(reads.at(2).endsWith(QLatin1String("26 6E 00 00")));
 
+        const int teachInput = bench.received().size();
         bench.window->data()->poEnumManager->setValue(bench.property("PinFunctionA1"), 4);
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 40 00 00 04")), 10000);
+        // A teach input may move its output's thresholds: they are read back.
+        QTRY_VERIFY_WITH_TIMEOUT(bench.received().mid(teachInput).join(',').contains(QLatin1String("26 6E 00 00")), 10000);
         QCOMPARE(bench.intValue("PinFunctionA2"), 0);
         QVERIFY(!bench.property("PinFunctionA2")->isEnabled());
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
