@@ -1106,16 +1106,7 @@ void SensorWindow::vUpdateOutputDependencies()
             marks->setNoiseMiddleMark(drawn.nMiddleNoise, true);
         }
         if (drawn.bWindow) {
-            marks->showLowerMark(true);
-            marks->showUpperMark(true);
-            // The widget keeps the lower mark below the upper one: the one that makes room first.
-            if (drawn.dLower >= marks->getUpperMark()) {
-                marks->setUpperMark(drawn.dUpper);
-                marks->setLowerMark(drawn.dLower);
-            } else {
-                marks->setLowerMark(drawn.dLower);
-                marks->setUpperMark(drawn.dUpper);
-            }
+            vShowWindowMarks(marks, drawn.dLower, drawn.dUpper);
             marks->setNoise(drawn.nNoise, -1, false);
             marks->setNoiseOrientation(true, false, false);
         }
