@@ -10,7 +10,8 @@ namespace Core {
 class Delvo2Units
 {
 public:
-    enum { Inch = 1 };
+    // Units 0 to 3: millimetres, inches, millimetres with speed, with speed and intensity.
+    enum { Inch = 1, LastUnit = 3 };
     static constexpr double InchPerMm = 0.03937007874015748;
 
     static bool bInches(int unit) { return unit == Inch; }

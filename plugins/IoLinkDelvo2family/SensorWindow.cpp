@@ -647,9 +647,10 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
     const IoLinkStatusWords::Word word = IoLinkStatusWords::eWordOf(id);
     const bool encoded = kind == PropertyAccess::Kind::Enum && Delvo2Encodings::bEncoded(id);
     const bool statusWord = kind == PropertyAccess::Kind::Bool && word != IoLinkStatusWords::Word::None;
-    if (!encoded && !statusWord)
+    const bool unit = id == QLatin1String("MesurementUnit");
+    if (!encoded && !statusWord && !unit)
         return m_oParameters.bReadPlain(exchange, property, dReadScale(property), showUi);
-    // A status word or an enumeration with its own encoding: the device value decoded.
+    // A status word, the unit or an enumeration with its own encoding: the device value decoded.
     const IoLinkFrame::Address* address = poAddress(id);
     const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, showUi);
     if (fetched.eStatus == IoLinkAnswer::Status::DeviceError)
@@ -668,6 +669,11 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
         return true;
     }
     const int value = int(raw);
+    // A unit the window does not know is no usable answer: the unit stays, the read fails.
+    if (unit && (value < 0 || value > Delvo2Units::LastUnit)) {
+        qInfo() << "Reading" << id << "gave the unknown unit" << value;
+        return false;
+    }
     if (id == QLatin1String("TeachLoked"))
         m_nTeachLockWord = value;
     const int index = Delvo2Encodings::nFromDevice(id, value, Delvo2Encodings::bAnalogModel(m_oModelCode));

@@ -764,6 +764,24 @@ private slots:
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
     }
 
+    // A unit the window does not know is no usable answer: the tree and the shown unit stay.
+    void unknownUnitNotTaken()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("set 78 0 05"));
+        QVERIFY(!bench.window->bReadParameter(QStringLiteral("MesurementUnit"), false));
+        QCOMPARE(bench.intValue("MesurementUnit"), 0);
+        QCOMPARE(bench.window->nShownUnit(), 0);
+        QVERIFY(bench.bCommand("set 78 0 01"));
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("MesurementUnit"), false));
+        QCOMPARE(bench.intValue("MesurementUnit"), 1);
+        QCOMPARE(bench.window->nShownUnit(), 1);
+        QCOMPARE(bench.property("SwitchingThresholdA1")->propertyName(), QStringLiteral("Switching point 1 (inch)"));
+    }
+
     // Back-to-box, confirmed by the user: five polls, the command confirmed by its write result,
     // five polls and the closing frame; the sensor falls silent and the window goes offline. A
     // sensor that refuses the command stays connected and the refusal is reported.
