@@ -648,8 +648,13 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
     const bool encoded = kind == PropertyAccess::Kind::Enum && Delvo2Encodings::bEncoded(id);
     const bool statusWord = kind == PropertyAccess::Kind::Bool && word != IoLinkStatusWords::Word::None;
     const bool unit = id == QLatin1String("MesurementUnit");
-    if (!encoded && !statusWord && !unit)
-        return m_oParameters.bReadPlain(exchange, property, dReadScale(property), showUi);
+    if (!encoded && !statusWord && !unit) {
+        const bool read = m_oParameters.bReadPlain(exchange, property, dReadScale(property), showUi);
+        // A read of the object information restarts the status count at 20.
+        if (read && id == QLatin1String("ObjectInfo"))
+            m_oStatusCycle.vSetStep(Delvo2StatusCycle::EditStart);
+        return read;
+    }
     // A status word, the unit or an enumeration with its own encoding: the device value decoded.
     const IoLinkFrame::Address* address = poAddress(id);
     const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, showUi);
@@ -871,7 +876,11 @@ void SensorWindow::sendDelayValue()
         }
     }
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    QString restartId;
+    int restartIndex = 0;
     for (const auto& change : changes) {
+        restartId = change.first->propertyId();
+        restartIndex = change.second.toInt();
         if (access.eKind(change.first) == PropertyAccess::Kind::Text) {
             eWriteText(change.first, change.second.toString());
         } else {
@@ -892,7 +901,7 @@ void SensorWindow::sendDelayValue()
         if (!isOnline())
             return;
     }
-    m_oStatusCycle.vSetStep(Delvo2StatusCycle::EditStart);
+    m_oStatusCycle.vRestartAfterWrite(restartId.toStdString(), restartIndex);
 }
 
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)

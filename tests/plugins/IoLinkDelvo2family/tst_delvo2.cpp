@@ -224,6 +224,28 @@ private slots:
         QCOMPARE(frames.at(8) == QLatin1String("05 52 26 11 12 00"), objectInfo);
     }
 
+    void statusCycleAfterWrite_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("step");
+        QTest::newRow("object information on") << "ObjectInfo" << 1 << 20;
+        QTest::newRow("object information off") << "ObjectInfo" << 0 << 0;
+        QTest::newRow("other parameter") << "ThresholdA1" << 0 << 20;
+        QTest::newRow("other enumeration") << "TestMode" << 1 << 20;
+    }
+
+    void statusCycleAfterWrite()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, index);
+        QFETCH(int, step);
+        Delvo2StatusCycle cycle;
+        cycle.vSetStep(7);
+        cycle.vRestartAfterWrite(id.toStdString(), index);
+        QCOMPARE(cycle.nStep(), step);
+    }
+
     void outputByte_data()
     {
         QTest::addColumn<QVector<bool>>("checked");

@@ -411,6 +411,30 @@ private slots:
         QVERIFY(frames.count(QStringLiteral("02 73 27")) >= 1);
     }
 
+    // Switching the object information on restarts the status count at 20: eight polls (20 to 13)
+    // go before the first object request.
+    void objectInfoWriteRestartsStatusCycle()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(bench.window->nStatusAnswers() >= 3, 10000);
+        bench.window->data()->poEnumManager->setValue(bench.property("ObjectInfo"), 1);
+        const QString request = QStringLiteral("05 52 26 11 12 00");
+        QTRY_VERIFY_WITH_TIMEOUT(bench.received().contains(request), 20000);
+        const QStringList frames = bench.received();
+        int write = -1;
+        for (int i = 0; i < frames.size(); ++i) {
+            if (frames.at(i).contains(QLatin1String(" 24 4F 00 ")))
+                write = i;
+        }
+        QVERIFY2(write >= 0, qPrintable(frames.join(QLatin1Char('|'))));
+        const QStringList after = frames.mid(write + 1, frames.indexOf(request) - write - 1);
+        QCOMPARE(after.count(QStringLiteral("02 70 22")), 8);
+        QVERIFY2(after.size() <= 10, qPrintable(after.join(QLatin1Char('|'))));
+    }
+
     void thirdMissedStatusAnswerDisconnects()
     {
         Bench bench;
