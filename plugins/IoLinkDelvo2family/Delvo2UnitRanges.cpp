@@ -86,6 +86,15 @@ Delvo2UnitRanges::Limits Delvo2UnitRanges::oLimits(const QString& id, const Delv
     return limits;
 }
 
+Delvo2UnitRanges::Limits Delvo2UnitRanges::oTeachLimits(const QString& id, const Delvo2Model::Ranges& ranges,
+                                                         bool inches)
+{
+    Limits limits = oLimits(id, ranges, inches);
+    if (inches && id.startsWith(QLatin1String("SwitchingThresholdA")))
+        limits.dMinimum = oLimits(QStringLiteral("LowerThresholdA1"), ranges, inches).dMinimum;
+    return limits;
+}
+
 qint64 Delvo2UnitRanges::nToDevice(const QString& id, qint64 millimetres, const Delvo2Model::Ranges& ranges,
                                    bool analogOutput)
 {

@@ -1189,6 +1189,19 @@ void SensorWindow::vReadBackThresholds(const QStringList& ids)
             Utils::Platform::Pause::sleep(ReadBackPauseMs);
         bReadParameter(id, false);
     }
+    // The taught window takes the limits of the unit shown.
+    if (!thresholds || m_nShownUnit < 0 || m_nShownUnit > Delvo2Units::LastUnit)
+        return;
+    const bool inches = Delvo2Units::bInches(m_nShownUnit);
+    const bool ownChange = m_bOwnChange;
+    m_bOwnChange = true;
+    for (const QString& id : ids) {
+        if (access.eKind(access.poProperty(id)) != PropertyAccess::Kind::Double)
+            continue;
+        const Delvo2UnitRanges::Limits limits = Delvo2UnitRanges::oTeachLimits(id, m_oRanges, inches);
+        data()->poDoubleManager->setRange(access.poProperty(id), limits.dMinimum, limits.dMaximum);
+    }
+    m_bOwnChange = ownChange;
 }
 
 void SensorWindow::vUpdateAnalogScale()

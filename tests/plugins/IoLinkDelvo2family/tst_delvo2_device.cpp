@@ -12,6 +12,7 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -757,6 +758,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(bench.received().mid(teachInput).join(',').contains(QLatin1String("26 6E 00 00")), 10000);
         QCOMPARE(bench.intValue("PinFunctionA2"), 0);
         QVERIFY(!bench.property("PinFunctionA2")->isEnabled());
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
+    }
+
+    // A teach in inches leaves the taught window with 0.039 inch to the model's range in inches,
+    // the switching point included.
+    void teachInInchesSetsTheWindowLimits()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        bench.window->data()->poEnumManager->setValue(bench.property("MesurementUnit"), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 4E 00 00 01")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.window->nShownUnit(), 1, 10000);
+        emit bench.window->data()->poButtonManager->buttonClicked(bench.property("TEACHBUTTON1"));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 5C 00 00 01")), 10000);
+        QVERIFY(bench.bCommand("set 66 0 00 00 0B B8"));
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(bench.doubleValue("SwitchingThresholdA1") - 3000 * Delvo2Units::InchPerMm) < 1e-9,
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.window->oTeachButton().isEmpty(), 20000);
+        const double inchMax = bench.window->ranges().nMaxRange * Delvo2Units::InchPerMm;
+        QtDoublePropertyManager* doubles = bench.window->data()->poDoubleManager;
+        for (const char* id : {"SwitchingThresholdA1", "UpperThresholdA1", "LowerThresholdA1"}) {
+            QCOMPARE(doubles->minimum(bench.property(id)), 0.039);
+            QCOMPARE(doubles->maximum(bench.property(id)), inchMax);
+        }
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
     }
 

@@ -345,6 +345,34 @@ private slots:
                      .arg(pins.bSecondEditable ? 'E' : 'L'),
                  result);
     }
+
+    // After a teach the taught window's three limits: 1 (the switching point minRange) to maxRange
+    // in millimetres, 0.039 to maxRange in inches for all three.
+    void teachLimits_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("inches");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        const double inchMax = 10000 * Delvo2Units::InchPerMm;
+        QTest::newRow("switching mm") << "SwitchingThresholdA1" << false << 50.0 << 10000.0;
+        QTest::newRow("lower mm") << "LowerThresholdA2" << false << 1.0 << 10000.0;
+        QTest::newRow("upper mm") << "UpperThresholdA1" << false << 1.0 << 10000.0;
+        QTest::newRow("switching inch") << "SwitchingThresholdA2" << true << 0.039 << inchMax;
+        QTest::newRow("lower inch") << "LowerThresholdA1" << true << 0.039 << inchMax;
+        QTest::newRow("upper inch") << "UpperThresholdA2" << true << 0.039 << inchMax;
+    }
+
+    void teachLimits()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, inches);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        const Delvo2UnitRanges::Limits limits = Delvo2UnitRanges::oTeachLimits(id, Delvo2Model::oRanges(false), inches);
+        QCOMPARE(limits.dMinimum, minimum);
+        QCOMPARE(limits.dMaximum, maximum);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDelvo2Rules)
