@@ -118,6 +118,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poQueryCycle = new IoLinkQueryCycle(this, this, QueryIntervalMs, QueryMisses);
     connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
     connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vRadAllSettings);
+    connect(m_poUi->actionRead, &QAction::toggled, this, &SensorWindow::vApplyMarksReadOnly);
     connect(m_poUi->actionEnable_live_data, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
     connect(m_poUi->actionSave_Settings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
     connect(m_poUi->actionOpen_Settings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
@@ -388,6 +389,11 @@ void SensorWindow::vSetThresholdsReadOnly(bool readOnly)
 {
     if (m_poGenericThreshold)
         m_poGenericThreshold->setReadOnly(readOnly);
+}
+
+void SensorWindow::vApplyMarksReadOnly()
+{
+    vSetThresholdsReadOnly(m_poUi->actionRead->isChecked());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1126,6 +1132,7 @@ void SensorWindow::vUpdateOutputDependencies()
             marks->setNoiseOrientation(true, false, false);
         }
     }
+    vApplyMarksReadOnly();
     vApplyDetectionRange();
 }
 
@@ -1321,6 +1328,7 @@ void SensorWindow::vRadAllSettings(bool checked)
         const QSignalBlocker readBlocker(m_poUi->actionRead);
         m_poUi->actionWritePermanent->setChecked(true);
         m_poUi->actionRead->setChecked(false);
+        vApplyMarksReadOnly();
         if (read)
             vSetLiveData(true);
         Q_UNUSED(live)

@@ -76,6 +76,9 @@ public:
     // reset; the factory reset is the command and two polls 100 ms long.
     static IoLinkDeviceCommand::Pacing oCommandPacing(IoLinkServiceFrames::SystemCommand command);
     void vSetThresholdsReadOnly(bool readOnly);
+    // The distance plot's marks follow the read action: never dragged while it is checked, dragged
+    // again once it is unchecked. Every update of the outputs applies it too.
+    void vApplyMarksReadOnly();
 
     // The family's settings file: every parameter but the device's own texts, the distance, speed
     // and intensity plots as "chartdata1" to "chartdata3"; texts longer than their device field

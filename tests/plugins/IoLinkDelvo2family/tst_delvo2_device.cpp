@@ -20,6 +20,8 @@
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/PlotMarkerBase.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Prompt.h"
 
@@ -53,6 +55,16 @@ public:
             emit switchingMarks()->emitValueChanged(mark, value);
         else
             emit m_oThresholdWidgets.at(plot)->emitValueChanged(mark, value);
+    }
+    // Whether the distance plot's marks (switching point and window) may be dragged.
+    bool bMarksMovable() const
+    {
+        for (int mark : {Utils::ThresholdWindowWidget::LowerMark, Utils::ThresholdWindowWidget::UpperMark,
+                         Utils::ThresholdWindowWidget::MiddleMark}) {
+            if (!switchingMarks()->poMark(mark) || !switchingMarks()->poMark(mark)->bMovable())
+                return false;
+        }
+        return true;
     }
     int nDirection = 1;
 };
@@ -618,6 +630,30 @@ private slots:
         bench.window->vDragMark(SensorWindow::SignalPlot, 4, 700.2);
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 48 00 00 00 02 BC")), 10000);
         QCOMPARE(bench.doubleValue("DetectionRangeNear"), 700.0);
+    }
+
+    // While the read action is checked the distance plot's marks only show the tree: they are
+    // dragged again once it is unchecked, also after a read of all parameters.
+    void marksReadOnlyWhileReading()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.window->bMarksMovable());
+        QAction* read = bench.window->form()->actionRead;
+        read->setChecked(true);
+        QVERIFY(!bench.window->bMarksMovable());
+        read->setChecked(false);
+        QVERIFY(bench.window->bMarksMovable());
+        QList<bool> whileChecked;
+        connect(read, &QAction::toggled, this,
+                [&](bool checked) { if (checked) whileChecked << bench.window->bMarksMovable(); });
+        read->trigger();
+        QCOMPARE(whileChecked, QList<bool>{false});
+        QVERIFY(!read->isChecked());
+        QVERIFY(bench.window->bMarksMovable());
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
     }
 
     // The device-reset button's sequence in order, the command confirmed by its write result,
