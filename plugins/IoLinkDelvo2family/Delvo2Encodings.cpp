@@ -9,8 +9,59 @@ namespace {
 const int AnalogValues[] = {8, 17, 18, 19, 20, 21, 22, 28, 29, 31};
 const int OtherValues[] = {8, 17, 18, 19, 20, 22, 28, 29, 31, 0};
 enum { FirstMapped = 7, Items = 17 };
+// Pin 3's items are the pin functions 3 (input), 4 (teach input) and 5 (off) of the outputs.
+enum { PinThreeOffset = 3 };
+// The distance-jump item of a teach-in mode travels as 5.
+enum { JumpItem = 3, JumpValue = 5 };
 
 } // namespace
+
+bool Delvo2Encodings::bEncoded(const QString& id)
+{
+    return id == QLatin1String("PinFunctionA3") || id == QLatin1String("TeachInMode1")
+           || id == QLatin1String("TeachInMode2") || id == QLatin1String("SSC1JumpDirection")
+           || id == QLatin1String("SSC2JumpDirection") || id.startsWith(QLatin1String("ErrorWarning"))
+           || id == QLatin1String("LanguageDevice") || id == QLatin1String("SimulationDistanceValue")
+           || id == QLatin1String("TeachLoked");
+}
+
+int Delvo2Encodings::nToDevice(const QString& id, int index, bool analogModel, int lastTeachLock)
+{
+    if (id == QLatin1String("PinFunctionA3"))
+        return index >= 0 && index <= 2 ? index + PinThreeOffset : index;
+    if (id == QLatin1String("TeachInMode1") || id == QLatin1String("TeachInMode2"))
+        return index == JumpItem ? JumpValue : index;
+    if (id == QLatin1String("SSC1JumpDirection") || id == QLatin1String("SSC2JumpDirection"))
+        return index + 1;
+    if (id.startsWith(QLatin1String("ErrorWarning")))
+        return nErrorWarningToDevice(index, analogModel);
+    if (id == QLatin1String("LanguageDevice"))
+        return nLanguageToDevice(index);
+    if (id == QLatin1String("SimulationDistanceValue"))
+        return nSimulationToDevice(index);
+    if (id == QLatin1String("TeachLoked"))
+        return nTeachLockToDevice(index, lastTeachLock);
+    return index;
+}
+
+int Delvo2Encodings::nFromDevice(const QString& id, int value, bool analogModel)
+{
+    if (id == QLatin1String("PinFunctionA3"))
+        return value >= PinThreeOffset && value <= PinThreeOffset + 2 ? value - PinThreeOffset : value;
+    if (id == QLatin1String("TeachInMode1") || id == QLatin1String("TeachInMode2"))
+        return value == JumpValue ? JumpItem : value;
+    if (id == QLatin1String("SSC1JumpDirection") || id == QLatin1String("SSC2JumpDirection"))
+        return value - 1;
+    if (id.startsWith(QLatin1String("ErrorWarning")))
+        return nErrorWarningFromDevice(value, analogModel);
+    if (id == QLatin1String("LanguageDevice"))
+        return nLanguageFromDevice(value);
+    if (id == QLatin1String("SimulationDistanceValue"))
+        return nSimulationFromDevice(value);
+    if (id == QLatin1String("TeachLoked"))
+        return nTeachLockFromDevice(value);
+    return value;
+}
 
 bool Delvo2Encodings::bAnalogModel(const QString& modelCode)
 {

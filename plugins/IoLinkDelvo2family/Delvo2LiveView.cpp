@@ -143,5 +143,26 @@ void Delvo2LiveView::vShowObjects(const Delvo2ObjectAnswer& objects, const QStri
     }
 }
 
+void Delvo2LiveView::vClearObjects()
+{
+    Utils::Charts::GenericChart* chart = m_oWindow.chart();
+    const int signalPlot = m_oWindow.nPlotOf(QStringLiteral("signal"));
+    if (chart && signalPlot >= 0)
+        chart->vUpdateXLines(signalPlot, QList<double>{0.0, 0.0, 0.0, 0.0}, QList<double>{0.0, 0.0, 0.0, 0.0});
+    for (int position = FirstObjectRow; position < FirstObjectRow + ObjectRows; ++position) {
+        QTreeWidgetItem* row = m_oWindow.poProcessDataItem(position);
+        if (!row)
+            continue;
+        row->setText(3, QString());
+        for (int column : {0, 2, 3})
+            row->setForeground(column, QBrush(Qt::darkGray));
+        for (int column : {0, 3}) {
+            QFont font = row->font(column);
+            font.setBold(false);
+            row->setFont(column, font);
+        }
+    }
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

@@ -17,12 +17,14 @@ class ChartSensorWindow;
 class Delvo2LiveView
 {
 public:
-    enum { DistanceRow = 0, FirstStatusRow = 3, StatusBits = 8, FirstObjectRow = 16, NoValueSample = 9999999 };
+    enum { DistanceRow = 0, FirstStatusRow = 3, StatusBits = 8, FirstObjectRow = 16, ObjectRows = 8, NoValueSample = 9999999 };
 
     explicit Delvo2LiveView(ChartSensorWindow& window);
 
     void vShowSample(const Delvo2ProcessData::Sample& sample, const QString& unitText, const QString& speedUnit);
     void vShowObjects(const Delvo2ObjectAnswer& objects, const QString& unitText);
+    // No object information: the signal plot's lines at zero, the object rows empty and grey.
+    void vClearObjects();
 
     // The icon file a status bit shows for its state.
     static QString oStatusIcon(int bit, bool on);

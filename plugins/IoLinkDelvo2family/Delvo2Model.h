@@ -37,6 +37,8 @@ public:
     };
 
     enum { MinimumNameLength = 7, MaximumNameLength = 8 };
+    // The object range's maximum of the short-range and the long-range models.
+    enum { ShortObjMaxRange = 10001, LongObjMaxRange = 100001 };
 
     // The product name belongs to the expected sensor: the first three characters agree, and so
     // does the fifth where both names have one.

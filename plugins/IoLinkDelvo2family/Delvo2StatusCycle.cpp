@@ -25,6 +25,11 @@ std::string Delvo2StatusCycle::oNextFrame(bool objectInfo)
     return frame;
 }
 
+void Delvo2StatusCycle::vRestartAfterWrite(const std::string& id, int index)
+{
+    m_nStep = id == "ObjectInfo" && index != 1 ? 0 : int(EditStart);
+}
+
 std::string Delvo2StatusCycle::oPollFrame()
 {
     return IoLinkExchange::oPollFrame();

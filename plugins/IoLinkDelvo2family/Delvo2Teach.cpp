@@ -24,16 +24,17 @@ QStringList Delvo2Teach::oReadBackIds(const QString& buttonId)
         return {QStringLiteral("analog0V")};
     if (buttonId == QLatin1String("ANALOGTEACHBUTTON2"))
         return {QStringLiteral("analog10V")};
-    if (!bIsTeachButton(buttonId))
+    // The outputs' switching-point teach reads back what the sensor learned: the switching point
+    // and the window around it. The other teach buttons read nothing back.
+    QString output;
+    if (buttonId == QLatin1String("TEACHBUTTON1"))
+        output = QStringLiteral("1");
+    else if (buttonId == QLatin1String("TEACHBUTTON2"))
+        output = QStringLiteral("2");
+    else
         return {};
-    // The outputs' teach buttons end in their output's number; the switching point and the
-    // window around it are what the sensor learned.
-    const QString output = buttonId == QLatin1String("TEACHBUTTON1") || buttonId == QLatin1String("TEACHBUTTON13")
-                                   || buttonId == QLatin1String("TEACHBUTTON14")
-                               ? QStringLiteral("1")
-                               : QStringLiteral("2");
-    return {QStringLiteral("ThresholdA") + output, QStringLiteral("SwitchingThresholdA") + output,
-            QStringLiteral("LowerThresholdA") + output, QStringLiteral("UpperThresholdA") + output};
+    return {QStringLiteral("SwitchingThresholdA") + output, QStringLiteral("UpperThresholdA") + output,
+            QStringLiteral("LowerThresholdA") + output};
 }
 
 Delvo2Teach::Pins Delvo2Teach::oExclusivePins(int first, int second)

@@ -23,7 +23,6 @@ const Rule kRules[] = {
     {"DetectionRangeNear", Rule::ObjMinRange, Rule::MaxRange, 0, 0, -1, -1},
     {"DetectionRangeFar", Rule::ObjMinRange, Rule::ObjMaxRange, 0, 0, -1, -1},
     {"SwitchingThresholdA", Rule::MinRange, Rule::MaxRange, 0, 0, -1, -1},
-    {"ThresholdA", Rule::MinRange, Rule::MaxRange, 0, 0, -1, -1},
     {"LowerThresholdA", Rule::Value, Rule::MaxRange, 1, 0, 0.039, -1},
     {"UpperThresholdA", Rule::Value, Rule::MaxRange, 1, 0, 0.039, -1},
     {"HysteresisA", Rule::Value, Rule::Value, 5, 1000, 0.19, 40},
@@ -67,8 +66,8 @@ const Rule* rule(const QString& id)
 const QStringList& Delvo2UnitRanges::distanceIds()
 {
     static const QStringList ids{
-        "DetectionRangeNear", "DetectionRangeFar", "SwitchingThresholdA1", "SwitchingThresholdA2", "ThresholdA1",
-        "ThresholdA2", "LowerThresholdA1", "LowerThresholdA2", "UpperThresholdA1", "UpperThresholdA2",
+        "DetectionRangeNear", "DetectionRangeFar", "SwitchingThresholdA1", "SwitchingThresholdA2",
+        "LowerThresholdA1", "LowerThresholdA2", "UpperThresholdA1", "UpperThresholdA2",
         "HysteresisA1", "HysteresisA2", "SimulationMeasurementValue", "SSC1JumpHeightMin", "SSC2JumpHeightMin",
         "SSC1JumpHeightMax", "SSC2JumpHeightMax", "analog0V", "analog10V"};
     return ids;
@@ -85,6 +84,33 @@ Delvo2UnitRanges::Limits Delvo2UnitRanges::oLimits(const QString& id, const Delv
     limits.dMinimum = found->inchLow >= 0 ? found->inchLow : Delvo2Units::dConvert(limits.dMinimum, false);
     limits.dMaximum = found->inchHigh >= 0 ? found->inchHigh : Delvo2Units::dConvert(limits.dMaximum, false);
     return limits;
+}
+
+Delvo2UnitRanges::Limits Delvo2UnitRanges::oTeachLimits(const QString& id, const Delvo2Model::Ranges& ranges,
+                                                         bool inches)
+{
+    Limits limits = oLimits(id, ranges, inches);
+    if (inches && id.startsWith(QLatin1String("SwitchingThresholdA")))
+        limits.dMinimum = oLimits(QStringLiteral("LowerThresholdA1"), ranges, inches).dMinimum;
+    return limits;
+}
+
+qint64 Delvo2UnitRanges::nToDevice(const QString& id, qint64 millimetres, const Delvo2Model::Ranges& ranges,
+                                   bool analogOutput)
+{
+    qint64 value = millimetres;
+    if (id == QLatin1String("DetectionRangeFar")) {
+        const bool shortRange = ranges.nObjMaxRange == Delvo2Model::ShortObjMaxRange;
+        if (shortRange && value >= Delvo2Model::ShortObjMaxRange)
+            value = ShortNoLimit;
+        else if (!shortRange && value >= Delvo2Model::LongObjMaxRange)
+            value = LongNoLimit;
+    }
+    if (id.contains(QLatin1String("DetectionRange")) && value < ranges.nObjMinRange)
+        value = ranges.nObjMinRange;
+    if (analogOutput && id.contains(QLatin1String("analog")))
+        value = qBound(qint64(ranges.nObjMinRange), value, qint64(ranges.nMaxRange));
+    return value;
 }
 
 } // namespace Core

@@ -10,6 +10,16 @@ double Delvo2Units::dConvert(double value, bool toMm)
     return toMm ? double(qRound(value * 25.4)) : value * InchPerMm;
 }
 
+QString Delvo2Units::oCaption(const QString& caption, bool inches)
+{
+    QString shown = caption;
+    if (inches)
+        shown.replace(QLatin1String("(mm)"), QLatin1String("(inch)"));
+    else
+        shown.replace(QLatin1String("(inch)"), QLatin1String("(mm)"));
+    return shown;
+}
+
 int Delvo2Units::nClampSwitching(double value, int minRangeMm, int maxRangeMm, int unit)
 {
     double clamped = qRound(value);
@@ -50,7 +60,7 @@ Delvo2Units::MarkChange Delvo2Units::oSwitchingMark(unsigned int type, double dr
         change.dValue = qAbs(clamped - whole);
         break;
     case 2:
-        change.oId = QStringLiteral("ThresholdA") + suffix;
+        change.oId = QStringLiteral("SwitchingThresholdA") + suffix;
         change.dValue = clamped;
         break;
     default:

@@ -10,10 +10,13 @@ namespace Core {
 class Delvo2Units
 {
 public:
-    enum { Inch = 1 };
+    // Units 0 to 3: millimetres, inches, millimetres with speed, with speed and intensity.
+    enum { Inch = 1, LastUnit = 3 };
     static constexpr double InchPerMm = 0.03937007874015748;
 
     static bool bInches(int unit) { return unit == Inch; }
+    // A distance's caption in the unit: its "(mm)" becomes "(inch)" in inches, and back.
+    static QString oCaption(const QString& caption, bool inches);
     // toMm false: millimetres to inches; toMm true: inches to whole millimetres (halves up).
     static double dConvert(double value, bool toMm);
     // A dragged mark of the distance plot, rounded to a whole number: not below the range's

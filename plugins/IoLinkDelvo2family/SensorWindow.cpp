@@ -1,7 +1,9 @@
 #include "SensorWindow.h"
 
+#include "Delvo2Encodings.h"
 #include "Delvo2ObjectAnswer.h"
 #include "Delvo2OutputByte.h"
+#include "Delvo2OutputRules.h"
 #include "Delvo2Teach.h"
 #include "Delvo2UnitRanges.h"
 #include "Delvo2Units.h"
@@ -19,6 +21,7 @@
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
+#include "plugins/framework/iolink/IoLinkStatusWords.h"
 #include "plugins/framework/iolink/IoLinkTextFrame.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
@@ -37,6 +40,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDebug>
 #include <QDockWidget>
 #include <QIcon>
 #include <QMainWindow>
@@ -71,6 +75,9 @@ const int DockHeightFactor = 260;
 const double MinimumAnalogLimit = 50.0;
 const int IdentificationPauseMs = 120;
 const int FactoryRangePauseMs = 200;
+const int ReadBackStartPauseMs = 250;
+const int ReadBackPollPauseMs = 50;
+const int ReadBackPauseMs = 150;
 
 // The observation group of the dock trees (ChartSensorWindow).
 const int ObservationGroupItem = 3;
@@ -111,6 +118,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poQueryCycle = new IoLinkQueryCycle(this, this, QueryIntervalMs, QueryMisses);
     connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
     connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vRadAllSettings);
+    connect(m_poUi->actionRead, &QAction::toggled, this, &SensorWindow::vApplyMarksReadOnly);
     connect(m_poUi->actionEnable_live_data, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
     connect(m_poUi->actionSave_Settings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
     connect(m_poUi->actionOpen_Settings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
@@ -120,6 +128,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(data()->poEnumManager, &QtEnumPropertyManager::valueChanged, this, [this](QtProperty* property, int value) {
         if (property->propertyId() == QLatin1String("MesurementUnit"))
             vShowUnit(value);
+        else if (property->propertyId() == QLatin1String("ObjectInfo"))
+            vUpdateObjectInfoView();
     });
     m_poTeachTimer = new QTimer(this);
     m_poTeachTimer->setSingleShot(true);
@@ -129,6 +139,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         vSetPropertyVisible(QString::fromLatin1(id), false);
     vUpdateOutputDependencies();
     vSetPresentationMode(Morlix::Globals::getPresentationMode());
+    vUpdateUnitViews();
+    vUpdateObjectInfoView();
     m_poChart->vHideSignalText(DistancePlot, true);
     for (int plot : {SpeedPlot, IntensityPlot, DistancePlot})
         m_poChart->vSetGraphNoText(plot, true);
@@ -183,6 +195,13 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
     // The bits of the status words are shown, not edited, until their words are written.
     if (type == QLatin1String("bool") && node.get<std::string>("readonly", "false") == "true")
         property->setStatusTip(QStringLiteral("readOnly"));
+}
+
+void SensorWindow::vTreeNodeRetranslated(QtProperty* property, const Tree&, const QString&)
+{
+    // The catalogue's captions give distances in millimetres.
+    if (Delvo2UnitRanges::bIsDistance(property->propertyId()))
+        property->setPropertyName(Delvo2Units::oCaption(property->propertyName(), Delvo2Units::bInches(m_nShownUnit)));
 }
 
 void SensorWindow::vAdjustEnumeratorNames(QtProperty* property, QStringList& names)
@@ -247,7 +266,12 @@ void SensorWindow::vSetupCharts()
     }
     m_poGenericThreshold = new Utils::ThresholdWindowWidgetGeneric(m_poChart->poPlot(DistancePlot), DistancePlot);
     m_poGenericThreshold->allowOverlapping(true);
+    m_poGenericThreshold->setWindowSizeVisible(false);
     m_poGenericThreshold->setReadOnly(true);
+    m_poGenericThreshold->setMiddleMark(1000.0);
+    // The distance plot's lower, upper and middle marks are the selected output's switching window.
+    connect(m_poGenericThreshold, &Utils::ThresholdWindowWidget::emitValueChanged, this,
+            [this](unsigned int mark, double value) { vWriteChartThreshold(DistancePlot, mark, value); });
     m_poThresholdManager.reset(new Utils::ThresholdMultiManager(1));
     m_poThresholdManager->setOutputs(2);
 
@@ -365,6 +389,11 @@ void SensorWindow::vSetThresholdsReadOnly(bool readOnly)
 {
     if (m_poGenericThreshold)
         m_poGenericThreshold->setReadOnly(readOnly);
+}
+
+void SensorWindow::vApplyMarksReadOnly()
+{
+    vSetThresholdsReadOnly(m_poUi->actionRead->isChecked());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -619,7 +648,50 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
         return false;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     IoLinkExchange exchange = oExchange();
-    return m_oParameters.bReadPlain(exchange, property, dReadScale(property), showUi);
+    const PropertyAccess access(this);
+    const PropertyAccess::Kind kind = access.eKind(property);
+    const IoLinkStatusWords::Word word = IoLinkStatusWords::eWordOf(id);
+    const bool encoded = kind == PropertyAccess::Kind::Enum && Delvo2Encodings::bEncoded(id);
+    const bool statusWord = kind == PropertyAccess::Kind::Bool && word != IoLinkStatusWords::Word::None;
+    const bool unit = id == QLatin1String("MesurementUnit");
+    if (!encoded && !statusWord && !unit) {
+        const bool read = m_oParameters.bReadPlain(exchange, property, dReadScale(property), showUi);
+        // A read of the object information restarts the status count at 20.
+        if (read && id == QLatin1String("ObjectInfo"))
+            m_oStatusCycle.vSetStep(Delvo2StatusCycle::EditStart);
+        return read;
+    }
+    // A status word, the unit or an enumeration with its own encoding: the device value decoded.
+    const IoLinkFrame::Address* address = poAddress(id);
+    const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, showUi);
+    if (fetched.eStatus == IoLinkAnswer::Status::DeviceError)
+        qInfo() << "Reading" << id << "failed with IO-Link error" << IoLinkAnswer::oErrorText(fetched.nErrorCode);
+    if (!fetched.bOk() || fetched.oValue.isEmpty())
+        return false;
+    const qint64 raw = IoLinkAnswer::nNumber(fetched.oValue, address->nValueBytes(), false);
+    if (statusWord) {
+        // Unsigned: bit 31 does not touch the flags.
+        for (const auto& flag : IoLinkStatusWords::oSplit(word, quint32(raw))) {
+            if (QtProperty* flagProperty = access.poProperty(flag.first)) {
+                vSetPropertyValue(flagProperty, flag.second);
+                m_oParameters.vAccept(flag.first, flag.second);
+            }
+        }
+        return true;
+    }
+    const int value = int(raw);
+    // A unit the window does not know is no usable answer: the unit stays, the read fails.
+    if (unit && (value < 0 || value > Delvo2Units::LastUnit)) {
+        qInfo() << "Reading" << id << "gave the unknown unit" << value;
+        return false;
+    }
+    if (id == QLatin1String("TeachLoked"))
+        m_nTeachLockWord = value;
+    const int index = Delvo2Encodings::nFromDevice(id, value, Delvo2Encodings::bAnalogModel(m_oModelCode));
+    vSetPropertyValue(property, index);
+    m_oParameters.vAccept(id, index);
+    vShowErrorWarningTip(id, index);
+    return true;
 }
 
 void SensorWindow::vReadPending()
@@ -769,9 +841,27 @@ void SensorWindow::sendDelayValue()
         return;
     QtProperty* last = changes.last().first;
     const QString lastId = last->propertyId();
-    if (lastId.contains(QLatin1String("PinFunctionA")) || lastId.startsWith(QLatin1String("ThresholdA"))
-        || lastId.startsWith(QLatin1String("HysteresisA")))
-        vUpdateOutputDependencies();
+    for (const auto& change : changes) {
+        // Switching the simulated distance on or off starts it at 500 mm.
+        if (change.first->propertyId() == QLatin1String("SimulationDistanceValue")) {
+            const bool ownChange = m_bOwnChange;
+            m_bOwnChange = true;
+            PropertyAccess(this).vSetDouble(QStringLiteral("SimulationMeasurementValue"),
+                                            Delvo2Units::bInches(m_nShownUnit)
+                                                ? Delvo2Units::dConvert(Delvo2Encodings::SimulationDistance, false)
+                                                : double(Delvo2Encodings::SimulationDistance));
+            m_bOwnChange = ownChange;
+        }
+    }
+    for (const char* part : {"PinFunctionA", "ThresholdA", "HysteresisA", "DetectionRange", "analog", "TeachInMode",
+                             "TestMode", "SimulationDistanceValue"}) {
+        if (lastId.contains(QLatin1String(part))) {
+            vUpdateOutputDependencies();
+            break;
+        }
+    }
+    if (m_bAnalogOutput && lastId.contains(QLatin1String("analog")))
+        vUpdateAnalogScale();
     if (m_poOutputCombo && !lastId.contains(QLatin1String("ErrorWarning")))
         m_poOutputCombo->setCurrentIndex(lastId.contains(QLatin1Char('2')) ? 1 : 0);
     // Collecting: the edits stay in the tree until the write action is checked again.
@@ -792,7 +882,11 @@ void SensorWindow::sendDelayValue()
         }
     }
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    QString restartId;
+    int restartIndex = 0;
     for (const auto& change : changes) {
+        restartId = change.first->propertyId();
+        restartIndex = change.second.toInt();
         if (access.eKind(change.first) == PropertyAccess::Kind::Text) {
             eWriteText(change.first, change.second.toString());
         } else {
@@ -803,11 +897,17 @@ void SensorWindow::sendDelayValue()
                 m_oTeachButton = id;
                 m_poTeachTimer->start();
             }
+            // A teach input on an output: the sensor may have moved that output's thresholds.
+            if (written == IoLinkParameters::Outcome::Written && change.second.toInt() == Delvo2Teach::TeachInput
+                && (id == QLatin1String("PinFunctionA1") || id == QLatin1String("PinFunctionA2"))) {
+                vReadBackThresholds(Delvo2Teach::oReadBackIds(QStringLiteral("TEACHBUTTON") + id.right(1)));
+                vUpdateOutputDependencies();
+            }
         }
         if (!isOnline())
             return;
     }
-    m_oStatusCycle.vSetStep(Delvo2StatusCycle::EditStart);
+    m_oStatusCycle.vRestartAfterWrite(restartId.toStdString(), restartIndex);
 }
 
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
@@ -818,16 +918,58 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         *number = Delvo2Teach::nButtonValue(property->propertyId());
         return *number > 0;
     }
-    // The bits of the status words go with their word; texts have their own frame.
-    if (kind == PropertyAccess::Kind::Bool || kind == PropertyAccess::Kind::Text || kind == PropertyAccess::Kind::None)
-        return false;
-    // Distances are whole millimetres in the device; one shown in inches goes as the nearest.
-    if (kind == PropertyAccess::Kind::Double && Delvo2Units::bInches(m_nShownUnit)
-        && Delvo2UnitRanges::bIsDistance(property->propertyId())) {
-        *number = qint64(Delvo2Units::dConvert(value.toDouble(), true));
+    const QString id = property->propertyId();
+    // A flag of a status word: the whole word goes to the flag's address (its word's).
+    if (kind == PropertyAccess::Kind::Bool) {
+        const IoLinkStatusWords::Word word = IoLinkStatusWords::eWordOf(id);
+        if (word == IoLinkStatusWords::Word::None)
+            return false;
+        const PropertyAccess access(this);
+        *number = IoLinkStatusWords::nCompose(word, [&](const QString& flag) {
+            return flag == id ? value.toBool() : access.nValue(flag, 0) != 0;
+        });
         return true;
     }
-    return IoLinkValue::bToDevice(kind, value, kind == PropertyAccess::Kind::Double ? 1.0 : 0.0, number, error);
+    // Texts have their own frame.
+    if (kind == PropertyAccess::Kind::Text || kind == PropertyAccess::Kind::None)
+        return false;
+    if (kind == PropertyAccess::Kind::Enum && Delvo2Encodings::bEncoded(id)) {
+        vShowErrorWarningTip(id, value.toInt());
+        *number = Delvo2Encodings::nToDevice(id, value.toInt(), Delvo2Encodings::bAnalogModel(m_oModelCode),
+                                             m_nTeachLockWord);
+        return true;
+    }
+    if (kind != PropertyAccess::Kind::Double || !Delvo2UnitRanges::bIsDistance(id))
+        return IoLinkValue::bToDevice(kind, value, kind == PropertyAccess::Kind::Double ? 1.0 : 0.0, number, error);
+    // Distances are whole millimetres in the device; one shown in inches goes as the nearest.
+    const bool inches = Delvo2Units::bInches(m_nShownUnit);
+    qint64 millimetres = 0;
+    if (inches)
+        millimetres = qint64(Delvo2Units::dConvert(value.toDouble(), true));
+    else if (!IoLinkValue::bToDevice(kind, value, 1.0, &millimetres, error))
+        return false;
+    *number = Delvo2UnitRanges::nToDevice(id, millimetres, m_oRanges, m_bAnalogOutput);
+    // A value the sensor gets raised or held is shown so in millimetres; the far end's "no limit"
+    // stays what the user entered.
+    const bool noLimit = id == QLatin1String("DetectionRangeFar") && *number > millimetres;
+    if (!inches && !noLimit && *number != millimetres)
+        vSetPropertyValue(property, double(*number));
+    return true;
+}
+
+void SensorWindow::vShowErrorWarningTip(const QString& id, int index)
+{
+    // "ErrorWarning1" to "ErrorWarning4" name their event on the process-data rows 7 to 10.
+    if (!id.startsWith(QLatin1String("ErrorWarning")))
+        return;
+    const int row = FirstErrorWarningRow + id.right(1).toInt() - 1;
+    QtProperty* property = PropertyAccess(this).poProperty(id);
+    QTreeWidgetItem* item = poProcessDataItem(row);
+    if (!property || !item || row < FirstErrorWarningRow)
+        return;
+    const QStringList items = data()->poEnumManager->enumNames(property);
+    if (index >= 0 && index < items.size())
+        item->setToolTip(0, items.at(index));
 }
 
 double SensorWindow::dReadScale(QtProperty* property) const
@@ -868,6 +1010,7 @@ void SensorWindow::vShowUnit(int unit)
         manager->setDecimals(property, inches ? 3 : 0);
         manager->setRange(property, limits.dMinimum, limits.dMaximum);
         manager->setValue(property, value);
+        property->setPropertyName(Delvo2Units::oCaption(property->propertyName(), inches));
     }
     if (handled)
         connect(manager, &QtDoublePropertyManager::valueChanged, this, &SensorWindowBase::doubleValueChanged);
@@ -883,6 +1026,54 @@ void SensorWindow::vShowUnit(int unit)
     }
     if (m_bAnalogOutput)
         vUpdateAnalogScale();
+    vUpdateUnitViews();
+}
+
+void SensorWindow::vUpdateUnitViews()
+{
+    if (!m_poChart)
+        return;
+    const int unit = nMeasurementUnit();
+    const struct
+    {
+        int row;
+        int dock;
+        bool shown;
+    } views[] = {{SpeedRow, SpeedPlot, unit == 2 || unit == 3}, {IntensityRow, IntensityPlot, unit == 3}};
+    for (const auto& view : views) {
+        if (QTreeWidgetItem* row = poProcessDataItem(view.row)) {
+            row->setHidden(!view.shown);
+            row->setText(2, view.shown ? QStringLiteral("0") : QString());
+        }
+        if (QDockWidget* dock = m_poChart->getDockChartItem(view.dock)) {
+            dock->setVisible(view.shown);
+            dock->toggleViewAction()->setVisible(view.shown);
+        }
+    }
+    actionDock();
+}
+
+void SensorWindow::vUpdateObjectInfoView()
+{
+    const int info = nObjectInfo();
+    if (info != 0 && info != 1)
+        return;
+    if (info == 0)
+        m_oLiveView.vClearObjects();
+    if (m_poObservationDock)
+        m_poObservationDock->setVisible(info == 1);
+    if (QDockWidget* signal = m_poChart ? m_poChart->getDockChartItem(SignalPlot) : nullptr)
+        signal->setVisible(info == 1);
+    actionDock();
+}
+
+void SensorWindow::vSetPresentationMode(bool on)
+{
+    ChartSensorWindow::vSetPresentationMode(on);
+    if (!on) {
+        vUpdateUnitViews();
+        vUpdateObjectInfoView();
+    }
 }
 
 void SensorWindow::vUpdateOutputDependencies()
@@ -901,15 +1092,68 @@ void SensorWindow::vUpdateOutputDependencies()
     first->setEnabled(pins.bFirstEditable);
     second->setEnabled(pins.bSecondEditable);
 
-    if (!m_poGenericThreshold)
+    Delvo2OutputRules::State state;
+    const auto output = [&access](int n) {
+        Delvo2OutputRules::Output values;
+        values.nPinFunction = access.nValue(QStringLiteral("PinFunctionA%1").arg(n), 0);
+        values.nTeachInMode = access.nValue(QStringLiteral("TeachInMode%1").arg(n), 0);
+        values.dSwitching = access.dValue(QStringLiteral("SwitchingThresholdA%1").arg(n));
+        values.dLower = access.dValue(QStringLiteral("LowerThresholdA%1").arg(n));
+        values.dUpper = access.dValue(QStringLiteral("UpperThresholdA%1").arg(n));
+        values.dHysteresis = access.dValue(QStringLiteral("HysteresisA%1").arg(n));
+        return values;
+    };
+    state.first = output(1);
+    state.second = output(2);
+    state.nPinFunction3 = access.nValue(QStringLiteral("PinFunctionA3"), 0);
+    state.bAnalogOutput = m_bAnalogOutput;
+    state.nSelected = m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0;
+    state.nTestMode = access.nValue(QStringLiteral("TestMode"), 0);
+    state.nSimulationDistance = access.nValue(QStringLiteral("SimulationDistanceValue"), 0);
+    const QMap<QString, bool> shown = Delvo2OutputRules::oVisibility(state);
+    for (auto it = shown.constBegin(); it != shown.constEnd(); ++it)
+        vSetPropertyVisible(it.key(), it.value());
+
+    if (m_poGenericThreshold) {
+        Utils::ThresholdWindowWidgetGeneric* marks = m_poGenericThreshold;
+        const Delvo2OutputRules::Marks drawn = Delvo2OutputRules::oMarks(state);
+        marks->showLowerMark(false);
+        marks->showUpperMark(false);
+        marks->showMiddleMark(false);
+        marks->showMiddleMark1(false);
+        if (drawn.bMiddle) {
+            marks->showMiddleMark(true);
+            marks->setMiddleMark(drawn.dMiddle);
+            marks->setNoiseMiddleMark(drawn.nMiddleNoise, true);
+        }
+        if (drawn.bWindow) {
+            vShowWindowMarks(marks, drawn.dLower, drawn.dUpper);
+            marks->setNoise(drawn.nNoise, -1, false);
+            marks->setNoiseOrientation(true, false, false);
+        }
+    }
+    vApplyMarksReadOnly();
+    vApplyDetectionRange();
+}
+
+void SensorWindow::vApplyDetectionRange()
+{
+    PropertyAccess access(this);
+    QtProperty* far = access.poProperty(QStringLiteral("DetectionRangeFar"));
+    if (!far)
         return;
-    const int output = (m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0) + 1;
-    const QString switching = QStringLiteral("ThresholdA%1").arg(output);
-    if (!access.bHas(switching))
-        return;
-    m_poGenericThreshold->showMiddleMark(true);
-    m_poGenericThreshold->setMiddleMark(access.dValue(switching));
-    m_poGenericThreshold->setNoiseMiddleMark(int(access.dValue(QStringLiteral("HysteresisA%1").arg(output))), true);
+    const double limit = m_oRanges.nObjMaxRange == Delvo2Model::ShortObjMaxRange ? Delvo2Model::ShortObjMaxRange
+                                                                                 : Delvo2Model::LongObjMaxRange;
+    if (access.dValue(QStringLiteral("DetectionRangeFar")) > limit) {
+        const bool ownChange = m_bOwnChange;
+        m_bOwnChange = true;
+        access.vSetValue(far, limit);
+        m_bOwnChange = ownChange;
+    }
+    if (Utils::ThresholdWindowWidgetUniversal* signal = m_oThresholdWidgets.value(SignalPlot)) {
+        signal->setLeftMark(0, access.dValue(QStringLiteral("DetectionRangeNear")));
+        signal->setRightMark(0, access.dValue(QStringLiteral("DetectionRangeFar")));
+    }
 }
 
 void SensorWindow::slotCurrentOutputChanged(int)
@@ -925,17 +1169,46 @@ void SensorWindow::slotUpdatingTeachValues()
         return;
     const bool live = m_poUi->actionEnable_live_data->isChecked();
     vSetLiveData(false);
-    {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-        PropertyAccess access(this);
-        for (const QString& id : Delvo2Teach::oReadBackIds(button)) {
-            if (access.bHas(id) && isOnline())
-                bReadParameter(id, false);
-        }
-    }
+    vReadBackThresholds(Delvo2Teach::oReadBackIds(button));
     vUpdateOutputDependencies();
     if (isOnline())
         vSetLiveData(live);
+}
+
+void SensorWindow::vReadBackThresholds(const QStringList& ids)
+{
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    PropertyAccess access(this);
+    // The switching window of an output: the master is fetched and polled first, and the sensor
+    // gets its pause between the reads.
+    const bool thresholds = !ids.isEmpty() && ids.first().startsWith(QLatin1String("SwitchingThresholdA"));
+    if (thresholds) {
+        vShowProgress(true, ProgressReadBack);
+        Utils::Platform::Pause::sleep(ReadBackStartPauseMs);
+        m_oTransport.bSendFrame(IoLinkExchange::oFetchFrame(), false);
+        m_oTransport.bSendFrame(IoLinkExchange::oPollFrame(), false);
+        Utils::Platform::Pause::sleep(ReadBackPollPauseMs);
+    }
+    for (const QString& id : ids) {
+        if (!access.bHas(id) || !isOnline())
+            continue;
+        if (thresholds)
+            Utils::Platform::Pause::sleep(ReadBackPauseMs);
+        bReadParameter(id, false);
+    }
+    // The taught window takes the limits of the unit shown.
+    if (!thresholds || m_nShownUnit < 0 || m_nShownUnit > Delvo2Units::LastUnit)
+        return;
+    const bool inches = Delvo2Units::bInches(m_nShownUnit);
+    const bool ownChange = m_bOwnChange;
+    m_bOwnChange = true;
+    for (const QString& id : ids) {
+        if (access.eKind(access.poProperty(id)) != PropertyAccess::Kind::Double)
+            continue;
+        const Delvo2UnitRanges::Limits limits = Delvo2UnitRanges::oTeachLimits(id, m_oRanges, inches);
+        data()->poDoubleManager->setRange(access.poProperty(id), limits.dMinimum, limits.dMaximum);
+    }
+    m_bOwnChange = ownChange;
 }
 
 void SensorWindow::vUpdateAnalogScale()
@@ -1055,6 +1328,7 @@ void SensorWindow::vRadAllSettings(bool checked)
         const QSignalBlocker readBlocker(m_poUi->actionRead);
         m_poUi->actionWritePermanent->setChecked(true);
         m_poUi->actionRead->setChecked(false);
+        vApplyMarksReadOnly();
         if (read)
             vSetLiveData(true);
         Q_UNUSED(live)
@@ -1201,7 +1475,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
     if (chart == DistancePlot) {
         const int output = (m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0) + 1;
         const double switching = data()->poDoubleManager->value(
-            poFindSubProperty(data()->poRootProperty, QStringLiteral("ThresholdA%1").arg(output).toStdString()));
+            poFindSubProperty(data()->poRootProperty, QStringLiteral("SwitchingThresholdA%1").arg(output).toStdString()));
         change = Delvo2Units::oSwitchingMark(index, value, switching, output, m_oRanges.nMinRange,
                                              m_oRanges.nMaxRange, unit);
     } else if (chart == SignalPlot) {
@@ -1214,18 +1488,19 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
     m_oProcessData.vSuppressNoValueSample();
     enableTreeDataHandling(false);
     data()->poDoubleManager->setValue(property, change.dValue);
-    if (Utils::ThresholdWindowWidgetUniversal* widget = m_oThresholdWidgets.value(int(chart))) {
+    if (chart == DistancePlot && m_poGenericThreshold) {
         if (index == 0)
-            widget->setLowerMark(change.dMark);
+            m_poGenericThreshold->setLowerMark(change.dMark);
         else if (index == 1)
-            widget->setUpperMark(change.dMark);
-        else if (index == 4)
+            m_poGenericThreshold->setUpperMark(change.dMark);
+        else if (index == 2)
+            m_poGenericThreshold->setMiddleMark(change.dMark);
+    } else if (Utils::ThresholdWindowWidgetUniversal* widget = m_oThresholdWidgets.value(int(chart))) {
+        if (index == 4)
             widget->setLeftMark(0, change.dMark);
         else if (index == 5)
             widget->setRightMark(0, change.dMark);
     }
-    if (index == 2 && m_poGenericThreshold)
-        m_poGenericThreshold->setMiddleMark(change.dMark);
     prepareForDelayChange(property, change.dValue);
     enableTreeDataHandling(true);
     if (isOnline())
@@ -1257,8 +1532,11 @@ void SensorWindow::vRestoreFactorySettings()
         IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
         vShowProgress(true, ProgressDefault);
         IoLinkExchange exchange = oExchange();
-        IoLinkDeviceCommand::oRun(exchange, m_oTransport, IoLinkServiceFrames::SystemCommand::FactoryReset,
-                                  oCommandPacing(IoLinkServiceFrames::SystemCommand::FactoryReset));
+        const IoLinkExchange::Written written =
+            IoLinkDeviceCommand::oRun(exchange, m_oTransport, IoLinkServiceFrames::SystemCommand::FactoryReset,
+                                      oCommandPacing(IoLinkServiceFrames::SystemCommand::FactoryReset));
+        if (!written.bDone)
+            vReportWriteProblem(IoLinkDeviceCommand::oProblemText(written));
         if (bReadAllParameters()) {
             bReadParameter(QStringLiteral("DetectionRangeNear"), false);
             Utils::Platform::Pause::sleep(FactoryRangePauseMs);
@@ -1284,14 +1562,20 @@ void SensorWindow::vSendSystemCommand(const QString& buttonId)
                != QMessageBox::Ok)
         return;
     enableTreeDataHandling(false);
+    bool refused = false;
     {
         IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
         IoLinkExchange exchange = oExchange();
-        IoLinkDeviceCommand::oRun(exchange, m_oTransport, command, oCommandPacing(command));
-        if (!backToBox)
+        const IoLinkExchange::Written written = IoLinkDeviceCommand::oRun(exchange, m_oTransport, command,
+                                                                          oCommandPacing(command));
+        if (!written.bDone)
+            vReportWriteProblem(IoLinkDeviceCommand::oProblemText(written));
+        // A sensor that refused back-to-box stays as it was.
+        refused = written.nCode > 0;
+        if (!backToBox || refused)
             bReadAllParameters();
     }
-    if (backToBox) {
+    if (backToBox && !refused) {
         // The sensor answers nothing until it is plugged in again.
         const bool blocked = data()->poPortCombo->blockSignals(true);
         data()->poPortCombo->setCurrentIndex(0);
@@ -1305,15 +1589,16 @@ void SensorWindow::vSendSystemCommand(const QString& buttonId)
 IoLinkDeviceCommand::Pacing SensorWindow::oCommandPacing(IoLinkServiceFrames::SystemCommand command)
 {
     using System = IoLinkServiceFrames::SystemCommand;
+    // Every command goes through the confirmed write: the sensor's write result says whether it
+    // took it.
     IoLinkDeviceCommand::Pacing pacing = IoLinkDeviceCommand::oPacing(command);
-    pacing.eSend = IoLinkDeviceCommand::Send::FetchedAndAnswered;
+    pacing.eSend = IoLinkDeviceCommand::Send::Confirmed;
     switch (command) {
     case System::DeviceReset:
     case System::ApplicationReset:
         pacing.nClosingPauseMs = 500;
         break;
     case System::BackToBox:
-        pacing.eSend = IoLinkDeviceCommand::Send::Answered;
         break;
     case System::FactoryReset:
         pacing.nPollsAfter = 2;

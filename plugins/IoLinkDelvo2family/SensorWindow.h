@@ -41,6 +41,8 @@ public:
     enum { PlotCount = 4, SpeedPlot = 0, SignalPlot = 1, IntensityPlot = 2, DistancePlot = 3 };
     // Plots 0 to 2 have docks of their own; the distance plot is the centre of the chart.
     enum { ChartDocks = 3 };
+    // The process-data rows of the speed and the intensity.
+    enum { SpeedRow = 1, IntensityRow = 2 };
     enum { QueryIntervalMs = 85, QueryMisses = 2, ConnectionChecks = 5, Resyncs = 10 };
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
@@ -67,13 +69,16 @@ public:
     void vReadIdentification();
     // A device button of the tree ("DEVICEBUTTON", "APPBUTTON", "BACKTOBOXBUTTON") on a connected
     // window: its command sequence, then every parameter read again; back-to-box asks first and
-    // leaves the window offline.
+    // leaves the window offline (unless the sensor refused it).
     void vSendSystemCommand(const QString& buttonId);
-    // The sensor's pacing of its system commands: the command goes out without a write result
-    // (after a fetch, but for back-to-box), and the window reads on 500 ms after a reset; the
-    // factory reset is the fetch, the command and two polls 100 ms long.
+    // The sensor's pacing of its system commands: each goes out through the confirmed write
+    // (a refusal or a missing confirmation is reported), and the window reads on 500 ms after a
+    // reset; the factory reset is the command and two polls 100 ms long.
     static IoLinkDeviceCommand::Pacing oCommandPacing(IoLinkServiceFrames::SystemCommand command);
     void vSetThresholdsReadOnly(bool readOnly);
+    // The distance plot's marks follow the read action: never dragged while it is checked, dragged
+    // again once it is unchecked. Every update of the outputs applies it too.
+    void vApplyMarksReadOnly();
 
     // The family's settings file: every parameter but the device's own texts, the distance, speed
     // and intensity plots as "chartdata1" to "chartdata3"; texts longer than their device field
@@ -110,6 +115,15 @@ public:
     // and locks it (changes in the tree only). The distance plot's middle mark shows the
     // switching point of the output the output selector shows, its band the hysteresis.
     void vUpdateOutputDependencies();
+    // The signal plot's left and right marks at the detection range's ends; a far end beyond the
+    // model's object range is brought back to it (in the tree only).
+    void vApplyDetectionRange();
+    // The measured values the unit carries: speed (units 2 and 3) and intensity (unit 3) show
+    // their rows, docks and dock entries; other units hide them.
+    void vUpdateUnitViews();
+    // Object information on: the observation dock and the signal plot's dock show; off: both
+    // hide and the objects are cleared.
+    void vUpdateObjectInfoView();
     Utils::ThresholdWindowWidgetGeneric* switchingMarks() const { return m_poGenericThreshold; }
     // The teach button whose values are read back when the teach delay has passed; empty: none.
     const QString& oTeachButton() const { return m_oTeachButton; }
@@ -120,8 +134,10 @@ public:
 
     // Lengths of the progress form in steps of 10 ms.
     enum { ProgressDefault = 800, ProgressSensorToPc = 600, ProgressPcToSensor = 990, ProgressReadAll = 885,
-           ProgressWriteAll = 590, ProgressSettingsFile = 280 };
+           ProgressWriteAll = 590, ProgressSettingsFile = 280, ProgressReadBack = 80 };
 
+    // Leaving the presentation mode shows only the docks the unit and the object information use.
+    void vSetPresentationMode(bool on) override;
     void vAutoConnect(QString port) override;
     // Active with live data on: the chart shows its newest samples.
     void vWindowActivated(bool active) override;
@@ -166,6 +182,7 @@ protected:
     void vCreatePropertyEditors() override;
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     void vAdjustEnumeratorNames(QtProperty* property, QStringList& names) override;
+    void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
     ChartProfile oChartProfile() const override;
     void vSetupCharts() override;
     void vSetChartTitles() override;
@@ -190,6 +207,10 @@ private:
     // The read scale of a parameter: inches per millimetre for a distance shown in inches.
     double dReadScale(QtProperty* property) const;
     void vReportWriteProblem(const QString& text) override;
+    // The process-data row of an error/warning selection names the event chosen (item index).
+    void vShowErrorWarningTip(const QString& id, int index);
+    // The process-data row of "ErrorWarning1"; 2 to 4 follow.
+    enum { FirstErrorWarningRow = 7 };
     // IoLinkQueryCycle::Host
     bool bMayQuery() const override;
     IoLinkQueryCycle::Request oNextRequest() override;
@@ -208,6 +229,9 @@ private:
     // object information.
     void vGoOffline(const QString& message);
     void vReadPending();
+    // Reads what a teach changed (Delvo2Teach::oReadBackIds); an output's switching window with
+    // the master fetched and polled first, the progress form shown and a pause before each read.
+    void vReadBackThresholds(const QStringList& ids);
     int nObjectInfo() const;
     void vApplyEnumTrims();
     // The items of an enumeration as the model shows them.
@@ -238,6 +262,8 @@ private:
     QTimer* m_poTeachTimer = nullptr;
     QString m_oTeachButton;
     int m_nShownUnit = 0;
+    // The teach-lock word last read: a write keeps its other bits.
+    int m_nTeachLockWord = 0;
     bool m_bOwnChange = false;
     Delvo2ProcessData m_oProcessData;
     Delvo2LiveView m_oLiveView{*this};

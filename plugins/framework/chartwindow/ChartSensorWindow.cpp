@@ -148,7 +148,7 @@ void ChartSensorWindow::vPlaceDraggedMark(int plot, int output, int mark, double
     }
 }
 
-void ChartSensorWindow::vShowWindowMarks(Utils::ThresholdWindowWidgetUniversal* marks, double lower, double upper)
+void ChartSensorWindow::vShowWindowMarks(Utils::ThresholdWindowWidget* marks, double lower, double upper)
 {
     marks->showLowerMark(true);
     marks->showUpperMark(true);

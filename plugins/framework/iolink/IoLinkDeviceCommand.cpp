@@ -1,8 +1,10 @@
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 
+#include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkTransport.h"
 #include "utils/platform/Pause.h"
 
+#include <QCoreApplication>
 #include <QPair>
 
 namespace CorvelSensorPlugin {
@@ -67,6 +69,16 @@ bool IoLinkDeviceCommand::bButtonCommand(const QString& id, IoLinkServiceFrames:
         }
     }
     return false;
+}
+
+QString IoLinkDeviceCommand::oProblemText(const IoLinkExchange::Written& written)
+{
+    if (written.bDone)
+        return QString();
+    if (written.nCode < 0)
+        return QCoreApplication::translate("IoLinkDeviceCommand", "The sensor did not confirm the command.");
+    return QCoreApplication::translate("IoLinkDeviceCommand", "The sensor refused the command (error %1).")
+        .arg(IoLinkAnswer::oErrorText(written.nCode));
 }
 
 IoLinkExchange::Written IoLinkDeviceCommand::oRun(IoLinkExchange& exchange, IoLinkTransport& transport,

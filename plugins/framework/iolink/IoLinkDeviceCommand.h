@@ -3,6 +3,8 @@
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 
+#include <QString>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -41,6 +43,10 @@ public:
     // The command of a tree button: "DEVICEBUTTON", "APPBUTTON", "BACKTOBOXBUTTON",
     // "LOCATORSTARTBUTTON", "LOCATORTOPBUTTON"; false for any other id.
     static bool bButtonCommand(const QString& id, IoLinkServiceFrames::SystemCommand* command);
+
+    // What the user is told of a command the sensor did not take (refused with its error code,
+    // or not confirmed); empty for a command done.
+    static QString oProblemText(const IoLinkExchange::Written& written);
 
     static IoLinkExchange::Written oRun(IoLinkExchange& exchange, IoLinkTransport& transport,
                                         IoLinkServiceFrames::SystemCommand command);

@@ -684,4 +684,15 @@
         <translation>Der gefundene Sensor meldet keine verwendbare IPv4-Adresse („%1“).</translation>
     </message>
 </context>
+<context>
+    <name>IoLinkDeviceCommand</name>
+    <message>
+        <source>The sensor did not confirm the command.</source>
+        <translation>Der Sensor hat den Befehl nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The sensor refused the command (error %1).</source>
+        <translation>Der Sensor hat den Befehl abgelehnt (Fehler %1).</translation>
+    </message>
+</context>
 </TS>

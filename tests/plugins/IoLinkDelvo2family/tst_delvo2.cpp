@@ -63,6 +63,25 @@ void collectItems(QtBrowserItem* item, QtProperty* property, QList<QtBrowserItem
         collectItems(child, property, found);
 }
 
+// The property is shown wherever the browser has it.
+bool bShown(SensorWindow& window, const char* id)
+{
+    QtProperty* property = PropertyAccess(&window).poProperty(QString::fromLatin1(id));
+    QtTreePropertyBrowser* browser = window.data()->poPropertyBrowser;
+    QList<QtBrowserItem*> items;
+    for (QtBrowserItem* top : browser->topLevelItems())
+        collectItems(top, property, &items);
+    if (!property || items.isEmpty())
+        return false;
+    for (QtBrowserItem* item : items) {
+        for (QtBrowserItem* shown = item; shown; shown = shown->parent()) {
+            if (!browser->isItemVisible(shown))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class TestDelvo2 : public QObject
@@ -205,6 +224,28 @@ private slots:
         QCOMPARE(frames.at(8) == QLatin1String("05 52 26 11 12 00"), objectInfo);
     }
 
+    void statusCycleAfterWrite_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("step");
+        QTest::newRow("object information on") << "ObjectInfo" << 1 << 20;
+        QTest::newRow("object information off") << "ObjectInfo" << 0 << 0;
+        QTest::newRow("other parameter") << "ThresholdA1" << 0 << 20;
+        QTest::newRow("other enumeration") << "TestMode" << 1 << 20;
+    }
+
+    void statusCycleAfterWrite()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, index);
+        QFETCH(int, step);
+        Delvo2StatusCycle cycle;
+        cycle.vSetStep(7);
+        cycle.vRestartAfterWrite(id.toStdString(), index);
+        QCOMPARE(cycle.nStep(), step);
+    }
+
     void outputByte_data()
     {
         QTest::addColumn<QVector<bool>>("checked");
@@ -269,7 +310,7 @@ private slots:
 
         // The tree: every catalogue parameter with its address; the kit's read-only marks.
         PropertyAccess access(&window);
-        for (const char* id : {"ThresholdA1", "DetectionRangeFar", "MesurementUnit", "LocationTag", "CrashCounter",
+        for (const char* id : {"SwitchingThresholdA1", "DetectionRangeFar", "MesurementUnit", "LocationTag", "CrashCounter",
                                "ErrorWarning4"})
             QVERIFY2(access.bHas(QString::fromLatin1(id)), id);
         QCOMPARE(window.addressMap().value(QStringLiteral("DetectionRangeFar")), QStringLiteral("73;0;8"));
@@ -281,8 +322,10 @@ private slots:
         QCOMPARE(access.poProperty(QStringLiteral("LocationTag"))->statusTip(), QString());
         QVERIFY(access.poProperty(QStringLiteral("LocationTag"))->isEnabled());
         QCOMPARE(window.data()->poEnumManager->enumNames(access.poProperty(QStringLiteral("MesurementUnit"))).size(), 4);
-        QCOMPARE(access.poProperty(QStringLiteral("BOOLAnalogError"))->statusTip(), QStringLiteral("readOnly"));
-        QVERIFY(!access.poProperty(QStringLiteral("BOOLAnalogError"))->isEnabled());
+        // The flags of a status word are check boxes at their word's address.
+        QVERIFY(access.poProperty(QStringLiteral("BOOLAnalogError"))->isEnabled());
+        QCOMPARE(window.addressMap().value(QStringLiteral("BOOLErrTooFar")),
+                 window.addressMap().value(QStringLiteral("ErrSignalWarning")));
 
         // Hidden by the catalogue or by the window: no visible browser item.
         QtTreePropertyBrowser* browser = window.data()->poPropertyBrowser;
@@ -351,8 +394,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         PropertyAccess access(&window);
-        access.vSetDouble(QStringLiteral("ThresholdA1"), 1500.0);
-        access.vSetDouble(QStringLiteral("ThresholdA2"), 4000.0);
+        access.vSetDouble(QStringLiteral("SwitchingThresholdA1"), 1500.0);
+        access.vSetDouble(QStringLiteral("SwitchingThresholdA2"), 4000.0);
         window.outputCombo()->setCurrentIndex(1);
         QVERIFY(window.switchingMarks()->isMiddleMarkVisible());
         QCOMPARE(window.switchingMarks()->getMiddleMark(), 4000.0);
@@ -373,6 +416,128 @@ private slots:
         access.vSetItem(QStringLiteral("PinFunctionA2"), 2);
         window.vUpdateOutputDependencies();
         QVERIFY(access.poProperty(QStringLiteral("PinFunctionA1"))->isEnabled());
+    }
+
+    // The teach-in mode of each output decides its entries; the distance plot shows the window
+    // of the output the selector shows, as absolute positions around the switching point.
+    void teachInModeShowsItsEntriesAndMarks()
+    {
+        SensorWindow window(delvoSensor());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PropertyAccess access(&window);
+        QVERIFY(bShown(window, "SwitchingThresholdA1"));
+        QVERIFY(!bShown(window, "LowerThresholdA1"));
+        QVERIFY(!bShown(window, "SSC1JumpHeightMin"));
+
+        access.vSetDouble(QStringLiteral("SwitchingThresholdA1"), 500.0);
+        access.vSetDouble(QStringLiteral("LowerThresholdA1"), 20.0);
+        access.vSetDouble(QStringLiteral("UpperThresholdA1"), 30.0);
+        access.vSetItem(QStringLiteral("TeachInMode1"), 2);
+        window.vUpdateOutputDependencies();
+        QVERIFY(bShown(window, "LowerThresholdA1"));
+        QVERIFY(bShown(window, "UpperThresholdA1"));
+        Utils::ThresholdWindowWidgetGeneric* marks = window.switchingMarks();
+        QVERIFY(marks->isLowerMarkVisible() && marks->isUpperMarkVisible() && marks->isMiddleMarkVisible());
+        QCOMPARE(marks->getLowerMark(), 480.0);
+        QCOMPARE(marks->getUpperMark(), 530.0);
+        QCOMPARE(marks->getMiddleMark(), 500.0);
+
+        // Output 2 (a switching point) in the selector: output 1's entries stay, its window's
+        // marks go.
+        access.vSetItem(QStringLiteral("TeachInMode2"), 1);
+        window.outputCombo()->setCurrentIndex(1);
+        QVERIFY(bShown(window, "LowerThresholdA1"));
+        QVERIFY(!marks->isLowerMarkVisible());
+        QVERIFY(!marks->isUpperMarkVisible());
+        window.outputCombo()->setCurrentIndex(0);
+
+        // The distance jump: the jump's entries instead of the switching point, and no marks.
+        access.vSetItem(QStringLiteral("TeachInMode1"), 3);
+        window.vUpdateOutputDependencies();
+        QVERIFY(!bShown(window, "SwitchingThresholdA1"));
+        QVERIFY(bShown(window, "SSC1JumpHeightMin"));
+        QVERIFY(bShown(window, "SSC1JumpDirection"));
+        QVERIFY(!marks->isMiddleMarkVisible());
+        // Back to the window: the switching point it lies around shows again.
+        access.vSetItem(QStringLiteral("TeachInMode1"), 2);
+        window.vUpdateOutputDependencies();
+        QVERIFY(bShown(window, "SwitchingThresholdA1"));
+        QVERIFY(!bShown(window, "SSC1JumpHeightMin"));
+    }
+
+    // Pin 3's input settings show while it is an input; the outputs' settings by pin function.
+    void pinFunctionsShowTheirSettings()
+    {
+        SensorWindow window(delvoSensor());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PropertyAccess access(&window);
+        QVERIFY(bShown(window, "InputMode3"));
+        QVERIFY(bShown(window, "TEACHBUTTON13"));
+        QVERIFY(bShown(window, "TEACHBUTTON23"));
+        access.vSetItem(QStringLiteral("PinFunctionA3"), 2);
+        window.vUpdateOutputDependencies();
+        QVERIFY(!bShown(window, "InputMode3"));
+        QVERIFY(bShown(window, "PinFunctionA3"));
+        QVERIFY(bShown(window, "NONCA1"));
+        QVERIFY(!bShown(window, "InputMode1"));
+        access.vSetItem(QStringLiteral("PinFunctionA1"), 3);
+        window.vUpdateOutputDependencies();
+        QVERIFY(!bShown(window, "NONCA1"));
+        QVERIFY(bShown(window, "InputMode1"));
+        access.vSetItem(QStringLiteral("PinFunctionA1"), 5);
+        window.vUpdateOutputDependencies();
+        QVERIFY(!bShown(window, "InputMode1"));
+        QVERIFY(bShown(window, "PinFunctionA1"));
+    }
+
+    // The test mode shows the simulation entries; the simulated distance's value shows while it
+    // is on and starts at 500 mm (in inches when they are shown).
+    void testModeShowsTheSimulation()
+    {
+        SensorWindow window(delvoSensor());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PropertyAccess access(&window);
+        QVERIFY(bShown(window, "TestMode"));
+        QVERIFY(!bShown(window, "SimulationDistanceValue"));
+        QVERIFY(!bShown(window, "SimulationWarning"));
+        access.vSetItem(QStringLiteral("TestMode"), 1);
+        QTRY_VERIFY(bShown(window, "SimulationDistanceValue"));
+        QVERIFY(bShown(window, "SimulationWarning"));
+        QVERIFY(bShown(window, "TestA2"));
+        QVERIFY(!bShown(window, "SimulationMeasurementValue"));
+        // Without a model with analog output its simulation stays hidden.
+        QVERIFY(!bShown(window, "SimulationAnalogOutput"));
+        access.vSetDouble(QStringLiteral("SimulationMeasurementValue"), 1234.0);
+        access.vSetItem(QStringLiteral("SimulationDistanceValue"), 1);
+        QTRY_VERIFY(bShown(window, "SimulationMeasurementValue"));
+        QCOMPARE(access.dValue(QStringLiteral("SimulationMeasurementValue")), 500.0);
+        access.vSetItem(QStringLiteral("TestMode"), 0);
+        QTRY_VERIFY(!bShown(window, "SimulationDistanceValue"));
+        QVERIFY(!bShown(window, "SimulationMeasurementValue"));
+    }
+
+    // The distances' captions name the unit they are shown in, also after a language change.
+    void captionsFollowTheUnit()
+    {
+        SensorWindow window(delvoSensor());
+        PropertyAccess access(&window);
+        QtProperty* switching = access.poProperty(QStringLiteral("SwitchingThresholdA1"));
+        QCOMPARE(switching->propertyName(), QStringLiteral("Switching point 1 (mm)"));
+        window.vShowUnit(1);
+        QCOMPARE(switching->propertyName(), QStringLiteral("Switching point 1 (inch)"));
+        QCOMPARE(access.poProperty(QStringLiteral("analog10V"))->propertyName(), QStringLiteral("Analog output 10 V (inch)"));
+        QCOMPARE(access.poProperty(QStringLiteral("SwitchOnDelay"))->propertyName(), QStringLiteral("Switch-on delay (ms)"));
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &change);
+        Morlix::Globals::setLanguage("en");
+        QCOMPARE(switching->propertyName(), QStringLiteral("Schaltpunkt 1 (inch)"));
+        QCoreApplication::sendEvent(&window, &change);
+        window.vShowUnit(0);
+        QCOMPARE(switching->propertyName(), QStringLiteral("Switching point 1 (mm)"));
     }
 
     void printsTheDistancePlot()
@@ -399,13 +564,68 @@ private slots:
     {
         SensorWindow window(delvoSensor());
         window.show();
+        // Every dock in use: speed and intensity (unit 3), the signal plot (object information).
+        PropertyAccess(&window).vSetItem(QStringLiteral("MesurementUnit"), 3);
+        PropertyAccess(&window).vSetItem(QStringLiteral("ObjectInfo"), 1);
         window.vSensorUpdate(true);
         QVERIFY(!window.data()->poPropertyDock->isVisible());
         for (int plot = 0; plot < SensorWindow::ChartDocks; ++plot)
             QVERIFY(!window.chart()->getDockChartItem(plot)->isVisible());
         window.vSensorUpdate(false);
         QVERIFY(window.data()->poPropertyDock->isVisible());
-        QVERIFY(window.chart()->getDockChartItem(SensorWindow::IntensityPlot)->isVisible());
+        for (int plot = 0; plot < SensorWindow::ChartDocks; ++plot)
+            QVERIFY(window.chart()->getDockChartItem(plot)->isVisible());
+        // In millimetres without object information the chart docks stay hidden after it.
+        PropertyAccess(&window).vSetItem(QStringLiteral("MesurementUnit"), 0);
+        PropertyAccess(&window).vSetItem(QStringLiteral("ObjectInfo"), 0);
+        window.vSensorUpdate(true);
+        window.vSensorUpdate(false);
+        for (int plot = 0; plot < SensorWindow::ChartDocks; ++plot)
+            QVERIFY(!window.chart()->getDockChartItem(plot)->isVisible());
+    }
+
+    // The unit decides which measured values show: speed in units 2 and 3, intensity in unit 3;
+    // the object information shows the observation dock and the signal plot.
+    void unitAndObjectViews_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<bool>("speed");
+        QTest::addColumn<bool>("intensity");
+        QTest::newRow("millimetres") << 0 << false << false;
+        QTest::newRow("inches") << 1 << false << false;
+        QTest::newRow("with speed") << 2 << true << false;
+        QTest::newRow("with speed and intensity") << 3 << true << true;
+    }
+    void unitAndObjectViews()
+    {
+        QFETCH(int, unit);
+        QFETCH(bool, speed);
+        QFETCH(bool, intensity);
+        SensorWindow window(delvoSensor());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PropertyAccess access(&window);
+        access.vSetItem(QStringLiteral("MesurementUnit"), unit);
+        Utils::Charts::GenericChart* chart = window.chart();
+        QCOMPARE(!window.poProcessDataItem(SensorWindow::SpeedRow)->isHidden(), speed);
+        QCOMPARE(!window.poProcessDataItem(SensorWindow::IntensityRow)->isHidden(), intensity);
+        QCOMPARE(chart->getDockChartItem(SensorWindow::SpeedPlot)->isVisible(), speed);
+        QCOMPARE(chart->getDockChartItem(SensorWindow::SpeedPlot)->toggleViewAction()->isVisible(), speed);
+        QCOMPARE(chart->getDockChartItem(SensorWindow::IntensityPlot)->isVisible(), intensity);
+        QCOMPARE(chart->getDockChartItem(SensorWindow::IntensityPlot)->toggleViewAction()->isVisible(), intensity);
+        if (speed)
+            QCOMPARE(window.poProcessDataItem(SensorWindow::SpeedRow)->text(2), QStringLiteral("0"));
+
+        auto* observation = window.findChild<QDockWidget*>(QStringLiteral("observation"));
+        QVERIFY(!observation->isVisible());
+        QVERIFY(!chart->getDockChartItem(SensorWindow::SignalPlot)->isVisible());
+        access.vSetItem(QStringLiteral("ObjectInfo"), 1);
+        QVERIFY(observation->isVisible());
+        QVERIFY(chart->getDockChartItem(SensorWindow::SignalPlot)->isVisible());
+        window.poProcessDataItem(16)->setText(3, QStringLiteral("1000.0 mm"));
+        access.vSetItem(QStringLiteral("ObjectInfo"), 0);
+        QVERIFY(!observation->isVisible());
+        QVERIFY(window.poProcessDataItem(16)->text(3).isEmpty());
     }
 
     void loadsNextToAnotherFamily()

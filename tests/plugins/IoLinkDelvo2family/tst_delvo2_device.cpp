@@ -12,6 +12,7 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -19,6 +20,8 @@
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/PlotMarkerBase.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Prompt.h"
 
@@ -44,10 +47,24 @@ public:
     }
     int nAskConnectionDirection() override { return nDirection; }
     void vSelect(QtProperty* property) { m_poSelectedProperty = property; }
-    // The user released a mark (0 lower, 1 upper, 2 middle, 4 left, 5 right) of a plot's widget.
+    // The user released a mark (0 lower, 1 upper, 2 middle, 4 left, 5 right) of a plot's widget;
+    // the distance plot's marks are those of its switching window.
     void vDragMark(int plot, unsigned int mark, double value)
     {
-        emit m_oThresholdWidgets.at(plot)->emitValueChanged(mark, value);
+        if (plot == DistancePlot)
+            emit switchingMarks()->emitValueChanged(mark, value);
+        else
+            emit m_oThresholdWidgets.at(plot)->emitValueChanged(mark, value);
+    }
+    // Whether the distance plot's marks (switching point and window) may be dragged.
+    bool bMarksMovable() const
+    {
+        for (int mark : {Utils::ThresholdWindowWidget::LowerMark, Utils::ThresholdWindowWidget::UpperMark,
+                         Utils::ThresholdWindowWidget::MiddleMark}) {
+            if (!switchingMarks()->poMark(mark) || !switchingMarks()->poMark(mark)->bMovable())
+                return false;
+        }
+        return true;
     }
     int nDirection = 1;
 };
@@ -145,17 +162,27 @@ private slots:
         QVERIFY(frames.contains(QStringLiteral("05 57 26 12 00 00")));
 
         // The tree holds what the sensor holds.
-        QCOMPARE(bench.doubleValue("ThresholdA1"), 2500.0);
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 2500.0);
         QCOMPARE(bench.doubleValue("DetectionRangeFar"), 90000.0);
         QCOMPARE(bench.intValue("SwitchOnDelay"), 40);
         QCOMPARE(bench.intValue("CrashCounter"), 3);
+        // The event's bit number 21 is the analog output's item; its row names it.
         QCOMPARE(bench.intValue("ErrorWarning4"), 12);
+        QCOMPARE(bench.window->poProcessDataItem(10)->toolTip(0), QStringLiteral("Analog output error"));
+        // Pin 3's device value 3 is its first item; a jump direction's 2 its second.
+        QCOMPARE(bench.intValue("PinFunctionA3"), 0);
+        QCOMPARE(bench.intValue("SSC2JumpDirection"), 1);
+        QCOMPARE(bench.doubleValue("LowerThresholdA1"), 200.0);
+        // The teach-lock word 6 is locked (bit 2); the display language's 5 is its third item.
+        QCOMPARE(bench.intValue("TeachLoked"), 1);
+        QCOMPARE(bench.intValue("LanguageDevice"), 2);
+        QCOMPARE(bench.intValue("SimulationDistanceValue"), 0);
         QCOMPARE(bench.textValue("FirmwareRevisionReadOnly"), QStringLiteral("FW 1.3.0"));
         QCOMPARE(bench.textValue("LocationTag"), QStringLiteral("***"));
         // The long-range model has no fourth unit; 617/618 keep the analog error item.
         QCOMPARE(bench.window->data()->poEnumManager->enumNames(bench.property("MesurementUnit")).size(), 3);
         QCOMPARE(bench.window->data()->poEnumManager->enumNames(bench.property("TeachInMode1")).size(), 4);
-        QCOMPARE(bench.window->data()->poEnumManager->enumNames(bench.property("ErrorWarning1")).size(), 13);
+        QCOMPARE(bench.window->data()->poEnumManager->enumNames(bench.property("ErrorWarning1")).size(), 17);
         QVERIFY(bench.window->form()->sensorOperationsToolbar->isEnabled());
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
         QVERIFY(prompts.isEmpty());
@@ -190,7 +217,7 @@ private slots:
         QtEnumPropertyManager* enums = bench.window->data()->poEnumManager;
         QCOMPARE(enums->enumNames(bench.property("MesurementUnit")).size(), 4);
         // Without analog output the last error/warning item goes; the value read stays.
-        QCOMPARE(enums->enumNames(bench.property("ErrorWarning1")).size(), 12);
+        QCOMPARE(enums->enumNames(bench.property("ErrorWarning1")).size(), 16);
         QCOMPARE(bench.intValue("ErrorWarning1"), 1);
         // Bluetooth is not written to a sensor without it.
         bench.window->form()->actionWritePermanent->setChecked(false);
@@ -302,15 +329,15 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 4E 00 00 01")),
                                   qPrintable(bench.writes().join(" | ") + " / " + prompts.join(" | ")), 10000);
         QCOMPARE(bench.window->nShownUnit(), 1);
-        QVERIFY(qAbs(bench.doubleValue("ThresholdA1") - 2500 * Delvo2Units::InchPerMm) < 1e-9);
+        QVERIFY(qAbs(bench.doubleValue("SwitchingThresholdA1") - 2500 * Delvo2Units::InchPerMm) < 1e-9);
         // 100 inches are 2540 mm (00 00 09 EC).
-        bench.vEdit("ThresholdA1", 100.0);
+        bench.vEdit("SwitchingThresholdA1", 100.0);
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("09 24 42 00 00 00 00 09 EC")), 10000);
         // Read again, the sensor's millimetres are shown in inches.
         QVERIFY(bench.bCommand("set 73 0 00 9E 34"));
         bench.window->form()->actionRead->trigger();
         QVERIFY(qAbs(bench.doubleValue("DetectionRangeFar") - 40500 * Delvo2Units::InchPerMm) < 1e-9);
-        QVERIFY(qAbs(bench.doubleValue("ThresholdA1") - 100.0) < 1e-9);
+        QVERIFY(qAbs(bench.doubleValue("SwitchingThresholdA1") - 100.0) < 1e-9);
         // The model's analog limits never clamp an analog point shown in inches.
         QVERIFY(qAbs(bench.doubleValue("analog0V") - 300 * Delvo2Units::InchPerMm) < 1e-9);
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
@@ -395,6 +422,30 @@ private slots:
         const QStringList frames = bench.received().mid(before);
         QVERIFY(frames.count(QStringLiteral("05 52 26 11 12 00")) >= 1);
         QVERIFY(frames.count(QStringLiteral("02 73 27")) >= 1);
+    }
+
+    // Switching the object information on restarts the status count at 20: eight polls (20 to 13)
+    // go before the first object request.
+    void objectInfoWriteRestartsStatusCycle()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(bench.window->nStatusAnswers() >= 3, 10000);
+        bench.window->data()->poEnumManager->setValue(bench.property("ObjectInfo"), 1);
+        const QString request = QStringLiteral("05 52 26 11 12 00");
+        QTRY_VERIFY_WITH_TIMEOUT(bench.received().contains(request), 20000);
+        const QStringList frames = bench.received();
+        int write = -1;
+        for (int i = 0; i < frames.size(); ++i) {
+            if (frames.at(i).contains(QLatin1String(" 24 4F 00 ")))
+                write = i;
+        }
+        QVERIFY2(write >= 0, qPrintable(frames.join(QLatin1Char('|'))));
+        const QStringList after = frames.mid(write + 1, frames.indexOf(request) - write - 1);
+        QCOMPARE(after.count(QStringLiteral("02 70 22")), 8);
+        QVERIFY2(after.size() <= 10, qPrintable(after.join(QLatin1Char('|'))));
     }
 
     void thirdMissedStatusAnswerDisconnects()
@@ -562,20 +613,51 @@ private slots:
         QVERIFY(bench.window->isOnline());
         bench.window->vDragMark(SensorWindow::DistancePlot, 2, 2600.4);
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 42 00 00 00 00 0A 28")), 10000);
-        QCOMPARE(bench.doubleValue("ThresholdA1"), 2600.0);
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 2600.0);
+        // The window's marks give its widths around the switching point.
+        bench.window->vDragMark(SensorWindow::DistancePlot, 1, 2700.4);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 70 00 00 00 00 00 64")), 10000);
+        QCOMPARE(bench.doubleValue("UpperThresholdA1"), 100.0);
+        bench.window->vDragMark(SensorWindow::DistancePlot, 0, 2450.0);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 6E 00 00 00 00 00 96")), 10000);
+        QCOMPARE(bench.doubleValue("LowerThresholdA1"), 150.0);
 
         bench.window->outputCombo()->setCurrentIndex(1);
         bench.window->vDragMark(SensorWindow::DistancePlot, 2, 250000.0);
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 43 00 00 00 01 86 A0")), 10000);
-        QCOMPARE(bench.doubleValue("ThresholdA2"), 100000.0);
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA2"), 100000.0);
 
         bench.window->vDragMark(SensorWindow::SignalPlot, 4, 700.2);
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().join(',').contains(QLatin1String("24 48 00 00 00 02 BC")), 10000);
         QCOMPARE(bench.doubleValue("DetectionRangeNear"), 700.0);
     }
 
-    // The device-reset button's sequence in order, then every parameter read again; the window
-    // stays connected.
+    // While the read action is checked the distance plot's marks only show the tree: they are
+    // dragged again once it is unchecked, also after a read of all parameters.
+    void marksReadOnlyWhileReading()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.window->bMarksMovable());
+        QAction* read = bench.window->form()->actionRead;
+        read->setChecked(true);
+        QVERIFY(!bench.window->bMarksMovable());
+        read->setChecked(false);
+        QVERIFY(bench.window->bMarksMovable());
+        QList<bool> whileChecked;
+        connect(read, &QAction::toggled, this,
+                [&](bool checked) { if (checked) whileChecked << bench.window->bMarksMovable(); });
+        read->trigger();
+        QCOMPARE(whileChecked, QList<bool>{false});
+        QVERIFY(!read->isChecked());
+        QVERIFY(bench.window->bMarksMovable());
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
+    }
+
+    // The device-reset button's sequence in order, the command confirmed by its write result,
+    // then every parameter read again; the window stays connected.
     void deviceResetSequence()
     {
         Bench bench;
@@ -593,11 +675,12 @@ private slots:
         QCOMPARE(frames.at(command - 1), QStringLiteral("02 73 27"));
         for (int i = command - 16; i < command - 1; ++i)
             QCOMPARE(frames.at(i), QStringLiteral("02 70 22"));
-        for (int i = command + 1; i <= command + 10; ++i)
+        QCOMPARE(frames.mid(command + 1, 2), (QStringList{"02 52 25", "02 73 27"}));
+        for (int i = command + 3; i <= command + 12; ++i)
             QCOMPARE(frames.at(i), QStringLiteral("02 70 22"));
-        QCOMPARE(frames.at(command + 11), QStringLiteral("02 52 25"));
-        // The refresh reads the parameters again (ThresholdA1: index 66).
-        QVERIFY(!frames.mid(command + 12).filter(QRegularExpression(QStringLiteral("^05 .. 26 42 00 00$"))).isEmpty());
+        QCOMPARE(frames.at(command + 13), QStringLiteral("02 52 25"));
+        // The refresh reads the parameters again (SwitchingThresholdA1: index 66).
+        QVERIFY(!frames.mid(command + 14).filter(QRegularExpression(QStringLiteral("^05 .. 26 42 00 00$"))).isEmpty());
         QVERIFY(prompts.isEmpty());
     }
 
@@ -667,7 +750,8 @@ private slots:
         const int command = frames.indexOf(QStringLiteral("06 6B 24 02 00 00 82"));
         QVERIFY(command >= 1);
         QCOMPARE(frames.at(command - 1), QStringLiteral("02 73 27"));
-        QCOMPARE(frames.mid(command + 1, 2), (QStringList{"02 70 22", "02 70 22"}));
+        // The write result confirms the command; two polls follow.
+        QCOMPARE(frames.mid(command + 1, 4), (QStringList{"02 52 25", "02 73 27", "02 70 22", "02 70 22"}));
         QCOMPARE(bench.intValue("SwitchOnDelay"), 40);
         // The detection range is read once more at the end.
         QVERIFY(frames.filter(QRegularExpression(QStringLiteral("^05 .. 26 49 00 00$"))).size() >= 2);
@@ -684,20 +768,204 @@ private slots:
         QVERIFY(bench.bStart());
         bench.vConnect(1);
         QVERIFY(bench.window->isOnline());
+        const int taught = bench.received().size();
         emit bench.window->data()->poButtonManager->buttonClicked(bench.property("TEACHBUTTON1"));
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 5C 00 00 01")), 10000);
         QCOMPARE(bench.window->oTeachButton(), QStringLiteral("TEACHBUTTON1"));
         // What the sensor learned: 3000 mm.
         QVERIFY(bench.bCommand("set 66 0 00 00 0B B8"));
-        QTRY_COMPARE_WITH_TIMEOUT(bench.doubleValue("ThresholdA1"), 3000.0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.doubleValue("SwitchingThresholdA1"), 3000.0, 20000);
         QVERIFY(bench.window->oTeachButton().isEmpty());
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        // Fetch and poll first, then the switching point, the upper and the lower width.
+        QTRY_VERIFY_WITH_TIMEOUT(bench.received().mid(taught).join(',').contains(QLatin1String("26 6E 00 00")), 10000);
+        const QStringList frames = bench.received().mid(taught);
+        const int switching = frames.indexOf(QRegularExpression(QStringLiteral("^05 .. 26 42 00 00$")));
+        QVERIFY(switching >= 2);
+        QCOMPARE(frames.mid(switching - 2, 2), (QStringList{"02 73 27", "02 70 22"}));
+        const QStringList reads = frames.mid(switching).filter(QRegularExpression(QStringLiteral("^05 .. 26 ")));
+        QVERIFY(reads.at(1).endsWith(QLatin1String("26 70 00 00")));
+        QVERIFY(reads.at(2).endsWith(QLatin1String("26 6E 00 00")));
 
+        const int teachInput = bench.received().size();
         bench.window->data()->poEnumManager->setValue(bench.property("PinFunctionA1"), 4);
         QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 40 00 00 04")), 10000);
+        // A teach input may move its output's thresholds: they are read back.
+        QTRY_VERIFY_WITH_TIMEOUT(bench.received().mid(teachInput).join(',').contains(QLatin1String("26 6E 00 00")), 10000);
         QCOMPARE(bench.intValue("PinFunctionA2"), 0);
         QVERIFY(!bench.property("PinFunctionA2")->isEnabled());
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
+    }
+
+    // A teach in inches leaves the taught window with 0.039 inch to the model's range in inches,
+    // the switching point included.
+    void teachInInchesSetsTheWindowLimits()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        bench.window->data()->poEnumManager->setValue(bench.property("MesurementUnit"), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 4E 00 00 01")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.window->nShownUnit(), 1, 10000);
+        emit bench.window->data()->poButtonManager->buttonClicked(bench.property("TEACHBUTTON1"));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 5C 00 00 01")), 10000);
+        QVERIFY(bench.bCommand("set 66 0 00 00 0B B8"));
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(bench.doubleValue("SwitchingThresholdA1") - 3000 * Delvo2Units::InchPerMm) < 1e-9,
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.window->oTeachButton().isEmpty(), 20000);
+        const double inchMax = bench.window->ranges().nMaxRange * Delvo2Units::InchPerMm;
+        QtDoublePropertyManager* doubles = bench.window->data()->poDoubleManager;
+        for (const char* id : {"SwitchingThresholdA1", "UpperThresholdA1", "LowerThresholdA1"}) {
+            QCOMPARE(doubles->minimum(bench.property(id)), 0.039);
+            QCOMPARE(doubles->maximum(bench.property(id)), inchMax);
+        }
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
+    }
+
+    // The status words are read whole into their flags and written whole from them: checking a
+    // flag writes its word, the other word untouched.
+    void statusWordsReadAndWritten()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        // The sensor's error word 00 00 01 02: laser off (bit 8) and contaminated optics (bit 1).
+        QCOMPARE(bench.intValue("BOOLErrLightOff"), 1);
+        QCOMPARE(bench.intValue("BOOLErrContamonatinOptic"), 1);
+        QCOMPARE(bench.intValue("BOOLErrShortCircuit"), 0);
+        QCOMPARE(bench.intValue("ErrSignalWarning"), 0);
+        QCOMPARE(bench.intValue("BOOLLightOff"), 0);
+        const int before = bench.writes().size();
+        bench.window->vSelect(bench.property("BOOLErrTooFar"));
+        bench.window->vStateChanged(2);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("09 24 61 00 00 00 00 01 22")), 10000);
+        QCOMPARE(bench.writes().mid(before), QStringList{QStringLiteral("09 24 61 00 00 00 00 01 22")});
+        QCOMPARE(bench.intValue("BOOLErrTooFar"), 1);
+        // Read again: the flags the sensor now holds.
+        QVERIFY(bench.bCommand("set 97 0 00 00 00 20"));
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("ErrSignalWarning"), false));
+        QCOMPARE(bench.intValue("BOOLErrTooFar"), 1);
+        QCOMPARE(bench.intValue("BOOLErrLightOff"), 0);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
+    }
+
+    // A unit the window does not know is no usable answer: the tree and the shown unit stay.
+    void unknownUnitNotTaken()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("set 78 0 05"));
+        QVERIFY(!bench.window->bReadParameter(QStringLiteral("MesurementUnit"), false));
+        QCOMPARE(bench.intValue("MesurementUnit"), 0);
+        QCOMPARE(bench.window->nShownUnit(), 0);
+        QVERIFY(bench.bCommand("set 78 0 01"));
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("MesurementUnit"), false));
+        QCOMPARE(bench.intValue("MesurementUnit"), 1);
+        QCOMPARE(bench.window->nShownUnit(), 1);
+        QCOMPARE(bench.property("SwitchingThresholdA1")->propertyName(), QStringLiteral("Switching point 1 (inch)"));
+    }
+
+    // Back-to-box, confirmed by the user: five polls, the command confirmed by its write result,
+    // five polls and the closing frame; the sensor falls silent and the window goes offline. A
+    // sensor that refuses the command stays connected and the refusal is reported.
+    void backToBoxSequence_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("taken") << false;
+        QTest::newRow("refused") << true;
+    }
+    void backToBoxSequence()
+    {
+        QFETCH(bool, refused);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QTRY_VERIFY(!bench.window->queryCycle()->bInFlight());
+        if (refused)
+            QVERIFY(bench.bCommand("writeerror 2 0 23"));
+        const int before = bench.received().size();
+        bench.window->vSendSystemCommand(QStringLiteral("BACKTOBOXBUTTON"));
+        const QStringList frames = bench.received().mid(before);
+        const int command = frames.indexOf(QStringLiteral("06 7A 24 02 00 00 83"));
+        QVERIFY(command >= 6);
+        QCOMPARE(frames.at(command - 1), QStringLiteral("02 73 27"));
+        for (int i = command - 6; i < command - 1; ++i)
+            QCOMPARE(frames.at(i), QStringLiteral("02 70 22"));
+        QCOMPARE(frames.mid(command + 1, 2), (QStringList{"02 52 25", "02 73 27"}));
+        for (int i = command + 3; i < command + 8; ++i)
+            QCOMPARE(frames.at(i), QStringLiteral("02 70 22"));
+        QCOMPARE(frames.at(command + 8), QStringLiteral("02 52 25"));
+        QCOMPARE(prompts.first(), QStringLiteral("The sensor will be disconnected (offline mode), and can be accessed "
+                                                 "again only after it is removed and reconnected to the adapter, continue?"));
+        if (refused) {
+            QCOMPARE(prompts.size(), 2);
+            QCOMPARE(prompts.at(1), QStringLiteral("The sensor refused the command (error 80 23)."));
+            QVERIFY(bench.window->isOnline());
+        } else {
+            QCOMPARE(prompts.size(), 1);
+            QVERIFY(!bench.window->isOnline());
+            QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        }
+    }
+
+    // Enumerations with an encoding of their own go to the sensor encoded; a far end of the
+    // detection range at the object range's end goes as the sensor's "no limit".
+    void encodedValuesWritten_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("pin 3 teach input") << "PinFunctionA3" << 1.0 << "06 24 5F 00 00 04";
+        QTest::newRow("teach-in mode jump") << "TeachInMode1" << 3.0 << "06 24 46 00 00 05";
+        QTest::newRow("jump direction both") << "SSC1JumpDirection" << 2.0 << "06 24 76 00 00 03";
+        QTest::newRow("error/warning speed") << "ErrorWarning2" << 13.0 << "06 24 53 00 00 16";
+        QTest::newRow("far end without limit") << "DetectionRangeFar" << 100001.0 << "08 24 49 00 00 01 FB D0";
+        QTest::newRow("window below") << "LowerThresholdA2" << 75.0 << "09 24 6F 00 00 00 00 00 4B";
+        // The teach lock keeps the other bits of the word read (6): unlocked writes 2.
+        QTest::newRow("teach lock off") << "TeachLoked" << 0.0 << "06 24 9F 00 00 02";
+        QTest::newRow("simulated distance on") << "SimulationDistanceValue" << 1.0 << "09 24 8D 00 00 00 00 01 F4";
+        QTest::newRow("display language") << "LanguageDevice" << 1.0 << "06 24 A0 00 00 01";
+    }
+    void encodedValuesWritten()
+    {
+        QFETCH(QString, id);
+        QFETCH(double, value);
+        QFETCH(QString, frame);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QtProperty* property = bench.property(qPrintable(id));
+        if (PropertyAccess(bench.window.get()).eKind(property) == PropertyAccess::Kind::Enum)
+            bench.window->data()->poEnumManager->setValue(property, int(value));
+        else
+            bench.vEdit(qPrintable(id), value);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(frame), 10000);
+        // The tree keeps what was entered.
+        QCOMPARE(PropertyAccess(bench.window.get()).oValue(property).toDouble(), value);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(" | ")));
+    }
+
+    // The further teach buttons send their number; nothing is read back when the delay has passed.
+    void furtherTeachButtonReadsNothingBack()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        const int before = bench.received().size();
+        emit bench.window->data()->poButtonManager->buttonClicked(bench.property("TEACHBUTTON14"));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.writes().contains(QStringLiteral("06 24 5C 00 00 03")), 10000);
+        QCOMPARE(bench.window->oTeachButton(), QStringLiteral("TEACHBUTTON14"));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.window->oTeachButton().isEmpty(), 20000);
+        const QStringList reads = bench.received().mid(before).filter(QRegularExpression(QStringLiteral("^05 .. 26 ")));
+        QVERIFY2(reads.filter(QRegularExpression(QStringLiteral("26 (42|6E|70) 00 00$"))).isEmpty(), qPrintable(reads.join(',')));
+        QVERIFY(prompts.isEmpty());
     }
 
     // A device button of the tree runs its command once the send delay has passed.

@@ -44,7 +44,7 @@ QStringList samples(const SensorWindow& window, const char* signal)
 void vFill(SensorWindow& window)
 {
     PropertyAccess access(&window);
-    access.vSetDouble(QStringLiteral("ThresholdA1"), 1234.0);
+    access.vSetDouble(QStringLiteral("SwitchingThresholdA1"), 1234.0);
     access.vSetItem(QStringLiteral("Sensitivity"), 2);
     access.vSetValue(access.poProperty(QStringLiteral("SwitchOnDelay")), 321);
     access.vSetValue(access.poProperty(QStringLiteral("LocationTag")), QStringLiteral("Hall 7; gate=2 %"));
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(window.bOpenSettings(path));
         QVERIFY(prompts.isEmpty());
         PropertyAccess access(&window);
-        QCOMPARE(access.dValue(QStringLiteral("ThresholdA1")), 1234.0);
+        QCOMPARE(access.dValue(QStringLiteral("SwitchingThresholdA1")), 1234.0);
         QCOMPARE(access.nValue(QStringLiteral("Sensitivity")), 2);
         QCOMPARE(access.nValue(QStringLiteral("SwitchOnDelay")), 321);
         QCOMPARE(access.oValue(access.poProperty(QStringLiteral("LocationTag"))).toString(),

@@ -323,10 +323,10 @@ private slots:
         // The switching point counts whole: 100.6 is 100.
         QTest::newRow("upper width") << 0 << 1u << 120.0 << 1 << "UpperThresholdA1" << 20.0 << 120.0;
         QTest::newRow("lower width") << 0 << 0u << 80.2 << 1 << "LowerThresholdA1" << 20.0 << 80.0;
-        QTest::newRow("switching point of output 2") << 0 << 2u << 2500.4 << 2 << "ThresholdA2" << 2500.0 << 2500.0;
-        QTest::newRow("switching point stops at the maximum") << 0 << 2u << 200000.0 << 1 << "ThresholdA1" << 100000.0
+        QTest::newRow("switching point of output 2") << 0 << 2u << 2500.4 << 2 << "SwitchingThresholdA2" << 2500.0 << 2500.0;
+        QTest::newRow("switching point stops at the maximum") << 0 << 2u << 200000.0 << 1 << "SwitchingThresholdA1" << 100000.0
                                                                << 100000.0;
-        QTest::newRow("inch: one below the converted maximum") << 1 << 2u << 5000.0 << 1 << "ThresholdA1" << 3936.0
+        QTest::newRow("inch: one below the converted maximum") << 1 << 2u << 5000.0 << 1 << "SwitchingThresholdA1" << 3936.0
                                                                 << 3936.0;
         QTest::newRow("other mark") << 0 << 3u << 10.0 << 1 << "" << 0.0 << 10.0;
     }
@@ -422,8 +422,8 @@ private slots:
         QTest::addColumn<double>("minimum");
         QTest::addColumn<double>("maximum");
         // The short-range model: 50 to 10000 mm measured, objects from 50 to 10001 mm.
-        QTest::newRow("switching point mm") << "ThresholdA1" << false << 50.0 << 10000.0;
-        QTest::newRow("switching point inch") << "ThresholdA2" << true << 50 * Delvo2Units::InchPerMm
+        QTest::newRow("switching point mm") << "SwitchingThresholdA1" << false << 50.0 << 10000.0;
+        QTest::newRow("switching point inch") << "SwitchingThresholdA2" << true << 50 * Delvo2Units::InchPerMm
                                               << 10000 * Delvo2Units::InchPerMm;
         QTest::newRow("far end mm") << "DetectionRangeFar" << false << 50.0 << 10001.0;
         QTest::newRow("far end inch") << "DetectionRangeFar" << true << 50 * Delvo2Units::InchPerMm
@@ -451,8 +451,8 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<double>("millimetres");
-        QTest::newRow("switching point") << "ThresholdA1" << 2500.0;
-        QTest::newRow("odd switching point") << "ThresholdA2" << 6001.0;
+        QTest::newRow("switching point") << "SwitchingThresholdA1" << 2500.0;
+        QTest::newRow("odd switching point") << "SwitchingThresholdA2" << 6001.0;
         QTest::newRow("hysteresis") << "HysteresisA1" << 25.0;
         QTest::newRow("near end") << "DetectionRangeNear" << 200.0;
         QTest::newRow("far end") << "DetectionRangeFar" << 90000.0;

@@ -170,10 +170,13 @@ private slots:
         IoLinkExchange::Written written = IoLinkDeviceCommand::oRun(exchange, *sim.transport, System::DeviceReset, quick);
         QVERIFY(!written.bDone);
         QCOMPARE(written.nCode, 0x8023);
+        QCOMPARE(IoLinkDeviceCommand::oProblemText(written), QStringLiteral("The sensor refused the command (error 80 23)."));
         QVERIFY(sim.bCommand("silent 1"));
         written = IoLinkDeviceCommand::oRun(exchange, *sim.transport, System::ApplicationReset, quick);
         QVERIFY(!written.bDone);
         QCOMPARE(written.nCode, -1);
+        QCOMPARE(IoLinkDeviceCommand::oProblemText(written), QStringLiteral("The sensor did not confirm the command."));
+        QVERIFY(IoLinkDeviceCommand::oProblemText(IoLinkExchange::Written{true, 0}).isEmpty());
         // Sent alone, a command nobody answers is not done either.
         quick.eSend = IoLinkDeviceCommand::Send::Answered;
         written = IoLinkDeviceCommand::oRun(exchange, *sim.transport, System::BackToBox, quick);
