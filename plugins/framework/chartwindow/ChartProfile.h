@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,17 @@ struct ChartProfile
         int plot = 0;
     };
 
+    // One curve of a plot that carries several (the multi-curve chart): its plot and colours.
+    // A plot's curves are numbered in the order of their entries.
+    struct CurveSpec
+    {
+        int plot = 0;
+        QColor pen;
+        QColor brush;
+        bool filling = false;
+        int width = 1;
+    };
+
     QList<PlotSpec> plots;
     QList<int> layoutRows;         // plots per layout row of the chart; empty: one per row
     // The first plot fills the chart's centre and the others are docks around it; false: the
@@ -55,6 +67,10 @@ struct ChartProfile
     QStringList dockIcons;         // icon names of the chart's dock toggles on the tool bar
     const char* observationGroup = "Observation";  // untranslated caption of the observation dock's group
     QList<RowRule> rowRules;       // the first rule that fits a category makes its row
+    QList<CurveSpec> curves;       // empty: one curve per plot
+
+    // The curves of plot, in curve order.
+    QList<CurveSpec> oCurvesOf(int plot) const;
 
     // The rule for the category with this id at this position; null when none fits (the
     // category then gets no row and keeps its position).

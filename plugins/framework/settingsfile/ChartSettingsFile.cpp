@@ -75,9 +75,13 @@ bool ChartSettingsFile::bWrite(const QString& fileName) const
     }
     file.vSetPropertyTreeData(propertyTreeText());
     const Utils::Charts::GenericChart* chart = m_poWindow->chart();
-    for (const ChartElement& element : m_oProfile.oCharts)
-        file.vSetChartData(element.oName,
-                           chart ? QString::fromStdString(chart->dataToString(element.nPlot)) : QString());
+    for (const ChartElement& element : m_oProfile.oCharts) {
+        if (element.bOwnChart())
+            file.vSetChartData(element.oName, QString::fromStdString(element.fText()));
+        else
+            file.vSetChartData(element.oName,
+                               chart ? QString::fromStdString(chart->dataToString(element.nPlot)) : QString());
+    }
     return file.bSave(m_poWindow, fileName);
 }
 
@@ -131,6 +135,7 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
     m_oAssignments.clear();
     m_oRefusedNames.clear();
     m_oChartTexts.clear();
+    m_oOwnChartTexts.clear();
     m_oRootAttributes.clear();
 
     SettingsFile file;
@@ -142,19 +147,27 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
     }
 
     QStringList chartNames;
-    for (const ChartElement& element : m_oProfile.oCharts) {
+    for (int k = 0; k < m_oProfile.oCharts.size(); ++k) {
+        const ChartElement& element = m_oProfile.oCharts.at(k);
         chartNames << element.oName;
         if (!file.bHasChartData(element.oName))
             continue;
         // A chart text that cannot be read makes the file a broken one: nothing is taken from it.
         const std::string samples = file.chartData(element.oName).toStdString();
         Utils::Charts::ChartTextForm::Records records;
-        if (!Utils::Charts::ChartTextForm::bReadAbsolute(samples, cChartSeparator, records)) {
+        const bool readable = element.bOwnChart()
+                                  ? element.fReadable(samples)
+                                  : Utils::Charts::ChartTextForm::bReadAbsolute(samples, cChartSeparator, records);
+        if (!readable) {
             m_oChartTexts.clear();
+            m_oOwnChartTexts.clear();
             SettingsFile::vReportCorrupted(m_poWindow);
             return Outcome::Refused;
         }
-        m_oChartTexts.emplace_back(element.nPlot, samples);
+        if (element.bOwnChart())
+            m_oOwnChartTexts.emplace_back(k, samples);
+        else
+            m_oChartTexts.emplace_back(element.nPlot, samples);
     }
 
     if (file.bHasPropertyTreeData()) {
@@ -201,9 +214,11 @@ bool ChartSettingsFile::bApply()
     const PropertyAccess tree(m_poWindow);
     for (const Assignment& assignment : m_oAssignments)
         tree.vSetValue(assignment.poProperty, assignment.oValue);
+    for (const auto& samples : m_oOwnChartTexts)
+        m_oProfile.oCharts.at(samples.first).fTake(samples.second);
     Utils::Charts::GenericChart* chart = m_poWindow->chart();
     if (m_oChartTexts.empty() || !chart)
-        return false;
+        return !m_oOwnChartTexts.empty();
     chart->clear();
     for (const auto& samples : m_oChartTexts)
         chart->setDataFromString(samples.first, samples.second, cChartSeparator);
