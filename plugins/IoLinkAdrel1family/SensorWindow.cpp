@@ -947,17 +947,13 @@ void SensorWindow::vCurveMarkMoved(unsigned int type, double value)
     }
     if (!target)
         return;
-    Utils::ThresholdWindowWidgetGeneric* marks = m_poCurves->poMarks(0);
-    const unsigned int managed = unsigned(output - 1);
-    if (mark == 1) {
-        m_poThresholdManager->setHigh(managed, 0, placed);
-        marks->setUpperMark(placed);
-    } else if (mark == 0) {
-        m_poThresholdManager->setLow(managed, 0, placed);
-        marks->setLowerMark(placed);
-    } else {
-        m_poThresholdManager->setMiddle(managed, 0, placed);
-    }
+    // The threshold model follows; the window moves the lower and upper lines, the middle one
+    // stays where it was dropped.
+    vPlaceDraggedMark(0, output, mark, placed);
+    if (mark == 0)
+        m_poCurves->poMarks(0)->setLowerMark(placed);
+    else if (mark == 1)
+        m_poCurves->poMarks(0)->setUpperMark(placed);
     DragScope drag(this);
     vWriteDraggedValue(target, stored);
 }

@@ -62,22 +62,6 @@ struct Bench : SensorWindowBench<DeviceWindow>
         return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("adrel1-ultrasonic.json"),
                                          QStringList(), [] { return new DeviceWindow(adrel1Sensor()); });
     }
-    // The frames the master received (bytes without the check octet), from line `from` on.
-    QStringList received(int from = 0)
-    {
-        QStringList frames;
-        const QStringList lines = process.oLines(QStringLiteral("RX "));
-        for (int i = from; i < lines.size(); ++i) {
-            QStringList bytes = lines.at(i).split(QLatin1Char(' '));
-            if (bytes.size() < 4)
-                continue;
-            bytes = bytes.mid(1, bytes.indexOf(QStringLiteral("OK")) - 1);
-            bytes.removeAt(1);
-            frames << bytes.join(QLatin1Char(' '));
-        }
-        return frames;
-    }
-    int nReceived() { return process.oLines(QStringLiteral("RX ")).size(); }
     void vWriteMode() { window->form()->actionWritePermanent->setChecked(true); }
     void vChoose(const char* id, int item) { window->data()->poEnumManager->setValue(property(id), item); }
     void vClick(const char* id) { window->data()->poButtonManager->emitClicked(property(id)); }
@@ -94,17 +78,6 @@ bool isShown(SensorWindow* window, const char* id)
     QtTreePropertyBrowser* browser = window->data()->poPropertyBrowser;
     const QList<QtBrowserItem*> items = browser->items(find(window, id));
     return !items.isEmpty() && browser->isItemVisible(items.first());
-}
-
-// Whether `wanted` occurs in `frames` in this order (other frames may lie between).
-bool inOrder(const QStringList& frames, const QStringList& wanted)
-{
-    int next = 0;
-    for (const QString& frame : frames) {
-        if (next < wanted.size() && frame == wanted.at(next))
-            ++next;
-    }
-    return next == wanted.size();
 }
 
 // Receives the addresses the window hands to the desktop.
@@ -194,7 +167,7 @@ private slots:
         QVERIFY(isShown(bench.window.get(), "DisplayOrientation"));
         QVERIFY(!isShown(bench.window.get(), "EmittingPower"));
         QVERIFY(!bench.window->bAnalogOutput());
-        QVERIFY(bench.received().contains(QStringLiteral("05 26 17 00 00")));
+        QVERIFY(bench.framesReceived().contains(QStringLiteral("05 26 17 00 00")));
         QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("300"); }, 10000));
         QCOMPARE(bench.row(1, 2), QStringLiteral("10"));
         QCOMPARE(bench.row(2, 2), QStringLiteral("65535"));
@@ -206,9 +179,9 @@ private slots:
         QCOMPARE(ssc2->oLast().y(), 65535.0);
         QCOMPARE(bench.window->curves()->poCurve(0)->oLast().y(), 300.0);
         // Neither output in signal-jump mode: the cycle sends polls only.
-        const int live = bench.nReceived();
-        QVERIFY(bench.bRunUntil([&]() { return bench.received(live).size() > 30; }, 20000));
-        QCOMPARE(bench.received(live).toSet(), QSet<QString>{QStringLiteral("02 22")});
+        const int live = bench.nFramesReceived();
+        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(live).size() > 30; }, 20000));
+        QCOMPARE(bench.framesReceived(live).toSet(), QSet<QString>{QStringLiteral("02 22")});
         QVERIFY(m_oPrompts.isEmpty());
     }
 
@@ -259,16 +232,16 @@ private slots:
         bench.vWriteMode();
         bench.vChoose("TeachInMode1", 1);
         QVERIFY(bench.bRunUntil([&]() { return bench.window->bSsc1Active(); }, 10000));
-        const int live = bench.nReceived();
+        const int live = bench.nFramesReceived();
         QVERIFY(bench.writes().contains(QStringLiteral("06 24 B0 04 00 01")));
         QVERIFY(isShown(bench.window.get(), "SSC1MaximumRecordedSignalJumpReadOnly"));
         QVERIFY(isShown(bench.window.get(), "SSC1JumpTimeOffset"));
         QVERIFY(!isShown(bench.window.get(), "SSC1CycleOffset"));
         QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("SSC1MaximumRecordedSignalJumpReadOnly") == 4660.0; },
                                 20000));
-        QVERIFY(bench.bRunUntil([&]() { return inOrder(bench.received(live), {"05 26 AF 02 00", "02 27", "02 22"}); },
+        QVERIFY(bench.bRunUntil([&]() { return Bench::bInOrder(bench.framesReceived(live), {"05 26 AF 02 00", "02 27", "02 22"}); },
                                 5000));
-        QVERIFY(!bench.received(live).contains(QStringLiteral("05 26 BF 02 00")));
+        QVERIFY(!bench.framesReceived(live).contains(QStringLiteral("05 26 BF 02 00")));
         QVERIFY(m_oPrompts.isEmpty());
     }
 
@@ -282,7 +255,7 @@ private slots:
         bench.vWriteMode();
         bench.vChoose("TeachInMode1", 4);
         QVERIFY(bench.bRunUntil([&]() { return isShown(bench.window.get(), "TEACHBUTTON12"); }, 10000));
-        const int before = bench.nReceived();
+        const int before = bench.nFramesReceived();
         bench.vClick("TEACHBUTTON12");
         QVERIFY(bench.bRunUntil([&]() { return !bench.property("TeachInMode1")->isEnabled(); }, 10000));
         QVERIFY(bench.writes().contains(QStringLiteral("06 24 BC 04 00 02")));
@@ -292,7 +265,124 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return bench.property("TeachInMode1")->isEnabled(); }, 10000));
         QCOMPARE(bench.item("SCC1TeachStatusReadOnly"), 2);
         QVERIFY(bench.property("SwitchingThresholdA1")->isEnabled());
-        QVERIFY(bench.received(before).size() > 0);
+        QVERIFY(bench.framesReceived(before).size() > 0);
+    }
+
+    // Output 2 in signal-jump mode: steps 12 and 9 read and fetch index 703 into its entry.
+    void secondOutputsJumpGoesToItsEntry()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        bench.vWriteMode();
+        bench.vChoose("TeachInMode2", 1);
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->bSsc2Active(); }, 10000));
+        QVERIFY(!bench.window->bSsc1Active());
+        const int live = bench.nFramesReceived();
+        QVERIFY(bench.bRunUntil([&]() { return Bench::bInOrder(bench.framesReceived(live), {"05 26 BF 02 00", "02 27"}); },
+                                10000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("SSC2MaximumRecordedSignalJumpReadOnly") == 42.0; },
+                                5000));
+        QVERIFY(!bench.framesReceived(live).contains(QStringLiteral("05 26 AF 02 00")));
+    }
+
+    // A static teach writes 1, and after the teach time the output's thresholds and teach status
+    // are read back.
+    void staticTeachReadsTheThresholdsBack()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        bench.vWriteMode();
+        const int before = bench.nFramesReceived();
+        bench.vClick("TEACHBUTTON1");
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("06 24 BB 04 00 01")); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() {
+            return Bench::bInOrder(bench.framesReceived(before), {"06 24 BB 04 00 01", "05 26 B1 04 00", "05 26 B3 04 00",
+                                                                  "05 26 B2 04 00", "05 26 BE 04 00"});
+        }, 10000));
+        QCOMPARE(bench.window->outputCombo()->currentIndex(), 0);
+    }
+
+    // The second pin function's choices 3 to 5 are the sensor's 4 to 6.
+    void pinFunctionTwoConvertsItsChoices()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--set", "1101:0=06"};
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.item("PinFunctionA2"), 5);
+        QVERIFY(!isShown(bench.window.get(), "Output2Settings"));
+        bench.vWriteMode();
+        bench.vChoose("PinFunctionA2", 3);
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("06 24 4D 04 00 04")); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return isShown(bench.window.get(), "InputMode2"); }, 5000));
+    }
+
+    // Three unanswered polls in a row: offline with one message.
+    void silentSensorTakesTheWindowOffline()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 20000));
+        QVERIFY(bench.bRunUntil([&]() { return !m_oPrompts.isEmpty(); }, 5000));
+        QCOMPARE(m_oPrompts, QStringList{"The sensor did not respond, please make sure it is properly connected."});
+    }
+
+    // The rows and marks of output 1 by its teach mode (output 1 selected, offline).
+    void teachModeRules_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<bool>("middle");
+        QTest::newRow("window") << 6 << QStringList{"SwitchingThresholdA1", "LowerThresholdA1", "UpperThresholdA1", "TEACHBUTTON1"}
+                                << QStringList{"TEACHBUTTON12"} << true;
+        QTest::newRow("threshold") << 5 << QStringList{"SwitchingThresholdA1", "HysteresisA1"}
+                                   << QStringList{"LowerThresholdA1"} << true;
+        QTest::newRow("dynamic teach") << 4 << QStringList{"SSC1DynamicTeachDuration", "TEACHBUTTON12", "TEACHBUTTON13"}
+                                       << QStringList{"TEACHBUTTON1"} << true;
+        QTest::newRow("readjustment") << 3 << QStringList{"SSC1DynamicReadjustmentTime", "SSC1TeachProcent"}
+                                      << QStringList{"SwitchingThresholdA1"} << false;
+        QTest::newRow("signal jump") << 1 << QStringList{"SSC1JumpHeightMin", "SSC1JumpTimeOffset", "SCC1TEACHBUTTONSIGNALJUMP"}
+                                     << QStringList{"SwitchingThresholdA1", "SSC1CycleOffset"} << false;
+    }
+    void teachModeRules()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        SensorWindow window(adrel1Sensor());
+        window.show();  // the marks count as visible on a shown plot only
+        window.data()->poEnumManager->setValue(find(&window, "TeachInMode1"), mode);
+        for (const QString& id : shown)
+            QVERIFY2(isShown(&window, id.toLatin1().constData()), qPrintable(id));
+        for (const QString& id : hidden)
+            QVERIFY2(!isShown(&window, id.toLatin1().constData()), qPrintable(id));
+        QTEST(window.curves()->poMarks(0)->isMiddleMarkVisible(), "middle");
+        QCOMPARE(window.bSsc1Active(), mode == 1);
+    }
+
+    // Window mode: the marks lie at S - L, S and U + S.
+    void windowModeMarks()
+    {
+        SensorWindow window(adrel1Sensor());
+        window.show();
+        window.vSetPropertyValueQuietly(find(&window, "SwitchingThresholdA1"), 500.0);
+        window.vSetPropertyValueQuietly(find(&window, "LowerThresholdA1"), 50.0);
+        window.vSetPropertyValueQuietly(find(&window, "UpperThresholdA1"), 80.0);
+        window.data()->poEnumManager->setValue(find(&window, "TeachInMode1"), 6);
+        Utils::ThresholdWindowWidgetGeneric* marks = window.curves()->poMarks(0);
+        QCOMPARE(marks->getLowerMark(), 450.0);
+        QCOMPARE(marks->getMiddleMark(), 500.0);
+        QCOMPARE(marks->getUpperMark(), 580.0);
+        QVERIFY(marks->isLowerMarkVisible());
     }
 
     // Info opens the fixed https page with the sensor number encoded, before the connection
@@ -340,15 +430,15 @@ private slots:
         QVERIFY(bench.bStart());
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
-        for (const QString& frame : bench.received())
+        for (const QString& frame : bench.framesReceived())
             QVERIFY2(!frame.startsWith(QLatin1String("05 26 00 00")), qPrintable(frame));
         bench.window->vStopQuery();
         QTest::qWait(300);
-        const int before = bench.nReceived();
+        const int before = bench.nFramesReceived();
         QVERIFY(!bench.window->bReadParameter(QStringLiteral("NoSuchParameter"), false));
         QVERIFY(!bench.window->bReadParameter(QStringLiteral("Output1Settings"), false));
         QTest::qWait(100);
-        QCOMPARE(bench.nReceived(), before);
+        QCOMPARE(bench.nFramesReceived(), before);
     }
 
     // Older firmware: write-all leaves out the newer entries and writes the cycle offset.
