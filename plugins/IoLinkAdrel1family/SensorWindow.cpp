@@ -126,6 +126,8 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : UltrasonicWindow(sensor, adrel1Schedule(), adrel1Policy(), adrel1Traits())
 {
+    // Signal values are whole numbers.
+    m_oTreePolicy.nDoubleDecimals = 0;
     m_oTreePolicy.bSkipIncompleteNodes = true;
     m_oTreePolicy.bChoiceStrings = true;
     vSetupIoLinkWindow();
@@ -165,7 +167,19 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     for (const char* id : {"EmittingPower", "EmittingPowerNewCustm", "SSC1CycleOffset", "SSC2CycleOffset", "AnalogMode"})
         vSetPropertyVisible(QLatin1String(id), false);
     vRetranslateInfo();
+    // The window has the process-data dock only.
+    if (m_poObservationDock) {
+        m_poObservationDock->toggleViewAction()->setVisible(false);
+        m_poObservationDock->hide();
+    }
     vUpdateParameterDependencies();
+}
+
+void SensorWindow::vSetPresentationMode(bool on)
+{
+    UltrasonicWindow::vSetPresentationMode(on);
+    if (m_poObservationDock)
+        m_poObservationDock->hide();
 }
 
 SensorWindow::~SensorWindow()

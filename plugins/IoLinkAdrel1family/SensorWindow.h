@@ -48,6 +48,7 @@ public:
     // The visibility and enabling rules of the outputs, the emitting power and the threshold
     // marks of the selected output, for the whole tree.
     void vUpdateParameterDependencies();
+    void vSetPresentationMode(bool on) override;
     // The emitting-power entries for the firmware revision text (as the sensor sends it).
     void vApplyFirmware(const QString& revision);
 

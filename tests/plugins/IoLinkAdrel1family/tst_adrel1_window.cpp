@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDockWidget>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -152,6 +153,12 @@ private slots:
         QCOMPARE(window.infoAction()->toolTip(), QStringLiteral("Info"));
         QVERIFY(!window.form()->actionPrint_chart_view->isVisible());
         QVERIFY(window.bNewEmittingPower());
+        // No observation dock, also not in or after presentation mode.
+        window.show();
+        for (bool presentation : {true, false}) {
+            window.vSetPresentationMode(presentation);
+            QVERIFY(!window.findChild<QDockWidget*>(QStringLiteral("observation"))->isVisible());
+        }
     }
 
     // Firmware 01.00.09: the newer emitting power; the process data in the rows and the chart.
