@@ -831,15 +831,7 @@ void SensorWindow::vApplyOutputRules(int output, int selected)
             middle();
             const double lower = s - tree.dValue(numbered("LowerThresholdA%1", output));
             const double upper = s + tree.dValue(numbered("UpperThresholdA%1", output));
-            marks->showLowerMark(true);
-            marks->showUpperMark(true);
-            if (lower >= marks->getUpperMark()) {
-                marks->setUpperMark(upper);
-                marks->setLowerMark(lower);
-            } else {
-                marks->setLowerMark(lower);
-                marks->setUpperMark(upper);
-            }
+            vShowWindowMarks(static_cast<Utils::ThresholdWindowWidget*>(marks), lower, upper);
             if (output == 2)
                 marks->setNoiseMiddleMark(0, true);
         }

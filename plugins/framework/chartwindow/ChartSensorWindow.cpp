@@ -146,6 +146,11 @@ void ChartSensorWindow::vPlaceDraggedMark(int plot, int output, int mark, double
 
 void ChartSensorWindow::vShowWindowMarks(Utils::ThresholdWindowWidgetUniversal* marks, double lower, double upper)
 {
+    vShowWindowMarks(static_cast<Utils::ThresholdWindowWidget*>(marks), lower, upper);
+}
+
+void ChartSensorWindow::vShowWindowMarks(Utils::ThresholdWindowWidget* marks, double lower, double upper)
+{
     marks->showLowerMark(true);
     marks->showUpperMark(true);
     if (lower >= marks->getUpperMark()) {

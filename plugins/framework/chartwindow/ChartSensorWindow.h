@@ -20,6 +20,7 @@ class Ui_SensorWindow;
 namespace Utils {
 class ConnectionStatus;
 class ThresholdMultiManager;
+class ThresholdWindowWidget;
 class ThresholdWindowWidgetUniversal;
 namespace Charts {
 class GenericChart;
@@ -65,6 +66,8 @@ public:
     // The lower and upper marks shown at their places. The widget keeps the lower mark below the
     // upper one, so the one that makes room moves first.
     static void vShowWindowMarks(Utils::ThresholdWindowWidgetUniversal* marks, double lower, double upper);
+    // The same on any threshold widget (the generic one of a multi-curve chart).
+    static void vShowWindowMarks(Utils::ThresholdWindowWidget* marks, double lower, double upper);
     QComboBox* outputCombo() const { return m_poOutputCombo; }
 
     // The process-data row at position (rows of every kind, catalogue order); null when the
