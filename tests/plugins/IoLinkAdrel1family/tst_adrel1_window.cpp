@@ -329,6 +329,30 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return isShown(bench.window.get(), "InputMode2"); }, 5000));
     }
 
+    // The device buttons: the application reset goes out and everything is read again; back to
+    // box asks first and, refused, sends nothing.
+    void deviceButtons()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        bench.vWriteMode();
+        m_eAnswer = QMessageBox::Cancel;
+        bench.vClick("BACKTOBOXBUTTON");
+        QCOMPARE(m_oPrompts.size(), 1);
+        QVERIFY(!bench.writes().contains(QStringLiteral("06 24 02 00 00 83")));
+        QVERIFY(bench.window->isOnline());
+        m_eAnswer = QMessageBox::Ok;
+        const int before = bench.nFramesReceived();
+        bench.vClick("APPBUTTON");
+        QVERIFY(bench.writes().contains(QStringLiteral("06 24 02 00 00 81")));
+        // The read of all parameters follows.
+        QVERIFY(bench.framesReceived(before).contains(QStringLiteral("05 26 B1 04 00")));
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(m_oPrompts.size(), 1);
+    }
+
     // Three unanswered polls in a row: offline with one message.
     void silentSensorTakesTheWindowOffline()
     {
