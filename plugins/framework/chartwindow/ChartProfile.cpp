@@ -22,6 +22,16 @@ int ChartProfile::nPlotOf(const QString& signal) const
     return -1;
 }
 
+QList<ChartProfile::CurveSpec> ChartProfile::oCurvesOf(int plot) const
+{
+    QList<CurveSpec> found;
+    for (const CurveSpec& curve : curves) {
+        if (curve.plot == plot)
+            found.append(curve);
+    }
+    return found;
+}
+
 int ChartProfile::nCentralPlot() const
 {
     if (plots.isEmpty())

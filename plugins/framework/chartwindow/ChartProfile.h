@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,17 @@ struct ChartProfile
         int plot = 0;
     };
 
+    // One curve of a plot that carries several (the multi-curve chart): its plot and colours.
+    // A plot's curves are numbered in the order of their entries.
+    struct CurveSpec
+    {
+        int plot = 0;
+        QColor pen;
+        QColor brush;
+        bool filling = false;
+        int width = 1;
+    };
+
     QList<PlotSpec> plots;
     QList<int> layoutRows;         // plots per layout row of the chart; empty: one per row
     // The first plot fills the chart's centre and the others are docks around it; false: the
@@ -60,6 +72,10 @@ struct ChartProfile
     // signals): the window's listChart(), in the chart's place and carrying plot 0's marks.
     // Export columns then name curves of that plot.
     int listCurves = 0;
+    QList<CurveSpec> curves;       // empty: one curve per plot
+
+    // The curves of plot, in curve order.
+    QList<CurveSpec> oCurvesOf(int plot) const;
 
     // The rule for the category with this id at this position; null when none fits (the
     // category then gets no row and keeps its position).

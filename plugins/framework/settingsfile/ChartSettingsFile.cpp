@@ -99,13 +99,14 @@ bool ChartSettingsFile::bWrite(const QString& fileName) const
     const Utils::Charts::GenericChart* chart = m_poWindow->chart();
     const Utils::Charts::GenericChartMultiList* list = m_poWindow->listChart();
     for (const ChartElement& element : m_oProfile.oCharts) {
-        if (list && element.nPlot == 0) {
+        if (element.bOwnChart())
+            file.vSetChartData(element.oName, QString::fromStdString(element.fText()));
+        else if (list && element.nPlot == 0)
             // Every curve of the list chart's plot.
             file.vSetChartData(element.oName, QString::fromStdString(list->dataToStringCurves()));
-            continue;
-        }
-        file.vSetChartData(element.oName,
-                           chart ? QString::fromStdString(chart->dataToString(element.nPlot)) : QString());
+        else
+            file.vSetChartData(element.oName,
+                               chart ? QString::fromStdString(chart->dataToString(element.nPlot)) : QString());
     }
     return file.bSave(m_poWindow, fileName);
 }
@@ -160,6 +161,7 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
     m_oAssignments.clear();
     m_oRefusedNames.clear();
     m_oChartTexts.clear();
+    m_oOwnChartTexts.clear();
     m_oRootAttributes.clear();
 
     SettingsFile file;
@@ -183,7 +185,8 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
     }
 
     QStringList chartNames;
-    for (const ChartElement& element : m_oProfile.oCharts) {
+    for (int k = 0; k < m_oProfile.oCharts.size(); ++k) {
+        const ChartElement& element = m_oProfile.oCharts.at(k);
         chartNames << element.oName;
         if (!file.bHasChartData(element.oName))
             continue;
@@ -191,12 +194,19 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
         const std::string samples = file.chartData(element.oName).toStdString();
         Utils::Charts::ChartTextForm::Records records;
         const bool listText = m_poWindow->listChart() && element.nPlot == 0;
-        if (listText ? !bListChartText(samples) : !Utils::Charts::ChartTextForm::bReadAbsolute(samples, cChartSeparator, records)) {
+        const bool readable = element.bOwnChart() ? element.fReadable(samples)
+                              : listText          ? bListChartText(samples)
+                                                  : Utils::Charts::ChartTextForm::bReadAbsolute(samples, cChartSeparator, records);
+        if (!readable) {
             m_oChartTexts.clear();
+            m_oOwnChartTexts.clear();
             SettingsFile::vReportCorrupted(m_poWindow);
             return Outcome::Refused;
         }
-        m_oChartTexts.emplace_back(element.nPlot, samples);
+        if (element.bOwnChart())
+            m_oOwnChartTexts.emplace_back(k, samples);
+        else
+            m_oChartTexts.emplace_back(element.nPlot, samples);
     }
 
     if (file.bHasPropertyTreeData()) {
@@ -243,9 +253,11 @@ bool ChartSettingsFile::bApply()
     const PropertyAccess tree(m_poWindow);
     for (const Assignment& assignment : m_oAssignments)
         tree.vSetValue(assignment.poProperty, assignment.oValue);
+    for (const auto& samples : m_oOwnChartTexts)
+        m_oProfile.oCharts.at(samples.first).fTake(samples.second);
     Utils::Charts::GenericChart* chart = m_poWindow->chart();
     if (m_oChartTexts.empty() || !chart)
-        return false;
+        return !m_oOwnChartTexts.empty();
     chart->clear();
     Utils::Charts::GenericChartMultiList* list = m_poWindow->listChart();
     if (list)

@@ -255,6 +255,10 @@ bool UltrasonicWindow::bIdentifySensor()
             || id.at(position) != m_oIdentityAnswer.at(position))
             return false;
     }
+    for (const auto& fixed : m_oTraits.oIdentityCharacters) {
+        if (fixed.first >= m_oIdentityAnswer.size() || m_oIdentityAnswer.at(fixed.first) != fixed.second)
+            return false;
+    }
     vApplyModelRange();
     return true;
 }

@@ -32,6 +32,8 @@ public:
     {
         // Characters of the product name that must equal the catalogue id's at the same positions.
         QList<int> oIdentityPositions{0};
+        // Characters the product name must have at fixed positions, whatever the catalogue id.
+        QList<QPair<int, QChar>> oIdentityCharacters;
         // Rows whose category id starts with "2" go below "Object 1" .. "Object 4" (the id's last
         // character) in the observation dock.
         bool bObjectRows = false;

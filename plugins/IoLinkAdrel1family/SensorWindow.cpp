@@ -1,0 +1,997 @@
+#include "SensorWindow.h"
+
+#include "plugins/IoLinkAdrel1family/protocol/Adrel1Firmware.h"
+#include "plugins/IoLinkAdrel1family/protocol/Adrel1ProductPage.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/Sensor.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/ChartSensorCatalogue.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkDeviceCommand.h"
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
+#include "utils/charts/variants/GenericChartMulti.h"
+#include "utils/csvexport/ExportDialog.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidgetItem>
+#include <cmath>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+constexpr double SignalMax = 9999.0;
+constexpr double MiddleMin = 50.0;
+constexpr int TeachPauseMs = 50;
+constexpr int ReadBackPauseMs = 150;
+constexpr int FirmwareIndex = 0x17;
+
+const char* const ReadOnlyStatusIds[] = {"SCC1TeachStatusReadOnly", "SCC2TeachStatusReadOnly",
+                                         "SSC1MaximumRecordedSignalJumpReadOnly",
+                                         "SSC2MaximumRecordedSignalJumpReadOnly"};
+const char* const SimulationIds[] = {"SimulationTestA1",         "SimulationTestA2",
+                                     "SimulationWarning",        "SimulationFatalError",
+                                     "SimulationUndervoltage",   "SimulationShortCircuit",
+                                     "SimulationContamination",  "SimulationTemperatureError",
+                                     "SimulationTemperatureWarningHigh", "SimulationTemperatureWarningLow",
+                                     "SimulationPowerFault"};
+
+IoLinkChartWindow::Policy adrel1Policy()
+{
+    IoLinkChartWindow::Policy policy;
+    policy.nQueryIntervalMs = 85;
+    policy.nQueryMisses = 2;  // the third missed answer in a row ends the connection
+    policy.nConnectAttempts = 5;
+    policy.nIdentifyAttempts = 10;
+    policy.nConnectProgressLength = SensorWindow::ProgressSteps;
+    policy.nWriteAllProgressLength = 460;
+    policy.nSettingsFileProgressLength = 280;
+    policy.nWriteAllPauseMs = 80;
+    policy.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 100},
+                              {QStringLiteral("SerialNumberReadOnly"), 100},
+                              {QStringLiteral("SensorNumberReadOnly"), 100}};
+    return policy;
+}
+
+IoLinkSchedule adrel1Schedule()
+{
+    IoLinkSchedule schedule;
+    schedule.nReadPauseMs = 20;
+    schedule.nPollCount = 1;
+    schedule.nFetchPauseMs = 90;
+    schedule.nWritePauseMs = 100;
+    schedule.dAnswerTimeoutMs = 2000.0;
+    return schedule;
+}
+
+UltrasonicWindow::Traits adrel1Traits()
+{
+    UltrasonicWindow::Traits traits;
+    // The first character as the catalogue id's, the fifth a "1".
+    traits.oIdentityPositions = {0};
+    traits.oIdentityCharacters = {qMakePair(4, QChar('1'))};
+    traits.nDistancePlot = 0;
+    return traits;
+}
+
+// The command value of a teach button (written to the button's own address).
+qint64 teachValue(const QString& id)
+{
+    static const QHash<QString, int> values{{"TEACHBUTTON1", 1},  {"TEACHBUTTON2", 1},  {"TEACHBUTTON12", 2},
+                                            {"TEACHBUTTON22", 2}, {"TEACHBUTTON13", 3}, {"TEACHBUTTON23", 3},
+                                            {"ANALOGTEACHBUTTON1", 4}, {"ANALOGTEACHBUTTON2", 5},
+                                            {"SCC1TEACHBUTTONSIGNALJUMP", 1}, {"SCC2TEACHBUTTONSIGNALJUMP", 2}};
+    return values.value(id, 0);
+}
+
+// The output (1 or 2) a teach button of the dynamic teach belongs to; 0 for any other id.
+int dynamicTeachOutput(const QString& id)
+{
+    if (id == QLatin1String("TEACHBUTTON12") || id == QLatin1String("TEACHBUTTON13"))
+        return 1;
+    if (id == QLatin1String("TEACHBUTTON22") || id == QLatin1String("TEACHBUTTON23"))
+        return 2;
+    return 0;
+}
+
+// The id with "%1" replaced by the output's number ("TEACHBUTTON%12" is "TEACHBUTTON12").
+QString numbered(const char* id, int output)
+{
+    return QString::fromLatin1(id).replace(QLatin1String("%1"), QString::number(output));
+}
+
+} // namespace
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
+    : UltrasonicWindow(sensor, adrel1Schedule(), adrel1Policy(), adrel1Traits())
+{
+    // Signal values are whole numbers.
+    m_oTreePolicy.nDoubleDecimals = 0;
+    m_oTreePolicy.bSkipIncompleteNodes = true;
+    m_oTreePolicy.bChoiceStrings = true;
+    vSetupIoLinkWindow();
+    vSetupUltrasonicWindow();
+    Ui_SensorWindow* ui = m_poUi.get();
+
+    m_poTeachTimer = new QTimer(this);
+    m_poTeachTimer->setSingleShot(true);
+    m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachMs));
+    connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingTeachValues);
+    m_poDynamicTeachTimer = new QTimer(this);
+    m_poDynamicTeachTimer->setSingleShot(true);
+    connect(m_poDynamicTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingDynamicTeachStart);
+
+    m_poInfoAction = new QAction(QIcon(QStringLiteral(":/newPrefix/icons/info.svg")), QString(), this);
+    m_poInfoAction->setObjectName(QStringLiteral("actionInfoSensor"));
+    ui->chartToolbar->addAction(m_poInfoAction);
+    connect(m_poInfoAction, &QAction::triggered, this, &SensorWindow::vReadInfoSensor);
+    ui->actionPrint_chart_view->setVisible(false);
+
+    // The chart actions act on the curves of the window's chart.
+    disconnect(ui->actionClear_History, &QAction::triggered, this, &ChartSensorWindow::vClearHistory);
+    disconnect(ui->actionExport_chart_view, &QAction::triggered, this, &ChartSensorWindow::vExportChartData);
+    connect(ui->actionClear_History, &QAction::triggered, this, &SensorWindow::vClearCurves);
+    connect(ui->actionExport_chart_view, &QAction::triggered, this, &SensorWindow::vExportCurves);
+
+    // The signal-jump values of the outputs are drawn as the light red curves.
+    for (int row : {Ssc1Row, Ssc2Row}) {
+        if (QTreeWidgetItem* item = poProcessDataItem(row)) {
+            item->setIcon(1, QIcon(QStringLiteral(":/newPrefix/icons/RedLine.png")));
+            item->setSizeHint(1, QSize(40, 40));
+        }
+    }
+    if (QTreeWidgetItem* signal = poProcessDataItem(SignalRow))
+        signal->setIcon(1, QIcon(QStringLiteral(":/newPrefix/icons/statistics.svg")));
+
+    for (const char* id : {"EmittingPower", "EmittingPowerNewCustm", "SSC1CycleOffset", "SSC2CycleOffset", "AnalogMode"})
+        vSetPropertyVisible(QLatin1String(id), false);
+    vRetranslateInfo();
+    // The window has the process-data dock only.
+    if (m_poObservationDock) {
+        m_poObservationDock->toggleViewAction()->setVisible(false);
+        m_poObservationDock->hide();
+    }
+    vUpdateParameterDependencies();
+}
+
+void SensorWindow::vSetPresentationMode(bool on)
+{
+    UltrasonicWindow::vSetPresentationMode(on);
+    if (m_poObservationDock)
+        m_poObservationDock->hide();
+}
+
+SensorWindow::~SensorWindow()
+{
+    m_poTeachTimer->stop();
+    m_poDynamicTeachTimer->stop();
+}
+
+ChartProfile SensorWindow::oChartProfile() const
+{
+    using Kind = ChartProfile::RowKind;
+    const auto status = &ChartProfile::oStatusRule;
+    ChartProfile profile;
+    profile.plots = {{QStringLiteral("signal"), "Diagram", false}};
+    profile.layoutRows = {1};
+    // Rows 0-2 the signal and the signal-jump values, 3-6 the status bits, 7 on the outputs.
+    ChartProfile::RowRule value = ChartProfile::oRule("n", Kind::Value);
+    value.unit = QString();
+    ChartProfile::RowRule firstOutput = ChartProfile::oRule("1", Kind::Output, FirstOutputRow);
+    firstOutput.checked = true;
+    profile.rowRules = {value,
+                        status(FirstStatusRow, ":/newPrefix/icons/led_state_F_2.svg"),
+                        status(FirstStatusRow + 1, ":/newPrefix/icons/led_state_F_2.svg"),
+                        status(FirstStatusRow + 2, ":/newPrefix/icons/led_state_1_1.svg"),
+                        status(FirstStatusRow + 3, ":/newPrefix/icons/led_state_1_2.svg"),
+                        firstOutput,
+                        ChartProfile::oRule("1", Kind::Output)};
+    // Curve 0 the signal, curves 1 and 2 the signal-jump values of outputs 1 and 2.
+    const ChartProfile::CurveSpec signal{0, QColor(0, 0, 188, 255), QColor(0, 0, 188, 20), false, 1};
+    const ChartProfile::CurveSpec jump{0, QColor(255, 175, 175, 220), QColor(255, 175, 175, 20), false, 1};
+    profile.curves = {signal, jump, jump};
+    return profile;
+}
+
+void SensorWindow::vSetupCharts()
+{
+    SensorWindowData* d = data();
+    m_poUi->outuptsComboToolBar->hide();
+    vCreateOutputCombo();
+    m_poUi->fileToolBar->addAction(m_poUi->actionOpen_Settings);
+    m_poUi->fileToolBar->addAction(m_poUi->actionSave_Settings);
+    m_poUi->fileToolBar->addAction(d->poPropertyDock->toggleViewAction());
+
+    // The window draws on its multi-curve chart. The kit's single-curve chart is made for the
+    // kit's own steps, never shown and never fed.
+    m_poChart = new Utils::Charts::GenericChart(1, this, nullptr, false, true);
+    m_poChart->setObjectName(QStringLiteral("chart"));
+    m_poChart->hide();
+    m_poCurves.reset(new MultiCurveChart(this, m_oProfile));
+    setCentralWidget(m_poCurves->area());
+
+    Utils::Charts::GenericChartMulti* chart = m_poCurves->chart();
+    chart->setCurrentValuePrecision(0, 1);
+    chart->setScale(0, 0.0, 10004.0);
+    chart->setAllowNegativeValues(0, false);
+    chart->setMinPanOffset(0, 160);
+    chart->setMaxPanOffset(0, 350);
+    chart->setTimelineScale(0.0, 10000.0);
+    chart->vHideSignalText(0, true);
+    chart->setZoomUnderMouse(0, true);
+    chart->setEnabled(false);
+    connect(chart, &Utils::Charts::GenericChartMultiBase::vZoomRectangle, this,
+            [this](int) { vUpdateParameterDependencies(); });
+
+    Utils::ThresholdWindowWidgetGeneric* marks = m_poCurves->poMarks(0);
+    marks->allowOverlapping(true);
+    connect(marks, &Utils::ThresholdWindowWidget::emitValueChanged, this, &SensorWindow::vCurveMarkMoved);
+    marks->setWindowSizeVisible(false);
+    marks->setReadOnly(false);
+    marks->vSetRestrictionFactor(5);
+
+    m_poThresholdManager.reset(new Utils::ThresholdMultiManager(1));
+    m_poThresholdManager->setOutputs(2);
+}
+
+void SensorWindow::vSetChartTitles()
+{
+    ChartSensorWindow::vSetChartTitles();
+    if (m_poCurves) {
+        m_poCurves->chart()->setPlotTitle(0, tr("Diagram").toStdString(), true, std::string(), false);
+        m_poCurves->chart()->translateDockTitleBarTexts();
+    }
+}
+
+void SensorWindow::changeEvent(QEvent* event)
+{
+    UltrasonicWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        vRetranslateInfo();
+}
+
+void SensorWindow::vRetranslateInfo()
+{
+    if (!m_poInfoAction)
+        return;
+    m_poInfoAction->setText(tr("infoSensor"));
+    m_poInfoAction->setToolTip(tr("Info"));
+}
+
+void SensorWindow::vWindowActivated(bool active)
+{
+    if (active && m_poUi->actionEnable_live_data->isChecked())
+        m_poCurves->chart()->jumpToPlottingArea();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Info, export, history
+
+void SensorWindow::vReadInfoSensor()
+{
+    QDesktopServices::openUrl(Adrel1ProductPage::oUrl(m_oSensorNumber));
+}
+
+void SensorWindow::vExportCurves()
+{
+    QList<const Utils::ValueOverTime*> series;
+    QList<QString> headers{tr("Time"), tr("Signal"), QStringLiteral("SSC1"), QStringLiteral("SSC2")};
+    for (int curve = 0; curve < 3; ++curve)
+        series << m_poCurves->poCurve(curve);
+    Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    dialog.setPrecision(2);
+    dialog.setModal(true);
+    dialog.exec();
+}
+
+void SensorWindow::vClearCurves()
+{
+    if (Utils::Prompt::message(this, QMessageBox::Warning, tr("Clear chart history"),
+                               tr("Do you really want to clear chart history ?"), QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    m_poCurves->chart()->clear();
+    m_poUi->chartToolbar->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Status polling
+
+IoLinkQueryCycle::Request SensorWindow::oNextRequest()
+{
+    IoLinkQueryCycle::Request request;
+    request.oFrame = m_oCycle.oFrame(m_bSsc1Active, m_bSsc2Active);
+    request.bPostSendPause = m_oCycle.bFetch(m_bSsc1Active, m_bSsc2Active);
+    request.dTimeoutMs = 2000.0;
+    m_nLastCommand = quint8(request.oFrame.at(2));
+    m_dRequestTime = double(QDateTime::currentMSecsSinceEpoch());
+    return request;
+}
+
+bool SensorWindow::bAnswerFits(const QByteArray& answer) const
+{
+    return IoLinkAnswer::bFits(answer, m_nLastCommand);
+}
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    if (!m_poUi->chartToolbar->isEnabled())
+        m_poUi->chartToolbar->setEnabled(true);
+    switch (m_oCycle.eClassify(answer)) {
+    case Adrel1PollCycle::Answer::ProcessData:
+        vShowProcessData(answer);
+        break;
+    case Adrel1PollCycle::Answer::Jump1:
+        vShowJump(answer, 1);
+        break;
+    case Adrel1PollCycle::Answer::Jump2:
+        vShowJump(answer, 2);
+        break;
+    case Adrel1PollCycle::Answer::Ignored:
+        break;
+    }
+    m_oCycle.vAdvance();
+}
+
+void SensorWindow::vShowProcessData(const QByteArray& answer)
+{
+    Adrel1PollCycle::ProcessData values;
+    if (!Adrel1PollCycle::bDecode(answer, &values) || !m_bStatusChecking || !isOnline())
+        return;
+    const int shown[3] = {values.nSignal, values.nSsc1, values.nSsc2};
+    for (int row = SignalRow; row <= Ssc2Row; ++row) {
+        if (QTreeWidgetItem* item = poProcessDataItem(row))
+            item->setText(2, QString::number(shown[row]));
+    }
+    m_nSignalValue = values.nSignal;
+    m_poCurves->vAppend(0, {double(values.nSignal), double(values.nSsc1), double(values.nSsc2)}, m_dRequestTime);
+    // Bits 3 and 2 are the warnings of rows 3 and 4; bits 0 and 1 the outputs of rows 5 and 6.
+    const int rows[4] = {FirstStatusRow + 2, FirstStatusRow + 3, FirstStatusRow + 1, FirstStatusRow};
+    IoLinkStatusRows::vShow([this, rows](int bit) { return bit < 4 ? poProcessDataItem(rows[bit]) : nullptr; }, 0,
+                            quint8(values.nStatus & 0x0F));
+}
+
+void SensorWindow::vShowJump(const QByteArray& answer, int output)
+{
+    qint32 jump = 0;
+    if (!Adrel1PollCycle::bDecodeJump(answer, &jump) || !(output == 1 ? m_bSsc1Active : m_bSsc2Active))
+        return;
+    if (QtProperty* property = PropertyAccess(this).poProperty(numbered("SSC%1MaximumRecordedSignalJumpReadOnly", output)))
+        vSetPropertyValue(property, double(jump));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+void SensorWindow::vSensorIdentified()
+{
+    vApplySensorRanges();
+    vCheckEmittingPowerSupport();
+    // The marks move only where the catalogue entry allows it.
+    m_poCurves->poMarks(0)->setReadOnly(!bThresholdsReadOnly(sensor()));
+}
+
+void SensorWindow::vApplySensorRanges()
+{
+    const QString answer = oIdentityAnswer();
+    if (answer.size() < 7)
+        return;
+    const auto models = sensor().tree().get_child_optional("sensors");
+    if (!models)
+        return;
+    const std::string key = answer.right(3).toStdString();
+    for (const auto& model : *models) {
+        if (model.second.get<std::string>("ID3", std::string()) != key)
+            continue;
+        if (model.second.get<std::string>("isAnalog", std::string()) == "1") {
+            vSetPropertyVisible(QStringLiteral("AnalogMode"), true);
+            vSetPropertyVisible(QStringLiteral("PinFunctionA2"), false);
+            vSetPropertyVisible(QStringLiteral("Output2Settings"), false);
+            m_bAnalogOutput = true;
+        }
+        return;
+    }
+}
+
+void SensorWindow::vCheckEmittingPowerSupport()
+{
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkFrame::Address address;
+    address.nIndex = FirmwareIndex;
+    address.nSize = 6;
+    const IoLinkAnswer::Fetched fetched = oExchange().oRead(address, false);
+    if (fetched.bOk())
+        vApplyFirmware(IoLinkAnswer::oText(fetched.oValue));
+}
+
+void SensorWindow::vApplyFirmware(const QString& revision)
+{
+    // A revision without a version leaves the entries as they are.
+    const Adrel1Firmware::EmittingPower power = Adrel1Firmware::eEmittingPower(revision);
+    if (power == Adrel1Firmware::EmittingPower::Unknown)
+        return;
+    m_bNewEmittingPower = power == Adrel1Firmware::EmittingPower::Newer;
+    vShowEmittingPowerRows();
+}
+
+void SensorWindow::vShowEmittingPowerRows()
+{
+    vSetPropertyVisible(QStringLiteral("EmittingPowerNew"), m_bNewEmittingPower);
+    vSetPropertyVisible(QStringLiteral("DisplayOrientation"), m_bNewEmittingPower);
+    vSetPropertyVisible(QStringLiteral("EmittingPower"), !m_bNewEmittingPower);
+    vSetPropertyVisible(QStringLiteral("EmittingPowerNewCustm"),
+                        m_bNewEmittingPower && PropertyAccess(this).nValue(QStringLiteral("EmittingPowerNew"), 0) == 3);
+}
+
+void SensorWindow::vWentOffline()
+{
+    m_poTeachTimer->stop();
+    m_poDynamicTeachTimer->stop();
+    m_poCurves->poMarks(0)->setReadOnly(true);
+}
+
+void SensorWindow::vAfterFactoryReset()
+{
+    vUpdateParameterDependencies();
+}
+
+void SensorWindow::vSettingsLoaded()
+{
+    m_poCurves->chart()->jumpToPlottingArea();
+    UltrasonicWindow::vSettingsLoaded();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reads and writes
+
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
+{
+    const QString id = property->propertyId();
+    const PropertyAccess tree(this);
+    if (tree.eKind(property) == PropertyAccess::Kind::Double && fetched.bOk()
+        && IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false) == 0xFFFF)
+        return true;  // the sensor's "no value": the entry keeps its value
+    if (tree.eKind(property) != PropertyAccess::Kind::Enum || !fetched.bOk() || fetched.oValue.isEmpty()) {
+        const bool taken = UltrasonicWindow::bTakeReading(property, address, fetched);
+        if (taken && id == QLatin1String("SensorNumberReadOnly"))
+            m_oSensorNumber = tree.oValue(property).toString();
+        return taken;
+    }
+    const qint64 raw = IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false);
+    qint64 item = raw;
+    if (id == QLatin1String("PinFunctionA2") && raw >= 4 && raw <= 6) {
+        item = raw - 1;
+    } else if (id == QLatin1String("SimulationDistanceValue")) {
+        item = raw == 0xFFFF ? 0 : 1;
+        if (item == 1 && m_nSignalValue != 0)
+            tree.vSetDouble(QStringLiteral("SimulationMeasurementValue"), m_nSignalValue);
+    } else if (id.contains(QLatin1String("Simulation")) && raw == 255) {
+        item = 2;
+    } else if (id == QLatin1String("SensorParameterization")) {
+        m_nSensorParameterization = int(raw);
+        item = (raw >> 2) & 1;
+    }
+    vSetPropertyValue(property, int(item));
+    m_oParameters.vAccept(id, int(item));
+    return true;
+}
+
+bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    const QString id = property->propertyId();
+    switch (PropertyAccess(this).eKind(property)) {
+    case PropertyAccess::Kind::Button:
+        *number = teachValue(id);
+        return true;
+    case PropertyAccess::Kind::Enum: {
+        const int item = value.toInt();
+        if (id == QLatin1String("PinFunctionA2"))
+            *number = item >= 3 && item <= 5 ? item + 1 : item;
+        else if (id == QLatin1String("EmittingPowerNew"))
+            *number = m_bNewEmittingPower ? item : 0;
+        else if (id == QLatin1String("SimulationDistanceValue"))
+            *number = item == 0 ? 0xFFFF : (item == 1 ? m_nSignalValue : item);
+        else if (id.contains(QLatin1String("Simulation")))
+            *number = item == 2 ? 255 : item;
+        else if (id == QLatin1String("SensorParameterization"))
+            *number = (m_nSensorParameterization & 0x0B) | ((item != 0 ? 1 : 0) << 2);
+        else
+            *number = item;
+        return true;
+    }
+    default:
+        return UltrasonicWindow::bDeviceNumber(property, value, number, error);
+    }
+}
+
+bool SensorWindow::bRefuseEdit(QtProperty* property, const QVariant&)
+{
+    const QString id = property->propertyId();
+    IoLinkServiceFrames::SystemCommand command = IoLinkServiceFrames::SystemCommand::DeviceReset;
+    if (!IoLinkDeviceCommand::bButtonCommand(id, &command))
+        return false;
+    if (isOnline())
+        vRunDeviceCommand(id);
+    return true;
+}
+
+void SensorWindow::vRunDeviceCommand(const QString& id)
+{
+    IoLinkServiceFrames::SystemCommand command = IoLinkServiceFrames::SystemCommand::DeviceReset;
+    IoLinkDeviceCommand::bButtonCommand(id, &command);
+    const bool backToBox = command == IoLinkServiceFrames::SystemCommand::BackToBox;
+    if (backToBox
+        && Utils::Prompt::warning(this, tr("Back To Box defaults"),
+                                  tr("The sensor will be disconnected (offline mode) , and can be accessed again, only "
+                                     "after it is removed and reconnected to the VEMA adapter, continue?"),
+                                  QMessageBox::Ok | QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return;
+    IoLinkExchange::Written written;
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        if (!backToBox)
+            vShowProgress(1080);
+        IoLinkExchange exchange = oExchange();
+        written = IoLinkDeviceCommand::oRun(exchange, m_oTransport, command);
+    }
+    if (!written.bDone)
+        Utils::Prompt::warning(this, windowTitle(),
+                               written.nCode < 0 ? tr("The sensor did not confirm the command.")
+                                                 : tr("The sensor refused the command (error %1).")
+                                                       .arg(IoLinkAnswer::oErrorText(written.nCode)));
+    if (backToBox) {
+        if (written.bDone) {
+            data()->poPortCombo->setCurrentIndex(0);
+            actionConnectSensor(0);
+        }
+        return;
+    }
+    vSetTreeDataHandling(false);
+    bReadAllParameters();
+    vSetTreeDataHandling(true);
+}
+
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
+{
+    if (!UltrasonicWindow::bWrittenByWriteAll(id))
+        return false;
+    static const QStringList newerOnly{"SSC1JumpTimeOffset", "SSC2JumpTimeOffset", "EmittingPowerNewCustm",
+                                       "DisplayOrientation"};
+    static const QStringList olderOnly{"SSC1CycleOffset", "SSC2CycleOffset"};
+    return !(m_bNewEmittingPower ? olderOnly : newerOnly).contains(id);
+}
+
+void SensorWindow::vAfterWrite(QtProperty* property, qint64)
+{
+    const QString id = property->propertyId();
+    if (!bApplyDependencies())
+        return;  // a write-all or a loaded file: no follow-ups per value
+    const int dynamic = dynamicTeachOutput(id);
+    if (dynamic && (id.endsWith(QLatin1Char('2')))) {
+        // Dynamic teach started: the output's entries stay locked for its duration.
+        m_oTeachButton = id;
+        const int seconds = PropertyAccess(this).nValue(numbered("SSC%1DynamicTeachDuration", dynamic), 0);
+        PropertyAccess(this).vSetItem(numbered("SCC%1TeachStatusReadOnly", dynamic), 1);
+        m_poOutputCombo->setCurrentIndex(dynamic - 1);
+        m_poTeachTimer->stop();
+        m_poDynamicTeachTimer->setInterval(Utils::Platform::Pause::scaled(seconds * 1000));
+        m_poDynamicTeachTimer->start();
+        vSetDynamicTeachLocked(id, true);
+    } else if (dynamic) {
+        // Dynamic teach stopped by the user: unlocked, the result read back a little later.
+        m_oTeachButton = id;
+        m_poDynamicTeachTimer->stop();
+        m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(DynamicStopTeachMs));
+        m_poTeachTimer->start();
+        vSetDynamicTeachLocked(id, false);
+    } else if (id == QLatin1String("TEACHBUTTON1") || id == QLatin1String("TEACHBUTTON2")
+               || id.startsWith(QLatin1String("ANALOGTEACHBUTTON"))) {
+        m_oTeachButton = id;
+        m_poTeachTimer->start();
+    } else if (id == QLatin1String("PinFunctionA2") || id.contains(QLatin1String("ThresholdA"))) {
+        m_oTeachButton = id;
+        m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(ThresholdTeachMs));
+        m_poTeachTimer->start();
+    }
+    if (id == QLatin1String("TestMode"))
+        vSetTestItemsVisible(PropertyAccess(this).nValue(id, 0) != 0);
+    if (id == QLatin1String("SimulationDistanceValue"))
+        vSetTestItemsVisible(true);
+    if (id.contains(QLatin1String("analog")) && m_bAnalogOutput)
+        vApplyAnalogScale();
+}
+
+void SensorWindow::vApplyWriteRules(QtProperty* property)
+{
+    UltrasonicWindow::vApplyWriteRules(property);
+    vUpdateParameterDependencies();
+}
+
+void SensorWindow::vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes)
+{
+    UltrasonicWindow::vApplyKeptEditRules(changes);
+    vUpdateParameterDependencies();
+}
+
+void SensorWindow::vApplyOfflineEditRules(QtProperty* property)
+{
+    UltrasonicWindow::vApplyOfflineEditRules(property);
+    vUpdateParameterDependencies();
+}
+
+void SensorWindow::vAfterReadAll()
+{
+    UltrasonicWindow::vAfterReadAll();
+    vUpdateParameterDependencies();
+    if (m_bAnalogOutput)
+        vApplyAnalogScale();
+}
+
+void SensorWindow::vApplyRules()
+{
+    UltrasonicWindow::vApplyRules();
+    vShowEmittingPowerRows();
+    if (m_bFileAnalog) {
+        vSetPropertyVisible(QStringLiteral("AnalogMode"), true);
+        vSetPropertyVisible(QStringLiteral("PinFunctionA2"), false);
+        vSetPropertyVisible(QStringLiteral("Output2Settings"), false);
+        vApplyAnalogScale();
+    }
+    vUpdateParameterDependencies();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Teach
+
+void SensorWindow::slotUpdatingTeachValues()
+{
+    const QString id = m_oTeachButton;
+    if (!isOnline() || id.isEmpty() || !bLiveData())
+        return;
+    m_oCycle.vSetStep(Adrel1PollCycle::AfterTeach);
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        vSetTreeDataHandling(false);
+        bSendFrame(IoLinkExchange::oFetchFrame(), false);
+        bSendFrame(IoLinkExchange::oPollFrame(), false);
+        Utils::Platform::Pause::sleep(TeachPauseMs);
+        for (int output : {1, 2}) {
+            const QStringList ids{numbered("TEACHBUTTON%1", output), numbered("TEACHBUTTON%13", output),
+                                  numbered("SwitchingThresholdA%1", output), numbered("LowerThresholdA%1", output),
+                                  numbered("UpperThresholdA%1", output)};
+            if (ids.contains(id)) {
+                vUpdateTeachThresholds(numbered("SwitchingThresholdA%1", output));
+                break;
+            }
+        }
+        if (id == QLatin1String("PinFunctionA2"))
+            vReadBack({"OnDelay2", "OffDelay2", "NONCA2", "NPNPNP2", "Impulse2"});
+        if (id == QLatin1String("ANALOGTEACHBUTTON1"))
+            vUpdateTeachThresholds(QStringLiteral("analog0V"));
+        if (id == QLatin1String("ANALOGTEACHBUTTON2"))
+            vUpdateTeachThresholds(QStringLiteral("analog10V"));
+        m_poTeachTimer->stop();
+        m_oTeachButton.clear();
+        vUpdateParameterDependencies();
+        vSetTreeDataHandling(true);
+    }
+}
+
+void SensorWindow::vUpdateTeachThresholds(const QString& id)
+{
+    QStringList ids;
+    if (id.contains(QLatin1String("analog"))) {
+        ids << id;
+    } else {
+        const int output = id.contains(QLatin1String("A2")) ? 2 : 1;
+        m_poOutputCombo->setCurrentIndex(output - 1);
+        ids << numbered("SwitchingThresholdA%1", output) << numbered("UpperThresholdA%1", output)
+            << numbered("LowerThresholdA%1", output) << numbered("SCC%1TeachStatusReadOnly", output);
+    }
+    vReadBack(ids);
+    if (m_bFileAnalog || m_bAnalogOutput)
+        vApplyAnalogScale();
+}
+
+void SensorWindow::vReadBack(const QStringList& ids)
+{
+    QStringList failed;
+    for (const QString& id : ids) {
+        Utils::Platform::Pause::sleep(ReadBackPauseMs);
+        if (!bReadParameter(id, false) && !bLastReadMissed())
+            failed.prepend(id);
+    }
+    // An error answer gets one more read, the last first.
+    for (const QString& id : failed)
+        bReadParameter(id, false);
+}
+
+void SensorWindow::slotUpdatingDynamicTeachStart()
+{
+    const int output = dynamicTeachOutput(m_oTeachButton);
+    if (!output)
+        return;
+    m_poDynamicTeachTimer->stop();
+    PropertyAccess(this).vSetItem(numbered("SCC%1TeachStatusReadOnly", output), 2);
+    vSetDynamicTeachLocked(m_oTeachButton, false);
+    m_oTeachButton.clear();
+}
+
+void SensorWindow::vSetDynamicTeachLocked(const QString& button, bool locked)
+{
+    const int output = dynamicTeachOutput(button);
+    const PropertyAccess tree(this);
+    vSetTreeDataHandling(false);
+    if (output) {
+        for (const char* id : {"TeachInMode%1", "SSC%1DynamicTeachDuration", "SwitchingThresholdA%1", "HysteresisA%1",
+                               "TEACHBUTTON%12"})
+            tree.vEnable(numbered(id, output), !locked);
+    }
+    m_poCurves->poMarks(0)->setReadOnly(locked);
+    vSetTreeDataHandling(true);
+}
+
+void SensorWindow::vApplyAnalogScale()
+{
+    const PropertyAccess tree(this);
+    m_poCurves->chart()->setScale(0, tree.dValue(QStringLiteral("analog0V")), tree.dValue(QStringLiteral("analog10V")));
+    vUpdateParameterDependencies();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dependencies
+
+void SensorWindow::vUpdateParameterDependencies()
+{
+    if (!m_poCurves)
+        return;
+    vSetTreeDataHandling(false);
+    m_bSsc1Active = false;
+    m_bSsc2Active = false;
+    Utils::Charts::GenericChartMulti* chart = m_poCurves->chart();
+    const QColor none(0, 188, 0, 0);
+    for (int curve : {2, 1})
+        chart->setPlotColor(0, curve, none, false, none, 1);
+    Utils::ThresholdWindowWidgetGeneric* marks = m_poCurves->poMarks(0);
+    marks->showLowerMark(false);
+    marks->showUpperMark(false);
+    marks->showMiddleMark(false);
+    marks->showMiddleMark1(false);
+
+    const PropertyAccess tree(this);
+    vSetPropertyVisible(QStringLiteral("EmittingPowerNewCustm"),
+                        m_bNewEmittingPower && tree.nValue(QStringLiteral("EmittingPowerNew"), 0) == 3);
+    const int selected = m_poOutputCombo ? m_poOutputCombo->currentIndex() + 1 : 1;
+    vApplyOutputRules(1, selected);
+    vApplyOutputRules(2, selected);
+    if (tree.bHas(QStringLiteral("TestMode"))) {
+        vSetTestItemsVisible(tree.nValue(QStringLiteral("TestMode"), 0) != 0);
+        if (m_poUi->actionRead->isChecked())
+            marks->setReadOnly(true);
+    }
+    chart->vDoReplot(true);
+    vSetTreeDataHandling(true);
+}
+
+void SensorWindow::vApplyOutputRules(int output, int selected)
+{
+    const PropertyAccess tree(this);
+    static const char* const OutputIds[] = {
+        "HysteresisA%1", "SwitchingThresholdA%1", "NONCA%1", "NPNPNP%1", "Impulse%1", "OnDelay%1", "OffDelay%1",
+        "InputMode%1", "LowerThresholdA%1", "UpperThresholdA%1", "TEACHBUTTON%1", "TEACHBUTTON%12", "TEACHBUTTON%13",
+        "SSC%1JumpHeightMin", "SSC%1MaximumRecordedSignalJumpReadOnly", "SSC%1JumpDirection", "SSC%1CycleOffset",
+        "SSC%1JumpTimeOffset", "SSC%1JumpImpulse", "SCC%1TEACHBUTTONSIGNALJUMP", "SSC%1DynamicReadjustmentStorage",
+        "SSC%1DynamicReadjustmentTime", "SSC%1TeachProcent", "SSC%1DynamicTeachDuration"};
+    const auto show = [&](std::initializer_list<const char*> ids, bool visible) {
+        for (const char* id : ids)
+            vSetPropertyVisible(numbered(id, output), visible);
+    };
+    if (!(output == 2 && (m_bAnalogOutput || m_bFileAnalog)))
+        vSetPropertyVisible(numbered("Output%1Settings", output), true);
+    for (const char* id : OutputIds)
+        vSetPropertyVisible(numbered(id, output), false);
+
+    const bool drawn = output == selected;
+    Utils::ThresholdWindowWidgetGeneric* marks = m_poCurves->poMarks(0);
+    const double s = tree.dValue(numbered("SwitchingThresholdA%1", output));
+    const auto middle = [&]() {
+        if (!drawn)
+            return;
+        marks->showMiddleMark(true);
+        marks->setMiddleMark(s);
+    };
+    switch (tree.nValue(numbered("TeachInMode%1", output), -1)) {
+    case 6:
+        show({"SwitchingThresholdA%1", "LowerThresholdA%1", "UpperThresholdA%1", "TEACHBUTTON%1", "HysteresisA%1"}, true);
+        if (drawn) {
+            middle();
+            const double lower = s - tree.dValue(numbered("LowerThresholdA%1", output));
+            const double upper = s + tree.dValue(numbered("UpperThresholdA%1", output));
+            vShowWindowMarks(static_cast<Utils::ThresholdWindowWidget*>(marks), lower, upper);
+            if (output == 2)
+                marks->setNoiseMiddleMark(0, true);
+        }
+        break;
+    case 5:
+        show({"SwitchingThresholdA%1", "TEACHBUTTON%1", "HysteresisA%1"}, true);
+        middle();
+        break;
+    case 4:
+        show({"SSC%1DynamicTeachDuration", "SwitchingThresholdA%1", "HysteresisA%1", "TEACHBUTTON%12",
+              "TEACHBUTTON%13"},
+             true);
+        middle();
+        break;
+    case 3:
+        show({"SSC%1DynamicReadjustmentStorage", "SSC%1DynamicReadjustmentTime", "HysteresisA%1", "TEACHBUTTON%1",
+              "SSC%1TeachProcent"},
+             true);
+        if (drawn) {
+            const QColor red(255, 75, 75);
+            m_poCurves->chart()->setPlotColor(0, output, red, false, red, 1);
+        }
+        break;
+    case 2:
+    case 0:
+        show({"SwitchingThresholdA%1", "HysteresisA%1", "TEACHBUTTON%1"}, true);
+        middle();
+        break;
+    case 1:
+        show({"SSC%1JumpHeightMin", "SSC%1MaximumRecordedSignalJumpReadOnly", "SSC%1JumpDirection", "SSC%1JumpImpulse",
+              "SCC%1TEACHBUTTONSIGNALJUMP"},
+             true);
+        show({m_bNewEmittingPower ? "SSC%1JumpTimeOffset" : "SSC%1CycleOffset"}, true);
+        (output == 1 ? m_bSsc1Active : m_bSsc2Active) = true;
+        break;
+    default:
+        break;
+    }
+    switch (tree.nValue(numbered("PinFunctionA%1", output), -1)) {
+    case 0:
+        show({"NONCA%1", "NPNPNP%1", "OnDelay%1", "OffDelay%1", "Impulse%1"}, true);
+        break;
+    case 1:
+    case 2:
+        show({"NONCA%1", "NPNPNP%1"}, true);
+        break;
+    case 3:
+        if (output == 2)
+            show({"InputMode%1"}, true);
+        break;
+    case 4:
+    case 5:
+        if (output == 2)
+            vSetPropertyVisible(QStringLiteral("Output2Settings"), false);
+        break;
+    default:
+        break;
+    }
+}
+
+void SensorWindow::vSetTestItemsVisible(bool on)
+{
+    const PropertyAccess tree(this);
+    if (tree.bHas(QStringLiteral("SimulationDistanceValue"))) {
+        vSetPropertyVisible(QStringLiteral("SimulationDistanceValue"), on);
+        const bool measurement = on && tree.nValue(QStringLiteral("SimulationDistanceValue"), 0) == 1;
+        vSetPropertyVisible(QStringLiteral("SimulationMeasurementValue"), measurement);
+        if (measurement && m_nSignalValue != 0)
+            tree.vSetDouble(QStringLiteral("SimulationMeasurementValue"), m_nSignalValue);
+    }
+    for (const char* id : SimulationIds)
+        vSetPropertyVisible(QLatin1String(id), on);
+    if (on)
+        m_poCurves->chart()->jumpToPlottingArea();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chart marks
+
+void SensorWindow::slotCurrentOutputChanged(int)
+{
+    vUpdateParameterDependencies();
+}
+
+void SensorWindow::vCurveMarkMoved(unsigned int type, double value)
+{
+    const int output = m_poOutputCombo->currentIndex() + 1;
+    const PropertyAccess tree(this);
+    QtProperty* switching = tree.poProperty(numbered("SwitchingThresholdA%1", output));
+    if (!switching)
+        return;
+    const double s = std::trunc(tree.dValue(switching->propertyId()));
+    const double r = qMin(double(qRound(value)), SignalMax);
+    QtProperty* target = nullptr;
+    double stored = 0.0;
+    int mark = -1;
+    double placed = 0.0;
+    switch (type) {
+    case 1:
+        target = tree.poProperty(numbered("UpperThresholdA%1", output));
+        placed = qMax(r, 0.0);
+        stored = std::fabs(placed - s);
+        mark = 1;
+        break;
+    case 0:
+        target = tree.poProperty(numbered("LowerThresholdA%1", output));
+        placed = qMax(r, 0.0);
+        stored = std::fabs(s - placed);
+        mark = 0;
+        break;
+    case 2:
+        target = switching;
+        placed = qMax(r, MiddleMin);
+        stored = placed;
+        mark = 2;
+        break;
+    default:
+        return;
+    }
+    if (!target)
+        return;
+    // The threshold model follows; the window moves the lower and upper lines, the middle one
+    // stays where it was dropped.
+    vPlaceDraggedMark(0, output, mark, placed);
+    if (mark == 0)
+        m_poCurves->poMarks(0)->setLowerMark(placed);
+    else if (mark == 1)
+        m_poCurves->poMarks(0)->setUpperMark(placed);
+    DragScope drag(this);
+    vWriteDraggedValue(target, stored);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings files
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
+    ChartSettingsFile::ChartElement curves;
+    curves.oName = QStringLiteral("chartdata");
+    curves.fText = [this]() { return m_poCurves->text(); };
+    curves.fReadable = &MultiCurveChart::bReadable;
+    curves.fTake = [this](const std::string& text) { m_poCurves->vTakeText(text); };
+    profile.oCharts = {curves};
+    profile.fRootAttributes = [this]() {
+        return QVector<QPair<QString, QString>>{
+            {QStringLiteral("FW"), m_bNewEmittingPower ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("IsAnalog"), m_bFileAnalog ? QStringLiteral("1") : QStringLiteral("0")}};
+    };
+    profile.oReadRootAttributes = QStringList{QStringLiteral("FW"), QStringLiteral("IsAnalog")};
+    profile.fTakeRootAttributes = [this](const QHash<QString, QString>& attributes) {
+        const QString fw = attributes.value(QStringLiteral("FW"));
+        if (!fw.isEmpty())
+            m_bNewEmittingPower = fw != QLatin1String("0");
+        if (attributes.value(QStringLiteral("IsAnalog")) == QLatin1String("1"))
+            m_bFileAnalog = true;
+    };
+    return profile;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
