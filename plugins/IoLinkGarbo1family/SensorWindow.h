@@ -30,8 +30,22 @@ protected:
     void vRestartQueryCountdown() override { m_oSchedule.vSetSelector(Garbo1QuerySchedule::AfterWrite); }
     void vSensorIdentified() override { m_oSchedule.vSetSelector(0); }
 
+    // The Garbo1 raw values of the choices (Garbo1RawValue); the far end of an open detection
+    // range is written as the sensor's open value.
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    void vAfterWrite(QtProperty* property, qint64 number) override;
+    // The model's analog output or second output, its acceleration sensor and error/warning lists.
+    void vApplySensorRanges() override;
+    QList<QPair<QString, QPair<double, double>>> oModelLimits(const UltrasonicModel& model) const override;
+
 private:
+    // The process-data row of an error/warning output shows the chosen entry as its tool tip.
+    void vShowWarningTip(QtProperty* property);
+
     Garbo1QuerySchedule m_oSchedule;
+    qint64 m_nTeachLockWord = 0;
 };
 
 } // namespace Core

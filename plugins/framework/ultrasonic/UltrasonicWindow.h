@@ -2,6 +2,7 @@
 
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
+#include "plugins/framework/ultrasonic/UltrasonicModel.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -14,6 +15,8 @@ class QTreeWidgetItem;
 
 namespace CorvelSensorPlugin {
 namespace Core {
+
+class UltrasonicTeach;
 
 // The sensor window of the ultrasonic families: the kit's IO-Link chart window with what these
 // sensors share. The process data (an 8-byte answer: distance word and status byte) goes to the
@@ -82,10 +85,17 @@ public:
     // code; 10000 mm before a model is known), and the distance plot scaled to it.
     double dMaxRange() const { return m_dMaxRange; }
     void vApplyModelRange();
+    // The connected model's catalogue entry (not found before a sensor was identified).
+    const UltrasonicModel& oModel() const { return m_oModel; }
+    // The read-back that follows a teach button.
+    UltrasonicTeach* poTeach() const { return m_poTeach; }
 
 public slots:
     // A click in the process-data dock: an output row's check box sends the output byte.
     void updateCheckState(QTreeWidgetItem* item, int column);
+    // The chart's print action: the distance plot to the printer (or a file), then the sensor is
+    // identified once more.
+    void vPrintDocument();
 
 protected:
     // After vSetupIoLinkWindow: the object rows, the crash counter, the object presentation.
@@ -113,6 +123,32 @@ protected:
     void vApplyOfflineEditRules(QtProperty*) override { vFollowUnit(); }
     void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
 
+    // The set-up of the identified model (oModel()): its ranges become the distances' editing
+    // limits (oModelLimits) and the chart's scales. A family adds what the model shows or hides.
+    virtual void vApplySensorRanges();
+    // The distances' limits in millimetres for a model; ids not listed keep the catalogue's.
+    virtual QList<QPair<QString, QPair<double, double>>> oModelLimits(const UltrasonicModel&) const { return {}; }
+    // Models with an analog output: the distance plot's axis spans the output's two end points
+    // ("analog0V" to "analog10V"), in the unit shown.
+    virtual void vApplyAnalogScale();
+    // The distance plot's axis over the model's range and the object plot's over its object range,
+    // in the unit shown.
+    void vScaleDistanceAxes();
+    // The object plot's distance axis alone (its reset).
+    void vScaleObjectAxis();
+    // Removes choices of enumerations by position (UltrasonicChoices); the lists stay trimmed for
+    // the window's life, across language changes. The selected choice keeps its position.
+    void vTrimChoices(const QStringList& ids, const QList<int>& removed);
+    void vAdjustEnumeratorNames(QtProperty* property, QStringList& names) override;
+    // A written teach button (or reset) starts the read-back timer.
+    void vAfterWrite(QtProperty* property, qint64 number) override;
+    // The read-back of what `button` taught: its values are read (in the unit shown) and get the
+    // limits of that unit.
+    virtual void vReadTaughtValues(const QString& button);
+    // Dragged lines: the distance plot's lower, upper and middle lines are the thresholds of the
+    // output the output combo shows; the object plot's left and right lines the detection range.
+    void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
+
 private:
     void vCreateObjectRows();
     void vPaintObjectRows(int selected);
@@ -131,6 +167,10 @@ private:
     int m_nTreeUnit = 0;
     double m_dMaxRange = 10000.0;
     QHash<QString, QPair<double, double>> m_oMillimetreLimits;  // the catalogue's, per distance id
+    UltrasonicModel m_oModel;
+    UltrasonicTeach* m_poTeach = nullptr;
+    QHash<QString, QList<int>> m_oTrimmedChoices;  // per enumeration id: the positions removed
+    QHash<QString, QStringList> m_oFullChoices;    // per enumeration id: the list before trimming
 };
 
 } // namespace Core
