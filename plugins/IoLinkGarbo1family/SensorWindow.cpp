@@ -209,6 +209,16 @@ void SensorWindow::vApplySensorRanges()
     vTrimChoices(warnings, Garbo1RawValue::oErrorWarningRemovals(model.oCode));
 }
 
+void SensorWindow::vApplyParameterDependencies()
+{
+    const PropertyAccess tree(this);
+    for (const char* output : {"1", "2"}) {
+        const bool window = tree.nValue(QLatin1String("TeachInMode") + QLatin1String(output), 0) == 2;
+        vSetPropertyVisible(QLatin1String("LowerThresholdA") + QLatin1String(output), window);
+        vSetPropertyVisible(QLatin1String("UpperThresholdA") + QLatin1String(output), window);
+    }
+}
+
 void SensorWindow::vShowWarningTip(QtProperty* property)
 {
     if (!property || property->propertyManager() != data()->poEnumManager)

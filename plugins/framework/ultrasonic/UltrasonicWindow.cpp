@@ -207,12 +207,53 @@ void UltrasonicWindow::vReadTaughtValues(const QString& button)
     }
     // Read in the unit shown; the limits of that unit again.
     vApplyUnitLimits();
-    vApplyAnalogScale();
+    vDrawThresholdMarks();
     vRestartQueryCountdown();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Chart
+
+void UltrasonicWindow::slotCurrentOutputChanged(int index)
+{
+    IoLinkChartWindow::slotCurrentOutputChanged(index);
+    vDrawThresholdMarks();
+}
+
+void UltrasonicWindow::vDrawThresholdMarks()
+{
+    const PropertyAccess tree(this);
+    const int output = (m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0) + 1;
+    const auto id = [output](const char* name) { return QLatin1String(name) + QString::number(output); };
+    if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(m_oTraits.nDistancePlot)) {
+        marks->showLowerMark(false);
+        marks->showUpperMark(false);
+        marks->showMiddleMark(false);
+        marks->showMiddleMark1(false);
+        if (tree.bHas(id("SwitchingThresholdA"))) {
+            const double point = tree.dValue(id("SwitchingThresholdA"));
+            const int hysteresis = int(tree.dValue(id("HysteresisA")));
+            marks->showMiddleMark(true);
+            marks->setMiddleMark(point);
+            if (tree.nValue(id("TeachInMode"), 0) == 2) {
+                const int whole = int(point);
+                vShowWindowMarks(marks, whole - int(tree.dValue(id("LowerThresholdA"))),
+                                 int(tree.dValue(id("UpperThresholdA"))) + whole);
+                marks->setNoise(hysteresis, -1, false);
+                marks->setNoiseOrientation(true, false, false);
+                marks->setNoiseMiddleMark(0, true);
+            } else {
+                marks->setNoiseMiddleMark(hysteresis, true);
+            }
+        }
+    }
+    Utils::ThresholdWindowWidgetUniversal* range =
+        m_oTraits.bObjectRows ? poThresholdWidget(m_oTraits.nObjectPlot) : nullptr;
+    if (range && tree.bHas(QStringLiteral("DetectionRangeNear")) && tree.bHas(QStringLiteral("DetectionRangeFar"))) {
+        range->setLeftMark(0, tree.dValue(QStringLiteral("DetectionRangeNear")));
+        range->setRightMark(0, tree.dValue(QStringLiteral("DetectionRangeFar")));
+    }
+}
 
 void UltrasonicWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
 {
@@ -303,6 +344,8 @@ void UltrasonicWindow::vFollowUnit()
         vSetTreeDataHandling(true);
     }
     vApplyUnitLimits();
+    vApplyParameterDependencies();
+    vDrawThresholdMarks();
 }
 
 void UltrasonicWindow::vAdoptUnit()
@@ -311,6 +354,8 @@ void UltrasonicWindow::vAdoptUnit()
     if (unit == UltrasonicUnits::Millimetres || unit == UltrasonicUnits::Inches)
         m_nTreeUnit = unit;
     vApplyUnitLimits();
+    vApplyParameterDependencies();
+    vDrawThresholdMarks();
 }
 
 void UltrasonicWindow::vApplyUnitLimits()

@@ -140,6 +140,15 @@ protected:
     // the window's life, across language changes. The selected choice keeps its position.
     void vTrimChoices(const QStringList& ids, const QList<int>& removed);
     void vAdjustEnumeratorNames(QtProperty* property, QStringList& names) override;
+    // The marks of the output the output combo shows, from the tree: its switching point with the
+    // hysteresis band, in window teach mode ("TeachInMode" 2) also the window's ends (the lower
+    // and upper thresholds are distances from the whole switching point); on the object plot the
+    // ends of the detection range.
+    void vDrawThresholdMarks();
+    // The entries a family shows, hides or enables by the tree's values; after every change of
+    // the tree (reads, writes, edits, loads) and before the marks are drawn.
+    virtual void vApplyParameterDependencies() {}
+    void slotCurrentOutputChanged(int index) override;
     // A written teach button (or reset) starts the read-back timer.
     void vAfterWrite(QtProperty* property, qint64 number) override;
     // The read-back of what `button` taught: its values are read (in the unit shown) and get the

@@ -753,6 +753,31 @@ private slots:
         QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 1234.0);
         QVERIFY(bench.window->isOnline());
     }
+
+    // The chart's marks show the thresholds of the output the combo selects; the window ends only
+    // in window teach mode, where the window's entries are shown too.
+    void marksFollowTheTree()
+    {
+        SensorWindow window(garbo1Sensor());
+        window.show();  // the marks are widgets: visible only in a shown window
+        Utils::ThresholdWindowWidgetUniversal* marks = window.poThresholdWidget(0);
+        window.outputCombo()->setCurrentIndex(1);
+        QVERIFY(marks->isMiddleMarkVisible());
+        QCOMPARE(marks->getMiddleMark(), 300.0);
+        QVERIFY(!marks->isLowerMarkVisible());
+        QVERIFY(!isShown(&window, "LowerThresholdA2"));
+        window.data()->poEnumManager->setValue(find(&window, "TeachInMode2"), 2);
+        QVERIFY(isShown(&window, "LowerThresholdA2"));
+        QVERIFY(isShown(&window, "UpperThresholdA2"));
+        QVERIFY(!isShown(&window, "LowerThresholdA1"));
+        QVERIFY(marks->isLowerMarkVisible());
+        QVERIFY(marks->isUpperMarkVisible());
+        QCOMPARE(marks->getLowerMark(), 250.0);
+        QCOMPARE(marks->getUpperMark(), 350.0);
+        window.outputCombo()->setCurrentIndex(0);
+        QCOMPARE(marks->getMiddleMark(), 200.0);
+        QVERIFY(!marks->isLowerMarkVisible());
+    }
 };
 
 QTEST_MAIN(TestGarbo1Window)
