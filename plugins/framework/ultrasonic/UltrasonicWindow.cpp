@@ -110,6 +110,13 @@ void UltrasonicWindow::vApplySensorRanges()
 
 void UltrasonicWindow::vScaleDistanceAxes()
 {
+    const PropertyAccess tree(this);
+    const QVector<double> axes{double(m_nTreeUnit), m_dMaxRange, double(m_oModel.nObjMaxRange),
+                               m_oModel.bAnalogOutput ? 1.0 : 0.0, tree.dValue(QStringLiteral("analog0V")),
+                               tree.dValue(QStringLiteral("analog10V"))};
+    if (axes == m_oScaledAxes)
+        return;
+    m_oScaledAxes = axes;
     const bool inch = m_nTreeUnit == UltrasonicUnits::Inches;
     const auto shown = [inch](double millimetres) {
         return inch ? double(qRound(UltrasonicUnits::dToInches(millimetres))) : millimetres;

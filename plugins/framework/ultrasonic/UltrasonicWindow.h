@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QTreeWidgetItem;
 
@@ -132,7 +133,8 @@ protected:
     // ("analog0V" to "analog10V"), in the unit shown.
     virtual void vApplyAnalogScale();
     // The distance plot's axis over the model's range and the object plot's over its object range,
-    // in the unit shown.
+    // in the unit shown. Only a change of unit, range or analog end points rescales: the user's
+    // zoom survives other changes of the tree.
     void vScaleDistanceAxes();
     // The object plot's distance axis alone (its reset).
     void vScaleObjectAxis();
@@ -180,6 +182,7 @@ private:
     UltrasonicTeach* m_poTeach = nullptr;
     QHash<QString, QList<int>> m_oTrimmedChoices;  // per enumeration id: the positions removed
     QHash<QString, QStringList> m_oFullChoices;    // per enumeration id: the list before trimming
+    QVector<double> m_oScaledAxes;                 // what the axes were last scaled for
 };
 
 } // namespace Core

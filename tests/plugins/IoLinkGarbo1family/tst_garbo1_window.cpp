@@ -571,6 +571,11 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("1878"); }, 10000));
         QCOMPARE(bench.window->chart()->getYLeftMax(0), 6000.0);
         QCOMPARE(bench.window->chart()->getXMax(1), 6001.0);
+        // A zoom survives an edit that changes no range.
+        bench.window->chart()->setScale(0, 0.0, 1000.0);
+        bench.window->data()->poEnumManager->setValue(bench.property("Filter"), 2);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 03 13 00 02")));
+        QCOMPARE(bench.window->chart()->getYLeftMax(0), 1000.0);
         // Inches: the limits and the axes follow.
         bench.window->data()->poEnumManager->setValue(bench.property("MesurementUnit"), 1);
         QVERIFY(bench.bRunUntil([&]() { return bench.window->nTreeUnit() == 1; }, 5000));
