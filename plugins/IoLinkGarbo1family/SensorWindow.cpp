@@ -5,6 +5,7 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/ultrasonic/UltrasonicUnits.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -155,8 +156,14 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
 {
     UltrasonicWindow::vAfterWrite(property, number);
-    if (property->propertyId() == QLatin1String("TeachLoked"))
+    const QString id = property->propertyId();
+    if (id == QLatin1String("TeachLoked"))
         m_nTeachLockWord = number;
+    // A simulation switched on starts at 500 mm.
+    QtProperty* simulated = poFindSubProperty(data()->poRootProperty, "SimulationMeasurementValue");
+    if (id == QLatin1String("SimulationDistanceValue") && number == Garbo1RawValue::SimulationOn && simulated)
+        vSetPropertyValue(simulated, UltrasonicUnits::dConvert(double(Garbo1RawValue::SimulationOn),
+                                                               UltrasonicUnits::Millimetres, nTreeUnit()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -217,6 +224,9 @@ void SensorWindow::vApplyParameterDependencies()
         vSetPropertyVisible(QLatin1String("LowerThresholdA") + QLatin1String(output), window);
         vSetPropertyVisible(QLatin1String("UpperThresholdA") + QLatin1String(output), window);
     }
+    // The simulated distance only while the distance simulation is on.
+    vSetPropertyVisible(QStringLiteral("SimulationMeasurementValue"),
+                        tree.nValue(QStringLiteral("SimulationDistanceValue"), 0) == 1);
 }
 
 void SensorWindow::vShowWarningTip(QtProperty* property)

@@ -39,7 +39,8 @@ protected:
     // The model's analog output or second output, its acceleration sensor and error/warning lists.
     void vApplySensorRanges() override;
     QList<QPair<QString, QPair<double, double>>> oModelLimits(const UltrasonicModel& model) const override;
-    // The window ends of an output are shown in its window teach mode only.
+    // The window ends of an output are shown in its window teach mode only, the simulated distance
+    // while the distance simulation is on.
     void vApplyParameterDependencies() override;
 
 private:

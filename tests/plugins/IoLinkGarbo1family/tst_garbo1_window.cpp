@@ -666,10 +666,17 @@ private slots:
         enums->setValue(bench.property("TeachLoked"), 1);
         QVERIFY(bench.bWritten(QStringLiteral("06 24 06 13 00 07")));
         // A four-byte field carries the whole 32-bit value.
+        QVERIFY(!isShown(bench.window.get(), "SimulationMeasurementValue"));
+        bench.vEdit("SimulationMeasurementValue", 900.0);
+        QVERIFY(bench.bWritten(QStringLiteral("07 24 11 13 00 03 84")));
         enums->setValue(bench.property("SimulationDistanceValue"), 1);
         QVERIFY(bench.bWritten(QStringLiteral("09 24 10 13 00 00 00 01 F4")));
+        // Switched on, the simulated distance starts at 500 mm and is shown.
+        QCOMPARE(bench.doubleValue("SimulationMeasurementValue"), 500.0);
+        QVERIFY(isShown(bench.window.get(), "SimulationMeasurementValue"));
         enums->setValue(bench.property("SimulationDistanceValue"), 0);
         QVERIFY(bench.bWritten(QStringLiteral("09 24 10 13 00 00 01 00 00")));
+        QVERIFY(!isShown(bench.window.get(), "SimulationMeasurementValue"));
         QVERIFY(m_oPrompts.isEmpty());
     }
 
