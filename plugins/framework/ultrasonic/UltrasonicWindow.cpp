@@ -208,7 +208,10 @@ void UltrasonicWindow::vReadTaughtValues(const QString& button)
             if (!poChannel())
                 break;
             Utils::Platform::Pause::sleep(UltrasonicTeach::ReadBackPauseMs);
-            bReadParameter(id, false);
+            if (m_poCrashCounter && id == m_poCrashCounter->propertyId())
+                bReadCrashCounter();
+            else
+                bReadParameter(id, false);
         }
         vSetTreeDataHandling(true);
     }
@@ -640,6 +643,23 @@ void UltrasonicWindow::vShowObjectData(const QByteArray& answer)
             second->setText(3, QString::number(reading.oObjects.at(k).nSecond));
     }
     vPaintObjectRows(reading.nSelected);
+}
+
+bool UltrasonicWindow::bReadCrashCounter()
+{
+    const IoLinkFrame::Address* address = m_poCrashCounter ? poAddress(m_poCrashCounter->propertyId()) : nullptr;
+    if (!address)
+        return false;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    const IoLinkAnswer::Fetched fetched = oExchange().oRead(*address, false);
+    if (!fetched.bOk() || fetched.oValue.isEmpty())
+        return false;  // the counter keeps its value
+    const int counter = int(IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address->nValueBytes()), false));
+    if (m_poCrashCounter->propertyManager() == data()->poCounterManager)
+        data()->poCounterManager->setValue(m_poCrashCounter, counter);
+    else
+        vSetPropertyValueQuietly(m_poCrashCounter, counter);
+    return true;
 }
 
 void UltrasonicWindow::vTakeCrashCounter(const QByteArray& answer)

@@ -75,6 +75,9 @@ public:
     void vShowProcessData(const QByteArray& answer);
     void vShowObjectData(const QByteArray& answer);
     void vTakeCrashCounter(const QByteArray& answer);
+    // The crash counter read on its own (the sensor's value, never an edit); false when the
+    // sensor gave no usable answer.
+    bool bReadCrashCounter();
     // Shows (ObjectInfo 1) or clears and hides (0) the object presentation.
     void vApplyObjectInfo();
 

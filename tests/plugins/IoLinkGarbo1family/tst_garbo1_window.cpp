@@ -790,6 +790,24 @@ private slots:
         QCOMPARE(marks->getMiddleMark(), 200.0);
         QVERIFY(!marks->isLowerMarkVisible());
     }
+
+    // The crash counter's reset is written, and the counter is read back after the teach delay,
+    // also while the live data (whose cycle reads it too) is off.
+    void crashResetReadsTheCounterBack()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->data()->poCounterManager->value(
+                                                   bench.window->poCrashCounter()) == 7; }, 10000));
+        bench.window->form()->actionEnable_live_data->setChecked(false);
+        bench.window->enableStatusChecking(false);
+        QVERIFY(bench.bCommand("set 4899 0 00 00"));
+        bench.window->data()->poButtonManager->emitClicked(bench.property("RESETBUTTON"));
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 24 13 00 00")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->data()->poCounterManager->value(
+                                                   bench.window->poCrashCounter()) == 0; }, 10000));
+    }
 };
 
 QTEST_MAIN(TestGarbo1Window)
