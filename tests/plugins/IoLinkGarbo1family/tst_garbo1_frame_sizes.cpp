@@ -1,5 +1,6 @@
 // A parameter whose write frame would carry three value bytes (frame size 8) is refused with a
 // message and never written, while its neighbours are written as usual.
+#include "PromptRecorder.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
@@ -7,11 +8,9 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
-#include "utils/platform/Prompt.h"
 
 #include <QAction>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QtTest>
 
 using CorvelSensorPlugin::Core::SensorWindow;
@@ -42,24 +41,16 @@ class TestGarbo1FrameSizes : public QObject
 {
     Q_OBJECT
 
-private:
-    QStringList m_oPrompts;
-
 private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
         Morlix::Globals::setLanguage("en");
-        Utils::Prompt::setHandler([this](const Utils::Prompt::Request& request) {
-            m_oPrompts << request.text;
-            Utils::Prompt::Answer answer;
-            answer.button = QMessageBox::Ok;
-            return answer;
-        });
     }
 
     void otherSizesAreRefused()
     {
+        PromptRecorder prompts;
         SensorWindowBench<DeviceWindow> bench;
         QVERIFY(bench.bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("garbo1-ultrasonic.json"), {},
                              [] { return new DeviceWindow; }));
@@ -67,8 +58,9 @@ private slots:
         QVERIFY(bench.window->isOnline());
         bench.window->form()->actionWritePermanent->setChecked(true);
         bench.window->data()->poEnumManager->setValue(bench.property("Filter"), 2);
-        QVERIFY(bench.bRunUntil([&]() { return !m_oPrompts.isEmpty(); }, 10000));
-        QVERIFY2(m_oPrompts.first().contains(QStringLiteral("frame size 8")), qPrintable(m_oPrompts.first()));
+        QVERIFY(bench.bRunUntil([&]() { return !prompts.requests.isEmpty(); }, 10000));
+        const QString text = prompts.requests.first().text;
+        QVERIFY2(text.contains(QStringLiteral("frame size 8")), qPrintable(text));
         for (const QString& write : bench.writes())
             QVERIFY2(!write.contains(QLatin1String("24 03 13 00")), qPrintable(write));
         // The neighbours of six and seven bytes go out.
@@ -77,7 +69,7 @@ private slots:
         bench.vEdit("SwitchingThresholdA1", 250.0);
         QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("07 24 02 12 00 00 FA")); },
                                 10000));
-        QCOMPARE(m_oPrompts.size(), 1);
+        QCOMPARE(prompts.requests.size(), 1);
     }
 };
 
