@@ -5,6 +5,7 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/ultrasonic/UltrasonicTestItems.h"
 #include "plugins/framework/ultrasonic/UltrasonicUnits.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -54,6 +55,12 @@ constexpr int WarningOutputs = 4;
 constexpr int CrashResetRow = 14;
 // Tool tips name choices up to this one.
 constexpr int LastTippedChoice = 16;
+// Choices of the pin functions of outputs 1 and 2: switching outputs, then the inputs, then off
+// and the other functions; of pin 3: the inputs first.
+constexpr int TeachInput = 3;
+constexpr int SyncInput = 4;
+constexpr int PinOff = 5;
+constexpr int SyncInput3 = 1;
 
 } // namespace
 
@@ -219,14 +226,76 @@ void SensorWindow::vApplySensorRanges()
 void SensorWindow::vApplyParameterDependencies()
 {
     const PropertyAccess tree(this);
+    vLockSynchronisedPin();
     for (const char* output : {"1", "2"}) {
         const bool window = tree.nValue(QLatin1String("TeachInMode") + QLatin1String(output), 0) == 2;
         vSetPropertyVisible(QLatin1String("LowerThresholdA") + QLatin1String(output), window);
         vSetPropertyVisible(QLatin1String("UpperThresholdA") + QLatin1String(output), window);
     }
-    // The simulated distance only while the distance simulation is on.
-    vSetPropertyVisible(QStringLiteral("SimulationMeasurementValue"),
-                        tree.nValue(QStringLiteral("SimulationDistanceValue"), 0) == 1);
+    vShowOutputSettings(1);
+    vShowOutputSettings(2);
+    // The third pin's input mode only while it is an input.
+    vSetPropertyVisible(QStringLiteral("InputMode3"), tree.nValue(QStringLiteral("PinFunctionA3"), 0) <= SyncInput3);
+    UltrasonicTestItems::State state;
+    state.bTestMode = tree.nValue(QStringLiteral("TestMode"), 0) != 0;
+    state.bAnalogOutput = oModel().bAnalogOutput;
+    state.bAccelerationSensor = oModel().bAccelerationSensor;
+    state.bDistanceSimulation = tree.nValue(QStringLiteral("SimulationDistanceValue"), 0) == 1;
+    for (const auto& entry : UltrasonicTestItems::oVisibility(state))
+        vSetPropertyVisible(entry.first, entry.second);
+}
+
+void SensorWindow::vLockSynchronisedPin()
+{
+    const PropertyAccess tree(this);
+    const QString first = QStringLiteral("PinFunctionA1");
+    const QString second = QStringLiteral("PinFunctionA2");
+    tree.vEnable(first, true);
+    tree.vEnable(second, true);
+    // The synchronisation input takes both pins: the other one is reset to its first choice
+    // (the sensor does so itself) and locked. Whoever turned the tree's handlers off keeps them off.
+    const bool handling = isTreeDataHandling();
+    vSetTreeDataHandling(false);
+    for (const auto& pins : {qMakePair(first, second), qMakePair(second, first)}) {
+        if (tree.nValue(pins.first, 0) != SyncInput)
+            continue;
+        if (tree.nValue(pins.second, 0) != 0)
+            tree.vSetItem(pins.second, 0);
+        tree.vEnable(pins.second, false);
+    }
+    vSetTreeDataHandling(handling);
+}
+
+void SensorWindow::vShowOutputSettings(int output)
+{
+    const PropertyAccess tree(this);
+    const QString number = QString::number(output);
+    const QString pinId = QStringLiteral("PinFunctionA") + number;
+    QtProperty* settings = tree.poProperty(QStringLiteral("Output%1Settings").arg(output));
+    if (!settings || !tree.bHas(pinId))
+        return;
+    const int pin = tree.nValue(pinId, 0);
+    // Switched off (or taken by another function) the output keeps only its pin function.
+    const bool used = pin < PinOff;
+    const bool switching = pin < TeachInput;
+    const QStringList switchingIds{QStringLiteral("NONCA") + number, QStringLiteral("NPNPNP") + number,
+                                   QStringLiteral("OnDelay") + number, QStringLiteral("OffDelay") + number};
+    const QString inputId = QStringLiteral("InputMode") + number;
+    const bool window = tree.nValue(QStringLiteral("TeachInMode") + number, 0) == 2;
+    for (QtProperty* entry : settings->subProperties()) {
+        const QString id = entry->propertyId();
+        // The pin function itself shows as the model has it.
+        if (id == pinId)
+            continue;
+        bool visible = used;
+        if (switchingIds.contains(id))
+            visible = used && switching;
+        else if (id == inputId)
+            visible = used && !switching;
+        else if (id.startsWith(QLatin1String("LowerThresholdA")) || id.startsWith(QLatin1String("UpperThresholdA")))
+            visible = used && window;
+        vSetPropertyVisible(id, visible);
+    }
 }
 
 void SensorWindow::vShowWarningTip(QtProperty* property)

@@ -39,13 +39,17 @@ protected:
     // The model's analog output or second output, its acceleration sensor and error/warning lists.
     void vApplySensorRanges() override;
     QList<QPair<QString, QPair<double, double>>> oModelLimits(const UltrasonicModel& model) const override;
-    // The window ends of an output are shown in its window teach mode only, the simulated distance
-    // while the distance simulation is on.
+    // The window ends of an output are shown in its window teach mode only; an output's entries
+    // by its pin function; the test and simulation entries in test mode.
     void vApplyParameterDependencies() override;
 
 private:
     // The process-data row of an error/warning output shows the chosen entry as its tool tip.
     void vShowWarningTip(QtProperty* property);
+    // A pin used as synchronisation input locks the other of the first two pins.
+    void vLockSynchronisedPin();
+    // The entries of output 1 or 2 that its pin function uses.
+    void vShowOutputSettings(int output);
 
     Garbo1QuerySchedule m_oSchedule;
     qint64 m_nTeachLockWord = 0;

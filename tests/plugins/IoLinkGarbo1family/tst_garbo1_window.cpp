@@ -653,7 +653,7 @@ private slots:
     void choicesGoToTheSensorAsRawValues()
     {
         Bench bench;
-        bench.oSimArguments = QStringList{"--set", "4640:0=0A"};
+        bench.oSimArguments = QStringList{"--set", "4640:0=0A", "--set", "4882:0=01"};
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnectForWrites());
         QCOMPARE(bench.item("PinFunctionA3"), 3);
@@ -789,6 +789,141 @@ private slots:
         window.outputCombo()->setCurrentIndex(0);
         QCOMPARE(marks->getMiddleMark(), 200.0);
         QVERIFY(!marks->isLowerMarkVisible());
+    }
+
+    // An output's entries follow its pin function: switching outputs show logic, stage and
+    // delays, inputs their input mode, an output switched off keeps only its pin function.
+    void pinFunctionSelectsEntries_data()
+    {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("output 1 switching") << "PinFunctionA1" << 1
+            << QStringList{"PinFunctionA1", "NONCA1", "NPNPNP1", "OnDelay1", "OffDelay1", "SwitchingThresholdA1", "HysteresisA1"}
+            << QStringList{"InputMode1"};
+        QTest::newRow("output 1 teach input") << "PinFunctionA1" << 3
+            << QStringList{"PinFunctionA1", "InputMode1", "TeachInMode1"}
+            << QStringList{"NONCA1", "NPNPNP1", "OnDelay1", "OffDelay1"};
+        QTest::newRow("output 1 off") << "PinFunctionA1" << 5 << QStringList{"PinFunctionA1"}
+            << QStringList{"NONCA1", "InputMode1", "TeachInMode1", "SwitchingThresholdA1", "HysteresisA1", "TEACHBUTTON1"};
+        QTest::newRow("output 1 crash detection") << "PinFunctionA1" << 6 << QStringList{"PinFunctionA1"}
+            << QStringList{"NPNPNP1", "OnDelay1", "SwitchingThresholdA1"};
+        QTest::newRow("output 2 push-pull") << "PinFunctionA2" << 2
+            << QStringList{"PinFunctionA2", "NONCA2", "NPNPNP2", "OnDelay2", "OffDelay2", "SwitchingThresholdA2"}
+            << QStringList{"InputMode2", "LowerThresholdA2"};
+        QTest::newRow("output 2 synchronisation input") << "PinFunctionA2" << 4
+            << QStringList{"PinFunctionA2", "InputMode2"} << QStringList{"NONCA2", "OffDelay2"};
+        QTest::newRow("output 2 analog") << "PinFunctionA2" << 6 << QStringList{"PinFunctionA2"}
+            << QStringList{"NONCA2", "InputMode2", "HysteresisA2", "TEACHBUTTON2"};
+        QTest::newRow("pin 3 synchronisation input") << "PinFunctionA3" << 1 << QStringList{"PinFunctionA3", "InputMode3"}
+            << QStringList{};
+        QTest::newRow("pin 3 off") << "PinFunctionA3" << 2 << QStringList{"PinFunctionA3"} << QStringList{"InputMode3"};
+    }
+    void pinFunctionSelectsEntries()
+    {
+        QFETCH(QString, pin);
+        QFETCH(int, choice);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        SensorWindow window(garbo1Sensor());
+        window.data()->poEnumManager->setValue(find(&window, qPrintable(pin)), choice);
+        for (const QString& id : shown)
+            QVERIFY2(isShown(&window, qPrintable(id)), qPrintable(id + " hidden"));
+        for (const QString& id : hidden)
+            QVERIFY2(!isShown(&window, qPrintable(id)), qPrintable(id + " shown"));
+        // Back to a switching output: its entries return.
+        window.data()->poEnumManager->setValue(find(&window, qPrintable(pin)), 0);
+        if (pin != QLatin1String("PinFunctionA3")) {
+            const QString output = pin.right(1);
+            for (const QString& id : {"NONCA", "OnDelay", "SwitchingThresholdA", "HysteresisA", "TeachInMode"})
+                QVERIFY2(isShown(&window, qPrintable(id + output)), qPrintable(id + output));
+            QVERIFY(!isShown(&window, qPrintable("InputMode" + output)));
+        }
+    }
+
+    // The synchronisation input on one of the first two pins resets the other to its first
+    // choice and locks it, without writing it; released, the other pin is free again.
+    void synchronisationLocksTheOtherPin()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--set", "4616:0=01"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QCOMPARE(bench.item("PinFunctionA2"), 1);
+        QtEnumPropertyManager* enums = bench.window->data()->poEnumManager;
+        enums->setValue(bench.property("PinFunctionA1"), 4);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 00 12 00 04")));
+        QCOMPARE(bench.item("PinFunctionA2"), 0);
+        QVERIFY(!bench.property("PinFunctionA2")->isEnabled());
+        QVERIFY(bench.property("PinFunctionA1")->isEnabled());
+        enums->setValue(bench.property("PinFunctionA1"), 0);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 00 12 00 00")));
+        QVERIFY(bench.property("PinFunctionA2")->isEnabled());
+        for (const QString& frame : bench.writes())
+            QVERIFY2(!frame.startsWith(QLatin1String("06 24 08 12")), qPrintable(frame));
+        // The other way round.
+        enums->setValue(bench.property("PinFunctionA2"), 4);
+        QVERIFY2(bench.bWritten(QStringLiteral("06 24 08 12 00 04")), qPrintable(bench.writes().join(QLatin1String(" | "))));
+        QVERIFY(!bench.property("PinFunctionA1")->isEnabled());
+        QCOMPARE(bench.item("PinFunctionA1"), 0);
+    }
+
+    // Test mode shows the test and simulation entries the model has; they, the delays and the
+    // input modes are read from and written to the sensor and have German texts.
+    void testModeEntries()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--set", "4646:0=01F4", "--set", "4648:0=01", "--set", "4890:0=0019"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        SensorWindow* window = bench.window.get();
+        QCOMPARE(bench.window->data()->poIntManager->value(bench.property("OnDelay2")), 500);
+        QCOMPARE(bench.item("InputMode2"), 1);
+        QCOMPARE(bench.window->data()->poIntManager->value(bench.property("SimulatioContaminationRange")), 25);
+        const QStringList tests{"TestA1", "TestA2", "SimulationWarning", "SimulatioContaminationRange",
+                                "SimulationShortCircuit", "SimulationAccelerationSensor", "SimulationDistanceValue"};
+        for (const QString& id : tests)
+            QVERIFY2(!isShown(window, qPrintable(id)), qPrintable(id));
+        QtEnumPropertyManager* enums = bench.window->data()->poEnumManager;
+        enums->setValue(bench.property("TestMode"), 1);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 12 13 00 01")));
+        for (const QString& id : tests)
+            QVERIFY2(isShown(window, qPrintable(id)), qPrintable(id));
+        // No analog output on this model; the distance simulation is off.
+        QVERIFY(!isShown(window, "SimulaionAnalogVoltage"));
+        QVERIFY(!isShown(window, "SimulationAnalogOutput"));
+        QVERIFY(!isShown(window, "SimulationMeasurementValue"));
+        enums->setValue(bench.property("TestA1"), 1);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 13 13 00 01")));
+        enums->setValue(bench.property("SimulationUndervoltage"), 1);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 20 13 00 01")));
+        bench.window->data()->poIntManager->setValue(bench.property("OffDelay1"), 300);
+        QVERIFY(bench.bWritten(QStringLiteral("07 24 23 12 00 01 2C")));
+        enums->setValue(bench.property("TestMode"), 0);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 12 13 00 00")));
+        QVERIFY(!isShown(window, "TestA1"));
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
+        QCOMPARE(bench.property("TestMode")->propertyName(), QStringLiteral("Testmodus"));
+        QCOMPARE(bench.property("OnDelay1")->propertyName(), QStringLiteral("Einschaltverzögerung (ms)"));
+        QVERIFY(!isShown(window, "TestA1"));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // An analog model shows the analog simulation entries in test mode.
+    void analogModelSimulatesTheAnalogOutput()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--model", "analog", "--set", "4882:0=01"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QCOMPARE(bench.item("TestMode"), 1);
+        for (const char* id : {"SimulaionAnalogVoltage", "SimulaionAnalogCurrent", "SimulationAnalogOutput", "TestA1"})
+            QVERIFY2(isShown(bench.window.get(), id), id);
+        bench.window->data()->poIntManager->setValue(bench.property("SimulaionAnalogVoltage"), 55);
+        QVERIFY(bench.bWritten(QStringLiteral("07 24 16 13 00 00 37")));
     }
 
     // The crash counter's reset is written, and the counter is read back after the teach delay,
