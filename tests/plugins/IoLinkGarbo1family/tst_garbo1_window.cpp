@@ -368,6 +368,25 @@ private slots:
         QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 4.86);
     }
 
+    // In inches the sensor sends tenths of an inch: 1878 mm show as 73.9; back in millimetres
+    // the same distance shows as 1878.
+    void inchModeShowsTenthsOfAnInch()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--set", "4864:0=01"};
+        QVERIFY(bench.bStart({QStringLiteral("distance mm 1878")}));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("73.9"); }, 10000),
+                 qPrintable(bench.row(0, 2)));
+        QCOMPARE(bench.window->chart()->getData(0)->oLast().y(), 73.9);
+        bench.window->form()->actionWritePermanent->setChecked(true);
+        bench.window->data()->poEnumManager->setValue(bench.property("MesurementUnit"), 0);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 00 13 00 00")));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("1878"); }, 10000),
+                 qPrintable(bench.row(0, 2)));
+    }
+
     // A settings file saved from one window and opened in a new one gives the same tree.
     void settingsFileRoundTrip()
     {
