@@ -245,6 +245,11 @@ void SensorWindow::vApplyParameterDependencies()
         vSetPropertyVisible(entry.first, entry.second);
 }
 
+bool SensorWindow::bOutputSwitches(int output) const
+{
+    return PropertyAccess(this).nValue(QStringLiteral("PinFunctionA%1").arg(output), 0) < PinOff;
+}
+
 void SensorWindow::vLockSynchronisedPin()
 {
     const PropertyAccess tree(this);

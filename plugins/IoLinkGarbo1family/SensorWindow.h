@@ -42,6 +42,8 @@ protected:
     // The window ends of an output are shown in its window teach mode only; an output's entries
     // by its pin function; the test and simulation entries in test mode.
     void vApplyParameterDependencies() override;
+    // An output switched off or given another function draws no switching marks.
+    bool bOutputSwitches(int output) const override;
 
 private:
     // The process-data row of an error/warning output shows the chosen entry as its tool tip.

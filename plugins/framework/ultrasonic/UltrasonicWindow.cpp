@@ -240,7 +240,7 @@ void UltrasonicWindow::vDrawThresholdMarks()
         marks->showUpperMark(false);
         marks->showMiddleMark(false);
         marks->showMiddleMark1(false);
-        if (tree.bHas(id("SwitchingThresholdA"))) {
+        if (tree.bHas(id("SwitchingThresholdA")) && bOutputSwitches(output)) {
             const double point = tree.dValue(id("SwitchingThresholdA"));
             const int hysteresis = int(tree.dValue(id("HysteresisA")));
             marks->showMiddleMark(true);

@@ -153,6 +153,8 @@ protected:
     // The entries a family shows, hides or enables by the tree's values; after every change of
     // the tree (reads, writes, edits, loads) and before the marks are drawn.
     virtual void vApplyParameterDependencies() {}
+    // Whether output 1 or 2 switches at all (its switching marks are drawn only then).
+    virtual bool bOutputSwitches(int output) const { Q_UNUSED(output); return true; }
     void slotCurrentOutputChanged(int index) override;
     // A written teach button (or reset) starts the read-back timer.
     void vAfterWrite(QtProperty* property, qint64 number) override;

@@ -808,6 +808,17 @@ private slots:
         window.outputCombo()->setCurrentIndex(0);
         QCOMPARE(marks->getMiddleMark(), 200.0);
         QVERIFY(!marks->isLowerMarkVisible());
+        // An output switched off draws no switching point; switched on again, it does.
+        window.outputCombo()->setCurrentIndex(1);
+        window.data()->poEnumManager->setValue(find(&window, "PinFunctionA2"), 5);
+        QVERIFY(!marks->isMiddleMarkVisible());
+        QVERIFY(!marks->isLowerMarkVisible());
+        window.outputCombo()->setCurrentIndex(0);
+        QVERIFY(marks->isMiddleMarkVisible());
+        window.outputCombo()->setCurrentIndex(1);
+        QVERIFY(!marks->isMiddleMarkVisible());
+        window.data()->poEnumManager->setValue(find(&window, "PinFunctionA2"), 1);
+        QVERIFY(marks->isMiddleMarkVisible());
     }
 
     // An output's entries follow its pin function: switching outputs show logic, stage and
