@@ -1,7 +1,17 @@
 #include "SensorWindow.h"
 
 #include "plugins/IoLinkGarbo1family/Garbo1ChartProfile.h"
+#include "plugins/IoLinkGarbo1family/protocol/Garbo1RawValue.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/ultrasonic/UltrasonicTestItems.h"
+#include "plugins/framework/ultrasonic/UltrasonicUnits.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
+
+#include <QTreeWidgetItem>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -35,12 +45,22 @@ UltrasonicWindow::Traits garbo1Traits()
     traits.oDistanceIds = QStringList{"DetectionRangeNear", "DetectionRangeFar", "LowerThresholdA1",
                                       "UpperThresholdA1", "SwitchingThresholdA1", "HysteresisA1",
                                       "LowerThresholdA2", "UpperThresholdA2", "SwitchingThresholdA2",
-                                      "HysteresisA2", "SimulationMeasurementValue"};
+                                      "HysteresisA2", "SimulationMeasurementValue", "analog0V", "analog10V"};
     return traits;
 }
 
-constexpr double ObjectAxisMax = 10001.0;
-constexpr double ObjectAxisStep = 2000.0;
+// The process-data rows of the error/warning outputs 1 to 4, and the row of the crash reset.
+constexpr int FirstWarningRow = 6;
+constexpr int WarningOutputs = 4;
+constexpr int CrashResetRow = 14;
+// Tool tips name choices up to this one.
+constexpr int LastTippedChoice = 16;
+// Choices of the pin functions of outputs 1 and 2: switching outputs, then the inputs, then off
+// and the other functions; of pin 3: the inputs first.
+constexpr int TeachInput = 3;
+constexpr int SyncInput = 4;
+constexpr int PinOff = 5;
+constexpr int SyncInput3 = 1;
 
 } // namespace
 
@@ -59,8 +79,16 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_oTreePolicy.bChoiceStrings = true;
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
-    for (const char* id : {"AnalogMode", "TeachStatus", "AnalogSubt", "MeasuringDataChannel"})
+    for (const char* id : {"AnalogMode", "TeachStatus", "AnalogSubt", "MeasuringDataChannel", "AnalogOutputSettings"})
         vSetPropertyVisible(QLatin1String(id), false);
+    QtEnumPropertyManager* enums = data()->poEnumManager;
+    connect(enums, &QtEnumPropertyManager::valueChanged, this, [this](QtProperty* property, int) {
+        vShowWarningTip(property);
+    });
+    connect(enums, &QtEnumPropertyManager::enumNamesChanged, this,
+            [this](QtProperty* property, const QStringList&) { vShowWarningTip(property); });
+    for (int k = 1; k <= WarningOutputs; ++k)
+        vShowWarningTip(poFindSubProperty(data()->poRootProperty, "ErrorWarning" + std::to_string(k)));
 }
 
 ChartProfile SensorWindow::oChartProfile() const
@@ -84,10 +112,211 @@ void SensorWindow::vConfigurePlots()
 
 void SensorWindow::resetIndependentPlotSlot(int chart)
 {
-    if (chart != Garbo1ChartProfile::ObjectPlot)
+    if (chart == Garbo1ChartProfile::ObjectPlot)
+        vScaleObjectAxis();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Raw values
+
+bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    if (!UltrasonicWindow::bDeviceNumber(property, value, number, error))
+        return false;
+    const QString id = property->propertyId();
+    switch (PropertyAccess(this).eKind(property)) {
+    case PropertyAccess::Kind::Enum:
+        *number = id == QLatin1String("TeachLoked") ? Garbo1RawValue::nTeachLockWord(m_nTeachLockWord, value.toInt())
+                                                    : Garbo1RawValue::nItemToDevice(id, value.toInt(), oModelCode());
+        break;
+    case PropertyAccess::Kind::Double:
+        // The far end at the end of the object range leaves the range open.
+        if (id == QLatin1String("DetectionRangeFar") && *number >= oModel().nObjMaxRange)
+            *number = Garbo1RawValue::OpenFarEnd;
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
+{
+    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Enum || !fetched.bOk()
+        || fetched.oValue.isEmpty())
+        return UltrasonicWindow::bTakeReading(property, address, fetched);
+    const QString id = property->propertyId();
+    const qint64 raw = IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false);
+    int item = 0;
+    if (id == QLatin1String("TeachLoked")) {
+        m_nTeachLockWord = raw;
+        item = Garbo1RawValue::nTeachLockChoice(raw);
+    } else {
+        item = Garbo1RawValue::nItemFromDevice(id, raw, oModelCode());
+    }
+    vSetPropertyValue(property, item);
+    m_oParameters.vAccept(id, item);
+    return true;
+}
+
+void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
+{
+    UltrasonicWindow::vAfterWrite(property, number);
+    const QString id = property->propertyId();
+    if (id == QLatin1String("TeachLoked"))
+        m_nTeachLockWord = number;
+    // A simulation switched on starts at 500 mm.
+    QtProperty* simulated = poFindSubProperty(data()->poRootProperty, "SimulationMeasurementValue");
+    if (id == QLatin1String("SimulationDistanceValue") && number == Garbo1RawValue::SimulationOn && simulated)
+        vSetPropertyValue(simulated, UltrasonicUnits::dConvert(double(Garbo1RawValue::SimulationOn),
+                                                               UltrasonicUnits::Millimetres, nTreeUnit()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The connected model
+
+QList<QPair<QString, QPair<double, double>>> SensorWindow::oModelLimits(const UltrasonicModel& model) const
+{
+    const double minimum = model.nMinRange;
+    const double maximum = model.nMaxRange;
+    const double objMinimum = model.nObjMinRange;
+    QList<QPair<QString, QPair<double, double>>> limits{
+        {QStringLiteral("DetectionRangeNear"), {objMinimum, maximum}},
+        {QStringLiteral("DetectionRangeFar"), {objMinimum, double(model.nObjMaxRange)}},
+        {QStringLiteral("SimulationMeasurementValue"), {0.0, maximum}},
+        {QStringLiteral("analog0V"), {minimum, maximum}},
+        {QStringLiteral("analog10V"), {minimum, maximum}}};
+    for (const char* output : {"1", "2"}) {
+        for (const char* threshold : {"LowerThresholdA", "UpperThresholdA", "SwitchingThresholdA"})
+            limits.append({QLatin1String(threshold) + QLatin1String(output), {1.0, maximum}});
+        limits.append({QStringLiteral("HysteresisA") + QLatin1String(output), {5.0, 1000.0}});
+    }
+    return limits;
+}
+
+void SensorWindow::vApplySensorRanges()
+{
+    UltrasonicWindow::vApplySensorRanges();
+    const UltrasonicModel& model = oModel();
+    if (!model.bFound)
         return;
-    m_poChart->vSetXMax(Garbo1ChartProfile::ObjectPlot, ObjectAxisMax);
-    m_poChart->setPlotAxisScale(Garbo1ChartProfile::ObjectPlot, 0.0, ObjectAxisMax, ObjectAxisStep);
+    // An analog output takes the place of output 2; some models have no second output at all.
+    const bool analog = model.bAnalogOutput;
+    vSetPropertyVisible(QStringLiteral("AnalogOutputSettings"), analog);
+    vSetPropertyVisible(QStringLiteral("AnalogMode"), analog);
+    vSetPropertyVisible(QStringLiteral("AnalogSubt"), analog && !Garbo1RawValue::bAnalogSubtraction(model.oCode));
+    const bool secondOutput = !analog && model.bSecondPinFunction;
+    vSetPropertyVisible(QStringLiteral("PinFunctionA2"), secondOutput);
+    vSetPropertyVisible(QStringLiteral("Output2Settings"), secondOutput);
+    // Without the acceleration sensor: no crash detection, no crash reset, no crash pin function.
+    if (!model.bAccelerationSensor) {
+        if (QTreeWidgetItem* row = poProcessDataItem(CrashResetRow))
+            row->setHidden(true);
+        vTrimChoices({QStringLiteral("PinFunctionA1"), QStringLiteral("PinFunctionA2"), QStringLiteral("PinFunctionA3")},
+                     {-1});
+        vSetPropertyVisible(QStringLiteral("CrashDetection"), false);
+    }
+    QStringList warnings;
+    for (int k = 1; k <= WarningOutputs; ++k)
+        warnings << QStringLiteral("ErrorWarning%1").arg(k);
+    vTrimChoices(warnings, Garbo1RawValue::oErrorWarningRemovals(model.oCode));
+}
+
+void SensorWindow::vApplyParameterDependencies()
+{
+    const PropertyAccess tree(this);
+    vLockSynchronisedPin();
+    for (const char* output : {"1", "2"}) {
+        const bool window = tree.nValue(QLatin1String("TeachInMode") + QLatin1String(output), 0) == 2;
+        vSetPropertyVisible(QLatin1String("LowerThresholdA") + QLatin1String(output), window);
+        vSetPropertyVisible(QLatin1String("UpperThresholdA") + QLatin1String(output), window);
+    }
+    vShowOutputSettings(1);
+    vShowOutputSettings(2);
+    // The third pin's input mode only while it is an input.
+    vSetPropertyVisible(QStringLiteral("InputMode3"), tree.nValue(QStringLiteral("PinFunctionA3"), 0) <= SyncInput3);
+    UltrasonicTestItems::State state;
+    state.bTestMode = tree.nValue(QStringLiteral("TestMode"), 0) != 0;
+    state.bAnalogOutput = oModel().bAnalogOutput;
+    state.bAccelerationSensor = oModel().bAccelerationSensor;
+    state.bDistanceSimulation = tree.nValue(QStringLiteral("SimulationDistanceValue"), 0) == 1;
+    for (const auto& entry : UltrasonicTestItems::oVisibility(state))
+        vSetPropertyVisible(entry.first, entry.second);
+}
+
+bool SensorWindow::bOutputSwitches(int output) const
+{
+    return PropertyAccess(this).nValue(QStringLiteral("PinFunctionA%1").arg(output), 0) < PinOff;
+}
+
+void SensorWindow::vLockSynchronisedPin()
+{
+    const PropertyAccess tree(this);
+    const QString first = QStringLiteral("PinFunctionA1");
+    const QString second = QStringLiteral("PinFunctionA2");
+    tree.vEnable(first, true);
+    tree.vEnable(second, true);
+    // The synchronisation input takes both pins: the other one is reset to its first choice
+    // (the sensor does so itself) and locked. Whoever turned the tree's handlers off keeps them off.
+    const bool handling = isTreeDataHandling();
+    vSetTreeDataHandling(false);
+    for (const auto& pins : {qMakePair(first, second), qMakePair(second, first)}) {
+        if (tree.nValue(pins.first, 0) != SyncInput)
+            continue;
+        if (tree.nValue(pins.second, 0) != 0)
+            tree.vSetItem(pins.second, 0);
+        tree.vEnable(pins.second, false);
+    }
+    vSetTreeDataHandling(handling);
+}
+
+void SensorWindow::vShowOutputSettings(int output)
+{
+    const PropertyAccess tree(this);
+    const QString number = QString::number(output);
+    const QString pinId = QStringLiteral("PinFunctionA") + number;
+    QtProperty* settings = tree.poProperty(QStringLiteral("Output%1Settings").arg(output));
+    if (!settings || !tree.bHas(pinId))
+        return;
+    const int pin = tree.nValue(pinId, 0);
+    // Switched off (or taken by another function) the output keeps only its pin function.
+    const bool used = pin < PinOff;
+    const bool switching = pin < TeachInput;
+    const QStringList switchingIds{QStringLiteral("NONCA") + number, QStringLiteral("NPNPNP") + number,
+                                   QStringLiteral("OnDelay") + number, QStringLiteral("OffDelay") + number};
+    const QString inputId = QStringLiteral("InputMode") + number;
+    const bool window = tree.nValue(QStringLiteral("TeachInMode") + number, 0) == 2;
+    for (QtProperty* entry : settings->subProperties()) {
+        const QString id = entry->propertyId();
+        // The pin function itself shows as the model has it.
+        if (id == pinId)
+            continue;
+        bool visible = used;
+        if (switchingIds.contains(id))
+            visible = used && switching;
+        else if (id == inputId)
+            visible = used && !switching;
+        else if (id.startsWith(QLatin1String("LowerThresholdA")) || id.startsWith(QLatin1String("UpperThresholdA")))
+            visible = used && window;
+        vSetPropertyVisible(id, visible);
+    }
+}
+
+void SensorWindow::vShowWarningTip(QtProperty* property)
+{
+    if (!property || property->propertyManager() != data()->poEnumManager)
+        return;
+    const QString id = property->propertyId();
+    if (!id.startsWith(QLatin1String("ErrorWarning")))
+        return;
+    const int output = id.mid(int(qstrlen("ErrorWarning"))).toInt();
+    QTreeWidgetItem* row = output >= 1 && output <= WarningOutputs ? poProcessDataItem(FirstWarningRow + output - 1)
+                                                                   : nullptr;
+    const int choice = data()->poEnumManager->value(property);
+    const QStringList names = data()->poEnumManager->enumNames(property);
+    if (row && choice >= 0 && choice <= LastTippedChoice && choice < names.size())
+        row->setToolTip(0, names.at(choice));
 }
 
 } // namespace Core

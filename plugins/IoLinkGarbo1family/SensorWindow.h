@@ -30,8 +30,31 @@ protected:
     void vRestartQueryCountdown() override { m_oSchedule.vSetSelector(Garbo1QuerySchedule::AfterWrite); }
     void vSensorIdentified() override { m_oSchedule.vSetSelector(0); }
 
+    // The Garbo1 raw values of the choices (Garbo1RawValue); the far end of an open detection
+    // range is written as the sensor's open value.
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    void vAfterWrite(QtProperty* property, qint64 number) override;
+    // The model's analog output or second output, its acceleration sensor and error/warning lists.
+    void vApplySensorRanges() override;
+    QList<QPair<QString, QPair<double, double>>> oModelLimits(const UltrasonicModel& model) const override;
+    // The window ends of an output are shown in its window teach mode only; an output's entries
+    // by its pin function; the test and simulation entries in test mode.
+    void vApplyParameterDependencies() override;
+    // An output switched off or given another function draws no switching marks.
+    bool bOutputSwitches(int output) const override;
+
 private:
+    // The process-data row of an error/warning output shows the chosen entry as its tool tip.
+    void vShowWarningTip(QtProperty* property);
+    // A pin used as synchronisation input locks the other of the first two pins.
+    void vLockSynchronisedPin();
+    // The entries of output 1 or 2 that its pin function uses.
+    void vShowOutputSettings(int output);
+
     Garbo1QuerySchedule m_oSchedule;
+    qint64 m_nTeachLockWord = 0;
 };
 
 } // namespace Core

@@ -5,14 +5,22 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "plugins/framework/ultrasonic/UltrasonicChoices.h"
+#include "plugins/framework/ultrasonic/UltrasonicDrag.h"
 #include "plugins/framework/ultrasonic/UltrasonicObjectData.h"
 #include "plugins/framework/ultrasonic/UltrasonicProcessData.h"
+#include "plugins/framework/ultrasonic/UltrasonicTeach.h"
 #include "plugins/framework/ultrasonic/UltrasonicUnits.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/Pause.h"
+#include "utils/print/PlotDocument.h"
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QToolBar>
 #include <QTreeWidgetItem>
@@ -24,6 +32,9 @@ namespace {
 
 const QColor Highlight(0, 97, 158);
 const char* const SpecialSeparator = "     ";
+// Progress steps of the threshold read-back after a teach.
+constexpr int TeachProgressLength = 130;
+constexpr int TeachLeadPauseMs = 250;
 
 void vPaint(QTreeWidgetItem* item, const QColor& colour, bool bold)
 {
@@ -56,6 +67,11 @@ void UltrasonicWindow::vSetupUltrasonicWindow()
         if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
             m_oMillimetreLimits.insert(id, qMakePair(doubles->minimum(property), doubles->maximum(property)));
     }
+    m_poTeach = new UltrasonicTeach(this);
+    connect(m_poTeach, &UltrasonicTeach::readBackDue, this, &UltrasonicWindow::vReadTaughtValues);
+    connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &UltrasonicWindow::vPrintDocument);
+    connect(m_poChart, &Utils::Charts::GenericChart::IndependentPlotDoubleClick, this,
+            &UltrasonicWindow::resetIndependentPlotSlot);
     vApplyObjectInfo();
     vAdoptUnit();
     vApplyModelRange();
@@ -75,18 +91,224 @@ bool UltrasonicWindow::bWrittenByWriteAll(const QString& id) const
 
 void UltrasonicWindow::vApplyModelRange()
 {
-    if (const auto models = sensor().tree().get_child_optional("sensors")) {
-        const std::string code = oModelCode().toStdString();
-        for (const auto& model : *models) {
-            if (!code.empty() && model.second.get<std::string>("ID3", std::string()) == code) {
-                const double range = model.second.get<double>("maxRange", 0.0);
-                if (range > 0.0)
-                    m_dMaxRange = range;
+    if (m_oModel.bFound)
+        m_dMaxRange = m_oModel.nMaxRange;
+    vScaleDistanceAxes();
+}
+
+void UltrasonicWindow::vApplySensorRanges()
+{
+    if (!m_oModel.bFound)
+        return;  // an unknown model changes nothing
+    for (const auto& limit : oModelLimits(m_oModel)) {
+        if (m_oMillimetreLimits.contains(limit.first))
+            m_oMillimetreLimits.insert(limit.first, limit.second);
+    }
+    vApplyModelRange();
+    vApplyUnitLimits();
+}
+
+void UltrasonicWindow::vScaleDistanceAxes()
+{
+    const PropertyAccess tree(this);
+    const QVector<double> axes{double(m_nTreeUnit), m_dMaxRange, double(m_oModel.nObjMaxRange),
+                               m_oModel.bAnalogOutput ? 1.0 : 0.0, tree.dValue(QStringLiteral("analog0V")),
+                               tree.dValue(QStringLiteral("analog10V"))};
+    if (axes == m_oScaledAxes)
+        return;
+    m_oScaledAxes = axes;
+    const bool inch = m_nTreeUnit == UltrasonicUnits::Inches;
+    const auto shown = [inch](double millimetres) {
+        return inch ? double(qRound(UltrasonicUnits::dToInches(millimetres))) : millimetres;
+    };
+    m_poChart->setScale(m_oTraits.nDistancePlot, 0.0, shown(m_dMaxRange));
+    vScaleObjectAxis();
+    vApplyAnalogScale();
+}
+
+void UltrasonicWindow::vScaleObjectAxis()
+{
+    if (!m_oTraits.bObjectRows)
+        return;
+    const double millimetres = m_oModel.nObjMaxRange;
+    const double end = m_nTreeUnit == UltrasonicUnits::Inches ? double(qRound(UltrasonicUnits::dToInches(millimetres)))
+                                                              : millimetres;
+    m_poChart->vSetXMax(m_oTraits.nObjectPlot, end);
+    m_poChart->setPlotAxisScale(m_oTraits.nObjectPlot, 0.0, end, 0.0);
+}
+
+void UltrasonicWindow::vApplyAnalogScale()
+{
+    if (!m_oModel.bAnalogOutput)
+        return;
+    const PropertyAccess tree(this);
+    if (!tree.bHas(QStringLiteral("analog0V")) || !tree.bHas(QStringLiteral("analog10V")))
+        return;
+    const double start = tree.dValue(QStringLiteral("analog0V"));
+    const double end = tree.dValue(QStringLiteral("analog10V"));
+    if (start != end)
+        m_poChart->setScale(m_oTraits.nDistancePlot, start, end);
+}
+
+void UltrasonicWindow::vTrimChoices(const QStringList& ids, const QList<int>& removed)
+{
+    QtEnumPropertyManager* enums = data()->poEnumManager;
+    vSetTreeDataHandling(false);
+    for (const QString& id : ids) {
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+        if (!property || property->propertyManager() != enums)
+            continue;
+        if (!m_oFullChoices.contains(id))
+            m_oFullChoices.insert(id, enums->enumNames(property));
+        m_oTrimmedChoices.insert(id, removed);
+        const QStringList names = UltrasonicChoices::oTrimmed(m_oFullChoices.value(id), removed);
+        const int choice = enums->value(property);
+        enums->setEnumNames(property, names);
+        enums->setValue(property, UltrasonicChoices::nKeptChoice(choice, names.size()));
+    }
+    vSetTreeDataHandling(true);
+}
+
+void UltrasonicWindow::vAdjustEnumeratorNames(QtProperty* property, QStringList& names)
+{
+    IoLinkChartWindow::vAdjustEnumeratorNames(property, names);
+    const QString id = property->propertyId();
+    if (!m_oTrimmedChoices.contains(id))
+        return;
+    // The language's whole list, cut as before.
+    m_oFullChoices.insert(id, names);
+    names = UltrasonicChoices::oTrimmed(names, m_oTrimmedChoices.value(id));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Teach
+
+void UltrasonicWindow::vAfterWrite(QtProperty* property, qint64 number)
+{
+    IoLinkChartWindow::vAfterWrite(property, number);
+    // Write-all replays no teach.
+    if (bApplyDependencies())
+        m_poTeach->bStart(property->propertyId());
+}
+
+void UltrasonicWindow::vReadTaughtValues(const QString& button)
+{
+    const QStringList ids = UltrasonicTeach::oReadBackIds(button);
+    if (!isOnline() || ids.isEmpty())
+        return;
+    const bool thresholds = UltrasonicTeach::bReadsThresholds(button);
+    if (thresholds) {
+        vShowProgress(TeachProgressLength);
+        Utils::Platform::Pause::sleep(TeachLeadPauseMs);
+    }
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        vSetTreeDataHandling(false);
+        for (const QString& id : ids) {
+            if (!poChannel())
                 break;
+            Utils::Platform::Pause::sleep(UltrasonicTeach::ReadBackPauseMs);
+            if (m_poCrashCounter && id == m_poCrashCounter->propertyId())
+                bReadCrashCounter();
+            else
+                bReadParameter(id, false);
+        }
+        vSetTreeDataHandling(true);
+    }
+    // Read in the unit shown; the limits of that unit again.
+    vApplyUnitLimits();
+    vDrawThresholdMarks();
+    vRestartQueryCountdown();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chart
+
+void UltrasonicWindow::slotCurrentOutputChanged(int index)
+{
+    IoLinkChartWindow::slotCurrentOutputChanged(index);
+    vDrawThresholdMarks();
+}
+
+void UltrasonicWindow::vDrawThresholdMarks()
+{
+    const PropertyAccess tree(this);
+    const int output = (m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0) + 1;
+    const auto id = [output](const char* name) { return QLatin1String(name) + QString::number(output); };
+    if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(m_oTraits.nDistancePlot)) {
+        marks->showLowerMark(false);
+        marks->showUpperMark(false);
+        marks->showMiddleMark(false);
+        marks->showMiddleMark1(false);
+        if (tree.bHas(id("SwitchingThresholdA")) && bOutputSwitches(output)) {
+            const double point = tree.dValue(id("SwitchingThresholdA"));
+            const int hysteresis = int(tree.dValue(id("HysteresisA")));
+            marks->showMiddleMark(true);
+            marks->setMiddleMark(point);
+            if (tree.nValue(id("TeachInMode"), 0) == 2) {
+                const int whole = int(point);
+                vShowWindowMarks(marks, whole - int(tree.dValue(id("LowerThresholdA"))),
+                                 int(tree.dValue(id("UpperThresholdA"))) + whole);
+                marks->setNoise(hysteresis, -1, false);
+                marks->setNoiseOrientation(true, false, false);
+                marks->setNoiseMiddleMark(0, true);
+            } else {
+                marks->setNoiseMiddleMark(hysteresis, true);
             }
         }
     }
-    m_poChart->setScale(m_oTraits.nDistancePlot, 0.0, m_dMaxRange);
+    Utils::ThresholdWindowWidgetUniversal* range =
+        m_oTraits.bObjectRows ? poThresholdWidget(m_oTraits.nObjectPlot) : nullptr;
+    if (range && tree.bHas(QStringLiteral("DetectionRangeNear")) && tree.bHas(QStringLiteral("DetectionRangeFar"))) {
+        range->setLeftMark(0, tree.dValue(QStringLiteral("DetectionRangeNear")));
+        range->setRightMark(0, tree.dValue(QStringLiteral("DetectionRangeFar")));
+    }
+}
+
+void UltrasonicWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
+{
+    const PropertyAccess tree(this);
+    UltrasonicDrag::Result result;
+    const int plot = int(chart);
+    if (plot == m_oTraits.nDistancePlot) {
+        const int output = (m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0) + 1;
+        const QString switching = QStringLiteral("SwitchingThresholdA") + QString::number(output);
+        if (!tree.bHas(switching)
+            || !UltrasonicDrag::bThreshold(int(index), value, output, tree.dValue(switching), m_nTreeUnit,
+                                           m_oModel.nMinRange, m_dMaxRange, &result))
+            return;
+        QtProperty* property = tree.poProperty(result.oId);
+        if (!property)
+            return;
+        DragScope drag(this);
+        vPlaceDraggedMark(plot, output, int(index), result.dLine);
+        vWriteDraggedValue(property, result.dValue);
+        return;
+    }
+    if (plot != m_oTraits.nObjectPlot || !m_oTraits.bObjectRows
+        || !UltrasonicDrag::bDetection(int(index), value, m_poChart->getXMax(plot), m_nTreeUnit,
+                                       m_oModel.nObjMinRange, &result))
+        return;
+    QtProperty* property = tree.poProperty(result.oId);
+    if (!property)
+        return;
+    DragScope drag(this);
+    if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(plot)) {
+        if (index == UltrasonicDrag::Left)
+            marks->setLeftMark(0, result.dLine);
+        else
+            marks->setRightMark(0, result.dLine);
+    }
+    vWriteDraggedValue(property, result.dValue);
+}
+
+void UltrasonicWindow::vPrintDocument()
+{
+    Utils::PlotDocument document(m_poChart->poPlot(m_oTraits.nDistancePlot));
+    document.vPrintDocument();
+    // The sensor is asked once more who it is; offline there is nobody to ask.
+    if (isOnline())
+        bIdentifySensor();
 }
 
 bool UltrasonicWindow::bDistance(const QtProperty* property) const
@@ -132,6 +354,8 @@ void UltrasonicWindow::vFollowUnit()
         vSetTreeDataHandling(true);
     }
     vApplyUnitLimits();
+    vApplyParameterDependencies();
+    vDrawThresholdMarks();
 }
 
 void UltrasonicWindow::vAdoptUnit()
@@ -140,6 +364,8 @@ void UltrasonicWindow::vAdoptUnit()
     if (unit == UltrasonicUnits::Millimetres || unit == UltrasonicUnits::Inches)
         m_nTreeUnit = unit;
     vApplyUnitLimits();
+    vApplyParameterDependencies();
+    vDrawThresholdMarks();
 }
 
 void UltrasonicWindow::vApplyUnitLimits()
@@ -155,6 +381,7 @@ void UltrasonicWindow::vApplyUnitLimits()
         property->setPropertyName(UltrasonicUnits::oRecaption(property->propertyName(), m_nTreeUnit));
     }
     vSetTreeDataHandling(true);
+    vScaleDistanceAxes();
 }
 
 void UltrasonicWindow::vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type)
@@ -259,6 +486,8 @@ bool UltrasonicWindow::bIdentifySensor()
         if (fixed.first >= m_oIdentityAnswer.size() || m_oIdentityAnswer.at(fixed.first) != fixed.second)
             return false;
     }
+    m_oModel = UltrasonicModel::oFind(sensor().tree(), oModelCode());
+    vApplySensorRanges();
     vApplyModelRange();
     return true;
 }
@@ -292,6 +521,17 @@ bool UltrasonicWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Add
 
 bool UltrasonicWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
 {
+    // Frames carry one, two or four value bytes.
+    const IoLinkFrame::Address* address = poAddress(property->propertyId());
+    if (address && address->nSize != 6 && address->nSize != 7 && address->nSize != 9) {
+        if (error)
+            *error = tr("its frame size %1 is not one of 6, 7 or 9").arg(address->nSize);
+        return false;
+    }
+    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Button) {
+        *number = UltrasonicTeach::nButtonValue(property->propertyId());
+        return true;
+    }
     if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Double)
         return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
     const double shown = value.toDouble();
@@ -407,6 +647,23 @@ void UltrasonicWindow::vShowObjectData(const QByteArray& answer)
             second->setText(3, QString::number(reading.oObjects.at(k).nSecond));
     }
     vPaintObjectRows(reading.nSelected);
+}
+
+bool UltrasonicWindow::bReadCrashCounter()
+{
+    const IoLinkFrame::Address* address = m_poCrashCounter ? poAddress(m_poCrashCounter->propertyId()) : nullptr;
+    if (!address)
+        return false;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    const IoLinkAnswer::Fetched fetched = oExchange().oRead(*address, false);
+    if (!fetched.bOk() || fetched.oValue.isEmpty())
+        return false;  // the counter keeps its value
+    const int counter = int(IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address->nValueBytes()), false));
+    if (m_poCrashCounter->propertyManager() == data()->poCounterManager)
+        data()->poCounterManager->setValue(m_poCrashCounter, counter);
+    else
+        vSetPropertyValueQuietly(m_poCrashCounter, counter);
+    return true;
 }
 
 void UltrasonicWindow::vTakeCrashCounter(const QByteArray& answer)

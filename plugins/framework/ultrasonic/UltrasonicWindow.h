@@ -2,6 +2,7 @@
 
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
+#include "plugins/framework/ultrasonic/UltrasonicModel.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -9,11 +10,14 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QTreeWidgetItem;
 
 namespace CorvelSensorPlugin {
 namespace Core {
+
+class UltrasonicTeach;
 
 // The sensor window of the ultrasonic families: the kit's IO-Link chart window with what these
 // sensors share. The process data (an 8-byte answer: distance word and status byte) goes to the
@@ -73,6 +77,9 @@ public:
     void vShowProcessData(const QByteArray& answer);
     void vShowObjectData(const QByteArray& answer);
     void vTakeCrashCounter(const QByteArray& answer);
+    // The crash counter read on its own (the sensor's value, never an edit); false when the
+    // sensor gave no usable answer.
+    bool bReadCrashCounter();
     // Shows (ObjectInfo 1) or clears and hides (0) the object presentation.
     void vApplyObjectInfo();
 
@@ -84,10 +91,17 @@ public:
     // code; 10000 mm before a model is known), and the distance plot scaled to it.
     double dMaxRange() const { return m_dMaxRange; }
     void vApplyModelRange();
+    // The connected model's catalogue entry (not found before a sensor was identified).
+    const UltrasonicModel& oModel() const { return m_oModel; }
+    // The read-back that follows a teach button.
+    UltrasonicTeach* poTeach() const { return m_poTeach; }
 
 public slots:
     // A click in the process-data dock: an output row's check box sends the output byte.
     void updateCheckState(QTreeWidgetItem* item, int column);
+    // The chart's print action: the distance plot to the printer (or a file), then the sensor is
+    // identified once more.
+    void vPrintDocument();
 
 protected:
     // After vSetupIoLinkWindow: the object rows, the crash counter, the object presentation.
@@ -115,6 +129,44 @@ protected:
     void vApplyOfflineEditRules(QtProperty*) override { vFollowUnit(); }
     void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
 
+    // The set-up of the identified model (oModel()): its ranges become the distances' editing
+    // limits (oModelLimits) and the chart's scales. A family adds what the model shows or hides.
+    virtual void vApplySensorRanges();
+    // The distances' limits in millimetres for a model; ids not listed keep the catalogue's.
+    virtual QList<QPair<QString, QPair<double, double>>> oModelLimits(const UltrasonicModel&) const { return {}; }
+    // Models with an analog output: the distance plot's axis spans the output's two end points
+    // ("analog0V" to "analog10V"), in the unit shown.
+    virtual void vApplyAnalogScale();
+    // The distance plot's axis over the model's range and the object plot's over its object range,
+    // in the unit shown. Only a change of unit, range or analog end points rescales: the user's
+    // zoom survives other changes of the tree.
+    void vScaleDistanceAxes();
+    // The object plot's distance axis alone (its reset).
+    void vScaleObjectAxis();
+    // Removes choices of enumerations by position (UltrasonicChoices); the lists stay trimmed for
+    // the window's life, across language changes. The selected choice keeps its position.
+    void vTrimChoices(const QStringList& ids, const QList<int>& removed);
+    void vAdjustEnumeratorNames(QtProperty* property, QStringList& names) override;
+    // The marks of the output the output combo shows, from the tree: its switching point with the
+    // hysteresis band, in window teach mode ("TeachInMode" 2) also the window's ends (the lower
+    // and upper thresholds are distances from the whole switching point); on the object plot the
+    // ends of the detection range.
+    void vDrawThresholdMarks();
+    // The entries a family shows, hides or enables by the tree's values; after every change of
+    // the tree (reads, writes, edits, loads) and before the marks are drawn.
+    virtual void vApplyParameterDependencies() {}
+    // Whether output 1 or 2 switches at all (its switching marks are drawn only then).
+    virtual bool bOutputSwitches(int output) const { Q_UNUSED(output); return true; }
+    void slotCurrentOutputChanged(int index) override;
+    // A written teach button (or reset) starts the read-back timer.
+    void vAfterWrite(QtProperty* property, qint64 number) override;
+    // The read-back of what `button` taught: its values are read (in the unit shown) and get the
+    // limits of that unit.
+    virtual void vReadTaughtValues(const QString& button);
+    // Dragged lines: the distance plot's lower, upper and middle lines are the thresholds of the
+    // output the output combo shows; the object plot's left and right lines the detection range.
+    void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
+
 private:
     void vCreateObjectRows();
     void vPaintObjectRows(int selected);
@@ -133,6 +185,11 @@ private:
     int m_nTreeUnit = 0;
     double m_dMaxRange = 10000.0;
     QHash<QString, QPair<double, double>> m_oMillimetreLimits;  // the catalogue's, per distance id
+    UltrasonicModel m_oModel;
+    UltrasonicTeach* m_poTeach = nullptr;
+    QHash<QString, QList<int>> m_oTrimmedChoices;  // per enumeration id: the positions removed
+    QHash<QString, QStringList> m_oFullChoices;    // per enumeration id: the list before trimming
+    QVector<double> m_oScaledAxes;                 // what the axes were last scaled for
 };
 
 } // namespace Core

@@ -8,6 +8,7 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/ultrasonic/UltrasonicTeach.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -15,7 +16,10 @@
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/ButtonManager.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Prompt.h"
+#include "utils/print/PlotDocument.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,10 +34,10 @@ using CorvelSensorPlugin::Core::SensorWindow;
 
 namespace {
 
-Morlix::SensorBasic garbo1Sensor()
+Morlix::SensorBasic garbo1Sensor(const char* name = "Garbo1 350")
 {
     Morlix::SensorBasic sensor;
-    sensor.setName("Garbo1 350");
+    sensor.setName(name);
     return sensor;
 }
 
@@ -46,15 +50,31 @@ public:
     {
     }
     int nAskConnectionDirection() override { return 1; }
+    bool bIdentifyForTest() { return bIdentifySensor(); }
 };
 
 struct Bench : SensorWindowBench<DeviceWindow>
 {
+    const char* pcSensor = "Garbo1 350";
     bool bStart(const QStringList& commands = QStringList())
     {
+        const char* name = pcSensor;
         return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("garbo1-ultrasonic.json"),
-                                         commands, [] { return new DeviceWindow(garbo1Sensor()); });
+                                         commands, [name] { return new DeviceWindow(garbo1Sensor(name)); });
     }
+    // Connected, in write mode: edits go to the sensor.
+    bool bConnectForWrites()
+    {
+        vConnect();
+        window->form()->actionWritePermanent->setChecked(true);
+        return window->isOnline();
+    }
+    bool bWritten(const QString& frame, int timeoutMs = 10000)
+    {
+        return bRunUntil([&]() { return writes().contains(frame); }, timeoutMs);
+    }
+    int item(const char* id) const { return window->data()->poEnumManager->value(property(id)); }
+    QStringList choices(const char* id) const { return window->data()->poEnumManager->enumNames(property(id)); }
     QString objectRow(int object, int row) const
     {
         QTreeWidgetItem* item = window->poObjectRow(object, row);
@@ -145,7 +165,7 @@ private slots:
         for (QtProperty* category : window.data()->poRootProperty->subProperties())
             shown << category->propertyId();
         QCOMPARE(shown, (QStringList{"Identification", "Measurement", "Output1Settings", "Output2Settings",
-                                     "Diagnostics"}));
+                                     "Output3Settings", "AnalogOutputSettings", "Diagnostics"}));
         for (const char* id : {"AnalogMode", "TeachStatus", "AnalogSubt", "MeasuringDataChannel", "MasterCommand"})
             QVERIFY2(!isShown(&window, id), id);
         QVERIFY(isShown(&window, "SwitchingThresholdA1"));
@@ -348,6 +368,25 @@ private slots:
         QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 4.86);
     }
 
+    // In inches the sensor sends tenths of an inch: 1878 mm show as 73.9; back in millimetres
+    // the same distance shows as 1878.
+    void inchModeShowsTenthsOfAnInch()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--set", "4864:0=01"};
+        QVERIFY(bench.bStart({QStringLiteral("distance mm 1878")}));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("73.9"); }, 10000),
+                 qPrintable(bench.row(0, 2)));
+        QCOMPARE(bench.window->chart()->getData(0)->oLast().y(), 73.9);
+        bench.window->form()->actionWritePermanent->setChecked(true);
+        bench.window->data()->poEnumManager->setValue(bench.property("MesurementUnit"), 0);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 00 13 00 00")));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("1878"); }, 10000),
+                 qPrintable(bench.row(0, 2)));
+    }
+
     // A settings file saved from one window and opened in a new one gives the same tree.
     void settingsFileRoundTrip()
     {
@@ -432,6 +471,507 @@ private slots:
         QVERIFY(bench.window->isOnline());
         QCOMPARE(bench.window->data()->poEnumManager->value(find(bench.window.get(), "Filter")), 2);
         QCOMPARE(count(bench.received(), "26 03 13 00"), 2);
+    }
+
+    // The teach button of output 2 writes its teach point; the read-back timer then reads the
+    // three thresholds of output 2, which the sensor taught itself meanwhile.
+    void teachReadsBackTheTaughtOutput_data()
+    {
+        QTest::addColumn<bool>("inch");
+        QTest::newRow("millimetres") << false;
+        QTest::newRow("inch: the read-back is shown in inches") << true;
+    }
+    void teachReadsBackTheTaughtOutput()
+    {
+        QFETCH(bool, inch);
+        Bench bench;
+        if (inch)
+            bench.oSimArguments = QStringList{"--set", "4864:0=01"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QCOMPARE(bench.window->nTreeUnit(), inch ? 1 : 0);
+        // What the sensor learns: 400 mm, window 120 mm above, 80 mm below.
+        QVERIFY(bench.bCommand("set 4618 0 01 90"));
+        QVERIFY(bench.bCommand("set 4624 0 00 78"));
+        QVERIFY(bench.bCommand("set 4623 0 00 50"));
+        const int before = bench.received().size();
+        bench.window->data()->poButtonManager->emitClicked(bench.property("TEACHBUTTON2"));
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 0C 12 00 01")));
+        QVERIFY(bench.window->poTeach()->bPending() || bench.doubleValue("SwitchingThresholdA2") != 300.0);
+        const double k = 0.03937007874015748;
+        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("LowerThresholdA2") == (inch ? 80 * k : 80.0); },
+                                10000));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA2"), inch ? 400 * k : 400.0);
+        QCOMPARE(bench.doubleValue("UpperThresholdA2"), inch ? 120 * k : 120.0);
+        // After the write, the three thresholds in this order (the query's own reads lie between).
+        const QStringList taught{"26 0A 12 00", "26 10 12 00", "26 0F 12 00"};
+        const QStringList frames = bench.received(before);
+        QStringList reads;
+        bool written = false;
+        for (const QString& frame : frames) {
+            const QStringList bytes = frame.split(QLatin1Char(' '));
+            written = written || frame.endsWith(QLatin1String("24 0C 12 00 01"));
+            const QString read = bytes.mid(2).join(QLatin1Char(' '));
+            if (written && bytes.size() == 6 && taught.contains(read))
+                reads << read;
+        }
+        QCOMPARE(reads, taught);
+        // The limits of the unit shown.
+        QCOMPARE(bench.window->data()->poDoubleManager->maximum(bench.property("SwitchingThresholdA2")),
+                 inch ? 3500 * k : 3500.0);
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // A teach point that changes nothing the tree shows starts the timer but reads nothing back.
+    void windowTeachPointReadsNothingBack()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        bench.window->data()->poButtonManager->emitClicked(bench.property("TEACHBUTTON13"));
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 04 12 00 02")));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->poTeach()->bPending(); }, 10000));
+        QTest::qWait(300);
+        QCOMPARE(count(bench.received(), "26 02 12 00"), 1);  // only the read-all's
+    }
+
+    // Dragging the upper line of output 2 writes its distance from the switching point; the
+    // middle line below the model's range stores the range's start.
+    void draggedLinesWriteThresholds()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA2"), 300.0);
+        bench.window->outputCombo()->setCurrentIndex(1);
+        Utils::ThresholdWindowWidgetUniversal* marks = bench.window->poThresholdWidget(0);
+        QVERIFY(marks);
+        emit marks->emitValueChanged(1, 700.4);
+        QCOMPARE(bench.doubleValue("UpperThresholdA2"), 400.0);
+        QVERIFY(bench.bWritten(QStringLiteral("07 24 10 12 00 01 90")));
+        QCOMPARE(marks->getUpperMark(), 700.0);
+        emit marks->emitValueChanged(2, 3.0);
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA2"), 30.0);
+        QVERIFY(bench.bWritten(QStringLiteral("07 24 0A 12 00 00 1E")));
+        // The object plot's right line: the far end of the detection range, open at its end.
+        emit bench.window->poThresholdWidget(1)->emitValueChanged(5, 9000.0);
+        QCOMPARE(bench.doubleValue("DetectionRangeFar"), 3501.0);
+        QVERIFY(bench.bWritten(QStringLiteral("07 24 05 13 00 75 30")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->bLiveData(); }, 5000));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // A drag offline moves the line and the tree; nothing is sent.
+    void dragOfflineSendsNothing()
+    {
+        SensorWindow window(garbo1Sensor());
+        window.vSetPropertyValueQuietly(find(&window, "SwitchingThresholdA1"), 500.0);
+        emit window.poThresholdWidget(0)->emitValueChanged(0, 299.6);
+        QCOMPARE(window.data()->poDoubleManager->value(find(&window, "LowerThresholdA1")), 200.0);
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // The connected model's ranges become the distances' limits and the chart's axes, in the
+    // unit shown; the distance axis is never left at its initial 0-300.
+    void modelRangesAreLimitsAndAxes()
+    {
+        Bench bench;
+        bench.pcSensor = "Garbo1 600";
+        bench.oSimArguments = QStringList{"--model", "wide"};
+        QVERIFY(bench.bStart({QStringLiteral("distance 0756")}));
+        QVERIFY(bench.bConnectForWrites());
+        QCOMPARE(bench.window->oModel().oCode, QStringLiteral("600"));
+        QtDoublePropertyManager* doubles = bench.window->data()->poDoubleManager;
+        QCOMPARE(doubles->maximum(bench.property("SwitchingThresholdA1")), 6000.0);
+        QCOMPARE(doubles->minimum(bench.property("SwitchingThresholdA1")), 1.0);
+        QCOMPARE(doubles->maximum(bench.property("HysteresisA2")), 1000.0);
+        QCOMPARE(doubles->maximum(bench.property("DetectionRangeFar")), 6001.0);
+        QCOMPARE(doubles->minimum(bench.property("DetectionRangeNear")), 60.0);
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("1878"); }, 10000));
+        QCOMPARE(bench.window->chart()->getYLeftMax(0), 6000.0);
+        QCOMPARE(bench.window->chart()->getXMax(1), 6001.0);
+        // A zoom survives an edit that changes no range.
+        bench.window->chart()->setScale(0, 0.0, 1000.0);
+        bench.window->data()->poEnumManager->setValue(bench.property("Filter"), 2);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 03 13 00 02")));
+        QCOMPARE(bench.window->chart()->getYLeftMax(0), 1000.0);
+        // Inches: the limits and the axes follow.
+        bench.window->data()->poEnumManager->setValue(bench.property("MesurementUnit"), 1);
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->nTreeUnit() == 1; }, 5000));
+        QCOMPARE(doubles->maximum(bench.property("SwitchingThresholdA1")), 6000 * 0.03937007874015748);
+        QCOMPARE(bench.window->chart()->getYLeftMax(0), 236.0);
+        QCOMPARE(bench.window->chart()->getXMax(1), 236.0);
+        // The axis reset of the object plot gives the model's object range again.
+        bench.window->chart()->setPlotAxisScale(1, 0.0, 50.0, 10.0);
+        emit bench.window->chart()->IndependentPlotDoubleClick(1);
+        QCOMPARE(bench.window->chart()->getXMax(1), 236.0);
+    }
+
+    // A model without the acceleration sensor: no crash pin functions, crash detection or crash
+    // reset row; its error/warning lists lose entry 12 (group 2). Lists stay cut after a
+    // language change.
+    void modelWithoutAccelerationSensorTrimsChoices()
+    {
+        Bench bench;
+        bench.pcSensor = "Garbo1 600";
+        bench.oSimArguments = QStringList{"--model", "wide", "--set", "4630:0=1E"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QCOMPARE(bench.choices("PinFunctionA1").size(), 6);
+        QCOMPARE(bench.choices("PinFunctionA2").size(), 7);
+        QCOMPARE(bench.choices("PinFunctionA3").size(), 3);
+        QVERIFY(!isShown(bench.window.get(), "CrashDetection"));
+        QVERIFY(bench.window->poProcessDataItem(14)->isHidden());
+        QCOMPARE(bench.choices("ErrorWarning1").size(), 15);
+        QVERIFY(!bench.choices("ErrorWarning1").contains(QStringLiteral("Acceleration")));
+        // Raw 30 is choice 14 in group 2; its text is the row's tool tip.
+        QCOMPARE(bench.item("ErrorWarning1"), 14);
+        QCOMPARE(bench.choices("ErrorWarning1").at(14), QStringLiteral("Any error"));
+        QCOMPARE(bench.window->poProcessDataItem(6)->toolTip(0), QStringLiteral("Any error"));
+        // Identified again (the print action does it): still cut once only.
+        bench.window->bIdentifyForTest();
+        QCOMPARE(bench.choices("ErrorWarning1").size(), 15);
+        QCOMPARE(bench.choices("PinFunctionA1").size(), 6);
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(bench.window.get(), &change);
+        QCOMPARE(bench.choices("ErrorWarning1").size(), 15);
+        QCOMPARE(bench.choices("ErrorWarning1").at(14), QStringLiteral("Jeder Fehler"));
+        QCOMPARE(bench.item("ErrorWarning1"), 14);
+        QCOMPARE(bench.choices("PinFunctionA1").size(), 6);
+        // A choice goes to the sensor by the group's table: choice 12 of group 2 is raw 28.
+        bench.window->data()->poEnumManager->setValue(bench.property("ErrorWarning2"), 12);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 17 12 00 1C")));
+    }
+
+    // A model with an analog output: the analog settings in place of output 2, the distance axis
+    // between the analog end points; its error/warning lists lose entry 15 (group 1).
+    void analogModelScalesTheDistanceAxis()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--model", "analog", "--set", "4636:0=0064", "--set", "4637:0=0BB8"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QVERIFY(bench.window->oModel().bAnalogOutput);
+        QVERIFY(isShown(bench.window.get(), "AnalogMode"));
+        QVERIFY(isShown(bench.window.get(), "AnalogSubt"));
+        QVERIFY(!isShown(bench.window.get(), "PinFunctionA2"));
+        QCOMPARE(bench.choices("ErrorWarning1").size(), 15);
+        QCOMPARE(bench.choices("ErrorWarning1").last(), QStringLiteral("Any warning"));
+        QCOMPARE(bench.choices("PinFunctionA1").size(), 7);
+        QCOMPARE(bench.doubleValue("analog0V"), 100.0);
+        QCOMPARE(bench.window->chart()->getYLeftMax(0), 3000.0);
+        // A new end point moves the axis.
+        bench.vEdit("analog10V", 2500.0);
+        QVERIFY(bench.bWritten(QStringLiteral("07 24 1D 12 00 09 C4")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->chart()->getYLeftMax(0) == 2500.0; }, 5000));
+    }
+
+    // Choices with raw values of their own: the third pin function's crash detection (raw 10),
+    // the teach lock bit within its word, the distance simulation in a four-byte field.
+    void choicesGoToTheSensorAsRawValues()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--set", "4640:0=0A", "--set", "4882:0=01"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QCOMPARE(bench.item("PinFunctionA3"), 3);
+        QCOMPARE(bench.item("TeachLoked"), 0);
+        // An open far end read back shows the end of the object range.
+        QCOMPARE(bench.doubleValue("DetectionRangeFar"), 3501.0);
+        QtEnumPropertyManager* enums = bench.window->data()->poEnumManager;
+        enums->setValue(bench.property("PinFunctionA3"), 1);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 20 12 00 04")));
+        enums->setValue(bench.property("TeachLoked"), 1);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 06 13 00 07")));
+        // A four-byte field carries the whole 32-bit value.
+        QVERIFY(!isShown(bench.window.get(), "SimulationMeasurementValue"));
+        bench.vEdit("SimulationMeasurementValue", 900.0);
+        QVERIFY(bench.bWritten(QStringLiteral("07 24 11 13 00 03 84")));
+        enums->setValue(bench.property("SimulationDistanceValue"), 1);
+        QVERIFY(bench.bWritten(QStringLiteral("09 24 10 13 00 00 00 01 F4")));
+        // Switched on, the simulated distance starts at 500 mm and is shown.
+        QCOMPARE(bench.doubleValue("SimulationMeasurementValue"), 500.0);
+        QVERIFY(isShown(bench.window.get(), "SimulationMeasurementValue"));
+        enums->setValue(bench.property("SimulationDistanceValue"), 0);
+        QVERIFY(bench.bWritten(QStringLiteral("09 24 10 13 00 00 01 00 00")));
+        QVERIFY(!isShown(bench.window.get(), "SimulationMeasurementValue"));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // A tag edited in the tree while connected goes to the tag whose editor was edited.
+    void editedTagGoesToItsOwnIndex()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        // An edit of another entry before: the tag edit must not land in its place.
+        bench.vEdit("SwitchingThresholdA1", 250.0);
+        QVERIFY(bench.bWritten(QStringLiteral("07 24 02 12 00 00 FA")));
+        QtTreePropertyBrowser* browser = bench.window->data()->poPropertyBrowser;
+        browser->setCurrentItem(browser->items(bench.property("LocationTag")).first());
+        bench.window->textEdited(QStringLiteral("hall"));
+        bench.window->vTextEditFinished();
+        QString frame = QStringLiteral("25 24 1A 00 00 68 61 6C 6C");
+        for (int i = 4; i < 32; ++i)
+            frame += QStringLiteral(" 00");
+        QVERIFY2(bench.bWritten(frame), qPrintable(bench.writes().join(QLatin1String(" | "))));
+        QCOMPARE(PropertyAccess(bench.window.get()).oValue(bench.property("LocationTag")).toString(), QStringLiteral("hall"));
+    }
+
+    // Printing hands the distance plot to the print dialog; connected, the sensor is identified
+    // again afterwards, offline nothing is sent.
+    void printThenIdentify()
+    {
+        int dialogs = 0;
+        Utils::PlotDocument::setPrintDialogHandler([&dialogs](QPrinter*) {
+            ++dialogs;
+            return false;
+        });
+        {
+            SensorWindow offline(garbo1Sensor());
+            offline.form()->actionPrint_chart_view->trigger();
+            QCOMPARE(dialogs, 1);
+        }
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        const int reads = count(bench.received(), "26 12 00 00");
+        bench.window->form()->actionPrint_chart_view->trigger();
+        QCOMPARE(dialogs, 2);
+        QVERIFY(count(bench.received(), "26 12 00 00") > reads);
+        Utils::PlotDocument::setPrintDialogHandler(nullptr);
+    }
+
+    // A settings file loaded into a connected window is written to the sensor; a file that is
+    // refused writes nothing.
+    void settingsFileLoadedWhileConnected()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("garbo1.wts"));
+        {
+            SensorWindow source(garbo1Sensor());
+            source.vSetPropertyValueQuietly(find(&source, "SwitchingThresholdA1"), 1234.0);
+            source.vSetPropertyValueQuietly(find(&source, "ErrorWarning1"), 8);
+            m_oFiles = QStringList{path};
+            source.vSaveSettings();
+        }
+        QVERIFY(QFileInfo::exists(path));
+        const QString foreign = folder.filePath(QStringLiteral("other.wts"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QByteArray text = file.readAll();
+            text.replace("Garbo1 350", "Garbo1 600");
+            QFile other(foreign);
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write(text);
+        }
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        m_oPrompts.clear();
+        const int before = bench.writes().size();
+        QVERIFY(!bench.window->bOpenSettings(foreign));
+        QCOMPARE(bench.writes().size(), before);
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 200.0);
+        QVERIFY(bench.window->bOpenSettings(path));
+        QVERIFY(bench.bWritten(QStringLiteral("07 24 02 12 00 04 D2")));
+        QVERIFY(bench.writes().contains(QStringLiteral("06 24 16 12 00 11")));  // choice 8: raw 17
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 1234.0);
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // The chart's marks show the thresholds of the output the combo selects; the window ends only
+    // in window teach mode, where the window's entries are shown too.
+    void marksFollowTheTree()
+    {
+        SensorWindow window(garbo1Sensor());
+        window.show();  // the marks are widgets: visible only in a shown window
+        Utils::ThresholdWindowWidgetUniversal* marks = window.poThresholdWidget(0);
+        window.outputCombo()->setCurrentIndex(1);
+        QVERIFY(marks->isMiddleMarkVisible());
+        QCOMPARE(marks->getMiddleMark(), 300.0);
+        QVERIFY(!marks->isLowerMarkVisible());
+        QVERIFY(!isShown(&window, "LowerThresholdA2"));
+        window.data()->poEnumManager->setValue(find(&window, "TeachInMode2"), 2);
+        QVERIFY(isShown(&window, "LowerThresholdA2"));
+        QVERIFY(isShown(&window, "UpperThresholdA2"));
+        QVERIFY(!isShown(&window, "LowerThresholdA1"));
+        QVERIFY(marks->isLowerMarkVisible());
+        QVERIFY(marks->isUpperMarkVisible());
+        QCOMPARE(marks->getLowerMark(), 250.0);
+        QCOMPARE(marks->getUpperMark(), 350.0);
+        window.outputCombo()->setCurrentIndex(0);
+        QCOMPARE(marks->getMiddleMark(), 200.0);
+        QVERIFY(!marks->isLowerMarkVisible());
+        // An output switched off draws no switching point; switched on again, it does.
+        window.outputCombo()->setCurrentIndex(1);
+        window.data()->poEnumManager->setValue(find(&window, "PinFunctionA2"), 5);
+        QVERIFY(!marks->isMiddleMarkVisible());
+        QVERIFY(!marks->isLowerMarkVisible());
+        window.outputCombo()->setCurrentIndex(0);
+        QVERIFY(marks->isMiddleMarkVisible());
+        window.outputCombo()->setCurrentIndex(1);
+        QVERIFY(!marks->isMiddleMarkVisible());
+        window.data()->poEnumManager->setValue(find(&window, "PinFunctionA2"), 1);
+        QVERIFY(marks->isMiddleMarkVisible());
+    }
+
+    // An output's entries follow its pin function: switching outputs show logic, stage and
+    // delays, inputs their input mode, an output switched off keeps only its pin function.
+    void pinFunctionSelectsEntries_data()
+    {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("output 1 switching") << "PinFunctionA1" << 1
+            << QStringList{"PinFunctionA1", "NONCA1", "NPNPNP1", "OnDelay1", "OffDelay1", "SwitchingThresholdA1", "HysteresisA1"}
+            << QStringList{"InputMode1"};
+        QTest::newRow("output 1 teach input") << "PinFunctionA1" << 3
+            << QStringList{"PinFunctionA1", "InputMode1", "TeachInMode1"}
+            << QStringList{"NONCA1", "NPNPNP1", "OnDelay1", "OffDelay1"};
+        QTest::newRow("output 1 off") << "PinFunctionA1" << 5 << QStringList{"PinFunctionA1"}
+            << QStringList{"NONCA1", "InputMode1", "TeachInMode1", "SwitchingThresholdA1", "HysteresisA1", "TEACHBUTTON1"};
+        QTest::newRow("output 1 crash detection") << "PinFunctionA1" << 6 << QStringList{"PinFunctionA1"}
+            << QStringList{"NPNPNP1", "OnDelay1", "SwitchingThresholdA1"};
+        QTest::newRow("output 2 push-pull") << "PinFunctionA2" << 2
+            << QStringList{"PinFunctionA2", "NONCA2", "NPNPNP2", "OnDelay2", "OffDelay2", "SwitchingThresholdA2"}
+            << QStringList{"InputMode2", "LowerThresholdA2"};
+        QTest::newRow("output 2 synchronisation input") << "PinFunctionA2" << 4
+            << QStringList{"PinFunctionA2", "InputMode2"} << QStringList{"NONCA2", "OffDelay2"};
+        QTest::newRow("output 2 analog") << "PinFunctionA2" << 6 << QStringList{"PinFunctionA2"}
+            << QStringList{"NONCA2", "InputMode2", "HysteresisA2", "TEACHBUTTON2"};
+        QTest::newRow("pin 3 synchronisation input") << "PinFunctionA3" << 1 << QStringList{"PinFunctionA3", "InputMode3"}
+            << QStringList{};
+        QTest::newRow("pin 3 off") << "PinFunctionA3" << 2 << QStringList{"PinFunctionA3"} << QStringList{"InputMode3"};
+    }
+    void pinFunctionSelectsEntries()
+    {
+        QFETCH(QString, pin);
+        QFETCH(int, choice);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        SensorWindow window(garbo1Sensor());
+        window.data()->poEnumManager->setValue(find(&window, qPrintable(pin)), choice);
+        for (const QString& id : shown)
+            QVERIFY2(isShown(&window, qPrintable(id)), qPrintable(id + " hidden"));
+        for (const QString& id : hidden)
+            QVERIFY2(!isShown(&window, qPrintable(id)), qPrintable(id + " shown"));
+        // Back to a switching output: its entries return.
+        window.data()->poEnumManager->setValue(find(&window, qPrintable(pin)), 0);
+        if (pin != QLatin1String("PinFunctionA3")) {
+            const QString output = pin.right(1);
+            for (const QString& id : {"NONCA", "OnDelay", "SwitchingThresholdA", "HysteresisA", "TeachInMode"})
+                QVERIFY2(isShown(&window, qPrintable(id + output)), qPrintable(id + output));
+            QVERIFY(!isShown(&window, qPrintable("InputMode" + output)));
+        }
+    }
+
+    // The synchronisation input on one of the first two pins resets the other to its first
+    // choice and locks it, without writing it; released, the other pin is free again.
+    void synchronisationLocksTheOtherPin()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--set", "4616:0=01"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QCOMPARE(bench.item("PinFunctionA2"), 1);
+        QtEnumPropertyManager* enums = bench.window->data()->poEnumManager;
+        enums->setValue(bench.property("PinFunctionA1"), 4);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 00 12 00 04")));
+        QCOMPARE(bench.item("PinFunctionA2"), 0);
+        QVERIFY(!bench.property("PinFunctionA2")->isEnabled());
+        QVERIFY(bench.property("PinFunctionA1")->isEnabled());
+        enums->setValue(bench.property("PinFunctionA1"), 0);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 00 12 00 00")));
+        QVERIFY(bench.property("PinFunctionA2")->isEnabled());
+        for (const QString& frame : bench.writes())
+            QVERIFY2(!frame.startsWith(QLatin1String("06 24 08 12")), qPrintable(frame));
+        // The other way round.
+        enums->setValue(bench.property("PinFunctionA2"), 4);
+        QVERIFY2(bench.bWritten(QStringLiteral("06 24 08 12 00 04")), qPrintable(bench.writes().join(QLatin1String(" | "))));
+        QVERIFY(!bench.property("PinFunctionA1")->isEnabled());
+        QCOMPARE(bench.item("PinFunctionA1"), 0);
+    }
+
+    // Test mode shows the test and simulation entries the model has; they, the delays and the
+    // input modes are read from and written to the sensor and have German texts.
+    void testModeEntries()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--set", "4646:0=01F4", "--set", "4648:0=01", "--set", "4890:0=0019"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        SensorWindow* window = bench.window.get();
+        QCOMPARE(bench.window->data()->poIntManager->value(bench.property("OnDelay2")), 500);
+        QCOMPARE(bench.item("InputMode2"), 1);
+        QCOMPARE(bench.window->data()->poIntManager->value(bench.property("SimulatioContaminationRange")), 25);
+        const QStringList tests{"TestA1", "TestA2", "SimulationWarning", "SimulatioContaminationRange",
+                                "SimulationShortCircuit", "SimulationAccelerationSensor", "SimulationDistanceValue"};
+        for (const QString& id : tests)
+            QVERIFY2(!isShown(window, qPrintable(id)), qPrintable(id));
+        QtEnumPropertyManager* enums = bench.window->data()->poEnumManager;
+        enums->setValue(bench.property("TestMode"), 1);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 12 13 00 01")));
+        for (const QString& id : tests)
+            QVERIFY2(isShown(window, qPrintable(id)), qPrintable(id));
+        // No analog output on this model; the distance simulation is off.
+        QVERIFY(!isShown(window, "SimulaionAnalogVoltage"));
+        QVERIFY(!isShown(window, "SimulationAnalogOutput"));
+        QVERIFY(!isShown(window, "SimulationMeasurementValue"));
+        enums->setValue(bench.property("TestA1"), 1);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 13 13 00 01")));
+        enums->setValue(bench.property("SimulationUndervoltage"), 1);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 20 13 00 01")));
+        bench.window->data()->poIntManager->setValue(bench.property("OffDelay1"), 300);
+        QVERIFY(bench.bWritten(QStringLiteral("07 24 23 12 00 01 2C")));
+        enums->setValue(bench.property("TestMode"), 0);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 12 13 00 00")));
+        QVERIFY(!isShown(window, "TestA1"));
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
+        QCOMPARE(bench.property("TestMode")->propertyName(), QStringLiteral("Testmodus"));
+        QCOMPARE(bench.property("OnDelay1")->propertyName(), QStringLiteral("Einschaltverzögerung (ms)"));
+        QVERIFY(!isShown(window, "TestA1"));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // An analog model shows the analog simulation entries in test mode.
+    void analogModelSimulatesTheAnalogOutput()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--model", "analog", "--set", "4882:0=01"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QCOMPARE(bench.item("TestMode"), 1);
+        for (const char* id : {"SimulaionAnalogVoltage", "SimulaionAnalogCurrent", "SimulationAnalogOutput", "TestA1"})
+            QVERIFY2(isShown(bench.window.get(), id), id);
+        bench.window->data()->poIntManager->setValue(bench.property("SimulaionAnalogVoltage"), 55);
+        QVERIFY(bench.bWritten(QStringLiteral("07 24 16 13 00 00 37")));
+    }
+
+    // The crash counter's reset is written, and the counter is read back after the teach delay,
+    // also while the live data (whose cycle reads it too) is off.
+    void crashResetReadsTheCounterBack()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->data()->poCounterManager->value(
+                                                   bench.window->poCrashCounter()) == 7; }, 10000));
+        bench.window->form()->actionEnable_live_data->setChecked(false);
+        bench.window->enableStatusChecking(false);
+        QVERIFY(bench.bCommand("set 4899 0 00 00"));
+        bench.window->data()->poButtonManager->emitClicked(bench.property("RESETBUTTON"));
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 24 13 00 00")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->data()->poCounterManager->value(
+                                                   bench.window->poCrashCounter()) == 0; }, 10000));
     }
 };
 

@@ -191,6 +191,8 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
         vQueueAnswer(SimDeviceModel::oFromHex(words.mid(1).join(QString())));
     else if (verb == QLatin1String("distance") && words.size() == 2 && words.at(1) == QLatin1String("live"))
         m_oProcessData.vClearFixedDistance();
+    else if (verb == QLatin1String("distance") && words.size() == 3 && words.at(1) == QLatin1String("mm"))
+        m_oProcessData.vSetFixedMillimetres(qMax(0.0, words.at(2).toDouble()));
     else if (verb == QLatin1String("distance") && words.size() == 2
              && words.at(1).size() == 2 * m_oModel.m_oProcessData.nDistanceBytes
              && SimDeviceModel::oFromHex(words.at(1)).size() == m_oModel.m_oProcessData.nDistanceBytes)
@@ -327,8 +329,13 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
     const QByteArray key = QByteArray(1, char(command)) + data;
     if (m_oModel.m_oCommands.contains(key))
         return oFrame(command, m_oModel.m_oCommands.value(key), bad);
-    if (command == 0x22 && m_oModel.m_oProcessData.bEnabled)
+    if (command == 0x22 && m_oModel.m_oProcessData.bEnabled) {
+        const int inchIndex = m_oModel.m_oProcessData.nInchIndex;
+        const QByteArray unit = inchIndex >= 0 ? m_oModel.m_oParameters.value(SimDeviceModel::Address(inchIndex, 0)).value
+                                               : QByteArray();
+        m_oProcessData.vSetInches(!unit.isEmpty() && unit.count('\0') != unit.size());
         return oFrame(0x22, m_oProcessData.oPollData(m_oClock.elapsed()), bad);
+    }
     if (m_oModel.m_oService.bEnabled && (command == 0x24 || command == 0x26 || command == 0x27))
         return oServiceAnswer(command, data);
     auto address = [&data]() {

@@ -97,6 +97,8 @@ void SimDeviceModel::vReadProcessData(const QJsonObject& section)
     data.nPeriodMs = qMax(1, distance.value(QStringLiteral("periodMs")).toInt(data.nPeriodMs));
     data.nDistanceBytes = qBound(1, section.value(QStringLiteral("distanceBytes")).toInt(data.nDistanceBytes), 4);
     data.dUnitsPerMm = section.value(QStringLiteral("unitsPerMm")).toDouble(data.dUnitsPerMm);
+    data.nInchIndex = section.value(QStringLiteral("inchParameter")).toInt(data.nInchIndex);
+    data.dUnitsPerInch = section.value(QStringLiteral("unitsPerInch")).toDouble(data.dUnitsPerInch);
 }
 
 bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* error)

@@ -95,6 +95,10 @@ public:
         int nPeriodMs = 6000;
         int nDistanceBytes = 4;
         double dUnitsPerMm = 1000.0;
+        // The parameter (index, sub-index 0) whose non-zero value switches the sensor to inches:
+        // distances are then sent in units of 1/unitsPerInch inch; -1: millimetres only.
+        int nInchIndex = -1;
+        double dUnitsPerInch = 10.0;
     };
     struct Banks
     {

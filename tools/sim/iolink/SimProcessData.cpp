@@ -13,12 +13,15 @@ void SimProcessData::vSetFixedDistance(quint32 raw)
 {
     m_bFixed = true;
     m_nFixed = raw;
+    m_dFixedMm = -1.0;
 }
 
 qint32 SimProcessData::nDistance(qint64 elapsedMs) const
 {
     if (m_bFixed)
         return qint32(m_nFixed);
+    if (m_dFixedMm >= 0.0)
+        return qint32(std::lround(m_dFixedMm * m_oSettings.dUnitsPerMm));
     // Up from "from" to "to" in half a period, then down again.
     const int period = m_oSettings.nPeriodMs;
     const double phase = double(elapsedMs % period) / period;
@@ -29,7 +32,10 @@ qint32 SimProcessData::nDistance(qint64 elapsedMs) const
 
 QByteArray SimProcessData::oPollData(qint64 elapsedMs) const
 {
-    return m_oSettings.oLead + SimDeviceModel::oNumber(nDistance(elapsedMs), m_oSettings.nDistanceBytes) + m_oSettings.oSpare
+    qint32 distance = nDistance(elapsedMs);
+    if (m_bInches && !m_bFixed)
+        distance = qint32(std::lround(distance / m_oSettings.dUnitsPerMm / 25.4 * m_oSettings.dUnitsPerInch));
+    return m_oSettings.oLead + SimDeviceModel::oNumber(distance, m_oSettings.nDistanceBytes) + m_oSettings.oSpare
         + QByteArray(1, char(m_nStatus));
 }
 

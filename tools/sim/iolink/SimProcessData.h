@@ -14,8 +14,13 @@ public:
 
     // Distance bytes fixed to a 32-bit value (special codes among them), or back to the run.
     void vSetFixedDistance(quint32 raw);
-    void vClearFixedDistance() { m_bFixed = false; }
+    void vClearFixedDistance() { m_bFixed = false; m_dFixedMm = -1.0; }
+    // The distance held at a length in millimetres, sent in the sensor's unit.
+    void vSetFixedMillimetres(double mm) { m_bFixed = false; m_dFixedMm = mm; }
     void vSetStatus(quint8 status) { m_nStatus = status; }
+    // In inches the poll answer carries the running (or held) distance in inch units; fixed
+    // distance bytes go out as they are.
+    void vSetInches(bool inches) { m_bInches = inches; }
 
     // The distance in 0.001 mm at elapsedMs since the start.
     qint32 nDistance(qint64 elapsedMs) const;
@@ -34,4 +39,6 @@ private:
     bool m_bFixed = false;
     quint32 m_nFixed = 0;
     quint8 m_nStatus = 0;
+    bool m_bInches = false;
+    double m_dFixedMm = -1.0;
 };
