@@ -343,6 +343,19 @@ bool SerialPortDevice::bWaitForReadyRead(int msecs)
 
 void SerialPortDevice::vDiscardInput()
 {
+    {
+        // Most of the time nothing is waiting: one look, no read.
+        QReadLocker locker(&m_poPrivate->lock);
+        if (m_poPrivate->fd < 0)
+            return;
+        pollfd p{m_poPrivate->fd, POLLIN, 0};
+        int n;
+        do {
+            n = ::poll(&p, 1, 0);
+        } while (n < 0 && errno == EINTR);
+        if (n == 0)
+            return;
+    }
     oReadBytes();
 }
 
