@@ -299,12 +299,16 @@ QByteArray SerialPortDevice::oReadBytes()
 {
     bool hungUp = false;
     QByteArray bytes;
+    QString portName;
     {
         QReadLocker locker(&m_poPrivate->lock);
         bytes = m_poPrivate->oReadLocked(&hungUp);
+        // Settings may change on another thread once the lock is given up.
+        if (hungUp)
+            portName = m_poPrivate->lineSettings.oPortName;
     }
     if (hungUp) {
-        qInfo() << "SerialPortDevice: peer hung up, closing" << m_poPrivate->lineSettings.oPortName;
+        qInfo() << "SerialPortDevice: peer hung up, closing" << portName;
         vClose();
     }
     return bytes;
@@ -320,6 +324,7 @@ bool SerialPortDevice::bWaitForReadyRead(int msecs)
 {
     bool hungUp = false;
     bool ready = false;
+    QString portName;
     {
         QReadLocker locker(&m_poPrivate->lock);
         if (m_poPrivate->fd < 0)
@@ -333,9 +338,11 @@ bool SerialPortDevice::bWaitForReadyRead(int msecs)
             hungUp = (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
             ready = !hungUp && (p[0].revents & POLLIN);
         }
+        if (hungUp)
+            portName = m_poPrivate->lineSettings.oPortName;
     }
     if (hungUp) {
-        qInfo() << "SerialPortDevice: peer hung up, closing" << m_poPrivate->lineSettings.oPortName;
+        qInfo() << "SerialPortDevice: peer hung up, closing" << portName;
         vClose();
     }
     return ready;
