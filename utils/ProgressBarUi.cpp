@@ -2,6 +2,7 @@
 
 #include "utils/BusyWindow.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -20,8 +21,9 @@ struct ProgressBarUiPrivate
     bool m_bShowUi = true;
     bool m_bRunning = false;
     bool m_bModal = true;
+    // Without a window: set when the awaited finish has come.
+    bool m_bDone = false;
     QPointer<QDialog> m_poBusyWindow;
-    QEventLoop m_oLoop;
     // Identifiers reported finished before the wait began (a channel that finishes a frame
     // inside appendDataFrame).
     QSet<unsigned int> m_oFinishedEarly;
@@ -56,8 +58,14 @@ int ProgressBarUi::exec(int identifier)
     }
     d->m_bRunning = true;
 
-    if (!d->m_bShowUi)
-        return d->m_oLoop.exec();
+    if (!d->m_bShowUi) {
+        // The events are worked here pass by pass until the finish has come. The finish ends the
+        // wait in the pass that delivers it: unlike quitting an event loop, this wakes nothing,
+        // which saves the waiting thread a wake-up and two system calls on every request.
+        while (!d->m_bDone)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return 0;
+    }
 
     QDialog* window = BusyWindow::poCreate(d->m_poParent);
     if (d->m_bModal)
@@ -86,7 +94,7 @@ void ProgressBarUi::exit(unsigned int identifier)
             d->m_poBusyWindow.clear();
         }
     } else {
-        d->m_oLoop.quit();
+        d->m_bDone = true;
     }
 }
 

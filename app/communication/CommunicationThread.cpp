@@ -47,6 +47,11 @@ public:
     std::atomic<bool> m_bRunning{false};
     int m_nNextId = 1;
     std::atomic<bool> m_bContinuousMeasure{false};
+    // True while the worker waits with nothing queued (with the mutex held: it is in its wait).
+    bool m_bWorkerIdle = false;
+    // A frame whose first request the appending thread has written already, and since when.
+    Morlix::CommunicationInterface::DataFrame* m_poSentAhead = nullptr;
+    QElapsedTimer m_oSentAheadClock;
 
     // The typed views of m_poDevice (at most one is set).
     std::atomic<SerialPortDevice*> m_poSerial{nullptr};
@@ -127,6 +132,26 @@ public:
     {
         return m_bTcpSettingsPending || m_bTcpClosePending || m_bTcpDiscardPending;
     }
+
+    // Called with the channel's mutex held. A frame appended to an idle binary serial channel has
+    // its first request written at once, as the worker would write it (stale input discarded,
+    // then the request in one write): the device works on it while the worker wakes up. Requests
+    // with a character delay or a pause after them are always the worker's.
+    void vSendAhead(Morlix::CommunicationInterface::DataFrame* frame)
+    {
+        SerialPortDevice* serial = m_poSerial;
+        if (!m_bWorkerIdle || !serial || m_nConnectionType != TypeSerial || m_oFrameQueue.size() != 1
+            || frame->empty())
+            return;
+        const Morlix::CommunicationInterface::DataSequence& first = frame->front();
+        if (first.nCharDelay != 0 || first.nPostSendPause > 0)
+            return;
+        serial->vDiscardInput();
+        serial->nWriteData(first.oRequest);
+        m_oSentAheadClock.start();
+        m_poSentAhead = frame;
+        m_bWorkerIdle = false;
+    }
 };
 
 CommunicationThread::CommunicationThread()
@@ -151,20 +176,26 @@ int CommunicationThread::appendDataFrame(Morlix::CommunicationInterface::DataFra
 {
     if (!frame)
         return 0;
-    QMutexLocker locker(&m_oMutex);
     CommunicationThreadPrivate* d = m_poPrivate;
-    d->m_oFrameQueue.push_back(frame);
-    const int id = d->m_nNextId;
-    d->m_nNextId = (d->m_nNextId >= LastId) ? 1 : d->m_nNextId + 1;
-    d->m_oFrameIds[frame] = unsigned(id);
-    if (!d->m_bRunning && !d->m_poWorker) {
-        d->m_bRunning = true;
-        d->m_poWorker = QThread::create([this] { run(); });
-        d->m_poWorker->setObjectName(QStringLiteral("CommunicationThread"));
-        d->m_poWorker->start(QThread::InheritPriority);
-    } else {
-        d->m_oWake.wakeAll();
+    int id;
+    {
+        QMutexLocker locker(&m_oMutex);
+        d->m_oFrameQueue.push_back(frame);
+        id = d->m_nNextId;
+        d->m_nNextId = (d->m_nNextId >= LastId) ? 1 : d->m_nNextId + 1;
+        d->m_oFrameIds[frame] = unsigned(id);
+        if (!d->m_bRunning && !d->m_poWorker) {
+            d->m_bRunning = true;
+            d->m_poWorker = QThread::create([this] { run(); });
+            d->m_poWorker->setObjectName(QStringLiteral("CommunicationThread"));
+            d->m_poWorker->start(QThread::InheritPriority);
+            return id;
+        }
+        d->vSendAhead(frame);
     }
+    // Woken after the lock is given up, so the worker does not wake only to wait for it. A worker
+    // about to wait has either seen the frame or is already counted among the waiters.
+    d->m_oWake.wakeAll();
     return id;
 }
 
@@ -320,9 +351,12 @@ void CommunicationThread::run()
         while (!d->m_oFrameQueue.empty()) {
             DataFrame* frame = d->m_oFrameQueue.front();
             d->m_oFrameQueue.pop_front();
+            const bool sentAhead = frame == d->m_poSentAhead;
+            const QElapsedTimer sentClock = d->m_oSentAheadClock;
+            d->m_poSentAhead = nullptr;
             locker.unlock();
             serviceTcpRequests();
-            vWorkFrame(frame);
+            vWorkFrame(frame, sentAhead ? &sentClock : nullptr);
             locker.relock();
             const unsigned int id = d->nTakeFrameId(frame);
             locker.unlock();
@@ -333,8 +367,11 @@ void CommunicationThread::run()
             continue;
         if (d->m_bContinuousMeasure && tcp && d->m_bTcpWanted)
             d->m_oWake.wait(&m_oMutex, ulong(std::max(1, d->nMsUntilReconnect())));  // then reconnect
-        else
+        else {
+            d->m_bWorkerIdle = true;
             d->m_oWake.wait(&m_oMutex);
+            d->m_bWorkerIdle = false;
+        }
     }
     locker.unlock();
     if (tcp) {
@@ -346,10 +383,12 @@ void CommunicationThread::run()
     }
 }
 
-void CommunicationThread::vWorkFrame(DataFrame* frame)
+void CommunicationThread::vWorkFrame(DataFrame* frame, const QElapsedTimer* sentAhead)
 {
     CommunicationThreadPrivate* d = m_poPrivate;
     for (DataSequence& sequence : *frame) {
+        // The first request of a frame sent ahead is on its way; its time-out runs from its write.
+        const QElapsedTimer* sent = &sequence == &frame->front() ? sentAhead : nullptr;
         if (!d->m_bRunning)
             break;
         AbstractDevice* device = d->m_poDevice;
@@ -363,17 +402,21 @@ void CommunicationThread::vWorkFrame(DataFrame* frame)
 
         // Discard stale input (on TCP/IP this also notices a hang-up), then make sure a wanted
         // TCP/IP connection is up.
-        if (tcp) {
-            tcp->vDiscardInput();
-            d->bConnectTcp(tcp, true);
-        } else {
-            device->oReadData();
-        }
-
-        vSendSequence(sequence);
-
         QElapsedTimer clock;
-        clock.start();
+        if (sent) {
+            clock = *sent;
+        } else {
+            if (tcp) {
+                tcp->vDiscardInput();
+                d->bConnectTcp(tcp, true);
+            } else if (serial) {
+                serial->vDiscardInput();
+            } else {
+                device->oReadData();
+            }
+            vSendSequence(sequence);
+            clock.start();
+        }
         if (type == TypeTcp && sequence.oExpectedAnswer.empty()) {
             sequence.nResult = 1;
             continue;
@@ -398,11 +441,14 @@ void CommunicationThread::vWorkFrame(DataFrame* frame)
                 }
                 return bCheckAnswer(sequence, matcher, buffer, newFrom);
             };
+            // A serial request just written has no answer yet: wait for one before reading.
+            bool read = serial == nullptr;
             for (;;) {
-                if (take(tcp ? tcp->oReadBytes().toStdString() : device->oReadData())) {
+                if (read && take(tcp ? tcp->oReadBytes().toStdString() : device->oReadData())) {
                     matched = true;
                     break;
                 }
+                read = true;
                 if (full) {
                     // Nothing beyond the bound can be part of the answer: stop reading now
                     // instead of buffering a flood for the whole time-out.
@@ -492,6 +538,7 @@ void CommunicationThread::vStopThread()
     CommunicationThreadPrivate* d = m_poPrivate;
     d->m_bRunning = false;
     QMutexLocker locker(&m_oMutex);
+    d->m_poSentAhead = nullptr;
     d->m_oWake.wakeAll();
     while (!d->m_oFrameQueue.empty()) {
         DataFrame* frame = d->m_oFrameQueue.front();

@@ -4,6 +4,8 @@
 
 #include <QMutex>
 
+class QElapsedTimer;
+
 // The channel the program creates for every plug-in connection.
 //
 // Usage (device manager, GUI thread):
@@ -28,6 +30,9 @@
 // Every operation is meant to be called from the thread that created the channel; the
 // worker owns the transport while it runs and calls that touch the transport
 // (vSetPortSettings, vCloseConnection, setContinousMeasureState) are serialised with it.
+// A frame appended while a binary serial channel's worker is idle has its first request written
+// by appendDataFrame itself (the worker then only waits for the answer): the device starts on it
+// while the worker wakes.
 namespace AppCore {
 namespace Communication {
 
@@ -60,7 +65,8 @@ private:
     friend class CommunicationThreadPrivate;
 
     void run();
-    void vWorkFrame(DataFrame* frame);
+    // sentAhead: the first request was written already, at that clock's start.
+    void vWorkFrame(DataFrame* frame, const QElapsedTimer* sentAhead);
     void vSendSequence(DataSequence& sequence);
     std::string oFilterReceivedData(const std::string& data) const;
     // Stores the bytes so far as the answer; true (result 1) when they hold the expected answer.

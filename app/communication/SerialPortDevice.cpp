@@ -299,12 +299,16 @@ QByteArray SerialPortDevice::oReadBytes()
 {
     bool hungUp = false;
     QByteArray bytes;
+    QString portName;
     {
         QReadLocker locker(&m_poPrivate->lock);
         bytes = m_poPrivate->oReadLocked(&hungUp);
+        // Settings may change on another thread once the lock is given up.
+        if (hungUp)
+            portName = m_poPrivate->lineSettings.oPortName;
     }
     if (hungUp) {
-        qInfo() << "SerialPortDevice: peer hung up, closing" << m_poPrivate->lineSettings.oPortName;
+        qInfo() << "SerialPortDevice: peer hung up, closing" << portName;
         vClose();
     }
     return bytes;
@@ -320,6 +324,7 @@ bool SerialPortDevice::bWaitForReadyRead(int msecs)
 {
     bool hungUp = false;
     bool ready = false;
+    QString portName;
     {
         QReadLocker locker(&m_poPrivate->lock);
         if (m_poPrivate->fd < 0)
@@ -333,9 +338,11 @@ bool SerialPortDevice::bWaitForReadyRead(int msecs)
             hungUp = (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
             ready = !hungUp && (p[0].revents & POLLIN);
         }
+        if (hungUp)
+            portName = m_poPrivate->lineSettings.oPortName;
     }
     if (hungUp) {
-        qInfo() << "SerialPortDevice: peer hung up, closing" << m_poPrivate->lineSettings.oPortName;
+        qInfo() << "SerialPortDevice: peer hung up, closing" << portName;
         vClose();
     }
     return ready;
@@ -343,6 +350,19 @@ bool SerialPortDevice::bWaitForReadyRead(int msecs)
 
 void SerialPortDevice::vDiscardInput()
 {
+    {
+        // Most of the time nothing is waiting: one look, no read.
+        QReadLocker locker(&m_poPrivate->lock);
+        if (m_poPrivate->fd < 0)
+            return;
+        pollfd p{m_poPrivate->fd, POLLIN, 0};
+        int n;
+        do {
+            n = ::poll(&p, 1, 0);
+        } while (n < 0 && errno == EINTR);
+        if (n == 0)
+            return;
+    }
     oReadBytes();
 }
 

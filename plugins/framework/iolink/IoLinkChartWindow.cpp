@@ -62,10 +62,9 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
     connect(ui->actionDefaultSettings, &QAction::triggered, this, &IoLinkChartWindow::vRestoreFactorySettings);
     connect(ui->actionSave_Settings, &QAction::triggered, this, &IoLinkChartWindow::vSaveSettings);
     connect(ui->actionOpen_Settings, &QAction::triggered, this, &IoLinkChartWindow::vLoadSettings);
-    // One timer for the progress steps, restarted after each step.
+    // One timer for the progress steps, restarted after each step (with the time scale then set).
     m_poProgressTimer = new QTimer(this);
     m_poProgressTimer->setSingleShot(true);
-    m_poProgressTimer->setInterval(Utils::Platform::Pause::scaled(ProgressStepMs));
     connect(m_poProgressTimer, &QTimer::timeout, this, &IoLinkChartWindow::vUpdateProgressBar);
 }
 
@@ -867,7 +866,7 @@ void IoLinkChartWindow::vUpdateProgressBar()
         if (value == LiveDataRestartStep && m_bRestartLiveData)
             vRestartLiveData();
         dialog->vSetValue(value + 1);
-        m_poProgressTimer->start();
+        m_poProgressTimer->start(Utils::Platform::Pause::scaled(ProgressStepMs));
         return;
     }
     m_bProgressStepping = false;

@@ -44,11 +44,13 @@ void IoLinkQueryCycle::vRelease()
 {
     // A query still in the channel's queue is written into by the channel: its frame lives on
     // until the channel reports it. The report may already have come (and wait, lost, in the
-    // window's event queue): then the frame goes at once.
-    disconnect(m_oFinishedConnection);
+    // window's event queue): then the frame goes at once. The channel reports from its own
+    // thread at any moment: the frame's new keeper listens before the note of the report is
+    // given up, so a report between the two is heard by one of them (whichever deletes first).
     disconnect(m_oConnection);
     Morlix::CommunicationInterface* channel = m_poChannel.data();
     if (!m_poFrame || !channel) {
+        disconnect(m_oFinishedConnection);
         m_poFrame.reset();
         return;
     }
@@ -64,6 +66,7 @@ void IoLinkQueryCycle::vRelease()
             QObject::disconnect(*connection);
         },
         Qt::DirectConnection);
+    disconnect(m_oFinishedConnection);
     if (m_poFinished->load() == id) {
         delete frame->exchange(nullptr);
         disconnect(*connection);

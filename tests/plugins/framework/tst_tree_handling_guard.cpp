@@ -1,5 +1,6 @@
 // The tree's value handlers of a sensor window: connecting them twice still hands every change
 // over once, and a guard puts them back as they were on every way out of its scope.
+#include "NoFamilyEntryPoints.h"
 #include "plugins/framework/PluginExports.h"
 #include "plugins/framework/SensorInterface.h"
 #include "plugins/framework/SensorWindowBase.h"
@@ -14,20 +15,7 @@
 
 using namespace CorvelSensorPlugin::Core;
 
-// The framework's entry points name the plug-in and create its window; this test has neither.
-extern "C" const char* pcVarnholtKalvioPluginName()
-{
-    return "Guarded";
-}
-
-namespace CorvelSensorPlugin {
-namespace Core {
-SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic&)
-{
-    return nullptr;
-}
-} // namespace Core
-} // namespace CorvelSensorPlugin
+KALVIO_NO_FAMILY_ENTRY_POINTS("Guarded")
 
 namespace {
 
