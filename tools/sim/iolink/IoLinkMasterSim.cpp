@@ -212,6 +212,9 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
             m_oWriteErrors.remove(address);
         else
             m_oWriteErrors.insert(address, qMakePair(code, words.size() == 5 ? words.at(4).toInt() : 1));
+    } else if (verb == QLatin1String("texterror") && (words.size() == 3 || words.size() == 4)) {
+        const SimDeviceModel::Address address(words.at(1).toInt(), words.at(2).toInt());
+        m_oTextErrors.insert(address, words.size() == 4 ? words.at(3).toInt() : 1);
     } else if (verb == QLatin1String("refusal") && words.size() == 2
                && QStringList{"both", "result", "fetch"}.contains(words.at(1))) {
         m_bRefusalInResult = words.at(1) != QLatin1String("fetch");
@@ -353,6 +356,12 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
         } else {
             m_nReadError = 0;
             m_oReadValue = m_oModel.m_oParameters.value(address()).value;
+            auto text = m_oTextErrors.find(address());
+            if (text != m_oTextErrors.end()) {
+                m_oReadValue = QByteArray("\x16\x01", 2);
+                if (--text.value() <= 0)
+                    m_oTextErrors.erase(text);
+            }
         }
         return oFrame(0x26, QByteArray(), bad);
     case 0x27: {
@@ -371,7 +380,13 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
         if (data.size() < 4)
             break;
         auto it = m_oModel.m_oParameters.find(address());
-        if (it == m_oModel.m_oParameters.end()) {
+        auto refused = m_oWriteErrors.find(address());
+        if (refused != m_oWriteErrors.end()) {
+            // A refusal set for the address, told in the write result.
+            m_nWriteResult = refused->first;
+            if (--refused->second <= 0)
+                m_oWriteErrors.erase(refused);
+        } else if (it == m_oModel.m_oParameters.end()) {
             m_nWriteResult = ErrorNoIndex;
         } else if (it->readOnly) {
             m_nWriteResult = ErrorReadOnly;

@@ -1,0 +1,521 @@
+// The Irven window offscreen: its tree, dock and chart from the catalogue, and connected to the
+// simulated sensor on a pseudo-terminal: both connect directions through the direction dialog,
+// the single poll and its undecoded answers, the models' set-ups, the unit change inside its
+// parameter download, the operating-mode entries, the analog teach read-back, the temperature
+// input, error texts read again, and writes and commands the sensor refuses.
+#include "PromptScript.h"
+#include "SensorWindow.h"
+#include "SensorWindowBench.h"
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+using CorvelSensorPlugin::Core::IoLinkFrame;
+using CorvelSensorPlugin::Core::IoLinkServiceFrames;
+using CorvelSensorPlugin::Core::PropertyAccess;
+using CorvelSensorPlugin::Core::SensorWindow;
+
+namespace {
+
+Morlix::SensorBasic irvenSensor()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("Irven 350");
+    return sensor;
+}
+
+// The window as tests reach it: the poll's counter and answer kinds, and how often an edit
+// reached the send path.
+class TestWindow : public SensorWindow
+{
+public:
+    using SensorWindow::SensorWindow;
+    using SensorWindow::eAnswerKind;
+    using SensorWindow::oNextRequest;
+    using SensorWindow::vRestartQueryCountdown;
+    int nEdits = 0;
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override
+    {
+        ++nEdits;
+        SensorWindow::prepareForDelayChange(property, value);
+    }
+};
+
+struct Bench : SensorWindowBench<TestWindow>
+{
+    bool bStart(const QStringList& commands = QStringList(), const QString& model = QString())
+    {
+        if (!model.isEmpty())
+            oSimArguments = QStringList{QStringLiteral("--model"), model};
+        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("irven-ultrasonic.json"),
+                                         commands, [] { return new TestWindow(irvenSensor()); });
+    }
+    // Connected through the direction dialog, answered with `button`, with the live data on.
+    bool bConnected(PromptScript* prompts, const QString& button = QStringLiteral("sensorToPc"))
+    {
+        prompts->answerDialog(QStringLiteral("connectionSwitchingDialog"), button);
+        prompts->answerButton(QMessageBox::Ok);  // "Sensor settings will be overwritten ..."
+        window->data()->poPortCombo->setCurrentIndex(2);
+        window->actionConnectSensor(2);
+        (void)bRunUntil([this]() { return !window->bConnectPhase(); }, 30000);
+        return window->isOnline();
+    }
+    // The frames the master received, as logged ("06 52 24 02 00 00 03"), from line `from` on.
+    QStringList received(int from = 0)
+    {
+        QStringList frames;
+        const QStringList lines = process.oLines(QStringLiteral("RX "));
+        for (int i = from; i < lines.size(); ++i) {
+            if (lines.at(i).endsWith(QLatin1String(" OK")))
+                frames << lines.at(i).mid(3, lines.at(i).size() - 6);
+        }
+        return frames;
+    }
+    int nReceived() { return process.oLines(QStringLiteral("RX ")).size(); }
+    QVariant value(const char* id) const { return PropertyAccess(window.get()).oValue(property(id)); }
+    // An edit as the user makes it, written once the send delay expired.
+    void vEditItem(const char* id, int item)
+    {
+        window->data()->poEnumManager->setValue(property(id), item);
+        window->sendDelayValue();
+    }
+    bool isShown(const char* id) const
+    {
+        QtTreePropertyBrowser* browser = window->data()->poPropertyBrowser;
+        const QList<QtBrowserItem*> items = browser->items(property(id));
+        return !items.isEmpty() && browser->isItemVisible(items.first());
+    }
+};
+
+QString spaced(const std::string& frame)
+{
+    return QString::fromLatin1(QByteArray::fromStdString(frame).toHex(' ').toUpper());
+}
+
+// The read request of the parameter at index (sub-index 0), as logged.
+QString readOf(int index)
+{
+    return spaced(IoLinkFrame::oReadParameter(index, 0));
+}
+
+// Whether `wanted` occurs in `frames` in this order (other frames may lie between).
+bool inOrder(const QStringList& frames, const QStringList& wanted)
+{
+    int next = 0;
+    for (const QString& frame : frames) {
+        if (next < wanted.size() && frame == wanted.at(next))
+            ++next;
+    }
+    return next == wanted.size();
+}
+
+QStringList warnings(const PromptScript& prompts)
+{
+    QStringList texts;
+    for (const Utils::Prompt::Request& request : prompts.requests) {
+        if (request.icon == QMessageBox::Warning)
+            texts << request.text;
+    }
+    return texts;
+}
+
+const QString DownloadStart = QStringLiteral("06 52 24 02 00 00 03");
+const QString DownloadStore = QStringLiteral("06 61 24 02 00 00 05");
+const QString Poll = QStringLiteral("02 70 22");
+
+} // namespace
+
+class tst_irven_window : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+    }
+    void cleanup() { Morlix::Globals::setLanguage("en"); }
+
+    // Offline from the catalogue: one process-data dock, one distance plot, the temperature
+    // input at row 14, the multiplex and analog entries hidden.
+    void showsTreeDockAndChart()
+    {
+        PromptScript prompts;
+        TestWindow window(irvenSensor());
+        QVERIFY(window.chart()->getData(0));
+        QVERIFY(!window.chart()->getData(1));
+        QCOMPARE(window.nProcessDataItemCount(), 15);
+        QVERIFY(!window.findChild<QDockWidget*>(QStringLiteral("observation"))
+                 || !window.findChild<QDockWidget*>(QStringLiteral("observation"))->isVisibleTo(&window));
+        QVERIFY(!window.form()->actionPrint_chart_view->isVisible());
+        QCOMPARE(window.poProcessDataItem(0)->text(3), QStringLiteral("mm "));
+        QCOMPARE(window.poProcessDataItem(10)->checkState(2), Qt::Checked);
+        // The input row: a field for -30 to 60 degrees, no tick box; shown with the units that
+        // take the temperature from outside.
+        QLineEdit* input = window.poInputEdit();
+        QVERIFY(input);
+        QCOMPARE(input->objectName(), QStringLiteral("EXTERNER"));
+        QCOMPARE(window.poProcessDataItem(14)->data(2, Qt::CheckStateRole), QVariant());
+        int position = 0;
+        QString text = QStringLiteral("61");
+        QCOMPARE(input->validator()->validate(text, position), QValidator::Intermediate);
+        text = QStringLiteral("-30");
+        QCOMPARE(input->validator()->validate(text, position), QValidator::Acceptable);
+        QVERIFY(window.poProcessDataItem(14)->isHidden());
+        const PropertyAccess tree(&window);
+        for (const char* id : {"MultiplexAddress", "MultiplexDevices", "AnalogMode", "SimulationMeasurementValue"})
+            QVERIFY2(!window.data()->poPropertyBrowser->isItemVisible(
+                         window.data()->poPropertyBrowser->items(tree.poProperty(QLatin1String(id))).value(0)),
+                     id);
+        // Offline a Return sends nothing and raises nothing.
+        input->setText(QStringLiteral("25"));
+        QMetaObject::invokeMethod(input, "returnPressed");
+        QVERIFY(prompts.requests.isEmpty());
+    }
+
+    // The poll counter runs 16 down to 0: from 0 the sixteenth answer is not decoded, then every
+    // seventeenth; after a change (20) the nineteenth is the first one left out.
+    void everySeventeenthAnswerUndecoded()
+    {
+        TestWindow window(irvenSensor());
+        const QByteArray answer(8, '\0');
+        QList<int> skipped;
+        for (int n = 1; n <= 40; ++n) {
+            window.oNextRequest();
+            if (window.eAnswerKind(answer) == SensorWindow::AnswerKind::None)
+                skipped << n;
+        }
+        QCOMPARE(skipped, (QList<int>{16, 33}));
+        window.vRestartQueryCountdown();
+        skipped.clear();
+        for (int n = 1; n <= 20; ++n) {
+            window.oNextRequest();
+            if (window.eAnswerKind(answer) == SensorWindow::AnswerKind::None)
+                skipped << n;
+        }
+        QCOMPARE(skipped, (QList<int>{19}));
+        QCOMPARE(window.eAnswerKind(QByteArray(7, '\0')), SensorWindow::AnswerKind::None);
+    }
+
+    // "Sensor -> PC": the settings are read, the model set up, and then only the poll goes out;
+    // its answers fill the distance and status rows.
+    void connectsAndPolls()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("distance 0190"), QStringLiteral("status 83")}));
+        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+        QCOMPARE(bench.window->oIdentityAnswer(), QStringLiteral("IRN-35U"));
+        QCOMPARE(bench.window->oModel(), QStringLiteral("35U"));
+        QVERIFY(bench.window->bAnalogOutput());
+        QVERIFY(bench.window->bVoltageOutput());
+        QCOMPARE(bench.property("analog0V")->propertyName(), QStringLiteral("0 V"));
+        QCOMPARE(bench.property("ANALOGTEACHBUTTON2")->propertyName(), QStringLiteral("Teach-in 10 V"));
+        QCOMPARE(bench.value("SerialNumberReadOnly").toString(), QStringLiteral("52000417"));
+        QCOMPARE(bench.value("SelfReadOnly").toString(), QStringLiteral("1234"));
+        // The catalogue entry's range limits the thresholds.
+        QCOMPARE(bench.window->data()->poDoubleManager->maximum(bench.property("SwitchingThresholdA1")), 3500.0);
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("400"); }, 10000));
+        QCOMPARE(bench.row(0, 3), QStringLiteral(" mm"));
+        QCOMPARE(bench.row(9, 3), QStringLiteral("On"));
+        QCOMPARE(bench.row(3, 3), QStringLiteral("On"));
+        QCOMPARE(bench.row(4, 3), QStringLiteral("Off"));
+        const int from = bench.nReceived();
+        QVERIFY(bench.bRunUntil([&]() { return bench.received(from).size() >= 5; }, 10000));
+        for (const QString& frame : bench.received(from))
+            QCOMPARE(frame, Poll);
+        QVERIFY(bench.window->form()->sensorOperationsToolbar->isEnabled());
+    }
+
+    // "PC -> Sensor": the tree is written to the sensor, then the live data starts.
+    void pcToSensorWritesAllThenPolls()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.window->vSetTreeDataHandling(false);
+        bench.window->data()->poEnumManager->setValue(bench.property("SonicCone"), 2);
+        bench.window->vSetTreeDataHandling(true);
+        QVERIFY(bench.bConnected(&prompts, QStringLiteral("pcToSensor")));
+        QCOMPARE(prompts.dialogButtons.size(), 1);
+        QVERIFY(prompts.dialogButtons.first().contains(QStringLiteral("pcToSensor")));
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        const QString sonicCone = spaced(IoLinkFrame::oWriteParameter(4870, 0, 6, 2));
+        const QStringList frames = bench.received();
+        QVERIFY(frames.contains(sonicCone));
+        const int lastWrite = frames.lastIndexOf(sonicCone);
+        const int from = bench.nReceived();
+        QVERIFY(bench.bRunUntil([&]() { return bench.received(from).count(Poll) >= 3; }, 10000));
+        QVERIFY(lastWrite < frames.size());
+        // The sensor holds what was written.
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("SonicCone"), false));
+        QCOMPARE(bench.value("SonicCone").toInt(), 2);
+    }
+
+    // A new unit goes to the sensor inside a parameter download: start, the unit's write, store.
+    void unitChangeInsideDownload()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected(&prompts));
+        const int from = bench.nReceived();
+        bench.vEditItem("MesurementUnit", 1);
+        const QString unit = spaced(IoLinkFrame::oWriteParameter(4867, 0, 6, 1));
+        QVERIFY(inOrder(bench.received(from), {DownloadStart, unit, DownloadStore}));
+        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+        // Inches now: the thresholds follow.
+        QCOMPARE(bench.window->nUnitMode(), 1);
+        QVERIFY(qAbs(bench.window->data()->poDoubleManager->maximum(bench.property("SwitchingThresholdA1"))
+                     - 3500.0 / 25.4)
+                < 1e-6);
+        // Another parameter goes without the download.
+        const int after = bench.nReceived();
+        bench.vEditItem("FilterSettings", 2);
+        QVERIFY(!bench.received(after).contains(DownloadStart));
+        QVERIFY(bench.received(after).contains(spaced(IoLinkFrame::oWriteParameter(4871, 0, 6, 2))));
+    }
+
+    // Operating modes 5 and 4 (written as 6 and 5) show the multiplex address or the number of
+    // multiplex devices; reading 6 shows 5 again.
+    void operatingModeShowsMultiplexEntries_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("wire");
+        QTest::addColumn<bool>("address");
+        QTest::addColumn<bool>("devices");
+        QTest::newRow("multiplex address") << 5 << 6 << true << false;
+        QTest::newRow("multiplex devices") << 4 << 5 << false << true;
+        QTest::newRow("switching output") << 0 << 0 << false << false;
+    }
+    void operatingModeShowsMultiplexEntries()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, wire);
+        QFETCH(bool, address);
+        QFETCH(bool, devices);
+        PromptScript prompts;
+        {
+            // Offline the edit only changes the tree.
+            TestWindow window(irvenSensor());
+            window.data()->poEnumManager->setValue(
+                PropertyAccess(&window).poProperty(QStringLiteral("OperatingMode")), mode);
+            QtTreePropertyBrowser* browser = window.data()->poPropertyBrowser;
+            const auto shown = [&](const char* id) {
+                return browser->isItemVisible(browser->items(PropertyAccess(&window).poProperty(QLatin1String(id))).value(0));
+            };
+            QCOMPARE(shown("MultiplexAddress"), address);
+            QCOMPARE(shown("MultiplexDevices"), devices);
+        }
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected(&prompts));
+        // From another mode, so that the choice is a change.
+        bench.window->vSetTreeDataHandling(false);
+        bench.window->data()->poEnumManager->setValue(bench.property("OperatingMode"), mode == 1 ? 2 : 1);
+        bench.window->vSetTreeDataHandling(true);
+        bench.vEditItem("OperatingMode", mode);
+        QVERIFY(bench.received().contains(spaced(IoLinkFrame::oWriteParameter(4864, 0, 6, wire))));
+        QCOMPARE(bench.isShown("MultiplexAddress"), address);
+        QCOMPARE(bench.isShown("MultiplexDevices"), devices);
+        bench.window->vSetTreeDataHandling(false);
+        bench.window->data()->poEnumManager->setValue(bench.property("OperatingMode"), 1);
+        bench.window->vSetTreeDataHandling(true);
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("OperatingMode"), false));
+        QCOMPARE(bench.value("OperatingMode").toInt(), mode);
+    }
+
+    // The analog teach button writes its value; the read-back then reads the A1 thresholds
+    // (the switching point twice) and "analog0V", and the chart shows output 2.
+    void analogTeachReadsBack()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected(&prompts));
+        const int from = bench.nReceived();
+        bench.window->buttonClicked(bench.property("ANALOGTEACHBUTTON1"));
+        bench.window->sendDelayValue();
+        QVERIFY(bench.received(from).contains(spaced(IoLinkFrame::oWriteParameter(4676, 0, 6, 1))));
+        QVERIFY(bench.window->poTeachTimer()->isActive());
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->poTeachTimer()->isActive()
+                                                && bench.received(from).contains(readOf(4674)); },
+                                10000));
+        const QStringList frames = bench.received(from);
+        QCOMPARE(frames.count(readOf(4615)), 2);  // SwitchingThresholdA1
+        QVERIFY(inOrder(frames, {readOf(4615), readOf(4615), readOf(4617), readOf(4616), readOf(4674)}));
+        QCOMPARE(bench.window->outputCombo()->currentIndex(), 1);
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+    }
+
+    // Return in the temperature field sends its value as the output byte while connected.
+    void temperatureInputSendsOutputByte()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected(&prompts));
+        const int from = bench.nReceived();
+        QLineEdit* input = bench.window->poInputEdit();
+        input->setText(QStringLiteral("25"));
+        QMetaObject::invokeMethod(input, "returnPressed");
+        QVERIFY(bench.received(from).contains(spaced(IoLinkServiceFrames::oCheckStateFrame(25))));
+        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+    }
+
+    // A sonic-cone write holds the distance back for five decoded answers.
+    void sonicConeHoldsDistanceBack()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("distance 0100")}));
+        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("256"); }, 10000));
+        QVERIFY(bench.bCommand("distance 0200"));
+        bench.vEditItem("SonicCone", 0);
+        QCOMPARE(bench.window->nDisplayHoldOff(), int(SensorWindow::SonicConeHoldOff));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->nDisplayHoldOff() == 0; }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("512"); }, 10000));
+        // Another write ends a hold-off at once.
+        bench.vEditItem("SonicCone", 1);
+        bench.vEditItem("FilterSettings", 0);
+        QCOMPARE(bench.window->nDisplayHoldOff(), 0);
+    }
+
+    // Set-ups by model: the catalogue's entry, or the built-in one by the sensor number.
+    void modelSetUps_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("analog");
+        QTest::addColumn<bool>("output2");
+        QTest::addColumn<double>("maxRange");
+        QTest::newRow("milliamperes") << "current" << "12I" << true << false << 1200.0;
+        QTest::newRow("two outputs") << "twooutputs" << "35P" << false << true << 3500.0;
+        QTest::newRow("special code") << "special" << "35I" << true << false << 3500.0;
+        QTest::newRow("not catalogued") << "uncatalogued" << "12U" << true << false << 600.0;
+    }
+    void modelSetUps()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, code);
+        QFETCH(bool, analog);
+        QFETCH(bool, output2);
+        QFETCH(double, maxRange);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart({}, model));
+        QVERIFY(bench.bConnected(&prompts));
+        QCOMPARE(bench.window->oModel(), code);
+        QCOMPARE(bench.window->bAnalogOutput(), analog);
+        QCOMPARE(bench.window->bOutput2(), output2);
+        QCOMPARE(bench.window->data()->poDoubleManager->maximum(bench.property("SwitchingThresholdA2")), maxRange);
+        QCOMPARE(bench.isShown("Output2Settings"), output2);
+        QCOMPARE(bench.isShown("AnalogMode"), analog);
+        QCOMPARE(bench.property("analog0V")->propertyName(),
+                 code.endsWith(QLatin1Char('U')) ? QStringLiteral("0 V") : QStringLiteral("4 mA"));
+    }
+
+    // A text the sensor answers with 16 01 keeps the tree's text and is read once more.
+    void errorTextReadAgain()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("texterror 21 0 1")}));
+        QVERIFY(bench.bConnected(&prompts));
+        QCOMPARE(bench.value("SerialNumberReadOnly").toString(), QStringLiteral("52000417"));
+        QVERIFY(bench.received().count(readOf(21)) >= 2);
+    }
+
+    // Writes the sensor refuses, or leaves unconfirmed, are reported and read back; so is a
+    // refused factory reset.
+    void refusedWritesAndResetReported_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("write refused") << QByteArray("writeerror 4871 0 23") << false;
+        QTest::newRow("factory reset refused") << QByteArray("writeerror 2 0 23") << true;
+    }
+    void refusedWritesAndResetReported()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(bool, reset);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bCommand(command));
+        if (reset) {
+            QVERIFY(!bench.window->bFactoryReset());
+        } else {
+            bench.vEditItem("FilterSettings", 2);
+            // Read back: the tree shows what the sensor holds.
+            QCOMPARE(bench.value("FilterSettings").toInt(), 1);
+        }
+        QCOMPARE(warnings(prompts).size(), 1);
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // Without a test-mode entry the dependency update still leaves the value handlers connected,
+    // once: an edit reaches the send path exactly once.
+    void handlersReconnectedOnceWithoutTestMode()
+    {
+        TestWindow window(irvenSensor());
+        QtProperty* testMode = PropertyAccess(&window).poProperty(QStringLiteral("TestMode"));
+        QVERIFY(testMode);
+        for (QtProperty* category : window.data()->poRootProperty->subProperties()) {
+            if (category->subProperties().contains(testMode))
+                category->removeSubProperty(testMode);
+        }
+        QVERIFY(!PropertyAccess(&window).bHas(QStringLiteral("TestMode")));
+        window.vUpdateParameterDependencies();
+        window.vUpdateParameterDependencies();
+        QVERIFY(window.isTreeDataHandling());
+        window.nEdits = 0;
+        window.data()->poEnumManager->setValue(PropertyAccess(&window).poProperty(QStringLiteral("FilterSettings")), 2);
+        QCOMPARE(window.nEdits, 1);
+    }
+
+    // The presentation mode hides only the tree: the chart stays, the measured value open, the
+    // status and output groups folded.
+    void presentationModeKeepsChart()
+    {
+        TestWindow window(irvenSensor());
+        window.show();
+        window.vSensorUpdate(true);
+        QVERIFY(!window.data()->poPropertyDock->isVisible());
+        QTreeWidgetItem* measurement = window.poProcessDataItem(0)->parent();
+        QTreeWidgetItem* status = window.poProcessDataItem(2)->parent();
+        QVERIFY(measurement->isExpanded());
+        QVERIFY(!status->isExpanded());
+        QVERIFY(window.chart()->isVisible());
+        window.vSensorUpdate(false);
+        QVERIFY(window.data()->poPropertyDock->isVisible());
+        QVERIFY(status->isExpanded());
+    }
+};
+
+QTEST_MAIN(tst_irven_window)
+#include "tst_irven_window.moc"
