@@ -420,6 +420,7 @@ void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
     const QString id = property->propertyId();
     const PropertyAccess tree(this);
     if (id == QLatin1String("SimulationDistanceValue") && value.toInt() == 3) {
+        m_bSimulatedValueShown = true;
         if (QtProperty* simulated = tree.poProperty(QStringLiteral("SimulationMeasurementValue")))
             vSetPropertyValue(simulated, nTreeUnit() == UltrasonicUnits::Inches
                                              ? UltrasonicUnits::dToInches(SimulatedDistanceMm)
@@ -447,7 +448,10 @@ bool SensorWindow::bRunDeviceButton(const QString& id)
     if (!isOnline() || !IoLinkDeviceCommand::bButtonCommand(id, &command))
         return false;
     IoLinkDeviceCommand::Pacing pacing = IoLinkDeviceCommand::oPacing(command);
-    if (command == System::BackToBox) {
+    if (command != System::BackToBox) {
+        // The resets: the sensor is read again half a second after the closing frame.
+        pacing.nClosingPauseMs = 500;
+    } else {
         pacing.nPollsBefore = 4;
         pacing.nPollsAfter = 4;
         pacing.nPollPauseMs = 50;
@@ -756,8 +760,10 @@ void SensorWindow::vSetTestItemsVisible(bool on)
         vShow("SimulationDistanceValue", on);
         const bool value = on && nTreeValue("SimulationDistanceValue") == 3;
         vShow("SimulationMeasurementValue", value);
-        if (value)
+        // Shown anew, the simulated value starts at the distance measured last.
+        if (value && !m_bSimulatedValueShown)
             tree.vSetDouble(QStringLiteral("SimulationMeasurementValue"), dCurrentDistance());
+        m_bSimulatedValueShown = value;
     }
     for (const char* id : {"TestA1", "TestA2", "SimulationWarning", "SimulationFatalError", "SimulationUndervoltage",
                            "SimulationShortCircuit"})

@@ -106,6 +106,7 @@ private:
     bool m_bVoltageOutput = false;
     bool m_bOutput2 = true;
     bool m_bPin3 = false;
+    bool m_bSimulatedValueShown = false;
     int m_nParameterization = 0;  // the sensor-parameterization word last read
 };
 

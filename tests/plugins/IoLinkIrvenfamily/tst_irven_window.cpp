@@ -74,7 +74,8 @@ struct Bench : SensorWindowBench<TestWindow>
     bool bConnected(PromptScript* prompts, const QString& button = QStringLiteral("sensorToPc"))
     {
         prompts->answerDialog(QStringLiteral("connectionSwitchingDialog"), button);
-        prompts->answerButton(QMessageBox::Ok);  // "Sensor settings will be overwritten ..."
+        if (button == QLatin1String("pcToSensor"))
+            prompts->answerButton(QMessageBox::Ok);  // "Sensor settings will be overwritten ..."
         window->data()->poPortCombo->setCurrentIndex(2);
         window->actionConnectSensor(2);
         (void)bRunUntil([this]() { return !window->bConnectPhase(); }, 30000);
@@ -476,6 +477,124 @@ private slots:
         }
         QCOMPARE(warnings(prompts).size(), 1);
         QVERIFY(bench.window->isOnline());
+    }
+
+    // An error/warning source is written as the sensor's number, and its text explains the
+    // status row it drives; a number read back shows its choice.
+    void errorWarningSourceAndTip()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected(&prompts));
+        bench.vEditItem("ErrorWarning2", 5);
+        QVERIFY(bench.received().contains(spaced(IoLinkFrame::oWriteParameter(4690, 0, 6, 17))));
+        QCOMPARE(bench.window->poProcessDataItem(7)->toolTip(0), QStringLiteral("Dirt warning"));
+        QVERIFY(bench.bCommand("set 4690 0 1F"));
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("ErrorWarning2"), false));
+        QCOMPARE(bench.value("ErrorWarning2").toInt(), 8);
+        QCOMPARE(bench.window->poProcessDataItem(7)->toolTip(0), QStringLiteral("Fatal error"));
+    }
+
+    // Distances go to the sensor in whole millimetres: 123.6 mm as 124 (the tree then shows
+    // 124), 4.87 inch as 124; the simulated distance's value choice sets 500 mm (19.685 inch)
+    // and is written as 500 in four bytes.
+    void distancesInWholeMillimetres()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected(&prompts));
+        bench.vEdit("SwitchingThresholdA1", 123.6);
+        bench.window->sendDelayValue();
+        QVERIFY(bench.received().contains(spaced(IoLinkFrame::oWriteParameter(4615, 0, 7, 124))));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 124.0);
+        bench.vEditItem("MesurementUnit", 1);
+        const int from = bench.nReceived();
+        bench.vEdit("SwitchingThresholdA1", 4.87);
+        bench.window->sendDelayValue();
+        QVERIFY(bench.received(from).contains(spaced(IoLinkFrame::oWriteParameter(4615, 0, 7, 124))));
+        bench.vEditItem("TestMode", 1);
+        bench.vEditItem("SimulationDistanceValue", 3);
+        QVERIFY(qAbs(bench.doubleValue("SimulationMeasurementValue") - 500.0 / 25.4) < 1e-9);
+        QVERIFY(bench.received().contains(spaced(IoLinkFrame::oWriteParameter(4695, 0, 9, 500))));
+        QVERIFY(bench.isShown("SimulationMeasurementValue"));
+        QVERIFY(bench.isShown("TestA1"));
+    }
+
+    // The test entries follow the test mode, offline too.
+    void testEntriesFollowTestMode()
+    {
+        TestWindow window(irvenSensor());
+        const PropertyAccess tree(&window);
+        QtTreePropertyBrowser* browser = window.data()->poPropertyBrowser;
+        const auto shown = [&](const char* id) {
+            return browser->isItemVisible(browser->items(tree.poProperty(QLatin1String(id))).value(0));
+        };
+        QVERIFY(!shown("TestA1"));
+        QVERIFY(!shown("SimulationDistanceValue"));
+        window.data()->poEnumManager->setValue(tree.poProperty(QStringLiteral("TestMode")), 1);
+        QVERIFY(shown("TestA1"));
+        QVERIFY(shown("SimulationDistanceValue"));
+        QVERIFY(!shown("SimulationMeasurementValue"));
+        window.data()->poEnumManager->setValue(tree.poProperty(QStringLiteral("TestMode")), 0);
+        QVERIFY(!shown("SimulationShortCircuit"));
+    }
+
+    // The device buttons: a reset is sent inside its polls and every parameter is read again;
+    // back-to-box asks first (Cancel sends nothing) and then takes the window offline.
+    void deviceButtons_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<bool>("online");
+        QTest::newRow("application reset") << QByteArray("APPBUTTON") << "06 5B 24 02 00 00 81" << int(QMessageBox::Ok)
+                                           << true << true;
+        QTest::newRow("device reset") << QByteArray("DEVICEBUTTON") << "06 4A 24 02 00 00 80" << int(QMessageBox::Ok)
+                                      << true << true;
+        QTest::newRow("back to box") << QByteArray("BACKTOBOXBUTTON") << "06 7A 24 02 00 00 83" << int(QMessageBox::Ok)
+                                     << true << false;
+        QTest::newRow("back to box cancelled")
+            << QByteArray("BACKTOBOXBUTTON") << "06 7A 24 02 00 00 83" << int(QMessageBox::Cancel) << false << true;
+    }
+    void deviceButtons()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QFETCH(bool, sent);
+        QFETCH(bool, online);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected(&prompts));
+        const int from = bench.nReceived();
+        prompts.answerButton(QMessageBox::StandardButton(answer));
+        bench.window->buttonClicked(bench.property(button.constData()));
+        QCOMPARE(bench.received(from).contains(command), sent);
+        QCOMPARE(bench.window->isOnline(), online);
+        if (sent && online) {
+            QVERIFY(bench.received(from).indexOf(readOf(21)) > bench.received(from).indexOf(command));
+            QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+        }
+    }
+
+    // A tag edited in the tree goes to the sensor: 25 check 24 19 00 00 "AB" and thirty zeros.
+    void tagWritten()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected(&prompts));
+        QtTreePropertyBrowser* browser = bench.window->data()->poPropertyBrowser;
+        browser->setCurrentItem(browser->items(bench.property("FunctionTag")).value(0));
+        bench.window->textEdited(QStringLiteral("AB"));
+        bench.window->vTextEditFinished();
+        const QString frame = QStringLiteral("25 54 24 19 00 00 41 42") + QString(QStringLiteral(" 00")).repeated(30);
+        QVERIFY(bench.received().contains(frame));
+        QCOMPARE(bench.value("FunctionTag").toString(), QStringLiteral("AB"));
     }
 
     // Without a test-mode entry the dependency update still leaves the value handlers connected,
