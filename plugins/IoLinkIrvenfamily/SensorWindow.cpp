@@ -43,6 +43,18 @@ constexpr int ThresholdLeadPauseMs = 250;
 constexpr int TeachProgressSteps = 170;
 constexpr int DownloadPauseMs = 30;
 
+const struct
+{
+    const char* pcId;
+    const char* pcVolts;
+    const char* pcCurrent;
+} AnalogCaptions[] = {{"analog0V", QT_TRANSLATE_NOOP("SensorWindow", "0 V"), QT_TRANSLATE_NOOP("SensorWindow", "4 mA")},
+                      {"analog10V", QT_TRANSLATE_NOOP("SensorWindow", "10 V"), QT_TRANSLATE_NOOP("SensorWindow", "20 mA")},
+                      {"ANALOGTEACHBUTTON1", QT_TRANSLATE_NOOP("SensorWindow", "Teach-in 0 V"),
+                       QT_TRANSLATE_NOOP("SensorWindow", "Teach-in 4 mA")},
+                      {"ANALOGTEACHBUTTON2", QT_TRANSLATE_NOOP("SensorWindow", "Teach-in 10 V"),
+                       QT_TRANSLATE_NOOP("SensorWindow", "Teach-in 20 mA")}};
+
 const char* const Thresholds[] = {"LowerThresholdA1", "UpperThresholdA1", "SwitchingThresholdA1",
                                   "LowerThresholdA2", "UpperThresholdA2", "SwitchingThresholdA2"};
 
@@ -349,22 +361,26 @@ void SensorWindow::vApplyOutputs(IrvenModels::Output output, bool builtIn)
     } else {
         vShow("AnalogMode", false);
     }
-    // The analog entries' captions: volts or milliamperes.
     const PropertyAccess tree(this);
-    const bool volts = m_bVoltageOutput;
-    const struct
-    {
-        const char* pcId;
-        const char* pcVolts;
-        const char* pcCurrent;
-    } captions[] = {{"analog0V", "0 V", "4 mA"},
-                    {"analog10V", "10 V", "20 mA"},
-                    {"ANALOGTEACHBUTTON1", "Teach-in 0 V", "Teach-in 4 mA"},
-                    {"ANALOGTEACHBUTTON2", "Teach-in 10 V", "Teach-in 20 mA"}};
-    for (const auto& caption : captions) {
+    for (const auto& caption : AnalogCaptions) {
         if (QtProperty* property = tree.poProperty(QLatin1String(caption.pcId)))
-            property->setPropertyName(tr(volts ? caption.pcVolts : caption.pcCurrent));
+            vApplyAnalogCaption(property);
     }
+}
+
+void SensorWindow::vApplyAnalogCaption(QtProperty* property)
+{
+    // The analog entries' captions: volts or milliamperes.
+    for (const auto& caption : AnalogCaptions) {
+        if (property->propertyId() == QLatin1String(caption.pcId))
+            property->setPropertyName(tr(m_bVoltageOutput ? caption.pcVolts : caption.pcCurrent));
+    }
+}
+
+void SensorWindow::vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type)
+{
+    UltrasonicWindow::vTreeNodeRetranslated(property, node, type);
+    vApplyAnalogCaption(property);
 }
 
 void SensorWindow::vApplyRanges()

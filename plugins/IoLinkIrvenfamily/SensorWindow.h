@@ -77,6 +77,7 @@ protected:
     void vAfterWriteAllToSensor() override;
     void vApplyRules() override;
     void slotCurrentOutputChanged(int index) override;
+    void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
 
 private:
     void vCreateInputRow();
@@ -85,6 +86,7 @@ private:
     // The set-up the window knows for a code without a catalogue entry.
     void vApplySensorCodeDefaults();
     void vApplyOutputs(IrvenModels::Output output, bool builtIn);
+    void vApplyAnalogCaption(QtProperty* property);
     // The switching-threshold and hysteresis limits of the model, and the chart's axis.
     void vApplyRanges();
     void vUpdateTeachThresholds(const QString& id);

@@ -250,6 +250,38 @@ private slots:
         QVERIFY(bench.window->form()->sensorOperationsToolbar->isEnabled());
     }
 
+    // The automatic connect asks no direction: it reads the settings, and the live data starts
+    // when the progress ends. A language change keeps the volt captions of the analog entries.
+    void autoConnectReadsAndKeepsCaptions()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("distance 0190")}));
+        bench.window->vAutoConnect(bench.process.oFirstLine());
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(prompts.dialogButtons.isEmpty());
+        QCOMPARE(bench.window->oModel(), QStringLiteral("35U"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("400"); }, 15000));
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(bench.window.get(), &change);
+        QCOMPARE(bench.property("analog0V")->propertyName(), QStringLiteral("0 V"));
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 2);
+    }
+
+    // A sensor of another family: the window says so and stays offline on "Offline".
+    void foreignSensorRefused()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart({}, QStringLiteral("foreign")));
+        QVERIFY(!bench.bConnected(&prompts));
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        QCOMPARE(warnings(prompts).size(), 1);
+        QVERIFY(warnings(prompts).first().contains(QLatin1String("does not match")));
+    }
+
     // "PC -> Sensor": the tree is written to the sensor, then the live data starts.
     void pcToSensorWritesAllThenPolls()
     {
