@@ -390,11 +390,23 @@ void SensorWindow::vApplyRanges()
     for (const char* id : {"HysteresisA1", "HysteresisA2"})
         vSetMillimetreLimits(QLatin1String(id), m_oRanges.nMinHysteresis, m_oRanges.nMaxHysteresis);
     vSetMillimetreLimits(QStringLiteral("SimulationMeasurementValue"), 0.0, m_oRanges.nMaxRange);
-    m_poChart->setScale(IrvenChartProfile::DistancePlot, 0.0, m_oRanges.nMaxRange);
+    vApplyChartScale();
+}
+
+void SensorWindow::vApplyChartScale()
+{
+    if (m_bAnalogOutput) {
+        vApplyAnalogScale();
+        return;
+    }
+    const double range = m_oRanges.nMaxRange;
+    m_poChart->setScale(IrvenChartProfile::DistancePlot, 0.0,
+                        nTreeUnit() == UltrasonicUnits::Inches ? UltrasonicUnits::dToInches(range) : range);
 }
 
 void SensorWindow::vApplyAnalogScale()
 {
+    // The two points are distances in the unit the tree shows, as the chart's values are.
     const PropertyAccess tree(this);
     const double low = tree.dValue(QStringLiteral("analog0V"));
     const double high = tree.dValue(QStringLiteral("analog10V"));
@@ -535,8 +547,11 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
     const int unitBefore = nTreeUnit();
     UltrasonicWindow::vApplyWriteRules(property);
     vApplyTreeRules(property);
-    if (nTreeUnit() != unitBefore)
+    if (nTreeUnit() != unitBefore) {
+        // Values of the other unit would share the axis: the chart starts again.
         m_poChart->clear();
+        vApplyChartScale();
+    }
     if (m_bAnalogOutput && property->propertyId().contains(QLatin1String("analog")))
         vApplyAnalogScale();
 }

@@ -89,6 +89,8 @@ private:
     void vApplyAnalogCaption(QtProperty* property);
     // The switching-threshold and hysteresis limits of the model, and the chart's axis.
     void vApplyRanges();
+    // The distance axis: the analog output's points, or the model's range, in the tree's unit.
+    void vApplyChartScale();
     void vUpdateTeachThresholds(const QString& id);
     void vChooseChartOutput(const QString& id);
     void vShowErrorWarningTip(const QString& id, int item);

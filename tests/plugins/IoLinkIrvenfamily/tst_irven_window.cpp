@@ -403,6 +403,32 @@ private slots:
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
     }
 
+    // A window teach of output 1 in inches: the A1 thresholds are read back (millimetres from the
+    // sensor) and shown in inches within the model's range in inches; the chart shows output 1.
+    void windowTeachInInches()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected(&prompts));
+        bench.vEditItem("MesurementUnit", 1);
+        bench.window->outputCombo()->setCurrentIndex(1);
+        QVERIFY(bench.bCommand("set 4615 0 00 FA"));  // the taught switching point: 250 mm
+        const int from = bench.nReceived();
+        bench.window->buttonClicked(bench.property("TEACHBUTTON13"));
+        bench.window->sendDelayValue();
+        QVERIFY(bench.received(from).contains(spaced(IoLinkFrame::oWriteParameter(4621, 0, 6, 2))));
+        QVERIFY(bench.bRunUntil([&]() { return bench.received(from).count(readOf(4615)) >= 2
+                                                && !bench.window->poTeachTimer()->isActive()
+                                                && bench.window->form()->actionEnable_live_data->isChecked(); },
+                                10000));
+        QVERIFY(qAbs(bench.doubleValue("SwitchingThresholdA1") - 250.0 / 25.4) < 1e-9);
+        QtDoublePropertyManager* doubles = bench.window->data()->poDoubleManager;
+        QVERIFY(qAbs(doubles->maximum(bench.property("SwitchingThresholdA1")) - 3500.0 / 25.4) < 1e-9);
+        QVERIFY(qAbs(doubles->minimum(bench.property("SwitchingThresholdA1")) - 50.0 / 25.4) < 1e-9);
+        QCOMPARE(bench.window->outputCombo()->currentIndex(), 0);
+    }
+
     // Return in the temperature field sends its value as the output byte while connected.
     void temperatureInputSendsOutputByte()
     {
