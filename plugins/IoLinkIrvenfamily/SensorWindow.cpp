@@ -74,6 +74,7 @@ IoLinkChartWindow::Policy irvenPolicy()
     // The presentation mode leaves the chart as it is; no observation dock.
     policy.oShell.bPresentationHidesCharts = false;
     policy.oShell.bObservationDock = false;
+    policy.oShell.nProgressSteps = 855;
     return policy;
 }
 

@@ -147,6 +147,9 @@ IoLinkAnswer::Fetched IoLinkChartWindow::oReadProductName()
 
 void IoLinkChartWindow::actionConnectSensor(int state)
 {
+    // "Offline" ends a progress dialog still shown; the next one has the family's steps.
+    if (state <= 1)
+        vShowDataFrameSenderUi(false);
     if (isOnline()) {
         if (state > 1) {
             // Another port: the connection goes only once a direction was chosen.
@@ -957,7 +960,7 @@ bool IoLinkChartWindow::bProgressShown() const
 
 void IoLinkChartWindow::vEndProgress()
 {
-    m_nProgressLength = DefaultProgressLength;
+    m_nProgressLength = m_oPolicy.oShell.nProgressSteps > 0 ? m_oPolicy.oShell.nProgressSteps : DefaultProgressLength;
     if (m_poProgressDialog)
         m_poProgressDialog->hide();
     m_bShowProgress = true;

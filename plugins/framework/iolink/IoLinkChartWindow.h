@@ -110,12 +110,13 @@ public:
     // busy waiter; its bar advances one step per 10 ms and, once full, hides the dialog and
     // (in the connect phase) starts the live data. false hides it early; the steps go on.
     void vShowDataFrameSenderUi(bool show);
-    // Steps of the next dialog (1000 unless set), or of the one running.
+    // Steps of the next dialog (the shell variant's, else 1000, unless set), or of the one running.
     void vSetProgressLength(int length);
     // The dialog with `length` steps.
     void vShowProgress(int length);
     bool bProgressShown() const;
     bool bShowProgress() const { return m_bShowProgress; }
+    int nProgressLength() const { return m_nProgressLength; }
     bool bConnectPhase() const { return m_bRestartLiveData; }
 
     // The device's factory settings, then every parameter read back; false (after telling the

@@ -20,6 +20,9 @@ struct IoLinkShellVariant
     bool bThresholdsWritableOnConnect = true;
     // The observation dock's title follows a language change (windows that show that dock).
     bool bObservationDock = true;
+    // The steps a progress dialog returns to when it ends (the next one without its own length,
+    // as the automatic connect's, has them); 0: the kit's 1000.
+    int nProgressSteps = 0;
 };
 
 } // namespace Core

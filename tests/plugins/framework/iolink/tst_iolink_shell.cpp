@@ -155,6 +155,29 @@ private slots:
         QCOMPARE(bench.window->data()->nPreviousPortIndex, 3);
     }
 
+    // "Offline" chosen: the next progress dialog has the family's number of steps again.
+    void offlineRestoresProgressSteps_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("restored");
+        QTest::newRow("kit") << 0 << 1000;
+        QTest::newRow("family") << 855 << 855;
+    }
+    void offlineRestoresProgressSteps()
+    {
+        QFETCH(int, steps);
+        QFETCH(int, restored);
+        PromptScript prompts;
+        IoLinkShellVariant shell;
+        shell.nProgressSteps = steps;
+        Bench bench;
+        QVERIFY(bench.bConnected(&prompts, shell));
+        bench.window->vSetProgressLength(77);
+        bench.vPick(0);
+        QVERIFY(!bench.window->isOnline());
+        QCOMPARE(bench.window->nProgressLength(), restored);
+    }
+
     // A language change keeps the port and output selections; a window without the observation
     // dock leaves its title alone.
     void languageChangeKeepsSelections_data()
