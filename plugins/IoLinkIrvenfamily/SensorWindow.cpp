@@ -48,12 +48,12 @@ const struct
     const char* pcId;
     const char* pcVolts;
     const char* pcCurrent;
-} AnalogCaptions[] = {{"analog0V", QT_TRANSLATE_NOOP("SensorWindow", "0 V"), QT_TRANSLATE_NOOP("SensorWindow", "4 mA")},
-                      {"analog10V", QT_TRANSLATE_NOOP("SensorWindow", "10 V"), QT_TRANSLATE_NOOP("SensorWindow", "20 mA")},
-                      {"ANALOGTEACHBUTTON1", QT_TRANSLATE_NOOP("SensorWindow", "Teach-in 0 V"),
-                       QT_TRANSLATE_NOOP("SensorWindow", "Teach-in 4 mA")},
-                      {"ANALOGTEACHBUTTON2", QT_TRANSLATE_NOOP("SensorWindow", "Teach-in 10 V"),
-                       QT_TRANSLATE_NOOP("SensorWindow", "Teach-in 20 mA")}};
+} AnalogCaptions[] = {{"analog0V", QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::SensorWindow", "0 V"), QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::SensorWindow", "4 mA")},
+                      {"analog10V", QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::SensorWindow", "10 V"), QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::SensorWindow", "20 mA")},
+                      {"ANALOGTEACHBUTTON1", QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::SensorWindow", "Teach-in 0 V"),
+                       QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::SensorWindow", "Teach-in 4 mA")},
+                      {"ANALOGTEACHBUTTON2", QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::SensorWindow", "Teach-in 10 V"),
+                       QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::SensorWindow", "Teach-in 20 mA")}};
 
 const char* const Thresholds[] = {"LowerThresholdA1", "UpperThresholdA1", "SwitchingThresholdA1",
                                   "LowerThresholdA2", "UpperThresholdA2", "SwitchingThresholdA2"};

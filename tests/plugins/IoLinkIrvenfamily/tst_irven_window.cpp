@@ -167,9 +167,13 @@ private slots:
         QVERIFY(window.chart()->getData(0));
         QVERIFY(!window.chart()->getData(1));
         QCOMPARE(window.nProcessDataItemCount(), 15);
-        QVERIFY(!window.findChild<QDockWidget*>(QStringLiteral("observation"))
-                 || !window.findChild<QDockWidget*>(QStringLiteral("observation"))->isVisibleTo(&window));
+        QVERIFY(!window.findChild<QDockWidget*>(QStringLiteral("observation"))->isVisibleTo(&window));
         QVERIFY(!window.form()->actionPrint_chart_view->isVisible());
+        // The chart's dock gets its spacer on the tool bar, not a toggle; no observation toggle.
+        if (QDockWidget* chartDock = window.chart()->getDockChartItem(0))
+            QVERIFY(!window.form()->fileToolBar->actions().contains(chartDock->toggleViewAction()));
+        QVERIFY(!window.form()->fileToolBar->actions().contains(
+            window.findChild<QDockWidget*>(QStringLiteral("observation"))->toggleViewAction()));
         QCOMPARE(window.poProcessDataItem(0)->text(3), QStringLiteral("mm "));
         QCOMPARE(window.poProcessDataItem(10)->checkState(2), Qt::Checked);
         // The input row: a field for -30 to 60 degrees, no tick box; shown with the units that
