@@ -518,27 +518,37 @@ private slots:
     {
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<bool>("reset");
-        QTest::newRow("write refused") << QByteArray("writeerror 4871 0 23") << false;
-        QTest::newRow("factory reset refused") << QByteArray("writeerror 2 0 23") << true;
+        QTest::addColumn<QString>("told");
+        QTest::newRow("write refused") << QByteArray("writeerror 4871 0 23") << false << "refused the new value";
+        QTest::newRow("factory reset refused") << QByteArray("writeerror 2 0 23") << true << "refused the factory reset";
+        QTest::newRow("write unanswered") << QByteArray("silent 1") << false << "did not confirm the new value";
+        QTest::newRow("factory reset unanswered") << QByteArray("silent 1") << true << "did not confirm the factory reset";
     }
     void refusedWritesAndResetReported()
     {
         QFETCH(QByteArray, command);
         QFETCH(bool, reset);
+        QFETCH(QString, told);
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnected(&prompts));
         QVERIFY(bench.bCommand(command));
+        const bool answered = !command.startsWith("silent");
         if (reset) {
             QVERIFY(!bench.window->bFactoryReset());
         } else {
             bench.vEditItem("FilterSettings", 2);
-            // Read back: the tree shows what the sensor holds.
+            // Read back, or back to the value known: the tree shows what the sensor holds.
             QCOMPARE(bench.value("FilterSettings").toInt(), 1);
         }
-        QCOMPARE(warnings(prompts).size(), 1);
-        QVERIFY(bench.window->isOnline());
+        const QStringList told_ = warnings(prompts);
+        // Unanswered, the sensor may also be told lost (offline) before the outcome is.
+        QVERIFY2(told_.join(QLatin1Char('|')).contains(told), qPrintable(told_.join(QLatin1Char('|'))));
+        if (answered) {
+            QCOMPARE(told_.size(), 1);
+            QVERIFY(bench.window->isOnline());
+        }
     }
 
     // An error/warning source is written as the sensor's number, and its text explains the
