@@ -282,6 +282,13 @@ void SensorWindow::vAfterReadAll()
         vApplyAnalogScale();
 }
 
+void SensorWindow::vAfterFactoryReset()
+{
+    UltrasonicWindow::vAfterFactoryReset();
+    vHoldOffDisplay(0);
+    vUpdateParameterDependencies();
+}
+
 void SensorWindow::vApplyRules()
 {
     UltrasonicWindow::vApplyRules();

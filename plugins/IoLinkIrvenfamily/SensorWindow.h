@@ -76,6 +76,7 @@ protected:
     void vAfterReadAll() override;
     void vAfterWriteAllToSensor() override;
     void vApplyRules() override;
+    void vAfterFactoryReset() override;
     void slotCurrentOutputChanged(int index) override;
     void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
 
