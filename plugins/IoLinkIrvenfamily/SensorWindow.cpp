@@ -135,6 +135,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachReadBackMs));
     connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingTeachValues);
+    // A zoomed chart shows the marks of the entries again.
+    connect(m_poChart, &Utils::Charts::GenericChart::vZoomRectangle, this, &SensorWindow::vZoomRectDone);
     for (const char* id : {"MultiplexAddress", "MultiplexDevices", "AnalogMode", "AnalogMod"})
         vShow(id, false);
     vUpdateParameterDependencies();
@@ -620,6 +622,11 @@ void SensorWindow::vShowErrorWarningTip(const QString& id, int item)
     const QString tip = item >= 0 && item < names.size() ? names.at(item) : QString();
     item6to9->setToolTip(0, tip);
     item6to9->setToolTip(3, tip);
+}
+
+void SensorWindow::vZoomRectDone(int)
+{
+    vUpdateParameterDependencies();
 }
 
 void SensorWindow::slotCurrentOutputChanged(int)

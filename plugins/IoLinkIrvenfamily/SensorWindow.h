@@ -53,6 +53,8 @@ public slots:
     void onClicked();
     // The teach timer: the thresholds the teach set are read back.
     void slotUpdatingTeachValues();
+    // The chart was zoomed: the entries and marks are shown anew.
+    void vZoomRectDone(int plot);
 
 protected:
     ChartProfile oChartProfile() const override;

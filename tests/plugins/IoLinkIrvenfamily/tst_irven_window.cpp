@@ -365,6 +365,15 @@ private slots:
             };
             QCOMPARE(shown("MultiplexAddress"), address);
             QCOMPARE(shown("MultiplexDevices"), devices);
+            // A value set by the window itself shows its entries with the next zoom of the chart.
+            window.vSetTreeDataHandling(false);
+            window.data()->poEnumManager->setValue(PropertyAccess(&window).poProperty(QStringLiteral("OperatingMode")),
+                                                   mode == 5 ? 4 : 5);
+            window.vSetTreeDataHandling(true);
+            QCOMPARE(shown("MultiplexAddress"), address);
+            emit window.chart()->vZoomRectangle(0);
+            QCOMPARE(shown("MultiplexAddress"), mode != 5);
+            QCOMPARE(shown("MultiplexDevices"), mode == 5);
         }
         Bench bench;
         QVERIFY(bench.bStart());
