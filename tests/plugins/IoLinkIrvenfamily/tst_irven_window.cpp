@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
@@ -106,6 +107,20 @@ struct Bench : SensorWindowBench<TestWindow>
         const QList<QtBrowserItem*> items = browser->items(property(id));
         return !items.isEmpty() && browser->isItemVisible(items.first());
     }
+};
+
+// The sensor windows' German texts, as the language menu installs them, for one test.
+struct GermanTexts
+{
+    QTranslator translator;
+    bool bLoaded = false;
+    GermanTexts()
+    {
+        bLoaded = translator.load(QStringLiteral("KalvioSensors_de"), qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR"))
+                  && QCoreApplication::installTranslator(&translator);
+    }
+    ~GermanTexts() { QCoreApplication::removeTranslator(&translator); }
+    bool bInstalled() const { return bLoaded; }
 };
 
 QString spaced(const std::string& frame)
@@ -267,11 +282,53 @@ private slots:
         QCOMPARE(bench.window->oModel(), QStringLiteral("35U"));
         QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("400"); }, 15000));
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        GermanTexts german;
+        QVERIFY(german.bInstalled());
         Morlix::Globals::setLanguage("de");
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(bench.window.get(), &change);
         QCOMPARE(bench.property("analog0V")->propertyName(), QStringLiteral("0 V"));
+        QCOMPARE(bench.property("ANALOGTEACHBUTTON1")->propertyName(), QStringLiteral("Einlernen 0 V"));
         QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 2);
+    }
+
+    // In German none of the window's own texts and the kit's messages stays English.
+    void germanTextsComplete_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        const QString irven = QStringLiteral("CorvelSensorPlugin::Core::SensorWindow");
+        for (const char* text : {"0 V", "4 mA", "10 V", "20 mA", "Teach-in 0 V", "Teach-in 4 mA", "Teach-in 10 V",
+                                 "Teach-in 20 mA", "The sensor did not confirm the parameter download.",
+                                 "The sensor refused the parameter download (error %1)."})
+            QTest::newRow(text) << irven << QString::fromLatin1(text);
+        const QString kit = QStringLiteral("CorvelSensorPlugin::Core::IoLinkChartWindow");
+        for (const char* text :
+             {"Connecting to sensor...",
+              "The connected sensor does not match currently selected sensor, please try again with the proper sensor",
+              "Back To Box defaults",
+              "The sensor will be disconnected (offline mode) , and can be accessed again, only after it is removed "
+              "and reconnected to the adapter, continue?",
+              "The sensor did not confirm the command.", "The sensor refused the command (error %1).",
+              "Connecting to sensor", "The sensor did not respond, please make sure it is properly connected.",
+              "Not every parameter was written:", "The sensor did not confirm the factory reset.",
+              "The sensor refused the factory reset (error %1).", "\"%1\" was not written: %2", "updating..."})
+            QTest::newRow(text) << kit << QString::fromLatin1(text);
+    }
+
+    void germanTextsComplete()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        GermanTexts german;
+        QVERIFY(german.bInstalled());
+        const QString text = QCoreApplication::translate(context.toLatin1().constData(), source.toLatin1().constData());
+        QVERIFY2(!german.translator.translate(context.toLatin1().constData(), source.toLatin1().constData()).isEmpty(),
+                 "no German text");
+        // Units and numbers read the same; every worded text must change.
+        if (source.contains(QRegularExpression(QStringLiteral("[a-z]{3}"))))
+            QVERIFY(text != source);
+        QCOMPARE(text.count(QLatin1Char('%')), source.count(QLatin1Char('%')));
     }
 
     // A sensor of another family: the window says so and stays offline on "Offline".
