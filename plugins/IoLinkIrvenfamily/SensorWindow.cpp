@@ -260,6 +260,8 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         value = IrvenValues::bKeylock(int(wire));
     } else if (kind == PropertyAccess::Kind::Int && id.contains(QLatin1String("Sign"))) {
         value = IrvenValues::nSigned(wire);
+    } else if (kind == PropertyAccess::Kind::Double && wire == IrvenValues::NoReading) {
+        return true;  // the sensor has no value to give: the shown one stays
     } else {
         return UltrasonicWindow::bTakeReading(property, address, fetched);
     }
@@ -435,7 +437,8 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         const int written = IrvenValues::nButtonValue(id);
         if (written == 0)
             return false;  // a device button: its own command, no parameter
-        *number = written;
+        // Inside a bulk transfer a teach button never starts a teach.
+        *number = bApplyDependencies() ? written : 0;
         return true;
     }
     if (kind == PropertyAccess::Kind::Enum && IrvenValues::bToWire(id, value.toInt(), number))
@@ -546,7 +549,10 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64)
     if (id.startsWith(QLatin1String("ErrorWarning")))
         vShowErrorWarningTip(id, PropertyAccess(this).nValue(property, 0));
     const bool teach = id.contains(QLatin1String("TEACHBUTTON"));
-    if (bApplyDependencies() && (teach || (id == QLatin1String("TestMode") && nTreeValue("TestMode") == 1))) {
+    const bool simulating = nTreeValue("TestMode") == 1;
+    // A new unit while the simulated distance is shown: the thresholds are read back as after a teach.
+    const bool unitTeach = id == QLatin1String("MesurementUnit") && simulating && nTreeValue("SimulationDistanceValue") == 3;
+    if (bApplyDependencies() && (teach || unitTeach || (id == QLatin1String("TestMode") && simulating))) {
         m_oTaughtId = id;
         m_poTeachTimer->start();
     }

@@ -62,6 +62,8 @@ protected:
     bool bAnswerFits(const QByteArray& answer) const override;
     AnswerKind eAnswerKind(const QByteArray& answer) const override;
     void vRestartQueryCountdown() override { m_oCountdown.vSetSelector(AfterChange); }
+    // A tag write starts the countdown from the beginning.
+    void vRestartQueryCountdownAfterTag() override { m_oCountdown.vSetSelector(0); }
     void vSensorIdentified() override;
 
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,

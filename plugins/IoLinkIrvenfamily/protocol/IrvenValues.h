@@ -14,6 +14,8 @@ class IrvenValues
 {
 public:
     enum { KeylockBit = 2, SignedLimit = 60 };
+    // A decimal the sensor answers with this number has no reading yet.
+    static constexpr qint64 NoReading = 0x10000;
 
     // The device number of choice `item` of id; false for an id without a table (the item is
     // then written as it is).

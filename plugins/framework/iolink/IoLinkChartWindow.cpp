@@ -800,7 +800,7 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteTag(QtProperty* tag, const QS
     bSendFrame(IoLinkServiceFrames::oTagPrepareFrame(), false);
     Utils::Platform::Pause::sleep(m_oPolicy.nTagPreparePauseMs);
     const IoLinkExchange::Written written = oExchange().oWrite(frame);
-    vRestartQueryCountdown();
+    vRestartQueryCountdownAfterTag();
     Utils::Platform::Pause::sleep(m_oPolicy.nTagPollPauseMs);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     Utils::Platform::Pause::sleep(m_oPolicy.nTagPreparePauseMs);

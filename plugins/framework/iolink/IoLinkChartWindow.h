@@ -232,6 +232,8 @@ protected:
     virtual void vAfterDeviceWrite(QtProperty*) {}
     // A write, a drag or a tag edit restarts the query countdown of the family's cycle.
     virtual void vRestartQueryCountdown() {}
+    // A tag write's own countdown start; by default that of any other write.
+    virtual void vRestartQueryCountdownAfterTag() { vRestartQueryCountdown(); }
     // Before the automatic connect, and when the window goes offline.
     virtual void vBeforeAutoConnect() {}
     virtual void vWentOffline() {}

@@ -54,6 +54,7 @@ public:
     using SensorWindow::eAnswerKind;
     using SensorWindow::oNextRequest;
     using SensorWindow::vRestartQueryCountdown;
+    using SensorWindow::bDeviceNumber;
     int nEdits = 0;
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override
     {
@@ -733,6 +734,96 @@ private slots:
         const QString frame = QStringLiteral("25 54 24 19 00 00 41 42") + QString(QStringLiteral(" 00")).repeated(30);
         QVERIFY(bench.received().contains(frame));
         QCOMPARE(bench.value("FunctionTag").toString(), QStringLiteral("AB"));
+        // A tag write starts the poll counter from the beginning, not from a parameter change.
+        QCOMPARE(bench.window->nPollCounter(), 0);
+    }
+
+    // A teach button writes its teach value only while no bulk transfer runs; else 0.
+    void teachButtonsWriteZeroOutsideIdle_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("idle");
+        QTest::addColumn<qint64>("written");
+        QTest::newRow("point idle") << "TEACHBUTTON1" << true << qint64(1);
+        QTest::newRow("point busy") << "TEACHBUTTON1" << false << qint64(0);
+        QTest::newRow("window near idle") << "TEACHBUTTON12" << true << qint64(3);
+        QTest::newRow("window near busy") << "TEACHBUTTON12" << false << qint64(0);
+        QTest::newRow("window far busy") << "TEACHBUTTON23" << false << qint64(0);
+        QTest::newRow("analog idle") << "ANALOGTEACHBUTTON2" << true << qint64(2);
+        QTest::newRow("analog busy") << "ANALOGTEACHBUTTON2" << false << qint64(0);
+    }
+
+    void teachButtonsWriteZeroOutsideIdle()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, idle);
+        QFETCH(qint64, written);
+        TestWindow window(irvenSensor());
+        QtProperty* button = PropertyAccess(&window).poProperty(id);
+        QVERIFY(button);
+        window.vSetApplyDependencies(idle);
+        qint64 number = -1;
+        QString error;
+        QVERIFY(window.bDeviceNumber(button, true, &number, &error));
+        QCOMPARE(number, written);
+        // A device button has no parameter value, idle or not.
+        QtProperty* device = PropertyAccess(&window).poProperty(QStringLiteral("DEVICEBUTTON"));
+        QVERIFY(device);
+        QVERIFY(!window.bDeviceNumber(device, true, &number, &error));
+    }
+
+    // A unit change while the simulated distance of the test mode is shown reads back as a teach.
+    void unitChangeStartsReadBackInSimulation_data()
+    {
+        QTest::addColumn<int>("testMode");
+        QTest::addColumn<int>("simulation");
+        QTest::addColumn<bool>("readBack");
+        QTest::newRow("simulated distance") << 1 << 3 << true;
+        QTest::newRow("other simulation") << 1 << 2 << false;
+        QTest::newRow("no test mode") << 0 << 3 << false;
+    }
+
+    void unitChangeStartsReadBackInSimulation()
+    {
+        QFETCH(int, testMode);
+        QFETCH(int, simulation);
+        QFETCH(bool, readBack);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected(&prompts));
+        bench.window->vSetTreeDataHandling(false);
+        bench.window->data()->poEnumManager->setValue(bench.property("TestMode"), testMode);
+        bench.window->data()->poEnumManager->setValue(bench.property("SimulationDistanceValue"), simulation);
+        bench.window->vSetTreeDataHandling(true);
+        QVERIFY(!bench.window->poTeachTimer()->isActive());
+        bench.vEditItem("MesurementUnit", 1);
+        QCOMPARE(bench.window->poTeachTimer()->isActive(), readBack);
+    }
+
+    // A decimal answered with 65536 has no reading: the shown value stays.
+    void decimalWithoutReadingKept_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<double>("shown");
+        QTest::newRow("no reading") << "00 01 00 00" << 123.0;
+        QTest::newRow("reading") << "00 00 01 2C" << 300.0;
+    }
+
+    void decimalWithoutReadingKept()
+    {
+        QFETCH(QString, answer);
+        QFETCH(double, shown);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bCommand(QByteArray("set 4696 0 ") + answer.toLatin1()));
+        bench.window->vSetTreeDataHandling(false);
+        bench.window->data()->poDoubleManager->setValue(bench.property("SimulationMeasurementValue"), 123.0);
+        bench.window->vSetTreeDataHandling(true);
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("SimulationMeasurementValue"), false));
+        QCOMPARE(bench.doubleValue("SimulationMeasurementValue"), shown);
     }
 
     // Without a test-mode entry the dependency update still leaves the value handlers connected,
