@@ -17,7 +17,9 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/PlotMarkerBase.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -330,6 +332,23 @@ private slots:
         if (source.contains(QRegularExpression(QStringLiteral("[a-z]{3}"))))
             QVERIFY(text != source);
         QCOMPARE(text.count(QLatin1Char('%')), source.count(QLatin1Char('%')));
+    }
+
+    // The chart's switching marks can be dragged once the window is connected.
+    void thresholdMarksWritableAfterConnect()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        Utils::ThresholdWindowWidgetUniversal* marks = bench.window->poThresholdWidget(0);
+        QVERIFY(marks);
+        using Marks = Utils::ThresholdWindowWidgetUniversal;
+        marks->setReadOnly(true);
+        QVERIFY(!marks->poMark(Marks::UpperMark)->bMovable());
+        QVERIFY(!marks->poMark(Marks::LowerMark)->bMovable());
+        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(marks->poMark(Marks::UpperMark)->bMovable());
+        QVERIFY(marks->poMark(Marks::LowerMark)->bMovable());
     }
 
     // A sensor of another family: the window says so and stays offline on "Offline".
