@@ -542,37 +542,7 @@ void SensorWindow::vRunDeviceCommand(const QString& id)
 {
     IoLinkServiceFrames::SystemCommand command = IoLinkServiceFrames::SystemCommand::DeviceReset;
     IoLinkDeviceCommand::bButtonCommand(id, &command);
-    const bool backToBox = command == IoLinkServiceFrames::SystemCommand::BackToBox;
-    if (backToBox
-        && Utils::Prompt::warning(this, tr("Back To Box defaults"),
-                                  tr("The sensor will be disconnected (offline mode) , and can be accessed again, only "
-                                     "after it is removed and reconnected to the VEMA adapter, continue?"),
-                                  QMessageBox::Ok | QMessageBox::Cancel)
-               != QMessageBox::Ok)
-        return;
-    IoLinkExchange::Written written;
-    {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-        if (!backToBox)
-            vShowProgress(1080);
-        IoLinkExchange exchange = oExchange();
-        written = IoLinkDeviceCommand::oRun(exchange, m_oTransport, command);
-    }
-    if (!written.bDone)
-        Utils::Prompt::warning(this, windowTitle(),
-                               written.nCode < 0 ? tr("The sensor did not confirm the command.")
-                                                 : tr("The sensor refused the command (error %1).")
-                                                       .arg(IoLinkAnswer::oErrorText(written.nCode)));
-    if (backToBox) {
-        if (written.bDone) {
-            data()->poPortCombo->setCurrentIndex(0);
-            actionConnectSensor(0);
-        }
-        return;
-    }
-    vSetTreeDataHandling(false);
-    bReadAllParameters();
-    vSetTreeDataHandling(true);
+    bRunDeviceCommand(command, IoLinkDeviceCommand::oPacing(command), 1080);
 }
 
 bool SensorWindow::bWrittenByWriteAll(const QString& id) const

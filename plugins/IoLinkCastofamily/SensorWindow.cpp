@@ -532,44 +532,7 @@ void SensorWindow::vReadBack(const QStringList& ids)
 
 bool SensorWindow::bRunCommand(IoLinkServiceFrames::SystemCommand system)
 {
-    using System = IoLinkServiceFrames::SystemCommand;
-    const bool backToBox = system == System::BackToBox;
-    if (backToBox
-        && Utils::Prompt::message(this, QMessageBox::Warning, tr("Back To Box defaults"),
-                                  tr("The sensor will be disconnected (offline mode) , and can be accessed again, only "
-                                     "after it is removed and reconnected to the adapter, continue?"),
-                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-               != QMessageBox::Ok)
-        return false;
-    const bool reset = system == System::DeviceReset || system == System::ApplicationReset;
-    if (reset)
-        vShowProgress(1080);
-    IoLinkExchange::Written written;
-    {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-        vSetTreeDataHandling(false);
-        IoLinkExchange exchange = oExchange();
-        written = IoLinkDeviceCommand::oRun(exchange, m_oTransport, system);
-        if (reset && written.bDone)
-            bReadAllParameters();
-        vSetTreeDataHandling(true);
-    }
-    if (!written.bDone) {
-        Utils::Prompt::warning(this, windowTitle(),
-                               written.nCode < 0 ? tr("The sensor did not confirm the command.")
-                                                 : tr("The sensor refused the command (error %1).")
-                                                       .arg(IoLinkAnswer::oErrorText(written.nCode)));
-        return false;
-    }
-    if (backToBox) {
-        // The sensor answers nothing until it is plugged in again.
-        const bool blocked = data()->poPortCombo->blockSignals(true);
-        data()->poPortCombo->setCurrentIndex(0);
-        data()->nPreviousPortIndex = 0;
-        data()->poPortCombo->blockSignals(blocked);
-        vGoOffline();
-    }
-    return true;
+    return bRunDeviceCommand(system, IoLinkDeviceCommand::oPacing(system), 1080);
 }
 
 // ---------------------------------------------------------------------------------------------

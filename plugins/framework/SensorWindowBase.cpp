@@ -279,6 +279,18 @@ int SensorWindowBase::nAskConnectionDirection()
     return dialog.result();
 }
 
+int SensorWindowBase::nChooseConnectionDirection()
+{
+    const int direction = nAskConnectionDirection();
+    if (direction == 2) {
+        const QMessageBox::StandardButton answer = Utils::Prompt::question(
+            this, windowTitle(), tr("Sensor settings will be overwritten with the ones from PC"),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        return answer == QMessageBox::Ok ? 2 : 0;
+    }
+    return direction == 1 ? 1 : 0;
+}
+
 bool SensorWindowBase::bConnectSensor()
 {
     return bCheckConnection();
@@ -309,16 +321,8 @@ void SensorWindowBase::actionConnectSensor(int state)
     if (m_poData->bOnline)
         vDisconnect();
 
-    const int direction = nAskConnectionDirection();
-    if (direction == 2) {
-        const QMessageBox::StandardButton answer = Utils::Prompt::question(
-            this, windowTitle(), tr("Sensor settings will be overwritten with the ones from PC"),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok) {
-            combo->setCurrentIndex(m_poData->nPreviousPortIndex);
-            return;
-        }
-    } else if (direction != 1) {
+    const int direction = nChooseConnectionDirection();
+    if (direction != 1 && direction != 2) {
         combo->setCurrentIndex(m_poData->nPreviousPortIndex);
         return;
     }

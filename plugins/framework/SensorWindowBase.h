@@ -165,6 +165,9 @@ protected:
     virtual void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type);
     virtual void vSetObservationGroupsExpanded(bool expanded);
     virtual int nAskConnectionDirection();
+    // The direction dialog, and for "PC -> Sensor" the confirmation: 1 "Sensor -> PC",
+    // 2 "PC -> Sensor" (confirmed), 0 when the user cancelled either.
+    virtual int nChooseConnectionDirection();
     // The direction dialog offers "PC -> Sensor" (bWriteAllToSensor) for this family.
     virtual bool bOffersPcToSensor() const { return false; }
     virtual bool bConnectSensor();

@@ -65,6 +65,8 @@ struct ChartProfile
     // last plot fills the centre and the others are docks before it.
     bool centralFirst = true;
     QStringList dockIcons;         // icon names of the chart's dock toggles on the tool bar
+    // The dock toggles go on the tool bar with their icons; false: only their spacers do.
+    bool dockToggleActions = true;
     const char* observationGroup = "Observation";  // untranslated caption of the observation dock's group
     QList<RowRule> rowRules;       // the first rule that fits a category makes its row
     // Above 0: the chart shows one plot of that many curves, each with a colour and shown or

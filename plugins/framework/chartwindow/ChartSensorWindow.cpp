@@ -487,7 +487,7 @@ void ChartSensorWindow::vAddChartDockActions(const QStringList& names)
     for (int i = 0; i < names.size(); ++i) {
         m_poUi->fileToolBar->addWidget(spacer(this, 2, 12));
         QDockWidget* dock = m_poChart->getDockChartItem(i);
-        if (!dock)
+        if (!dock || !m_oProfile.dockToggleActions)
             continue;
         QIcon icon;
         icon.addFile(QStringLiteral(":/icons/icons/%1.svg").arg(names.at(i)), QSize(12, 12), QIcon::Normal, QIcon::Off);

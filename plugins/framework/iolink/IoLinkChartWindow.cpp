@@ -4,6 +4,7 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/TreeHandlingGuard.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
@@ -14,16 +15,19 @@
 #include "propertybrowser/QtProperty.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDebug>
+#include <QDockWidget>
 #include <QIcon>
 #include <QPointer>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -142,7 +146,22 @@ IoLinkAnswer::Fetched IoLinkChartWindow::oReadProductName()
 
 void IoLinkChartWindow::actionConnectSensor(int state)
 {
+    // "Offline" ends a progress dialog still shown; the next one has the family's steps.
+    if (state <= 1)
+        vShowDataFrameSenderUi(false);
     if (isOnline()) {
+        if (state > 1) {
+            // Another port: the connection goes only once a direction was chosen.
+            const int direction = nChooseConnectionDirection();
+            if (direction != 1 && direction != 2) {
+                QComboBox* ports = data()->poPortCombo;
+                const bool blocked = ports->blockSignals(true);
+                ports->setCurrentIndex(data()->nPreviousPortIndex);
+                ports->blockSignals(blocked);
+                return;
+            }
+            m_nChosenDirection = direction;
+        }
         vGoOffline();
         if (state <= 1) {
             data()->poPortCombo->setCurrentIndex(0);
@@ -151,6 +170,91 @@ void IoLinkChartWindow::actionConnectSensor(int state)
         }
     }
     ChartSensorWindow::actionConnectSensor(state);
+    m_nChosenDirection = 0;
+}
+
+int IoLinkChartWindow::nChooseConnectionDirection()
+{
+    if (m_nChosenDirection != 0)
+        return m_nChosenDirection;
+    return ChartSensorWindow::nChooseConnectionDirection();
+}
+
+void IoLinkChartWindow::vAfterConnectTransfer(bool read)
+{
+    const IoLinkShellVariant& shell = m_oPolicy.oShell;
+    if (read && shell.bClearChartOnRead)
+        m_poChart->clear();
+    if (shell.bThresholdsWritableOnConnect) {
+        for (Utils::ThresholdWindowWidgetUniversal* marks : m_oThresholdWidgets)
+            marks->setReadOnly(false);
+    }
+}
+
+void IoLinkChartWindow::vSetPresentationMode(bool on)
+{
+    if (m_oPolicy.oShell.bPresentationHidesCharts) {
+        ChartSensorWindow::vSetPresentationMode(on);
+        return;
+    }
+    // Only the tree goes; the chart and the process data stay, the measured value open.
+    data()->poPropertyDock->setVisible(!on);
+    if (QTreeWidgetItem* measurement = m_apoGroupItems[0])
+        measurement->setExpanded(true);
+    vSetObservationGroupsExpanded(!on);
+}
+
+void IoLinkChartWindow::vRetranslateDocks()
+{
+    const QString observation = m_poObservationDock ? m_poObservationDock->windowTitle() : QString();
+    ChartSensorWindow::vRetranslateDocks();
+    // A window without the observation dock leaves its title alone.
+    if (!m_oPolicy.oShell.bObservationDock && m_poObservationDock)
+        m_poObservationDock->setWindowTitle(observation);
+}
+
+bool IoLinkChartWindow::bRunDeviceCommand(IoLinkServiceFrames::SystemCommand command,
+                                          const IoLinkDeviceCommand::Pacing& pacing, int progressSteps)
+{
+    using System = IoLinkServiceFrames::SystemCommand;
+    if (!isOnline())
+        return false;
+    const bool backToBox = command == System::BackToBox;
+    if (backToBox
+        && Utils::Prompt::message(this, QMessageBox::Warning, tr("Back To Box defaults"),
+                                  tr("The sensor will be disconnected (offline mode) , and can be accessed again, only "
+                                     "after it is removed and reconnected to the adapter, continue?"),
+                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return false;
+    const bool reset = command == System::DeviceReset || command == System::ApplicationReset;
+    if (reset)
+        vShowProgress(progressSteps);
+    IoLinkExchange::Written written;
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        TreeHandlingGuard guard(this);
+        vSetTreeDataHandling(false);
+        IoLinkExchange exchange = oExchange();
+        written = IoLinkDeviceCommand::oRun(exchange, m_oTransport, command, pacing);
+        if (reset && written.bDone)
+            bReadAllParameters();
+    }
+    if (!written.bDone) {
+        vShowDataFrameSenderUi(false);
+        Utils::Prompt::warning(this, windowTitle(), IoLinkDeviceCommand::oProblemText(written));
+        return false;
+    }
+    if (backToBox) {
+        // The sensor answers nothing until it is plugged in again.
+        QComboBox* ports = data()->poPortCombo;
+        const bool blocked = ports->blockSignals(true);
+        ports->setCurrentIndex(0);
+        data()->nPreviousPortIndex = 0;
+        ports->blockSignals(blocked);
+        vGoOffline();
+    }
+    return true;
 }
 
 void IoLinkChartWindow::vGoOffline()
@@ -216,6 +320,7 @@ bool IoLinkChartWindow::bReadAllFromSensor()
     if (!bReadAllParameters())
         return false;  // the sensor was lost: the window is offline
     vReadIdentification();
+    vAfterConnectTransfer(true);
     vStartLiveData();
     return true;
 }
@@ -243,6 +348,7 @@ bool IoLinkChartWindow::bWriteAllToSensor()
         return false;  // the sensor was lost while the tree was written: the window is offline
     }
     vAfterWriteAllToSensor();
+    vAfterConnectTransfer(false);
     vStartLiveData();
     m_bApplyDependencies = true;
     return true;
@@ -445,7 +551,10 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* propert
     if (!isOnline())
         return IoLinkParameters::Outcome::NotWritable;
     IoLinkExchange exchange = oExchange();
+    vBeforeDeviceWrite(property);
     const IoLinkParameters::Outcome outcome = m_oParameters.eWrite(exchange, property, value);
+    if (isOnline())
+        vAfterDeviceWrite(property);
     if (outcome == IoLinkParameters::Outcome::NotWritable || outcome == IoLinkParameters::Outcome::Unanswered)
         return outcome;
     // A write (an edit or a dragged mark) restarts the query countdown.
@@ -689,7 +798,7 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteTag(QtProperty* tag, const QS
     bSendFrame(IoLinkServiceFrames::oTagPrepareFrame(), false);
     Utils::Platform::Pause::sleep(m_oPolicy.nTagPreparePauseMs);
     const IoLinkExchange::Written written = oExchange().oWrite(frame);
-    vRestartQueryCountdown();
+    vRestartQueryCountdownAfterTag();
     Utils::Platform::Pause::sleep(m_oPolicy.nTagPollPauseMs);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     Utils::Platform::Pause::sleep(m_oPolicy.nTagPreparePauseMs);
@@ -852,7 +961,7 @@ bool IoLinkChartWindow::bProgressShown() const
 
 void IoLinkChartWindow::vEndProgress()
 {
-    m_nProgressLength = DefaultProgressLength;
+    m_nProgressLength = m_oPolicy.oShell.nProgressSteps > 0 ? m_oPolicy.oShell.nProgressSteps : DefaultProgressLength;
     if (m_poProgressDialog)
         m_poProgressDialog->hide();
     m_bShowProgress = true;

@@ -3,11 +3,13 @@
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkParameterLimit.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
+#include "plugins/framework/iolink/IoLinkShellVariant.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
@@ -68,6 +70,8 @@ public:
         bool bCompactProgress = false;        // the progress dialog's small panel (270 x 60)
         // The identification texts read after a connect, each after its pause.
         QList<QPair<QString, int>> oIdentification;
+        // How the window's shell operations differ from the other families' windows.
+        IoLinkShellVariant oShell;
     };
 
     IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule, const Policy& policy);
@@ -107,12 +111,13 @@ public:
     // busy waiter; its bar advances one step per 10 ms and, once full, hides the dialog and
     // (in the connect phase) starts the live data. false hides it early; the steps go on.
     void vShowDataFrameSenderUi(bool show);
-    // Steps of the next dialog (1000 unless set), or of the one running.
+    // Steps of the next dialog (the shell variant's, else 1000, unless set), or of the one running.
     void vSetProgressLength(int length);
     // The dialog with `length` steps.
     void vShowProgress(int length);
     bool bProgressShown() const;
     bool bShowProgress() const { return m_bShowProgress; }
+    int nProgressLength() const { return m_nProgressLength; }
     bool bConnectPhase() const { return m_bRestartLiveData; }
 
     // The device's factory settings, then every parameter read back; false (after telling the
@@ -124,11 +129,19 @@ public:
     IoLinkParameters::Outcome eWriteTag(QtProperty* tag, const QString& text);
     // The process-data output byte to the sensor; a failure is reported.
     void vSendCheckStateFrames(int value);
+    // A device command of a tree button (device or application reset, back-to-box) with the
+    // family's pacing: back-to-box asks first and takes the window offline, a reset shows the
+    // progress dialog with progressSteps and reads every parameter again. A command the sensor
+    // refuses or leaves unanswered is reported; true when it took it.
+    bool bRunDeviceCommand(IoLinkServiceFrames::SystemCommand command, const IoLinkDeviceCommand::Pacing& pacing,
+                           int progressSteps);
     // The icon the write action shows (its resource path).
     const QString& oWriteModeIcon() const { return m_oWriteModeIcon; }
 
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
     void vAutoConnect(QString port) override;
+    // As the family's shell variant says: with or without the charts and the observation dock.
+    void vSetPresentationMode(bool on) override;
 
     // The family's settings files: its plug-in id, chart elements and saved entries.
     virtual ChartSettingsFile::Profile oSettingsProfile() = 0;
@@ -217,8 +230,14 @@ protected:
     virtual void vApplyOfflineEditRules(QtProperty*) {}
     // After a confirmed write of property with the device's number (teach follow-ups, ...).
     virtual void vAfterWrite(QtProperty*, qint64) {}
+    // Frames a parameter's write needs around it on the wire (a download bracket, ...): called
+    // just before the write and just after it, whatever its outcome, while connected.
+    virtual void vBeforeDeviceWrite(QtProperty*) {}
+    virtual void vAfterDeviceWrite(QtProperty*) {}
     // A write, a drag or a tag edit restarts the query countdown of the family's cycle.
     virtual void vRestartQueryCountdown() {}
+    // A tag write's own countdown start; by default that of any other write.
+    virtual void vRestartQueryCountdownAfterTag() { vRestartQueryCountdown(); }
     // Before the automatic connect, and when the window goes offline.
     virtual void vBeforeAutoConnect() {}
     virtual void vWentOffline() {}
@@ -235,6 +254,12 @@ protected:
     bool bOffersPcToSensor() const override { return m_oPolicy.bOffersPcToSensor; }
     // The identification texts of the policy, read after a connect.
     void vReadIdentification();
+    // A connected window asks for the direction before it lets its connection go: a cancelled
+    // choice keeps it.
+    int nChooseConnectionDirection() override;
+    // After a connect read or wrote the settings: the chart and its marks as the shell variant says.
+    void vAfterConnectTransfer(bool read);
+    void vRetranslateDocks() override;
 
     // One edit to the sensor through the kit's write path: converted into the device's units,
     // checked against its frame width and written; a value refused (here or by the sensor) is
@@ -334,6 +359,7 @@ protected:
     bool m_bAutoConnecting = false;
     int m_nBulkRuns = 0;
     bool m_bProgressEndPending = false;
+    int m_nChosenDirection = 0;  // a connected window's choice, made before it went offline
 };
 
 } // namespace Core

@@ -14,6 +14,8 @@ public:
     enum { TagBytes = 32 };
 
     enum class SystemCommand {
+        ParameterDownloadStart = 0x03,  // the writes that follow belong to one download
+        ParameterDownloadStore = 0x05,  // the download ends: the device stores it
         LocatorStart = 0x7E,
         LocatorStop = 0x7F,
         DeviceReset = 0x80,

@@ -695,4 +695,102 @@
         <translation>Der Sensor hat den Befehl abgelehnt (Fehler %1).</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::IoLinkChartWindow</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Verbindung zum Sensor wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not match currently selected sensor, please try again with the proper sensor</source>
+        <translation>Der angeschlossene Sensor passt nicht zum ausgewählten Sensor, bitte mit dem richtigen Sensor erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Back To Box defaults</source>
+        <translation>Auslieferungszustand</translation>
+    </message>
+    <message>
+        <source>The sensor will be disconnected (offline mode) , and can be accessed again, only after it is removed and reconnected to the adapter, continue?</source>
+        <translation>Der Sensor wird getrennt (Offline-Modus) und ist erst wieder erreichbar, nachdem er vom Adapter abgezogen und wieder angeschlossen wurde. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The sensor did not confirm the command.</source>
+        <translation>Der Sensor hat den Befehl nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The sensor refused the command (error %1).</source>
+        <translation>Der Sensor hat den Befehl abgelehnt (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>Connecting to sensor</source>
+        <translation>Verbindung zum Sensor</translation>
+    </message>
+    <message>
+        <source>The sensor did not respond, please make sure it is properly connected.</source>
+        <translation>Der Sensor antwortet nicht, bitte prüfen, ob er richtig angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Not every parameter was written:</source>
+        <translation>Nicht alle Parameter wurden geschrieben:</translation>
+    </message>
+    <message>
+        <source>The sensor did not confirm the factory reset.</source>
+        <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The sensor refused the factory reset (error %1).</source>
+        <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen abgelehnt (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not written: %2</source>
+        <translation>„%1“ wurde nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>updating...</source>
+        <translation>wird aktualisiert...</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>0 V</source>
+        <translation>0 V</translation>
+    </message>
+    <message>
+        <source>4 mA</source>
+        <translation>4 mA</translation>
+    </message>
+    <message>
+        <source>10 V</source>
+        <translation>10 V</translation>
+    </message>
+    <message>
+        <source>20 mA</source>
+        <translation>20 mA</translation>
+    </message>
+    <message>
+        <source>Teach-in 0 V</source>
+        <translation>Einlernen 0 V</translation>
+    </message>
+    <message>
+        <source>Teach-in 4 mA</source>
+        <translation>Einlernen 4 mA</translation>
+    </message>
+    <message>
+        <source>Teach-in 10 V</source>
+        <translation>Einlernen 10 V</translation>
+    </message>
+    <message>
+        <source>Teach-in 20 mA</source>
+        <translation>Einlernen 20 mA</translation>
+    </message>
+    <message>
+        <source>The sensor did not confirm the parameter download.</source>
+        <translation>Der Sensor hat die Parameterübertragung nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The sensor refused the parameter download (error %1).</source>
+        <translation>Der Sensor hat die Parameterübertragung abgelehnt (Fehler %1).</translation>
+    </message>
+</context>
 </TS>

@@ -322,6 +322,14 @@ void UltrasonicWindow::vFollowTree()
     vFollowUnit();
 }
 
+void UltrasonicWindow::vSetMillimetreLimits(const QString& id, double minimum, double maximum)
+{
+    if (!m_oMillimetreLimits.contains(id))
+        return;
+    m_oMillimetreLimits.insert(id, qMakePair(minimum, maximum));
+    vApplyUnitLimits();
+}
+
 QList<QPair<QtProperty*, QPair<double, double>>> UltrasonicWindow::oDistances() const
 {
     QList<QPair<QtProperty*, QPair<double, double>>> distances;
@@ -584,7 +592,13 @@ void UltrasonicWindow::vShowProcessData(const QByteArray& answer)
     Utils::Charts::GenericChart* chart = m_poChart;
     const int plot = m_oTraits.nDistancePlot;
     QTreeWidgetItem* row = poProcessDataItem(DistanceRow);
-    if (reading.eKind != UltrasonicProcessData::Kind::Value) {
+    const bool heldOff = m_nDisplayHoldOff > 0;
+    if (heldOff)
+        --m_nDisplayHoldOff;
+    if (heldOff
+        && (reading.eKind == UltrasonicProcessData::Kind::Value || reading.eKind == UltrasonicProcessData::Kind::NoData)) {
+        // Distances and "No data" wait; the status rows still follow the sensor.
+    } else if (reading.eKind != UltrasonicProcessData::Kind::Value) {
         // A special code is charted once per run of codes; its texts are set every time.
         if (!m_bSpecialCodeShown)
             chart->vAppendData(plot, UltrasonicProcessData::dChartValue(reading), true, -65000.0, false, -1.0, -1.0);
@@ -599,6 +613,7 @@ void UltrasonicWindow::vShowProcessData(const QByteArray& answer)
         chart->vSetValueMarkerCustomText(tr(UltrasonicProcessData::pcMarkerText(reading.eKind)));
         m_bSpecialCodeShown = true;
     } else {
+        m_dCurrentDistance = reading.dValue;
         chart->vSetValueMarkerCustomText(QString());
         chart->vAppendData(plot, reading.dValue, true, -65000.0, false, -1.0, -1.0);
         if (row) {

@@ -61,7 +61,8 @@ public:
     const QString& oIdentityAnswer() const { return m_oIdentityAnswer; }
     QString oModelCode() const;
     // 0 millimetres, 1 inch ("MesurementUnit"); 1 the object data is read ("ObjectInfo").
-    int nUnitMode() const;
+    // A family whose unit choice has more entries maps them to these two.
+    virtual int nUnitMode() const;
     int nObjectInfo() const;
     QString oUnit() const;
     // The unit the tree's distances are shown in now (0 mm, 1 inch).
@@ -95,6 +96,15 @@ public:
     const UltrasonicModel& oModel() const { return m_oModel; }
     // The read-back that follows a teach button.
     UltrasonicTeach* poTeach() const { return m_poTeach; }
+    // The editing limits in millimetres of a tree distance (its catalogue limits until then),
+    // applied in the unit the tree shows.
+    void vSetMillimetreLimits(const QString& id, double minimum, double maximum);
+    // The next `answers` decoded process-data answers show neither distances nor "No data"
+    // (their texts and chart points); the other special codes and the status rows still show.
+    void vHoldOffDisplay(int answers) { m_nDisplayHoldOff = answers; }
+    int nDisplayHoldOff() const { return m_nDisplayHoldOff; }
+    // The last distance shown, in the unit shown.
+    double dCurrentDistance() const { return m_dCurrentDistance; }
 
 public slots:
     // A click in the process-data dock: an output row's check box sends the output byte.
@@ -183,6 +193,8 @@ private:
     QList<QTreeWidgetItem*> m_aoObjectRows[Objects];
     bool m_bSpecialCodeShown = false;
     int m_nTreeUnit = 0;
+    int m_nDisplayHoldOff = 0;
+    double m_dCurrentDistance = 0.0;
     double m_dMaxRange = 10000.0;
     QHash<QString, QPair<double, double>> m_oMillimetreLimits;  // the catalogue's, per distance id
     UltrasonicModel m_oModel;

@@ -214,6 +214,9 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
             m_oWriteErrors.remove(address);
         else
             m_oWriteErrors.insert(address, qMakePair(code, words.size() == 5 ? words.at(4).toInt() : 1));
+    } else if (verb == QLatin1String("texterror") && (words.size() == 3 || words.size() == 4)) {
+        const SimDeviceModel::Address address(words.at(1).toInt(), words.at(2).toInt());
+        m_oTextErrors.insert(address, words.size() == 4 ? words.at(3).toInt() : 1);
     } else if (verb == QLatin1String("refusal") && words.size() == 2
                && QStringList{"both", "result", "fetch"}.contains(words.at(1))) {
         m_bRefusalInResult = words.at(1) != QLatin1String("fetch");
@@ -360,6 +363,12 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
         } else {
             m_nReadError = 0;
             m_oReadValue = m_oModel.m_oParameters.value(address()).value;
+            auto text = m_oTextErrors.find(address());
+            if (text != m_oTextErrors.end()) {
+                m_oReadValue = QByteArray("\x16\x01", 2);
+                if (--text.value() <= 0)
+                    m_oTextErrors.erase(text);
+            }
         }
         return oFrame(0x26, QByteArray(), bad);
     case 0x27: {

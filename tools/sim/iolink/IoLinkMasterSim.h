@@ -35,7 +35,10 @@
 // CODE 0 clears), "set INDEX SUB HEX" (a new value for a stored entry),
 // "refusal both|result|fetch" (where a refused write's error code is told: in the write result
 // and the fetch as a real master does, or in only one of them; the other then says done),
-// "writeerror INDEX SUB CODE [COUNT]" (the next COUNT writes, default 1, are refused with CODE).
+// "writeerror INDEX SUB CODE [COUNT]" (the next COUNT writes, default 1, are refused with CODE;
+// a model without the service form tells it in the write result).
+// "texterror INDEX SUB [COUNT]": the next COUNT reads (default 1) of the address answer the value
+// 16 01, a sensor's text answer before it has its text ready (every model).
 // A model with a restart index (SimDeviceModel.h) logs "RESTART" for a restart write and answers
 // nothing ("RESTARTING") for its silent time after the fetch of that write's answer.
 // "restartsilent MS" changes the silent time of a restart;
@@ -116,6 +119,7 @@ private:
     int m_nServiceError = 0;
     QMap<SimDeviceModel::Address, QPair<int, int>> m_oReadErrors;  // code, reads left
     QMap<SimDeviceModel::Address, QPair<int, int>> m_oWriteErrors; // code, writes left
+    QMap<SimDeviceModel::Address, int> m_oTextErrors;               // reads left
     bool m_bRefusalInResult = true;
     bool m_bRefusalInFetch = true;
     int m_nSilentAfter = -1;  // frames still answered (-1: no limit)

@@ -10,6 +10,7 @@
 #include "plugins/IoLinkEskarfamily/EskarChartProfile.h"
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/variants/GenericChartMultiList.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QFontMetrics>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 #include <boost/property_tree/ptree.hpp>
@@ -223,6 +225,35 @@ private slots:
         QCoreApplication::sendEvent(&window, &change);
         QCOMPARE(observation->topLevelItem(0)->text(0), QStringLiteral("Device state"));
         QCOMPARE(window.chart()->getChartName(0), QStringLiteral("Level"));
+    }
+
+    // The chart's dock toggles on the file tool bar, each after its spacer; a profile without
+    // toggle actions keeps only the spacers.
+    void dockToggles_data()
+    {
+        QTest::addColumn<bool>("toggleActions");
+        QTest::newRow("toggles") << true;
+        QTest::newRow("spacers only") << false;
+    }
+    void dockToggles()
+    {
+        QFETCH(bool, toggleActions);
+        ChartProfile profile = TestfamilyChartProfile::oProfile();
+        profile.plots = {{QStringLiteral("distance"), "Distance", false}, {QStringLiteral("objects"), "Objects", false}};
+        profile.layoutRows = {1, 1};
+        profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
+        profile.dockToggleActions = toggleActions;
+        ProfiledWindow window(&profile);
+        QDockWidget* dock = window.chart()->getDockChartItem(0);
+        QVERIFY(dock);
+        const QList<QAction*> actions = window.form()->fileToolBar->actions();
+        QCOMPARE(actions.contains(dock->toggleViewAction()), toggleActions);
+        int spacers = 0;
+        for (QAction* action : actions) {
+            const QWidget* widget = window.form()->fileToolBar->widgetForAction(action);
+            spacers += widget && widget->maximumSize() == QSize(2, 12) ? 1 : 0;
+        }
+        QCOMPARE(spacers, 1);
     }
 
     void plotArrangement_data()

@@ -1,0 +1,12 @@
+#include "IrvenInputEdit.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+void IrvenInputEdit::mousePressEvent(QMouseEvent*)
+{
+    selectAll();
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// Where the shell operations of one family's chart window differ from the others': the port
+// choice and its direction dialog, the automatic connect, the presentation mode and the
+// re-translation. Every IO-Link chart window runs the same operations; a family's policy names
+// its row of this table.
+struct IoLinkShellVariant
+{
+    // Presentation mode also hides the observation dock and the chart's dock items and folds the
+    // observation group (true); otherwise only the property dock goes and the charts stay as they
+    // are. Either way "Measurement Value" stays open and the status and output groups fold.
+    bool bPresentationHidesCharts = true;
+    // The chart starts empty after a connect has read the sensor's settings ("Sensor -> PC" and
+    // the automatic connect).
+    bool bClearChartOnRead = false;
+    // The chart's threshold marks can be dragged once a connect succeeded.
+    bool bThresholdsWritableOnConnect = true;
+    // The observation dock's title follows a language change (windows that show that dock).
+    bool bObservationDock = true;
+    // The steps a progress dialog returns to when it ends (the next one without its own length,
+    // as the automatic connect's, has them); 0: the kit's 1000.
+    int nProgressSteps = 0;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
