@@ -1,5 +1,6 @@
 #include "CastoRawValue.h"
 
+#include "plugins/framework/iolink/IoLinkErrorOutputs.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -39,10 +40,6 @@ const Remap kReads[] = {
     {"PinFunctionA3", Variants::Full, 3, 8},
 };
 
-// The error and warning outputs: item n selects the status bit of code kErrorCodes[n].
-const qint64 kErrorCodes[] = {0, 2, 3, 4, 5, 6, 8, 17, 18, 19, 20, 22, 28, 29};
-constexpr int ErrorCodeCount = int(sizeof(kErrorCodes) / sizeof(kErrorCodes[0]));
-
 const quint32 kSimulationCodes[] = {0x7FFFFFFFu, 0x80000008u, 0x7FFFFFF8u, 0x7FFFFFFCu};
 
 bool applies(Variants variants, bool reduced)
@@ -63,8 +60,8 @@ bool containsAny(const QString& id, const char* const* words)
 
 qint64 CastoRawValue::nItemToDevice(const QString& id, int item, bool reduced)
 {
-    if (id.contains(QLatin1String("ErrorWarning")))
-        return item > 0 && item < ErrorCodeCount ? kErrorCodes[item] : 0;
+    if (IoLinkErrorOutputs::bIsErrorOutput(id))
+        return IoLinkErrorOutputs::nCode(item);
     if (id == QLatin1String("SimulationDistanceValue"))
         return item >= 0 && item < 4 ? qint64(kSimulationCodes[item]) : item;
     if (id.contains(QLatin1String("LanguageDevice")))
@@ -78,13 +75,8 @@ qint64 CastoRawValue::nItemToDevice(const QString& id, int item, bool reduced)
 
 int CastoRawValue::nItemFromDevice(const QString& id, qint64 code, bool reduced)
 {
-    if (id.contains(QLatin1String("ErrorWarning"))) {
-        for (int item = 1; item < ErrorCodeCount; ++item) {
-            if (kErrorCodes[item] == code)
-                return item;
-        }
-        return int(code);
-    }
+    if (IoLinkErrorOutputs::bIsErrorOutput(id))
+        return IoLinkErrorOutputs::nItem(code);
     if (id == QLatin1String("SimulationDistanceValue"))
         return nSimulationItem(quint32(code));
     if (id == QLatin1String("TeachLoked"))

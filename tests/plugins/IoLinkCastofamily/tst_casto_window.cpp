@@ -141,7 +141,7 @@ private slots:
         for (QtProperty* category : root->subProperties())
             shown << category->propertyId();
         QCOMPARE(shown, (QStringList{"Identification", "Measurement", "Output1Settings", "Output2Settings", "Warnings",
-                                     "Device"}));
+                                     "Simulation", "Device"}));
         // Hidden ids are built but not shown.
         QVERIFY(window.data()->oHiddenIds.contains(QStringLiteral("MasterCommand")));
         for (QtProperty* property : find(&window, "Identification")->subProperties())
@@ -225,6 +225,18 @@ private slots:
         QCOMPARE(bench.doubleValue("HysteresisA1"), 2.0);
         QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("1234.567"); }, 10000));
         QCOMPARE(bench.row(0, 3), QStringLiteral(" mm"));
+        // The simulated measurement lies in the measuring range; the simulated current ends at 21.1 mA.
+        QtDoublePropertyManager* doubles = bench.window->data()->poDoubleManager;
+        QCOMPARE(doubles->minimum(bench.property("SimulationMeasurementValue")), 10.0);
+        QCOMPARE(doubles->maximum(bench.property("SimulationMeasurementValue")), 650.0);
+        QCOMPARE(doubles->minimum(bench.property("SimulaionAnalogCurrent")), 0.0);
+        QCOMPARE(doubles->maximum(bench.property("SimulaionAnalogCurrent")), 21.1);
+        // The thresholds' limits come from the variant's range table.
+        QCOMPARE(doubles->minimum(bench.property("HysteresisA1")), 0.005);
+        QCOMPARE(doubles->maximum(bench.property("HysteresisA1")), 600.0);
+        QCOMPARE(doubles->maximum(bench.property("UpperThresholdA2")), 600.0);
+        QCOMPARE(doubles->minimum(bench.property("SwitchingThresholdA1")), 10.0);
+        QCOMPARE(doubles->maximum(bench.property("SwitchingThresholdA1")), 650.0);
         const Utils::ValueOverTime* values = bench.window->chart()->getData(0);
         QVERIFY(values && values->size() > 0);
         QCOMPARE(values->oLast().y(), 1234.567);
@@ -313,10 +325,11 @@ private slots:
         QTest::addColumn<int>("pinFunctions");  // items of PinFunctionA1, A2 and TeachInMode1
         QTest::addColumn<int>("pin2Functions");
         QTest::addColumn<int>("teachModes");
+        QTest::addColumn<QString>("threshold");  // the name of SwitchingThresholdA2
         QTest::newRow("analogue") << "CL 300 analogue" << true << false << int(CorvelSensorPlugin::Core::CastoDecoder::Layout::Distance32)
-                                  << 8 << 8 << 5;
+                                  << 8 << 8 << 5 << "Switching threshold 2 in mm";
         QTest::newRow("reduced") << "CL 300 reduced" << false << true << int(CorvelSensorPlugin::Core::CastoDecoder::Layout::Signal)
-                                 << 6 << 5 << 3;
+                                 << 6 << 5 << 3 << "Switching threshold 2      ";
     }
     void identifiesTheVariant()
     {
@@ -327,6 +340,7 @@ private slots:
         QFETCH(int, pinFunctions);
         QFETCH(int, pin2Functions);
         QFETCH(int, teachModes);
+        QFETCH(QString, threshold);
         Bench bench;
         bench.oSimArguments = QStringList{"--model", model};
         QVERIFY(bench.bStart());
@@ -350,6 +364,11 @@ private slots:
             QCOMPARE(enums->enumNames(find(bench.window.get(), "PinFunctionA1")).size(), pinFunctions);
             QCOMPARE(enums->enumNames(find(bench.window.get(), "PinFunctionA2")).size(), pin2Functions);
             QCOMPARE(enums->enumNames(find(bench.window.get(), "TeachInMode1")).size(), teachModes);
+            // The reduced variant's thresholds have no unit: blanks where the unit was.
+            QCOMPARE(find(bench.window.get(), "SwitchingThresholdA2")->propertyName(), threshold);
+            QCOMPARE(find(bench.window.get(), "LowerThresholdA1")->propertyName().endsWith(QLatin1String("      ")), reduced);
+            // The parameters the reduced variant lacks are not read (detection range, index 69).
+            QCOMPARE(bench.received().filter(QRegularExpression("^05 .. 26 45 00 00$")).isEmpty(), reduced);
             QEvent change(QEvent::LanguageChange);
             QCoreApplication::sendEvent(bench.window.get(), &change);
         }
@@ -417,6 +436,8 @@ private slots:
         QCOMPARE(frames.at(write - 1), QStringLiteral("02 73 27"));
         QVERIFY(bench.bRunUntil([&]() { return bench.received().mid(write).contains(QStringLiteral("02 52 25")); }, 5000));
         QVERIFY(m_oPrompts.isEmpty());
+        // The chart shows the output the threshold belongs to.
+        QCOMPARE(bench.window->outputCombo()->currentText(), QStringLiteral("Output 2"));
 
         // "Read" refills the tree from what the sensor stores.
         bench.window->enableTreeDataHandling(false);
@@ -659,6 +680,120 @@ private slots:
         QVERIFY2(m_oPrompts.isEmpty(), qPrintable(m_oPrompts.join('|')));
     }
 
+    void editShowsItsOutput_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<double>("value");  // a double, or an item for lists
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("threshold of output 2") << "SwitchingThresholdA2" << 120.0 << 0 << 1;
+        QTest::newRow("hysteresis of output 1") << "HysteresisA1" << 3.0 << 1 << 0;
+        QTest::newRow("mode of output 2") << "TeachInMode2" << 2.0 << 0 << 1;
+        QTest::newRow("no output") << "DetectionRangeFar" << 900.0 << 1 << 0;
+        QTest::newRow("error output") << "ErrorWarning2" << 3.0 << 1 << 1;
+    }
+    void editShowsItsOutput()
+    {
+        QFETCH(QString, id);
+        QFETCH(double, value);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        // Offline: the edit goes through the send delay; the chart follows its output.
+        SensorWindow window(castoSensor());
+        window.outputCombo()->setCurrentIndex(before);
+        QtProperty* property = find(&window, qPrintable(id));
+        QVERIFY(property);
+        if (property->propertyManager() == window.data()->poEnumManager)
+            window.data()->poEnumManager->setValue(property, int(value));
+        else
+            window.data()->poDoubleManager->setValue(property, value);
+        QVERIFY(window.data()->poSendDelayTimer->isActive());
+        QTRY_VERIFY(!window.data()->poSendDelayTimer->isActive());
+        QCOMPARE(window.outputCombo()->currentIndex(), after);
+    }
+
+    void errorOutputsShowTheirItem()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        // Read: code 4 is item 3, code 29 item 13; code 30 names no item and leaves no tool tip.
+        QtEnumPropertyManager* enums = bench.window->data()->poEnumManager;
+        QCOMPARE(enums->value(bench.property("ErrorWarning2")), 3);
+        QCOMPARE(bench.window->poProcessDataItem(9)->toolTip(0), QStringLiteral("Object too close"));
+        QCOMPARE(enums->value(bench.property("ErrorWarning3")), 13);
+        QCOMPARE(bench.window->poProcessDataItem(10)->toolTip(0), QStringLiteral("Short circuit"));
+        QCOMPARE(bench.window->poProcessDataItem(11)->toolTip(0), QString());
+        // Written: item 7 is code 17 at index 100; the tool tip follows, the chart's output stays.
+        bench.window->outputCombo()->setCurrentIndex(1);
+        enums->setValue(bench.property("ErrorWarning1"), 7);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 64 00 00 11") == 1; }, 10000));
+        QCOMPARE(bench.window->poProcessDataItem(8)->toolTip(0), QStringLiteral("Fatal error"));
+        QCOMPARE(bench.window->outputCombo()->currentIndex(), 1);
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    void teachLockKeepsTheOtherBits()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--set", "86:0=0B"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QtEnumPropertyManager* enums = bench.window->data()->poEnumManager;
+        QCOMPARE(enums->value(bench.property("TeachLoked")), 0);  // bit 2 of 0x0B
+        // Locking sets bit 2 of the word read; unlocking clears it again. Index 86.
+        enums->setValue(bench.property("TeachLoked"), 1);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 56 00 00 0F") == 1; }, 10000));
+        enums->setValue(bench.property("TeachLoked"), 0);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 56 00 00 0B") == 1; }, 10000));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    void analogueTeachPointsFollowTheTeachMode()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--model", "CL 300 analogue"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        SensorWindow* window = bench.window.get();
+        QtDoublePropertyManager* doubles = window->data()->poDoubleManager;
+        // Two points: their entries and teach buttons; the distance plot spans the two points.
+        QVERIFY(isShown(window, "AnalogPointsDistance"));
+        QVERIFY(isShown(window, "ANALOGTEACHBUTTON1"));
+        QVERIFY(!isShown(window, "AnalogPointsTolerance"));
+        QVERIFY(!isShown(window, "ANALOGTEACHBUTTON3"));
+        QCOMPARE(window->chart()->getYLeftMax(CastoChartProfile::DistancePlot), 200.0);
+        QCOMPARE(doubles->minimum(bench.property("analog0V")), window->oVariant().dMinRange);
+        QCOMPARE(doubles->maximum(bench.property("analog10V")), window->dMaxRange());
+
+        // A point with its tolerance: written (index 104), then the other entries and the range.
+        window->data()->poEnumManager->setValue(bench.property("analogTeachMode"), 1);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 68 00 00 01") == 1; }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return isShown(window, "AnalogPointsTolerance"); }, 5000));
+        QVERIFY(!isShown(window, "AnalogPointsDistance"));
+        QVERIFY(isShown(window, "ANALOGTEACHBUTTON3"));
+        QCOMPARE(window->chart()->getYLeftMax(CastoChartProfile::DistancePlot), window->dMaxRange());
+        QCOMPARE(doubles->minimum(bench.property("analog0VTolerance")), 1.0);
+
+        // Teaching the point writes 3 to its button and reads the taught point back.
+        QVERIFY(bench.bCommand("set 106 1 000249F0"));  // 150 mm
+        window->buttonClicked(bench.property("ANALOGTEACHBUTTON3"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 6D 00 00 03") == 1; }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("analog5V") == 150.0; }, 15000));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    void analogueTeachModeNeedsAnAnalogueOutput()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        // Without an analogue output the teach mode is written as 0.
+        bench.window->data()->poEnumManager->setValue(bench.property("analogTeachMode"), 1);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 68 00 00 00") == 1; }, 10000));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
     void detectionWindowStaysOpen()
     {
         SensorWindow window(castoSensor());
@@ -668,6 +803,41 @@ private slots:
         QCOMPARE(doubles->value(find(&window, "DetectionRangeNear")), 0.0);
         doubles->setValue(find(&window, "DetectionRangeNear"), 100.0);
         QCOMPARE(doubles->value(find(&window, "DetectionRangeNear")), 100.0);
+        // A far limit beyond the measuring range means none: the marks show it so.
+        QtProperty* far = find(&window, "DetectionRangeFar");
+        window.enableTreeDataHandling(false);
+        doubles->setValue(far, 2000.0);
+        window.enableTreeDataHandling(true);
+        window.outputCombo()->setCurrentIndex(1);
+        QCOMPARE(doubles->value(far), 30000.0);
+        // So does an edit in write mode beyond the range.
+        window.form()->actionRead->setChecked(false);
+        window.form()->actionWritePermanent->setChecked(true);
+        doubles->setValue(far, 1500.0);
+        QTRY_VERIFY(!window.data()->poSendDelayTimer->isActive());
+        QCOMPARE(doubles->value(far), 30000.0);
+    }
+
+    void measurementUnitFollowsOutsideReadMode_data()
+    {
+        QTest::addColumn<bool>("readMode");
+        QTest::addColumn<bool>("writeMode");
+        QTest::addColumn<int>("layout");
+        QTest::newRow("read mode") << true << false << int(CorvelSensorPlugin::Core::CastoDecoder::Layout::Distance32);
+        QTest::newRow("neither") << false << false << int(CorvelSensorPlugin::Core::CastoDecoder::Layout::Distance24);
+        QTest::newRow("write mode") << false << true << int(CorvelSensorPlugin::Core::CastoDecoder::Layout::Distance24);
+    }
+    void measurementUnitFollowsOutsideReadMode()
+    {
+        QFETCH(bool, readMode);
+        QFETCH(bool, writeMode);
+        QFETCH(int, layout);
+        SensorWindow window(castoSensor());
+        window.form()->actionRead->setChecked(readMode);
+        window.form()->actionWritePermanent->setChecked(writeMode);
+        window.data()->poEnumManager->setValue(find(&window, "MesurementUnit"), 2);
+        QTRY_VERIFY(!window.data()->poSendDelayTimer->isActive());
+        QCOMPARE(int(window.eLayout()), layout);
     }
 };
 
