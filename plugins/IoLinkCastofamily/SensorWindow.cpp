@@ -274,6 +274,10 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         *number = CastoRawValue::nButtonValue(id);
         return true;
     case PropertyAccess::Kind::Double:
+        if (id.contains(QLatin1String("DesiredValue")))
+            return IoLinkChartWindow::bDeviceNumber(
+                property, CastoRawValue::dDesiredValue(value.toDouble(), m_oVariant.dMinRange, m_oVariant.dMaxRange),
+                number, error);
         if (id.contains(QLatin1String("DetectionRange")) && !m_oVariant.bReduced) {
             // Outside the measuring range the window is open to that side.
             const double x = value.toDouble();
@@ -464,11 +468,18 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
 void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
 {
     const QString id = property->propertyId();
-    if (IoLinkErrorOutputs::bIsErrorOutput(id))
+    bool maximum = false;
+    if (IoLinkErrorOutputs::bIsErrorOutput(id)) {
         vShowErrorOutputToolTip(property, value.toInt());
-    else if (id == QLatin1String("PinFunctionA2"))
+    } else if (id == QLatin1String("PinFunctionA2")) {
         m_poChart->jumpToPlottingArea();
-    else if (id.contains(QLatin1String("DetectionRange")) && !m_oVariant.bReduced) {
+    } else if (CastoRawValue::bNoLimitSwitch(id, &maximum)) {
+        if (value.toInt() != 0 && m_oVariant.bHasLimits)
+            vTakeJumpHeightLimit(id.left(id.indexOf(QLatin1String("NoLimit"))), maximum);
+    } else if (id.contains(QLatin1String("DesiredValue"))) {
+        vSetPropertyValue(property,
+                          CastoRawValue::dDesiredValue(value.toDouble(), m_oVariant.dMinRange, m_oVariant.dMaxRange));
+    } else if (id.contains(QLatin1String("DetectionRange")) && !m_oVariant.bReduced) {
         // Outside the measuring range the window opens to that side, in the tree as on the sensor.
         const double x = value.toDouble();
         if (x < m_oVariant.dMinRange)
@@ -485,6 +496,25 @@ void SensorWindow::sendDelayValue()
     if (edited && bApplyDependencies() && m_nBulkRuns == 0)
         vShowEditedOutput(edited->propertyId());
     IoLinkChartWindow::sendDelayValue();
+}
+
+void SensorWindow::vTakeJumpHeightLimit(const QString& id, bool maximum)
+{
+    // A limited jump height starts at the variant's limit, which is also its bound.
+    const PropertyAccess tree(this);
+    QtProperty* property = tree.poProperty(id);
+    if (!property || tree.eKind(property) != PropertyAccess::Kind::Double)
+        return;
+    QtDoublePropertyManager* doubles = data()->poDoubleManager;
+    const double limit = maximum ? m_oVariant.oLimits.dThresholdMax : m_oVariant.oLimits.dJumpHeightMin;
+    const bool handling = isTreeDataHandling();
+    vSetTreeDataHandling(false);
+    if (maximum)
+        doubles->setMaximum(property, limit);
+    else
+        doubles->setMinimum(property, limit);
+    doubles->setValue(property, limit);
+    vSetTreeDataHandling(handling);
 }
 
 void SensorWindow::vShowErrorOutputToolTip(QtProperty* property, int item)

@@ -123,6 +123,8 @@ private:
     void vApplyOutputItemLists();
     void vFollowModes();
     void vShowErrorOutputToolTip(QtProperty* property, int item);
+    // A jump-height switch set to a limit: its entry takes the variant's limit.
+    void vTakeJumpHeightLimit(const QString& id, bool maximum);
     // The analogue teach points by the teach mode, their limits and the distance plot's scale.
     void vUpdateAnalogPoints();
     // The threshold names end in their unit, or in blanks on the reduced variant.

@@ -2,6 +2,8 @@
 
 #include "plugins/framework/iolink/IoLinkErrorOutputs.h"
 
+#include <cmath>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -150,6 +152,16 @@ double CastoRawValue::dScale(const QString& id, bool reduced)
     if (reduced && (id.contains(QLatin1String("HysteresisA")) || id.contains(QLatin1String("ThresholdA"))))
         return 1.0;
     return 0.001;
+}
+
+double CastoRawValue::dDesiredValue(double value, double minimum, double maximum)
+{
+    const double whole = std::trunc(value);
+    if (whole > 0.0 && whole < minimum)
+        return std::trunc(minimum);
+    if (whole != 0.0 && whole > maximum)
+        return std::trunc(maximum);
+    return whole;
 }
 
 bool CastoRawValue::bMissingOnReduced(const QString& id)

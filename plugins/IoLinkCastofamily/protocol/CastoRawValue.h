@@ -34,6 +34,9 @@ public:
     // millimetres, the simulated current in tenths; the reduced variant counts thresholds and
     // hystereses unscaled.
     static double dScale(const QString& id, bool reduced);
+    // The desired value the sensor takes: whole millimetres, a value inside the measuring range
+    // (0 stays 0).
+    static double dDesiredValue(double value, double minimum, double maximum);
     // A write frame's count byte: 6, 7 or 9 (one, two or four value bytes); any other is refused.
     static bool bWritableFrameSize(int size) { return size == 6 || size == 7 || size == 9; }
     // The parameters the reduced variant lacks: neither read nor written there.

@@ -15,6 +15,7 @@
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -140,7 +141,7 @@ private slots:
         QStringList shown;
         for (QtProperty* category : root->subProperties())
             shown << category->propertyId();
-        QCOMPARE(shown, (QStringList{"Identification", "Measurement", "Output1Settings", "Output2Settings", "Warnings",
+        QCOMPARE(shown, (QStringList{"Identification", "Measurement", "Output1", "Output2", "Output3", "Warnings",
                                      "Simulation", "Device"}));
         // Hidden ids are built but not shown.
         QVERIFY(window.data()->oHiddenIds.contains(QStringLiteral("MasterCommand")));
@@ -491,20 +492,63 @@ private slots:
         QVERIFY(m_oPrompts.isEmpty());
     }
 
+    void teachButtonReadsTheThresholdBack_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QStringList>("reads");  // "index:count" of the reads after the teach time
+        // The taught threshold twice, its jump heights (each with its switch), window and switch
+        // point, nothing of output 1.
+        QTest::newRow("threshold 2") << "TEACHBUTTON2" << "06 24 55 00 00 01"
+                                     << QStringList{"3D:2", "8C:2", "8D:2", "91:1", "92:1", "3C:0"};
+        QTest::newRow("desired value") << "DesiredBUTTON" << "06 24 99 00 00 01" << QStringList{"98:1", "9A:1", "3D:0"};
+        // The reference is taught and nothing is read back.
+        QTest::newRow("reference") << "TEACHREFERENCEBUTTON" << "06 24 94 00 00 01" << QStringList{"3D:0", "3C:0", "8C:0"};
+    }
     void teachButtonReadsTheThresholdBack()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, write);
+        QFETCH(QStringList, reads);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        bench.window->buttonClicked(bench.property(qPrintable(button)));
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf(write) == 1; }, 10000));
+        const int written = bench.received().size();
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->bTeachPending(); }, 5000));
+        // The read-back has run when the teach timer is no longer pending.
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bTeachPending(); }, 10000));
+        const QStringList frames = bench.received().mid(written);
+        for (const QString& read : reads) {
+            const QString index = read.section(QLatin1Char(':'), 0, 0);
+            const int count = read.section(QLatin1Char(':'), 1).toInt();
+            QCOMPARE(frames.filter(QRegularExpression(QStringLiteral("^05 .. 26 %1 00 00$").arg(index))).size(), count);
+        }
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    void jumpHeightSwitchesWriteTheirLimit()
     {
         Bench bench;
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnectForWrites());
-        bench.window->buttonClicked(bench.property("TEACHBUTTON2"));
-        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 55 00 00 01") == 1; }, 10000));
-        const int written = bench.received().size();
-        QVERIFY(bench.bRunUntil([&]() { return bench.window->bTeachPending(); }, 5000));
-        // After the teach time the taught threshold is read (twice), nothing else of output 1.
-        QVERIFY(bench.bRunUntil([&]() {
-            return bench.received().mid(written).filter(QRegularExpression("^05 .. 26 3D 00 00$")).size() == 2;
-        }, 10000));
-        QVERIFY(bench.received().mid(written).filter(QRegularExpression("^05 .. 26 3C 00 00$")).isEmpty());
+        SensorWindow* window = bench.window.get();
+        QtEnumPropertyManager* enums = window->data()->poEnumManager;
+        // The sensor has no maximum (all ones): the switch reads "no limit".
+        QCOMPARE(enums->value(bench.property("SSC1JumpHeightMaxNoLimit")), 0);
+        enums->setValue(bench.property("TeachInMode1"), 3);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 5C 00 00 03") == 1; }, 10000));
+        QVERIFY(!isShown(window, "SSC1JumpHeightMax"));
+        // A limit: the variant's maximum (600 mm) in the entry and on the sensor (index 132).
+        enums->setValue(bench.property("SSC1JumpHeightMaxNoLimit"), 1);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("09 24 84 00 00 00 09 27 C0") == 1; }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return isShown(window, "SSC1JumpHeightMax"); }, 5000));
+        QCOMPARE(bench.doubleValue("SSC1JumpHeightMax"), 600.0);
+        // No limit again: all ones, and the entry is hidden.
+        enums->setValue(bench.property("SSC1JumpHeightMaxNoLimit"), 0);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("09 24 84 00 00 FF FF FF FF") == 1; }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return !isShown(window, "SSC1JumpHeightMax"); }, 5000));
         QVERIFY(m_oPrompts.isEmpty());
     }
 
@@ -637,6 +681,60 @@ private slots:
         QCOMPARE(m_oPrompts, QStringList{"The selected settings are not for the current sensor"});
         QCOMPARE(other.data()->poDoubleManager->value(find(&other, "SwitchingThresholdA2")), 300.0);
         QVERIFY(!other.bReduced());
+    }
+
+    void settingsFileKeepsTagsAsUtf8()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tags.wts"));
+        const QString tag = QString::fromUtf8("Pr\u00fcfstand \u03a9");
+        SensorWindow source(castoSensor());
+        source.enableTreeDataHandling(false);
+        source.data()->poEditStringManager->setValue(find(&source, "FunctionTag"), tag);
+        source.enableTreeDataHandling(true);
+        QVERIFY(ChartSettingsFile(&source, source.oSettingsProfile()).bWrite(path));
+        SensorWindow target(castoSensor());
+        QVERIFY(target.bOpenSettings(path));
+        QCOMPARE(target.data()->poEditStringManager->value(find(&target, "FunctionTag")), tag);
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    void refusedSettingsFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("from");  // replaced in a saved file ...
+        QTest::addColumn<QString>("to");    // ... by this
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a settings file") << "<root " << "<rot " << "The selected settings are corupted";
+        QTest::newRow("another family") << "IoLinkCastofamily" << "IoLinkEskarfamily"
+                                        << "The selected settings are not for the current sensor";
+        QTest::newRow("another sensor") << "sensorid=\"CL 300\"" << "sensorid=\"CL 100\""
+                                        << "The selected settings are not for the current sensor";
+    }
+    void refusedSettingsFileChangesNothing()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("refused.wts"));
+        SensorWindow source(castoSensor());
+        source.enableTreeDataHandling(false);
+        source.data()->poDoubleManager->setValue(find(&source, "SwitchingThresholdA1"), 123.0);
+        source.enableTreeDataHandling(true);
+        QVERIFY(ChartSettingsFile(&source, source.oSettingsProfile()).bWrite(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        QVERIFY(text.contains(from));
+        text.replace(from, to);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        file.close();
+        SensorWindow target(castoSensor());
+        QVERIFY(!target.bOpenSettings(path));
+        QCOMPARE(m_oPrompts, QStringList{message});
+        QCOMPARE(target.data()->poDoubleManager->value(find(&target, "SwitchingThresholdA1")), 200.0);
     }
 
     void outputModeShowsItsEntries()

@@ -47,6 +47,7 @@ private slots:
     void givesButtonValuesAndCommands();
     void declaresScales_data();
     void declaresScales();
+    void takesTheDesiredValueWhole();
     void keepsTheTeachLockWord();
     void acceptsOnlyWholeValueFrames();
     void showsTheEntriesOfTheModes_data();
@@ -433,6 +434,15 @@ void TestCastoProtocol::acceptsOnlyWholeValueFrames()
     // One, two or four value bytes; a frame of three (size 8) or more is refused, never cut.
     for (int size = 0; size < 12; ++size)
         QCOMPARE(CastoRawValue::bWritableFrameSize(size), size == 6 || size == 7 || size == 9);
+}
+
+void TestCastoProtocol::takesTheDesiredValueWhole()
+{
+    // Whole millimetres inside the measuring range 50 ... 650; 0 stays 0.
+    QCOMPARE(CastoRawValue::dDesiredValue(123.9, 50.0, 650.0), 123.0);
+    QCOMPARE(CastoRawValue::dDesiredValue(20.5, 50.5, 650.0), 50.0);
+    QCOMPARE(CastoRawValue::dDesiredValue(700.2, 50.0, 650.7), 650.0);
+    QCOMPARE(CastoRawValue::dDesiredValue(0.4, 50.0, 650.0), 0.0);
 }
 
 void TestCastoProtocol::keepsTheTeachLockWord()
