@@ -21,7 +21,9 @@
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
@@ -788,8 +790,20 @@ void SensorWindow::vTakeFileVariant(const QHash<QString, QString>& attributes)
     } else if (!reduced.isEmpty()) {
         vSetModelSettingsVisible(true);
     }
-    vApplyOutputItemLists();
-    vClearThresholdUnits();
+    // A file that does not say leaves the entries and their lists as they are.
+    if (!reduced.isEmpty()) {
+        vApplyOutputItemLists();
+        vClearThresholdUnits();
+    }
+    // The reduced variant has neither the intensity nor the signal plot, nor a unit to show.
+    for (int docked = 0; docked < 2; ++docked) {
+        if (QDockWidget* dock = m_poChart->getDockChartItem(docked))
+            dock->toggleViewAction()->setEnabled(!m_oVariant.bReduced);
+    }
+    if (m_oVariant.bReduced) {
+        if (QTreeWidgetItem* row = poProcessDataItem(CastoChartProfile::ValueRow))
+            row->setText(3, QString());
+    }
     if (attributes.value(QStringLiteral("IsAnalog")) == QLatin1String("1")) {
         m_oVariant.bAnalog = true;
         vSetPropertyVisible(QStringLiteral("AnalogMode"), true);

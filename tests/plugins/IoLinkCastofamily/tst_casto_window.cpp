@@ -17,6 +17,7 @@
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/PlotMarkerBase.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -669,6 +671,23 @@ private slots:
         QVERIFY(low.bReduced());
         QVERIFY(!isShown(&low, "DetectionRangeFar"));
         QCOMPARE(low.dMaxRange(), 1000.0);
+        QCOMPARE(low.data()->poEnumManager->enumNames(find(&low, "PinFunctionA1")).size(), 6);
+        // Neither the intensity nor the signal plot can be shown.
+        for (int docked = 0; docked < 2; ++docked) {
+            QVERIFY(!low.chart()->getDockChartItem(docked)->toggleViewAction()->isEnabled());
+            QVERIFY(target.chart()->getDockChartItem(docked)->toggleViewAction()->isEnabled());
+        }
+        // A file that does not name the variant clears the flag, leaving entries and lists.
+        QString unnamed = text;
+        unnamed.replace(QStringLiteral(" IsLowLow=\"0\""), QString());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(unnamed.toUtf8());
+        file.close();
+        QVERIFY(low.bOpenSettings(path));
+        QVERIFY(!low.bReduced());
+        QVERIFY(!isShown(&low, "DetectionRangeFar"));
+        QVERIFY(low.chart()->getDockChartItem(0)->toggleViewAction()->isEnabled());
+        QCOMPARE(low.data()->poEnumManager->enumNames(find(&low, "PinFunctionA1")).size(), 6);
 
         // Another family's file changes nothing.
         QString foreign = text;
@@ -749,6 +768,31 @@ private slots:
         QVERIFY(isShown(&window, "UpperThresholdA1"));
         window.data()->poEnumManager->setValue(find(&window, "HysteresisMode1"), 0);
         QVERIFY(!isShown(&window, "HysteresisA1"));
+    }
+
+    void marksAreFixedInReadMode()
+    {
+        SensorWindow window(castoSensor());
+        Utils::ThresholdWindowWidgetUniversal* marks = window.poThresholdWidget(CastoChartProfile::DistancePlot);
+        QVERIFY(marks && marks->poMark(Utils::ThresholdWindowWidget::LowerMark));
+        for (const bool readMode : {true, false}) {
+            window.form()->actionRead->setChecked(readMode);
+            window.data()->poEnumManager->setValue(find(&window, "TeachInMode1"), readMode ? 2 : 1);
+            QCOMPARE(marks->poMark(Utils::ThresholdWindowWidget::LowerMark)->bMovable(), !readMode);
+        }
+    }
+
+    void silentFactoryResetIsReported()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QVERIFY(bench.bCommand("silent 1"));
+        bench.window->vRestoreFactorySettings();
+        // Never reported as done: the sensor said nothing, the window is offline.
+        QVERIFY2(m_oPrompts.contains(QStringLiteral("The sensor did not confirm the factory reset.")),
+                 qPrintable(m_oPrompts.join(QLatin1Char('|'))));
+        QVERIFY(!bench.window->isOnline());
     }
 
     void catalogueDefaultsKeepFractionsAndTruth()
