@@ -688,8 +688,15 @@ void SensorWindow::vApplyOutputItemLists()
 void SensorWindow::changeEvent(QEvent* event)
 {
     IoLinkChartWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         vApplyOutputItemLists();
+        // The error outputs' tool tips in the new language.
+        const PropertyAccess tree(this);
+        for (int output = 1; output <= 4; ++output) {
+            if (QtProperty* property = tree.poProperty(QStringLiteral("ErrorWarning%1").arg(output)))
+                vShowErrorOutputToolTip(property, tree.nValue(property));
+        }
+    }
 }
 
 void SensorWindow::vKeepDetectionWindow()

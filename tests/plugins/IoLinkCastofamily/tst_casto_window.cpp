@@ -872,6 +872,12 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 64 00 00 11") == 1; }, 10000));
         QCOMPARE(bench.window->poProcessDataItem(8)->toolTip(0), QStringLiteral("Fatal error"));
         QCOMPARE(bench.window->outputCombo()->currentIndex(), 1);
+        // A language change gives the tool tips in the new language.
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(bench.window.get(), &change);
+        QCOMPARE(bench.window->poProcessDataItem(8)->toolTip(0), QStringLiteral("Schwerer Fehler"));
+        QCOMPARE(bench.window->poProcessDataItem(10)->toolTip(0), QStringLiteral("Kurzschluss"));
         QVERIFY(m_oPrompts.isEmpty());
     }
 
