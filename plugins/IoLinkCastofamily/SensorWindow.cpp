@@ -303,6 +303,11 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     const PropertyAccess::Kind kind = tree.eKind(property);
     const bool number = kind == PropertyAccess::Kind::Bool || kind == PropertyAccess::Kind::Enum;
     if (!number) {
+        if (kind == PropertyAccess::Kind::Double && fetched.bOk() && !fetched.oValue.isEmpty()
+            && CastoRawValue::bKeepsFraction(id, rawNumber(fetched.oValue, address), m_oVariant.bReduced)) {
+            m_oParameters.vAccept(id, tree.oValue(property));
+            return true;  // answered, and the entry keeps its value
+        }
         if (!IoLinkChartWindow::bTakeReading(property, address, fetched))
             return false;
         if (kind == PropertyAccess::Kind::Double && id.contains(QLatin1String("DetectionRange"))) {

@@ -72,6 +72,7 @@ protected:
     // The limits of the thresholds from the variant's range table, then the rules.
     void vAfterReadAll() override;
     bool bHasParameter(const QString& id) const override;
+    int nExtraPolls(const QString& id) const override { return CastoRawValue::nExtraPolls(id); }
     void vApplyWriteRules(QtProperty* property) override;
     // An error output's item is the tool tip of its process-data row.
     void vApplyConversion(QtProperty* property, const QVariant& value) override;

@@ -149,9 +149,31 @@ double CastoRawValue::dScale(const QString& id, bool reduced)
         return 0.1;
     if (id.contains(QLatin1String("SimulaionAnalog")))
         return 1.0;
-    if (reduced && (id.contains(QLatin1String("HysteresisA")) || id.contains(QLatin1String("ThresholdA"))))
+    if (reduced && !bMissingOnReduced(id))
         return 1.0;
     return 0.001;
+}
+
+bool CastoRawValue::bKeepsFraction(const QString& id, quint64 raw, bool reduced)
+{
+    constexpr quint64 NotSet = 0xFFFF;
+    if (id.contains(QLatin1String("Coupled")) || raw == NotSet)
+        return true;
+    if (!reduced || id.contains(QLatin1String("Delay")))
+        return false;
+    return !id.contains(QLatin1String("HysteresisA")) && !id.contains(QLatin1String("ThresholdA"));
+}
+
+int CastoRawValue::nExtraPolls(const QString& id)
+{
+    int polls = 0;
+    for (const char* word : {"Tag", "HardwareRevisionReadOnly", "FirmwareRevisionReadOnly"}) {
+        if (id.contains(QLatin1String(word)))
+            polls += 2;
+    }
+    if (id == QLatin1String("CounterThreshold"))
+        polls += 3;
+    return polls;
 }
 
 double CastoRawValue::dDesiredValue(double value, double minimum, double maximum)

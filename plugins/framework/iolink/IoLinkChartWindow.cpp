@@ -263,7 +263,9 @@ bool IoLinkChartWindow::bReadParameter(const QString& id, bool showUi)
     if (kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None || !bHasParameter(id))
         return true;  // nothing to read
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    const IoLinkAnswer::Fetched fetched = oExchange().oRead(*address, showUi);
+    IoLinkExchange exchange = oExchange();
+    exchange.vSetExtraPolls(nExtraPolls(id));
+    const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, showUi);
     m_bLastReadMissed = fetched.eStatus == IoLinkAnswer::Status::Missed;
     return bTakeReading(property, *address, fetched);
 }

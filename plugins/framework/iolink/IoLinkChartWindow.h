@@ -193,6 +193,8 @@ protected:
     // Whether the connected sensor has the parameter id (a family's variant may lack some):
     // one it lacks is not read.
     virtual bool bHasParameter(const QString&) const { return true; }
+    // Polls a read of id adds before its fetch (the sensor needs longer for some parameters).
+    virtual int nExtraPolls(const QString&) const { return 0; }
     // Before and after the reads of a read-all (limits, the rules that follow the values).
     virtual void vBeforeReadAll() {}
     virtual void vAfterReadAll() {}

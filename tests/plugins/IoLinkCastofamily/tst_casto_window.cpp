@@ -452,6 +452,89 @@ private slots:
         QVERIFY(m_oPrompts.isEmpty());
     }
 
+    // The sensor's raw 0xFFFF means "not set": the entry keeps the value it has.
+    void notSetKeepsTheDecimalValue_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<double>("shown");
+        QTest::newRow("not set") << QByteArray("0000FFFF") << 1.0;
+        QTest::newRow("one above") << QByteArray("00010000") << 65.536;
+    }
+    void notSetKeepsTheDecimalValue()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(double, shown);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("set 61 0 " + stored));
+        bench.window->enableTreeDataHandling(false);
+        bench.window->data()->poDoubleManager->setRange(bench.property("SwitchingThresholdA2"), 0.0, 1e7);
+        bench.window->data()->poDoubleManager->setValue(bench.property("SwitchingThresholdA2"), 1.0);
+        bench.window->enableTreeDataHandling(true);
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("SwitchingThresholdA2"), false));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA2"), shown);
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // Tags and revision texts get two more polls before their fetch, other entries none.
+    void slowParametersGetMorePolls_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<int>("polls");
+        QTest::newRow("tag") << "FunctionTag" << "19" << 3;
+        QTest::newRow("firmware") << "FirmwareRevisionReadOnly" << "17" << 3;
+        QTest::newRow("threshold") << "SwitchingThresholdA2" << "3D" << 1;
+    }
+    void slowParametersGetMorePolls()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, index);
+        QFETCH(int, polls);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        bench.window->vStopQuery();
+        const int before = bench.received().size();
+        bench.window->bReadParameter(id, false);
+        // The simulator's log may lag behind the answers.
+        QVERIFY(bench.bRunUntil([&]() { return bench.received().mid(before).contains(QStringLiteral("02 73 27")); }, 5000));
+        const QStringList frames = bench.received().mid(before);
+        const int request = frames.indexOf(QRegularExpression(QStringLiteral("^05 .. 26 %1 00 00$").arg(index)));
+        QVERIFY2(request >= 0, qPrintable(frames.join(QLatin1Char('|'))));
+        const int fetch = frames.indexOf(QStringLiteral("02 73 27"), request);
+        QVERIFY(fetch > request);
+        QStringList expected;
+        for (int poll = 0; poll < polls; ++poll)
+            expected << QStringLiteral("02 70 22");
+        QCOMPARE(frames.mid(request + 1, fetch - request - 1), expected);
+    }
+
+    // The reduced variant stores every decimal it has in whole units; the full one in
+    // micrometres.
+    void reducedVariantWritesWholeUnits_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("write");
+        QTest::newRow("reduced") << "CL 300 reduced" << "09 24 70 00 00 00 00 00 FA";
+        QTest::newRow("full") << "CL 300" << "09 24 70 00 00 00 03 D0 90";
+    }
+    void reducedVariantWritesWholeUnits()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, write);
+        Bench bench;
+        bench.oSimArguments = QStringList{"--model", model};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        bench.vEdit("SimulationMeasurementValue", 250.0);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf(write) == 1; }, 10000));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
     void refusesValuesWiderThanTheirField()
     {
         Bench bench;
