@@ -57,7 +57,8 @@ constexpr int TeachReadBackMs = 3100;
 constexpr int TeachPauseMs = 50;
 constexpr int ReadBackPauseMs = 150;
 constexpr double NoLimitMaximum = 0xFFFFFFFFu;
-constexpr int FirstErrorOutputRow = 8;  // the rows of the four error and warning outputs
+constexpr int FirstErrorOutputRow = 8;
+constexpr int ReducedVariantRow = 15;  // the rows of the four error and warning outputs
 constexpr double SimulatedCurrentMaximum = 21.1;  // mA
 
 // The threshold entries whose names end in a six-character unit; the reduced variant shows
@@ -303,6 +304,10 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     const PropertyAccess::Kind kind = tree.eKind(property);
     const bool number = kind == PropertyAccess::Kind::Bool || kind == PropertyAccess::Kind::Enum;
     if (!number) {
+        // Outside the identification a read-all leaves the sensor's own texts as they are; the
+        // tags are always read.
+        if (kind == PropertyAccess::Kind::Text && !m_bReadStrings && !IoLinkServiceFrames::bIsTag(id))
+            return true;
         if (kind == PropertyAccess::Kind::Double && fetched.bOk() && !fetched.oValue.isEmpty()
             && CastoRawValue::bKeepsFraction(id, rawNumber(fetched.oValue, address), m_oVariant.bReduced)) {
             m_oParameters.vAccept(id, tree.oValue(property));
@@ -713,7 +718,8 @@ void SensorWindow::vKeepDetectionWindow()
 
 void SensorWindow::vReadTaughtValues()
 {
-    if (!isOnline())
+    // A read-all running meanwhile reads the taught values itself.
+    if (!isOnline() || m_nBulkRuns > 0)
         return;
     // The read-back follows the entry edited last: the teach button, or what was edited since.
     const QtProperty* current = data()->poCurrentProperty;
@@ -828,6 +834,12 @@ void SensorWindow::vSetModelSettingsVisible(bool visible)
 {
     for (const char* id : kModelSettings)
         vSetPropertyVisible(QLatin1String(id), visible);
+    // A process-data row beyond the value and status rows follows the variant (the rows this
+    // window has end before it: then nothing changes).
+    if (m_oVariant.bReduced) {
+        if (QTreeWidgetItem* row = poProcessDataItem(ReducedVariantRow))
+            row->setHidden(!visible);
+    }
     // The reduced variant measures a signal, not a distance.
     m_poChart->setPlotTitle(CastoChartProfile::DistancePlot, (visible ? tr("Distance") : tr("Signal")).toStdString(),
                             true, std::string(), false);
@@ -844,11 +856,12 @@ bool SensorWindow::bIdentifySensor()
     QByteArray text = fetched.oValue;
     text.replace(QByteArray(1, '\0'), QByteArray());
     const QString name = QString::fromUtf8(text).trimmed();
-    const QString id = QString::fromStdString(sensor().id());
-    if (name.size() < 2 || id.size() < 2 || name.left(2) != id.left(2))
+    if (name.size() < 3)
         return false;
+    // The name the sensor reports is kept, matching or not.
     m_oProductName = name;
-    return true;
+    const QString id = QString::fromStdString(sensor().id());
+    return id.size() >= 2 && name.left(2) == id.left(2);
 }
 
 void SensorWindow::vSensorIdentified()

@@ -56,6 +56,8 @@ public:
     {
     }
     int nAskConnectionDirection() override { return 1; }
+    // What the form's load action runs after opening a file.
+    using SensorWindow::vSettingsLoaded;
 };
 
 struct Bench : SensorWindowBench<DeviceWindow>
@@ -535,6 +537,62 @@ private slots:
         QVERIFY(m_oPrompts.isEmpty());
     }
 
+    // A read-all converts the tags but leaves the identification texts that the connect read;
+    // a teach read-back falling due meanwhile does nothing (the read-all reads those values).
+    void readAllLeavesTheIdentification()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QtStringPropertyManager* texts = bench.window->data()->poStringManager;
+        QCOMPARE(texts->value(bench.property("SerialNumberReadOnly")), QStringLiteral("30120001"));
+        bench.window->enableTreeDataHandling(false);
+        texts->setValue(bench.property("SerialNumberReadOnly"), QStringLiteral("x"));
+        texts->setValue(bench.property("FunctionTag"), QStringLiteral("x"));
+        bench.window->enableTreeDataHandling(true);
+        bench.window->buttonClicked(bench.property("TEACHBUTTON2"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->bTeachPending(); }, 10000));
+        const int taught = bench.received().size();
+        bench.window->vReadAllFromToolbar();
+        QVERIFY(!bench.window->bTeachPending());
+        QVERIFY(bench.bRunUntil([&]() { return bench.received().size() > taught; }, 5000));
+        QTest::qWait(100);
+        const QStringList frames = bench.received().mid(taught);
+        QCOMPARE(frames.filter(QRegularExpression(QStringLiteral("^05 .. 26 3D 00 00$"))).size(), 1);
+        QCOMPARE(texts->value(bench.property("SerialNumberReadOnly")), QStringLiteral("x"));
+        QVERIFY(texts->value(bench.property("FunctionTag")) != QStringLiteral("x"));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // Loading a settings file while connected identifies the sensor again: its product name is
+    // kept whether or not it matches, and the file's variant stays.
+    void loadingSettingsIdentifiesAgain()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("casto.wts"));
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->oProductName(), QStringLiteral("CLP3300"));
+        QVERIFY(ChartSettingsFile(bench.window.get(), bench.window->oSettingsProfile()).bWrite(path));
+        QVERIFY(bench.bCommand("set 18 0 58 59 5A 31"));  // "XYZ1"
+        const int before = bench.received().size();
+        QVERIFY(bench.window->bOpenSettings(path));
+        bench.window->vSettingsLoaded();
+        QVERIFY(bench.received().mid(before).contains(QStringLiteral("05 57 26 12 00 00")));
+        QCOMPARE(bench.window->oProductName(), QStringLiteral("XYZ1"));
+        QVERIFY(!bench.window->bReduced());
+        QVERIFY(bench.window->isOnline());
+        // Offline nothing is asked.
+        bench.window->actionConnectSensor(0);
+        QVERIFY(!bench.window->isOnline());
+        const int offline = bench.received().size();
+        bench.window->vSettingsLoaded();
+        QTest::qWait(50);
+        QCOMPARE(bench.received().size(), offline);
+    }
+
     void refusesValuesWiderThanTheirField()
     {
         Bench bench;
@@ -754,6 +812,12 @@ private slots:
         QVERIFY(low.bReduced());
         QVERIFY(!isShown(&low, "DetectionRangeFar"));
         QCOMPARE(low.dMaxRange(), 1000.0);
+        // The window's process-data rows end before the row the variant could hide: all stay.
+        QVERIFY(!low.poProcessDataItem(15));
+        for (int row = 0; row < 15; ++row) {
+            if (QTreeWidgetItem* item = low.poProcessDataItem(row))
+                QCOMPARE(item->isHidden(), target.poProcessDataItem(row)->isHidden());
+        }
         QCOMPARE(low.data()->poEnumManager->enumNames(find(&low, "PinFunctionA1")).size(), 6);
         // Neither the intensity nor the signal plot can be shown.
         for (int docked = 0; docked < 2; ++docked) {
