@@ -5,7 +5,9 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
+#include "plugins/framework/iolink/IoLinkErrorOutputs.h"
 #include "plugins/framework/iolink/IoLinkSignalCurve.h"
 #include "plugins/framework/iolink/IoLinkStatusWords.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
@@ -19,7 +21,9 @@
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
@@ -53,6 +57,15 @@ constexpr int TeachReadBackMs = 3100;
 constexpr int TeachPauseMs = 50;
 constexpr int ReadBackPauseMs = 150;
 constexpr double NoLimitMaximum = 0xFFFFFFFFu;
+constexpr int FirstErrorOutputRow = 8;
+constexpr int ReducedVariantRow = 15;  // the rows of the four error and warning outputs
+constexpr double SimulatedCurrentMaximum = 21.1;  // mA
+
+// The threshold entries whose names end in a six-character unit; the reduced variant shows
+// blanks there.
+const char* const kThresholdNames[] = {"LowerThresholdA1", "SwitchingThresholdA1", "UpperThresholdA1", "HysteresisA1",
+                                       "LowerThresholdA2", "SwitchingThresholdA2", "UpperThresholdA2", "HysteresisA2"};
+constexpr int UnitEndingLength = 6;
 
 // Write-all leaves out the sensor's own values, the flags of the status masks (their words are
 // written), the buttons, the simulation and test entries and the jump-height switches.
@@ -86,6 +99,14 @@ QStringList taughtIds(const QString& button)
     }
     if (button == QLatin1String("DesiredBUTTON"))
         return {QStringLiteral("DesiredValue"), QStringLiteral("Offset")};
+    if (button == QLatin1String("ANALOGTEACHBUTTON1"))
+        return {QStringLiteral("analog0V")};
+    if (button == QLatin1String("ANALOGTEACHBUTTON2"))
+        return {QStringLiteral("analog10V")};
+    if (button == QLatin1String("ANALOGTEACHBUTTON3"))
+        return {QStringLiteral("analog5V")};
+    if (button == QLatin1String("SensorMode"))
+        return {QStringLiteral("SensorModeEffectiveReadOnly")};
     return {};
 }
 
@@ -172,11 +193,38 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree&, const QStri
     if (type == QLatin1String("double"))
         data()->poDoubleManager->setDecimals(property, Decimals);
     vRewriteUnit(property);
+    vKeepUnitEnding(property);
 }
 
 void SensorWindow::vTreeNodeRetranslated(QtProperty* property, const Tree&, const QString&)
 {
     vRewriteUnit(property);
+    vKeepUnitEnding(property);
+    if (m_oUnitEndings.contains(property->propertyId()))
+        vClearThresholdUnits();
+}
+
+void SensorWindow::vKeepUnitEnding(QtProperty* property)
+{
+    const QString id = property->propertyId();
+    for (const char* threshold : kThresholdNames) {
+        if (id == QLatin1String(threshold))
+            m_oUnitEndings.insert(id, property->propertyName().right(UnitEndingLength));
+    }
+}
+
+void SensorWindow::vClearThresholdUnits()
+{
+    const PropertyAccess tree(this);
+    const QString blanks(UnitEndingLength, QLatin1Char(' '));
+    for (auto ending = m_oUnitEndings.constBegin(); ending != m_oUnitEndings.constEnd(); ++ending) {
+        QtProperty* property = tree.poProperty(ending.key());
+        if (!property)
+            continue;
+        QString name = property->propertyName();
+        name.chop(UnitEndingLength);
+        property->setPropertyName(name + (m_oVariant.bReduced ? blanks : ending.value()));
+    }
 }
 
 double SensorWindow::dScale(const QString& id) const
@@ -192,7 +240,7 @@ double SensorWindow::dScale(const QString& id) const
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
 {
     const QString id = property->propertyId();
-    if (m_oVariant.bReduced && CastoRawValue::bMissingOnReduced(id))
+    if (!bHasParameter(id))
         return false;  // the reduced variant has no such parameter: nothing to write
     // Frames carry one, two or four value bytes.
     const IoLinkFrame::Address* address = poAddress(id);
@@ -218,6 +266,8 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
             *number = item == 0 ? (maximum ? qint64(NoLimitMaximum) : 0) : qint64(limit * 1000.0);
         } else if (id == QLatin1String("TeachLoked")) {
             *number = CastoRawValue::nTeachLockWord(m_nTeachLockWord, item != 0);
+        } else if (id == QLatin1String("analogTeachMode") && !m_oVariant.bAnalog) {
+            *number = 0;  // without an analogue output there is nothing to teach
         } else {
             *number = CastoRawValue::nItemToDevice(id, item, m_oVariant.bReduced);
         }
@@ -227,6 +277,10 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         *number = CastoRawValue::nButtonValue(id);
         return true;
     case PropertyAccess::Kind::Double:
+        if (id.contains(QLatin1String("DesiredValue")))
+            return IoLinkChartWindow::bDeviceNumber(
+                property, CastoRawValue::dDesiredValue(value.toDouble(), m_oVariant.dMinRange, m_oVariant.dMaxRange),
+                number, error);
         if (id.contains(QLatin1String("DetectionRange")) && !m_oVariant.bReduced) {
             // Outside the measuring range the window is open to that side.
             const double x = value.toDouble();
@@ -246,12 +300,19 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
                                 const IoLinkAnswer::Fetched& fetched)
 {
     const QString id = property->propertyId();
-    if (m_oVariant.bReduced && CastoRawValue::bMissingOnReduced(id))
-        return true;  // nothing of it on the reduced variant
     const PropertyAccess tree(this);
     const PropertyAccess::Kind kind = tree.eKind(property);
     const bool number = kind == PropertyAccess::Kind::Bool || kind == PropertyAccess::Kind::Enum;
     if (!number) {
+        // Outside the identification a read-all leaves the sensor's own texts as they are; the
+        // tags are always read.
+        if (kind == PropertyAccess::Kind::Text && !m_bReadStrings && !IoLinkServiceFrames::bIsTag(id))
+            return true;
+        if (kind == PropertyAccess::Kind::Double && fetched.bOk() && !fetched.oValue.isEmpty()
+            && CastoRawValue::bKeepsFraction(id, rawNumber(fetched.oValue, address), m_oVariant.bReduced)) {
+            m_oParameters.vAccept(id, tree.oValue(property));
+            return true;  // answered, and the entry keeps its value
+        }
         if (!IoLinkChartWindow::bTakeReading(property, address, fetched))
             return false;
         if (kind == PropertyAccess::Kind::Double && id.contains(QLatin1String("DetectionRange"))) {
@@ -286,6 +347,8 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         if (id == QLatin1String("TeachLoked"))
             m_nTeachLockWord = qint64(raw);
         value = CastoRawValue::nItemFromDevice(id, qint64(raw), m_oVariant.bReduced);
+        if (IoLinkErrorOutputs::bIsErrorOutput(id) && value.toInt() <= IoLinkErrorOutputs::LastToolTipItem)
+            vShowErrorOutputToolTip(property, value.toInt());
     }
     vSetPropertyValue(property, value);
     m_oParameters.vAccept(id, value);
@@ -330,7 +393,7 @@ bool SensorWindow::bWrittenByWriteAll(const QString& id) const
 {
     if (!IoLinkChartWindow::bWrittenByWriteAll(id))
         return false;
-    if (m_oVariant.bReduced && CastoRawValue::bMissingOnReduced(id))
+    if (!bHasParameter(id))
         return false;
     // The tags go through the tag path; no other entry with a skip word is written.
     if (IoLinkServiceFrames::bIsTag(id))
@@ -349,10 +412,49 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
         m_nTeachLockWord = number;
     if (id.contains(QLatin1String("DetectionRange")))
         vKeepDetectionWindow();
-    if (CastoRawValue::bIsTeachButton(id) && bApplyDependencies()) {
-        m_oTaughtButton = id;
+    if (CastoRawValue::bIsTeachButton(id) && bApplyDependencies())
         m_poTeachTimer->start();
+}
+
+bool SensorWindow::bHasParameter(const QString& id) const
+{
+    return !(m_oVariant.bReduced && CastoRawValue::bMissingOnReduced(id));
+}
+
+void SensorWindow::vAfterReadAll()
+{
+    // The editing limits of the thresholds follow the variant's range table.
+    if (m_oVariant.bHasLimits) {
+        const CastoVariant::Limits& limits = m_oVariant.oLimits;
+        QVector<IoLinkParameterLimit> table;
+        for (const char* output : {"1", "2"}) {
+            const QString n = QLatin1String(output);
+            const QString ssc = QStringLiteral("SSC") + n;
+            table += {{QStringLiteral("HysteresisA") + n, limits.dHysteresisMin, limits.dHysteresisMax, false},
+                      {QStringLiteral("LowerThresholdA") + n, limits.dThresholdMin, limits.dThresholdMax, false},
+                      {QStringLiteral("UpperThresholdA") + n, limits.dThresholdMin, limits.dThresholdMax, false},
+                      {QStringLiteral("SwitchingThresholdA") + n, m_oVariant.dMinRange, m_oVariant.dMaxRange, false},
+                      {ssc + QLatin1String("JumpHeightMax"), limits.dJumpHeightMin, limits.dThresholdMax, false},
+                      {ssc + QLatin1String("JumpHeightMin"), limits.dJumpHeightMin, limits.dThresholdMax, false},
+                      {ssc + QLatin1String("DistanceWindow"), limits.dThresholdMin, 10.0, false},
+                      {ssc + QLatin1String("IntensitySwitchPoint"), 1.0, 1000000.0, true}};
+        }
+        table.append({QStringLiteral("DesiredValue"), 0.0, m_oVariant.dMaxRange, false});
+        vSetLimits(table);
     }
+    vApplyRules();
+}
+
+void SensorWindow::vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes)
+{
+    // Outside read mode the process-data view follows the measurement unit at once.
+    if (!m_poUi->actionRead->isChecked() && !m_oVariant.bReduced) {
+        for (const auto& change : changes) {
+            if (change.first->propertyId() == QLatin1String("MesurementUnit"))
+                m_nMeasurementUnit = change.second.toInt();
+        }
+    }
+    vApplyOutputRules();
 }
 
 void SensorWindow::vApplyRules()
@@ -360,6 +462,95 @@ void SensorWindow::vApplyRules()
     vKeepDetectionWindow();
     vFollowModes();
     vApplyOutputRules();
+    if (m_oVariant.bAnalog)
+        vUpdateAnalogPoints();
+}
+
+void SensorWindow::vApplyWriteRules(QtProperty* property)
+{
+    vKeepDetectionWindow();
+    vFollowModes();
+    vApplyOutputRules();
+    // The analogue teach points follow the teach mode and the points themselves.
+    if (property && m_oVariant.bAnalog && bApplyDependencies()
+        && property->propertyId().contains(QLatin1String("analog")))
+        vUpdateAnalogPoints();
+}
+
+void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
+{
+    const QString id = property->propertyId();
+    bool maximum = false;
+    if (IoLinkErrorOutputs::bIsErrorOutput(id)) {
+        vShowErrorOutputToolTip(property, value.toInt());
+    } else if (id == QLatin1String("PinFunctionA2")) {
+        m_poChart->jumpToPlottingArea();
+    } else if (CastoRawValue::bNoLimitSwitch(id, &maximum)) {
+        if (value.toInt() != 0 && m_oVariant.bHasLimits)
+            vTakeJumpHeightLimit(id.left(id.indexOf(QLatin1String("NoLimit"))), maximum);
+    } else if (id.contains(QLatin1String("DesiredValue"))) {
+        vSetPropertyValue(property,
+                          CastoRawValue::dDesiredValue(value.toDouble(), m_oVariant.dMinRange, m_oVariant.dMaxRange));
+    } else if (id.contains(QLatin1String("DetectionRange")) && !m_oVariant.bReduced) {
+        // Outside the measuring range the window opens to that side, in the tree as on the sensor.
+        const double x = value.toDouble();
+        if (x < m_oVariant.dMinRange)
+            vSetPropertyValue(property, 0.0);
+        else if (x > m_oVariant.dMaxRange)
+            vSetPropertyValue(property, NoFarLimit);
+    }
+}
+
+void SensorWindow::sendDelayValue()
+{
+    // The chart shows the output of the edited entry (the error outputs belong to neither).
+    QtProperty* edited = data()->poCurrentProperty;
+    if (edited && bApplyDependencies() && m_nBulkRuns == 0)
+        vShowEditedOutput(edited->propertyId());
+    IoLinkChartWindow::sendDelayValue();
+}
+
+void SensorWindow::vTakeJumpHeightLimit(const QString& id, bool maximum)
+{
+    // A limited jump height starts at the variant's limit, which is also its bound.
+    const PropertyAccess tree(this);
+    QtProperty* property = tree.poProperty(id);
+    if (!property || tree.eKind(property) != PropertyAccess::Kind::Double)
+        return;
+    QtDoublePropertyManager* doubles = data()->poDoubleManager;
+    const double limit = maximum ? m_oVariant.oLimits.dThresholdMax : m_oVariant.oLimits.dJumpHeightMin;
+    const bool handling = isTreeDataHandling();
+    vSetTreeDataHandling(false);
+    if (maximum)
+        doubles->setMaximum(property, limit);
+    else
+        doubles->setMinimum(property, limit);
+    doubles->setValue(property, limit);
+    vSetTreeDataHandling(handling);
+}
+
+void SensorWindow::vShowErrorOutputToolTip(QtProperty* property, int item)
+{
+    const int row = IoLinkErrorOutputs::nToolTipRow(property->propertyId(), FirstErrorOutputRow);
+    QTreeWidgetItem* rowItem = row < 0 ? nullptr : poProcessDataItem(row);
+    const PropertyAccess tree(this);
+    if (!rowItem || tree.eKind(property) != PropertyAccess::Kind::Enum)
+        return;
+    const QStringList names = data()->poEnumManager->enumNames(property);
+    if (item >= 0 && item < names.size())
+        rowItem->setToolTip(0, names.at(item));
+}
+
+void SensorWindow::vUpdateAnalogPoints()
+{
+    const PropertyAccess tree(this);
+    const bool handling = isTreeDataHandling();
+    vSetTreeDataHandling(false);
+    const IoLinkAnalogPoints::Plan plan = IoLinkAnalogPoints::oPlan(
+        IoLinkAnalogPoints::oInput(tree, false, m_oVariant.dMinRange, m_oVariant.dMaxRange));
+    m_poChart->setScale(CastoChartProfile::DistancePlot, plan.dScaleFrom, plan.dScaleTo);
+    IoLinkAnalogPoints::vApply(tree, plan);
+    vSetTreeDataHandling(handling);
 }
 
 void SensorWindow::vApplyOutputRules()
@@ -373,6 +564,12 @@ void SensorWindow::vApplyOutputRules()
         CastoOutputRules::oVisibility([&tree](const QString& id) { return tree.nValue(id, -1); }, context);
     for (const auto& entry : visibility)
         vSetPropertyVisible(entry.first, entry.second);
+    // The simulated measurement lies in the measuring range, the simulated current up to 21.1 mA.
+    const bool handling = isTreeDataHandling();
+    vSetTreeDataHandling(false);
+    tree.vSetDoubleRange(QStringLiteral("SimulationMeasurementValue"), m_oVariant.dMinRange, m_oVariant.dMaxRange);
+    tree.vSetDoubleRange(QStringLiteral("SimulaionAnalogCurrent"), 0.0, SimulatedCurrentMaximum);
+    vSetTreeDataHandling(handling);
     vDrawChartMarks();
 }
 
@@ -421,7 +618,14 @@ void SensorWindow::vDrawChartMarks()
         // An output that is no switching output has no switching point.
         if (output == 2 && tree.nValue(QStringLiteral("PinFunctionA2"), 0) >= 5)
             marks->showMiddleMark(false);
+        // In read mode the marks are only shown.
+        marks->setReadOnly(m_poUi->actionRead->isChecked());
     }
+    // A far limit beyond the measuring range means no far limit.
+    QtProperty* far = tree.poProperty(QStringLiteral("DetectionRangeFar"));
+    if (far && tree.dValue(QStringLiteral("DetectionRangeFar")) > m_oVariant.dMaxRange
+        && tree.dValue(QStringLiteral("DetectionRangeFar")) != NoFarLimit)
+        vSetPropertyValue(far, NoFarLimit);
     if (Utils::ThresholdWindowWidgetUniversal* window = poThresholdWidget(CastoChartProfile::CurvePlot)) {
         window->setLeftMark(0, tree.dValue(QStringLiteral("DetectionRangeNear"), 0.0));
         window->setRightMark(0, tree.dValue(QStringLiteral("DetectionRangeFar"), NoFarLimit));
@@ -494,8 +698,15 @@ void SensorWindow::vApplyOutputItemLists()
 void SensorWindow::changeEvent(QEvent* event)
 {
     IoLinkChartWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         vApplyOutputItemLists();
+        // The error outputs' tool tips in the new language.
+        const PropertyAccess tree(this);
+        for (int output = 1; output <= 4; ++output) {
+            if (QtProperty* property = tree.poProperty(QStringLiteral("ErrorWarning%1").arg(output)))
+                vShowErrorOutputToolTip(property, tree.nValue(property));
+        }
+    }
 }
 
 void SensorWindow::vKeepDetectionWindow()
@@ -507,15 +718,21 @@ void SensorWindow::vKeepDetectionWindow()
 
 void SensorWindow::vReadTaughtValues()
 {
-    if (!isOnline())
+    // A read-all running meanwhile reads the taught values itself.
+    if (!isOnline() || m_nBulkRuns > 0)
         return;
-    const QStringList ids = taughtIds(m_oTaughtButton);
+    // The read-back follows the entry edited last: the teach button, or what was edited since.
+    const QtProperty* current = data()->poCurrentProperty;
+    const QString edited = current ? current->propertyId() : QString();
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     bSendFrame(IoLinkExchange::oFetchFrame(), false);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     Utils::Platform::Pause::sleep(TeachPauseMs);
-    vReadBack(ids);
+    vReadBack(taughtIds(edited));
     vFollowModes();
+    if (edited.startsWith(QLatin1String("ANALOGTEACHBUTTON")))
+        vUpdateAnalogPoints();
+    vApplyOutputRules();
 }
 
 void SensorWindow::vReadBack(const QStringList& ids)
@@ -554,7 +771,20 @@ void SensorWindow::vTakeFileVariant(const QHash<QString, QString>& attributes)
     } else if (!reduced.isEmpty()) {
         vSetModelSettingsVisible(true);
     }
-    vApplyOutputItemLists();
+    // A file that does not say leaves the entries and their lists as they are.
+    if (!reduced.isEmpty()) {
+        vApplyOutputItemLists();
+        vClearThresholdUnits();
+    }
+    // The reduced variant has neither the intensity nor the signal plot, nor a unit to show.
+    for (int docked = 0; docked < 2; ++docked) {
+        if (QDockWidget* dock = m_poChart->getDockChartItem(docked))
+            dock->toggleViewAction()->setEnabled(!m_oVariant.bReduced);
+    }
+    if (m_oVariant.bReduced) {
+        if (QTreeWidgetItem* row = poProcessDataItem(CastoChartProfile::ValueRow))
+            row->setText(3, QString());
+    }
     if (attributes.value(QStringLiteral("IsAnalog")) == QLatin1String("1")) {
         m_oVariant.bAnalog = true;
         vSetPropertyVisible(QStringLiteral("AnalogMode"), true);
@@ -567,6 +797,12 @@ void SensorWindow::vSetModelSettingsVisible(bool visible)
 {
     for (const char* id : kModelSettings)
         vSetPropertyVisible(QLatin1String(id), visible);
+    // A process-data row beyond the value and status rows follows the variant (the rows this
+    // window has end before it: then nothing changes).
+    if (m_oVariant.bReduced) {
+        if (QTreeWidgetItem* row = poProcessDataItem(ReducedVariantRow))
+            row->setHidden(!visible);
+    }
     // The reduced variant measures a signal, not a distance.
     m_poChart->setPlotTitle(CastoChartProfile::DistancePlot, (visible ? tr("Distance") : tr("Signal")).toStdString(),
                             true, std::string(), false);
@@ -583,11 +819,12 @@ bool SensorWindow::bIdentifySensor()
     QByteArray text = fetched.oValue;
     text.replace(QByteArray(1, '\0'), QByteArray());
     const QString name = QString::fromUtf8(text).trimmed();
-    const QString id = QString::fromStdString(sensor().id());
-    if (name.size() < 2 || id.size() < 2 || name.left(2) != id.left(2))
+    if (name.size() < 3)
         return false;
+    // The name the sensor reports is kept, matching or not.
     m_oProductName = name;
-    return true;
+    const QString id = QString::fromStdString(sensor().id());
+    return id.size() >= 2 && name.left(2) == id.left(2);
 }
 
 void SensorWindow::vSensorIdentified()
@@ -625,6 +862,7 @@ void SensorWindow::vApplySensorRanges()
         vApplyOutputItemLists();
     }
     vSetModelSettingsVisible(!variant.bReduced);
+    vClearThresholdUnits();
     vSetPropertyVisible(QStringLiteral("AnalogMode"), variant.bAnalog);
     vSetPropertyVisible(QStringLiteral("AnalogSubt"), variant.bAnalog && !variant.oCode.endsWith(QLatin1String("12")));
     vSetPropertyVisible(QStringLiteral("PinFunctionA2"), !variant.bAnalog);

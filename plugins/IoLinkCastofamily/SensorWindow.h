@@ -50,6 +50,10 @@ public:
     // The teach read-back waiting for its timer.
     bool bTeachPending() const;
 
+public slots:
+    // The chart shows the output of the edited entry, then the kit writes the edits.
+    void sendDelayValue() override;
+
 protected:
     ChartProfile oChartProfile() const override;
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
@@ -65,9 +69,15 @@ protected:
     bool bAnswerFits(const QByteArray& answer) const override { return m_oSchedule.bAnswerFits(answer); }
     void vTakeAnswer(const QByteArray& answer) override;
     // The measurement unit and the object information follow the tree after reads and writes.
-    void vAfterReadAll() override { vApplyRules(); }
-    void vApplyWriteRules(QtProperty*) override { vApplyRules(); }
-    void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vApplyOutputRules(); }
+    // The limits of the thresholds from the variant's range table, then the rules.
+    void vAfterReadAll() override;
+    bool bHasParameter(const QString& id) const override;
+    int nExtraPolls(const QString& id) const override { return CastoRawValue::nExtraPolls(id); }
+    void vApplyWriteRules(QtProperty* property) override;
+    // An error output's item is the tool tip of its process-data row.
+    void vApplyConversion(QtProperty* property, const QVariant& value) override;
+
+    void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes) override;
     void vApplyOfflineEditRules(QtProperty*) override { vApplyOutputRules(); }
 
     // The Casto raw values: status masks, item remaps, button values, scales (CastoRawValue).
@@ -113,6 +123,14 @@ private:
     // The pin-function and teach-mode lists of the variant (CastoItemLists); sends nothing.
     void vApplyOutputItemLists();
     void vFollowModes();
+    void vShowErrorOutputToolTip(QtProperty* property, int item);
+    // A jump-height switch set to a limit: its entry takes the variant's limit.
+    void vTakeJumpHeightLimit(const QString& id, bool maximum);
+    // The analogue teach points by the teach mode, their limits and the distance plot's scale.
+    void vUpdateAnalogPoints();
+    // The threshold names end in their unit, or in blanks on the reduced variant.
+    void vKeepUnitEnding(QtProperty* property);
+    void vClearThresholdUnits();
 
     CastoQuerySchedule m_oSchedule;
     QVector<double> m_oCalibrationTable;
@@ -123,7 +141,8 @@ private:
     double m_dDetectionNear = 0.0;
     double m_dDetectionFar = 30000.0;
     QTimer* m_poTeachTimer = nullptr;
-    QString m_oTaughtButton;
+    // The catalogue's unit endings of the threshold names, by id.
+    QHash<QString, QString> m_oUnitEndings;
     bool m_bSpecialValueShown = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "plugins/IoLinkEskarfamily/EskarOutputRules.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
+#include "plugins/framework/iolink/IoLinkErrorOutputs.h"
 
 #include <QMap>
 #include <cmath>
@@ -113,7 +114,6 @@ void EskarWriteConversion::vConvertDouble(const QString& id, double d, const Con
 
 void EskarWriteConversion::vConvertItem(const QString& id, qint64 v, const Context& context, Result* result)
 {
-    static const qint64 errorWarningCodes[] = {0, 2, 3, 4, 5, 6, 8, 17, 18, 19, 20, 22, 28, 29};
     result->nValue = v;
     if (is(id, "SSC1JumpHeightMinNoLimit", "SSC2JumpHeightMinNoLimit")
         || is(id, "SSC1JumpHeightMaxNoLimit", "SSC2JumpHeightMaxNoLimit")) {
@@ -142,8 +142,7 @@ void EskarWriteConversion::vConvertItem(const QString& id, qint64 v, const Conte
     } else if (is(id, "PinFunctionA3")) {
         result->nValue = mapped(v, {{0, 3}, {1, 4}, {2, 5}});
     } else if (has(id, "ErrorWarning")) {
-        const qint64 count = qint64(sizeof(errorWarningCodes) / sizeof(errorWarningCodes[0]));
-        result->nValue = v >= 0 && v < count ? errorWarningCodes[v] : 0;
+        result->nValue = IoLinkErrorOutputs::nCode(int(v));
     } else if (is(id, "TeachLoked")) {
         // Bit 2 of the four low lock bits carries the switch; higher bits are not written.
         const qint64 bits = context.nTeachLockBits & 0xF;

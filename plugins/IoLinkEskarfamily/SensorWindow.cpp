@@ -5,6 +5,7 @@
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
 #include "plugins/IoLinkEskarfamily/EskarThresholdUnits.h"
+#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
@@ -645,8 +646,8 @@ void SensorWindow::slotCurrentOutputChanged(int)
 
 void SensorWindow::vFollowEditedOutput(const QString& id)
 {
-    if (m_bApplyDependencies && m_poOutputCombo && !id.contains(QLatin1String("ErrorWarning")))
-        m_poOutputCombo->setCurrentIndex(id.contains(QLatin1Char('2')) ? 1 : 0);
+    if (m_bApplyDependencies)
+        vShowEditedOutput(id);
 }
 
 void SensorWindow::vApplyOfflineEditRules(QtProperty* property)
@@ -745,32 +746,11 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
 void SensorWindow::vUpdateAnalogPoints()
 {
     const PropertyAccess tree(this);
-    const QStringList teachPoints{"AnalogPointsDistance", "AnalogPointsTolerance", "ANALOGTEACHBUTTON3",
-                                  "ANALOGTEACHBUTTON2", "ANALOGTEACHBUTTON1"};
     vSetTreeDataHandling(false);
-    const auto scaleFromPoints = [&]() {
-        m_poChart->setScale(0, tree.dValue(QStringLiteral("analog0V")), tree.dValue(QStringLiteral("analog10V")));
-    };
-    if (m_oOptions.bAnalogTeach) {
-        tree.vShow(teachPoints, true);
-        scaleFromPoints();
-        for (const char* id : {"analog0V", "analog10V", "analog5V"})
-            tree.vSetDoubleRange(QLatin1String(id), m_dMinimumRange, m_dMaximumRange);
-        tree.vSetDoubleRange(QStringLiteral("analog0VTolerance"), 1.0, m_dMaximumRange);
-    } else {
-        tree.vShow(teachPoints, false);
-        if (tree.nValue(QStringLiteral("analogTeachMode"), 0) != 0) {
-            tree.vShow(QStringList{"AnalogPointsTolerance", "ANALOGTEACHBUTTON3"}, true);
-            m_poChart->setScale(0, m_dMinimumRange, m_dMaximumRange);
-            tree.vSetDoubleRange(QStringLiteral("analog0VTolerance"), 1.0, m_dMaximumRange);
-            tree.vSetDoubleRange(QStringLiteral("analog5V"), m_dMinimumRange, m_dMaximumRange);
-        } else {
-            tree.vShow(QStringList{"AnalogPointsDistance", "ANALOGTEACHBUTTON2", "ANALOGTEACHBUTTON1"}, true);
-            scaleFromPoints();
-            for (const char* id : {"analog0V", "analog10V"})
-                tree.vSetDoubleRange(QLatin1String(id), m_dMinimumRange, m_dMaximumRange);
-        }
-    }
+    const IoLinkAnalogPoints::Plan plan = IoLinkAnalogPoints::oPlan(
+        IoLinkAnalogPoints::oInput(tree, m_oOptions.bAnalogTeach, m_dMinimumRange, m_dMaximumRange));
+    m_poChart->setScale(0, plan.dScaleFrom, plan.dScaleTo);
+    IoLinkAnalogPoints::vApply(tree, plan);
     vSetTreeDataHandling(true);
 }
 

@@ -1,5 +1,8 @@
 #include "CastoRawValue.h"
 
+#include "plugins/framework/iolink/IoLinkErrorOutputs.h"
+
+#include <cmath>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -39,10 +42,6 @@ const Remap kReads[] = {
     {"PinFunctionA3", Variants::Full, 3, 8},
 };
 
-// The error and warning outputs: item n selects the status bit of code kErrorCodes[n].
-const qint64 kErrorCodes[] = {0, 2, 3, 4, 5, 6, 8, 17, 18, 19, 20, 22, 28, 29};
-constexpr int ErrorCodeCount = int(sizeof(kErrorCodes) / sizeof(kErrorCodes[0]));
-
 const quint32 kSimulationCodes[] = {0x7FFFFFFFu, 0x80000008u, 0x7FFFFFF8u, 0x7FFFFFFCu};
 
 bool applies(Variants variants, bool reduced)
@@ -63,8 +62,8 @@ bool containsAny(const QString& id, const char* const* words)
 
 qint64 CastoRawValue::nItemToDevice(const QString& id, int item, bool reduced)
 {
-    if (id.contains(QLatin1String("ErrorWarning")))
-        return item > 0 && item < ErrorCodeCount ? kErrorCodes[item] : 0;
+    if (IoLinkErrorOutputs::bIsErrorOutput(id))
+        return IoLinkErrorOutputs::nCode(item);
     if (id == QLatin1String("SimulationDistanceValue"))
         return item >= 0 && item < 4 ? qint64(kSimulationCodes[item]) : item;
     if (id.contains(QLatin1String("LanguageDevice")))
@@ -78,13 +77,8 @@ qint64 CastoRawValue::nItemToDevice(const QString& id, int item, bool reduced)
 
 int CastoRawValue::nItemFromDevice(const QString& id, qint64 code, bool reduced)
 {
-    if (id.contains(QLatin1String("ErrorWarning"))) {
-        for (int item = 1; item < ErrorCodeCount; ++item) {
-            if (kErrorCodes[item] == code)
-                return item;
-        }
-        return int(code);
-    }
+    if (IoLinkErrorOutputs::bIsErrorOutput(id))
+        return IoLinkErrorOutputs::nItem(code);
     if (id == QLatin1String("SimulationDistanceValue"))
         return nSimulationItem(quint32(code));
     if (id == QLatin1String("TeachLoked"))
@@ -155,9 +149,41 @@ double CastoRawValue::dScale(const QString& id, bool reduced)
         return 0.1;
     if (id.contains(QLatin1String("SimulaionAnalog")))
         return 1.0;
-    if (reduced && (id.contains(QLatin1String("HysteresisA")) || id.contains(QLatin1String("ThresholdA"))))
+    if (reduced && !bMissingOnReduced(id))
         return 1.0;
     return 0.001;
+}
+
+bool CastoRawValue::bKeepsFraction(const QString& id, quint64 raw, bool reduced)
+{
+    constexpr quint64 NotSet = 0xFFFF;
+    if (id.contains(QLatin1String("Coupled")) || raw == NotSet)
+        return true;
+    if (!reduced || id.contains(QLatin1String("Delay")))
+        return false;
+    return !id.contains(QLatin1String("HysteresisA")) && !id.contains(QLatin1String("ThresholdA"));
+}
+
+int CastoRawValue::nExtraPolls(const QString& id)
+{
+    int polls = 0;
+    for (const char* word : {"Tag", "HardwareRevisionReadOnly", "FirmwareRevisionReadOnly"}) {
+        if (id.contains(QLatin1String(word)))
+            polls += 2;
+    }
+    if (id == QLatin1String("CounterThreshold"))
+        polls += 3;
+    return polls;
+}
+
+double CastoRawValue::dDesiredValue(double value, double minimum, double maximum)
+{
+    const double whole = std::trunc(value);
+    if (whole > 0.0 && whole < minimum)
+        return std::trunc(minimum);
+    if (whole != 0.0 && whole > maximum)
+        return std::trunc(maximum);
+    return whole;
 }
 
 bool CastoRawValue::bMissingOnReduced(const QString& id)

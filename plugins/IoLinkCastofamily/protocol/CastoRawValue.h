@@ -31,9 +31,19 @@ public:
     static bool bIsTeachButton(const QString& id);
 
     // Device number x scale = value: thousandths of a millimetre, detection ranges in
-    // millimetres, the simulated current in tenths; the reduced variant counts thresholds and
-    // hystereses unscaled.
+    // millimetres, the simulated current in tenths; the reduced variant counts every value it
+    // has in whole units.
     static double dScale(const QString& id, bool reduced);
+    // Whether a fractional entry keeps its value when the sensor answers raw: 0xFFFF (the
+    // sensor's "not set"), an entry of a coupled sensor, and on the reduced variant any entry
+    // but the thresholds, hystereses and delays.
+    static bool bKeepsFraction(const QString& id, quint64 raw, bool reduced);
+    // Polls a read adds before its fetch: two for a tag and for each revision text, three for
+    // the counter threshold.
+    static int nExtraPolls(const QString& id);
+    // The desired value the sensor takes: whole millimetres, a value inside the measuring range
+    // (0 stays 0).
+    static double dDesiredValue(double value, double minimum, double maximum);
     // A write frame's count byte: 6, 7 or 9 (one, two or four value bytes); any other is refused.
     static bool bWritableFrameSize(int size) { return size == 6 || size == 7 || size == 9; }
     // The parameters the reduced variant lacks: neither read nor written there.

@@ -1,6 +1,7 @@
 #include "plugins/IoLinkEskarfamily/protocol/EskarReadRule.h"
 
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
+#include "plugins/framework/iolink/IoLinkErrorOutputs.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 
 #include <QMap>
@@ -115,8 +116,6 @@ void EskarReadRule::vDecodeEnum(const QString& id, const QByteArray& value, int 
     static const QMap<int, int> sensitivity{{1, 0}, {2, 1}, {4, 2}};
     static const QMap<int, int> pinFunction{{3, 0}, {4, 1}, {5, 2}};
     static const QMap<int, int> language{{5, 2}};
-    static const QMap<int, int> errorWarning{{2, 1},   {3, 2},   {4, 3},   {5, 4},   {6, 5},   {8, 6},  {17, 7},
-                                             {18, 8},  {19, 9},  {20, 10}, {22, 11}, {28, 12}, {29, 13}};
     int n = int(nNumber(value, width, false));
     if (id == QLatin1String("SSC1JumpHeightMaxNoLimit") || id == QLatin1String("SSC2JumpHeightMaxNoLimit")) {
         n = n == NoValue ? 0 : 1;
@@ -135,11 +134,10 @@ void EskarReadRule::vDecodeEnum(const QString& id, const QByteArray& value, int 
     if (id.contains(QLatin1String("LanguageDevice")))
         n = nMapped(n, language);
     if (id.contains(QLatin1String("ErrorWarning"))) {
-        n = nMapped(n, errorWarning);
-        static const QStringList rows{"ErrorWarning1", "ErrorWarning2", "ErrorWarning3", "ErrorWarning4"};
-        const int row = rows.indexOf(id);
-        if (row >= 0 && n < 17)
-            reading->nErrorWarningRow = 6 + row;
+        n = IoLinkErrorOutputs::nItem(n);
+        const int row = IoLinkErrorOutputs::nToolTipRow(id, 6);
+        if (row >= 0 && n <= IoLinkErrorOutputs::LastToolTipItem)
+            reading->nErrorWarningRow = row;
     }
     if (id == QLatin1String("SimulationDistanceValue") && value.size() >= SimulationBytes) {
         const QString code = EskarDecoder::oHexText(value.right(SimulationBytes));

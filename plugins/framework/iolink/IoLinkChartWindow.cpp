@@ -365,10 +365,12 @@ bool IoLinkChartWindow::bReadParameter(const QString& id, bool showUi)
     if (!property || !address)
         return false;  // never read without a complete address
     const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-    if (kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None)
+    if (kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None || !bHasParameter(id))
         return true;  // nothing to read
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    const IoLinkAnswer::Fetched fetched = oExchange().oRead(*address, showUi);
+    IoLinkExchange exchange = oExchange();
+    exchange.vSetExtraPolls(nExtraPolls(id));
+    const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, showUi);
     m_bLastReadMissed = fetched.eStatus == IoLinkAnswer::Status::Missed;
     return bTakeReading(property, *address, fetched);
 }
@@ -588,6 +590,12 @@ void IoLinkChartWindow::vWriteDraggedValue(QtProperty* property, double value)
     prepareForDelayChange(property, PropertyAccess(this).oValue(property));
     if (isOnline())
         sendDelayValue();
+}
+
+void IoLinkChartWindow::vShowEditedOutput(const QString& id)
+{
+    if (m_poOutputCombo && !id.contains(QLatin1String("ErrorWarning")))
+        m_poOutputCombo->setCurrentIndex(id.contains(QLatin1Char('2')) ? 1 : 0);
 }
 
 void IoLinkChartWindow::signalWriteModeIcon(bool signalIcon)

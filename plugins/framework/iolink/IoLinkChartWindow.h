@@ -204,6 +204,11 @@ protected:
                               const IoLinkAnswer::Fetched& fetched);
     // The declared scale of a fractional parameter (device number x scale); 0 for none.
     virtual double dScale(const QString& id) const;
+    // Whether the connected sensor has the parameter id (a family's variant may lack some):
+    // one it lacks is not read.
+    virtual bool bHasParameter(const QString&) const { return true; }
+    // Polls a read of id adds before its fetch (the sensor needs longer for some parameters).
+    virtual int nExtraPolls(const QString&) const { return 0; }
     // Before and after the reads of a read-all (limits, the rules that follow the values).
     virtual void vBeforeReadAll() {}
     virtual void vAfterReadAll() {}
@@ -274,6 +279,9 @@ protected:
     void vQueueRetry(const QString& id);
     // Whether the last read got no answer at all.
     bool bLastReadMissed() const { return m_bLastReadMissed; }
+    // The output combo shows the output an edited entry belongs to: "Output 2" for an id with a
+    // "2", "Output 1" for any other; the error and warning outputs leave it as it is.
+    void vShowEditedOutput(const QString& id);
 
     // Offline: the framework's disconnect plus the window's own state.
     void vGoOffline();

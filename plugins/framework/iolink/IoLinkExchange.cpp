@@ -86,6 +86,12 @@ IoLinkAnswer::Fetched IoLinkExchange::oFetchRead(bool showUi)
             vPause(m_oSchedule.nPollPauseMs);
         m_poTransport->bSendFrame(oPollFrame(), showUi);
     }
+    if (m_nExtraPolls > 0)
+        vPause(m_oSchedule.nReadPauseMs);
+    for (int poll = 0; poll < m_nExtraPolls; ++poll) {
+        m_poTransport->bSendFrame(oPollFrame(), showUi);
+        vPause(m_oSchedule.nExtraPollPauseMs);
+    }
     vPause(m_oSchedule.nFetchPauseMs);
     const QByteArray answer = m_poTransport->oSendFrameAndRead(oFetchFrame(), m_oSchedule.dAnswerTimeoutMs, showUi);
     return IoLinkAnswer::oFetched(answer, m_oSchedule.nFetchLeadBase);

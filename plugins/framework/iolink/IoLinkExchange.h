@@ -54,10 +54,14 @@ public:
     static std::string oFetchFrame();
 
     const IoLinkSchedule& schedule() const { return m_oSchedule; }
+    // Polls added after a read's own ones, each followed by the schedule's extra-poll pause (a
+    // device that needs longer for some parameters).
+    void vSetExtraPolls(int count) { m_nExtraPolls = count; }
 
 private:
     IoLinkTransport* m_poTransport;
     IoLinkSchedule m_oSchedule;
+    int m_nExtraPolls = 0;
 };
 
 } // namespace Core

@@ -12,6 +12,7 @@ struct IoLinkSchedule
     int nReadPauseMs = 20;        // after the read request, before the first poll
     int nPollCount = 1;           // polls between the read request and the fetch
     int nPollPauseMs = 0;         // between two polls
+    int nExtraPollPauseMs = 15;   // after each extra poll of a read (IoLinkExchange::vSetExtraPolls)
     int nFetchPauseMs = 50;       // after the last poll, before the fetch
     int nWritePauseMs = 100;      // before the write frame and before its result is asked for
     int nResultPauseMs = 0;       // between the write result and the fetch of the write's answer

@@ -15,7 +15,9 @@
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/PlotMarkerBase.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
@@ -23,6 +25,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -53,6 +56,8 @@ public:
     {
     }
     int nAskConnectionDirection() override { return 1; }
+    // What the form's load action runs after opening a file.
+    using SensorWindow::vSettingsLoaded;
 };
 
 struct Bench : SensorWindowBench<DeviceWindow>
@@ -140,8 +145,8 @@ private slots:
         QStringList shown;
         for (QtProperty* category : root->subProperties())
             shown << category->propertyId();
-        QCOMPARE(shown, (QStringList{"Identification", "Measurement", "Output1Settings", "Output2Settings", "Warnings",
-                                     "Device"}));
+        QCOMPARE(shown, (QStringList{"Identification", "Measurement", "Output1", "Output2", "Output3", "Warnings",
+                                     "Simulation", "Device"}));
         // Hidden ids are built but not shown.
         QVERIFY(window.data()->oHiddenIds.contains(QStringLiteral("MasterCommand")));
         for (QtProperty* property : find(&window, "Identification")->subProperties())
@@ -225,6 +230,18 @@ private slots:
         QCOMPARE(bench.doubleValue("HysteresisA1"), 2.0);
         QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("1234.567"); }, 10000));
         QCOMPARE(bench.row(0, 3), QStringLiteral(" mm"));
+        // The simulated measurement lies in the measuring range; the simulated current ends at 21.1 mA.
+        QtDoublePropertyManager* doubles = bench.window->data()->poDoubleManager;
+        QCOMPARE(doubles->minimum(bench.property("SimulationMeasurementValue")), 10.0);
+        QCOMPARE(doubles->maximum(bench.property("SimulationMeasurementValue")), 650.0);
+        QCOMPARE(doubles->minimum(bench.property("SimulaionAnalogCurrent")), 0.0);
+        QCOMPARE(doubles->maximum(bench.property("SimulaionAnalogCurrent")), 21.1);
+        // The thresholds' limits come from the variant's range table.
+        QCOMPARE(doubles->minimum(bench.property("HysteresisA1")), 0.005);
+        QCOMPARE(doubles->maximum(bench.property("HysteresisA1")), 600.0);
+        QCOMPARE(doubles->maximum(bench.property("UpperThresholdA2")), 600.0);
+        QCOMPARE(doubles->minimum(bench.property("SwitchingThresholdA1")), 10.0);
+        QCOMPARE(doubles->maximum(bench.property("SwitchingThresholdA1")), 650.0);
         const Utils::ValueOverTime* values = bench.window->chart()->getData(0);
         QVERIFY(values && values->size() > 0);
         QCOMPARE(values->oLast().y(), 1234.567);
@@ -313,10 +330,11 @@ private slots:
         QTest::addColumn<int>("pinFunctions");  // items of PinFunctionA1, A2 and TeachInMode1
         QTest::addColumn<int>("pin2Functions");
         QTest::addColumn<int>("teachModes");
+        QTest::addColumn<QString>("threshold");  // the name of SwitchingThresholdA2
         QTest::newRow("analogue") << "CL 300 analogue" << true << false << int(CorvelSensorPlugin::Core::CastoDecoder::Layout::Distance32)
-                                  << 8 << 8 << 5;
+                                  << 8 << 8 << 5 << "Switching threshold 2 in mm";
         QTest::newRow("reduced") << "CL 300 reduced" << false << true << int(CorvelSensorPlugin::Core::CastoDecoder::Layout::Signal)
-                                 << 6 << 5 << 3;
+                                 << 6 << 5 << 3 << "Switching threshold 2      ";
     }
     void identifiesTheVariant()
     {
@@ -327,6 +345,7 @@ private slots:
         QFETCH(int, pinFunctions);
         QFETCH(int, pin2Functions);
         QFETCH(int, teachModes);
+        QFETCH(QString, threshold);
         Bench bench;
         bench.oSimArguments = QStringList{"--model", model};
         QVERIFY(bench.bStart());
@@ -350,6 +369,11 @@ private slots:
             QCOMPARE(enums->enumNames(find(bench.window.get(), "PinFunctionA1")).size(), pinFunctions);
             QCOMPARE(enums->enumNames(find(bench.window.get(), "PinFunctionA2")).size(), pin2Functions);
             QCOMPARE(enums->enumNames(find(bench.window.get(), "TeachInMode1")).size(), teachModes);
+            // The reduced variant's thresholds have no unit: blanks where the unit was.
+            QCOMPARE(find(bench.window.get(), "SwitchingThresholdA2")->propertyName(), threshold);
+            QCOMPARE(find(bench.window.get(), "LowerThresholdA1")->propertyName().endsWith(QLatin1String("      ")), reduced);
+            // The parameters the reduced variant lacks are not read (detection range, index 69).
+            QCOMPARE(bench.received().filter(QRegularExpression("^05 .. 26 45 00 00$")).isEmpty(), reduced);
             QEvent change(QEvent::LanguageChange);
             QCoreApplication::sendEvent(bench.window.get(), &change);
         }
@@ -417,6 +441,8 @@ private slots:
         QCOMPARE(frames.at(write - 1), QStringLiteral("02 73 27"));
         QVERIFY(bench.bRunUntil([&]() { return bench.received().mid(write).contains(QStringLiteral("02 52 25")); }, 5000));
         QVERIFY(m_oPrompts.isEmpty());
+        // The chart shows the output the threshold belongs to.
+        QCOMPARE(bench.window->outputCombo()->currentText(), QStringLiteral("Output 2"));
 
         // "Read" refills the tree from what the sensor stores.
         bench.window->enableTreeDataHandling(false);
@@ -426,6 +452,145 @@ private slots:
         QCOMPARE(bench.doubleValue("SwitchingThresholdA2"), 12.5);
         QVERIFY(bench.window->isOnline());
         QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // The sensor's raw 0xFFFF means "not set": the entry keeps the value it has.
+    void notSetKeepsTheDecimalValue_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<double>("shown");
+        QTest::newRow("not set") << QByteArray("0000FFFF") << 1.0;
+        QTest::newRow("one above") << QByteArray("00010000") << 65.536;
+    }
+    void notSetKeepsTheDecimalValue()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(double, shown);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("set 61 0 " + stored));
+        bench.window->enableTreeDataHandling(false);
+        bench.window->data()->poDoubleManager->setRange(bench.property("SwitchingThresholdA2"), 0.0, 1e7);
+        bench.window->data()->poDoubleManager->setValue(bench.property("SwitchingThresholdA2"), 1.0);
+        bench.window->enableTreeDataHandling(true);
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("SwitchingThresholdA2"), false));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA2"), shown);
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // Tags and revision texts get two more polls before their fetch, other entries none.
+    void slowParametersGetMorePolls_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<int>("polls");
+        QTest::newRow("tag") << "FunctionTag" << "19" << 3;
+        QTest::newRow("firmware") << "FirmwareRevisionReadOnly" << "17" << 3;
+        QTest::newRow("threshold") << "SwitchingThresholdA2" << "3D" << 1;
+    }
+    void slowParametersGetMorePolls()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, index);
+        QFETCH(int, polls);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        bench.window->vStopQuery();
+        const int before = bench.received().size();
+        bench.window->bReadParameter(id, false);
+        // The simulator's log may lag behind the answers.
+        QVERIFY(bench.bRunUntil([&]() { return bench.received().mid(before).contains(QStringLiteral("02 73 27")); }, 5000));
+        const QStringList frames = bench.received().mid(before);
+        const int request = frames.indexOf(QRegularExpression(QStringLiteral("^05 .. 26 %1 00 00$").arg(index)));
+        QVERIFY2(request >= 0, qPrintable(frames.join(QLatin1Char('|'))));
+        const int fetch = frames.indexOf(QStringLiteral("02 73 27"), request);
+        QVERIFY(fetch > request);
+        QStringList expected;
+        for (int poll = 0; poll < polls; ++poll)
+            expected << QStringLiteral("02 70 22");
+        QCOMPARE(frames.mid(request + 1, fetch - request - 1), expected);
+    }
+
+    // The reduced variant stores every decimal it has in whole units; the full one in
+    // micrometres.
+    void reducedVariantWritesWholeUnits_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("write");
+        QTest::newRow("reduced") << "CL 300 reduced" << "09 24 70 00 00 00 00 00 FA";
+        QTest::newRow("full") << "CL 300" << "09 24 70 00 00 00 03 D0 90";
+    }
+    void reducedVariantWritesWholeUnits()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, write);
+        Bench bench;
+        bench.oSimArguments = QStringList{"--model", model};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        bench.vEdit("SimulationMeasurementValue", 250.0);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf(write) == 1; }, 10000));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // A read-all converts the tags but leaves the identification texts that the connect read;
+    // a teach read-back falling due meanwhile does nothing (the read-all reads those values).
+    void readAllLeavesTheIdentification()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QtStringPropertyManager* texts = bench.window->data()->poStringManager;
+        QCOMPARE(texts->value(bench.property("SerialNumberReadOnly")), QStringLiteral("30120001"));
+        bench.window->enableTreeDataHandling(false);
+        texts->setValue(bench.property("SerialNumberReadOnly"), QStringLiteral("x"));
+        texts->setValue(bench.property("FunctionTag"), QStringLiteral("x"));
+        bench.window->enableTreeDataHandling(true);
+        bench.window->buttonClicked(bench.property("TEACHBUTTON2"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->bTeachPending(); }, 10000));
+        const int taught = bench.received().size();
+        bench.window->vReadAllFromToolbar();
+        QVERIFY(!bench.window->bTeachPending());
+        QVERIFY(bench.bRunUntil([&]() { return bench.received().size() > taught; }, 5000));
+        QTest::qWait(100);
+        const QStringList frames = bench.received().mid(taught);
+        QCOMPARE(frames.filter(QRegularExpression(QStringLiteral("^05 .. 26 3D 00 00$"))).size(), 1);
+        QCOMPARE(texts->value(bench.property("SerialNumberReadOnly")), QStringLiteral("x"));
+        QVERIFY(texts->value(bench.property("FunctionTag")) != QStringLiteral("x"));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // Loading a settings file while connected identifies the sensor again: its product name is
+    // kept whether or not it matches, and the file's variant stays.
+    void loadingSettingsIdentifiesAgain()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("casto.wts"));
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->oProductName(), QStringLiteral("CLP3300"));
+        QVERIFY(ChartSettingsFile(bench.window.get(), bench.window->oSettingsProfile()).bWrite(path));
+        QVERIFY(bench.bCommand("set 18 0 58 59 5A 31"));  // "XYZ1"
+        const int before = bench.received().size();
+        QVERIFY(bench.window->bOpenSettings(path));
+        bench.window->vSettingsLoaded();
+        QVERIFY(bench.received().mid(before).contains(QStringLiteral("05 57 26 12 00 00")));
+        QCOMPARE(bench.window->oProductName(), QStringLiteral("XYZ1"));
+        QVERIFY(!bench.window->bReduced());
+        QVERIFY(bench.window->isOnline());
+        // Offline nothing is asked.
+        bench.window->actionConnectSensor(0);
+        QVERIFY(!bench.window->isOnline());
+        const int offline = bench.received().size();
+        bench.window->vSettingsLoaded();
+        QTest::qWait(50);
+        QCOMPARE(bench.received().size(), offline);
     }
 
     void refusesValuesWiderThanTheirField()
@@ -470,20 +635,63 @@ private slots:
         QVERIFY(m_oPrompts.isEmpty());
     }
 
+    void teachButtonReadsTheThresholdBack_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QStringList>("reads");  // "index:count" of the reads after the teach time
+        // The taught threshold twice, its jump heights (each with its switch), window and switch
+        // point, nothing of output 1.
+        QTest::newRow("threshold 2") << "TEACHBUTTON2" << "06 24 55 00 00 01"
+                                     << QStringList{"3D:2", "8C:2", "8D:2", "91:1", "92:1", "3C:0"};
+        QTest::newRow("desired value") << "DesiredBUTTON" << "06 24 99 00 00 01" << QStringList{"98:1", "9A:1", "3D:0"};
+        // The reference is taught and nothing is read back.
+        QTest::newRow("reference") << "TEACHREFERENCEBUTTON" << "06 24 94 00 00 01" << QStringList{"3D:0", "3C:0", "8C:0"};
+    }
     void teachButtonReadsTheThresholdBack()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, write);
+        QFETCH(QStringList, reads);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        bench.window->buttonClicked(bench.property(qPrintable(button)));
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf(write) == 1; }, 10000));
+        const int written = bench.received().size();
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->bTeachPending(); }, 5000));
+        // The read-back has run when the teach timer is no longer pending.
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bTeachPending(); }, 10000));
+        const QStringList frames = bench.received().mid(written);
+        for (const QString& read : reads) {
+            const QString index = read.section(QLatin1Char(':'), 0, 0);
+            const int count = read.section(QLatin1Char(':'), 1).toInt();
+            QCOMPARE(frames.filter(QRegularExpression(QStringLiteral("^05 .. 26 %1 00 00$").arg(index))).size(), count);
+        }
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    void jumpHeightSwitchesWriteTheirLimit()
     {
         Bench bench;
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnectForWrites());
-        bench.window->buttonClicked(bench.property("TEACHBUTTON2"));
-        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 55 00 00 01") == 1; }, 10000));
-        const int written = bench.received().size();
-        QVERIFY(bench.bRunUntil([&]() { return bench.window->bTeachPending(); }, 5000));
-        // After the teach time the taught threshold is read (twice), nothing else of output 1.
-        QVERIFY(bench.bRunUntil([&]() {
-            return bench.received().mid(written).filter(QRegularExpression("^05 .. 26 3D 00 00$")).size() == 2;
-        }, 10000));
-        QVERIFY(bench.received().mid(written).filter(QRegularExpression("^05 .. 26 3C 00 00$")).isEmpty());
+        SensorWindow* window = bench.window.get();
+        QtEnumPropertyManager* enums = window->data()->poEnumManager;
+        // The sensor has no maximum (all ones): the switch reads "no limit".
+        QCOMPARE(enums->value(bench.property("SSC1JumpHeightMaxNoLimit")), 0);
+        enums->setValue(bench.property("TeachInMode1"), 3);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 5C 00 00 03") == 1; }, 10000));
+        QVERIFY(!isShown(window, "SSC1JumpHeightMax"));
+        // A limit: the variant's maximum (600 mm) in the entry and on the sensor (index 132).
+        enums->setValue(bench.property("SSC1JumpHeightMaxNoLimit"), 1);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("09 24 84 00 00 00 09 27 C0") == 1; }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return isShown(window, "SSC1JumpHeightMax"); }, 5000));
+        QCOMPARE(bench.doubleValue("SSC1JumpHeightMax"), 600.0);
+        // No limit again: all ones, and the entry is hidden.
+        enums->setValue(bench.property("SSC1JumpHeightMaxNoLimit"), 0);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("09 24 84 00 00 FF FF FF FF") == 1; }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return !isShown(window, "SSC1JumpHeightMax"); }, 5000));
         QVERIFY(m_oPrompts.isEmpty());
     }
 
@@ -604,6 +812,29 @@ private slots:
         QVERIFY(low.bReduced());
         QVERIFY(!isShown(&low, "DetectionRangeFar"));
         QCOMPARE(low.dMaxRange(), 1000.0);
+        // The window's process-data rows end before the row the variant could hide: all stay.
+        QVERIFY(!low.poProcessDataItem(15));
+        for (int row = 0; row < 15; ++row) {
+            if (QTreeWidgetItem* item = low.poProcessDataItem(row))
+                QCOMPARE(item->isHidden(), target.poProcessDataItem(row)->isHidden());
+        }
+        QCOMPARE(low.data()->poEnumManager->enumNames(find(&low, "PinFunctionA1")).size(), 6);
+        // Neither the intensity nor the signal plot can be shown.
+        for (int docked = 0; docked < 2; ++docked) {
+            QVERIFY(!low.chart()->getDockChartItem(docked)->toggleViewAction()->isEnabled());
+            QVERIFY(target.chart()->getDockChartItem(docked)->toggleViewAction()->isEnabled());
+        }
+        // A file that does not name the variant clears the flag, leaving entries and lists.
+        QString unnamed = text;
+        unnamed.replace(QStringLiteral(" IsLowLow=\"0\""), QString());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(unnamed.toUtf8());
+        file.close();
+        QVERIFY(low.bOpenSettings(path));
+        QVERIFY(!low.bReduced());
+        QVERIFY(!isShown(&low, "DetectionRangeFar"));
+        QVERIFY(low.chart()->getDockChartItem(0)->toggleViewAction()->isEnabled());
+        QCOMPARE(low.data()->poEnumManager->enumNames(find(&low, "PinFunctionA1")).size(), 6);
 
         // Another family's file changes nothing.
         QString foreign = text;
@@ -618,6 +849,60 @@ private slots:
         QVERIFY(!other.bReduced());
     }
 
+    void settingsFileKeepsTagsAsUtf8()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tags.wts"));
+        const QString tag = QString::fromUtf8("Pr\u00fcfstand \u03a9");
+        SensorWindow source(castoSensor());
+        source.enableTreeDataHandling(false);
+        source.data()->poEditStringManager->setValue(find(&source, "FunctionTag"), tag);
+        source.enableTreeDataHandling(true);
+        QVERIFY(ChartSettingsFile(&source, source.oSettingsProfile()).bWrite(path));
+        SensorWindow target(castoSensor());
+        QVERIFY(target.bOpenSettings(path));
+        QCOMPARE(target.data()->poEditStringManager->value(find(&target, "FunctionTag")), tag);
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    void refusedSettingsFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("from");  // replaced in a saved file ...
+        QTest::addColumn<QString>("to");    // ... by this
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a settings file") << "<root " << "<rot " << "The selected settings are corupted";
+        QTest::newRow("another family") << "IoLinkCastofamily" << "IoLinkEskarfamily"
+                                        << "The selected settings are not for the current sensor";
+        QTest::newRow("another sensor") << "sensorid=\"CL 300\"" << "sensorid=\"CL 100\""
+                                        << "The selected settings are not for the current sensor";
+    }
+    void refusedSettingsFileChangesNothing()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("refused.wts"));
+        SensorWindow source(castoSensor());
+        source.enableTreeDataHandling(false);
+        source.data()->poDoubleManager->setValue(find(&source, "SwitchingThresholdA1"), 123.0);
+        source.enableTreeDataHandling(true);
+        QVERIFY(ChartSettingsFile(&source, source.oSettingsProfile()).bWrite(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        QVERIFY(text.contains(from));
+        text.replace(from, to);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        file.close();
+        SensorWindow target(castoSensor());
+        QVERIFY(!target.bOpenSettings(path));
+        QCOMPARE(m_oPrompts, QStringList{message});
+        QCOMPARE(target.data()->poDoubleManager->value(find(&target, "SwitchingThresholdA1")), 200.0);
+    }
+
     void outputModeShowsItsEntries()
     {
         // Offline edits follow the rules at once; nothing is sent.
@@ -630,6 +915,31 @@ private slots:
         QVERIFY(isShown(&window, "UpperThresholdA1"));
         window.data()->poEnumManager->setValue(find(&window, "HysteresisMode1"), 0);
         QVERIFY(!isShown(&window, "HysteresisA1"));
+    }
+
+    void marksAreFixedInReadMode()
+    {
+        SensorWindow window(castoSensor());
+        Utils::ThresholdWindowWidgetUniversal* marks = window.poThresholdWidget(CastoChartProfile::DistancePlot);
+        QVERIFY(marks && marks->poMark(Utils::ThresholdWindowWidget::LowerMark));
+        for (const bool readMode : {true, false}) {
+            window.form()->actionRead->setChecked(readMode);
+            window.data()->poEnumManager->setValue(find(&window, "TeachInMode1"), readMode ? 2 : 1);
+            QCOMPARE(marks->poMark(Utils::ThresholdWindowWidget::LowerMark)->bMovable(), !readMode);
+        }
+    }
+
+    void silentFactoryResetIsReported()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QVERIFY(bench.bCommand("silent 1"));
+        bench.window->vRestoreFactorySettings();
+        // Never reported as done: the sensor said nothing, the window is offline.
+        QVERIFY2(m_oPrompts.contains(QStringLiteral("The sensor did not confirm the factory reset.")),
+                 qPrintable(m_oPrompts.join(QLatin1Char('|'))));
+        QVERIFY(!bench.window->isOnline());
     }
 
     void catalogueDefaultsKeepFractionsAndTruth()
@@ -659,6 +969,126 @@ private slots:
         QVERIFY2(m_oPrompts.isEmpty(), qPrintable(m_oPrompts.join('|')));
     }
 
+    void editShowsItsOutput_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<double>("value");  // a double, or an item for lists
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("threshold of output 2") << "SwitchingThresholdA2" << 120.0 << 0 << 1;
+        QTest::newRow("hysteresis of output 1") << "HysteresisA1" << 3.0 << 1 << 0;
+        QTest::newRow("mode of output 2") << "TeachInMode2" << 2.0 << 0 << 1;
+        QTest::newRow("no output") << "DetectionRangeFar" << 900.0 << 1 << 0;
+        QTest::newRow("error output") << "ErrorWarning2" << 3.0 << 1 << 1;
+    }
+    void editShowsItsOutput()
+    {
+        QFETCH(QString, id);
+        QFETCH(double, value);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        // Offline: the edit goes through the send delay; the chart follows its output.
+        SensorWindow window(castoSensor());
+        window.outputCombo()->setCurrentIndex(before);
+        QtProperty* property = find(&window, qPrintable(id));
+        QVERIFY(property);
+        if (property->propertyManager() == window.data()->poEnumManager)
+            window.data()->poEnumManager->setValue(property, int(value));
+        else
+            window.data()->poDoubleManager->setValue(property, value);
+        QVERIFY(window.data()->poSendDelayTimer->isActive());
+        QTRY_VERIFY(!window.data()->poSendDelayTimer->isActive());
+        QCOMPARE(window.outputCombo()->currentIndex(), after);
+    }
+
+    void errorOutputsShowTheirItem()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        // Read: code 4 is item 3, code 29 item 13; code 30 names no item and leaves no tool tip.
+        QtEnumPropertyManager* enums = bench.window->data()->poEnumManager;
+        QCOMPARE(enums->value(bench.property("ErrorWarning2")), 3);
+        QCOMPARE(bench.window->poProcessDataItem(9)->toolTip(0), QStringLiteral("Object too close"));
+        QCOMPARE(enums->value(bench.property("ErrorWarning3")), 13);
+        QCOMPARE(bench.window->poProcessDataItem(10)->toolTip(0), QStringLiteral("Short circuit"));
+        QCOMPARE(bench.window->poProcessDataItem(11)->toolTip(0), QString());
+        // Written: item 7 is code 17 at index 100; the tool tip follows, the chart's output stays.
+        bench.window->outputCombo()->setCurrentIndex(1);
+        enums->setValue(bench.property("ErrorWarning1"), 7);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 64 00 00 11") == 1; }, 10000));
+        QCOMPARE(bench.window->poProcessDataItem(8)->toolTip(0), QStringLiteral("Fatal error"));
+        QCOMPARE(bench.window->outputCombo()->currentIndex(), 1);
+        // A language change gives the tool tips in the new language.
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(bench.window.get(), &change);
+        QCOMPARE(bench.window->poProcessDataItem(8)->toolTip(0), QStringLiteral("Schwerer Fehler"));
+        QCOMPARE(bench.window->poProcessDataItem(10)->toolTip(0), QStringLiteral("Kurzschluss"));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    void teachLockKeepsTheOtherBits()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--set", "86:0=0B"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QtEnumPropertyManager* enums = bench.window->data()->poEnumManager;
+        QCOMPARE(enums->value(bench.property("TeachLoked")), 0);  // bit 2 of 0x0B
+        // Locking sets bit 2 of the word read; unlocking clears it again. Index 86.
+        enums->setValue(bench.property("TeachLoked"), 1);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 56 00 00 0F") == 1; }, 10000));
+        enums->setValue(bench.property("TeachLoked"), 0);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 56 00 00 0B") == 1; }, 10000));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    void analogueTeachPointsFollowTheTeachMode()
+    {
+        Bench bench;
+        bench.oSimArguments = QStringList{"--model", "CL 300 analogue"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        SensorWindow* window = bench.window.get();
+        QtDoublePropertyManager* doubles = window->data()->poDoubleManager;
+        // Two points: their entries and teach buttons; the distance plot spans the two points.
+        QVERIFY(isShown(window, "AnalogPointsDistance"));
+        QVERIFY(isShown(window, "ANALOGTEACHBUTTON1"));
+        QVERIFY(!isShown(window, "AnalogPointsTolerance"));
+        QVERIFY(!isShown(window, "ANALOGTEACHBUTTON3"));
+        QCOMPARE(window->chart()->getYLeftMax(CastoChartProfile::DistancePlot), 200.0);
+        QCOMPARE(doubles->minimum(bench.property("analog0V")), window->oVariant().dMinRange);
+        QCOMPARE(doubles->maximum(bench.property("analog10V")), window->dMaxRange());
+
+        // A point with its tolerance: written (index 104), then the other entries and the range.
+        window->data()->poEnumManager->setValue(bench.property("analogTeachMode"), 1);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 68 00 00 01") == 1; }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return isShown(window, "AnalogPointsTolerance"); }, 5000));
+        QVERIFY(!isShown(window, "AnalogPointsDistance"));
+        QVERIFY(isShown(window, "ANALOGTEACHBUTTON3"));
+        QCOMPARE(window->chart()->getYLeftMax(CastoChartProfile::DistancePlot), window->dMaxRange());
+        QCOMPARE(doubles->minimum(bench.property("analog0VTolerance")), 1.0);
+
+        // Teaching the point writes 3 to its button and reads the taught point back.
+        QVERIFY(bench.bCommand("set 106 1 000249F0"));  // 150 mm
+        window->buttonClicked(bench.property("ANALOGTEACHBUTTON3"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 6D 00 00 03") == 1; }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("analog5V") == 150.0; }, 15000));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    void analogueTeachModeNeedsAnAnalogueOutput()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        // Without an analogue output the teach mode is written as 0.
+        bench.window->data()->poEnumManager->setValue(bench.property("analogTeachMode"), 1);
+        QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 68 00 00 00") == 1; }, 10000));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
     void detectionWindowStaysOpen()
     {
         SensorWindow window(castoSensor());
@@ -668,6 +1098,41 @@ private slots:
         QCOMPARE(doubles->value(find(&window, "DetectionRangeNear")), 0.0);
         doubles->setValue(find(&window, "DetectionRangeNear"), 100.0);
         QCOMPARE(doubles->value(find(&window, "DetectionRangeNear")), 100.0);
+        // A far limit beyond the measuring range means none: the marks show it so.
+        QtProperty* far = find(&window, "DetectionRangeFar");
+        window.enableTreeDataHandling(false);
+        doubles->setValue(far, 2000.0);
+        window.enableTreeDataHandling(true);
+        window.outputCombo()->setCurrentIndex(1);
+        QCOMPARE(doubles->value(far), 30000.0);
+        // So does an edit in write mode beyond the range.
+        window.form()->actionRead->setChecked(false);
+        window.form()->actionWritePermanent->setChecked(true);
+        doubles->setValue(far, 1500.0);
+        QTRY_VERIFY(!window.data()->poSendDelayTimer->isActive());
+        QCOMPARE(doubles->value(far), 30000.0);
+    }
+
+    void measurementUnitFollowsOutsideReadMode_data()
+    {
+        QTest::addColumn<bool>("readMode");
+        QTest::addColumn<bool>("writeMode");
+        QTest::addColumn<int>("layout");
+        QTest::newRow("read mode") << true << false << int(CorvelSensorPlugin::Core::CastoDecoder::Layout::Distance32);
+        QTest::newRow("neither") << false << false << int(CorvelSensorPlugin::Core::CastoDecoder::Layout::Distance24);
+        QTest::newRow("write mode") << false << true << int(CorvelSensorPlugin::Core::CastoDecoder::Layout::Distance24);
+    }
+    void measurementUnitFollowsOutsideReadMode()
+    {
+        QFETCH(bool, readMode);
+        QFETCH(bool, writeMode);
+        QFETCH(int, layout);
+        SensorWindow window(castoSensor());
+        window.form()->actionRead->setChecked(readMode);
+        window.form()->actionWritePermanent->setChecked(writeMode);
+        window.data()->poEnumManager->setValue(find(&window, "MesurementUnit"), 2);
+        QTRY_VERIFY(!window.data()->poSendDelayTimer->isActive());
+        QCOMPARE(int(window.eLayout()), layout);
     }
 };
 

@@ -47,6 +47,11 @@ private slots:
     void givesButtonValuesAndCommands();
     void declaresScales_data();
     void declaresScales();
+    void keepsFractionsNotSet_data();
+    void keepsFractionsNotSet();
+    void addsPollsForSlowParameters_data();
+    void addsPollsForSlowParameters();
+    void takesTheDesiredValueWhole();
     void keepsTheTeachLockWord();
     void acceptsOnlyWholeValueFrames();
     void showsTheEntriesOfTheModes_data();
@@ -426,6 +431,54 @@ void TestCastoProtocol::declaresScales_data()
     QTest::newRow("simulated current") << "SimulaionAnalogCurrent" << false << 0.1;
     QTest::newRow("simulated analogue") << "SimulaionAnalogVoltage" << false << 1.0;
     QTest::newRow("jump height") << "SSC1JumpHeightMax" << true << 0.001;
+    QTest::newRow("analogue point reduced") << "analog5V" << true << 1.0;
+    QTest::newRow("analogue point") << "analog5V" << false << 0.001;
+    QTest::newRow("simulated measurement reduced") << "SimulationMeasurementValue" << true << 1.0;
+}
+
+void TestCastoProtocol::keepsFractionsNotSet_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<quint64>("raw");
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("not set") << "SwitchingThresholdA2" << quint64(0xFFFF) << false << true;
+    QTest::newRow("value") << "SwitchingThresholdA2" << quint64(0x30D4) << false << false;
+    QTest::newRow("all ones is a value") << "SwitchingThresholdA2" << quint64(0xFFFFFFFF) << false << false;
+    QTest::newRow("delay not set") << "OnDelay1" << quint64(0xFFFF) << false << true;
+    QTest::newRow("delay reduced") << "OnDelay1" << quint64(12) << true << false;
+    QTest::newRow("threshold reduced") << "LowerThresholdA1" << quint64(12) << true << false;
+    QTest::newRow("hysteresis reduced not set") << "HysteresisA1" << quint64(0xFFFF) << true << true;
+    QTest::newRow("other reduced") << "analog5V" << quint64(12) << true << true;
+    QTest::newRow("coupled") << "CoupledThresholdA1" << quint64(12) << false << true;
+}
+
+void TestCastoProtocol::keepsFractionsNotSet()
+{
+    QFETCH(QString, id);
+    QFETCH(quint64, raw);
+    QFETCH(bool, reduced);
+    QFETCH(bool, kept);
+    QCOMPARE(CastoRawValue::bKeepsFraction(id, raw, reduced), kept);
+}
+
+void TestCastoProtocol::addsPollsForSlowParameters_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("polls");
+    QTest::newRow("counter threshold") << "CounterThreshold" << 3;
+    QTest::newRow("only contains the counter threshold") << "CounterThreshold2" << 0;
+    QTest::newRow("tag") << "FunctionTag" << 2;
+    QTest::newRow("firmware") << "FirmwareRevisionReadOnly" << 2;
+    QTest::newRow("hardware") << "HardwareRevisionReadOnly" << 2;
+    QTest::newRow("threshold") << "SwitchingThresholdA1" << 0;
+}
+
+void TestCastoProtocol::addsPollsForSlowParameters()
+{
+    QFETCH(QString, id);
+    QFETCH(int, polls);
+    QCOMPARE(CastoRawValue::nExtraPolls(id), polls);
 }
 
 void TestCastoProtocol::acceptsOnlyWholeValueFrames()
@@ -433,6 +486,15 @@ void TestCastoProtocol::acceptsOnlyWholeValueFrames()
     // One, two or four value bytes; a frame of three (size 8) or more is refused, never cut.
     for (int size = 0; size < 12; ++size)
         QCOMPARE(CastoRawValue::bWritableFrameSize(size), size == 6 || size == 7 || size == 9);
+}
+
+void TestCastoProtocol::takesTheDesiredValueWhole()
+{
+    // Whole millimetres inside the measuring range 50 ... 650; 0 stays 0.
+    QCOMPARE(CastoRawValue::dDesiredValue(123.9, 50.0, 650.0), 123.0);
+    QCOMPARE(CastoRawValue::dDesiredValue(20.5, 50.5, 650.0), 50.0);
+    QCOMPARE(CastoRawValue::dDesiredValue(700.2, 50.0, 650.7), 650.0);
+    QCOMPARE(CastoRawValue::dDesiredValue(0.4, 50.0, 650.0), 0.0);
 }
 
 void TestCastoProtocol::keepsTheTeachLockWord()

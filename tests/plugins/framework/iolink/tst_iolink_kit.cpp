@@ -327,6 +327,31 @@ private slots:
         QCOMPARE(IoLinkAnswer::nNumber(fetched.oValue, 4, true), qint64(code ? 2000 : 5000));
     }
 
+    // Extra polls go between the read's own poll and its fetch; the value is read all the same.
+    void extraPollsBeforeTheFetch_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::newRow("none") << 0;
+        QTest::newRow("three") << 3;
+    }
+    void extraPollsBeforeTheFetch()
+    {
+        QFETCH(int, extra);
+        Master master;
+        QVERIFY(master.bStart());
+        master.exchange->vSetExtraPolls(extra);
+        const IoLinkAnswer::Fetched fetched = master.exchange->oRead(kHysteresis, false);
+        QVERIFY(fetched.bOk());
+        QCOMPARE(IoLinkAnswer::nNumber(fetched.oValue, 4, true), qint64(2000));
+        QStringList frames;
+        QTRY_VERIFY((frames = master.process.oLines(QStringLiteral("RX "))).size() >= extra + 3);
+        for (QString& frame : frames)
+            frame = frame.mid(3, frame.lastIndexOf(QLatin1Char(' ')) - 3);
+        QVERIFY(frames.first().startsWith(QLatin1String("05 ")));
+        QCOMPARE(frames.mid(1, extra + 1), QStringList(QVector<QString>(extra + 1, QStringLiteral("02 70 22")).toList()));
+        QCOMPARE(frames.at(extra + 2), QStringLiteral("02 73 27"));
+    }
+
     // Garbage from the master is never a value and fails the connection check; a master that
     // falls silent in the middle of a sequence leaves the rest unanswered.
     void garbageAndSilence()
