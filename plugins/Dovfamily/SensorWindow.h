@@ -91,6 +91,23 @@ public:
     bool bOpenSettings(QString fileName) override;
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
     int laserSteps() const { return m_nLaserSteps; }
+    // The power texts of the "Laser" item's entries ("2.5mW", "Auto") and their entry indexes.
+    const QMap<QString, int>& laserEntries() const { return m_oLaserEntries; }
+    // The entries of the "Laser" item for `count` power steps of 0.1 mW (nothing for none).
+    void vBuildLaserPowerEntries(int count);
+    // "get /laser=<p>" after the regulation value that the exposure item and p give; true when
+    // the laser power went out.
+    bool bWriteLaserPower(int tenthsMilliwatt);
+    // The maximum exposure time entry of variant "1" sensors from their regulation and shutter.
+    bool bReadMaxExposureTime();
+    // The distance timeline over the encoder (modes 1 and 2) or over time (0).
+    int distanceTimelineMode() const;
+    // The distance chart over the encoder starts again: empty, one counter span wide.
+    void vResetEncoderChart();
+    // The status poll pauses (false) while tree changes are written, and goes on (true) when the
+    // last pause ends; the stream and the live-data action are not touched.
+    void enableQueryStatusChecking(bool on);
+    bool bQueryPaused() const { return m_nQueryPauses > 0; }
     // Texts read that no tree item shows ("gateway", "network mask").
     QString oReadText(const QString& name) const { return m_oReadTexts.value(name); }
 
@@ -118,6 +135,8 @@ public:
     // unanswered.
     int nGetRegulator();
     int nGetMeasuringFrequency();
+    int nGetShutter();
+    int nGetMaxShutter();
 
     // Writers in the two dialects.
     bool bWriteRegulator(int value);  // "get /regulator=<v> "
@@ -142,6 +161,11 @@ public:
 
 public slots:
     void actionConnectSensor();
+    // The device-information items show "-" until the sensor tells them.
+    void setDefaultTreeValues();
+    // The output LED actions select their output; the chart's marks follow the selected output.
+    void outputLEDTriggered(int output);
+    void slotCurrentOutputChanged(int index);
     void refreshAllProp();
     void refreshDataTimer();
 
@@ -173,6 +197,11 @@ private:
     // The entries of the "Laser" item for the sensor's laser power steps, at `entry` (-1: the
     // entry it shows).
     void vBuildLaserEntries(int entry = -1);
+    // The first "Tolk" status after a connection or an applied change puts the sensor's limits
+    // into the tree and onto the chart.
+    void vTakeTolkLimits(const QByteArray& packet);
+    // A "Tolk" limit mark dragged on the chart (mark 1 upper, 0 lower).
+    void vTolkMarkDragged(unsigned int mark, double value);
     void vRetranslateEntryTree();
     void vSetupChannel();
     bool bProbeOnce();
@@ -220,6 +249,7 @@ private:
     QMetaObject::Connection m_oStreamConnection;
     bool m_bStatusChecking = false;
     bool m_bQueryPaused = false;
+    int m_nQueryPauses = 0;
     int m_nWatchdogRestarts = 0;
     bool m_bWatchdogArmed = false;
     qint64 m_nWatchdogStamp = 0;
@@ -240,6 +270,8 @@ private:
     std::unique_ptr<DovNetworkSettings> m_poNetworkSettings;
     std::unique_ptr<DovSettingsFile> m_poSettingsFile;
     int m_nLaserSteps = 0;
+    QMap<QString, int> m_oLaserEntries;
+    bool m_bTolkFirstPacket = false;
     QMap<QString, QString> m_oReadTexts;
 };
 

@@ -3,7 +3,10 @@
 // written from PC to sensor, and the tree rules of an offline window.
 #include "DovBench.h"
 #include "DovDispatcher.h"
+#include "DovReaders.h"
 #include "DovTreeWriter.h"
+#include "DovChart.h"
+#include "DovLiveData.h"
 
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -12,11 +15,20 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/platform/Pause.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
+
+#include <qwt_plot.h>
+#include <qwt_scale_div.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QAction>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -56,6 +68,19 @@ void edit(SensorWindow* window, const QString& id, const QVariant& to)
         PropertyAccess(window).vSetValue(property, to);
 }
 
+// Output n made a switching output in teach mode `teach`, quietly (as read from the sensor).
+void setSwitchingOutput(SensorWindow* window, int n, int teach, double point, double width)
+{
+    PropertyAccess tree(window);
+    const QString output = QStringLiteral("A%1").arg(n);
+    window->enableTreeDataHandling(false);
+    tree.vSetItem(output + QStringLiteral("PinFunction"), 0);
+    tree.vSetItem(output + QStringLiteral("TeachMode"), teach);
+    tree.vSetDouble(output + QStringLiteral("SwitchingPoint"), point);
+    tree.vSetDouble(output + QStringLiteral("WindowWidth"), width);
+    window->enableTreeDataHandling(true);
+}
+
 } // namespace
 
 class TestDovTree : public QObject
@@ -68,6 +93,13 @@ private slots:
     void windowMarkDragSendsWidthAndCentre();
     void pcToSensorWritesEveryItem();
     void pcToSensorConnection();
+    void encoderStepAndInverter();
+    void outputSelectorMovesTheMarks();
+    void markDraggedOnTheChart();
+    void readersLeaveTheTreeAsTheyFoundIt_data();
+    void readersLeaveTheTreeAsTheyFoundIt();
+    void olderRowsOnTheWire_data();
+    void olderRowsOnTheWire();
     void offlinePinFunctionVisibility_data();
     void offlinePinFunctionVisibility();
 
@@ -112,6 +144,7 @@ void TestDovTree::switchingPointWrittenAndReadBack()
     SensorWindow* window = connectedTesk(bench);
     QVERIFY(window);
     const int before = bench.requests().size();
+    window->chartPanel()->outputCombo()->setCurrentIndex(3);
     edit(window, QStringLiteral("A1SwitchingPoint"), 12.5);
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /usrio1_switch_dist_mm=12.5\""), 5000));
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /get_usrio1_switch_dist_mm\""), 5000));
@@ -119,6 +152,8 @@ void TestDovTree::switchingPointWrittenAndReadBack()
     QCOMPARE(value(window, QStringLiteral("A1SwitchingPoint")).toDouble(), 12.5);
     const QStringList sent = bench.requests().mid(before);
     QCOMPARE(sent.count(QStringLiteral("get /usrio1_switch_dist_mm=12.5")), 1);
+    // The chart shows the output written.
+    QCOMPARE(window->chartPanel()->outputCombo()->currentIndex(), 0);
     // The length read back is clamped into the measuring range (0..50 mm).
     edit(window, QStringLiteral("A1SwitchingPoint"), 49.0);
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /usrio1_switch_dist_mm=49\""), 5000));
@@ -134,7 +169,10 @@ void TestDovTree::quickEditsMakeOneRequest()
     QSignalSpy applied(window->dispatcher(), &DovDispatcher::pendingApplied);
     edit(window, QStringLiteral("FixedShutterNEW"), 12.0);
     edit(window, QStringLiteral("FixedShutterNEW"), 12.5);
+    // The status poll waits while a change is parked.
+    QVERIFY(window->bQueryPaused());
     QVERIFY(applied.wait(5000));
+    QVERIFY(!window->bQueryPaused());
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"set_shutter=12.5\""), 5000));
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get_shutter\""), 5000));
     QStringList shutters;
@@ -152,12 +190,7 @@ void TestDovTree::windowMarkDragSendsWidthAndCentre()
     SensorWindow* window = connectedTesk(bench);
     QVERIFY(window);
     PropertyAccess tree(window);
-    window->enableTreeDataHandling(false);
-    tree.vSetItem(QStringLiteral("A1PinFunction"), 0);
-    tree.vSetItem(QStringLiteral("A1TeachMode"), 1);
-    tree.vSetDouble(QStringLiteral("A1SwitchingPoint"), 20.0);
-    tree.vSetDouble(QStringLiteral("A1WindowWidth"), 10.0);
-    window->enableTreeDataHandling(true);
+    setSwitchingOutput(window, 1, 1, 20.0, 10.0);
     window->treeWriter()->vUpdateMarks(1);
     QCOMPARE(window->treeWriter()->oMarks(1).dMinimum, 15.0);
     QCOMPARE(window->treeWriter()->oMarks(1).dMaximum, 25.0);
@@ -199,13 +232,20 @@ void TestDovTree::pcToSensorWritesEveryItem()
     QVERIFY(!window->pcToSensor());
     const QStringList sent = bench.requests().mid(before);
     // Integers, doubles of parked rows and every user I/O enumeration, each with the tree's value.
+    // (Output 4 is an input on this sensor: its input settings go out, its output mode is hidden.)
     const QStringList expected{QStringLiteral("set_meas_freq=2000 "), QStringLiteral("set_shutter=3.5"),
                                QStringLiteral("set_max_shutter=7.25"), QStringLiteral("get /usrio2_switch_dist_mm=11"),
                                QStringLiteral("get /usrio2_hysteresis_mm=1.5"),
                                QStringLiteral("get /usrio1_pin_function=6"),
-                               QStringLiteral("get /usrio4_output_mode=3")};
+                               QStringLiteral("get /usrio2_output_mode=1"),
+                               QStringLiteral("get /usrio4_input_function=1")};
     for (const QString& request : expected)
         QVERIFY2(sent.contains(request), qPrintable(request + QLatin1String(" not in ") + sent.join(" | ")));
+    // No status poll slips between the writes; polling goes on afterwards.
+    QVERIFY2(!sent.contains(QStringLiteral("get /peak ")), qPrintable(sent.join(" | ")));
+    QVERIFY(!window->bQueryPaused());
+    const int after = bench.requests().size();
+    QTRY_VERIFY(bench.requests().mid(after).contains(QStringLiteral("get /peak ")));
     // Items of the older sensors, hidden on this one, are not written.
     QVERIFY(!sent.contains(QStringLiteral("get /regulator=0 ")));
 }
@@ -289,6 +329,160 @@ void TestDovTree::offlinePinFunctionVisibility()
     for (const QString& id : hidden)
         QVERIFY2(!shown(window, output + id), qPrintable(output + id));
     QVERIFY(!window->dispatcher()->bHasPending());
+}
+
+void TestDovTree::encoderStepAndInverter()
+{
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    // No packets move the time axis meanwhile.
+    window->liveDataAction()->setChecked(false);
+    window->chartPanel()->distanceTimelineCombo()->setCurrentIndex(1);
+    Utils::Charts::GenericChart* chart = window->chartPanel()->chart();
+    chart->vAppendDataNoTime(3, 10.0, 100.0);
+    QSignalSpy applied(window->dispatcher(), &DovDispatcher::pendingApplied);
+    edit(window, QStringLiteral("EncoderStep"), 0.5);
+    QVERIFY(applied.wait(5000));
+    QCOMPARE(window->liveData()->encoder().dStep(), 0.5);
+    // The chart starts again over one counter span of half steps.
+    QCOMPARE(chart->getData(3)->size(), 0);
+    const QwtScaleDiv axis = chart->poPlot(3)->axisScaleDiv(QwtPlot::xBottom);
+    QCOMPARE(axis.lowerBound(), 0.0);
+    QCOMPARE(axis.upperBound(), 32767.5);
+    const int steps = qMax(1, chart->plotWidth(3) / 115);
+    const QList<double> ticks = axis.ticks(QwtScaleDiv::MajorTick);
+    QVERIFY(ticks.size() >= 2);
+    QCOMPARE(ticks.at(1) - ticks.at(0), 32767.5 / steps);
+
+    // Inverted, the counter runs down from the span's end.
+    chart->vAppendDataNoTime(3, 10.0, 100.0);
+    edit(window, QStringLiteral("EncoderInverter"), 1);
+    QCOMPARE(window->liveData()->encoder().dPosition(0), 32767.5);
+    QCOMPARE(chart->getData(3)->size(), 0);
+    edit(window, QStringLiteral("EncoderInverter"), 0);
+    QCOMPARE(window->liveData()->encoder().dPosition(0), 0.0);
+}
+
+void TestDovTree::outputSelectorMovesTheMarks()
+{
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    PropertyAccess tree(window);
+    setSwitchingOutput(window, 3, 0, 20.0, 10.0);
+    Utils::ThresholdWindowWidget* marks = window->chartPanel()->thresholdWidget();
+    QVERIFY(marks);
+
+    // The LED of output 3 selects it; its switching point is the upper mark, alone.
+    window->outputActions().at(2)->setEnabled(true);
+    window->outputActions().at(2)->trigger();
+    QCOMPARE(window->chartPanel()->outputCombo()->currentIndex(), 2);
+    QCOMPARE(marks->getUpperMark(), 20.0);
+    QVERIFY(marks->isUpperMarkVisible());
+    QVERIFY(!marks->isLowerMarkVisible());
+
+    // In window mode both marks frame the window.
+    window->enableTreeDataHandling(false);
+    tree.vSetItem(QStringLiteral("A3TeachMode"), 1);
+    window->enableTreeDataHandling(true);
+    window->chartPanel()->outputCombo()->setCurrentIndex(0);
+    window->chartPanel()->outputCombo()->setCurrentIndex(2);
+    QCOMPARE(marks->getLowerMark(), 15.0);
+    QCOMPARE(marks->getUpperMark(), 25.0);
+    QVERIFY(marks->isLowerMarkVisible());
+    QCOMPARE(window->chartPanel()->thresholdManager()->low(3, 0), 15.0);
+
+    // An output that is no switching output shows no marks.
+    window->enableTreeDataHandling(false);
+    tree.vSetItem(QStringLiteral("A3PinFunction"), 2);
+    window->enableTreeDataHandling(true);
+    window->chartPanel()->outputCombo()->setCurrentIndex(0);
+    window->chartPanel()->outputCombo()->setCurrentIndex(2);
+    QVERIFY(!marks->isUpperMarkVisible());
+    QVERIFY(!marks->isLowerMarkVisible());
+}
+
+void TestDovTree::markDraggedOnTheChart()
+{
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    setSwitchingOutput(window, 2, 1, 20.0, 10.0);
+    window->chartPanel()->outputCombo()->setCurrentIndex(1);
+    // The lower mark released at 10 mm: the window is 10 .. 25.
+    emit window->chartPanel()->thresholdWidget()->emitValueChanged(0, 10.0);
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /usrio2_window_size_mm=15\""), 5000));
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /usrio2_switch_dist_mm=17.5\""), 5000));
+    QCOMPARE(value(window, QStringLiteral("A2SwitchingPoint")).toDouble(), 17.5);
+}
+
+void TestDovTree::readersLeaveTheTreeAsTheyFoundIt_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("handling");
+    QTest::newRow("answered, tree connected") << true << true;
+    QTest::newRow("answered, tree disconnected by the caller") << true << false;
+    QTest::newRow("unanswered, tree connected") << false << true;
+    QTest::newRow("unanswered, tree disconnected by the caller") << false << false;
+}
+
+void TestDovTree::readersLeaveTheTreeAsTheyFoundIt()
+{
+    QFETCH(bool, answered);
+    QFETCH(bool, handling);
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    const DovReader reader{QStringLiteral("calculation mode"),
+                           answered ? std::string("get /get_calc_mode") : std::string("get /get_no_such_value"),
+                           answered ? QStringLiteral("OK:calc_mode=[0-9]{1,1}") : QStringLiteral("OK:no_such_value=(.*)"),
+                           1, DovReader::Conversion::CalcMode, QStringLiteral("EvaluationMethodNEW"), QString()};
+    window->enableTreeDataHandling(handling);
+    QCOMPARE(window->bRead(reader), answered);
+    QCOMPARE(window->isTreeDataHandling(), handling);
+    window->enableTreeDataHandling(true);
+}
+
+void TestDovTree::olderRowsOnTheWire_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("frequency entry 0") << "Frequency" << 0 << QStringList{"get /freq=1000 "};
+    QTest::newRow("frequency entry 3") << "Frequency" << 3 << QStringList{"get /freq=15000 "};
+    QTest::newRow("maximum exposure 7, laser on")
+        << "MaxExposureTime" << 7 << QStringList{"get /regulator=3 ", "set_meas_freq=20000 "};
+    QTest::newRow("laser on") << "LaserState" << 0 << QStringList{"get /activate_laser "};
+    QTest::newRow("analogue mode") << "AnalogMode" << 1 << QStringList{"get /anaout_mode=11"};
+}
+
+void TestDovTree::olderRowsOnTheWire()
+{
+    QFETCH(QString, id);
+    QFETCH(int, entry);
+    QFETCH(QStringList, expected);
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    PropertyAccess tree(window);
+    window->enableTreeDataHandling(false);
+    tree.vSetItem(QStringLiteral("Laser"), 2);
+    window->enableTreeDataHandling(true);
+    // Items of sensors this catalogue entry does not list are made for the row.
+    QtProperty* property = item(window, id);
+    if (!property) {
+        property = window->data()->poEnumManager->addProperty(id);
+        property->setPropertyId(id);
+    }
+    const int before = bench.requests().size();
+    window->dispatcher()->vPropertyChanged(property, entry);
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"%1\"").arg(expected.last()), 5000));
+    QStringList sent = bench.requests().mid(before);
+    sent.removeAll(QStringLiteral("get /peak "));
+    for (int io = 1; io <= 4; ++io)
+        sent.removeAll(QStringLiteral("get /get_usr_io%1").arg(io));
+    QCOMPARE(sent, expected);
 }
 
 QTEST_MAIN(TestDovTree)
