@@ -159,12 +159,12 @@ bool DovTreeWriter::bWrite(QtProperty* property, const QVariant& value)
     if (id == QLatin1String("EncoderCounterShiftNEW") || id == QLatin1String("EncoderShift"))
         return bSend(DovCommand::oRequest("get /enc_right_shift=", entry));
     if (id == QLatin1String("EncoderResetNEW") || id == QLatin1String("ClearEncoder"))
-        return bSend(DovCommand::oRequest("get /clear_encoder", true));
+        return bClearEncoder();
     if (id == QLatin1String("EncoderReset")) {
-        const bool sent = bSend(DovCommand::oRequest("get /clear_encoder", true));
+        const bool cleared = bClearEncoder();
         if (m_poWindow->distanceTimelineMode() != 0)
             m_poWindow->vResetEncoderChart();
-        return sent;
+        return cleared;
     }
     if (id == QLatin1String("EncoderStep")) {
         m_poWindow->liveData()->encoder().vSetStep(number);
@@ -282,6 +282,16 @@ void DovTreeWriter::vShowEncoderItems(int mode)
     PropertyAccess tree(m_poWindow);
     tree.vShow({QStringLiteral("EncoderReset"), QStringLiteral("EncoderCounterShiftNEW")}, true);
     tree.vShow({QStringLiteral("DownNEW"), QStringLiteral("OutputDownsamplingNEW")}, mode == 1);
+}
+
+bool DovTreeWriter::bClearEncoder()
+{
+    if (!bSend(DovCommand::oRequest("get /clear_encoder")))
+        return false;
+    // The shift is read back as the sensor holds it after the reset.
+    return m_poWindow->bRead({QStringLiteral("encoder shift"), "get /get_enc_rshift",
+                              QStringLiteral("OK:enc_rshift=[0-9]{1,2}"), 2, DovReader::Conversion::Integer,
+                              QStringLiteral("EncoderShift"), QString()});
 }
 
 void DovTreeWriter::vInvertEncoder(int entry)

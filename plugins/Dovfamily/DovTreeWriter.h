@@ -61,6 +61,8 @@ public:
     bool bWriteMaxExposureTime(int entry);
     // The encoder counts backwards (entry not 0) or forwards; an encoder chart starts again.
     void vInvertEncoder(int entry);
+    // "get /clear_encoder", then the encoder shift read back; true when both were answered.
+    bool bClearEncoder();
 
 private:
     bool bSend(const std::string& request);

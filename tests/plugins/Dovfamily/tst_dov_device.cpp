@@ -695,6 +695,12 @@ void TestDovDevice::tolkLimitsFromTheFirstStatus()
     QCOMPARE(manager->high(1, 0), 8000.0);
     QCOMPARE(manager->low(1, 0), 2000.0);
     QCOMPARE(window->chartPanel()->thresholdWidget()->getUpperMark(), 8000.0);
+    // A picture of the window for a look by eye, on request.
+    const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        window->resize(1100, 760);
+        QVERIFY(window->grab().save(shots + QStringLiteral("/dov-tolk-limits.png")));
+    }
     // Later statuses leave what the user types alone.
     window->enableTreeDataHandling(false);
     PropertyAccess(window).vSetValue(PropertyAccess(window).poProperty(QStringLiteral("MaxValue")), 7000);

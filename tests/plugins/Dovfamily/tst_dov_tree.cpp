@@ -392,6 +392,12 @@ void TestDovTree::outputSelectorMovesTheMarks()
     QCOMPARE(marks->getUpperMark(), 25.0);
     QVERIFY(marks->isLowerMarkVisible());
     QCOMPARE(window->chartPanel()->thresholdManager()->low(3, 0), 15.0);
+    // A picture of the window for a look by eye, on request.
+    const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        window->resize(1100, 760);
+        QVERIFY(window->grab().save(shots + QStringLiteral("/dov-tesk-window-marks.png")));
+    }
 
     // An output that is no switching output shows no marks.
     window->enableTreeDataHandling(false);
@@ -455,6 +461,7 @@ void TestDovTree::olderRowsOnTheWire_data()
         << "MaxExposureTime" << 7 << QStringList{"get /regulator=3 ", "set_meas_freq=20000 "};
     QTest::newRow("laser on") << "LaserState" << 0 << QStringList{"get /activate_laser "};
     QTest::newRow("analogue mode") << "AnalogMode" << 1 << QStringList{"get /anaout_mode=11"};
+    QTest::newRow("encoder reset") << "EncoderReset" << 0 << QStringList{"get /clear_encoder", "get /get_enc_rshift"};
 }
 
 void TestDovTree::olderRowsOnTheWire()
