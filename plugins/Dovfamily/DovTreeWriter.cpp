@@ -176,8 +176,12 @@ bool DovTreeWriter::bWrite(QtProperty* property, const QVariant& value)
         vInvertEncoder(entry);
         return true;
     }
-    if (id == QLatin1String("AverageFilterNEW") || id == QLatin1String("AverageFilter"))
+    if (id == QLatin1String("AverageFilterNEW") || id == QLatin1String("AverageFilter")) {
+        // Written from PC to sensor, the count goes out once, with its on/off switch.
+        if (m_poWindow->pcToSensor())
+            return true;
         return bSend(DovCommand::oRequest("set_avg_filter_cnt=", entry));
+    }
     if (id == QLatin1String("AverageFilterOffNEW"))
         return bAverageFilterSwitch(QStringLiteral("AverageFilterNEW"), entry);
     if (id == QLatin1String("AverageFilterOFF"))

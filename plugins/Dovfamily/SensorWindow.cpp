@@ -266,6 +266,8 @@ void SensorWindow::vCreateForm()
         output->setObjectName(QStringLiteral("actionOutput_%1").arg(i));
         output->setToolTip(tr("Output %1 led").arg(i));
         output->setEnabled(false);
+        // The two-output sensor has no LEDs for outputs 3 and 4.
+        output->setVisible(m_eModel != DovModel::Tolk || i <= 2);
         m_oOutputActions << output;
         m_poOperationsBar->addAction(output);
     }
@@ -543,6 +545,69 @@ void SensorWindow::vSensorUpdate(QVariant on)
     const bool presentation = on.toBool();
     data()->poPropertyDock->setVisible(!presentation);
     m_poChart->vSetDocksVisible(!presentation);
+}
+
+void SensorWindow::vUpdateTreeFromHead(const DovHead& head)
+{
+    if (m_eModel == DovModel::Tolk)
+        return;
+    using M = DovMeasurementSettings;
+    PropertyAccess tree(this);
+    TreeHandlingGuard quiet(this);
+    // Enumerations take the entry, whole-number items the value itself.
+    const auto setNumber = [&tree](const QString& id, int value) {
+        QtProperty* property = tree.poProperty(id);
+        if (tree.eKind(property) == PropertyAccess::Kind::Int)
+            tree.vSetValue(property, value);
+        else
+            tree.vSetItem(id, value);
+    };
+    if (m_eModel == DovModel::Dov) {
+        const auto setText = [&tree](const QString& id, const QString& text) {
+            if (QtProperty* property = tree.poProperty(id))
+                tree.vSetValue(property, text);
+        };
+        setText(QStringLiteral("Firmware"), head.oFirmware);
+        setText(QStringLiteral("ProductName"), head.oProduct);
+        setText(QStringLiteral("SerialNumber"), head.oSerial);
+        setText(QStringLiteral("Temperature"), QStringLiteral("%1 \u00b0C").arg(head.nTemperature));
+    }
+    const int laser = M::nLaserEntryFromHead(head.nLaserPower);
+    if (laser >= 0)
+        setNumber(QStringLiteral("Laser"), laser);
+    if (m_eModel == DovModel::Dov) {
+        const int frequency = M::nFrequencyEntryFromHead(head.nMeasuringRate);
+        if (frequency >= 0)
+            setNumber(QStringLiteral("Frequency"), frequency);
+    }
+    if (head.nAlgorithm <= 6)
+        setNumber(m_eModel == DovModel::Dov ? QStringLiteral("Algorithm") : QStringLiteral("EvaluationMethod"),
+                      head.nAlgorithm);
+    const int regulator = M::nRegulatorEntryFromHead(head.nRegulator, tree.nValue(QStringLiteral("Laser")));
+    if (regulator >= 0)
+        setNumber(QStringLiteral("Regulator"), regulator);
+}
+
+void SensorWindow::enableManualSensorConfig(bool enable)
+{
+    PropertyAccess tree(this);
+    QStringList ids;
+    if (m_eModel == DovModel::Dov)
+        ids = QStringList{QStringLiteral("Laser"), QStringLiteral("Frequency"), QStringLiteral("Algorithm")};
+    else if (m_eModel == DovModel::Tesk)
+        ids = QStringList{QStringLiteral("Laser"),
+               m_oHardwareVariant == QLatin1String("1") ? QStringLiteral("MeasuringRateRuna")
+                                                        : QStringLiteral("MeasuringRateRuno"),
+               QStringLiteral("EvaluationMethod")};
+    for (const QString& id : ids)
+        tree.vEnable(id, enable);
+}
+
+void SensorWindow::vWindowActivated(bool active)
+{
+    // Back in front with live data on: the charts show the newest values.
+    if (active && m_poLiveDataAction->isChecked())
+        m_poChart->chart()->jumpToPlottingArea();
 }
 
 void SensorWindow::closeEvent(QCloseEvent* event)

@@ -27,6 +27,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class DovChart;
+struct DovHead;
 class DovDispatcher;
 class DovLiveData;
 class DovLog;
@@ -123,6 +124,7 @@ public:
     void vPreparePortSettings(Morlix::PortSettings& settings) const override;
     void vAutoConnect(QString portInfo) override;
     void vSensorUpdate(QVariant on) override;
+    void vWindowActivated(bool active) override;
 
     // One request of the command protocol: the time-out from the catalogue's delays, the
     // character delay, no pause. True when the answer matched (a writer: when it went out).
@@ -159,8 +161,14 @@ public:
     // stream, takes its packets as they come and watches that they keep coming.
     void enableStatusChecking(bool on);
 
+    // The sensor settings that a DOV or TESK measurement head carries, put into the tree without
+    // reaching the sensor again; items the tree lacks and values without an entry are skipped.
+    void vUpdateTreeFromHead(const DovHead& head);
+
 public slots:
     void actionConnectSensor();
+    // Frees (true) or locks the items that set the measurement by hand.
+    void enableManualSensorConfig(bool enable);
     // The device-information items show "-" until the sensor tells them.
     void setDefaultTreeValues();
     // The output LED actions select their output; the chart's marks follow the selected output.

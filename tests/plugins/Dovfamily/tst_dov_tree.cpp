@@ -7,6 +7,7 @@
 #include "DovTreeWriter.h"
 #include "DovChart.h"
 #include "DovLiveData.h"
+#include "DovMeasurement.h"
 
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -31,6 +32,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
@@ -102,6 +104,14 @@ private slots:
     void olderRowsOnTheWire();
     void offlinePinFunctionVisibility_data();
     void offlinePinFunctionVisibility();
+    void activationShowsTheNewestData_data();
+    void activationShowsTheNewestData();
+    void outputLedsPerModel_data();
+    void outputLedsPerModel();
+    void treeFromMeasurementHead_data();
+    void treeFromMeasurementHead();
+    void manualSensorConfig_data();
+    void manualSensorConfig();
 
 private:
     // Connects a window of the bench to the simulated TESK whose range starts at 0 mm.
@@ -223,6 +233,9 @@ void TestDovTree::pcToSensorWritesEveryItem()
     tree.vSetDouble(QStringLiteral("MaxShutterNEW"), 7.25);
     tree.vSetDouble(QStringLiteral("A2SwitchingPoint"), 11.0);
     tree.vSetDouble(QStringLiteral("A2Hysteresis"), 1.5);
+    tree.vSetItem(QStringLiteral("AverageFilterOffNEW"), 0);
+    tree.vShow(QStringLiteral("AverageFilterNEW"), true);
+    tree.vSetValue(item(window, QStringLiteral("AverageFilterNEW")), 5);
     window->enableTreeDataHandling(true);
     const int before = bench.requests().size();
 
@@ -241,6 +254,10 @@ void TestDovTree::pcToSensorWritesEveryItem()
                                QStringLiteral("get /usrio4_input_function=1")};
     for (const QString& request : expected)
         QVERIFY2(sent.contains(request), qPrintable(request + QLatin1String(" not in ") + sent.join(" | ")));
+    // The averaging count goes out once, with its switch, and keeps the tree's count.
+    QCOMPARE(sent.count(QStringLiteral("set_avg_filter_cnt=5")), 1);
+    QVERIFY2(!sent.contains(QStringLiteral("set_avg_filter_cnt=2")), qPrintable(sent.join(" | ")));
+    QCOMPARE(value(window, QStringLiteral("AverageFilterNEW")).toInt(), 5);
     // No status poll slips between the writes; polling goes on afterwards.
     QVERIFY2(!sent.contains(QStringLiteral("get /peak ")), qPrintable(sent.join(" | ")));
     QVERIFY(!window->bQueryPaused());
@@ -490,6 +507,160 @@ void TestDovTree::olderRowsOnTheWire()
     for (int io = 1; io <= 4; ++io)
         sent.removeAll(QStringLiteral("get /get_usr_io%1").arg(io));
     QCOMPARE(sent, expected);
+}
+
+
+void TestDovTree::activationShowsTheNewestData_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("activated with live data") << true << true << true;
+    QTest::newRow("activated without live data") << false << true << false;
+    QTest::newRow("deactivated with live data") << true << false << false;
+}
+
+void TestDovTree::activationShowsTheNewestData()
+{
+    QFETCH(bool, live);
+    QFETCH(bool, active);
+    QFETCH(bool, follows);
+    DovBench bench;
+    SensorWindow* window = bench.window("DOV");
+    Utils::Charts::GenericChart* chart = window->chartPanel()->chart();
+    const double now = double(QDateTime::currentMSecsSinceEpoch());
+    for (int i = 0; i < 20; ++i)
+        chart->vAppendData(0, i, true, -65000, false, -1, now - 1000.0 * (20 - i));
+    window->liveDataAction()->setChecked(live);
+    // The user paged back in the history: the chart no longer follows new data.
+    chart->enablePlotting(false);
+    bench.plugin->setWindowActive(active);
+    QCOMPARE(chart->isPlottingEnabled(), follows);
+}
+
+void TestDovTree::outputLedsPerModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("leds");
+    QTest::newRow("TESK") << "TESK" << 4;
+    QTest::newRow("Tolk") << "Tolk" << 2;
+    QTest::newRow("DOV") << "DOV" << 4;
+}
+
+void TestDovTree::outputLedsPerModel()
+{
+    QFETCH(QString, model);
+    QFETCH(int, leds);
+    DovBench bench;
+    SensorWindow* window = bench.window(model.toLatin1().constData());
+    QCOMPARE(window->outputActions().size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QAction* led = window->outputActions().at(i);
+        QCOMPARE(led->objectName(), QStringLiteral("actionOutput_%1").arg(i + 1));
+        QCOMPARE(led->isVisible(), i < leds);
+        QVERIFY(window->operationsToolBar()->actions().contains(led));
+    }
+}
+
+void TestDovTree::treeFromMeasurementHead_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("laserPower");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("algorithm");
+    QTest::addColumn<int>("regulator");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QList<int>>("entries");
+    // Start: every listed item at entry 0 (TESK) or as below.
+    QTest::newRow("DOV") << "DOV" << 10 << 10000 << 2 << 2 << QStringList{"Laser", "Frequency", "Algorithm", "Regulator"}
+                         << QList<int>{1, 2, 2, 2};
+    QTest::newRow("DOV 24000 Hz") << "DOV" << 5 << 24000 << 1 << 1
+                                  << QStringList{"Laser", "Frequency", "Algorithm", "Regulator"}
+                                  << QList<int>{0, 5, 1, 1};
+    QTest::newRow("DOV regulator 1 at laser entry 2") << "DOV" << 15 << 5000 << 0 << 1
+                                                      << QStringList{"Laser", "Frequency", "Regulator"}
+                                                      << QList<int>{2, 1, 0};
+    QTest::newRow("DOV values without an entry keep the tree") << "DOV" << 0 << 40000 << 7 << 4
+                                                               << QStringList{"Laser", "Frequency", "Algorithm", "Regulator"}
+                                                               << QList<int>{-1, -1, -1, -1};
+    QTest::newRow("TESK") << "TESK" << 10 << 10000 << 2 << 2 << QStringList{"EvaluationMethod", "Regulator"}
+                          << QList<int>{2, 2};
+}
+
+void TestDovTree::treeFromMeasurementHead()
+{
+    QFETCH(QString, model);
+    QFETCH(int, laserPower);
+    QFETCH(int, rate);
+    QFETCH(int, algorithm);
+    QFETCH(int, regulator);
+    QFETCH(QStringList, ids);
+    QFETCH(QList<int>, entries);
+    DovBench bench;
+    SensorWindow* window = bench.window(model.toLatin1().constData());
+    // Ten laser power steps: the laser entries 0 .. 10.
+    window->vBuildLaserPowerEntries(10);
+    PropertyAccess tree(window);
+    QList<int> before;
+    for (const QString& id : ids) {
+        QVERIFY2(tree.bHas(id), qPrintable(id));
+        before << tree.nValue(id);
+    }
+    DovHead head;
+    head.nLaserPower = quint16(laserPower);
+    head.nMeasuringRate = quint16(rate);
+    head.nAlgorithm = quint8(algorithm);
+    head.nRegulator = quint8(regulator);
+    head.nTemperature = 41;
+    head.oFirmware = QStringLiteral("V3.52");
+    const int requests = window->dispatcher()->bHasPending();
+    window->vUpdateTreeFromHead(head);
+    for (int i = 0; i < ids.size(); ++i)
+        QVERIFY2(tree.nValue(ids.at(i)) == (entries.at(i) < 0 ? before.at(i) : entries.at(i)),
+                 qPrintable(ids.at(i) + QLatin1String(" = ") + QString::number(tree.nValue(ids.at(i)))));
+    if (model == QLatin1String("DOV"))
+        QCOMPARE(tree.oValue(item(window, QStringLiteral("Firmware"))).toString(), QStringLiteral("V3.52"));
+    // Taken from the sensor: nothing goes back to it, and edits are handled again afterwards.
+    QCOMPARE(int(window->dispatcher()->bHasPending()), requests);
+    QVERIFY(window->isTreeDataHandling());
+}
+
+void TestDovTree::manualSensorConfig_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("locked");
+    QTest::newRow("DOV") << "DOV" << QStringList{"Laser", "Frequency", "Algorithm"};
+    QTest::newRow("TESK") << "TESK" << QStringList{"Laser", "MeasuringRateRuna", "EvaluationMethod"};
+    QTest::newRow("Tolk") << "Tolk" << QStringList{};
+}
+
+void TestDovTree::manualSensorConfig()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, locked);
+    DovBench bench;
+    SensorWindow* window = bench.window(model.toLatin1().constData());
+    const QList<QtProperty*> all = window->oCollectSubProperties(window->data()->poRootProperty);
+    QList<QtProperty*> enabledBefore;
+    for (QtProperty* property : all)
+        if (property->isEnabled())
+            enabledBefore << property;
+    window->enableManualSensorConfig(false);
+    QList<QtProperty*> enabledAfter;
+    for (QtProperty* property : all)
+        if (property->isEnabled())
+            enabledAfter << property;
+    for (const QString& id : locked) {
+        QtProperty* property = item(window, id);
+        QVERIFY2(enabledBefore.contains(property), qPrintable(id));
+        enabledBefore.removeAll(property);
+        QVERIFY2(!property->isEnabled(), qPrintable(id));
+    }
+    // Nothing else is locked.
+    QCOMPARE(enabledAfter, enabledBefore);
+    window->enableManualSensorConfig(true);
+    for (const QString& id : locked)
+        QVERIFY2(item(window, id)->isEnabled(), qPrintable(id));
 }
 
 QTEST_MAIN(TestDovTree)
