@@ -120,6 +120,15 @@ void DovDispatcher::vPropertyChanged(QtProperty* property, const QVariant& value
     m_oHooks.fTreeHandling(true);
 }
 
+void DovDispatcher::vHoldPollsWhileParked(bool hold)
+{
+    // A parked change keeps the status poll paused until it is applied or dropped.
+    if (hold == m_bParkHold)
+        return;
+    m_bParkHold = hold;
+    m_oHooks.fStatusPolling(!hold);
+}
+
 bool DovDispatcher::bRun(QtProperty* property, const QVariant& value, bool* handled)
 {
     const QString id = property->propertyId();
@@ -143,6 +152,7 @@ void DovDispatcher::vPark(QtProperty* property, const QVariant& value)
 {
     m_poPending = property;
     m_oPendingValue = value;
+    vHoldPollsWhileParked(true);
     m_poTimer->start();
 }
 
@@ -151,9 +161,12 @@ void DovDispatcher::vApplyPending()
     m_poTimer->stop();
     QtProperty* property = m_poPending;
     m_poPending = nullptr;
-    if (!property)
+    if (!property) {
+        vHoldPollsWhileParked(false);
         return;
+    }
     m_oHooks.fTreeHandling(false);
+    m_oHooks.fStatusPolling(false);
     bool sent = true;
     if (m_oHooks.fConnected()) {
         // What the item holds now counts, not the value it had when it was parked.
@@ -163,6 +176,8 @@ void DovDispatcher::vApplyPending()
     }
     m_oHooks.fTreeHandling(true);
     m_oHooks.fStatusPolling(true);
+    if (!m_poPending)
+        vHoldPollsWhileParked(false);
     emit pendingApplied(sent);
 }
 
@@ -170,6 +185,7 @@ void DovDispatcher::vDropPending()
 {
     m_poTimer->stop();
     m_poPending = nullptr;
+    vHoldPollsWhileParked(false);
 }
 
 QList<QtProperty*> DovDispatcher::oWriteAll(const QList<QtProperty*>& properties)

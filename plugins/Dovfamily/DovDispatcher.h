@@ -46,7 +46,7 @@ public:
         std::function<void(QtProperty*, const QVariant&)> fOffline;
         // Connects (true) or disconnects the tree's value handlers.
         std::function<void(bool)> fTreeHandling;
-        // Status polling follows the live-data action (true) or pauses (false).
+        // Status polling pauses (false) or goes on (true); the calls come in pairs and nest.
         std::function<void(bool)> fStatusPolling;
     };
 
@@ -76,6 +76,7 @@ signals:
 private:
     bool bRun(QtProperty* property, const QVariant& value, bool* handled);
     void vPark(QtProperty* property, const QVariant& value);
+    void vHoldPollsWhileParked(bool hold);
 
     Hooks m_oHooks;
     QTimer* m_poTimer;
@@ -83,6 +84,7 @@ private:
     QVariant m_oPendingValue;
     int m_nRetryDepth = 0;
     bool m_bBatch = false;
+    bool m_bParkHold = false;
 };
 
 } // namespace Core

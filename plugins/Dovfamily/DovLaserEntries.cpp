@@ -7,8 +7,23 @@ namespace Core {
 
 QString DovLaserEntries::oPower(int step)
 {
+    return oPowerText(step * 0.1);
+}
+
+QString DovLaserEntries::oPowerText(double milliwatts)
+{
     // Up to six significant digits, C locale.
-    return QString::number(step * 0.1, 'g', 6) + QStringLiteral("mW");
+    return QString::number(milliwatts, 'g', 6) + QStringLiteral("mW");
+}
+
+int DovLaserEntries::nTenthsMilliwatt(const QString& power)
+{
+    if (!power.endsWith(QLatin1String("mW")))
+        return -1;
+    bool ok = false;
+    const double milliwatts = power.left(power.size() - 2).toDouble(&ok);
+    // Rounded: 0.3 mW is 3 tenths, although 0.3 x 10 falls just short of 3 in binary.
+    return ok && milliwatts >= 0 ? qRound(milliwatts * 10.0) : -1;
 }
 
 QStringList DovLaserEntries::oNames(int count)

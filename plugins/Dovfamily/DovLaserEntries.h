@@ -16,6 +16,10 @@ public:
     // The power text ("2.5mW", "Auto") and its entry.
     static QMap<QString, int> oEntries(int count);
     static QString oPower(int step);
+    // A power in mW as the entries name it: up to six significant digits and "mW".
+    static QString oPowerText(double milliwatts);
+    // The power an entry text names, in 0.1 mW ("2.5mW" -> 25); -1 for a text naming none.
+    static int nTenthsMilliwatt(const QString& power);
 };
 
 } // namespace Core

@@ -214,6 +214,16 @@ void DovLiveData::vTakeContinuous(const QByteArray& packet, const DovHead& head,
     }
 }
 
+void DovLiveData::vResetEncoderChart()
+{
+    m_poChart->clear(3);
+    m_oEncoder.vReset();
+    m_poChart->vTimelineButtonsEnablePrev(3, false);
+    m_poChart->vTimelineButtonsEnableNext(3, false);
+    const DovEncoderAxis::Page page = m_oEncoder.oHomePage(m_poChart->plotWidth(3));
+    m_poChart->setPlotAxisScale(3, 0.0, page.dUpper - page.dLower, page.dMajorStep);
+}
+
 void DovLiveData::vAppendEncoderDistance(double distance, quint16 count)
 {
     double x = 0;

@@ -38,6 +38,9 @@ public:
     void vSetProductNames(const QStringList& names) { m_oProductNames = names; }
     void vSetTolkScale(int scale) { m_nTolkScale = scale; }
     DovEncoderAxis& encoder() { return m_oEncoder; }
+    // The distance chart over the encoder starts again: no data, no wraps, the first counter
+    // span with its major steps, no paging back or forth.
+    void vResetEncoderChart();
 
     // A new connection: the next "TESK" packet sets the measuring range and the chart scales.
     void vStartConnection();

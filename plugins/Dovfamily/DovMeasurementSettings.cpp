@@ -108,5 +108,24 @@ double DovMeasurementSettings::dDigitalOffsetRaw(double millimetres, double rang
     return rangeSpan > 0.0 ? millimetres * 65536.0 / rangeSpan : 0.0;
 }
 
+int DovMeasurementSettings::nLaserEntryFromHead(int laserPower)
+{
+    const int entry = laserPower / 5 - 1;
+    return entry >= 0 && entry <= 9 ? entry : -1;
+}
+
+int DovMeasurementSettings::nFrequencyEntryFromHead(int measuringRate)
+{
+    const int entry = measuringRate == 24000 ? 5 : measuringRate / 5000;
+    return entry >= 0 && entry <= 6 ? entry : -1;
+}
+
+int DovMeasurementSettings::nRegulatorEntryFromHead(int regulator, int laserEntry)
+{
+    if (regulator < 0 || regulator > 3)
+        return -1;
+    return regulator == 1 && laserEntry == 2 ? 0 : regulator;
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

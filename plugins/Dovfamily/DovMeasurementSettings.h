@@ -46,6 +46,13 @@ public:
 
     // The digital offset in mm as the device counts it over the measuring range span.
     static double dDigitalOffsetRaw(double millimetres, double rangeSpan);
+
+    // The tree entries that a measurement head's settings stand for; -1 where the head's value
+    // has no entry. The laser entry from the power (5 per step), the frequency entry from the
+    // measuring rate (24000 is entry 5), the regulator (1 counts as 0 at laser entry 2).
+    static int nLaserEntryFromHead(int laserPower);
+    static int nFrequencyEntryFromHead(int measuringRate);
+    static int nRegulatorEntryFromHead(int regulator, int laserEntry);
 };
 
 } // namespace Core

@@ -30,7 +30,7 @@ DovReader DovReaders::oUserIo(int output, const QString& what)
     const QString answer = QStringLiteral("OK:usr_io") + n + QLatin1Char('_') + what + QLatin1Char('=');
     const QString prefix = QStringLiteral("A") + n;
     if (what == QLatin1String("pin_function"))
-        return reader(what, "get /get_" + key, answer + QStringLiteral("[0-9]{1,2}"), 2, C::PinFunction,
+        return reader(what, "get /get_" + key, answer + QStringLiteral("[0-9]{1,2}"), 2, C::UserIo,
                       prefix + QStringLiteral("PinFunction"));
     struct Enum { const char* key; const char* item; };
     static const Enum enums[] = {{"teach_mode", "TeachMode"}, {"output_mode", "Output"},
@@ -38,7 +38,7 @@ DovReader DovReaders::oUserIo(int output, const QString& what)
                                  {"input_load", "InputLoad"}};
     for (const Enum& e : enums) {
         if (what == QLatin1String(e.key))
-            return reader(what, "get /get_" + key, answer + QStringLiteral("[0-9]{1,1}"), 1, C::Integer,
+            return reader(what, "get /get_" + key, answer + QStringLiteral("[0-9]{1,1}"), 1, C::UserIo,
                           prefix + QLatin1String(e.item));
     }
     struct Length { const char* key; const char* item; bool blank; };
@@ -47,7 +47,7 @@ DovReader DovReaders::oUserIo(int output, const QString& what)
     for (const Length& l : lengths) {
         if (what == QLatin1String(l.key))
             return reader(what, "get /get_" + key + (l.blank ? " " : ""), answer + QStringLiteral("(.*)"), 10,
-                          C::Number, prefix + QLatin1String(l.item));
+                          C::UserIo, prefix + QLatin1String(l.item));
     }
     return reader(what, std::string(), QString(), 0, C::Ignored);
 }
@@ -77,20 +77,21 @@ QList<DovReader> DovReaders::oReadAll(const QString& variant, bool extendedNetwo
 {
     QList<DovReader> list;
     list << reader("maximum laser power", "get /get_max_laser", "OK:max_laser=(.*)", 15, C::LaserEntries, "Laser")
-         << reader("laser power", "get /get_laser", "OK:laser=(.*)", 15, C::Ignored)
+         << reader("laser power", "get /get_laser", "OK:laser=(.*)", 15, C::LaserPower, "Laser")
          << reader("gateway", "get_gateway ", "OK:gateway_addr=(.*)", 15, C::Text);
     list << oDeviceInformation();
     list << reader("network mask", "get_net_mask ", "OK:net_mask=(.*)", 15, C::Text)
          << reader("measuring rate", "get_freq", "OK:freq=(.*)", 10, C::RateEntry,
                    variant == QLatin1String("1") ? "MeasuringRateRuna" : "MeasuringRateRuno")
-         << reader("calculation mode", "get /get_calc_mode", "OK:calc_mode=[0-9]{1,1}", 1, C::CalcMode,
+         << reader("calculation mode", "get /get_calc_mode", "OK:calc_mode=[0-9]{1,1}", 1, C::OlderCalcMode,
                    "EvaluationMethod")
-         << reader("analogue offset", "get /get_anaout_offset", "OK:anaout_offset=(.*)", 8, C::Number, "AnalogOffset")
-         << reader("analogue mode", "get /get_anaout_mode", "OK:anaout_mode=[0-9]{1,2}", 2, C::Ignored)
-         << reader("averaging filter", "get /get_avg_filter_cnt", "OK:avg_filter_cnt=(.*)", 10, C::Integer,
-                   "AverageFilter");
+         << reader("analogue offset", "get /get_anaout_offset", "OK:anaout_offset=(.*)", 8, C::AnalogOffset,
+                   "AnalogOffset")
+         << reader("analogue mode", "get /get_anaout_mode", "OK:anaout_mode=[0-9]{1,2}", 2, C::AnalogMode, "AnalogMode")
+         << reader("averaging filter", "get /get_avg_filter_cnt", "OK:avg_filter_cnt=(.*)", 10, C::AverageFilter,
+                   "AverageFilter", "AverageFilterOFF");
     if (variant != QLatin1String("1")) {
-        list << reader("regulator", "get /get_regulator", "OK:regulator=(.*)", 10, C::Integer, "Regulator");
+        list << reader("regulator", "get /get_regulator", "OK:regulator=(.*)", 10, C::Regulator);
     } else if (extendedNetwork) {
         list << reader("regulator modes", "get_regulator", "OK:regulator=(.*)", 15, C::RegulatorModes,
                        "AutomaticShutterNEW", "AutomaticLaserNEW")
@@ -114,8 +115,8 @@ QList<DovReader> DovReaders::oReadAll(const QString& variant, bool extendedNetwo
              << reader("measuring frequency", "get_meas_freq", "OK:meas_freq=(.*)", 15, C::Integer,
                        "MeassurementRateNEW");
     } else {
-        list << reader("maximum shutter", "get_max_shutter", "OK:get_max_shutter=(.*)", 15, C::Ignored)
-             << reader("laser power", "get /get_laser", "OK:laser=(.*)", 15, C::Ignored);
+        list << reader("maximum exposure time", std::string(), QString(), 0, C::MaxExposureTime, "MaxExposureTime")
+             << reader("laser power", "get /get_laser", "OK:laser=(.*)", 15, C::LaserPower, "Laser");
     }
     const QStringList order = {"pin_function", "teach_mode", "output_mode", "output_function", "input_function",
                                "input_load", "switch_dist_mm", "window_size_mm", "hysteresis_mm", "switch_res_mm"};

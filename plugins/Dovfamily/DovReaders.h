@@ -16,12 +16,18 @@ struct DovReader
         Number,          // decimal fraction -> double item
         Text,            // kept as text -> string item
         CalcMode,        // "2".."5" -> items 0..3; anything else changes nothing
-        PinFunction,     // the pin-function code -> the item listing it (codes per output)
+        OlderCalcMode,   // "2", "3" -> item 0; "4".."6" -> item 1; anything else changes nothing
+        UserIo,          // a user I/O's own reader (its tree rules and limits)
         DigitalOffset,   // raw 0..65535 over the measuring range span
+        AnalogOffset,    // the same, in half-millimetre steps
+        AnalogMode,      // 1 -> item 0; 8 or 11 -> item 1; anything else changes nothing
         AverageFilter,   // the count; 0 or 1 switch the filter off
         RegulatorModes,  // 0..3 -> automatic shutter and automatic laser
+        Regulator,       // older sensors: 0, 1 -> rate item 0; 0, 2 -> laser item 0
         RateEntry,       // the measuring rate -> the entry of the variant's rate item
         LaserEntries,    // the number of laser power steps -> the entries of the item
+        LaserPower,      // 0.1 mW -> the laser entry of that power
+        MaxExposureTime, // regulation and shutter of variant "1" -> the exposure entry
         Ignored          // read, answer not shown
     };
 

@@ -1,5 +1,7 @@
 #include "DovSettingsFile.h"
 
+#include "DovLiveData.h"
+
 #include "DovChart.h"
 #include "DovCommand.h"
 #include "DovTreeWriter.h"
@@ -182,6 +184,8 @@ bool DovSettingsFile::bOpen(QString fileName)
             }
             if (entry.id == QLatin1String("MeasurmentType"))
                 measurementType = entry.nValue();
+            if (tesk && entry.id == QLatin1String("EncoderStep"))
+                m_poWindow->liveData()->encoder().vSetStep(entry.dValue());
         }
         if (tesk && measurementType >= 0) {
             const bool peakLine = measurementType == 0;

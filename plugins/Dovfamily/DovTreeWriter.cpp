@@ -1,6 +1,9 @@
 #include "DovTreeWriter.h"
 
+#include "DovChart.h"
 #include "DovCommand.h"
+#include "DovLaserEntries.h"
+#include "DovLiveData.h"
 #include "DovDispatcher.h"
 #include "DovMeasurementSettings.h"
 #include "DovReaders.h"
@@ -14,9 +17,13 @@
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/platform/Pause.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 
 #include <QAction>
+#include <QComboBox>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -65,7 +72,7 @@ DovDispatcher* DovTreeWriter::poCreateDispatcher()
     hooks.fValue = [this](QtProperty* property) { return PropertyAccess(m_poWindow).oValue(property); };
     hooks.fOffline = [this](QtProperty* property, const QVariant& value) { vOffline(property, value); };
     hooks.fTreeHandling = [this](bool on) { m_poWindow->enableTreeDataHandling(on); };
-    hooks.fStatusPolling = [](bool) {};
+    hooks.fStatusPolling = [this](bool on) { m_poWindow->enableQueryStatusChecking(on); };
     return new DovDispatcher(std::move(hooks), m_poWindow);
 }
 
@@ -134,19 +141,47 @@ bool DovTreeWriter::bWrite(QtProperty* property, const QVariant& value)
         return m_poWindow->bSetMaxShutter(number);
     if (id == QLatin1String("MeassurementRateNEW"))
         return m_poWindow->bSetMeasuringFrequency(int(number));
-    if (id == QLatin1String("DownNEW"))
-        return bSend(DovCommand::oRequest("set_downsampling=", entry));
-    if (id == QLatin1String("FilterConditionNEW"))
-        return bSend(DovCommand::oRequest("set_filter_condition=", entry));
+    if (id == QLatin1String("DownNEW")) {
+        if (!bSend(DovCommand::oRequest("set_downsampling=", entry)))
+            return false;
+        // The output rate follows the sampling count.
+        m_poWindow->bRead({QStringLiteral("output down-sampling"), "get_freq", QStringLiteral("(.*)"), 10,
+                           DovReader::Conversion::Text, QStringLiteral("OutputDownsamplingNEW"), QString()});
+        return true;
+    }
+    if (id == QLatin1String("FilterConditionNEW")) {
+        if (bSend(DovCommand::oRequest("set_filter_condition=", entry)))
+            vShowEncoderItems(entry);
+        return true;
+    }
     if (id == QLatin1String("EvaluationMethodNEW"))
         return bSend(DovCommand::oRequest("set_calc_mode=", entry + 2));
     if (id == QLatin1String("EncoderCounterShiftNEW") || id == QLatin1String("EncoderShift"))
         return bSend(DovCommand::oRequest("get /enc_right_shift=", entry));
-    if (id == QLatin1String("EncoderResetNEW") || id == QLatin1String("ClearEncoder") ||
-        id == QLatin1String("EncoderReset"))
-        return bSend(DovCommand::oRequest("get /clear_encoder", true));
-    if (id == QLatin1String("AverageFilterNEW") || id == QLatin1String("AverageFilter"))
+    if (id == QLatin1String("EncoderResetNEW") || id == QLatin1String("ClearEncoder"))
+        return bClearEncoder();
+    if (id == QLatin1String("EncoderReset")) {
+        const bool cleared = bClearEncoder();
+        if (m_poWindow->distanceTimelineMode() != 0)
+            m_poWindow->vResetEncoderChart();
+        return cleared;
+    }
+    if (id == QLatin1String("EncoderStep")) {
+        m_poWindow->liveData()->encoder().vSetStep(number);
+        if (m_poWindow->distanceTimelineMode() != 0)
+            m_poWindow->vResetEncoderChart();
+        return true;
+    }
+    if (id == QLatin1String("EncoderInverter")) {
+        vInvertEncoder(entry);
+        return true;
+    }
+    if (id == QLatin1String("AverageFilterNEW") || id == QLatin1String("AverageFilter")) {
+        // Written from PC to sensor, the count goes out once, with its on/off switch.
+        if (m_poWindow->pcToSensor())
+            return true;
         return bSend(DovCommand::oRequest("set_avg_filter_cnt=", entry));
+    }
     if (id == QLatin1String("AverageFilterOffNEW"))
         return bAverageFilterSwitch(QStringLiteral("AverageFilterNEW"), entry);
     if (id == QLatin1String("AverageFilterOFF"))
@@ -178,21 +213,21 @@ bool DovTreeWriter::bWrite(QtProperty* property, const QVariant& value)
     if (id == QLatin1String("Regulator"))
         return m_poWindow->bWriteRegulator(entry);
     if (id == QLatin1String("Frequency"))
-        return m_poWindow->bSetMeasuringFrequency(DovMeasurementSettings::nOlderFrequencyHz(entry));
+        return bSend(DovCommand::oRequest("get /freq=", DovMeasurementSettings::nOlderFrequencyHz(entry), true));
     if (id == QLatin1String("LaserState"))
         return bSend(DovCommand::oRequest(entry == 0 ? "get /activate_laser" : "get /deactivate_laser", true));
     if (id == QLatin1String("Laser")) {
-        // Entry 0 is the automatic power, the last entry switches the laser off.
-        const int last = tree.poProperty(id) ? m_poWindow->data()->poEnumManager->enumNames(property).size() - 1 : -1;
-        if (entry == last && entry > 0)
+        // Entry 0 is the automatic power, the last entry switches the laser off; the others are
+        // the powers their entries were built for (whatever language the entry texts are in).
+        const int last = m_poWindow->data()->poEnumManager->enumNames(property).size() - 1;
+        if (entry == 0)
+            return m_poWindow->bWriteLaserPower(0);
+        if (entry == last)
             return bSend(DovCommand::oRequest("get /deactivate_laser", true));
-        QString text = entry == 0 ? QStringLiteral("0mW") : m_poWindow->data()->poEnumManager->enumNames(property).value(entry);
-        text = text.section(QLatin1String("mW"), 0, 0);
-        bool ok = false;
-        const double milliwatts = text.toDouble(&ok);
-        if (!ok)
+        const int power = DovLaserEntries::nTenthsMilliwatt(m_poWindow->laserEntries().key(entry));
+        if (power < 0)
             return true;
-        return bSend(DovCommand::oRequest("get /laser=", int(milliwatts * 10.0 + 0.5)));
+        return m_poWindow->bWriteLaserPower(power);
     }
 
     // The "Tolk" sensors.
@@ -240,6 +275,34 @@ void DovTreeWriter::vOffline(QtProperty* property, const QVariant& value)
         tree.vShow(QStringLiteral("AverageFilterNEW"), entry == 0);
     else if (id == QLatin1String("AverageFilterOFF"))
         tree.vShow(QStringLiteral("AverageFilter"), entry == 0);
+    else if (id == QLatin1String("EncoderInverter"))
+        vInvertEncoder(entry);
+    else if (id == QLatin1String("FilterConditionNEW") || id == QLatin1String("EvaluationMethodNEW"))
+        vShowEncoderItems(entry);
+}
+
+void DovTreeWriter::vShowEncoderItems(int mode)
+{
+    PropertyAccess tree(m_poWindow);
+    tree.vShow({QStringLiteral("EncoderReset"), QStringLiteral("EncoderCounterShiftNEW")}, true);
+    tree.vShow({QStringLiteral("DownNEW"), QStringLiteral("OutputDownsamplingNEW")}, mode == 1);
+}
+
+bool DovTreeWriter::bClearEncoder()
+{
+    if (!bSend(DovCommand::oRequest("get /clear_encoder")))
+        return false;
+    // The shift is read back as the sensor holds it after the reset.
+    return m_poWindow->bRead({QStringLiteral("encoder shift"), "get /get_enc_rshift",
+                              QStringLiteral("OK:enc_rshift=[0-9]{1,2}"), 2, DovReader::Conversion::Integer,
+                              QStringLiteral("EncoderShift"), QString()});
+}
+
+void DovTreeWriter::vInvertEncoder(int entry)
+{
+    if (m_poWindow->distanceTimelineMode() != 0)
+        m_poWindow->vResetEncoderChart();
+    m_poWindow->liveData()->encoder().vSetInverted(entry != 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -267,8 +330,13 @@ bool DovTreeWriter::bWriteUserIo(DovUserIo::Setting setting, int output, double 
             vApplyPinFunctionVisibility(output, int(value));
         } else {
             bReadUserIo(S::PinFunction, output);
+            // Entry 4 of outputs 1 and 2 is the encoder input, which the two share; any other
+            // function ends a distance timeline over the encoder.
             if (output <= 2 && tree.nValue(DovUserIo::oItem(output, S::PinFunction)) == 4)
                 bReadUserIo(S::PinFunction, 3 - output);
+            else if (output <= 2 && m_poWindow->chartPanel()->distanceTimelineCombo() &&
+                     m_poWindow->chartPanel()->distanceTimelineCombo()->currentIndex() != 0)
+                m_poWindow->chartPanel()->distanceTimelineCombo()->setCurrentIndex(0);
         }
         return true;
     }
@@ -277,8 +345,10 @@ bool DovTreeWriter::bWriteUserIo(DovUserIo::Setting setting, int output, double 
             tree.vShow(DovUserIo::oItem(output, S::Reserve), int(value) == 1);
             tree.vShow(DovUserIo::oItem(output, S::WindowWidth), int(value) != 1);
         }
-        if (bSend(DovUserIo::oWriteRequest(setting, output, value)))
+        if (bSend(DovUserIo::oWriteRequest(setting, output, value))) {
             vUpdateMarks(output);
+            vSelectOutput(output);
+        }
         return true;
     case S::TeachIn:
         if (!bSend(DovUserIo::oWriteRequest(setting, output)))
@@ -289,6 +359,7 @@ bool DovTreeWriter::bWriteUserIo(DovUserIo::Setting setting, int output, double 
             bReadUserIo(S::SwitchingPoint, output);
         }
         vUpdateMarks(output);
+        vSelectOutput(output);
         return true;
     default:
         break;
@@ -302,7 +373,15 @@ bool DovTreeWriter::bWriteUserIo(DovUserIo::Setting setting, int output, double 
     }
     if (setting == S::SwitchingPoint || setting == S::WindowWidth || setting == S::Reserve)
         vUpdateMarks(output);
+    vSelectOutput(output);
     return true;
+}
+
+void DovTreeWriter::vSelectOutput(int output)
+{
+    // The chart shows the marks of the output last written.
+    if (QComboBox* outputs = m_poWindow->chartPanel()->outputCombo())
+        outputs->setCurrentIndex(output - 1);
 }
 
 bool DovTreeWriter::bReadUserIo(DovUserIo::Setting setting, int output)
@@ -391,13 +470,40 @@ void DovTreeWriter::vUpdateMarks(int output)
 {
     PropertyAccess tree(m_poWindow);
     const double point = tree.dValue(DovUserIo::oItem(output, S::SwitchingPoint));
-    if (tree.nValue(DovUserIo::oItem(output, S::PinFunction), 0) != 0)
+    enum { Hidden, Window, Point } shape = Point;
+    if (tree.nValue(DovUserIo::oItem(output, S::PinFunction), 0) != 0) {
+        shape = Hidden;
         m_oMarks.insert(output, {10000.0, 10000.0});
-    else if (tree.nValue(DovUserIo::oItem(output, S::TeachMode), 0) != 0)
+    } else if (tree.nValue(DovUserIo::oItem(output, S::TeachMode), 0) != 0) {
+        shape = Window;
         m_oMarks.insert(output, DovUserIo::oWindowMarks(point, tree.dValue(DovUserIo::oItem(output, S::WindowWidth)),
                                                         m_poWindow->rangeStart(), m_poWindow->rangeSpan()));
-    else
+    } else {
         m_oMarks.insert(output, {-10000.0, point});
+    }
+
+    // The chart shows the marks of the selected output while it draws.
+    DovChart* chart = m_poWindow->chartPanel();
+    Utils::ThresholdWindowWidget* widget = chart->thresholdWidget();
+    Utils::ThresholdMultiManager* manager = chart->thresholdManager();
+    if (!widget || !manager || !chart->chart()->getChartUpdate())
+        return;
+    const DovUserIo::Range marks = oMarks(output);
+    if (shape != Hidden) {
+        manager->setHigh(unsigned(output), 0, marks.dMaximum);
+        if (shape == Window)
+            manager->setLow(unsigned(output), 0, marks.dMinimum);
+    }
+    if (output != chart->nSelectedOutput())
+        return;
+    // Placing a mark shows it: the marks are placed first, then shown or hidden.
+    if (shape == Window)
+        widget->setMinDifference(0.01);
+    widget->setLowerMark(marks.dMinimum);
+    widget->setUpperMark(marks.dMaximum);
+    widget->showUpperMark(shape != Hidden);
+    widget->showLowerMark(shape == Window);
+    widget->setWindowSizeVisible(shape == Window);
 }
 
 bool DovTreeWriter::bMarkDragged(int output, int mark, double value)
@@ -574,6 +680,7 @@ QStringList DovTreeWriter::oWriteAll()
     m_poWindow->vSetPcToSensor(true);
     const QList<QtProperty*> failed = m_poWindow->dispatcher()->oWriteAll(items);
     m_poWindow->vSetPcToSensor(wasBatch);
+    vSelectOutput(1);
     QStringList names;
     for (QtProperty* property : failed)
         names << property->propertyName();

@@ -45,6 +45,7 @@ public:
     // The marks of an output as last placed (lower, upper).
     DovUserIo::Range oMarks(int output) const { return m_oMarks.value(output, {-10000.0, 10000.0}); }
     void vUpdateMarks(int output);
+    void vSelectOutput(int output);
 
     // Measurement settings.
     bool bWriteDigitalOffset(double millimetres);
@@ -53,9 +54,15 @@ public:
     void vApplyExposurePreset(int preset);
     void vShowShutterItem(int automatic);
     void vShowFixedLaserPower(int automatic);
+    // The encoder items, and the sampling items only for mode 1.
+    void vShowEncoderItems(int mode);
     int nRegulatorFromTree() const;
     bool bAverageFilterSwitch(const QString& countItem, int value);
     bool bWriteMaxExposureTime(int entry);
+    // The encoder counts backwards (entry not 0) or forwards; an encoder chart starts again.
+    void vInvertEncoder(int entry);
+    // "get /clear_encoder", then the encoder shift read back; true when both were answered.
+    bool bClearEncoder();
 
 private:
     bool bSend(const std::string& request);

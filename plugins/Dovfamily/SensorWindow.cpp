@@ -5,6 +5,9 @@
 #include "DovDispatcher.h"
 #include "DovTreeWriter.h"
 #include "DovLaserEntries.h"
+#include "DovMeasurementSettings.h"
+#include "DovMeasurement.h"
+#include "DovUserIo.h"
 #include "DovLiveData.h"
 #include "DovLog.h"
 #include "DovNetworkSettings.h"
@@ -16,6 +19,7 @@
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorInterface.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/TreeHandlingGuard.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtGroupPropertyManager.h"
@@ -25,6 +29,7 @@
 #include "morlix/Globals.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/ValueOverTime.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
@@ -112,6 +117,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vLoadEntryTree();
     m_poTreeWriter = std::make_unique<DovTreeWriter>(this);
     m_poDispatcher = m_poTreeWriter->poCreateDispatcher();
+    // An applied change may have moved the "Tolk" limits: the next status shows them again.
+    connect(m_poDispatcher, &DovDispatcher::pendingApplied, this, [this]() { m_bTolkFirstPacket = true; });
+    setDefaultTreeValues();
     m_poNetworkSettings = std::make_unique<DovNetworkSettings>(this);
     connect(m_poNetworkButton, &QPushButton::clicked, this, [this]() { m_poNetworkSettings->vOpen(); });
     m_poSettingsFile = std::make_unique<DovSettingsFile>(this);
@@ -170,6 +178,23 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
             m_poLive->vSetPlotShown(plot, !chartDock || chartDock->toggleViewAction()->isChecked());
         }
     });
+    for (int i = 0; i < m_oOutputActions.size(); ++i)
+        connect(m_oOutputActions.at(i), &QAction::triggered, this, [this, i]() { outputLEDTriggered(i + 1); });
+    if (QComboBox* outputs = m_poChart->outputCombo())
+        connect(outputs, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &SensorWindow::slotCurrentOutputChanged);
+    if (Utils::ThresholdWindowWidget* marks = m_poChart->thresholdWidget()) {
+        if (m_eModel == DovModel::Tesk)
+            connect(marks, &Utils::ThresholdWindowWidget::emitValueChanged, this, [this](unsigned int mark, double value) {
+                m_poTreeWriter->bMarkDragged(m_poChart->nSelectedOutput(), int(mark), value);
+            });
+        else if (m_eModel == DovModel::Tolk)
+            connect(marks, &Utils::ThresholdWindowWidget::emitValueChanged, this, &SensorWindow::vTolkMarkDragged);
+    }
+    if (QComboBox* distance = m_poChart->distanceTimelineCombo())
+        connect(distance, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int mode) {
+            m_poLive->encoder().vSetMode(DovEncoderAxis::Mode(qBound(0, mode, 2)));
+        });
     tree.vShow({QStringLiteral("ProtectiveDisc"), QStringLiteral("MaxExposureTime")}, true);
     tree.vShow({QStringLiteral("MeasuringRateRuno"), QStringLiteral("DeviceSettings")}, false);
 
@@ -241,6 +266,8 @@ void SensorWindow::vCreateForm()
         output->setObjectName(QStringLiteral("actionOutput_%1").arg(i));
         output->setToolTip(tr("Output %1 led").arg(i));
         output->setEnabled(false);
+        // The two-output sensor has no LEDs for outputs 3 and 4.
+        output->setVisible(m_eModel != DovModel::Tolk || i <= 2);
         m_oOutputActions << output;
         m_poOperationsBar->addAction(output);
     }
@@ -386,6 +413,12 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
     }
 }
 
+void SensorWindow::vBuildLaserPowerEntries(int count)
+{
+    m_nLaserSteps = count;
+    vBuildLaserEntries();
+}
+
 void SensorWindow::vBuildLaserEntries(int entry)
 {
     PropertyAccess tree(this);
@@ -393,12 +426,88 @@ void SensorWindow::vBuildLaserEntries(int entry)
     const QStringList names = DovLaserEntries::oNames(m_nLaserSteps);
     if (!laser || names.isEmpty())
         return;
-    enableTreeDataHandling(false);
+    TreeHandlingGuard quiet(this);
+    m_oLaserEntries = DovLaserEntries::oEntries(m_nLaserSteps);
     if (entry < 0)
         entry = tree.nValue(laser, 0);
     data()->poEnumManager->setEnumNames(laser, names);
     tree.vSetValue(laser, qBound(0, entry, names.size() - 1));
-    enableTreeDataHandling(true);
+}
+
+bool SensorWindow::bWriteLaserPower(int tenthsMilliwatt)
+{
+    PropertyAccess tree(this);
+    const bool on = tenthsMilliwatt != 0;
+    if (m_oHardwareVariant == QLatin1String("1")) {
+        const int exposure = tree.nValue(QStringLiteral("MaxExposureTime"), -1);
+        if (exposure >= 0 && exposure <= 4)
+            bWriteRegulator(on ? 1 : 0);
+        else if (exposure >= 5 && exposure <= 9)
+            bWriteRegulator(on ? 3 : 2);
+    } else if (tree.bHas(QStringLiteral("MeasuringRateRuno"))) {
+        const int rate = tree.nValue(QStringLiteral("MeasuringRateRuno"), 0);
+        bWriteRegulator(rate == 0 ? (tenthsMilliwatt > 0 ? 1 : 0) : (tenthsMilliwatt > 0 ? 3 : 2));
+    }
+    return bSendCommand(DovCommand::oRequest("get /laser=", tenthsMilliwatt), std::string());
+}
+
+bool SensorWindow::bReadMaxExposureTime()
+{
+    if (m_oHardwareVariant != QLatin1String("1"))
+        return true;
+    TreeHandlingGuard quiet(this);
+    nGetMeasuringFrequency();
+    const int regulator = nGetRegulator();
+    PropertyAccess tree(this);
+    if (regulator == 0 || regulator == 2)
+        tree.vSetItem(QStringLiteral("Laser"), 0);
+    int shutter = -1;
+    if (regulator == 0 || regulator == 1)
+        shutter = nGetMaxShutter();
+    else if (regulator == 2 || regulator == 3)
+        shutter = nGetShutter();
+    const int entry = DovMeasurementSettings::nMaxExposureEntry(regulator, shutter, shutter);
+    if (entry >= 0)
+        tree.vSetItem(QStringLiteral("MaxExposureTime"), entry);
+    return true;
+}
+
+void SensorWindow::setDefaultTreeValues()
+{
+    static const char* const kInformation[] = {
+        "ProductName",        "SerialNumber",     "SoftwareVersion", "Temperature",    "ProductVersion",
+        "MacAddress",         "Hardware",         "HardwareVersion", "Firmware",       "ProductVersionRuna",
+        "SerialNumberRuna",   "MacAddressRuna",   "HardwareRuna",    "FirmwareRuna"};
+    TreeHandlingGuard quiet(this);
+    PropertyAccess tree(this);
+    for (const char* id : kInformation) {
+        QtProperty* item = tree.poProperty(QLatin1String(id));
+        if (item && tree.eKind(item) == PropertyAccess::Kind::Text)
+            tree.vSetValue(item, QStringLiteral("-"));
+    }
+}
+
+void SensorWindow::outputLEDTriggered(int output)
+{
+    if (QComboBox* outputs = m_poChart->outputCombo())
+        outputs->setCurrentIndex(output - 1);
+}
+
+void SensorWindow::slotCurrentOutputChanged(int index)
+{
+    if (m_eModel == DovModel::Tesk)
+        m_poTreeWriter->vUpdateMarks(index + 1);
+}
+
+int SensorWindow::distanceTimelineMode() const
+{
+    QComboBox* distance = m_poChart->distanceTimelineCombo();
+    return distance ? distance->currentIndex() : 0;
+}
+
+void SensorWindow::vResetEncoderChart()
+{
+    m_poLive->vResetEncoderChart();
 }
 
 void SensorWindow::vRetranslateEntryTree()
@@ -436,6 +545,69 @@ void SensorWindow::vSensorUpdate(QVariant on)
     const bool presentation = on.toBool();
     data()->poPropertyDock->setVisible(!presentation);
     m_poChart->vSetDocksVisible(!presentation);
+}
+
+void SensorWindow::vUpdateTreeFromHead(const DovHead& head)
+{
+    if (m_eModel == DovModel::Tolk)
+        return;
+    using M = DovMeasurementSettings;
+    PropertyAccess tree(this);
+    TreeHandlingGuard quiet(this);
+    // Enumerations take the entry, whole-number items the value itself.
+    const auto setNumber = [&tree](const QString& id, int value) {
+        QtProperty* property = tree.poProperty(id);
+        if (tree.eKind(property) == PropertyAccess::Kind::Int)
+            tree.vSetValue(property, value);
+        else
+            tree.vSetItem(id, value);
+    };
+    if (m_eModel == DovModel::Dov) {
+        const auto setText = [&tree](const QString& id, const QString& text) {
+            if (QtProperty* property = tree.poProperty(id))
+                tree.vSetValue(property, text);
+        };
+        setText(QStringLiteral("Firmware"), head.oFirmware);
+        setText(QStringLiteral("ProductName"), head.oProduct);
+        setText(QStringLiteral("SerialNumber"), head.oSerial);
+        setText(QStringLiteral("Temperature"), QStringLiteral("%1 \u00b0C").arg(head.nTemperature));
+    }
+    const int laser = M::nLaserEntryFromHead(head.nLaserPower);
+    if (laser >= 0)
+        setNumber(QStringLiteral("Laser"), laser);
+    if (m_eModel == DovModel::Dov) {
+        const int frequency = M::nFrequencyEntryFromHead(head.nMeasuringRate);
+        if (frequency >= 0)
+            setNumber(QStringLiteral("Frequency"), frequency);
+    }
+    if (head.nAlgorithm <= 6)
+        setNumber(m_eModel == DovModel::Dov ? QStringLiteral("Algorithm") : QStringLiteral("EvaluationMethod"),
+                      head.nAlgorithm);
+    const int regulator = M::nRegulatorEntryFromHead(head.nRegulator, tree.nValue(QStringLiteral("Laser")));
+    if (regulator >= 0)
+        setNumber(QStringLiteral("Regulator"), regulator);
+}
+
+void SensorWindow::enableManualSensorConfig(bool enable)
+{
+    PropertyAccess tree(this);
+    QStringList ids;
+    if (m_eModel == DovModel::Dov)
+        ids = QStringList{QStringLiteral("Laser"), QStringLiteral("Frequency"), QStringLiteral("Algorithm")};
+    else if (m_eModel == DovModel::Tesk)
+        ids = QStringList{QStringLiteral("Laser"),
+               m_oHardwareVariant == QLatin1String("1") ? QStringLiteral("MeasuringRateRuna")
+                                                        : QStringLiteral("MeasuringRateRuno"),
+               QStringLiteral("EvaluationMethod")};
+    for (const QString& id : ids)
+        tree.vEnable(id, enable);
+}
+
+void SensorWindow::vWindowActivated(bool active)
+{
+    // Back in front with live data on: the charts show the newest values.
+    if (active && m_poLiveDataAction->isChecked())
+        m_poChart->chart()->jumpToPlottingArea();
 }
 
 void SensorWindow::closeEvent(QCloseEvent* event)
@@ -485,23 +657,30 @@ bool SensorWindow::bSendCommand(const std::string& request, const std::string& e
 
 bool SensorWindow::bRead(const DovReader& reader)
 {
+    using C = DovReader::Conversion;
+    // Readers of their own: the user I/Os (their tree rules and limits) and the maximum
+    // exposure time (three numbers).
+    if (reader.eConversion == C::UserIo) {
+        int output = 0;
+        DovUserIo::Setting setting = DovUserIo::Setting::OutputMode;
+        return DovUserIo::bParseItem(reader.oItem, &output, &setting) &&
+               m_poTreeWriter->bReadUserIo(setting, output);
+    }
+    if (reader.eConversion == C::MaxExposureTime)
+        return bReadMaxExposureTime();
     if (reader.oRequest.empty())
         return false;
     PropertyAccess tree(this);
     QtProperty* item = reader.oItem.isEmpty() ? nullptr : tree.poProperty(reader.oItem);
     std::string answer;
-    enableTreeDataHandling(false);
+    // The tree's value handlers are back as they were on every way out.
+    TreeHandlingGuard quiet(this);
     const bool answered = bSendCommand(reader.oRequest, reader.oPattern.toStdString(), &answer);
     std::string text;
-    if (!answered || !DovCommand::bAnswerValue(answer, reader.oPattern, reader.nChars, &text)) {
-        enableTreeDataHandling(true);
+    if (!answered || !DovCommand::bAnswerValue(answer, reader.oPattern, reader.nChars, &text))
         return false;
-    }
-    if (text.empty()) {
-        enableTreeDataHandling(true);
+    if (text.empty())
         return true;
-    }
-    using C = DovReader::Conversion;
     const int integer = DovCommand::nInteger(text);
     switch (reader.eConversion) {
     case C::Integer:
@@ -522,24 +701,42 @@ bool SensorWindow::bRead(const DovReader& reader)
         if (item && integer >= 2 && integer <= 5)
             tree.vSetValue(item, integer - 2);
         break;
-    case C::PinFunction: {
-        const int output = reader.oItem.mid(1, 1).toInt();
-        const int entry = DovReaders::oPinFunctionCodes(output).indexOf(integer);
-        if (item && entry >= 0)
-            tree.vSetValue(item, entry);
+    case C::OlderCalcMode:
+        if (item && integer >= 2 && integer <= 6)
+            tree.vSetValue(item, integer <= 3 ? 0 : 1);
         break;
-    }
     case C::DigitalOffset:
+    case C::AnalogOffset:
         if (item) {
-            data()->poDoubleManager->setDecimals(item, 3);
             data()->poDoubleManager->setMaximum(item, m_dRangeSpan * 0.45);
+            data()->poDoubleManager->setDecimals(item, 3);
             tree.vSetValue(item, DovCommand::dNumber(text) * m_dRangeSpan / 65535.0);
+            if (reader.eConversion == C::AnalogOffset)
+                data()->poDoubleManager->setSingleStep(item, 0.5);
         }
         break;
+    case C::AnalogMode:
+        if (integer == 1)
+            tree.vSetItem(reader.oItem, 0);
+        else if (integer == 8 || integer == 11)
+            tree.vSetItem(reader.oItem, 1);
+        break;
+    case C::Regulator:
+        if (integer == 0 || integer == 1)
+            tree.vSetItem(QStringLiteral("MeasuringRateRuno"), 0);
+        if (integer == 0 || integer == 2)
+            tree.vSetItem(QStringLiteral("Laser"), 0);
+        break;
+    case C::LaserPower: {
+        const QString power = DovLaserEntries::oPowerText(DovCommand::dNumber(text) * 0.1);
+        if (m_oLaserEntries.contains(power))
+            tree.vSetItem(reader.oItem, m_oLaserEntries.value(power));
+        break;
+    }
     case C::AverageFilter:
-        tree.vShow(reader.oItem, integer > 1);
-        if (integer > 1 && item)
+        if (item)
             tree.vSetValue(item, integer);
+        tree.vShow(reader.oItem, integer > 1);
         tree.vSetItem(reader.oItem2, integer > 1 ? 0 : 1);
         break;
     case C::RegulatorModes:
@@ -558,13 +755,13 @@ bool SensorWindow::bRead(const DovReader& reader)
         break;
     }
     case C::LaserEntries:
-        m_nLaserSteps = integer;
-        vBuildLaserEntries();
+        vBuildLaserPowerEntries(integer);
         break;
+    case C::UserIo:
+    case C::MaxExposureTime:
     case C::Ignored:
         break;
     }
-    enableTreeDataHandling(true);
     return true;
 }
 
@@ -597,6 +794,16 @@ int SensorWindow::nGetRegulator()
 int SensorWindow::nGetMeasuringFrequency()
 {
     return nReadNumber("get_meas_freq", QStringLiteral("OK:meas_freq=(.*)"));
+}
+
+int SensorWindow::nGetShutter()
+{
+    return nReadNumber("get_shutter", QStringLiteral("OK:get_shutter=(.*)"));
+}
+
+int SensorWindow::nGetMaxShutter()
+{
+    return nReadNumber("get_max_shutter", QStringLiteral("OK:get_max_shutter=(.*)"));
 }
 
 bool SensorWindow::bWriteRegulator(int value)
@@ -819,6 +1026,7 @@ bool SensorWindow::bReadTolkStatus()
     status.dTimeout = dTimeoutFor(0, 0.0);
     status.nCharDelay = sensor().characterDelay();
     status.nPostSendPause = 0;
+    m_bTolkFirstPacket = true;
     sendDataFrame(&frame, m_bShowRequestWaiter);
     const QByteArray packet(status.oAnswer.data(), int(status.oAnswer.size()));
     return status.nResult == 1 && DovPacket::bIsTolkStatus(packet);
@@ -863,6 +1071,7 @@ void SensorWindow::vIdentifyTesk(const QByteArray& packet)
     if (!m_bPcToSensor) {
         vReadSequence(DovReaders::oReadAll(m_oHardwareVariant, m_bExtendedNetwork));
         m_poChart->chart()->updateChart(true);
+        m_poTreeWriter->vUpdateMarks(1);
     }
     if (m_poChart->acquisitionMode() == DovChart::PeakLine)
         m_poChart->vChangeIntensityTimeline(1);
@@ -887,6 +1096,7 @@ void SensorWindow::vSetConnectedState()
     m_bShowRequestWaiter = false;
     m_poLive->vSetLive(true);
     m_poLive->vStartConnection();
+    m_bTolkFirstPacket = true;
     m_nWatchdogRestarts = 0;
     m_bWatchdogArmed = false;
     enableStatusChecking(true);
@@ -899,6 +1109,9 @@ void SensorWindow::vDisconnectSensor()
     if (poChannel())
         bStopMeasurement();
     m_bConnected = false;
+    if (m_poDispatcher)
+        m_poDispatcher->vDropPending();
+    setDefaultTreeValues();
     m_poConnectionStatus->setConnected(false);
     {
         const QSignalBlocker quiet(m_poLiveDataAction);
@@ -994,8 +1207,11 @@ void SensorWindow::vAutoConnect(QString portInfo)
     m_poIpEdit->setText(address);
     emit vComPortSelected(address);
     QPointer<SensorWindow> self(this);
-    if (bConnectShowingProgress() && self)
+    if (bConnectShowingProgress() && self) {
         vReadSequence(DovReaders::oReadUserIoAfterAutoConnect());
+        if (self)
+            m_poTreeWriter->vUpdateMarks(m_poChart->nSelectedOutput());
+    }
 }
 
 bool SensorWindow::bOpenSettings(QString fileName)
@@ -1065,9 +1281,21 @@ bool SensorWindow::bOlderFirmware() const
     return m_nFirmwareMinor < 49 && m_oHardwareVariant != QLatin1String("1");
 }
 
+void SensorWindow::enableQueryStatusChecking(bool on)
+{
+    if (!on) {
+        ++m_nQueryPauses;
+        return;
+    }
+    if (m_nQueryPauses > 0 && --m_nQueryPauses > 0)
+        return;
+    if (m_bConnected && m_bStatusChecking && poChannel())
+        m_poQuery->vStart();
+}
+
 bool SensorWindow::bMayQuery() const
 {
-    if (!m_bStatusChecking || !m_bConnected || m_bQueryPaused)
+    if (!m_bStatusChecking || !m_bConnected || m_bQueryPaused || m_nQueryPauses > 0)
         return false;
     // While streaming only older "TESK" firmware is asked for its user I/Os.
     return m_poChart->acquisitionMode() == DovChart::PeakLine || (m_eModel == DovModel::Tesk && bOlderFirmware());
@@ -1107,12 +1335,55 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
             m_oOutputActions.at(io - 1)->setEnabled(lit == 1);
         return;
     }
-    m_poLive->bTakePacket(answer);
+    if (m_poLive->bTakePacket(answer) && m_eModel == DovModel::Tolk && m_bTolkFirstPacket)
+        vTakeTolkLimits(answer);
     const int samples = m_poChart->chart()->getData(0) ? m_poChart->chart()->getData(0)->size() : 0;
     if (samples == 1 || samples == 2)
         m_poChart->chart()->jumpToPlottingArea();
     if (m_bConnected)
         m_poChartBar->setEnabled(true);
+}
+
+void SensorWindow::vTakeTolkLimits(const QByteArray& packet)
+{
+    DovTolkStatus status;
+    if (!DovMeasurement::bReadTolkStatus(packet, &status))
+        return;
+    m_bTolkFirstPacket = false;
+    const float scale = float(m_poChart->tolkScale());
+    const int maximum = qRound(DovMeasurement::fScaled(status.nMaxValueRaw, scale));
+    const int minimum = qRound(DovMeasurement::fScaled(status.nMinValueRaw, scale));
+    {
+        TreeHandlingGuard quiet(this);
+        PropertyAccess tree(this);
+        auto set = [&tree](const char* id, int value) {
+            if (QtProperty* item = tree.poProperty(QLatin1String(id)))
+                tree.vSetValue(item, value);
+        };
+        set("BeginRange", status.nBeginRange / 100);
+        set("EndRange", status.nEndRange / 100);
+        set("MinValue", minimum);
+        set("MaxValue", maximum);
+        set("MinIntensity", status.nMinIntensity);
+        set("MaxIntensity", status.nMaxIntensity);
+    }
+    const int output = m_poChart->nSelectedOutput();
+    m_poChart->vSetHighLimit(output, maximum);
+    m_poChart->vSetLowLimit(output, minimum);
+}
+
+void SensorWindow::vTolkMarkDragged(unsigned int mark, double value)
+{
+    // The item goes to the sensor through the dispatcher, as the user's change would.
+    QtProperty* item = PropertyAccess(this).poProperty(mark == 1 ? QStringLiteral("MaxValue")
+                                                                 : QStringLiteral("MinValue"));
+    if (item)
+        PropertyAccess(this).vSetValue(item, int(value));
+    const int output = m_poChart->nSelectedOutput();
+    if (mark == 1)
+        m_poChart->vSetHighLimit(output, value);
+    else
+        m_poChart->vSetLowLimit(output, value);
 }
 
 void SensorWindow::vQueryLost()

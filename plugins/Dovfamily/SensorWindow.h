@@ -27,6 +27,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class DovChart;
+struct DovHead;
 class DovDispatcher;
 class DovLiveData;
 class DovLog;
@@ -91,6 +92,23 @@ public:
     bool bOpenSettings(QString fileName) override;
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
     int laserSteps() const { return m_nLaserSteps; }
+    // The power texts of the "Laser" item's entries ("2.5mW", "Auto") and their entry indexes.
+    const QMap<QString, int>& laserEntries() const { return m_oLaserEntries; }
+    // The entries of the "Laser" item for `count` power steps of 0.1 mW (nothing for none).
+    void vBuildLaserPowerEntries(int count);
+    // "get /laser=<p>" after the regulation value that the exposure item and p give; true when
+    // the laser power went out.
+    bool bWriteLaserPower(int tenthsMilliwatt);
+    // The maximum exposure time entry of variant "1" sensors from their regulation and shutter.
+    bool bReadMaxExposureTime();
+    // The distance timeline over the encoder (modes 1 and 2) or over time (0).
+    int distanceTimelineMode() const;
+    // The distance chart over the encoder starts again: empty, one counter span wide.
+    void vResetEncoderChart();
+    // The status poll pauses (false) while tree changes are written, and goes on (true) when the
+    // last pause ends; the stream and the live-data action are not touched.
+    void enableQueryStatusChecking(bool on);
+    bool bQueryPaused() const { return m_nQueryPauses > 0; }
     // Texts read that no tree item shows ("gateway", "network mask").
     QString oReadText(const QString& name) const { return m_oReadTexts.value(name); }
 
@@ -106,6 +124,7 @@ public:
     void vPreparePortSettings(Morlix::PortSettings& settings) const override;
     void vAutoConnect(QString portInfo) override;
     void vSensorUpdate(QVariant on) override;
+    void vWindowActivated(bool active) override;
 
     // One request of the command protocol: the time-out from the catalogue's delays, the
     // character delay, no pause. True when the answer matched (a writer: when it went out).
@@ -118,6 +137,8 @@ public:
     // unanswered.
     int nGetRegulator();
     int nGetMeasuringFrequency();
+    int nGetShutter();
+    int nGetMaxShutter();
 
     // Writers in the two dialects.
     bool bWriteRegulator(int value);  // "get /regulator=<v> "
@@ -140,8 +161,19 @@ public:
     // stream, takes its packets as they come and watches that they keep coming.
     void enableStatusChecking(bool on);
 
+    // The sensor settings that a DOV or TESK measurement head carries, put into the tree without
+    // reaching the sensor again; items the tree lacks and values without an entry are skipped.
+    void vUpdateTreeFromHead(const DovHead& head);
+
 public slots:
     void actionConnectSensor();
+    // Frees (true) or locks the items that set the measurement by hand.
+    void enableManualSensorConfig(bool enable);
+    // The device-information items show "-" until the sensor tells them.
+    void setDefaultTreeValues();
+    // The output LED actions select their output; the chart's marks follow the selected output.
+    void outputLEDTriggered(int output);
+    void slotCurrentOutputChanged(int index);
     void refreshAllProp();
     void refreshDataTimer();
 
@@ -173,6 +205,11 @@ private:
     // The entries of the "Laser" item for the sensor's laser power steps, at `entry` (-1: the
     // entry it shows).
     void vBuildLaserEntries(int entry = -1);
+    // The first "Tolk" status after a connection or an applied change puts the sensor's limits
+    // into the tree and onto the chart.
+    void vTakeTolkLimits(const QByteArray& packet);
+    // A "Tolk" limit mark dragged on the chart (mark 1 upper, 0 lower).
+    void vTolkMarkDragged(unsigned int mark, double value);
     void vRetranslateEntryTree();
     void vSetupChannel();
     bool bProbeOnce();
@@ -220,6 +257,7 @@ private:
     QMetaObject::Connection m_oStreamConnection;
     bool m_bStatusChecking = false;
     bool m_bQueryPaused = false;
+    int m_nQueryPauses = 0;
     int m_nWatchdogRestarts = 0;
     bool m_bWatchdogArmed = false;
     qint64 m_nWatchdogStamp = 0;
@@ -240,6 +278,8 @@ private:
     std::unique_ptr<DovNetworkSettings> m_poNetworkSettings;
     std::unique_ptr<DovSettingsFile> m_poSettingsFile;
     int m_nLaserSteps = 0;
+    QMap<QString, int> m_oLaserEntries;
+    bool m_bTolkFirstPacket = false;
     QMap<QString, QString> m_oReadTexts;
 };
 

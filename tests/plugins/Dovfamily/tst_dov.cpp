@@ -27,6 +27,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QToolBar>
 #include <QLoggingCategory>
 #include <QtTest>
@@ -70,6 +71,8 @@ private slots:
     void typedAddressIsChecked();
     void portSettingsOfTheConnection();
     void languageChange();
+    void germanTexts_data();
+    void germanTexts();
 
 private:
     QTemporaryDir m_oWork;
@@ -294,7 +297,7 @@ void TestDov::treeFromCatalogueEntry()
     QVERIFY(offset);
     QCOMPARE(doubles->decimals(offset), QtDoublePropertyManager(nullptr).decimals(nullptr));
     QCOMPARE(tree.oValue(tree.poProperty(QStringLiteral("Firmware"))).toString(), QStringLiteral("-"));
-    QCOMPARE(tree.nValue(QStringLiteral("LaserState")), 1);  // catalogue default
+    QCOMPARE(tree.nValue(QStringLiteral("LaserState")), 0);  // catalogue default: entry 0 is the laser on
     QVERIFY(!tree.poProperty(QStringLiteral("Firmware"))->isEnabled());
     QVERIFY(tree.poProperty(QStringLiteral("Laser"))->isEnabled());
     QCOMPARE(window->data()->poRootProperty->propertyId(), QStringLiteral("root"));
@@ -368,17 +371,49 @@ void TestDov::languageChange()
     PropertyAccess tree(window.get());
     QtProperty* laser = tree.poProperty(QStringLiteral("LaserState"));
     QtProperty* timing = tree.poProperty(QStringLiteral("TimingExposureSettingsNEW"));
-    window->data()->poEnumManager->setValue(laser, 0);
+    window->data()->poEnumManager->setValue(laser, 1);
     Morlix::Globals::setLanguage("de");
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(window.get(), &change);
     QCOMPARE(timing->propertyName(), QString::fromUtf8("Zeitverhalten und Belichtung"));
-    QCOMPARE(window->data()->poEnumManager->enumNames(laser), (QStringList{"Aus", "Ein"}));
-    QCOMPARE(tree.nValue(QStringLiteral("LaserState")), 0);
+    // Entry 0 switches the laser on, the other entry off.
+    QCOMPARE(window->data()->poEnumManager->enumNames(laser), (QStringList{"Ein", "Aus"}));
+    QCOMPARE(tree.nValue(QStringLiteral("LaserState")), 1);
     Morlix::Globals::setLanguage("en");
     QApplication::sendEvent(window.get(), &change);
     QCOMPARE(timing->propertyName(), QStringLiteral("Timing and exposure"));
-    QCOMPARE(tree.nValue(QStringLiteral("LaserState")), 0);
+    QCOMPARE(tree.nValue(QStringLiteral("LaserState")), 1);
+}
+
+void TestDov::germanTexts_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("german");
+    const QString window = QStringLiteral("CorvelSensorPlugin::Core::SensorWindow");
+    QTest::newRow("save") << window << "Save settings" << QString::fromUtf8("Einstellungen speichern");
+    QTest::newRow("restore") << window << "Restore factory defaults"
+                             << QString::fromUtf8("Werkseinstellungen wiederherstellen");
+    QTest::newRow("not written") << "SensorWindow" << "These settings could not be written to the sensor: %1"
+                                 << QString::fromUtf8("Diese Einstellungen konnten nicht in den Sensor geschrieben werden: %1");
+    QTest::newRow("netmask refused") << "networkSettingsDialog"
+                                     << "The gateway %1 does not lie in the network of %2 with the netmask %3."
+                                     << QString::fromUtf8("Das Gateway %1 liegt nicht im Netz von %2 mit der Netzmaske %3.");
+    QTest::newRow("change failed") << "QObject" << "The settings change failed"
+                                   << QString::fromUtf8("Die Änderung der Einstellungen ist fehlgeschlagen");
+    QTest::newRow("dialog title") << "CorvelSensorPlugin::Core::NetworkSettingsDialog" << "Network Settings"
+                                  << QString::fromUtf8("Netzwerkeinstellungen");
+    QTest::newRow("laser off") << "DovLaserEntries" << "Laser off" << QString::fromUtf8("Laser aus");
+}
+
+void TestDov::germanTexts()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, german);
+    QTranslator translator;
+    QVERIFY(translator.load(QString::fromUtf8(KALVIO_TRANSLATIONS_DIR) + QStringLiteral("/KalvioSensors_de.qm")));
+    QCOMPARE(translator.translate(context.toLatin1().constData(), source.toLatin1().constData()), german);
 }
 
 QTEST_MAIN(TestDov)

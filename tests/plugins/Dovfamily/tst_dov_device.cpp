@@ -16,6 +16,8 @@
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/ValueOverTime.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
 #include "utils/charts/generic/GenericChart.h"
 
 #include <QAction>
@@ -26,6 +28,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QLoggingCategory>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
@@ -97,10 +101,41 @@ private slots:
     void continuousStream();
     void streamWatchdogGivesUp();
     void laserEntriesKeptAcrossLanguageChange();
+    void olderSensorReaders();
+    void maxExposureTimeRead_data();
+    void maxExposureTimeRead();
+    void laserWrites_data();
+    void laserWrites();
+    void tolkLimitsFromTheFirstStatus();
+    void placeholdersAfterDisconnecting();
 
 private:
+    // A copy of a device file of tools/sim/devices with some of its parameters changed.
+    QString oDevice(const QString& base, const QJsonObject& parameters, const QJsonObject& top = {});
+
     QTemporaryDir m_oWork;
 };
+
+QString TestDovDevice::oDevice(const QString& base, const QJsonObject& parameters, const QJsonObject& top)
+{
+    QFile source(SimProcess::oDeviceFile(base));
+    if (!source.open(QIODevice::ReadOnly))
+        return QString();
+    QJsonObject device = QJsonDocument::fromJson(source.readAll()).object();
+    QJsonObject values = device.value(QStringLiteral("parameters")).toObject();
+    for (auto it = parameters.begin(); it != parameters.end(); ++it)
+        values.insert(it.key(), it.value());
+    device.insert(QStringLiteral("parameters"), values);
+    for (auto it = top.begin(); it != top.end(); ++it)
+        device.insert(it.key(), it.value());
+    static int copies = 0;
+    const QString path = m_oWork.filePath(QStringLiteral("device-%1.json").arg(++copies));
+    QFile copy(path);
+    if (!copy.open(QIODevice::WriteOnly))
+        return QString();
+    copy.write(QJsonDocument(device).toJson());
+    return path;
+}
 
 void TestDovDevice::initTestCase()
 {
@@ -159,7 +194,15 @@ void TestDovDevice::teskConnectsAndReadsAll()
     QCOMPARE(value(window, "A3PinFunction").toInt(), 5);           // code 10
     QCOMPARE(value(window, "A1SwitchingPoint").toDouble(), 40.5);
     QCOMPARE(value(window, "A1Hysteresis").toDouble(), 0.5);
-    QCOMPARE(value(window, "A1TeachMode").toInt(), 2);
+    // The user-I/O values go through the readers' mappings, not raw into the items: teach mode 2
+    // is the window entry (1), output and input settings count from 1 on the wire.
+    QCOMPARE(value(window, "A1TeachMode").toInt(), 1);
+    QCOMPARE(value(window, "A1Output").toInt(), 0);          // output mode 1
+    QCOMPARE(value(window, "A4Output").toInt(), 1);          // output mode 2
+    QCOMPARE(value(window, "A4InputSettings").toInt(), 0);   // input function 1
+    QCOMPARE(value(window, "A4PinFunction").toInt(), 4);     // code 7 of 1, 2, 3, 4, 7, 10: an input
+    QVERIFY(shown(window, "A4InputSettings"));
+    QVERIFY(!shown(window, "A4Output"));
     QCOMPARE(value(window, "HardwareVersion").toString(), QStringLiteral("HW2.1"));
     QCOMPARE(value(window, "MacAddress").toString(), QStringLiteral("00:11:22:33:44:55"));
     QCOMPARE(window->oReadText(QStringLiteral("gateway")), QStringLiteral("192.168.0.1"));
@@ -215,10 +258,12 @@ void TestDovDevice::teskIdentification()
         QVERIFY2(shown(window, id.toLatin1().constData()), qPrintable(id + " should be shown"));
     for (const QString& id : hidden)
         QVERIFY2(!shown(window, id.toLatin1().constData()), qPrintable(id + " should be hidden"));
-    // Sensors of another variant answer no bare reader: none is sent.
+    // Sensors of another variant answer no bare reader: none is sent. Variant "1" sensors are
+    // asked for their frequency, regulation and shutter to show the maximum exposure time.
     QVERIFY(bench.process.bWaitForLine(kLastReadAll, 5000));
     const bool bare = bench.requests().contains(QStringLiteral("get_meas_freq"));
-    QCOMPARE(bare, extended);
+    QCOMPARE(bare, product.startsWith(QLatin1String("TESK1")));
+    QCOMPARE(bench.requests().contains(QStringLiteral("get_exposure_preset")), extended);
 }
 
 void TestDovDevice::requestBytesOnTheWire()
@@ -520,6 +565,165 @@ void TestDovDevice::laserEntriesKeptAcrossLanguageChange()
     QCOMPARE(manager->enumNames(laser).size(), 12);
     QCOMPARE(manager->enumNames(laser).last(), QStringLiteral("Laser off"));
     QCOMPARE(value(window, "Laser").toInt(), 3);
+}
+
+void TestDovDevice::olderSensorReaders()
+{
+    // A TESK of the older hardware with a measuring range of 200 mm.
+    const QString device = oDevice(QStringLiteral("dov-tesk.json"),
+                                   {{"anaout_offset", "32767"}, {"anaout_mode", "11"}, {"calc_mode", "5"},
+                                    {"avg_filter_cnt", "1"}, {"regulator", "1"}, {"laser", "3"}, {"freq", "5000"}},
+                                   {{"rangeSpan", 200}});
+    QVERIFY(!device.isEmpty());
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"),
+                                  {"--device", device, "--firmware", "V3.50.0", "--product", "TESK0/200"}));
+    SensorWindow* window = bench.window();
+    PropertyAccess tree(window);
+    window->enableTreeDataHandling(false);
+    tree.vSetItem(QStringLiteral("MeasuringRateRuno"), 3);
+    window->enableTreeDataHandling(true);
+    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(bench.process.bWaitForLine(kLastReadAll, 5000));
+    QCOMPARE(window->hardwareVariant(), QStringLiteral("0"));
+    // 32767 of 65535 over 200 mm is 99.998 mm, above the largest offset (45 % of the range).
+    QCOMPARE(value(window, "AnalogOffset").toDouble(), 90.0);
+    QCOMPARE(value(window, "AnalogMode").toInt(), 1);        // mode 11
+    QCOMPARE(value(window, "EvaluationMethod").toInt(), 1);  // calculation mode 5
+    QCOMPARE(value(window, "AverageFilterOFF").toInt(), 1);  // a count of 1 is no filter
+    QVERIFY(!shown(window, "AverageFilter"));
+    QCOMPARE(value(window, "MeasuringRateRuno").toInt(), 0);  // regulator 1
+    // 0.3 mW is the entry of the third power step from below: 10 steps, "Auto" first.
+    QCOMPARE(window->laserSteps(), 10);
+    QCOMPARE(value(window, "Laser").toInt(), 8);
+    const QStringList requests = bench.requests();
+    QVERIFY(requests.contains(QStringLiteral("get /get_regulator")));
+    QVERIFY(!requests.contains(QStringLiteral("get_regulator")));
+}
+
+void TestDovDevice::maxExposureTimeRead_data()
+{
+    QTest::addColumn<QString>("regulator");
+    QTest::addColumn<QString>("maxShutter");
+    QTest::addColumn<QString>("shutter");
+    QTest::addColumn<int>("entry");
+    QTest::newRow("automatic shutter up to 50") << "1" << "50" << "3" << 2;
+    QTest::newRow("automatic shutter and laser up to 5") << "0" << "5" << "3" << 0;
+    QTest::newRow("fixed shutter 1 or less") << "3" << "7" << "1" << 5;
+    QTest::newRow("fixed shutter 200, automatic laser") << "2" << "7" << "200" << 9;
+    QTest::newRow("a shutter no entry has") << "3" << "7" << "33" << -1;
+}
+
+void TestDovDevice::maxExposureTimeRead()
+{
+    QFETCH(QString, regulator);
+    QFETCH(QString, maxShutter);
+    QFETCH(QString, shutter);
+    QFETCH(int, entry);
+    const QString device = oDevice(QStringLiteral("dov-tesk.json"),
+                                   {{"regulator", regulator}, {"max_shutter", maxShutter}, {"shutter", shutter},
+                                    {"laser", "5"}});
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {"--device", device, "--firmware", "V4.9.0"}));
+    SensorWindow* window = bench.window();
+    PropertyAccess tree(window);
+    window->enableTreeDataHandling(false);
+    tree.vSetItem(QStringLiteral("MaxExposureTime"), 4);
+    window->enableTreeDataHandling(true);
+    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(bench.process.bWaitForLine(kLastReadAll, 5000));
+    QCOMPARE(value(window, "MaxExposureTime").toInt(), entry < 0 ? 4 : entry);
+    // The automatic shutter has a maximum, the fixed one a value.
+    const bool automaticShutter = regulator == QLatin1String("0") || regulator == QLatin1String("1");
+    QVERIFY(bench.requests().contains(automaticShutter ? QStringLiteral("get_max_shutter")
+                                                       : QStringLiteral("get_shutter")));
+    // The laser power read last shows 0.5 mW: 10 steps, "Auto" first.
+    QCOMPARE(value(window, "Laser").toInt(), 6);
+}
+
+void TestDovDevice::laserWrites_data()
+{
+    QTest::addColumn<int>("exposure");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("automatic power, exposure up to 200") << 4 << 0 << QStringList{"get /regulator=0 ", "get /laser=0"};
+    QTest::newRow("automatic power, fixed exposure") << 7 << 0 << QStringList{"get /regulator=2 ", "get /laser=0"};
+    QTest::newRow("0.3 mW, fixed exposure") << 7 << 8 << QStringList{"get /regulator=3 ", "get /laser=3"};
+    QTest::newRow("1 mW, exposure up to 5") << 0 << 1 << QStringList{"get /regulator=1 ", "get /laser=10"};
+    QTest::newRow("laser off") << 0 << 11 << QStringList{"get /deactivate_laser "};
+}
+
+void TestDovDevice::laserWrites()
+{
+    QFETCH(int, exposure);
+    QFETCH(int, entry);
+    QFETCH(QStringList, expected);
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {"--firmware", "V4.9.0"}));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(bench.process.bWaitForLine(kLastReadAll, 5000));
+    PropertyAccess tree(window);
+    window->enableTreeDataHandling(false);
+    tree.vSetItem(QStringLiteral("MaxExposureTime"), exposure);
+    tree.vSetItem(QStringLiteral("Laser"), entry == 0 ? 5 : 0);
+    window->enableTreeDataHandling(true);
+    const int before = bench.requests().size();
+    // The entry texts are those of the user's language: the powers come from the entries built.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window, &change);
+    window->data()->poEnumManager->setValue(tree.poProperty(QStringLiteral("Laser")), entry);
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"%1\"").arg(expected.last()), 5000));
+    const QStringList sent = withoutPolls(bench.requests().mid(before));
+    QCOMPARE(sent, expected);
+}
+
+void TestDovDevice::tolkLimitsFromTheFirstStatus()
+{
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tolk.json")));
+    SensorWindow* window = bench.window("Tolk");
+    QVERIFY(connectSensorToPc(window, bench.address));
+    // 52428 and 13107 of 65535 over the scale of 10000.
+    QTRY_COMPARE(value(window, "MaxValue").toInt(), 8000);
+    QCOMPARE(value(window, "MinValue").toInt(), 2000);
+    QCOMPARE(value(window, "MaxIntensity").toInt(), 200);
+    QCOMPARE(value(window, "MinIntensity").toInt(), 20);
+    QCOMPARE(value(window, "EndRange").toInt(), 600);
+    auto* manager = window->chartPanel()->thresholdManager();
+    QVERIFY(manager);
+    QCOMPARE(manager->high(1, 0), 8000.0);
+    QCOMPARE(manager->low(1, 0), 2000.0);
+    QCOMPARE(window->chartPanel()->thresholdWidget()->getUpperMark(), 8000.0);
+    // A picture of the window for a look by eye, on request.
+    const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        window->resize(1100, 760);
+        QVERIFY(window->grab().save(shots + QStringLiteral("/dov-tolk-limits.png")));
+    }
+    // Later statuses leave what the user types alone.
+    window->enableTreeDataHandling(false);
+    PropertyAccess(window).vSetValue(PropertyAccess(window).poProperty(QStringLiteral("MaxValue")), 7000);
+    window->enableTreeDataHandling(true);
+    const int polls = bench.requests().count(QStringLiteral("\\x1d"));
+    QTRY_VERIFY(bench.requests().count(QStringLiteral("\\x1d")) >= polls + 3);
+    QCOMPARE(value(window, "MaxValue").toInt(), 7000);
+}
+
+void TestDovDevice::placeholdersAfterDisconnecting()
+{
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
+    SensorWindow* window = bench.window();
+    QCOMPARE(value(window, "Firmware").toString(), QStringLiteral("-"));
+    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(bench.process.bWaitForLine(kLastReadAll, 5000));
+    QCOMPARE(value(window, "Firmware").toString(), QStringLiteral("V5.3.1"));
+    QCOMPARE(value(window, "SerialNumber").toString(), QStringLiteral("2407001"));
+    window->actionConnectSensor();
+    QVERIFY(!window->isSensorConnected());
+    QCOMPARE(value(window, "Firmware").toString(), QStringLiteral("-"));
+    QCOMPARE(value(window, "SerialNumber").toString(), QStringLiteral("-"));
 }
 
 QTEST_MAIN(TestDovDevice)

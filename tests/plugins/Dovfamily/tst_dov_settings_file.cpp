@@ -124,11 +124,12 @@ void TestDovSettingsFile::openedFileWrittenToTheSensor()
     QVERIFY(bench.bConnectSensorToPc(window));
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /get_usrio4_switch_res_mm\""), 5000));
 
-    setQuietly(window, QStringLiteral("A3Hysteresis"), 2.5);
+    // (Output 2 is a switching output on this sensor; output 3 is an input, its hysteresis hidden.)
+    setQuietly(window, QStringLiteral("A2Hysteresis"), 2.5);
     setQuietly(window, QStringLiteral("MaxShutterNEW"), 6.5);
     const QString path = m_oWork.filePath(QStringLiteral("connected.wts"));
     QVERIFY(window->settingsFile()->bSave(path));
-    setQuietly(window, QStringLiteral("A3Hysteresis"), 1.0);
+    setQuietly(window, QStringLiteral("A2Hysteresis"), 1.0);
     const int before = bench.requests().size();
 
     // Cancel changes nothing.
@@ -136,14 +137,14 @@ void TestDovSettingsFile::openedFileWrittenToTheSensor()
         PromptScript prompts;
         prompts.answerButton(QMessageBox::Cancel);
         QVERIFY(!window->bOpenSettings(path));
-        QCOMPARE(value(window, QStringLiteral("A3Hysteresis")).toDouble(), 1.0);
+        QCOMPARE(value(window, QStringLiteral("A2Hysteresis")).toDouble(), 1.0);
     }
     PromptScript prompts;
     prompts.answerButton(QMessageBox::Ok);
     QVERIFY(window->bOpenSettings(path));
     QCOMPARE(prompts.requests.size(), 1);
     const QStringList sent = bench.requests().mid(before);
-    for (const QString& request : {QStringLiteral("get /usrio3_hysteresis_mm=2.5"), QStringLiteral("set_max_shutter=6.5"),
+    for (const QString& request : {QStringLiteral("get /usrio2_hysteresis_mm=2.5"), QStringLiteral("set_max_shutter=6.5"),
                                    QStringLiteral("get /usrio1_pin_function=6")})
         QVERIFY2(sent.contains(request), qPrintable(request + QLatin1String(" not in ") + sent.join(" | ")));
     QVERIFY(!window->pcToSensor());

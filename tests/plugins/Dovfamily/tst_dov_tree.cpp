@@ -3,7 +3,11 @@
 // written from PC to sensor, and the tree rules of an offline window.
 #include "DovBench.h"
 #include "DovDispatcher.h"
+#include "DovReaders.h"
 #include "DovTreeWriter.h"
+#include "DovChart.h"
+#include "DovLiveData.h"
+#include "DovMeasurement.h"
 
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -12,13 +16,23 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/platform/Pause.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
+
+#include <qwt_plot.h>
+#include <qwt_scale_div.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QAction>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
@@ -56,6 +70,19 @@ void edit(SensorWindow* window, const QString& id, const QVariant& to)
         PropertyAccess(window).vSetValue(property, to);
 }
 
+// Output n made a switching output in teach mode `teach`, quietly (as read from the sensor).
+void setSwitchingOutput(SensorWindow* window, int n, int teach, double point, double width)
+{
+    PropertyAccess tree(window);
+    const QString output = QStringLiteral("A%1").arg(n);
+    window->enableTreeDataHandling(false);
+    tree.vSetItem(output + QStringLiteral("PinFunction"), 0);
+    tree.vSetItem(output + QStringLiteral("TeachMode"), teach);
+    tree.vSetDouble(output + QStringLiteral("SwitchingPoint"), point);
+    tree.vSetDouble(output + QStringLiteral("WindowWidth"), width);
+    window->enableTreeDataHandling(true);
+}
+
 } // namespace
 
 class TestDovTree : public QObject
@@ -68,8 +95,23 @@ private slots:
     void windowMarkDragSendsWidthAndCentre();
     void pcToSensorWritesEveryItem();
     void pcToSensorConnection();
+    void encoderStepAndInverter();
+    void outputSelectorMovesTheMarks();
+    void markDraggedOnTheChart();
+    void readersLeaveTheTreeAsTheyFoundIt_data();
+    void readersLeaveTheTreeAsTheyFoundIt();
+    void olderRowsOnTheWire_data();
+    void olderRowsOnTheWire();
     void offlinePinFunctionVisibility_data();
     void offlinePinFunctionVisibility();
+    void activationShowsTheNewestData_data();
+    void activationShowsTheNewestData();
+    void outputLedsPerModel_data();
+    void outputLedsPerModel();
+    void treeFromMeasurementHead_data();
+    void treeFromMeasurementHead();
+    void manualSensorConfig_data();
+    void manualSensorConfig();
 
 private:
     // Connects a window of the bench to the simulated TESK whose range starts at 0 mm.
@@ -112,6 +154,7 @@ void TestDovTree::switchingPointWrittenAndReadBack()
     SensorWindow* window = connectedTesk(bench);
     QVERIFY(window);
     const int before = bench.requests().size();
+    window->chartPanel()->outputCombo()->setCurrentIndex(3);
     edit(window, QStringLiteral("A1SwitchingPoint"), 12.5);
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /usrio1_switch_dist_mm=12.5\""), 5000));
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /get_usrio1_switch_dist_mm\""), 5000));
@@ -119,6 +162,8 @@ void TestDovTree::switchingPointWrittenAndReadBack()
     QCOMPARE(value(window, QStringLiteral("A1SwitchingPoint")).toDouble(), 12.5);
     const QStringList sent = bench.requests().mid(before);
     QCOMPARE(sent.count(QStringLiteral("get /usrio1_switch_dist_mm=12.5")), 1);
+    // The chart shows the output written.
+    QCOMPARE(window->chartPanel()->outputCombo()->currentIndex(), 0);
     // The length read back is clamped into the measuring range (0..50 mm).
     edit(window, QStringLiteral("A1SwitchingPoint"), 49.0);
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /usrio1_switch_dist_mm=49\""), 5000));
@@ -134,7 +179,10 @@ void TestDovTree::quickEditsMakeOneRequest()
     QSignalSpy applied(window->dispatcher(), &DovDispatcher::pendingApplied);
     edit(window, QStringLiteral("FixedShutterNEW"), 12.0);
     edit(window, QStringLiteral("FixedShutterNEW"), 12.5);
+    // The status poll waits while a change is parked.
+    QVERIFY(window->bQueryPaused());
     QVERIFY(applied.wait(5000));
+    QVERIFY(!window->bQueryPaused());
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"set_shutter=12.5\""), 5000));
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get_shutter\""), 5000));
     QStringList shutters;
@@ -152,12 +200,7 @@ void TestDovTree::windowMarkDragSendsWidthAndCentre()
     SensorWindow* window = connectedTesk(bench);
     QVERIFY(window);
     PropertyAccess tree(window);
-    window->enableTreeDataHandling(false);
-    tree.vSetItem(QStringLiteral("A1PinFunction"), 0);
-    tree.vSetItem(QStringLiteral("A1TeachMode"), 1);
-    tree.vSetDouble(QStringLiteral("A1SwitchingPoint"), 20.0);
-    tree.vSetDouble(QStringLiteral("A1WindowWidth"), 10.0);
-    window->enableTreeDataHandling(true);
+    setSwitchingOutput(window, 1, 1, 20.0, 10.0);
     window->treeWriter()->vUpdateMarks(1);
     QCOMPARE(window->treeWriter()->oMarks(1).dMinimum, 15.0);
     QCOMPARE(window->treeWriter()->oMarks(1).dMaximum, 25.0);
@@ -190,6 +233,9 @@ void TestDovTree::pcToSensorWritesEveryItem()
     tree.vSetDouble(QStringLiteral("MaxShutterNEW"), 7.25);
     tree.vSetDouble(QStringLiteral("A2SwitchingPoint"), 11.0);
     tree.vSetDouble(QStringLiteral("A2Hysteresis"), 1.5);
+    tree.vSetItem(QStringLiteral("AverageFilterOffNEW"), 0);
+    tree.vShow(QStringLiteral("AverageFilterNEW"), true);
+    tree.vSetValue(item(window, QStringLiteral("AverageFilterNEW")), 5);
     window->enableTreeDataHandling(true);
     const int before = bench.requests().size();
 
@@ -199,13 +245,24 @@ void TestDovTree::pcToSensorWritesEveryItem()
     QVERIFY(!window->pcToSensor());
     const QStringList sent = bench.requests().mid(before);
     // Integers, doubles of parked rows and every user I/O enumeration, each with the tree's value.
+    // (Output 4 is an input on this sensor: its input settings go out, its output mode is hidden.)
     const QStringList expected{QStringLiteral("set_meas_freq=2000 "), QStringLiteral("set_shutter=3.5"),
                                QStringLiteral("set_max_shutter=7.25"), QStringLiteral("get /usrio2_switch_dist_mm=11"),
                                QStringLiteral("get /usrio2_hysteresis_mm=1.5"),
                                QStringLiteral("get /usrio1_pin_function=6"),
-                               QStringLiteral("get /usrio4_output_mode=3")};
+                               QStringLiteral("get /usrio2_output_mode=1"),
+                               QStringLiteral("get /usrio4_input_function=1")};
     for (const QString& request : expected)
         QVERIFY2(sent.contains(request), qPrintable(request + QLatin1String(" not in ") + sent.join(" | ")));
+    // The averaging count goes out once, with its switch, and keeps the tree's count.
+    QCOMPARE(sent.count(QStringLiteral("set_avg_filter_cnt=5")), 1);
+    QVERIFY2(!sent.contains(QStringLiteral("set_avg_filter_cnt=2")), qPrintable(sent.join(" | ")));
+    QCOMPARE(value(window, QStringLiteral("AverageFilterNEW")).toInt(), 5);
+    // No status poll slips between the writes; polling goes on afterwards.
+    QVERIFY2(!sent.contains(QStringLiteral("get /peak ")), qPrintable(sent.join(" | ")));
+    QVERIFY(!window->bQueryPaused());
+    const int after = bench.requests().size();
+    QTRY_VERIFY(bench.requests().mid(after).contains(QStringLiteral("get /peak ")));
     // Items of the older sensors, hidden on this one, are not written.
     QVERIFY(!sent.contains(QStringLiteral("get /regulator=0 ")));
 }
@@ -289,6 +346,321 @@ void TestDovTree::offlinePinFunctionVisibility()
     for (const QString& id : hidden)
         QVERIFY2(!shown(window, output + id), qPrintable(output + id));
     QVERIFY(!window->dispatcher()->bHasPending());
+}
+
+void TestDovTree::encoderStepAndInverter()
+{
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    // No packets move the time axis meanwhile.
+    window->liveDataAction()->setChecked(false);
+    window->chartPanel()->distanceTimelineCombo()->setCurrentIndex(1);
+    Utils::Charts::GenericChart* chart = window->chartPanel()->chart();
+    chart->vAppendDataNoTime(3, 10.0, 100.0);
+    QSignalSpy applied(window->dispatcher(), &DovDispatcher::pendingApplied);
+    edit(window, QStringLiteral("EncoderStep"), 0.5);
+    QVERIFY(applied.wait(5000));
+    QCOMPARE(window->liveData()->encoder().dStep(), 0.5);
+    // The chart starts again over one counter span of half steps.
+    QCOMPARE(chart->getData(3)->size(), 0);
+    const QwtScaleDiv axis = chart->poPlot(3)->axisScaleDiv(QwtPlot::xBottom);
+    QCOMPARE(axis.lowerBound(), 0.0);
+    QCOMPARE(axis.upperBound(), 32767.5);
+    const int steps = qMax(1, chart->plotWidth(3) / 115);
+    const QList<double> ticks = axis.ticks(QwtScaleDiv::MajorTick);
+    QVERIFY(ticks.size() >= 2);
+    QCOMPARE(ticks.at(1) - ticks.at(0), 32767.5 / steps);
+
+    // Inverted, the counter runs down from the span's end.
+    chart->vAppendDataNoTime(3, 10.0, 100.0);
+    edit(window, QStringLiteral("EncoderInverter"), 1);
+    QCOMPARE(window->liveData()->encoder().dPosition(0), 32767.5);
+    QCOMPARE(chart->getData(3)->size(), 0);
+    edit(window, QStringLiteral("EncoderInverter"), 0);
+    QCOMPARE(window->liveData()->encoder().dPosition(0), 0.0);
+}
+
+void TestDovTree::outputSelectorMovesTheMarks()
+{
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    PropertyAccess tree(window);
+    setSwitchingOutput(window, 3, 0, 20.0, 10.0);
+    Utils::ThresholdWindowWidget* marks = window->chartPanel()->thresholdWidget();
+    QVERIFY(marks);
+
+    // The LED of output 3 selects it; its switching point is the upper mark, alone.
+    window->outputActions().at(2)->setEnabled(true);
+    window->outputActions().at(2)->trigger();
+    QCOMPARE(window->chartPanel()->outputCombo()->currentIndex(), 2);
+    QCOMPARE(marks->getUpperMark(), 20.0);
+    QVERIFY(marks->isUpperMarkVisible());
+    QVERIFY(!marks->isLowerMarkVisible());
+
+    // In window mode both marks frame the window.
+    window->enableTreeDataHandling(false);
+    tree.vSetItem(QStringLiteral("A3TeachMode"), 1);
+    window->enableTreeDataHandling(true);
+    window->chartPanel()->outputCombo()->setCurrentIndex(0);
+    window->chartPanel()->outputCombo()->setCurrentIndex(2);
+    QCOMPARE(marks->getLowerMark(), 15.0);
+    QCOMPARE(marks->getUpperMark(), 25.0);
+    QVERIFY(marks->isLowerMarkVisible());
+    QCOMPARE(window->chartPanel()->thresholdManager()->low(3, 0), 15.0);
+    // A picture of the window for a look by eye, on request.
+    const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        window->resize(1100, 760);
+        QVERIFY(window->grab().save(shots + QStringLiteral("/dov-tesk-window-marks.png")));
+    }
+
+    // An output that is no switching output shows no marks.
+    window->enableTreeDataHandling(false);
+    tree.vSetItem(QStringLiteral("A3PinFunction"), 2);
+    window->enableTreeDataHandling(true);
+    window->chartPanel()->outputCombo()->setCurrentIndex(0);
+    window->chartPanel()->outputCombo()->setCurrentIndex(2);
+    QVERIFY(!marks->isUpperMarkVisible());
+    QVERIFY(!marks->isLowerMarkVisible());
+}
+
+void TestDovTree::markDraggedOnTheChart()
+{
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    setSwitchingOutput(window, 2, 1, 20.0, 10.0);
+    window->chartPanel()->outputCombo()->setCurrentIndex(1);
+    // The lower mark released at 10 mm: the window is 10 .. 25.
+    emit window->chartPanel()->thresholdWidget()->emitValueChanged(0, 10.0);
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /usrio2_window_size_mm=15\""), 5000));
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /usrio2_switch_dist_mm=17.5\""), 5000));
+    QCOMPARE(value(window, QStringLiteral("A2SwitchingPoint")).toDouble(), 17.5);
+}
+
+void TestDovTree::readersLeaveTheTreeAsTheyFoundIt_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("handling");
+    QTest::newRow("answered, tree connected") << true << true;
+    QTest::newRow("answered, tree disconnected by the caller") << true << false;
+    QTest::newRow("unanswered, tree connected") << false << true;
+    QTest::newRow("unanswered, tree disconnected by the caller") << false << false;
+}
+
+void TestDovTree::readersLeaveTheTreeAsTheyFoundIt()
+{
+    QFETCH(bool, answered);
+    QFETCH(bool, handling);
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    const DovReader reader{QStringLiteral("calculation mode"),
+                           answered ? std::string("get /get_calc_mode") : std::string("get /get_no_such_value"),
+                           answered ? QStringLiteral("OK:calc_mode=[0-9]{1,1}") : QStringLiteral("OK:no_such_value=(.*)"),
+                           1, DovReader::Conversion::CalcMode, QStringLiteral("EvaluationMethodNEW"), QString()};
+    window->enableTreeDataHandling(handling);
+    QCOMPARE(window->bRead(reader), answered);
+    QCOMPARE(window->isTreeDataHandling(), handling);
+    window->enableTreeDataHandling(true);
+}
+
+void TestDovTree::olderRowsOnTheWire_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("frequency entry 0") << "Frequency" << 0 << QStringList{"get /freq=1000 "};
+    QTest::newRow("frequency entry 3") << "Frequency" << 3 << QStringList{"get /freq=15000 "};
+    QTest::newRow("maximum exposure 7, laser on")
+        << "MaxExposureTime" << 7 << QStringList{"get /regulator=3 ", "set_meas_freq=20000 "};
+    QTest::newRow("laser on") << "LaserState" << 0 << QStringList{"get /activate_laser "};
+    QTest::newRow("analogue mode") << "AnalogMode" << 1 << QStringList{"get /anaout_mode=11"};
+    QTest::newRow("encoder reset") << "EncoderReset" << 0 << QStringList{"get /clear_encoder", "get /get_enc_rshift"};
+}
+
+void TestDovTree::olderRowsOnTheWire()
+{
+    QFETCH(QString, id);
+    QFETCH(int, entry);
+    QFETCH(QStringList, expected);
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    PropertyAccess tree(window);
+    window->enableTreeDataHandling(false);
+    tree.vSetItem(QStringLiteral("Laser"), 2);
+    window->enableTreeDataHandling(true);
+    // Items of sensors this catalogue entry does not list are made for the row.
+    QtProperty* property = item(window, id);
+    if (!property) {
+        property = window->data()->poEnumManager->addProperty(id);
+        property->setPropertyId(id);
+    }
+    const int before = bench.requests().size();
+    window->dispatcher()->vPropertyChanged(property, entry);
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"%1\"").arg(expected.last()), 5000));
+    QStringList sent = bench.requests().mid(before);
+    sent.removeAll(QStringLiteral("get /peak "));
+    for (int io = 1; io <= 4; ++io)
+        sent.removeAll(QStringLiteral("get /get_usr_io%1").arg(io));
+    QCOMPARE(sent, expected);
+}
+
+
+void TestDovTree::activationShowsTheNewestData_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("activated with live data") << true << true << true;
+    QTest::newRow("activated without live data") << false << true << false;
+    QTest::newRow("deactivated with live data") << true << false << false;
+}
+
+void TestDovTree::activationShowsTheNewestData()
+{
+    QFETCH(bool, live);
+    QFETCH(bool, active);
+    QFETCH(bool, follows);
+    DovBench bench;
+    SensorWindow* window = bench.window("DOV");
+    Utils::Charts::GenericChart* chart = window->chartPanel()->chart();
+    const double now = double(QDateTime::currentMSecsSinceEpoch());
+    for (int i = 0; i < 20; ++i)
+        chart->vAppendData(0, i, true, -65000, false, -1, now - 1000.0 * (20 - i));
+    window->liveDataAction()->setChecked(live);
+    // The user paged back in the history: the chart no longer follows new data.
+    chart->enablePlotting(false);
+    bench.plugin->setWindowActive(active);
+    QCOMPARE(chart->isPlottingEnabled(), follows);
+}
+
+void TestDovTree::outputLedsPerModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("leds");
+    QTest::newRow("TESK") << "TESK" << 4;
+    QTest::newRow("Tolk") << "Tolk" << 2;
+    QTest::newRow("DOV") << "DOV" << 4;
+}
+
+void TestDovTree::outputLedsPerModel()
+{
+    QFETCH(QString, model);
+    QFETCH(int, leds);
+    DovBench bench;
+    SensorWindow* window = bench.window(model.toLatin1().constData());
+    QCOMPARE(window->outputActions().size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QAction* led = window->outputActions().at(i);
+        QCOMPARE(led->objectName(), QStringLiteral("actionOutput_%1").arg(i + 1));
+        QCOMPARE(led->isVisible(), i < leds);
+        QVERIFY(window->operationsToolBar()->actions().contains(led));
+    }
+}
+
+void TestDovTree::treeFromMeasurementHead_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("laserPower");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("algorithm");
+    QTest::addColumn<int>("regulator");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QList<int>>("entries");
+    // Start: every listed item at entry 0 (TESK) or as below.
+    QTest::newRow("DOV") << "DOV" << 10 << 10000 << 2 << 2 << QStringList{"Laser", "Frequency", "Algorithm", "Regulator"}
+                         << QList<int>{1, 2, 2, 2};
+    QTest::newRow("DOV 24000 Hz") << "DOV" << 5 << 24000 << 1 << 1
+                                  << QStringList{"Laser", "Frequency", "Algorithm", "Regulator"}
+                                  << QList<int>{0, 5, 1, 1};
+    QTest::newRow("DOV regulator 1 at laser entry 2") << "DOV" << 15 << 5000 << 0 << 1
+                                                      << QStringList{"Laser", "Frequency", "Regulator"}
+                                                      << QList<int>{2, 1, 0};
+    QTest::newRow("DOV values without an entry keep the tree") << "DOV" << 0 << 40000 << 7 << 4
+                                                               << QStringList{"Laser", "Frequency", "Algorithm", "Regulator"}
+                                                               << QList<int>{-1, -1, -1, -1};
+    QTest::newRow("TESK") << "TESK" << 10 << 10000 << 2 << 2 << QStringList{"EvaluationMethod", "Regulator"}
+                          << QList<int>{2, 2};
+}
+
+void TestDovTree::treeFromMeasurementHead()
+{
+    QFETCH(QString, model);
+    QFETCH(int, laserPower);
+    QFETCH(int, rate);
+    QFETCH(int, algorithm);
+    QFETCH(int, regulator);
+    QFETCH(QStringList, ids);
+    QFETCH(QList<int>, entries);
+    DovBench bench;
+    SensorWindow* window = bench.window(model.toLatin1().constData());
+    // Ten laser power steps: the laser entries 0 .. 10.
+    window->vBuildLaserPowerEntries(10);
+    PropertyAccess tree(window);
+    QList<int> before;
+    for (const QString& id : ids) {
+        QVERIFY2(tree.bHas(id), qPrintable(id));
+        before << tree.nValue(id);
+    }
+    DovHead head;
+    head.nLaserPower = quint16(laserPower);
+    head.nMeasuringRate = quint16(rate);
+    head.nAlgorithm = quint8(algorithm);
+    head.nRegulator = quint8(regulator);
+    head.nTemperature = 41;
+    head.oFirmware = QStringLiteral("V3.52");
+    const int requests = window->dispatcher()->bHasPending();
+    window->vUpdateTreeFromHead(head);
+    for (int i = 0; i < ids.size(); ++i)
+        QVERIFY2(tree.nValue(ids.at(i)) == (entries.at(i) < 0 ? before.at(i) : entries.at(i)),
+                 qPrintable(ids.at(i) + QLatin1String(" = ") + QString::number(tree.nValue(ids.at(i)))));
+    if (model == QLatin1String("DOV"))
+        QCOMPARE(tree.oValue(item(window, QStringLiteral("Firmware"))).toString(), QStringLiteral("V3.52"));
+    // Taken from the sensor: nothing goes back to it, and edits are handled again afterwards.
+    QCOMPARE(int(window->dispatcher()->bHasPending()), requests);
+    QVERIFY(window->isTreeDataHandling());
+}
+
+void TestDovTree::manualSensorConfig_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("locked");
+    QTest::newRow("DOV") << "DOV" << QStringList{"Laser", "Frequency", "Algorithm"};
+    QTest::newRow("TESK") << "TESK" << QStringList{"Laser", "MeasuringRateRuna", "EvaluationMethod"};
+    QTest::newRow("Tolk") << "Tolk" << QStringList{};
+}
+
+void TestDovTree::manualSensorConfig()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, locked);
+    DovBench bench;
+    SensorWindow* window = bench.window(model.toLatin1().constData());
+    const QList<QtProperty*> all = window->oCollectSubProperties(window->data()->poRootProperty);
+    QList<QtProperty*> enabledBefore;
+    for (QtProperty* property : all)
+        if (property->isEnabled())
+            enabledBefore << property;
+    window->enableManualSensorConfig(false);
+    QList<QtProperty*> enabledAfter;
+    for (QtProperty* property : all)
+        if (property->isEnabled())
+            enabledAfter << property;
+    for (const QString& id : locked) {
+        QtProperty* property = item(window, id);
+        QVERIFY2(enabledBefore.contains(property), qPrintable(id));
+        enabledBefore.removeAll(property);
+        QVERIFY2(!property->isEnabled(), qPrintable(id));
+    }
+    // Nothing else is locked.
+    QCOMPARE(enabledAfter, enabledBefore);
+    window->enableManualSensorConfig(true);
+    for (const QString& id : locked)
+        QVERIFY2(item(window, id)->isEnabled(), qPrintable(id));
 }
 
 QTEST_MAIN(TestDovTree)

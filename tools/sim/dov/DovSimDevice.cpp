@@ -152,6 +152,10 @@ QByteArray DovSimDevice::oTolkStatus() const
     putWord(packet, 6, m_oSerial.toInt());
     putWord(packet, 38, m_oValues.value(QStringLiteral("beginRange")).toInt());
     putWord(packet, 40, m_oValues.value(QStringLiteral("endRange")).toInt());
+    putWord(packet, 42, m_oValues.value(QStringLiteral("maxValueRaw")).toInt());
+    putWord(packet, 44, m_oValues.value(QStringLiteral("minValueRaw")).toInt());
+    packet[46] = char(m_oValues.value(QStringLiteral("maxIntensity")).toInt());
+    packet[47] = char(m_oValues.value(QStringLiteral("minIntensity")).toInt());
     putWord(packet, 60, m_nDistanceRaw);
     packet[460] = char(120);
     return packet;
