@@ -28,6 +28,7 @@ IoLinkChartWindow::Policy garbo1Policy()
     policy.nConnectProgressLength = 600;
     policy.nWriteAllProgressLength = 600;
     policy.nSettingsFileProgressLength = 600;
+    policy.oShell.nProgressSteps = 600;
     policy.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 100},
                               {QStringLiteral("SerialNumberReadOnly"), 100}};
     return policy;
