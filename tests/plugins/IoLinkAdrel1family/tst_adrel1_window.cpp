@@ -57,6 +57,7 @@ public:
     }
     int nAskConnectionDirection() override { return 1; }
     using SensorWindow::vCurveMarkMoved;
+    using SensorWindow::poPrintedPlot;
 };
 
 struct Bench : SensorWindowBench<DeviceWindow>
@@ -595,7 +596,8 @@ private slots:
             return false;
         });
         {
-            SensorWindow offline(adrel1Sensor());
+            DeviceWindow offline(adrel1Sensor());
+            QCOMPARE(offline.poPrintedPlot(), offline.curves()->chart()->poPlot(0));
             offline.vPrintDocument();
             QCOMPARE(documents.size(), 1);
             QCOMPARE(documents.first(), offline.curves()->chart()->poPlot(0)->title().text());
