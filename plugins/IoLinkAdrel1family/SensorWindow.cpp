@@ -9,6 +9,7 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/ValueOverTime.h"
@@ -41,6 +42,7 @@ constexpr double MiddleMin = 50.0;
 constexpr int TeachPauseMs = 50;
 constexpr int ReadBackPauseMs = 150;
 constexpr int FirmwareIndex = 0x17;
+constexpr qint64 DoubtfulValue = 32;
 
 const char* const ReadOnlyStatusIds[] = {"SCC1TeachStatusReadOnly", "SCC2TeachStatusReadOnly",
                                          "SSC1MaximumRecordedSignalJumpReadOnly",
@@ -63,6 +65,8 @@ IoLinkChartWindow::Policy adrel1Policy()
     policy.nWriteAllProgressLength = 460;
     policy.nSettingsFileProgressLength = 280;
     policy.nWriteAllPauseMs = 80;
+    policy.nFactoryResetProgressLength = SensorWindow::ProgressSteps;
+    policy.oShell.nProgressSteps = SensorWindow::ProgressSteps;
     policy.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 100},
                               {QStringLiteral("SerialNumberReadOnly"), 100},
                               {QStringLiteral("SensorNumberReadOnly"), 100}};
@@ -87,6 +91,9 @@ UltrasonicWindow::Traits adrel1Traits()
     traits.oIdentityPositions = {0};
     traits.oIdentityCharacters = {qMakePair(4, QChar('1'))};
     traits.nDistancePlot = 0;
+    // One output row: its bit 0 is set while the row is not ticked.
+    traits.oOutputs = {{0, true}};
+    traits.nFirstOutputRow = SensorWindow::FirstOutputRow;
     return traits;
 }
 
@@ -267,8 +274,18 @@ void SensorWindow::vSetChartTitles()
 void SensorWindow::changeEvent(QEvent* event)
 {
     UltrasonicWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        vRetranslateInfo();
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    vRetranslateInfo();
+    // The status rows say "Off" until the next process data; an output row keeps showing its tick.
+    for (int row = FirstStatusRow; row <= FirstOutputRow + 1; ++row) {
+        QTreeWidgetItem* item = poProcessDataItem(row);
+        if (!item)
+            continue;
+        const bool on = IoLinkOutputByte::bIsOutputRow(item)
+                        && item->checkState(IoLinkOutputByte::CheckColumn) == Qt::Checked;
+        item->setText(IoLinkOutputByte::StateColumn, on ? tr("On") : tr("Off"));
+    }
 }
 
 void SensorWindow::vRetranslateInfo()
@@ -457,6 +474,11 @@ void SensorWindow::vAfterFactoryReset()
     vUpdateParameterDependencies();
 }
 
+QwtPlot* SensorWindow::poPrintedPlot() const
+{
+    return m_poCurves ? m_poCurves->chart()->poPlot(0) : nullptr;
+}
+
 void SensorWindow::vSettingsLoaded()
 {
     m_poCurves->chart()->jumpToPlottingArea();
@@ -474,6 +496,13 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     if (tree.eKind(property) == PropertyAccess::Kind::Double && fetched.bOk()
         && IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false) == 0xFFFF)
         return true;  // the sensor's "no value": the entry keeps its value
+    if (tree.eKind(property) == PropertyAccess::Kind::Double && fetched.bOk()
+        && IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false) == DoubtfulValue) {
+        // The sensor may answer 32 while it is busy: the value is shown and read once more.
+        const bool taken = UltrasonicWindow::bTakeReading(property, address, fetched);
+        vQueueRetry(id);
+        return taken;
+    }
     if (tree.eKind(property) != PropertyAccess::Kind::Enum || !fetched.bOk() || fetched.oValue.isEmpty()) {
         const bool taken = UltrasonicWindow::bTakeReading(property, address, fetched);
         if (taken && id == QLatin1String("SensorNumberReadOnly"))

@@ -70,6 +70,7 @@ protected:
     void vSetChartTitles() override;
     void changeEvent(QEvent* event) override;
     void vWindowActivated(bool active) override;
+    QwtPlot* poPrintedPlot() const override;
 
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;

@@ -710,7 +710,8 @@ bool IoLinkChartWindow::bFactoryReset()
     if (!isOnline())
         return false;
     vSetTreeDataHandling(false);
-    vShowProgress(DefaultProgressLength);
+    vShowProgress(m_oPolicy.nFactoryResetProgressLength > 0 ? m_oPolicy.nFactoryResetProgressLength
+                                                             : DefaultProgressLength);
     bool done = false;
     int code = 0;
     {
@@ -845,14 +846,15 @@ void IoLinkChartWindow::vSetLimits(const QVector<IoLinkParameterLimit>& limits)
     vSetTreeDataHandling(true);
 }
 
-void IoLinkChartWindow::vTakeOutputClick(const IoLinkOutputByte& outputs, QTreeWidgetItem* item, int column)
+void IoLinkChartWindow::vTakeOutputClick(const IoLinkOutputByte& outputs, QTreeWidgetItem* item, int column,
+                                         int firstRow)
 {
     // Only the output rows act, and only their check boxes change anything.
     if (!IoLinkOutputByte::bIsOutputRow(item) || column != IoLinkOutputByte::CheckColumn)
         return;
     vSetTreeDataHandling(false);
     QVector<QTreeWidgetItem*> rows;
-    for (int row = kFirstOutputRow; row < kFirstOutputRow + outputs.nOutputs(); ++row)
+    for (int row = firstRow; row < firstRow + outputs.nOutputs(); ++row)
         rows.append(poProcessDataItem(row));
     const int value = outputs.nFromRows(rows);
     if (isOnline())

@@ -67,6 +67,7 @@ public:
         int nCheckStatePauseMs = 100;         // between the frames of the output byte
         int nResetPollPauseMs = 70;           // between the polls after a factory reset
         int nResetReadPauseMs = 100;          // before the read-back after a factory reset
+        int nFactoryResetProgressLength = 0;  // the factory reset's progress steps; 0: the kit's 1000
         bool bCompactProgress = false;        // the progress dialog's small panel (270 x 60)
         // The identification texts read after a connect, each after its pause.
         QList<QPair<QString, int>> oIdentification;
@@ -190,8 +191,9 @@ protected:
     // tree's value handlers off.
     void vSetLimits(const QVector<IoLinkParameterLimit>& limits);
     // A click in the process-data dock: on an output row's check box the byte of the output rows
-    // (from kFirstOutputRow on) goes to the sensor while connected; other clicks do nothing.
-    void vTakeOutputClick(const IoLinkOutputByte& outputs, QTreeWidgetItem* item, int column);
+    // (from firstRow on) goes to the sensor while connected; other clicks do nothing.
+    void vTakeOutputClick(const IoLinkOutputByte& outputs, QTreeWidgetItem* item, int column,
+                          int firstRow = kFirstOutputRow);
 
     // == Hooks of the family ==
     // The connected sensor is the one of this window (product name, ...); default: any is.

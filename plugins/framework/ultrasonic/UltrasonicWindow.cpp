@@ -81,7 +81,7 @@ void UltrasonicWindow::vSetupUltrasonicWindow()
 
 void UltrasonicWindow::updateCheckState(QTreeWidgetItem* item, int column)
 {
-    vTakeOutputClick(IoLinkOutputByte(m_oTraits.oOutputs), item, column);
+    vTakeOutputClick(IoLinkOutputByte(m_oTraits.oOutputs), item, column, m_oTraits.nFirstOutputRow);
 }
 
 bool UltrasonicWindow::bWrittenByWriteAll(const QString& id) const
@@ -304,11 +304,16 @@ void UltrasonicWindow::vWriteChartThreshold(unsigned int chart, unsigned int ind
 
 void UltrasonicWindow::vPrintDocument()
 {
-    Utils::PlotDocument document(m_poChart->poPlot(m_oTraits.nDistancePlot));
+    Utils::PlotDocument document(poPrintedPlot());
     document.vPrintDocument();
     // The sensor is asked once more who it is; offline there is nobody to ask.
     if (isOnline())
         bIdentifySensor();
+}
+
+QwtPlot* UltrasonicWindow::poPrintedPlot() const
+{
+    return m_poChart ? m_poChart->poPlot(m_oTraits.nDistancePlot) : nullptr;
 }
 
 bool UltrasonicWindow::bDistance(const QtProperty* property) const

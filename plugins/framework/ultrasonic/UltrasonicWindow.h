@@ -13,6 +13,7 @@
 #include <QVector>
 
 class QTreeWidgetItem;
+class QwtPlot;
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -48,6 +49,8 @@ public:
         QStringList oDistanceIds;
         // The bits of the output rows of the process-data dock, in dock order.
         QVector<IoLinkOutputByte::Output> oOutputs;
+        // The process-data dock's row of the first output.
+        int nFirstOutputRow = kFirstOutputRow;
     };
 
     enum class AnswerKind { None, ProcessData, ObjectData, CrashCounter };
@@ -116,6 +119,8 @@ public slots:
 protected:
     // After vSetupIoLinkWindow: the object rows, the crash counter, the object presentation.
     void vSetupUltrasonicWindow();
+    // The plot the print action prints: the distance plot of the window's chart.
+    virtual QwtPlot* poPrintedPlot() const;
     virtual AnswerKind eAnswerKind(const QByteArray& answer) const = 0;
 
     void vTakeAnswer(const QByteArray& answer) override;

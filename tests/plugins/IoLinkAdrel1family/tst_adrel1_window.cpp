@@ -9,6 +9,7 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -19,6 +20,7 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
 #include "utils/charts/variants/GenericChartMulti.h"
 #include "utils/platform/Prompt.h"
+#include "utils/print/PlotDocument.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,6 +30,9 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
+#include <QPrinter>
+#include <qwt_plot.h>
+#include <qwt_text.h>
 #include <QtTest>
 
 using CorvelSensorPlugin::Core::PropertyAccess;
@@ -52,6 +57,7 @@ public:
     }
     int nAskConnectionDirection() override { return 1; }
     using SensorWindow::vCurveMarkMoved;
+    using SensorWindow::poPrintedPlot;
 };
 
 struct Bench : SensorWindowBench<DeviceWindow>
@@ -580,6 +586,122 @@ private slots:
     }
 
     // A file whose chart text cannot be read is refused whole: the tree and the flags stay.
+    // Printing hands the chart's plot to the print dialog; connected, the sensor is identified
+    // again afterwards, offline nothing is sent.
+    void printThenIdentify()
+    {
+        QStringList documents;
+        Utils::PlotDocument::setPrintDialogHandler([&documents](QPrinter* printer) {
+            documents << printer->docName();
+            return false;
+        });
+        {
+            DeviceWindow offline(adrel1Sensor());
+            QCOMPARE(offline.poPrintedPlot(), offline.curves()->chart()->poPlot(0));
+            offline.vPrintDocument();
+            QCOMPARE(documents.size(), 1);
+            QCOMPARE(documents.first(), offline.curves()->chart()->poPlot(0)->title().text());
+            QVERIFY(!documents.first().isEmpty());
+        }
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        const int before = bench.nFramesReceived();
+        bench.window->vPrintDocument();
+        QCOMPARE(documents.size(), 2);
+        QVERIFY(bench.framesReceived(before).contains(QStringLiteral("05 26 12 00 00")));
+        Utils::PlotDocument::setPrintDialogHandler(nullptr);
+    }
+
+    // The output row (row 7) starts ticked; its bit 0 is set while it is not ticked.
+    void outputRowSendsTheOutputByte()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QTreeWidgetItem* output = bench.window->poProcessDataItem(SensorWindow::FirstOutputRow);
+        QVERIFY(output);
+        QCOMPARE(output->checkState(2), Qt::Checked);
+        int before = bench.nFramesReceived();
+        output->setCheckState(2, Qt::Unchecked);
+        bench.window->updateCheckState(output, 2);
+        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(before).contains(QStringLiteral("03 23 01")); }, 10000));
+        QCOMPARE(output->text(3), QStringLiteral("Off"));
+        before = bench.nFramesReceived();
+        output->setCheckState(2, Qt::Checked);
+        bench.window->updateCheckState(output, 2);
+        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(before).contains(QStringLiteral("03 23 00")); }, 10000));
+        QCOMPARE(output->text(3), QStringLiteral("On"));
+        // A click beside the check box sends nothing.
+        before = bench.nFramesReceived();
+        bench.window->updateCheckState(output, 3);
+        QTest::qWait(300);
+        for (const QString& frame : bench.framesReceived(before))
+            QVERIFY2(!frame.startsWith(QLatin1String("03 23")), qPrintable(frame));
+    }
+
+    // The factory reset and every progress after a connect run 650 steps.
+    void factoryResetRuns650Steps()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->nProgressLength(), int(SensorWindow::ProgressSteps));
+        const int before = bench.nFramesReceived();
+        QVERIFY(bench.window->bFactoryReset());
+        QVERIFY(bench.framesReceived(before).contains(QStringLiteral("06 24 02 00 00 82")));
+        const auto* progress = bench.window->findChild<CorvelSensorPlugin::Core::IoLinkProgressDialog*>();
+        QVERIFY(progress);
+        QCOMPARE(progress->nMaximum(), int(SensorWindow::ProgressSteps));
+        QCOMPARE(bench.window->nProgressLength(), int(SensorWindow::ProgressSteps));
+    }
+
+    // A double read as 32 is shown and read once more at the end of the read of all.
+    void doubleValue32IsReadAgain_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("32") << 32.0 << 2;
+        QTest::newRow("33") << 33.0 << 1;
+    }
+    void doubleValue32IsReadAgain()
+    {
+        QFETCH(double, value);
+        QFETCH(int, reads);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand(QByteArray("set 1201 0 00 ") + QByteArray::number(int(value), 16).toUpper()));
+        bench.window->vStopQuery();
+        const int before = bench.nFramesReceived();
+        QVERIFY(bench.window->bReadAllParameters());
+        QCOMPARE(bench.framesReceived(before).count(QStringLiteral("05 26 B1 04 00")), reads);
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), value);
+    }
+
+    // A language change shows "Off" in the status rows until the next process data; the output
+    // row keeps showing its tick.
+    void languageChangeClearsTheStatusRows()
+    {
+        SensorWindow window(adrel1Sensor());
+        for (int row = SensorWindow::FirstStatusRow; row < SensorWindow::FirstOutputRow; ++row)
+            window.poProcessDataItem(row)->setText(3, QStringLiteral("On"));
+        QTreeWidgetItem* output = window.poProcessDataItem(SensorWindow::FirstOutputRow);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&window, &change);
+        for (int row = SensorWindow::FirstStatusRow; row < SensorWindow::FirstOutputRow; ++row)
+            QCOMPARE(window.poProcessDataItem(row)->text(3), QStringLiteral("Off"));
+        QCOMPARE(window.poProcessDataItem(SensorWindow::FirstOutputRow)->text(3), QStringLiteral("On"));
+        output = window.poProcessDataItem(SensorWindow::FirstOutputRow);
+        output->setCheckState(2, Qt::Unchecked);
+        QApplication::sendEvent(&window, &change);
+        QCOMPARE(window.poProcessDataItem(SensorWindow::FirstOutputRow)->text(3), QStringLiteral("Off"));
+    }
+
     void brokenChartTextLoadsNothing()
     {
         QTemporaryDir folder;
