@@ -480,7 +480,8 @@ private slots:
         QVERIFY(m_oPrompts.isEmpty());
     }
 
-    // Tags and revision texts get two more polls before their fetch, other entries none.
+    // Tags and revision texts get two more polls before their fetch, the counter threshold three,
+    // other entries none.
     void slowParametersGetMorePolls_data()
     {
         QTest::addColumn<QString>("id");
@@ -488,6 +489,7 @@ private slots:
         QTest::addColumn<int>("polls");
         QTest::newRow("tag") << "FunctionTag" << "19" << 3;
         QTest::newRow("firmware") << "FirmwareRevisionReadOnly" << "17" << 3;
+        QTest::newRow("counter threshold") << "CounterThreshold" << "9B" << 4;
         QTest::newRow("threshold") << "SwitchingThresholdA2" << "3D" << 1;
     }
     void slowParametersGetMorePolls()
