@@ -539,6 +539,32 @@ private slots:
         QVERIFY(m_oPrompts.isEmpty());
     }
 
+    // After a read the reduced variant shows its thresholds and hystereses in whole units.
+    void readThresholdsShowTheVariantsDecimals_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("reduced threshold") << "CL 300 reduced" << "SwitchingThresholdA2" << 0;
+        QTest::newRow("reduced hysteresis") << "CL 300 reduced" << "HysteresisA1" << 0;
+        QTest::newRow("full threshold") << "CL 300" << "SwitchingThresholdA2" << 3;
+    }
+    void readThresholdsShowTheVariantsDecimals()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, id);
+        QFETCH(int, decimals);
+        Bench bench;
+        bench.oSimArguments = QStringList{"--model", model};
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        bench.window->vStopQuery();
+        bench.window->bReadParameter(id, false);
+        QtDoublePropertyManager* doubles = bench.window->data()->poDoubleManager;
+        QVERIFY(bench.bRunUntil([&]() { return doubles->decimals(bench.property(qPrintable(id))) == decimals; }, 5000));
+    }
+
     // A read-all converts the tags but leaves the identification texts that the connect read;
     // a teach read-back falling due meanwhile does nothing (the read-all reads those values).
     void readAllLeavesTheIdentification()
