@@ -308,6 +308,12 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         // tags are always read.
         if (kind == PropertyAccess::Kind::Text && !m_bReadStrings && !IoLinkServiceFrames::bIsTag(id))
             return true;
+        if (kind == PropertyAccess::Kind::Double && fetched.bOk() && !fetched.oValue.isEmpty()) {
+            const int decimals
+                = CastoRawValue::nReadDecimals(id, rawNumber(fetched.oValue, address), m_oVariant.bReduced);
+            if (decimals >= 0)
+                data()->poDoubleManager->setDecimals(property, decimals);
+        }
         if (kind == PropertyAccess::Kind::Double && fetched.bOk() && !fetched.oValue.isEmpty()
             && CastoRawValue::bKeepsFraction(id, rawNumber(fetched.oValue, address), m_oVariant.bReduced)) {
             m_oParameters.vAccept(id, tree.oValue(property));

@@ -164,6 +164,18 @@ bool CastoRawValue::bKeepsFraction(const QString& id, quint64 raw, bool reduced)
     return !id.contains(QLatin1String("HysteresisA")) && !id.contains(QLatin1String("ThresholdA"));
 }
 
+int CastoRawValue::nReadDecimals(const QString& id, quint64 raw, bool reduced)
+{
+    constexpr quint64 NotSet = 0xFFFF;
+    if (id.contains(QLatin1String("Coupled")) || id.contains(QLatin1String("Delay")))
+        return -1;
+    if (reduced)
+        return id.contains(QLatin1String("HysteresisA")) || id.contains(QLatin1String("ThresholdA")) ? 0 : -1;
+    if (raw == NotSet)
+        return -1;
+    return id.contains(QLatin1String("SimulaionAnalogCurrent")) ? 1 : 3;
+}
+
 int CastoRawValue::nExtraPolls(const QString& id)
 {
     int polls = 0;

@@ -38,6 +38,10 @@ public:
     // sensor's "not set"), an entry of a coupled sensor, and on the reduced variant any entry
     // but the thresholds, hystereses and delays.
     static bool bKeepsFraction(const QString& id, quint64 raw, bool reduced);
+    // The decimals a decimal entry shows after a read of raw: none for the reduced variant's
+    // thresholds and hystereses, one for the simulated current, three for the full variant's
+    // other values; -1 where the read leaves them as they are.
+    static int nReadDecimals(const QString& id, quint64 raw, bool reduced);
     // Polls a read adds before its fetch: two for a tag and for each revision text, three for
     // the counter threshold.
     static int nExtraPolls(const QString& id);

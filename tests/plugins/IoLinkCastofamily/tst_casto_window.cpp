@@ -480,7 +480,8 @@ private slots:
         QVERIFY(m_oPrompts.isEmpty());
     }
 
-    // Tags and revision texts get two more polls before their fetch, other entries none.
+    // Tags and revision texts get two more polls before their fetch, the counter threshold three,
+    // other entries none.
     void slowParametersGetMorePolls_data()
     {
         QTest::addColumn<QString>("id");
@@ -488,6 +489,7 @@ private slots:
         QTest::addColumn<int>("polls");
         QTest::newRow("tag") << "FunctionTag" << "19" << 3;
         QTest::newRow("firmware") << "FirmwareRevisionReadOnly" << "17" << 3;
+        QTest::newRow("counter threshold") << "CounterThreshold" << "9B" << 4;
         QTest::newRow("threshold") << "SwitchingThresholdA2" << "3D" << 1;
     }
     void slowParametersGetMorePolls()
@@ -535,6 +537,32 @@ private slots:
         bench.vEdit("SimulationMeasurementValue", 250.0);
         QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf(write) == 1; }, 10000));
         QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // After a read the reduced variant shows its thresholds and hystereses in whole units.
+    void readThresholdsShowTheVariantsDecimals_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("reduced threshold") << "CL 300 reduced" << "SwitchingThresholdA2" << 0;
+        QTest::newRow("reduced hysteresis") << "CL 300 reduced" << "HysteresisA1" << 0;
+        QTest::newRow("full threshold") << "CL 300" << "SwitchingThresholdA2" << 3;
+    }
+    void readThresholdsShowTheVariantsDecimals()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, id);
+        QFETCH(int, decimals);
+        Bench bench;
+        bench.oSimArguments = QStringList{"--model", model};
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        bench.window->vStopQuery();
+        bench.window->bReadParameter(id, false);
+        QtDoublePropertyManager* doubles = bench.window->data()->poDoubleManager;
+        QVERIFY(bench.bRunUntil([&]() { return doubles->decimals(bench.property(qPrintable(id))) == decimals; }, 5000));
     }
 
     // A read-all converts the tags but leaves the identification texts that the connect read;

@@ -49,6 +49,8 @@ private slots:
     void declaresScales();
     void keepsFractionsNotSet_data();
     void keepsFractionsNotSet();
+    void showsReadDecimals_data();
+    void showsReadDecimals();
     void addsPollsForSlowParameters_data();
     void addsPollsForSlowParameters();
     void takesTheDesiredValueWhole();
@@ -460,6 +462,32 @@ void TestCastoProtocol::keepsFractionsNotSet()
     QFETCH(bool, reduced);
     QFETCH(bool, kept);
     QCOMPARE(CastoRawValue::bKeepsFraction(id, raw, reduced), kept);
+}
+
+void TestCastoProtocol::showsReadDecimals_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<quint64>("raw");
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("threshold reduced") << "SwitchingThresholdA2" << quint64(12) << true << 0;
+    QTest::newRow("hysteresis reduced") << "HysteresisA1" << quint64(2) << true << 0;
+    QTest::newRow("threshold reduced not set") << "LowerThresholdA1" << quint64(0xFFFF) << true << 0;
+    QTest::newRow("other reduced") << "analog5V" << quint64(12) << true << -1;
+    QTest::newRow("threshold full") << "SwitchingThresholdA2" << quint64(0x30D4) << false << 3;
+    QTest::newRow("threshold full not set") << "SwitchingThresholdA2" << quint64(0xFFFF) << false << -1;
+    QTest::newRow("simulated current") << "SimulaionAnalogCurrent" << quint64(40) << false << 1;
+    QTest::newRow("delay") << "OnDelay1" << quint64(12) << true << -1;
+    QTest::newRow("coupled") << "CoupledThresholdA1" << quint64(12) << false << -1;
+}
+
+void TestCastoProtocol::showsReadDecimals()
+{
+    QFETCH(QString, id);
+    QFETCH(quint64, raw);
+    QFETCH(bool, reduced);
+    QFETCH(int, decimals);
+    QCOMPARE(CastoRawValue::nReadDecimals(id, raw, reduced), decimals);
 }
 
 void TestCastoProtocol::addsPollsForSlowParameters_data()
