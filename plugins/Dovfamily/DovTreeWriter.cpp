@@ -464,6 +464,16 @@ void DovTreeWriter::vApplyPinFunctionVisibility(int output, int entry)
     }
     for (S setting : hidden)
         tree.vShow(DovUserIo::oItem(output, setting), false);
+    // Outside a read-all (whose overlay replaces the per-request waiter) a pin function set on
+    // its own brings its output to the chart: a switching output with its teach mode as the
+    // sensor holds it and its marks.
+    if (!m_poWindow->bShowsRequestWaiter())
+        return;
+    if (entry == 0) {
+        bReadUserIo(S::TeachMode, output);
+        vUpdateMarks(output);
+    }
+    vSelectOutput(output);
 }
 
 void DovTreeWriter::vUpdateMarks(int output)

@@ -83,6 +83,10 @@ public:
     double rangeStart() const { return m_dRangeStart; }
     double rangeSpan() const { return m_dRangeSpan; }
     bool pcToSensor() const { return m_bPcToSensor; }
+    // Whether each request shows its own busy waiter (no overlay is up).
+    bool bShowsRequestWaiter() const { return m_bShowRequestWaiter; }
+    // The busy overlay of a read-all, a connection or a reboot: steps of 10 ms, then hidden.
+    void vShowOverlay(bool show, int steps = 90);
     void vSetPcToSensor(bool on) { m_bPcToSensor = on; }
     // Where tree changes go, and the writers and tree rules they call.
     DovDispatcher* dispatcher() const { return m_poDispatcher; }
@@ -226,7 +230,6 @@ private:
     void vSetConnectedState();
     void vDisconnectSensor();
     void vUpdateTitle();
-    void vShowOverlay(bool show, int steps = 90);
     void vStepOverlay();
     void vLogFileOpen();
     void vLogFileRemove();

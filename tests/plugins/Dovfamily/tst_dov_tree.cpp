@@ -98,6 +98,8 @@ private slots:
     void encoderStepAndInverter();
     void outputSelectorMovesTheMarks();
     void markDraggedOnTheChart();
+    void pinFunctionBringsItsOutputToTheChart_data();
+    void pinFunctionBringsItsOutputToTheChart();
     void readersLeaveTheTreeAsTheyFoundIt_data();
     void readersLeaveTheTreeAsTheyFoundIt();
     void olderRowsOnTheWire_data();
@@ -438,6 +440,70 @@ void TestDovTree::markDraggedOnTheChart()
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /usrio2_window_size_mm=15\""), 5000));
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"get /usrio2_switch_dist_mm=17.5\""), 5000));
     QCOMPARE(value(window, QStringLiteral("A2SwitchingPoint")).toDouble(), 17.5);
+}
+
+void TestDovTree::pinFunctionBringsItsOutputToTheChart_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("overlay");
+    QTest::addColumn<bool>("teachRead");
+    QTest::addColumn<int>("selected");
+    // Output 3 of the simulated sensor is an input, output 2 a switching output.
+    QTest::newRow("switching output") << 3 << 0 << false << true << 2;
+    QTest::newRow("input") << 2 << 1 << false << false << 1;
+    QTest::newRow("switching output under the overlay") << 3 << 0 << true << false << 0;
+    QTest::newRow("input under the overlay") << 2 << 1 << true << false << 0;
+}
+
+void TestDovTree::pinFunctionBringsItsOutputToTheChart()
+{
+    QFETCH(int, output);
+    QFETCH(int, entry);
+    QFETCH(bool, overlay);
+    QFETCH(bool, teachRead);
+    QFETCH(int, selected);
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    PropertyAccess tree(window);
+    const QString prefix = QStringLiteral("A%1").arg(output);
+    // Each request shows its own waiter once the overlay of the connection has gone; a long
+    // overlay stays up while the pin function goes out.
+    window->vShowOverlay(true, 1);
+    QTRY_VERIFY(window->bShowsRequestWaiter());
+    if (overlay)
+        window->vShowOverlay(true, 100000);
+    window->enableTreeDataHandling(false);
+    tree.vSetItem(prefix + QStringLiteral("TeachMode"), 1);
+    tree.vSetDouble(prefix + QStringLiteral("SwitchingPoint"), 20.0);
+    window->enableTreeDataHandling(true);
+    window->chartPanel()->outputCombo()->setCurrentIndex(0);
+    const int before = bench.requests().size();
+
+    edit(window, prefix + QStringLiteral("PinFunction"), entry);
+    const QString readBack = QStringLiteral("get /get_usrio%1_pin_function").arg(output);
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"%1\"").arg(readBack), 5000));
+    QTRY_VERIFY(bench.requests().mid(before).contains(readBack));
+    QTRY_VERIFY(window->isTreeDataHandling());
+    const QStringList sent = bench.requests().mid(before);
+    const QString teach = QStringLiteral("get /get_usrio%1_teach_mode").arg(output);
+    QVERIFY2(sent.contains(teach) == teachRead, qPrintable(sent.join(QLatin1String(" | "))));
+    if (teachRead) {
+        // The teach mode is read after the pin function, as the sensor holds it (switching
+        // point); the chart shows the output's switching point alone.
+        QVERIFY(sent.indexOf(teach) > sent.indexOf(readBack));
+        QCOMPARE(value(window, prefix + QStringLiteral("TeachMode")).toInt(), 0);
+        Utils::ThresholdWindowWidget* marks = window->chartPanel()->thresholdWidget();
+        QCOMPARE(marks->getUpperMark(), 20.0);
+        QVERIFY(marks->isUpperMarkVisible());
+        QVERIFY(!marks->isLowerMarkVisible());
+    } else {
+        QCOMPARE(value(window, prefix + QStringLiteral("TeachMode")).toInt(), 1);
+    }
+    QCOMPARE(window->chartPanel()->outputCombo()->currentIndex(), selected);
+    if (overlay)
+        window->vShowOverlay(false);
 }
 
 void TestDovTree::readersLeaveTheTreeAsTheyFoundIt_data()
