@@ -92,6 +92,9 @@ constexpr int MasterRestoreProgress = 650;
 constexpr int RestorePauseMs = 30;
 constexpr int RestoreReadBackPauseMs = 100;
 const char* const CoupledResetButton = "CoupledRESETBUTTON";
+// The entry of one bit of the device's parameterization value (four bits).
+const char* const SensorParameterization = "SensorParameterization";
+constexpr int ParameterizationBit = 0x04;
 // Where the switching mark may be dragged to.
 constexpr int MinimumSwitchingThreshold = 50;
 constexpr int MaximumSwitchingThreshold = 9999;
@@ -890,6 +893,10 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         *number = code;
         return true;
     }
+    if (id == QLatin1String(SensorParameterization)) {
+        *number = (m_nSensorParameterization & 0x0F & ~ParameterizationBit) | (value.toInt() != 0 ? ParameterizationBit : 0);
+        return true;
+    }
     if (kind == PropertyAccess::Kind::Enum && Adrel2ItemCodes::bCoded(id)) {
         const IoLinkFrame::Address* address = poAddress(id);
         *number = Adrel2ItemCodes::nToDevice(id, value.toInt(), m_nLastSignal, address ? address->nValueBytes() : 1);
@@ -909,6 +916,12 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
 {
     const QString id = property->propertyId();
     const PropertyAccess tree(this);
+    if (id == QLatin1String(SensorParameterization) && fetched.bOk() && !fetched.oValue.isEmpty()) {
+        // The entry is one bit of the device's value; the others go back as they were read.
+        m_nSensorParameterization = int(IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false));
+        vSetPropertyValue(property, (m_nSensorParameterization & ParameterizationBit) != 0 ? 1 : 0);
+        return true;
+    }
     if (tree.eKind(property) != PropertyAccess::Kind::Enum || !Adrel2ItemCodes::bCoded(id) || !fetched.bOk()
         || fetched.oValue.isEmpty())
         return IoLinkChartWindow::bTakeReading(property, address, fetched);

@@ -186,6 +186,7 @@ private:
     int m_nDynamicThreshold1 = -1;
     int m_nDynamicThreshold2 = -1;
     int m_nPollsSent = 0;
+    int m_nSensorParameterization = 0;  // the device's value as last read
     QTimer* m_poDynamicTeachTimer = nullptr;
     QTimer* m_poTeachTimer = nullptr;
     QString m_oTeachButton;  // the teach button last written

@@ -745,6 +745,22 @@ private slots:
         QVERIFY2(m_poPrompts->requests.isEmpty(), qPrintable(prompts()));
     }
 
+    // The parameterization entry is bit 2 of the device's four-bit value: read as that bit, written
+    // with the other bits as they were read.
+    void parameterizationBit()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(prompts()));
+        QCOMPARE(bench.item("SensorParameterization"), 0);
+        bench.vEditItem("SensorParameterization", 1);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4160), QStringList{"0F"}, 10000);
+        bench.vEditItem("SensorParameterization", 0);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4160), (QStringList{"0F", "0B"}), 10000);
+        QVERIFY2(m_poPrompts->requests.isEmpty(), qPrintable(prompts()));
+    }
+
     // The device buttons as system commands: back-to-box only after the user's OK, a reset reads
     // every entry again; the sub units' factory restore writes 1 to their index after the user's
     // OK and keeps the device's values disabled.
