@@ -823,6 +823,25 @@ private slots:
         QVERIFY(window->isOnline());
     }
 
+    // Output 1's settings by its pin function (offline): a switching output shows its contact
+    // and timing, an inverted one only its contact; the device's pin function read at connect.
+    void outputOnePinFunction()
+    {
+        SensorWindow window(adrel2Sensor("UCS 2"));
+        QtEnumPropertyManager* enums = window.data()->poEnumManager;
+        QtProperty* pin = window.poFindSubProperty(window.data()->poRootProperty, "PinFunctionA1");
+        QVERIFY(pin);
+        enums->setValue(pin, 1);
+        window.vUpdateOutputDependencies();
+        QVERIFY(bPropertyShown(&window, "NONCA1"));
+        QVERIFY(!bPropertyShown(&window, "OnDelay1"));
+        enums->setValue(pin, 0);
+        window.vUpdateOutputDependencies();
+        QVERIFY(bPropertyShown(&window, "OnDelay1"));
+        QVERIFY(bPropertyShown(&window, "Impulse1"));
+        QVERIFY(!bPropertyShown(&window, "InputMode1"));
+    }
+
     // Offline: the tree follows its own values, the chart's marks the shown output's teach mode;
     // test mode shows the simulation entries and, switched off, puts them back to normal
     // operation (all but the contamination).
