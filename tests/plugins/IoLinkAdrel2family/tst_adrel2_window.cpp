@@ -14,6 +14,7 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -450,6 +451,8 @@ private slots:
         bench.vEditItem("CascadeSelected", 5);
         QTRY_COMPARE_WITH_TIMEOUT(window->nSelectedSubUnit(), 5, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!window->bProgressShown(), 10000);
+        // The sub unit's dynamic thresholds were read with its entries.
+        QCOMPARE(window->data()->poDoubleManager->value(bench.property("CoupledDynamicSwitchingThresholdA2ReadOnly")), 860.0);
         // The family's small progress panel.
         auto* panel = window->findChild<CorvelSensorPlugin::Core::IoLinkProgressDialog*>();
         QVERIFY(panel);
