@@ -4,6 +4,7 @@
 #include "morlix/Globals.h"
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2ItemCodes.h"
 #include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/TreeHandlingGuard.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkOutput2Settings.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
@@ -46,6 +47,8 @@ IoLinkChartWindow::Policy adrel2Policy()
     policy.nConnectProgressLength = 750;
     policy.nWriteAllProgressLength = 750;
     policy.bCompactProgress = true;
+    policy.oShell.bClearChartOnRead = true;
+    policy.oShell.nProgressSteps = 750;
     return policy;
 }
 
@@ -81,6 +84,17 @@ constexpr int MasterTeachReadBackMs = 2600;
 constexpr int CoupledTeachReadBackMs = 4700;
 constexpr int StaticCoupledTeachReadBackMs = 4500;
 constexpr int StaticMasterTeachReadBackMs = 2500;
+// The device buttons' progress; the restore of the sub units' (or the master's) defaults.
+constexpr int DeviceCommandProgress = 1080;
+constexpr int CoupledRestoreProgress = 450;
+constexpr int MasterRestoreProgress = 650;
+// Between the frames of that restore, and before its read-back.
+constexpr int RestorePauseMs = 30;
+constexpr int RestoreReadBackPauseMs = 100;
+const char* const CoupledResetButton = "CoupledRESETBUTTON";
+// The entry of one bit of the device's parameterization value (four bits).
+const char* const SensorParameterization = "SensorParameterization";
+constexpr int ParameterizationBit = 0x04;
 // Where the switching mark may be dragged to.
 constexpr int MinimumSwitchingThreshold = 50;
 constexpr int MaximumSwitchingThreshold = 9999;
@@ -811,6 +825,63 @@ void SensorWindow::vAfterFactoryReset()
     vDisableDeviceValues();
 }
 
+void SensorWindow::sendDelayValue()
+{
+    // Buttons set the output they teach themselves; the simulated value belongs to neither.
+    QtProperty* edited = data()->poCurrentProperty;
+    if (edited && bApplyDependencies() && m_nBulkRuns == 0) {
+        const QString id = edited->propertyId();
+        if (!id.contains(QLatin1String("BUTTON")) && !id.contains(QLatin1String("SimulationMeasurementValue")))
+            vShowEditedOutput(id);
+    }
+    IoLinkChartWindow::sendDelayValue();
+}
+
+bool SensorWindow::bRefuseEdit(QtProperty* property, const QVariant&)
+{
+    const QString id = property->propertyId();
+    IoLinkServiceFrames::SystemCommand command = IoLinkServiceFrames::SystemCommand::DeviceReset;
+    if (IoLinkDeviceCommand::bButtonCommand(id, &command)) {
+        if (isOnline() && !data()->bLoading)
+            bRunDeviceCommand(command, IoLinkDeviceCommand::oPacing(command), DeviceCommandProgress);
+        return true;
+    }
+    if (id == QLatin1String(CoupledResetButton)) {
+        if (isOnline() && !data()->bLoading)
+            vRestoreCoupledDefaults();
+        return true;
+    }
+    return false;
+}
+
+void SensorWindow::vRestoreCoupledDefaults()
+{
+    if (!isOnline() || !bConfirmFactoryRestore())
+        return;
+    const IoLinkFrame::Address* address = poAddress(QLatin1String(CoupledResetButton));
+    if (!address)
+        return;
+    vShowProgress(nCascadeSelected() > 0 ? CoupledRestoreProgress : MasterRestoreProgress);
+    IoLinkExchange::Written written;
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        TreeHandlingGuard guard(this);
+        vSetTreeDataHandling(false);
+        IoLinkExchange exchange = oExchange();
+        written = exchange.oWrite(IoLinkFrame::oWriteParameter(*address, 1));
+        Utils::Platform::Pause::sleep(RestorePauseMs);
+        bSendFrame(IoLinkExchange::oPollFrame(), false);
+        bSendFrame(IoLinkExchange::oPollFrame(), false);
+        Utils::Platform::Pause::sleep(RestoreReadBackPauseMs);
+        // Whatever the answer, the tree shows what the unit holds now.
+        vReadSelectedSensorParameters(true);
+        vUpdateOutputDependencies();
+        vDisableDeviceValues();
+    }
+    if (!written.bDone)
+        Utils::Prompt::warning(this, windowTitle(), IoLinkDeviceCommand::oProblemText(written));
+}
+
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
 {
     const QString id = property->propertyId();
@@ -820,6 +891,10 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         if (code < 0)
             return false;  // not a command the device takes as a value
         *number = code;
+        return true;
+    }
+    if (id == QLatin1String(SensorParameterization)) {
+        *number = (m_nSensorParameterization & 0x0F & ~ParameterizationBit) | (value.toInt() != 0 ? ParameterizationBit : 0);
         return true;
     }
     if (kind == PropertyAccess::Kind::Enum && Adrel2ItemCodes::bCoded(id)) {
@@ -841,6 +916,12 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
 {
     const QString id = property->propertyId();
     const PropertyAccess tree(this);
+    if (id == QLatin1String(SensorParameterization) && fetched.bOk() && !fetched.oValue.isEmpty()) {
+        // The entry is one bit of the device's value; the others go back as they were read.
+        m_nSensorParameterization = int(IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false));
+        vSetPropertyValue(property, (m_nSensorParameterization & ParameterizationBit) != 0 ? 1 : 0);
+        return true;
+    }
     if (tree.eKind(property) != PropertyAccess::Kind::Enum || !Adrel2ItemCodes::bCoded(id) || !fetched.bOk()
         || fetched.oValue.isEmpty())
         return IoLinkChartWindow::bTakeReading(property, address, fetched);
@@ -940,7 +1021,7 @@ void SensorWindow::vReadSelectedSensorParameters(bool selectedOnly)
     const QStringList ids = addressMap().keys();
     if (!selectedOnly)
         for (const QString& id : ids)
-            if (Adrel2UnitRules::eUnit(id) == Adrel2UnitRules::Unit::General)
+            if (Adrel2UnitRules::eUnit(id) == Adrel2UnitRules::Unit::General && !id.contains(QLatin1String("BUTTON")))
                 bReadUnitEntry(id);
     for (const QString& id : ids)
         if (Adrel2UnitRules::eUnit(id) == unit && !id.contains(QLatin1String("BUTTON")))
@@ -969,15 +1050,27 @@ void SensorWindow::vReadOutput2Settings()
 
 void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
 {
-    if (chart != 0 || index != 2)
-        return;  // the window's marks have no entries of their own
+    if (chart != 0 || index > 2)
+        return;
     DragScope drag(this);
+    const PropertyAccess tree(this);
     const int output = m_poOutputCombo ? m_poOutputCombo->currentIndex() + 1 : 1;
-    const QString id = Adrel2UnitRules::oPrefix(nCascadeSelected()) + QLatin1String("SwitchingThresholdA") + QString::number(output);
-    const int threshold = qBound(MinimumSwitchingThreshold, qRound(value), MaximumSwitchingThreshold);
-    vPlaceDraggedMark(0, output, 2, threshold);
-    if (QtProperty* property = PropertyAccess(this).poProperty(id))
-        vWriteDraggedValue(property, threshold);
+    const QString prefix = Adrel2UnitRules::oPrefix(nCascadeSelected());
+    const QString n = QString::number(output);
+    const QString switching = prefix + QLatin1String("SwitchingThresholdA") + n;
+    const int dragged = qMin(qRound(value), MaximumSwitchingThreshold);
+    // The switching mark is the threshold itself; the window's marks are distances from it.
+    int placed = qMax(dragged, MinimumSwitchingThreshold);
+    QString id = switching;
+    int written = placed;
+    if (index != 2) {
+        placed = qMax(dragged, 0);
+        id = prefix + QLatin1String(index == 1 ? "UpperThresholdA" : "LowerThresholdA") + n;
+        written = qAbs(placed - tree.nValue(switching, 0));
+    }
+    vPlaceDraggedMark(0, output, int(index), placed);
+    if (QtProperty* property = tree.poProperty(id))
+        vWriteDraggedValue(property, written);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -95,12 +95,18 @@ public:
     void vSetTestMode(bool on);
     // The last decisions of the dependencies.
     const Adrel2OutputRules::Result& oDependencies() const { return m_oDependencies; }
-    // A mark dragged on the chart: the switching mark is the selected unit's switching threshold
-    // of the output shown, written at once (50 to 9999).
+    // A mark dragged on the chart, for the selected unit and the output shown, written at once:
+    // the switching mark is the switching threshold (50 to 9999), the lower and upper marks
+    // their distance from it (from a mark within 0 to 9999).
     void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
     QTimer* teachTimer() const { return m_poTeachTimer; }
+    // The sub units' (or with the master selected the master's) factory settings after the
+    // user's OK, then the selected unit's entries read back.
+    void vRestoreCoupledDefaults();
 
 public slots:
+    // The chart shows the output of the edited entry, then the kit writes the edits.
+    void sendDelayValue() override;
     void updateCheckStateSignals(QTreeWidgetItem* item, int column);
     // The dynamic teach's time has run out: its entries unlock.
     void slotUpdatingDynamicTeachStart();
@@ -118,6 +124,7 @@ protected:
     void vApplyRules() override;
     bool bWrittenByWriteAll(const QString& id) const override;
     bool bReadByReadAll(const QString& id) const override;
+    bool bRefuseEdit(QtProperty* property, const QVariant& value) override;
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     void vApplyConversion(QtProperty* property, const QVariant& value) override;
     void vAfterWrite(QtProperty* property, qint64 number) override;
@@ -179,6 +186,7 @@ private:
     int m_nDynamicThreshold1 = -1;
     int m_nDynamicThreshold2 = -1;
     int m_nPollsSent = 0;
+    int m_nSensorParameterization = 0;  // the device's value as last read
     QTimer* m_poDynamicTeachTimer = nullptr;
     QTimer* m_poTeachTimer = nullptr;
     QString m_oTeachButton;  // the teach button last written

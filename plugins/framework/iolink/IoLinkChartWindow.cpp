@@ -736,16 +736,19 @@ bool IoLinkChartWindow::bFactoryReset()
     return done;
 }
 
+bool IoLinkChartWindow::bConfirmFactoryRestore()
+{
+    // The texts of the form's context ("SensorWindow"), where their translations are.
+    return Utils::Prompt::warning(this, QCoreApplication::translate("SensorWindow", "Restore factory defaults"),
+                                  QCoreApplication::translate("SensorWindow",
+                                                              "All settings will be restored to factory defaults, continue ?"),
+                                  QMessageBox::Ok | QMessageBox::Cancel)
+           == QMessageBox::Ok;
+}
+
 void IoLinkChartWindow::vRestoreFactorySettings()
 {
-    if (!isOnline())
-        return;
-    // The texts of the form's context ("SensorWindow"), where their translations are.
-    if (Utils::Prompt::warning(this, QCoreApplication::translate("SensorWindow", "Restore factory defaults"),
-                               QCoreApplication::translate("SensorWindow",
-                                                           "All settings will be restored to factory defaults, continue ?"),
-                               QMessageBox::Ok | QMessageBox::Cancel)
-        != QMessageBox::Ok)
+    if (!isOnline() || !bConfirmFactoryRestore())
         return;
     QAction* live = m_poUi->actionEnable_live_data;
     live->setChecked(false);

@@ -166,6 +166,8 @@ public slots:
     void vTextEditFinished() override;
     // The form's factory-settings action (asks first; only while connected).
     void vRestoreFactorySettings();
+    // Asks whether all settings are to go back to the factory's; true on the user's OK.
+    bool bConfirmFactoryRestore();
     void vSetCompleteName(QString str);
     // The tree and the family's chart samples to a ".wts" file that the user chooses.
     void vSaveSettings();

@@ -14,10 +14,12 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
+#include "utils/ButtonManager.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/charts/variants/GenericChartMultiList.h"
@@ -69,6 +71,7 @@ struct Bench : SensorWindowBench<DeviceWindow>
     // Edits as the user makes them: through the managers with the value handlers connected.
     void vEditInt(const char* id, int value) { window->data()->poIntManager->setValue(property(id), value); }
     void vEditItem(const char* id, int item) { window->data()->poEnumManager->setValue(property(id), item); }
+    void vClick(const char* id) { window->data()->poButtonManager->emitClicked(property(id)); }
     // The frames the simulated master received, from the n-th on ("02 70 22", ...).
     QStringList frames(int from = 0)
     {
@@ -448,6 +451,8 @@ private slots:
         bench.vEditItem("CascadeSelected", 5);
         QTRY_COMPARE_WITH_TIMEOUT(window->nSelectedSubUnit(), 5, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!window->bProgressShown(), 10000);
+        // The sub unit's dynamic thresholds were read with its entries.
+        QCOMPARE(window->data()->poDoubleManager->value(bench.property("CoupledDynamicSwitchingThresholdA2ReadOnly")), 860.0);
         // The family's small progress panel.
         auto* panel = window->findChild<CorvelSensorPlugin::Core::IoLinkProgressDialog*>();
         QVERIFY(panel);
@@ -572,10 +577,44 @@ private slots:
         window->outputCombo()->setCurrentIndex(1);
         window->vWriteChartThreshold(0, 2, 12000.4);
         QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4212), QStringList{"27 0F"}, 10000);
-        // The window's lower and upper marks stand for no entry.
-        window->vWriteChartThreshold(0, 0, 300.0);
-        QTest::qWait(300);
         QCOMPARE(bench.writesTo(4202).size() + bench.writesTo(4212).size(), 2);
+    }
+
+    // The window's lower and upper marks dragged: their distance from the switching threshold
+    // (1000) of output 1, the mark kept within 0..9999.
+    void draggedWindowMarks_data()
+    {
+        QTest::addColumn<int>("mark");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("bytes");
+        QTest::addColumn<int>("distance");
+        QTest::newRow("lower") << 0 << 900.4 << 4208 << "MasterLowerThresholdA1" << "00 64" << 100;
+        QTest::newRow("lower above") << 0 << 1030.5 << 4208 << "MasterLowerThresholdA1" << "00 1F" << 31;
+        QTest::newRow("lower below zero") << 0 << -40.0 << 4208 << "MasterLowerThresholdA1" << "03 E8" << 1000;
+        QTest::newRow("upper") << 1 << 1200.0 << 4209 << "MasterUpperThresholdA1" << "00 C8" << 200;
+        QTest::newRow("upper far") << 1 << 5500.0 << 4209 << "MasterUpperThresholdA1" << "11 94" << 4500;
+    }
+    void draggedWindowMarks()
+    {
+        QFETCH(int, mark);
+        QFETCH(double, value);
+        QFETCH(int, index);
+        QFETCH(QString, id);
+        QFETCH(QString, bytes);
+        QFETCH(int, distance);
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        QCOMPARE(bench.intValue("MasterSwitchingThresholdA1"), 1000);
+        window->vWriteChartThreshold(0, unsigned(mark), value);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(index), QStringList{bytes}, 10000);
+        QCOMPARE(bench.intValue(id.toLatin1().constData()), distance);
+        QVERIFY(bench.writesTo(4202).isEmpty());
+        QVERIFY2(m_poPrompts->requests.isEmpty(), qPrintable(prompts()));
     }
 
     // A tag goes out in the tag frame, its text padded to 32 bytes; a longer one is refused.
@@ -692,6 +731,82 @@ private slots:
         QVERIFY(prompts().contains(QStringLiteral("not for the current sensor")));
     }
 
+    // A written entry brings the chart to its output: an entry of output 2 shows output 2, one of
+    // output 1 output 1 again.
+    void editedEntryShowsItsOutput()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        QCOMPARE(window->outputCombo()->currentIndex(), 0);
+        bench.vEditInt("OnDelay2", bench.intValue("OnDelay2") + 10);
+        QTRY_COMPARE_WITH_TIMEOUT(window->outputCombo()->currentIndex(), 1, 10000);
+        bench.vEditInt("MasterHysteresisA1", bench.intValue("MasterHysteresisA1") + 5);
+        QTRY_COMPARE_WITH_TIMEOUT(window->outputCombo()->currentIndex(), 0, 10000);
+        QVERIFY2(m_poPrompts->requests.isEmpty(), qPrintable(prompts()));
+    }
+
+    // The parameterization entry is bit 2 of the device's four-bit value: read as that bit, written
+    // with the other bits as they were read.
+    void parameterizationBit()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(prompts()));
+        QCOMPARE(bench.item("SensorParameterization"), 0);
+        bench.vEditItem("SensorParameterization", 1);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4160), QStringList{"0F"}, 10000);
+        bench.vEditItem("SensorParameterization", 0);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.writesTo(4160), (QStringList{"0F", "0B"}), 10000);
+        QVERIFY2(m_poPrompts->requests.isEmpty(), qPrintable(prompts()));
+    }
+
+    // The device buttons as system commands: back-to-box only after the user's OK, a reset reads
+    // every entry again; the sub units' factory restore writes 1 to their index after the user's
+    // OK and keeps the device's values disabled.
+    void deviceButtonsAndCoupledRestore()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        m_poPrompts->button = QMessageBox::Cancel;
+        bench.vClick("BACKTOBOXBUTTON");
+        QCOMPARE(m_poPrompts->requests.size(), 1);
+        QVERIFY(bench.writesTo(2).isEmpty());
+        QVERIFY(window->isOnline());
+        bench.vClick("CoupledRESETBUTTON");
+        QCOMPARE(m_poPrompts->requests.size(), 2);
+        QVERIFY(m_poPrompts->requests.last().text.contains(QStringLiteral("factory defaults")));
+        QVERIFY(bench.writesTo(4142).isEmpty());
+
+        m_poPrompts->button = QMessageBox::Ok;
+        const int before = bench.frames().size();
+        bench.vClick("APPBUTTON");
+        QCOMPARE(bench.writesTo(2), QStringList{"81"});
+        // Every entry is read again: far more frames than the command and its polls.
+        QVERIFY(bench.frames(before).size() > 100);
+        QVERIFY(window->isOnline());
+        // The next progress without its own length has the family's.
+        QTRY_COMPARE_WITH_TIMEOUT(window->nProgressLength(), 750, 20000);
+        QCOMPARE(m_poPrompts->requests.size(), 2);
+
+        bench.property("SelectedTypeReadOnly")->setEnabled(true);
+        bench.vClick("CoupledRESETBUTTON");
+        QCOMPARE(m_poPrompts->requests.size(), 3);
+        QCOMPARE(bench.writesTo(4142), QStringList{"01"});
+        QVERIFY(!bench.property("SelectedTypeReadOnly")->isEnabled());
+        QVERIFY(window->isOnline());
+
+        bench.vClick("BACKTOBOXBUTTON");
+        QCOMPARE(bench.writesTo(2), (QStringList{"81", "83"}));
+        QVERIFY(!window->isOnline());
+    }
+
     // Factory defaults: the device's values stay disabled afterwards.
     void factoryDefaultsDisableDeviceValues()
     {
@@ -709,6 +824,25 @@ private slots:
         for (const QString& id : ids)
             QVERIFY2(!bench.property(id.toLatin1().constData())->isEnabled(), qPrintable(id));
         QVERIFY(window->isOnline());
+    }
+
+    // Output 1's settings by its pin function (offline): a switching output shows its contact
+    // and timing, an inverted one only its contact; the device's pin function read at connect.
+    void outputOnePinFunction()
+    {
+        SensorWindow window(adrel2Sensor("UCS 2"));
+        QtEnumPropertyManager* enums = window.data()->poEnumManager;
+        QtProperty* pin = window.poFindSubProperty(window.data()->poRootProperty, "PinFunctionA1");
+        QVERIFY(pin);
+        enums->setValue(pin, 1);
+        window.vUpdateOutputDependencies();
+        QVERIFY(bPropertyShown(&window, "NONCA1"));
+        QVERIFY(!bPropertyShown(&window, "OnDelay1"));
+        enums->setValue(pin, 0);
+        window.vUpdateOutputDependencies();
+        QVERIFY(bPropertyShown(&window, "OnDelay1"));
+        QVERIFY(bPropertyShown(&window, "Impulse1"));
+        QVERIFY(!bPropertyShown(&window, "InputMode1"));
     }
 
     // Offline: the tree follows its own values, the chart's marks the shown output's teach mode;
