@@ -13,10 +13,8 @@
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/ValueOverTime.h"
-#include "utils/charts/generic/GenericChart.h"
-#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
-#include "utils/charts/variants/GenericChartMulti.h"
-#include "utils/csvexport/ExportDialog.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/charts/variants/GenericChartMultiBase.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
@@ -155,12 +153,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(m_poInfoAction, &QAction::triggered, this, &SensorWindow::vReadInfoSensor);
     ui->actionPrint_chart_view->setVisible(false);
 
-    // The chart actions act on the curves of the window's chart.
-    disconnect(ui->actionClear_History, &QAction::triggered, this, &ChartSensorWindow::vClearHistory);
-    disconnect(ui->actionExport_chart_view, &QAction::triggered, this, &ChartSensorWindow::vExportChartData);
-    connect(ui->actionClear_History, &QAction::triggered, this, &SensorWindow::vClearCurves);
-    connect(ui->actionExport_chart_view, &QAction::triggered, this, &SensorWindow::vExportCurves);
-
     // The signal-jump values of the outputs are drawn as the light red curves.
     for (int row : {Ssc1Row, Ssc2Row}) {
         if (QTreeWidgetItem* item = poProcessDataItem(row)) {
@@ -215,60 +207,22 @@ ChartProfile SensorWindow::oChartProfile() const
                         firstOutput,
                         ChartProfile::oRule("1", Kind::Output)};
     // Curve 0 the signal, curves 1 and 2 the signal-jump values of outputs 1 and 2.
-    const ChartProfile::CurveSpec signal{0, QColor(0, 0, 188, 255), QColor(0, 0, 188, 20), false, 1};
-    const ChartProfile::CurveSpec jump{0, QColor(255, 175, 175, 220), QColor(255, 175, 175, 20), false, 1};
-    profile.curves = {signal, jump, jump};
+    profile.curves = ChartProfile::oSignalCurves(0);
     return profile;
 }
 
-void SensorWindow::vSetupCharts()
+void SensorWindow::vConfigurePlots()
 {
-    SensorWindowData* d = data();
-    m_poUi->outuptsComboToolBar->hide();
-    vCreateOutputCombo();
-    m_poUi->fileToolBar->addAction(m_poUi->actionOpen_Settings);
-    m_poUi->fileToolBar->addAction(m_poUi->actionSave_Settings);
-    m_poUi->fileToolBar->addAction(d->poPropertyDock->toggleViewAction());
-
-    // The window draws on its multi-curve chart. The kit's single-curve chart is made for the
-    // kit's own steps, never shown and never fed.
-    m_poChart = new Utils::Charts::GenericChart(1, this, nullptr, false, true);
-    m_poChart->setObjectName(QStringLiteral("chart"));
-    m_poChart->hide();
-    m_poCurves.reset(new MultiCurveChart(this, m_oProfile));
-    setCentralWidget(m_poCurves->area());
-
-    Utils::Charts::GenericChartMulti* chart = m_poCurves->chart();
-    chart->setCurrentValuePrecision(0, 1);
-    chart->setScale(0, 0.0, 10004.0);
-    chart->setAllowNegativeValues(0, false);
-    chart->setMinPanOffset(0, 160);
-    chart->setMaxPanOffset(0, 350);
-    chart->setTimelineScale(0.0, 10000.0);
-    chart->vHideSignalText(0, true);
-    chart->setZoomUnderMouse(0, true);
-    chart->setEnabled(false);
+    Utils::Charts::GenericChartMultiBase* chart = m_poCurves->chart();
+    m_poCurves->vUseSignalLook(0, 10004.0);
     connect(chart, &Utils::Charts::GenericChartMultiBase::vZoomRectangle, this,
             [this](int) { vUpdateParameterDependencies(); });
-
-    Utils::ThresholdWindowWidgetGeneric* marks = m_poCurves->poMarks(0);
-    marks->allowOverlapping(true);
-    connect(marks, &Utils::ThresholdWindowWidget::emitValueChanged, this, &SensorWindow::vCurveMarkMoved);
-    marks->setWindowSizeVisible(false);
-    marks->setReadOnly(false);
-    marks->vSetRestrictionFactor(5);
-
-    m_poThresholdManager.reset(new Utils::ThresholdMultiManager(1));
-    m_poThresholdManager->setOutputs(2);
+    poThresholdWidget(0)->vSetRestrictionFactor(5);
 }
 
-void SensorWindow::vSetChartTitles()
+QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
 {
-    ChartSensorWindow::vSetChartTitles();
-    if (m_poCurves) {
-        m_poCurves->chart()->setPlotTitle(0, tr("Diagram").toStdString(), true, std::string(), false);
-        m_poCurves->chart()->translateDockTitleBarTexts();
-    }
+    return {{tr("Signal"), 0}, {QStringLiteral("SSC1"), 1}, {QStringLiteral("SSC2"), 2}};
 }
 
 void SensorWindow::changeEvent(QEvent* event)
@@ -308,29 +262,6 @@ void SensorWindow::vWindowActivated(bool active)
 void SensorWindow::vReadInfoSensor()
 {
     QDesktopServices::openUrl(Adrel1ProductPage::oUrl(m_oSensorNumber));
-}
-
-void SensorWindow::vExportCurves()
-{
-    QList<const Utils::ValueOverTime*> series;
-    QList<QString> headers{tr("Time"), tr("Signal"), QStringLiteral("SSC1"), QStringLiteral("SSC2")};
-    for (int curve = 0; curve < 3; ++curve)
-        series << m_poCurves->poCurve(curve);
-    Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
-    dialog.setPrecision(2);
-    dialog.setModal(true);
-    dialog.exec();
-}
-
-void SensorWindow::vClearCurves()
-{
-    if (Utils::Prompt::message(this, QMessageBox::Warning, tr("Clear chart history"),
-                               tr("Do you really want to clear chart history ?"), QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    m_poCurves->chart()->clear();
-    m_poUi->chartToolbar->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -407,7 +338,7 @@ void SensorWindow::vSensorIdentified()
     vApplySensorRanges();
     vCheckEmittingPowerSupport();
     // The marks move only where the catalogue entry allows it.
-    m_poCurves->poMarks(0)->setReadOnly(!bThresholdsReadOnly(sensor()));
+    poThresholdWidget(0)->setReadOnly(!bThresholdsReadOnly(sensor()));
 }
 
 void SensorWindow::vApplySensorRanges()
@@ -466,17 +397,12 @@ void SensorWindow::vWentOffline()
 {
     m_poTeachTimer->stop();
     m_poDynamicTeachTimer->stop();
-    m_poCurves->poMarks(0)->setReadOnly(true);
+    poThresholdWidget(0)->setReadOnly(true);
 }
 
 void SensorWindow::vAfterFactoryReset()
 {
     vUpdateParameterDependencies();
-}
-
-QwtPlot* SensorWindow::poPrintedPlot() const
-{
-    return m_poCurves ? m_poCurves->chart()->poPlot(0) : nullptr;
 }
 
 void SensorWindow::vSettingsLoaded()
@@ -750,7 +676,7 @@ void SensorWindow::vSetDynamicTeachLocked(const QString& button, bool locked)
                                "TEACHBUTTON%12"})
             tree.vEnable(numbered(id, output), !locked);
     }
-    m_poCurves->poMarks(0)->setReadOnly(locked);
+    poThresholdWidget(0)->setReadOnly(locked);
     vSetTreeDataHandling(true);
 }
 
@@ -771,11 +697,11 @@ void SensorWindow::vUpdateParameterDependencies()
     vSetTreeDataHandling(false);
     m_bSsc1Active = false;
     m_bSsc2Active = false;
-    Utils::Charts::GenericChartMulti* chart = m_poCurves->chart();
+    Utils::Charts::GenericChartMultiBase* chart = m_poCurves->chart();
     const QColor none(0, 188, 0, 0);
     for (int curve : {2, 1})
         chart->setPlotColor(0, curve, none, false, none, 1);
-    Utils::ThresholdWindowWidgetGeneric* marks = m_poCurves->poMarks(0);
+    Utils::ThresholdWindowWidgetGeneric* marks = poThresholdWidget(0);
     marks->showLowerMark(false);
     marks->showUpperMark(false);
     marks->showMiddleMark(false);
@@ -815,7 +741,7 @@ void SensorWindow::vApplyOutputRules(int output, int selected)
         vSetPropertyVisible(numbered(id, output), false);
 
     const bool drawn = output == selected;
-    Utils::ThresholdWindowWidgetGeneric* marks = m_poCurves->poMarks(0);
+    Utils::ThresholdWindowWidgetGeneric* marks = poThresholdWidget(0);
     const double s = tree.dValue(numbered("SwitchingThresholdA%1", output));
     const auto middle = [&]() {
         if (!drawn)
@@ -915,8 +841,10 @@ void SensorWindow::slotCurrentOutputChanged(int)
     vUpdateParameterDependencies();
 }
 
-void SensorWindow::vCurveMarkMoved(unsigned int type, double value)
+void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int type, double value)
 {
+    if (chart != 0)
+        return;
     const int output = m_poOutputCombo->currentIndex() + 1;
     const PropertyAccess tree(this);
     QtProperty* switching = tree.poProperty(numbered("SwitchingThresholdA%1", output));
@@ -954,11 +882,10 @@ void SensorWindow::vCurveMarkMoved(unsigned int type, double value)
         return;
     // The threshold model follows; the window moves the lower and upper lines, the middle one
     // stays where it was dropped.
-    vPlaceDraggedMark(0, output, mark, placed);
-    if (mark == 0)
-        m_poCurves->poMarks(0)->setLowerMark(placed);
-    else if (mark == 1)
-        m_poCurves->poMarks(0)->setUpperMark(placed);
+    if (mark == 2)
+        m_poThresholdManager->setMiddle(unsigned(output - 1), 0, placed);
+    else
+        vPlaceDraggedMark(0, output, mark, placed);
     DragScope drag(this);
     vWriteDraggedValue(target, stored);
 }
@@ -970,12 +897,7 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile;
     profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
-    ChartSettingsFile::ChartElement curves;
-    curves.oName = QStringLiteral("chartdata");
-    curves.fText = [this]() { return m_poCurves->text(); };
-    curves.fReadable = &MultiCurveChart::bReadable;
-    curves.fTake = [this](const std::string& text) { m_poCurves->vTakeText(text); };
-    profile.oCharts = {curves};
+    profile.oCharts = {{QStringLiteral("chartdata"), 0}};  // the samples of the three curves
     profile.fRootAttributes = [this]() {
         return QVector<QPair<QString, QString>>{
             {QStringLiteral("FW"), m_bNewEmittingPower ? QStringLiteral("1") : QStringLiteral("0")},

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "plugins/IoLinkAdrel1family/protocol/Adrel1PollCycle.h"
-#include "plugins/framework/chartwindow/MultiCurveChart.h"
 #include "plugins/framework/ultrasonic/UltrasonicWindow.h"
 
 #include <QString>
@@ -32,7 +31,6 @@ public:
 
     ChartSettingsFile::Profile oSettingsProfile() override;
 
-    MultiCurveChart* curves() const { return m_poCurves.get(); }
     QAction* infoAction() const { return m_poInfoAction; }
     const Adrel1PollCycle& pollCycle() const { return m_oCycle; }
     bool bNewEmittingPower() const { return m_bNewEmittingPower; }
@@ -55,22 +53,22 @@ public:
 public slots:
     // Opens the maker's product page of the connected sensor in the user's browser.
     void vReadInfoSensor();
-    void vExportCurves();
-    void vClearCurves();
 
 protected slots:
-    void vCurveMarkMoved(unsigned int type, double value);
     void slotCurrentOutputChanged(int index) override;
     void slotUpdatingTeachValues();
     void slotUpdatingDynamicTeachStart();
 
 protected:
     ChartProfile oChartProfile() const override;
-    void vSetupCharts() override;
-    void vSetChartTitles() override;
+    void vConfigurePlots() override;
+    // Signal, SSC1 and SSC2: the chart's three curves.
+    QList<ChartProfile::ExportColumn> oExportColumns() const override;
+    // A dragged mark of the selected output: its switching point (type 2, from 50), or its
+    // lower (0) or upper (1) threshold as the distance from the switching point, written at once.
+    void vWriteChartThreshold(unsigned int chart, unsigned int type, double value) override;
     void changeEvent(QEvent* event) override;
     void vWindowActivated(bool active) override;
-    QwtPlot* poPrintedPlot() const override;
 
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
@@ -110,7 +108,6 @@ private:
     void vRunDeviceCommand(const QString& id);
     void vRetranslateInfo();
 
-    std::unique_ptr<MultiCurveChart> m_poCurves;
     QAction* m_poInfoAction = nullptr;
     QTimer* m_poTeachTimer = nullptr;
     QTimer* m_poDynamicTeachTimer = nullptr;

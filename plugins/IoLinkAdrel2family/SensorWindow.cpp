@@ -10,7 +10,7 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
 #include "utils/charts/ValueOverTime.h"
-#include "utils/charts/variants/GenericChartMultiList.h"
+#include "utils/charts/variants/GenericChartMultiBase.h"
 #include "utils/platform/Prompt.h"
 
 #include "plugins/framework/Sensor.h"
@@ -62,11 +62,7 @@ IoLinkSchedule adrel2Schedule()
 
 const QColor GroupColour(0, 97, 158, 250);
 const QColor HiddenCurve(0, 188, 0, 0);
-const QColor SignalCurve(0, 0, 188, 255);
-const QColor ThresholdCurve(255, 175, 175, 220);
 const QColor DynamicThresholdCurve(255, 75, 75, 255);
-// The master's signal, its two thresholds and the 13 sub units.
-constexpr int ChartCurves = 3 + Adrel2ProcessData::SubUnits;
 // The teach mode whose threshold the coupled unit's row shows.
 constexpr int CoupledThresholdTeachMode = 3;
 // The progress of a switch between master and sub unit.
@@ -149,7 +145,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poObservationDock->hide();
     m_poObservationDock->toggleViewAction()->setVisible(false);
     setMinimumSize(850, 500);
-    vConfigureListChart();
     vShowSubUnit(0);
     vSetPresentationMode(Morlix::Globals::getPresentationMode());
     for (int row : {5, 6})
@@ -166,7 +161,12 @@ ChartProfile SensorWindow::oChartProfile() const
     ChartProfile profile;
     profile.plots = {{QStringLiteral("signal"), "Diagram", true}};
     profile.layoutRows = {1};
-    profile.listCurves = ChartCurves;
+    // The master's signal and its two thresholds, then the 13 sub units' signals, hidden until
+    // a sub unit is chosen; every sample says which are drawn.
+    profile.curves = ChartProfile::oSignalCurves(0);
+    for (int k = 1; k <= Adrel2ProcessData::SubUnits; ++k)
+        profile.curves.append({0, HiddenCurve, HiddenCurve, false, 1});
+    profile.curveList = true;
     // "n" measured values, "0" states of the device, "1" the two bits of the master; the sub
     // units' rows ("s") live in the sub-unit dock.
     ChartProfile::RowRule firstOutput = ChartProfile::oRule("1", ChartProfile::RowKind::Output, 7);
@@ -184,27 +184,14 @@ void SensorWindow::vSetPresentationMode(bool on)
     m_poObservationDock->hide();
 }
 
-void SensorWindow::vConfigureListChart()
+void SensorWindow::vConfigurePlots()
 {
-    Utils::Charts::GenericChartMultiList* chart = listChart();
-    chart->setCurrentValuePrecision(0, 1);
-    chart->setScale(0, 0.0, 10004.0);
-    chart->setAllowNegativeValues(0, false);
-    chart->setMinPanOffset(0, 160);
-    chart->setMaxPanOffset(0, 350);
-    chart->setTimelineScale(0.0, 10000.0);
-    chart->setZoomUnderMouse(0, true);
-    chart->vHideSignalText(0, true);
-    chart->setPlotColor(0, 0, SignalCurve, false, QColor(0, 0, 188, 20), 1);
-    for (int curve : {1, 2})
-        chart->setPlotColor(0, curve, ThresholdCurve, false, QColor(255, 175, 175, 20), 1);
-    for (int k = 1; k <= Adrel2ProcessData::SubUnits; ++k)
-        vSetSubUnitCurve(k, HiddenCurve);
+    m_poCurves->vUseSignalLook(0, 10004.0);
 }
 
 void SensorWindow::vSetSubUnitCurve(int k, const QColor& colour)
 {
-    listChart()->setPlotColor(0, nSubUnitCurve(k), colour, false, colour, 1);
+    m_poCurves->chart()->setPlotColor(0, nSubUnitCurve(k), colour, false, colour, 1);
 }
 
 QColor SensorWindow::oSubUnitCurveColour(int k) const
@@ -353,7 +340,7 @@ void SensorWindow::vShowSubUnit(int k)
     poProcessDataItem(Adrel2ProcessData::nSubUnitSignalRow(m_nSelectedSubUnit))->setCheckState(0, Qt::Checked);
     poSubUnitItem(m_nSelectedSubUnit)->setExpanded(true);
     vSetSubUnitCurve(m_nSelectedSubUnit, oSubUnitCurveColour(m_nSelectedSubUnit));
-    listChart()->jumpToPlottingArea();
+    m_poCurves->chart()->jumpToPlottingArea();
 }
 
 void SensorWindow::updateCheckStateSignals(QTreeWidgetItem* item, int column)
@@ -370,7 +357,7 @@ void SensorWindow::updateCheckStateSignals(QTreeWidgetItem* item, int column)
             return;
         item->setBackground(1, colour);
         vSetSubUnitCurve(row - 8, colour);
-        listChart()->jumpToPlottingArea();
+        m_poCurves->chart()->jumpToPlottingArea();
         return;
     }
     if (column != 0 || item->data(0, 98).toInt() <= 0)
@@ -378,7 +365,7 @@ void SensorWindow::updateCheckStateSignals(QTreeWidgetItem* item, int column)
     // The clicked sub unit is the selected one; its box says whether its curve and outputs show.
     const int k = item->data(0, 98).toInt() - 8;
     vSetSubUnitCurve(k, oSubUnitCurveColour(k));
-    listChart()->jumpToPlottingArea();
+    m_poCurves->chart()->jumpToPlottingArea();
     if (k > 0)
         m_nSelectedSubUnit = k;
     if (QTreeWidgetItem* unit = poSubUnitItem(k))
@@ -678,7 +665,7 @@ void SensorWindow::vDecodeProcessData(const QString& hex)
     }
     m_nLastSignal = data.nWord(0);
     m_oLastSample = oSample(data);
-    listChart()->vAppendDataMultipleCurves(0, m_oLastSample.oValues, m_oLastSample.oStates, m_oLastSample.oColours, true);
+    m_poCurves->vAppend(0, m_oLastSample.oValues, -1.0, m_oLastSample.oStates, m_oLastSample.oColours);
     for (const Adrel2ProcessData::StateRow& row : data.oStateRows())
         vShowState(row);
 }
@@ -772,13 +759,13 @@ void SensorWindow::vUpdateOutputDependencies()
             if (QTreeWidgetItem* item = poProcessDataItem(output))
                 item->setHidden(false);
         const QColor colour = result.abCurve[output - 1] ? DynamicThresholdCurve : HiddenCurve;
-        listChart()->setPlotColor(0, output, colour, false, colour, 1);
+        m_poCurves->chart()->setPlotColor(0, output, colour, false, colour, 1);
     }
     m_oModes.bSsc1Jump = result.abJump[0];
     m_oModes.bSsc2Jump = result.abJump[1];
     m_oModes.bSsc1Dynamic = result.abDynamic[0];
     m_oModes.bSsc2Dynamic = result.abDynamic[1];
-    listChart()->jumpToPlottingArea();
+    m_poCurves->chart()->jumpToPlottingArea();
     if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(0)) {
         const Adrel2OutputRules::Marks& m = result.oMarks;
         marks->showMiddleMark(m.bMiddle);

@@ -115,6 +115,7 @@ public slots:
 
 protected:
     ChartProfile oChartProfile() const override;
+    void vConfigurePlots() override;
     QList<ChartProfile::ExportColumn> oExportColumns() const override;
     void vRetranslateDocks() override;
     void vAdjustEnumeratorNames(QtProperty* property, QStringList& names) override;
@@ -153,7 +154,6 @@ private:
     void vApplySensorRanges();
     void vApplyEmittingPowerOptions();
     void vShowState(const Adrel2ProcessData::StateRow& row);
-    void vConfigureListChart();
     // Sub unit k's curve drawn in colour (transparent: hidden).
     void vSetSubUnitCurve(int k, const QColor& colour);
     // Whether row 1 (output 1) or row 2 shows the coupled unit's threshold: a sub unit selected

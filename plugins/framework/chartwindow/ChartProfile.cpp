@@ -55,6 +55,13 @@ ChartProfile::RowRule ChartProfile::oStatusRule(int position, const char* icon)
     return rule;
 }
 
+QList<ChartProfile::CurveSpec> ChartProfile::oSignalCurves(int plot)
+{
+    const CurveSpec signal{plot, QColor(0, 0, 188, 255), QColor(0, 0, 188, 20), false, 1};
+    const CurveSpec beside{plot, QColor(255, 175, 175, 220), QColor(255, 175, 175, 20), false, 1};
+    return {signal, beside, beside};
+}
+
 ChartProfile ChartProfile::oDefault()
 {
     ChartProfile profile;

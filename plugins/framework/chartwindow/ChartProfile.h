@@ -69,12 +69,15 @@ struct ChartProfile
     bool dockToggleActions = true;
     const char* observationGroup = "Observation";  // untranslated caption of the observation dock's group
     QList<RowRule> rowRules;       // the first rule that fits a category makes its row
-    // Above 0: the chart shows one plot of that many curves, each with a colour and shown or
-    // hidden with every sample (a sensor's signal and thresholds beside its sub devices'
-    // signals): the window's listChart(), in the chart's place and carrying plot 0's marks.
-    // Export columns then name curves of that plot.
-    int listCurves = 0;
-    QList<CurveSpec> curves;       // empty: one curve per plot
+    // Several curves on a plot: with curves the window's chart is the multi-curve chart
+    // (MultiCurveChart) in the colours given here, and no single-curve chart is made; the export
+    // columns then name curves of the chart, and a settings file's chart element holds the
+    // samples of every curve. Empty: one curve per plot.
+    QList<CurveSpec> curves;
+    // With curves: each sample also says which curves are drawn and in which colour, and the
+    // value box lists every drawn curve (up to 17 curves on the first plot); otherwise the first
+    // plot carries up to four curves drawn in the profile's colours.
+    bool curveList = false;
 
     // The curves of plot, in curve order.
     QList<CurveSpec> oCurvesOf(int plot) const;
@@ -92,6 +95,10 @@ struct ChartProfile
     static RowRule oRule(const char* idPrefix, RowKind kind, int position = -1);
     // A status-bit rule ("0" ids) whose row shows icon while the bit is off.
     static RowRule oStatusRule(int position, const char* icon);
+
+    // A signal's curve (dark blue) and two light red curves beside it (its thresholds or signal
+    // jumps), on plot.
+    static QList<CurveSpec> oSignalCurves(int plot);
 
     // Rows by the first character of the id ("n" values, "0" status bits, "1" output bits), two
     // untitled plots, no units and no ticks: what a family that gives nothing of its own shows.

@@ -19,7 +19,7 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
-#include "utils/charts/variants/GenericChartMultiList.h"
+#include "utils/charts/variants/GenericChartMultiBase.h"
 #include "utils/csvexport/ExportDialog.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
@@ -80,8 +80,7 @@ ChartSensorWindow::~ChartSensorWindow()
     m_poLastThresholdWidget = nullptr;
     delete m_poChart;
     m_poChart = nullptr;
-    delete m_poListChart;
-    m_poListChart = nullptr;
+    m_poCurves.reset();
     delete m_poProcessDataDock;
     delete m_poObservationDock;
     m_poProcessDataDock = m_poObservationDock = nullptr;
@@ -204,7 +203,8 @@ void ChartSensorWindow::vSetupChartWindow()
     statusBar()->addPermanentWidget(m_poConnectionStatus);
     statusBar()->addPermanentWidget(new QLabel(this));
 
-    m_poChart->setEnabled(false);
+    if (m_poChart)
+        m_poChart->setEnabled(false);
     // Sensor operations need a connected sensor.
     m_poUi->sensorOperationsToolbar->setEnabled(false);
     if (d->poPropertyBrowser)
@@ -225,6 +225,36 @@ void ChartSensorWindow::vSetupCharts()
     m_poUi->fileToolBar->addAction(m_poUi->actionSave_Settings);
     m_poUi->fileToolBar->addAction(d->poPropertyDock->toggleViewAction());
 
+    if (m_oProfile.curves.isEmpty()) {
+        vSetupPlotChart();
+    } else {
+        m_poCurves.reset(new MultiCurveChart(this, m_oProfile));
+        setCentralWidget(m_poCurves->area());
+    }
+    vAddChartDockActions(m_oProfile.dockIcons);
+
+    const int plots = qMax(1, m_oProfile.plots.size());
+    for (int k = 0; k < plots; ++k) {
+        auto* widget = new Utils::ThresholdWindowWidgetUniversal(poChartPlot(k), k);
+        m_oThresholdWidgets.append(widget);
+        m_poLastThresholdWidget = widget;
+        widget->allowOverlapping(true);
+        connect(widget, &Utils::ThresholdWindowWidget::emitValueChanged, this,
+                &ChartSensorWindow::chartThresholdChanged);
+        widget->setWindowSizeVisible(false);
+        widget->setReadOnly(false);
+        widget->vSetThresholdPen(4, QPen(QColor(169, 0, 0), 2.0));
+        widget->vSetThresholdPen(5, QPen(QColor(169, 0, 0), 2.0));
+    }
+
+    // One threshold per output from the start, so that the first write finds its threshold.
+    m_poThresholdManager.reset(new Utils::ThresholdMultiManager(1));
+    m_poThresholdManager->setOutputs(2);
+    vConfigurePlots();
+}
+
+void ChartSensorWindow::vSetupPlotChart()
+{
     // The chart's plot docks live in a main window of their own inside a scroll area.
     auto* host = new QMainWindow;
     const int plots = qMax(1, m_oProfile.plots.size());
@@ -245,61 +275,56 @@ void ChartSensorWindow::vSetupCharts()
     for (int columns : m_oProfile.layoutRows)
         m_poChart->AddLayoutRow(columns);
     m_poChart->UpdateLayout();
-    if (m_oProfile.listCurves > 0)
-        vSetupListChart(scroll, host);
-    vAddChartDockActions(m_oProfile.dockIcons);
-
-    for (int k = 0; k < plots; ++k) {
+    for (int k = 0; k < plots; ++k)
         m_poChart->setPlotObjectName(k, QString::number(k));
-        QwtPlot* marked = m_poListChart && k == 0 ? m_poListChart->poChartPlot(0) : m_poChart->poPlot(k);
-        auto* widget = new Utils::ThresholdWindowWidgetUniversal(marked, k);
-        m_oThresholdWidgets.append(widget);
-        m_poLastThresholdWidget = widget;
-        widget->allowOverlapping(true);
-        connect(widget, &Utils::ThresholdWindowWidget::emitValueChanged, this,
-                &ChartSensorWindow::chartThresholdChanged);
-        widget->setWindowSizeVisible(false);
-        widget->setReadOnly(false);
-        widget->vSetThresholdPen(4, QPen(QColor(169, 0, 0), 2.0));
-        widget->vSetThresholdPen(5, QPen(QColor(169, 0, 0), 2.0));
-    }
-
-    // One threshold per output from the start, so that the first write finds its threshold.
-    m_poThresholdManager.reset(new Utils::ThresholdMultiManager(1));
-    m_poThresholdManager->setOutputs(2);
-    vConfigurePlots();
 }
 
-void ChartSensorWindow::vSetupListChart(QScrollArea* scroll, QMainWindow* plotHost)
+QwtPlot* ChartSensorWindow::poChartPlot(int plot) const
 {
-    scroll->takeWidget();
-    plotHost->setParent(this);
-    plotHost->hide();
-    m_poChart->hide();
-    auto* host = new QMainWindow;
-    m_poListChart = new Utils::Charts::GenericChartMultiList(1, this, host, false, false);
-    m_poListChart->setObjectName(QStringLiteral("listChart"));
-    scroll->setWidget(host);
-    m_poListChart->AddLayoutRow(1);
-    m_poListChart->UpdateLayout();
-    m_poListChart->poChartPlot(0)->setObjectName(QStringLiteral("0"));
-    m_poListChart->setEnabled(false);
+    if (m_poCurves)
+        return m_poCurves->chart()->poPlot(plot);
+    return m_poChart ? m_poChart->poPlot(plot) : nullptr;
+}
+
+QDockWidget* ChartSensorWindow::poChartDock(int dock) const
+{
+    if (m_poCurves)
+        return m_poCurves->chart()->getDockChartItem(dock);
+    return m_poChart ? m_poChart->getDockChartItem(dock) : nullptr;
+}
+
+void ChartSensorWindow::vClearChart()
+{
+    if (m_poCurves)
+        m_poCurves->chart()->clear();
+    if (m_poChart)
+        m_poChart->clear();
+}
+
+void ChartSensorWindow::vJumpToPlottingArea()
+{
+    if (m_poCurves)
+        m_poCurves->chart()->jumpToPlottingArea();
+    if (m_poChart)
+        m_poChart->jumpToPlottingArea();
 }
 
 void ChartSensorWindow::vSetChartTitles()
 {
-    if (!m_poChart)
-        return;
     for (int k = 0; k < m_oProfile.plots.size(); ++k) {
         const ChartProfile::PlotSpec& plot = m_oProfile.plots.at(k);
-        if (plot.title && *plot.title)
-            m_poChart->setPlotTitle(k, tr(plot.title).toStdString(), true, std::string(), plot.boldTitle);
-        if (plot.title && *plot.title && m_poListChart && k == 0)
-            m_poListChart->setPlotTitle(0, tr(plot.title).toStdString(), true, std::string(), plot.boldTitle);
+        if (!plot.title || !*plot.title)
+            continue;
+        const std::string title = tr(plot.title).toStdString();
+        if (m_poCurves)
+            m_poCurves->chart()->setPlotTitle(k, title, true, std::string(), plot.boldTitle);
+        if (m_poChart)
+            m_poChart->setPlotTitle(k, title, true, std::string(), plot.boldTitle);
     }
-    m_poChart->translateDockTitleBarTexts();
-    if (m_poListChart)
-        m_poListChart->translateDockTitleBarTexts();
+    if (m_poCurves)
+        m_poCurves->chart()->translateDockTitleBarTexts();
+    if (m_poChart)
+        m_poChart->translateDockTitleBarTexts();
 }
 
 QTreeWidget* ChartSensorWindow::poCreateDockTree(QDockWidget* dock, const QString& title, const QString& objectName,
@@ -486,7 +511,7 @@ void ChartSensorWindow::vAddChartDockActions(const QStringList& names)
     m_oChartDockIcons = names;
     for (int i = 0; i < names.size(); ++i) {
         m_poUi->fileToolBar->addWidget(spacer(this, 2, 12));
-        QDockWidget* dock = m_poChart->getDockChartItem(i);
+        QDockWidget* dock = poChartDock(i);
         if (!dock || !m_oProfile.dockToggleActions)
             continue;
         QIcon icon;
@@ -503,7 +528,7 @@ void ChartSensorWindow::vSetPresentationMode(bool on)
     m_apoGroupItems[MeasurementGroup]->setExpanded(true);
     m_apoGroupItems[ObservationGroup]->setExpanded(true);
     for (int i = 0; i < m_oChartDockIcons.size(); ++i) {
-        if (QDockWidget* dock = m_poChart->getDockChartItem(i))
+        if (QDockWidget* dock = poChartDock(i))
             dock->setVisible(!on);
     }
     m_apoGroupItems[DeviceToMasterGroup]->setExpanded(!on);
@@ -543,17 +568,15 @@ void ChartSensorWindow::vExportChartData()
     QList<const Utils::ValueOverTime*> series;
     QList<QString> headers = QList<QString>() << tr("Time");
     for (const ChartProfile::ExportColumn& column : oExportColumns()) {
-        if (m_poListChart) {
-            // The columns name curves of the list chart's plot.
-            if (column.plot >= 0 && column.plot < m_poListChart->nCurveCount()) {
-                series << m_poListChart->getData(column.plot);
-                headers << column.heading;
-            }
+        // With curves the columns name curves of the chart, otherwise its plots.
+        const Utils::ValueOverTime* samples = nullptr;
+        if (m_poCurves)
+            samples = m_poCurves->poCurve(column.plot);
+        else if (column.plot >= 0 && column.plot < m_poChart->count())
+            samples = m_poChart->getData(column.plot);
+        if (!samples)
             continue;
-        }
-        if (column.plot < 0 || column.plot >= m_poChart->count())
-            continue;
-        series << m_poChart->getData(column.plot);
+        series << samples;
         headers << column.heading;
     }
     Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
@@ -575,9 +598,7 @@ void ChartSensorWindow::vClearHistory()
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    m_poChart->clear();
-    if (m_poListChart)
-        m_poListChart->clear();
+    vClearChart();
     m_poUi->chartToolbar->setEnabled(false);
 }
 
@@ -664,8 +685,8 @@ void ChartSensorWindow::resizeEvent(QResizeEvent*)
 {
     if (m_poChart)
         m_poChart->UpdateMinimumHeights(height());
-    if (m_poListChart)
-        m_poListChart->UpdateMinimumHeights(height());
+    if (m_poCurves)
+        m_poCurves->chart()->UpdateMinimumHeights(height());
 }
 
 } // namespace Core

@@ -2,6 +2,7 @@
 
 #include "plugins/framework/SensorWindowBase.h"
 #include "plugins/framework/chartwindow/ChartProfile.h"
+#include "plugins/framework/chartwindow/MultiCurveChart.h"
 
 #include <QList>
 #include <QString>
@@ -17,6 +18,7 @@ class QResizeEvent;
 class QMainWindow;
 class QScrollArea;
 class QTimer;
+class QwtPlot;
 class Ui_SensorWindow;
 
 namespace Utils {
@@ -26,7 +28,6 @@ class ThresholdWindowWidget;
 class ThresholdWindowWidgetUniversal;
 namespace Charts {
 class GenericChart;
-class GenericChartMultiList;
 }
 }
 
@@ -55,9 +56,15 @@ public:
     ~ChartSensorWindow() override;
 
     Ui_SensorWindow* form() const { return m_poUi.get(); }
+    // The window's chart: the single-curve one, or with the profile's curves the multi-curve one
+    // (the other is null).
     Utils::Charts::GenericChart* chart() const { return m_poChart; }
-    // The chart of a profile with listCurves (null otherwise): the one the window shows.
-    Utils::Charts::GenericChartMultiList* listChart() const { return m_poListChart; }
+    MultiCurveChart* curves() const { return m_poCurves.get(); }
+    // Plot plot of the window's chart (null beyond its plots).
+    QwtPlot* poChartPlot(int plot) const;
+    // The window's chart emptied, and scrolled to its latest samples.
+    void vClearChart();
+    void vJumpToPlottingArea();
     // The profile the window was built with, and the plot that shows a signal of it (-1: none).
     const ChartProfile& chartProfile() const { return m_oProfile; }
     int nPlotOf(const QString& signal) const { return m_oProfile.nPlotOf(signal); }
@@ -147,7 +154,7 @@ protected:
     ChartProfile m_oProfile;
     std::unique_ptr<Ui_SensorWindow> m_poUi;
     Utils::Charts::GenericChart* m_poChart = nullptr;
-    Utils::Charts::GenericChartMultiList* m_poListChart = nullptr;
+    std::unique_ptr<MultiCurveChart> m_poCurves;
     std::unique_ptr<Utils::ThresholdMultiManager> m_poThresholdManager;
     QList<Utils::ThresholdWindowWidgetUniversal*> m_oThresholdWidgets;
     Utils::ThresholdWindowWidgetUniversal* m_poLastThresholdWidget = nullptr;
@@ -168,9 +175,10 @@ protected:
     bool m_bExposureTimeWindow = true;
 
 private:
-    // The multi-list chart of a profile with listCurves takes the scroll area's place; the plot
-    // chart and its host stay, out of sight.
-    void vSetupListChart(QScrollArea* scroll, QMainWindow* plotHost);
+    // The chart of a profile without curves: its plots' docks in a main window of their own
+    // inside a scroll area, the window's central widget.
+    void vSetupPlotChart();
+    QDockWidget* poChartDock(int dock) const;
     QTreeWidget* poCreateDockTree(QDockWidget* dock, const QString& title, const QString& objectName,
                                   const QString& icon);
     QTreeWidgetItem* poCreateProcessDataRow(const ChartProfile::RowRule& rule, int position);

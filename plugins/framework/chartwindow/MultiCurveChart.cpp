@@ -1,17 +1,41 @@
 #include "plugins/framework/chartwindow/MultiCurveChart.h"
 
 #include "utils/charts/Plot.h"
-#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
 #include "utils/charts/variants/GenericChartMulti.h"
+#include "utils/charts/variants/GenericChartMultiList.h"
 
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QStringList>
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
 namespace {
+
 constexpr char Separator = ';';
+
+// The text of a curve list: records of a time and at least one value, every field a number.
+bool bCurveListText(const std::string& samples)
+{
+    int records = 0;
+    for (const QString& record : QString::fromStdString(samples).split(QLatin1Char(Separator))) {
+        if (record.isEmpty())
+            continue;
+        const QStringList fields = record.split(QLatin1Char(':'));
+        if (fields.size() < 2)
+            return false;
+        for (const QString& field : fields) {
+            bool ok = false;
+            field.toDouble(&ok);
+            if (!ok)
+                return false;
+        }
+        ++records;
+    }
+    return records > 0;
+}
+
 } // namespace
 
 MultiCurveChart::MultiCurveChart(QWidget* window, const ChartProfile& profile)
@@ -20,7 +44,10 @@ MultiCurveChart::MultiCurveChart(QWidget* window, const ChartProfile& profile)
     // The plot docks live in a main window of their own inside the scroll area.
     auto* host = new QMainWindow;
     const int plots = qMax(1, profile.plots.size());
-    m_poChart = new Utils::Charts::GenericChartMulti(plots, window, host, false, profile.centralFirst);
+    if (profile.curveList)
+        m_poChart = new Utils::Charts::GenericChartMultiList(plots, window, host, false, profile.centralFirst);
+    else
+        m_poChart = new Utils::Charts::GenericChartMulti(plots, window, host, false, profile.centralFirst);
     m_poChart->setObjectName(QStringLiteral("curveChart"));
     auto* scroll = new QScrollArea(window);
     scroll->setObjectName(QStringLiteral("chartArea"));
@@ -39,21 +66,15 @@ MultiCurveChart::MultiCurveChart(QWidget* window, const ChartProfile& profile)
     for (int k = 0; k < plots; ++k) {
         if (Utils::Plot* plot = m_poChart->poChartPlot(k))
             plot->setObjectName(QString::number(k));
-        m_oMarks.append(new Utils::ThresholdWindowWidgetGeneric(m_poChart->poPlot(k), k));
         vApplyCurveColours(k);
     }
+    // Drawn once samples arrive.
+    m_poChart->setEnabled(false);
 }
 
 MultiCurveChart::~MultiCurveChart()
 {
-    qDeleteAll(m_oMarks);
-    m_oMarks.clear();
     delete m_poChart;
-}
-
-Utils::ThresholdWindowWidgetGeneric* MultiCurveChart::poMarks(int plot) const
-{
-    return plot >= 0 && plot < m_oMarks.size() ? m_oMarks.at(plot) : nullptr;
 }
 
 void MultiCurveChart::vApplyCurveColours(int plot)
@@ -65,9 +86,26 @@ void MultiCurveChart::vApplyCurveColours(int plot)
     }
 }
 
-void MultiCurveChart::vAppend(int plot, const QList<double>& values, double timeMs)
+void MultiCurveChart::vUseSignalLook(int plot, double maximum)
 {
-    m_poChart->vAppendDataMultipleCurves(plot, values, true, timeMs);
+    m_poChart->setCurrentValuePrecision(plot, 1);
+    m_poChart->setScale(plot, 0.0, maximum);
+    m_poChart->setAllowNegativeValues(plot, false);
+    m_poChart->setMinPanOffset(plot, 160);
+    m_poChart->setMaxPanOffset(plot, 350);
+    m_poChart->setTimelineScale(0.0, 10000.0);
+    m_poChart->setZoomUnderMouse(plot, true);
+    m_poChart->vHideSignalText(plot, true);
+}
+
+void MultiCurveChart::vAppend(int plot, const QList<double>& values, double timeMs, const QList<int>& shown,
+                              const QList<QColor>& colours)
+{
+    if (m_oProfile.curveList)
+        static_cast<Utils::Charts::GenericChartMultiList*>(m_poChart)
+            ->vAppendDataMultipleCurves(plot, values, shown, colours, true, timeMs);
+    else
+        static_cast<Utils::Charts::GenericChartMulti*>(m_poChart)->vAppendDataMultipleCurves(plot, values, true, timeMs);
 }
 
 const Utils::ValueOverTime* MultiCurveChart::poCurve(int curve) const
@@ -80,11 +118,15 @@ std::string MultiCurveChart::text() const
     return m_poChart->dataToStringCurves();
 }
 
-bool MultiCurveChart::bReadable(const std::string& text)
+bool MultiCurveChart::bReadable(const std::string& text) const
 {
+    if (text.empty())
+        return true;
+    if (m_oProfile.curveList)
+        return bCurveListText(text);
     // A scratch chart of the same form tells whether the text holds samples.
     Utils::Charts::GenericChartMulti scratch(1, nullptr, nullptr, false, false);
-    return text.empty() || scratch.setDataFromStringRGB(text, Separator);
+    return scratch.setDataFromStringRGB(text, Separator);
 }
 
 void MultiCurveChart::vTakeText(const std::string& text)

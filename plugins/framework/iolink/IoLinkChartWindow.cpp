@@ -184,7 +184,7 @@ void IoLinkChartWindow::vAfterConnectTransfer(bool read)
 {
     const IoLinkShellVariant& shell = m_oPolicy.oShell;
     if (read && shell.bClearChartOnRead)
-        m_poChart->clear();
+        vClearChart();
     if (shell.bThresholdsWritableOnConnect) {
         for (Utils::ThresholdWindowWidgetUniversal* marks : m_oThresholdWidgets)
             marks->setReadOnly(false);
@@ -921,7 +921,7 @@ void IoLinkChartWindow::vWriteLoadedSettings()
 void IoLinkChartWindow::vLoadSettings()
 {
     bOpenSettings(QString());
-    m_poChart->jumpToPlottingArea();
+    vJumpToPlottingArea();
     vSettingsLoaded();
 }
 

@@ -14,7 +14,6 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/generic/ChartTextForm.h"
 #include "utils/charts/generic/GenericChart.h"
-#include "utils/charts/variants/GenericChartMultiList.h"
 #include "utils/platform/Prompt.h"
 
 #include <cmath>
@@ -25,27 +24,6 @@ namespace Core {
 namespace {
 
 const char cChartSeparator = ';';
-
-// The curve-list text of a list chart: records of a time and at least one value, all numbers.
-bool bListChartText(const std::string& samples)
-{
-    int records = 0;
-    for (const QString& record : QString::fromStdString(samples).split(QLatin1Char(cChartSeparator))) {
-        if (record.isEmpty())
-            continue;
-        const QStringList fields = record.split(QLatin1Char(':'));
-        if (fields.size() < 2)
-            return false;
-        for (const QString& field : fields) {
-            bool ok = false;
-            field.toDouble(&ok);
-            if (!ok)
-                return false;
-        }
-        ++records;
-    }
-    return records > 0;
-}
 
 bool bStringManager(const SensorWindowData* d, const QtAbstractPropertyManager* manager)
 {
@@ -97,16 +75,14 @@ bool ChartSettingsFile::bWrite(const QString& fileName) const
     }
     file.vSetPropertyTreeData(propertyTreeText());
     const Utils::Charts::GenericChart* chart = m_poWindow->chart();
-    const Utils::Charts::GenericChartMultiList* list = m_poWindow->listChart();
+    const MultiCurveChart* curves = m_poWindow->curves();
     for (const ChartElement& element : m_oProfile.oCharts) {
-        if (element.bOwnChart())
-            file.vSetChartData(element.oName, QString::fromStdString(element.fText()));
-        else if (list && element.nPlot == 0)
-            // Every curve of the list chart's plot.
-            file.vSetChartData(element.oName, QString::fromStdString(list->dataToStringCurves()));
-        else
-            file.vSetChartData(element.oName,
-                               chart ? QString::fromStdString(chart->dataToString(element.nPlot)) : QString());
+        std::string samples;
+        if (curves)
+            samples = curves->text();
+        else if (chart)
+            samples = chart->dataToString(element.nPlot);
+        file.vSetChartData(element.oName, QString::fromStdString(samples));
     }
     return file.bSave(m_poWindow, fileName);
 }
@@ -161,7 +137,6 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
     m_oAssignments.clear();
     m_oRefusedNames.clear();
     m_oChartTexts.clear();
-    m_oOwnChartTexts.clear();
     m_oRootAttributes.clear();
 
     SettingsFile file;
@@ -193,20 +168,15 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
         // A chart text that cannot be read makes the file a broken one: nothing is taken from it.
         const std::string samples = file.chartData(element.oName).toStdString();
         Utils::Charts::ChartTextForm::Records records;
-        const bool listText = m_poWindow->listChart() && element.nPlot == 0;
-        const bool readable = element.bOwnChart() ? element.fReadable(samples)
-                              : listText          ? bListChartText(samples)
-                                                  : Utils::Charts::ChartTextForm::bReadAbsolute(samples, cChartSeparator, records);
+        const MultiCurveChart* curves = m_poWindow->curves();
+        const bool readable = curves ? curves->bReadable(samples)
+                                     : Utils::Charts::ChartTextForm::bReadAbsolute(samples, cChartSeparator, records);
         if (!readable) {
             m_oChartTexts.clear();
-            m_oOwnChartTexts.clear();
             SettingsFile::vReportCorrupted(m_poWindow);
             return Outcome::Refused;
         }
-        if (element.bOwnChart())
-            m_oOwnChartTexts.emplace_back(k, samples);
-        else
-            m_oChartTexts.emplace_back(element.nPlot, samples);
+        m_oChartTexts.emplace_back(element.nPlot, samples);
     }
 
     if (file.bHasPropertyTreeData()) {
@@ -253,18 +223,15 @@ bool ChartSettingsFile::bApply()
     const PropertyAccess tree(m_poWindow);
     for (const Assignment& assignment : m_oAssignments)
         tree.vSetValue(assignment.poProperty, assignment.oValue);
-    for (const auto& samples : m_oOwnChartTexts)
-        m_oProfile.oCharts.at(samples.first).fTake(samples.second);
     Utils::Charts::GenericChart* chart = m_poWindow->chart();
-    if (m_oChartTexts.empty() || !chart)
-        return !m_oOwnChartTexts.empty();
-    chart->clear();
-    Utils::Charts::GenericChartMultiList* list = m_poWindow->listChart();
-    if (list)
-        list->clear();
+    MultiCurveChart* curves = m_poWindow->curves();
+    if (m_oChartTexts.empty() || (!chart && !curves))
+        return false;
+    if (chart)
+        chart->clear();
     for (const auto& samples : m_oChartTexts) {
-        if (list && samples.first == 0)
-            list->setDataFromStringRGB(samples.second, cChartSeparator);
+        if (curves)
+            curves->vTakeText(samples.second);
         else
             chart->setDataFromString(samples.first, samples.second, cChartSeparator);
     }

@@ -39,16 +39,12 @@ public:
         Complete   // every element found and every entry taken
     };
 
+    // A chart element: the samples of one plot of the window's chart; of a multi-curve chart
+    // (a profile with curves) the samples of every curve.
     struct ChartElement
     {
         QString oName;  // e.g. "chartdata"
         int nPlot = 0;  // the plot of the window's chart whose samples it holds
-        // A chart of the family's own (several curves on a plot, ...) instead of nPlot: the text
-        // written, whether a file's text can be read, and taking it into that chart.
-        std::function<std::string()> fText;
-        std::function<bool(const std::string&)> fReadable;
-        std::function<void(const std::string&)> fTake;
-        bool bOwnChart() const { return fText && fReadable && fTake; }
     };
 
     struct Profile
@@ -114,7 +110,6 @@ private:
     QVector<Assignment> m_oAssignments;
     // The well-formed chart elements found: their plots and samples.
     std::vector<std::pair<int, std::string>> m_oChartTexts;
-    std::vector<std::pair<int, std::string>> m_oOwnChartTexts;  // element index, samples
     QStringList m_oRefusedNames;  // of the entries outside their limits or too long
     QHash<QString, QString> m_oRootAttributes;  // of the file read, named by the profile
 };

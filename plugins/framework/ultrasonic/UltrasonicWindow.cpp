@@ -70,8 +70,9 @@ void UltrasonicWindow::vSetupUltrasonicWindow()
     m_poTeach = new UltrasonicTeach(this);
     connect(m_poTeach, &UltrasonicTeach::readBackDue, this, &UltrasonicWindow::vReadTaughtValues);
     connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &UltrasonicWindow::vPrintDocument);
-    connect(m_poChart, &Utils::Charts::GenericChart::IndependentPlotDoubleClick, this,
-            &UltrasonicWindow::resetIndependentPlotSlot);
+    if (m_poChart)
+        connect(m_poChart, &Utils::Charts::GenericChart::IndependentPlotDoubleClick, this,
+                &UltrasonicWindow::resetIndependentPlotSlot);
     vApplyObjectInfo();
     vAdoptUnit();
     vApplyModelRange();
@@ -121,7 +122,9 @@ void UltrasonicWindow::vScaleDistanceAxes()
     const auto shown = [inch](double millimetres) {
         return inch ? double(qRound(UltrasonicUnits::dToInches(millimetres))) : millimetres;
     };
-    m_poChart->setScale(m_oTraits.nDistancePlot, 0.0, shown(m_dMaxRange));
+    // A multi-curve chart keeps the scale its family gives it.
+    if (m_poChart)
+        m_poChart->setScale(m_oTraits.nDistancePlot, 0.0, shown(m_dMaxRange));
     vScaleObjectAxis();
     vApplyAnalogScale();
 }
@@ -313,7 +316,7 @@ void UltrasonicWindow::vPrintDocument()
 
 QwtPlot* UltrasonicWindow::poPrintedPlot() const
 {
-    return m_poChart ? m_poChart->poPlot(m_oTraits.nDistancePlot) : nullptr;
+    return poChartPlot(m_oTraits.nDistancePlot);
 }
 
 bool UltrasonicWindow::bDistance(const QtProperty* property) const

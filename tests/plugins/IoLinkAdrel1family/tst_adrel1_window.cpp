@@ -18,7 +18,8 @@
 #include "utils/ButtonManager.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
-#include "utils/charts/variants/GenericChartMulti.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/charts/variants/GenericChartMultiBase.h"
 #include "utils/platform/Prompt.h"
 #include "utils/print/PlotDocument.h"
 
@@ -56,7 +57,7 @@ public:
     {
     }
     int nAskConnectionDirection() override { return 1; }
-    using SensorWindow::vCurveMarkMoved;
+    using SensorWindow::vWriteChartThreshold;
     using SensorWindow::poPrintedPlot;
 };
 
@@ -151,7 +152,8 @@ private slots:
         QCOMPARE(window.poProcessDataItem(7)->text(3), QStringLiteral("On"));
         QCOMPARE(window.poProcessDataItem(3)->text(3), QStringLiteral("Off"));
         // One plot with the signal and the two signal-jump curves; the Info action; no print.
-        Utils::Charts::GenericChartMulti* chart = window.curves()->chart();
+        QVERIFY(!window.chart());
+        Utils::Charts::GenericChartMultiBase* chart = window.curves()->chart();
         QCOMPARE(chart->count(), 1);
         QVERIFY(chart->nCurveCount() >= 3);
         QCOMPARE(chart->plotTitle(0), QStringLiteral("Diagram"));
@@ -402,7 +404,7 @@ private slots:
             QVERIFY2(isShown(&window, id.toLatin1().constData()), qPrintable(id));
         for (const QString& id : hidden)
             QVERIFY2(!isShown(&window, id.toLatin1().constData()), qPrintable(id));
-        QTEST(window.curves()->poMarks(0)->isMiddleMarkVisible(), "middle");
+        QTEST(window.poThresholdWidget(0)->isMiddleMarkVisible(), "middle");
         QCOMPARE(window.bSsc1Active(), mode == 1);
     }
 
@@ -415,7 +417,7 @@ private slots:
         window.vSetPropertyValueQuietly(find(&window, "LowerThresholdA1"), 50.0);
         window.vSetPropertyValueQuietly(find(&window, "UpperThresholdA1"), 80.0);
         window.data()->poEnumManager->setValue(find(&window, "TeachInMode1"), 6);
-        Utils::ThresholdWindowWidgetGeneric* marks = window.curves()->poMarks(0);
+        Utils::ThresholdWindowWidgetGeneric* marks = window.poThresholdWidget(0);
         QCOMPARE(marks->getLowerMark(), 450.0);
         QCOMPARE(marks->getMiddleMark(), 500.0);
         QCOMPARE(marks->getUpperMark(), 580.0);
@@ -524,7 +526,7 @@ private slots:
         DeviceWindow window(adrel1Sensor());
         window.outputCombo()->setCurrentIndex(output - 1);
         window.vSetPropertyValueQuietly(find(&window, QString("SwitchingThresholdA%1").arg(output).toLatin1().constData()), switching);
-        window.vCurveMarkMoved(type, dragged);
+        window.vWriteChartThreshold(0, type, dragged);
         QTEST(window.data()->poDoubleManager->value(find(&window, id.toLatin1().constData())), "stored");
     }
 

@@ -23,6 +23,7 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/charts/variants/GenericChartMultiList.h"
+#include "plugins/framework/chartwindow/MultiCurveChart.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -53,7 +54,7 @@ using DeviceWindow = SensorToPcWindow<SensorWindow>;
 // The pen colour of a curve of the window's chart.
 QColor curveColour(SensorWindow* window, int curve)
 {
-    const QwtPlotItemList items = window->listChart()->poPlot(0)->itemList(QwtPlotItem::Rtti_PlotCurve);
+    const QwtPlotItemList items = window->curves()->chart()->poPlot(0)->itemList(QwtPlotItem::Rtti_PlotCurve);
     return curve < items.size() ? static_cast<QwtPlotCurve*>(items.at(curve))->pen().color() : QColor();
 }
 
@@ -151,8 +152,10 @@ private slots:
         QCOMPARE(window.poProcessDataItem(47)->parent(), window.poSubUnitItem(13));
         QCOMPARE(window.oExportColumnNames(), (QStringList{"Time", "Signal", "SSC1", "SSC2"}));
         // The chart: the master's signal and thresholds drawn, no sub unit's curve visible.
-        QVERIFY(window.listChart());
-        QVERIFY(window.listChart()->poPlot(0)->itemList(QwtPlotItem::Rtti_PlotCurve).size() >= 16);
+        // The curve list is the window's only chart.
+        QVERIFY(window.curves() && window.curves()->bCurveList());
+        QVERIFY(!window.chart());
+        QVERIFY(window.curves()->chart()->poPlot(0)->itemList(QwtPlotItem::Rtti_PlotCurve).size() >= 16);
         QCOMPARE(curveColour(&window, 0), QColor(0, 0, 188, 255));
         // The threshold curves are drawn only for an output in the dynamic-threshold teach mode.
         QCOMPARE(curveColour(&window, 2).alpha(), 0);
@@ -254,7 +257,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->oLastSample().oStates.at(4), int(Qt::Checked), 5000);
         QCOMPARE(window->oLastSample().oColours.at(4), row->background(1).color());
         QCOMPARE(curveColour(window, 4), row->background(1).color());
-        QVERIFY(window->listChart()->getData(4)->size() > 0);
+        QVERIFY(window->curves()->chart()->getData(4)->size() > 0);
 
         // The colour cell of a shown curve: the program's colour dialog, titled "Kalvio2",
         // starting from the line colour; the chosen colour draws the curve.
@@ -711,7 +714,7 @@ private slots:
         QCOMPARE(window.data()->poIntManager->value(hysteresis), 44);
         QVERIFY(window.bCascadeMaster());
         QVERIFY(!window.subUnitDock()->isHidden());
-        QVERIFY(window.listChart()->getData(0)->size() > 0);
+        QVERIFY(window.curves()->chart()->getData(0)->size() > 0);
 
         // Another sensor's file: refused, nothing changes (not even the product name).
         QByteArray foreign = text;

@@ -13,13 +13,18 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
-#include "utils/charts/variants/GenericChartMultiList.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/charts/thresholdwidgets/CustomWidget.h"
+#include "utils/charts/variants/GenericChartMultiBase.h"
 
 #include <qwt_plot.h>
 
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -383,39 +388,123 @@ private slots:
         }
     }
 
-    // A profile with list curves: the multi-list chart is the one shown, carries plot 0's marks,
-    // takes the samples of its curves, and the export's columns name its curves.
-    void listChartTakesThePlotsPlace()
+    void curvesChartIsTheWindowsChart_data()
     {
+        QTest::addColumn<bool>("curveList");
+        QTest::newRow("plain curves") << false;
+        QTest::newRow("curve list") << true;
+    }
+    // A profile with curves: the multi-curve chart is the window's only chart, in the window's
+    // centre; it carries plot 0's marks, takes the samples of its curves, the export's columns
+    // name its curves, clearing the history empties it and its title follows the language.
+    void curvesChartIsTheWindowsChart()
+    {
+        QFETCH(bool, curveList);
         ChartProfile profile = TestfamilyChartProfile::oProfile();
         profile.plots = {{QStringLiteral("signal"), "Diagram", true}};
-        profile.listCurves = 16;
+        profile.layoutRows = {1};
+        profile.curves = ChartProfile::oSignalCurves(0);
+        profile.curveList = curveList;
         ProfiledWindow window(&profile);
-        window.m_oExportColumns = {{QStringLiteral("Signal"), 0}, {QStringLiteral("Sub 1"), 3},
+        window.m_oExportColumns = {{QStringLiteral("Signal"), 0}, {QStringLiteral("SSC2"), 2},
                                    {QStringLiteral("Nothing"), 40}};
-        Utils::Charts::GenericChartMultiList* list = window.listChart();
-        QVERIFY(list);
-        QVERIFY(!list->isChartEnabled());
+        QVERIFY(!window.chart());
+        MultiCurveChart* curves = window.curves();
+        QVERIFY(curves);
+        QCOMPARE(curves->bCurveList(), curveList);
+        QVERIFY(!curves->chart()->isChartEnabled());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(list->poPlot(0)->isVisible());
-        QVERIFY(!window.chart()->poPlot(0)->isVisible());
-        QCOMPARE(list->poPlot(0)->objectName(), QStringLiteral("0"));
+        QCOMPARE(window.centralWidget(), curves->area());
+        QCOMPARE(window.poChartPlot(0), curves->chart()->poPlot(0));
+        QVERIFY(window.poChartPlot(0)->isVisible());
+        QCOMPARE(curves->chart()->poPlot(0)->objectName(), QStringLiteral("0"));
+        QVERIFY(window.poThresholdWidget(0));
+        QVERIFY(curves->chart()->poPlot(0)->canvas()->isAncestorOf(window.poThresholdWidget(0)->poLowerZone()));
 
-        QList<double> values{1000, 500, 600, 100, 200};
-        list->vAppendDataMultipleCurves(0, values, {2, 2, 2, 0, 2}, {Qt::blue, Qt::red, Qt::red, Qt::green, Qt::green},
-                                        true);
-        QCOMPARE(list->getData(3)->size(), 1);
-        QCOMPARE(chartExportPreview(window), (QStringList{"Signal,Sub 1", "1000.00,100.00"}));
+        const QList<QColor> colours{Qt::blue, Qt::red, Qt::red};
+        curves->vAppend(0, {1000, 500, 600}, 1700000000000.0, {2, 2, 2}, colours);
+        QCOMPARE(curves->poCurve(2)->size(), 1);
+        QCOMPARE(chartExportPreview(window), (QStringList{"Signal,SSC2", "1000.00,600.00"}));
 
-        // Clearing the history empties the shown chart too.
         PromptRecorder prompts;
         prompts.button = QMessageBox::Yes;
         window.vClearHistory();
-        QCOMPARE(list->getData(0)->size(), 0);
+        QCOMPARE(curves->poCurve(0)->size(), 0);
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(&window, &change);
-        QCOMPARE(list->plotTitle(0), QStringLiteral("Diagram"));
+        QCOMPARE(curves->chart()->plotTitle(0), QStringLiteral("Diagram"));
+        window.vSetPresentationMode(true);
+        window.vSetPresentationMode(false);
+        window.resize(window.width() + 50, window.height() + 50);
+    }
+
+    void curvesInSettingsFiles_data()
+    {
+        QTest::addColumn<bool>("curveList");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<int>("outcome");
+        using Outcome = ChartSettingsFile::Outcome;
+        // Texts as the two forms have always been written.
+        QTest::newRow("plain: stored samples") << false << "1700000000000:100:20:30:;1000:110:21:31:;" << 2
+                                               << int(Outcome::Complete);
+        QTest::newRow("list: stored samples") << true << "1700000000000:100:20:30:0:0;1000:110:21:31:0:0;" << 2
+                                              << int(Outcome::Complete);
+        // A file saved before any sample arrived.
+        QTest::newRow("plain: no samples") << false << "" << 0 << int(Outcome::Complete);
+        QTest::newRow("list: no samples") << true << "" << 0 << int(Outcome::Complete);
+        QTest::newRow("plain: broken") << false << "5000:1;" << -1 << int(Outcome::Refused);
+        QTest::newRow("list: broken") << true << "5000:x;" << -1 << int(Outcome::Refused);
+    }
+    // The settings file's chart element of a multi-curve chart: the samples of every curve,
+    // written in the chart's own form and taken back; a file with an unreadable text is refused
+    // and leaves the chart as it was.
+    void curvesInSettingsFiles()
+    {
+        QFETCH(bool, curveList);
+        QFETCH(QString, stored);
+        QFETCH(int, samples);
+        QFETCH(int, outcome);
+        ChartProfile profile = TestfamilyChartProfile::oProfile();
+        profile.plots = {{QStringLiteral("signal"), "Diagram", false}};
+        profile.curves = ChartProfile::oSignalCurves(0);
+        profile.curveList = curveList;
+        ChartSettingsFile::Profile fileProfile;
+        fileProfile.oPluginId = QStringLiteral("IoLinkTestfamily");
+        fileProfile.oCharts = {{QStringLiteral("chartdata"), 0}};
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        PromptRecorder prompts;
+
+        // What the window writes is what it reads back.
+        ProfiledWindow source(&profile);
+        source.curves()->vAppend(0, {100, 20, 30}, 1700000000000.0, {2, 2, 2}, {Qt::blue, Qt::red, Qt::red});
+        const QString written = folder.filePath(QStringLiteral("written.wts"));
+        QVERIFY(ChartSettingsFile(&source, fileProfile).bWrite(written));
+        ProfiledWindow copy(&profile);
+        ChartSettingsFile reader(&copy, fileProfile);
+        QCOMPARE(reader.eRead(written), ChartSettingsFile::Outcome::Complete);
+        QVERIFY(reader.bApply());
+        QCOMPARE(copy.curves()->poCurve(2)->oLast(), QPointF(1700000000000.0, 30.0));
+
+        // A stored file.
+        SettingsFile file(fileProfile.oPluginId, QString());
+        file.vSetPropertyTreeData(QString());
+        file.vSetChartData(QStringLiteral("chartdata"), stored);
+        const QString path = folder.filePath(QStringLiteral("stored.wts"));
+        QVERIFY(file.bSave(nullptr, path));
+        ChartSettingsFile opened(&copy, fileProfile);
+        QCOMPARE(int(opened.eRead(path)), outcome);
+        if (samples < 0) {
+            QCOMPARE(copy.curves()->poCurve(0)->size(), 1);
+            return;
+        }
+        QVERIFY(opened.bApply());
+        for (int curve = 0; curve < 3; ++curve)
+            QCOMPARE(copy.curves()->poCurve(curve)->size(), samples);
+        if (samples > 0)
+            QCOMPARE(copy.curves()->poCurve(1)->oLast(), QPointF(1700000000000.0 + 1000.0, 21.0));
     }
 
     void windowOutlivesTheChartHost()
