@@ -11,6 +11,7 @@
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "plugins/framework/iolink/IoLinkValueBit.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
@@ -446,8 +447,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     } else if (id.contains(QLatin1String("Simulation")) && raw == 255) {
         item = 2;
     } else if (id == QLatin1String("SensorParameterization")) {
-        m_nSensorParameterization = int(raw);
-        item = (raw >> 2) & 1;
+        item = m_oParameterization.nTake(raw);
     }
     vSetPropertyValue(property, int(item));
     m_oParameters.vAccept(id, int(item));
@@ -472,7 +472,7 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         else if (id.contains(QLatin1String("Simulation")))
             *number = item == 2 ? 255 : item;
         else if (id == QLatin1String("SensorParameterization"))
-            *number = (m_nSensorParameterization & 0x0B) | ((item != 0 ? 1 : 0) << 2);
+            *number = m_oParameterization.nDeviceValue(item);
         else
             *number = item;
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/IoLinkAdrel1family/protocol/Adrel1PollCycle.h"
+#include "plugins/framework/iolink/IoLinkValueBit.h"
 #include "plugins/framework/ultrasonic/UltrasonicWindow.h"
 
 #include <QString>
@@ -120,7 +121,7 @@ private:
     bool m_bAnalogOutput = false;
     bool m_bFileAnalog = false;
     int m_nSignalValue = 0;
-    int m_nSensorParameterization = 0;
+    IoLinkValueBit m_oParameterization{2, 4};  // "SensorParameterization": bit 2 of four
     QString m_oSensorNumber;
     QString m_oTeachButton;  // the teach whose result the teach timer reads back
 };

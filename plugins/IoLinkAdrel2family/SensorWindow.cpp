@@ -90,7 +90,6 @@ constexpr int RestoreReadBackPauseMs = 100;
 const char* const CoupledResetButton = "CoupledRESETBUTTON";
 // The entry of one bit of the device's parameterization value (four bits).
 const char* const SensorParameterization = "SensorParameterization";
-constexpr int ParameterizationBit = 0x04;
 // Where the switching mark may be dragged to.
 constexpr int MinimumSwitchingThreshold = 50;
 constexpr int MaximumSwitchingThreshold = 9999;
@@ -881,7 +880,7 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         return true;
     }
     if (id == QLatin1String(SensorParameterization)) {
-        *number = (m_nSensorParameterization & 0x0F & ~ParameterizationBit) | (value.toInt() != 0 ? ParameterizationBit : 0);
+        *number = m_oParameterization.nDeviceValue(value.toInt());
         return true;
     }
     if (kind == PropertyAccess::Kind::Enum && Adrel2ItemCodes::bCoded(id)) {
@@ -905,8 +904,8 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     const PropertyAccess tree(this);
     if (id == QLatin1String(SensorParameterization) && fetched.bOk() && !fetched.oValue.isEmpty()) {
         // The entry is one bit of the device's value; the others go back as they were read.
-        m_nSensorParameterization = int(IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false));
-        vSetPropertyValue(property, (m_nSensorParameterization & ParameterizationBit) != 0 ? 1 : 0);
+        vSetPropertyValue(property,
+                          m_oParameterization.nTake(IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false)));
         return true;
     }
     if (tree.eKind(property) != PropertyAccess::Kind::Enum || !Adrel2ItemCodes::bCoded(id) || !fetched.bOk()

@@ -6,6 +6,7 @@
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2ProcessData.h"
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2UnitRules.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
+#include "plugins/framework/iolink/IoLinkValueBit.h"
 
 #include <QList>
 #include <QString>
@@ -186,7 +187,7 @@ private:
     int m_nDynamicThreshold1 = -1;
     int m_nDynamicThreshold2 = -1;
     int m_nPollsSent = 0;
-    int m_nSensorParameterization = 0;  // the device's value as last read
+    IoLinkValueBit m_oParameterization{2, 4};  // "SensorParameterization": bit 2 of four
     QTimer* m_poDynamicTeachTimer = nullptr;
     QTimer* m_poTeachTimer = nullptr;
     QString m_oTeachButton;  // the teach button last written
