@@ -9,6 +9,7 @@
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
+#include "plugins/framework/iolink/IoLinkTextFrame.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -783,8 +784,14 @@ void IoLinkChartWindow::vTextEditFinished()
     if (!m_bTextEdited)
         return;
     m_bTextEdited = false;
-    if (m_poSelectedProperty)
-        bWriteTag(m_poSelectedProperty, data()->oEditedText);
+    QtProperty* property = m_poSelectedProperty;
+    if (!property && m_oPolicy.bTextEditOnCurrentProperty) {
+        property = data()->poCurrentProperty;
+        if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text)
+            return;
+    }
+    if (property)
+        bWriteTag(property, data()->oEditedText);
 }
 
 bool IoLinkChartWindow::bWriteTag(QtProperty* tag, const QString& text)
@@ -795,9 +802,15 @@ bool IoLinkChartWindow::bWriteTag(QtProperty* tag, const QString& text)
 IoLinkParameters::Outcome IoLinkChartWindow::eWriteTag(QtProperty* tag, const QString& text)
 {
     const QString id = tag->propertyId();
+    const bool isTag = IoLinkServiceFrames::bIsTag(id);
+    // Another text with an address of its own, where the family writes those.
+    const IoLinkFrame::Address* address = !isTag && m_oPolicy.bWritesAddressedTexts ? poAddress(id) : nullptr;
+    if (!isTag && m_oPolicy.bWritesAddressedTexts && (!address || address->bReadOnly))
+        return IoLinkParameters::Outcome::NotWritable;
     QString error;
-    const std::string frame = IoLinkServiceFrames::oTagFrame(id, text, &error);
-    if (frame.empty() && IoLinkServiceFrames::bIsTag(id)) {
+    const std::string frame =
+        address ? IoLinkTextFrame::oBuild(*address, text, &error) : IoLinkServiceFrames::oTagFrame(id, text, &error);
+    if (frame.empty() && (isTag || address)) {
         // Never cut: the tag keeps its text.
         vReportWriteProblem(tr("\"%1\" was not written: %2").arg(tag->propertyName(), error));
         return IoLinkParameters::Outcome::Refused;

@@ -69,6 +69,11 @@ public:
         int nResetReadPauseMs = 100;          // before the read-back after a factory reset
         int nFactoryResetProgressLength = 0;  // the factory reset's progress steps; 0: the kit's 1000
         bool bCompactProgress = false;        // the progress dialog's small panel (270 x 60)
+        // Texts other than the tags go to the sensor through their own address (a text frame
+        // with the tag's pacing); otherwise they stay in the tree only.
+        bool bWritesAddressedTexts = false;
+        // A finished text edit with no property selected goes to the tree's current text property.
+        bool bTextEditOnCurrentProperty = false;
         // The identification texts read after a connect, each after its pause.
         QList<QPair<QString, int>> oIdentification;
         // How the window's shell operations differ from the other families' windows.
@@ -125,7 +130,8 @@ public:
     // user) when the sensor did not confirm the command.
     bool bFactoryReset();
     // A tag's text to the sensor. A text longer than the tag's 32 bytes in UTF-8 is refused with
-    // a message; a text the sensor refuses is read back. True when the sensor took it.
+    // a message; a text the sensor refuses is read back. True when the sensor took it. With the
+    // policy's bWritesAddressedTexts any other writable text goes the same way through its address.
     bool bWriteTag(QtProperty* tag, const QString& text);
     IoLinkParameters::Outcome eWriteTag(QtProperty* tag, const QString& text);
     // The process-data output byte to the sensor; a failure is reported.
