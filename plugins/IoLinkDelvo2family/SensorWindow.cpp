@@ -170,6 +170,9 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.nTagPollPauseMs = 100;
     policy.bWritesAddressedTexts = true;
     policy.bTextEditOnCurrentProperty = true;
+    policy.bRereadFailedReads = true;
+    policy.nReadAllPauseMs = ReadAllPauseMs;
+    policy.nRetryPauseMs = ReadAllPauseMs;
     return policy;
 }
 
@@ -582,25 +585,6 @@ void SensorWindow::vUpdateProgressBar()
     }
 }
 
-void SensorWindow::vGoOffline(const QString& message)
-{
-    m_bConnecting = false;
-    vShowProgress(false);
-    m_poQueryCycle->vStop();
-    m_poUi->actionEnable_live_data->setChecked(false);
-    m_poUi->sensorOperationsToolbar->setEnabled(false);
-    m_poUi->actionOpen_Settings->setEnabled(true);
-    vSetThresholdsReadOnly(true);
-    vDisconnect();
-    m_bConnected = false;
-    m_poConnectionStatus->setConnected(false);
-    data()->poPortCombo->setCurrentIndex(0);
-    data()->nPreviousPortIndex = 0;
-    updateWindowTitle();
-    if (!message.isEmpty())
-        Utils::Prompt::warning(this, tr("Connecting to sensor"), message);
-}
-
 void SensorWindow::vRestartQueryCountdownAfterTag()
 {
     m_oStatusCycle.vSetStep(nObjectInfo() == 1 ? int(Delvo2StatusCycle::TagStartObjects) : 0);
@@ -608,6 +592,8 @@ void SensorWindow::vRestartQueryCountdownAfterTag()
 
 void SensorWindow::vWentOffline()
 {
+    m_bConnecting = false;
+    m_bConnected = false;
     vSetThresholdsReadOnly(true);
 }
 
@@ -686,41 +672,13 @@ void SensorWindow::vReadPending()
     }
 }
 
-bool SensorWindow::bReadAllParameters()
+bool SensorWindow::bCountedByReadAll(const QString& id) const
 {
-    if (!isOnline())
-        return false;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    IoLinkBulkRun::Hooks hooks;
-    hooks.fCheckConnection = [this]() { return isOnline() && oExchange().bCheckConnection(); };
-    hooks.fGoOn = [this]() { return poChannel() != nullptr; };
-    hooks.fCancelled = [this]() {
-        return m_poProgressDialog && m_poProgressDialog->isVisible() && m_poProgressDialog->bCancelled();
-    };
-    QStringList ids;
-    for (const QString& id : addressMap().keys()) {
-        if (!bNeverRead(id) && PropertyAccess(this).bHas(id))
-            ids << id;
-    }
-    const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(ids, [this](const QString& id) {
-        Utils::Platform::Pause::sleep(ReadAllPauseMs);
-        if (bReadParameter(id, false))
-            return IoLinkBulkRun::Step::Done;
-        m_oPendingReads << id;
-        return IoLinkBulkRun::Step::Unanswered;
-    });
-    if (outcome.eEnd == IoLinkBulkRun::End::Lost || outcome.eEnd == IoLinkBulkRun::End::Aborted) {
-        m_oPendingReads.clear();
-        vGoOffline(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Read, outcome));
-        return false;
-    }
-    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled) {
-        m_oPendingReads.clear();
-        vShowProgress(false);
-        Utils::Prompt::information(this, windowTitle(),
-                                   IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Read, outcome));
-    }
-    vReadPending();
+    return !bNeverRead(id) && PropertyAccess(this).bHas(id);
+}
+
+void SensorWindow::vAfterReadAll()
+{
     // The model from the product name once it is known.
     if (m_oProductName.size() < Delvo2Model::MinimumNameLength)
         bIdentifySensor();
@@ -739,7 +697,6 @@ bool SensorWindow::bReadAllParameters()
     }
     if (m_poOutputCombo)
         m_poOutputCombo->setCurrentIndex(0);
-    return isOnline();
 }
 
 void SensorWindow::vReadIdentificationTexts()
@@ -796,7 +753,7 @@ bool SensorWindow::bWriteAllParameters()
         }
     });
     if (outcome.eEnd == IoLinkBulkRun::End::Lost || outcome.eEnd == IoLinkBulkRun::End::Aborted) {
-        vGoOffline(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
+        vSensorLost(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
         return false;
     }
     if (outcome.eEnd == IoLinkBulkRun::End::Cancelled) {
@@ -1441,39 +1398,14 @@ void SensorWindow::vRestoreFactorySettings()
 void SensorWindow::vSendSystemCommand(const QString& buttonId)
 {
     IoLinkServiceFrames::SystemCommand command = IoLinkServiceFrames::SystemCommand::DeviceReset;
-    if (!IoLinkDeviceCommand::bButtonCommand(buttonId, &command) || !isOnline())
-        return;
-    const bool backToBox = command == IoLinkServiceFrames::SystemCommand::BackToBox;
-    if (backToBox
-        && Utils::Prompt::message(this, QMessageBox::Warning, tr("Back To Box defaults"),
-                                  tr("The sensor will be disconnected (offline mode), and can be accessed again only "
-                                     "after it is removed and reconnected to the adapter, continue?"),
-                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-               != QMessageBox::Ok)
-        return;
-    enableTreeDataHandling(false);
-    bool refused = false;
-    {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-        IoLinkExchange exchange = oExchange();
-        const IoLinkExchange::Written written = IoLinkDeviceCommand::oRun(exchange, m_oTransport, command,
-                                                                          oCommandPacing(command));
-        if (!written.bDone)
-            vReportWriteProblem(IoLinkDeviceCommand::oProblemText(written));
-        // A sensor that refused back-to-box stays as it was.
-        refused = written.nCode > 0;
-        if (!backToBox || refused)
-            bReadAllParameters();
-    }
-    if (backToBox && !refused) {
-        // The sensor answers nothing until it is plugged in again.
-        const bool blocked = data()->poPortCombo->blockSignals(true);
-        data()->poPortCombo->setCurrentIndex(0);
-        data()->poPortCombo->blockSignals(blocked);
-        vDisconnect();
-        return;
-    }
-    enableTreeDataHandling(true);
+    if (IoLinkDeviceCommand::bButtonCommand(buttonId, &command))
+        bRunDeviceCommand(command, oCommandPacing(command), ProgressReadAll);
+}
+
+QString SensorWindow::oBackToBoxQuestion() const
+{
+    return tr("The sensor will be disconnected (offline mode), and can be accessed again only after it is removed "
+              "and reconnected to the adapter, continue?");
 }
 
 IoLinkDeviceCommand::Pacing SensorWindow::oCommandPacing(IoLinkServiceFrames::SystemCommand command)
@@ -1505,11 +1437,6 @@ IoLinkDeviceCommand::Pacing SensorWindow::oCommandPacing(IoLinkServiceFrames::Sy
 int SensorWindow::nMeasurementUnit() const
 {
     return PropertyAccess(this).nValue(QStringLiteral("MesurementUnit"));
-}
-
-void SensorWindow::vQueryLost()
-{
-    vGoOffline(tr("The sensor did not respond, please make sure it is properly connected."));
 }
 
 } // namespace Core

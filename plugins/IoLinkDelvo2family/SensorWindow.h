@@ -52,9 +52,6 @@ public:
     bool bIdentifySensor() override;
     // The catalogue's model entry of the product name: visibility, ranges, item lists.
     void vApplyModelSettings();
-    // Every addressed parameter, then those that failed once more, then the model set-up.
-    // False when the sensor stopped answering (the window is offline then).
-    bool bReadAllParameters();
     // Every writable parameter from the tree (a tag through its own frame). False when the
     // sensor stopped answering.
     bool bWriteAllParameters();
@@ -192,6 +189,12 @@ protected:
     double dScale(const QString& id) const override;
     bool bHasParameter(const QString& id) const override;
     void vWentOffline() override;
+    // A read-all reads every addressed parameter but "BUTTON" and "BOOL" entries and those the
+    // tree lacks; those that failed once more; then the model set-up, the unit, the outputs and
+    // analog limits below the smallest distance once more.
+    bool bCountedByReadAll(const QString& id) const override;
+    void vAfterReadAll() override;
+    QString oBackToBoxQuestion() const override;
     // A tag write restarts the status count (at 20 with the object information on).
     void vRestartQueryCountdownAfterTag() override;
 
@@ -209,15 +212,11 @@ private:
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
-    void vQueryLost() override;
 
     void vSetLiveData(bool on);
     void vShowProgress(bool show, int length = ProgressDefault);
     // Online after a connection: tool bar, state label, live data.
     void vOnline();
-    // Speed and intensity are measured values of this family; the observation dock shows the
-    // object information.
-    void vGoOffline(const QString& message);
     void vReadPending();
     // Reads what a teach changed (Delvo2Teach::oReadBackIds); an output's switching window with
     // the master fetched and polled first, the progress form shown and a pause before each read.

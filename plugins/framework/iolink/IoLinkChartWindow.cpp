@@ -222,9 +222,7 @@ bool IoLinkChartWindow::bRunDeviceCommand(IoLinkServiceFrames::SystemCommand com
         return false;
     const bool backToBox = command == System::BackToBox;
     if (backToBox
-        && Utils::Prompt::message(this, QMessageBox::Warning, tr("Back To Box defaults"),
-                                  tr("The sensor will be disconnected (offline mode) , and can be accessed again, only "
-                                     "after it is removed and reconnected to the adapter, continue?"),
+        && Utils::Prompt::message(this, QMessageBox::Warning, tr("Back To Box defaults"), oBackToBoxQuestion(),
                                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
                != QMessageBox::Ok)
         return false;
@@ -256,6 +254,12 @@ bool IoLinkChartWindow::bRunDeviceCommand(IoLinkServiceFrames::SystemCommand com
         vGoOffline();
     }
     return true;
+}
+
+QString IoLinkChartWindow::oBackToBoxQuestion() const
+{
+    return tr("The sensor will be disconnected (offline mode) , and can be accessed again, only after it is removed "
+              "and reconnected to the adapter, continue?");
 }
 
 void IoLinkChartWindow::vGoOffline()
@@ -401,12 +405,21 @@ bool IoLinkChartWindow::bReadAllParameters()
     m_bReadStrings = false;
     vBeforeReadAll();
     const int pause = m_oPolicy.nReadAllPauseMs;
-    const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(addressMap().keys(), [this, pause](const QString& id) {
+    QStringList ids;
+    for (const QString& id : addressMap().keys()) {
+        if (bCountedByReadAll(id))
+            ids << id;
+    }
+    const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(ids, [this, pause](const QString& id) {
         if (!bReadByReadAll(id))
             return IoLinkBulkRun::Step::Done;
         Utils::Platform::Pause::sleep(pause);
         if (bReadParameter(id, false))
             return IoLinkBulkRun::Step::Done;
+        if (m_oPolicy.bRereadFailedReads) {
+            vQueueRetry(id);
+            return IoLinkBulkRun::Step::Unanswered;
+        }
         return m_bLastReadMissed ? IoLinkBulkRun::Step::Unanswered : IoLinkBulkRun::Step::Failed;
     });
     if (outcome.eEnd == IoLinkBulkRun::End::Lost || outcome.eEnd == IoLinkBulkRun::End::Aborted) {

@@ -74,6 +74,9 @@ public:
         bool bWritesAddressedTexts = false;
         // A finished text edit with no property selected goes to the tree's current text property.
         bool bTextEditOnCurrentProperty = false;
+        // A read-all counts a read without a usable value as unanswered (the connection check
+        // follows it) and reads it once more at the end; otherwise only the family's retries.
+        bool bRereadFailedReads = false;
         // The identification texts read after a connect, each after its pause.
         QList<QPair<QString, int>> oIdentification;
         // How the window's shell operations differ from the other families' windows.
@@ -229,6 +232,9 @@ protected:
     // Whether read-all reads id, asked when its turn comes (so an entry read before can decide);
     // default: every addressed entry.
     virtual bool bReadByReadAll(const QString&) const { return true; }
+    // Whether id is one of the parameters a read-all counts (and names in its messages); one
+    // that is not is left out of it altogether. Default: every addressed entry.
+    virtual bool bCountedByReadAll(const QString&) const { return true; }
     // After a "PC -> Sensor" write of the tree, before the live data starts.
     virtual void vAfterWriteAllToSensor() {}
     // The rules every value of the tree can touch (after loads and write-alls).
@@ -258,6 +264,8 @@ protected:
     virtual void vWentOffline() {}
     // After the factory reset and its read-back, the live data on again.
     virtual void vAfterFactoryReset() {}
+    // The question before a back-to-box command.
+    virtual QString oBackToBoxQuestion() const;
     // A settings file was opened from the form's action.
     virtual void vSettingsLoaded();
 

@@ -59,6 +59,12 @@ struct Bench : SensorWindowBench<TestfamilyChartWindow>
         vPickPort(2);
         return window->isOnline() && bRunUntil([this]() { return window->nAnswers() > 0; }, 10000);
     }
+    // Reads of a parameter's index the simulator took.
+    int reads(const QString& index)
+    {
+        const QRegularExpression read(QStringLiteral("^RX 05 .. 26 %1 00 00 ").arg(index));
+        return process.oLines(QStringLiteral("RX ")).filter(read).size();
+    }
     QVariant value(const char* id) const { return PropertyAccess(window.get()).oValue(property(id)); }
     // A value put into the tree without the value handlers (no edit is scheduled).
     void vSet(const char* id, const QVariant& value)
@@ -246,6 +252,31 @@ private slots:
         // Index 23 (two bytes), sub-index 0, the text zero-filled to the parameter's 16 bytes.
         const QStringList texts = bench.writes().filter(QRegularExpression(QStringLiteral("^.. .. 24 17 00 00 56 32 2E 35")));
         QCOMPARE(texts.size(), written ? 1 : 0);
+        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+    }
+
+    // A read-all of a family that reads failed parameters again: "PasswordChange" (index 90),
+    // which the device answers with an error code, is read once more at the end; otherwise once.
+    void failedReadReadAgain_data()
+    {
+        QTest::addColumn<bool>("reread");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("read again") << true << 2;
+        QTest::newRow("read once") << false << 1;
+    }
+    void failedReadReadAgain()
+    {
+        QFETCH(bool, reread);
+        QFETCH(int, reads);
+        IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
+        policy.bRereadFailedReads = reread;
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bConnected(&prompts, policy));
+        QCOMPARE(bench.reads(QStringLiteral("5A")), reads);
+        // An answered parameter (index 64) is read once either way.
+        QCOMPARE(bench.reads(QStringLiteral("40")), 1);
+        QVERIFY(bench.window->isOnline());
         QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
     }
 };
