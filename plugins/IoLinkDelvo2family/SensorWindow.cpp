@@ -106,16 +106,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vRetranslateDocks();
     connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
 
-    // The family's own read, write, live-data and factory-settings actions.
-    for (QAction* action : {m_poUi->actionWritePermanent, m_poUi->actionRead, m_poUi->actionEnable_live_data,
-                            m_poUi->actionDefaultSettings})
+    // The family's own read, write and live-data actions.
+    for (QAction* action : {m_poUi->actionWritePermanent, m_poUi->actionRead, m_poUi->actionEnable_live_data})
         disconnect(action, &QAction::triggered, this, nullptr);
     connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
     connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vRadAllSettings);
     connect(m_poUi->actionRead, &QAction::toggled, this, &SensorWindow::vApplyMarksReadOnly);
     connect(m_poUi->actionEnable_live_data, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
     connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &SensorWindow::vPrintDocument);
-    connect(m_poUi->actionDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
 
     connect(data()->poEnumManager, &QtEnumPropertyManager::valueChanged, this, [this](QtProperty* property, int value) {
         if (property->propertyId() == QLatin1String("MesurementUnit"))
@@ -173,6 +171,10 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.bRereadFailedReads = true;
     policy.nReadAllPauseMs = ReadAllPauseMs;
     policy.nRetryPauseMs = ReadAllPauseMs;
+    // The factory reset: the confirmed command, then two polls 50 ms apart.
+    policy.nResetPollPauseMs = 50;
+    policy.nResetReadPauseMs = 50;
+    policy.nFactoryResetProgressLength = ProgressDefault;
     return policy;
 }
 
@@ -1365,34 +1367,14 @@ QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
     return columns;
 }
 
-void SensorWindow::vRestoreFactorySettings()
+void SensorWindow::vAfterFactoryReset()
 {
-    if (!isOnline()
-        || Utils::Prompt::message(this, QMessageBox::Warning, tr("Restore factory defaults"),
-                                  tr("All settings will be restored to factory defaults, continue ?"),
-                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-               != QMessageBox::Ok)
+    // The detection range once more at the end.
+    if (!isOnline())
         return;
-    vSetLiveData(false);
-    enableTreeDataHandling(false);
-    {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-        vShowProgress(true, ProgressDefault);
-        IoLinkExchange exchange = oExchange();
-        const IoLinkExchange::Written written =
-            IoLinkDeviceCommand::oRun(exchange, m_oTransport, IoLinkServiceFrames::SystemCommand::FactoryReset,
-                                      oCommandPacing(IoLinkServiceFrames::SystemCommand::FactoryReset));
-        if (!written.bDone)
-            vReportWriteProblem(IoLinkDeviceCommand::oProblemText(written));
-        if (bReadAllParameters()) {
-            bReadParameter(QStringLiteral("DetectionRangeNear"), false);
-            Utils::Platform::Pause::sleep(FactoryRangePauseMs);
-            bReadParameter(QStringLiteral("DetectionRangeFar"), false);
-        }
-    }
-    enableTreeDataHandling(true);
-    if (isOnline())
-        vSetLiveData(true);
+    bReadParameter(QStringLiteral("DetectionRangeNear"), false);
+    Utils::Platform::Pause::sleep(FactoryRangePauseMs);
+    bReadParameter(QStringLiteral("DetectionRangeFar"), false);
 }
 
 void SensorWindow::vSendSystemCommand(const QString& buttonId)

@@ -148,9 +148,6 @@ public slots:
     void slotUpdatingTeachValues();
     // Prints the distance plot; a connected window checks its sensor again afterwards.
     void vPrintDocument();
-    // Asks, then restores the sensor's factory settings and reads every parameter again; the
-    // detection range once more at the end. Offline nothing happens.
-    void vRestoreFactorySettings();
     // One step of the progress form; its end finishes the busy phase of a connection.
     void vUpdateProgressBar();
     // A chart dock was shown or hidden: the visible docks share the height.
@@ -195,6 +192,8 @@ protected:
     bool bCountedByReadAll(const QString& id) const override;
     void vAfterReadAll() override;
     QString oBackToBoxQuestion() const override;
+    // After the factory reset (the kit's) and its read-back: the detection range once more.
+    void vAfterFactoryReset() override;
     // A tag write restarts the status count (at 20 with the object information on).
     void vRestartQueryCountdownAfterTag() override;
 
