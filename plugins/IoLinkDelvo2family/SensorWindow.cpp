@@ -62,13 +62,9 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 namespace {
 
 // Pauses of the family's exchanges (scaled in tests).
-const int TagPauseMs = 120;
-const int TagPreparePauseMs = 50;
-const int TagPollPauseMs = 100;
 const int WriteAllPauseMs = 120;
 const int ReadAllPauseMs = 5;
 const int ProgressStepMs = 10;
-const int OutputBytePauseMs = 100;
 const int OutputCheckColumn = 2;
 const int OutputRowRole = 99;
 const int DockHeightFactor = 260;
@@ -81,9 +77,6 @@ const int ReadBackPauseMs = 150;
 
 // The observation group of the dock trees (ChartSensorWindow).
 const int ObservationGroupItem = 3;
-
-const char* const SignalWarningIcon = ":/icons/icons/schreiben2cerc.svg";
-const char* const WriteIcon = ":/icons/icons/schreiben.svg";
 
 // Item positions a model trims from an item list.
 const int LongRangeUnitItem = 3;
@@ -104,26 +97,23 @@ bool bNeverWrittenInBulk(const QString& id)
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
-    : ChartSensorWindow(sensor)
-    , m_oTransport(this, [this]() { return !m_bConnecting; })
-    , m_oParameters(this, this)
+    : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
 {
     m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
-    vSetupChartWindow();
+    vSetupIoLinkWindow();
     vRetranslateDocks();
     connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
 
-    m_poQueryCycle = new IoLinkQueryCycle(this, this, QueryIntervalMs, QueryMisses);
+    // The family's own read, write and live-data actions.
+    for (QAction* action : {m_poUi->actionWritePermanent, m_poUi->actionRead, m_poUi->actionEnable_live_data})
+        disconnect(action, &QAction::triggered, this, nullptr);
     connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
     connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vRadAllSettings);
     connect(m_poUi->actionRead, &QAction::toggled, this, &SensorWindow::vApplyMarksReadOnly);
     connect(m_poUi->actionEnable_live_data, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
-    connect(m_poUi->actionSave_Settings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
-    connect(m_poUi->actionOpen_Settings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
     connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &SensorWindow::vPrintDocument);
-    connect(m_poUi->actionDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
 
     connect(data()->poEnumManager, &QtEnumPropertyManager::valueChanged, this, [this](QtProperty* property, int value) {
         if (property->propertyId() == QLatin1String("MesurementUnit"))
@@ -148,8 +138,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 
 SensorWindow::~SensorWindow()
 {
-    if (m_poQueryCycle)
-        m_poQueryCycle->vDetach();
     delete m_poGenericThreshold;
     m_poGenericThreshold = nullptr;
 }
@@ -166,9 +154,28 @@ IoLinkSchedule SensorWindow::oSchedule()
     return schedule;
 }
 
-IoLinkExchange SensorWindow::oExchange()
+IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 {
-    return IoLinkExchange(&m_oTransport, oSchedule());
+    Policy policy;
+    policy.nQueryIntervalMs = QueryIntervalMs;
+    policy.nQueryMisses = QueryMisses;
+    policy.nConnectAttempts = ConnectionChecks;
+    policy.nIdentifyAttempts = Resyncs;
+    policy.nDefaultBaudRate = 2;
+    policy.dConnectCheckTimeoutMs = oSchedule().dAnswerTimeoutMs;
+    policy.nTagPauseMs = 120;
+    policy.nTagPreparePauseMs = 50;
+    policy.nTagPollPauseMs = 100;
+    policy.bWritesAddressedTexts = true;
+    policy.bTextEditOnCurrentProperty = true;
+    policy.bRereadFailedReads = true;
+    policy.nReadAllPauseMs = ReadAllPauseMs;
+    policy.nRetryPauseMs = ReadAllPauseMs;
+    // The factory reset: the confirmed command, then two polls 50 ms apart.
+    policy.nResetPollPauseMs = 50;
+    policy.nResetReadPauseMs = 50;
+    policy.nFactoryResetProgressLength = ProgressDefault;
+    return policy;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -323,13 +330,6 @@ void SensorWindow::vSetChartTitles()
     m_poChart->translateDockTitleBarTexts();
 }
 
-void SensorWindow::signalWriteModeIcon(bool signalIcon)
-{
-    m_poUi->actionWritePermanent->setIcon(QIcon(QString::fromLatin1(signalIcon ? SignalWarningIcon : WriteIcon)));
-    if (signalIcon)
-        m_poBlinkTimer->start();
-}
-
 ChartProfile SensorWindow::oChartProfile() const
 {
     const auto value = [](const char* prefix, const QString& unit) {
@@ -370,17 +370,13 @@ void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
         if (output)
             output->setText(3, on ? tr("On") : tr("Off"));
     }
-    if (isOnline()) {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-        if (!IoLinkOutputByte::bSend(&m_oTransport, oSchedule(), Delvo2OutputByte::nValue(checked), OutputBytePauseMs))
-            Utils::Prompt::warning(this, windowTitle(), IoLinkOutputByte::oNotTakenText());
-    }
+    vSendCheckStateFrames(Delvo2OutputByte::nValue(checked));
     enableTreeDataHandling(true);
 }
 
 void SensorWindow::vRetranslateDocks()
 {
-    ChartSensorWindow::vRetranslateDocks();
+    IoLinkChartWindow::vRetranslateDocks();
     if (QTreeWidgetItem* observation = m_apoGroupItems[ObservationGroupItem])
         observation->setText(0, tr("Object information"));
 }
@@ -403,50 +399,33 @@ bool SensorWindow::bConnectSensor()
 {
     if (!poChannel())
         return false;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     m_bConnecting = true;
     vShowProgress(true);
-    bool answered = false;
-    for (int attempt = 0; attempt < ConnectionChecks && !answered; ++attempt) {
-        Morlix::CommunicationInterface* channel = poChannel();
-        if (!channel)
-            return false;
-        Morlix::PortSettings settings;
-        if (const Morlix::PortSettings* current = channel->poPortSettings())
-            settings = *current;
-        settings.vSetBaudrateDefault(2);
-        channel->vSetPortSettings(settings);
-        answered = oExchange().bCheckConnection();
-    }
     m_oSensorId = QString::fromStdString(sensor().tree().get<std::string>("id", std::string()));
-    bool same = false;
-    for (int attempt = 0; answered && attempt < Resyncs && !same && poChannel(); ++attempt)
-        same = bResyncMaster();
-    if (!answered || !same || m_oProductName.size() > Delvo2Model::MaximumNameLength) {
+    if (!bConnectToSensor()) {
         m_bConnecting = false;
-        vShowProgress(false);
-        Utils::Prompt::warning(this, tr("Connecting to sensor..."),
-                               tr("The connected sensor does not match currently selected sensor, please try "
-                                  "again with the proper sensor"));
         return false;
     }
-    vApplyModelSettings();
-    vSetThresholdsReadOnly(!bThresholdsReadOnly(sensor()));
-    m_poUi->actionOpen_Settings->setEnabled(false);
     return true;
 }
 
-bool SensorWindow::bResyncMaster()
+bool SensorWindow::bIdentifySensor()
 {
-    const double timeout = 3.0 * sensor().characterDelay() + sensor().lineDelay() + 2000.0;
-    const IoLinkAnswer::Fetched fetched = oExchange().oReadProductName(timeout);
+    const IoLinkAnswer::Fetched fetched = oReadProductName();
     if (!fetched.bOk())
         return false;
     const QString name = IoLinkAnswer::oText(fetched.oValue);
     if (name.size() < 3)
         return false;
     m_oProductName = name;
-    return Delvo2Model::bSameSensor(m_oProductName, m_oSensorId);
+    return Delvo2Model::bSameSensor(m_oProductName, m_oSensorId)
+           && m_oProductName.size() <= Delvo2Model::MaximumNameLength;
+}
+
+void SensorWindow::vSensorIdentified()
+{
+    vApplyModelSettings();
+    vSetThresholdsReadOnly(!bThresholdsReadOnly(sensor()));
 }
 
 void SensorWindow::vApplyModelSettings()
@@ -553,7 +532,7 @@ bool SensorWindow::bWriteAllToSensor()
 {
     if (m_poProgressDialog)
         m_poProgressDialog->vSetMaximum(ProgressPcToSensor);
-    vReadIdentification();
+    vReadIdentificationTexts();
     const bool written = bWriteAllParameters();
     if (written)
         vOnline();
@@ -608,46 +587,38 @@ void SensorWindow::vUpdateProgressBar()
     }
 }
 
-void SensorWindow::vGoOffline(const QString& message)
+void SensorWindow::vRestartQueryCountdownAfterTag()
 {
-    m_bConnecting = false;
-    vShowProgress(false);
-    m_poQueryCycle->vStop();
-    m_poUi->actionEnable_live_data->setChecked(false);
-    m_poUi->sensorOperationsToolbar->setEnabled(false);
-    m_poUi->actionOpen_Settings->setEnabled(true);
-    vSetThresholdsReadOnly(true);
-    vDisconnect();
-    m_bConnected = false;
-    m_poConnectionStatus->setConnected(false);
-    data()->poPortCombo->setCurrentIndex(0);
-    data()->nPreviousPortIndex = 0;
-    updateWindowTitle();
-    if (!message.isEmpty())
-        Utils::Prompt::warning(this, tr("Connecting to sensor"), message);
+    m_oStatusCycle.vSetStep(nObjectInfo() == 1 ? int(Delvo2StatusCycle::TagStartObjects) : 0);
 }
 
-void SensorWindow::closeEvent(QCloseEvent* event)
+void SensorWindow::vWentOffline()
 {
-    m_poUi->actionEnable_live_data->setChecked(false);
-    m_poQueryCycle->vDetach();
-    if (isOnline())
-        vDisconnect();
-    ChartSensorWindow::closeEvent(event);
+    m_bConnecting = false;
+    m_bConnected = false;
+    vSetThresholdsReadOnly(true);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Reading and writing
 
-bool SensorWindow::bReadParameter(const QString& id, bool showUi)
+bool SensorWindow::bHasParameter(const QString& id) const
 {
-    if (bNeverRead(id))
-        return true;
-    QtProperty* property = PropertyAccess(this).poProperty(id);
-    if (!property || !m_oParameters.bAddressed(id))
-        return false;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    IoLinkExchange exchange = oExchange();
+    return !bNeverRead(id);
+}
+
+double SensorWindow::dScale(const QString& id) const
+{
+    const PropertyAccess access(this);
+    if (access.eKind(access.poProperty(id)) != PropertyAccess::Kind::Double)
+        return 0.0;
+    return Delvo2Units::bInches(m_nShownUnit) && Delvo2UnitRanges::bIsDistance(id) ? Delvo2Units::InchPerMm : 1.0;
+}
+
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
+{
+    const QString id = property->propertyId();
     const PropertyAccess access(this);
     const PropertyAccess::Kind kind = access.eKind(property);
     const IoLinkStatusWords::Word word = IoLinkStatusWords::eWordOf(id);
@@ -655,20 +626,18 @@ bool SensorWindow::bReadParameter(const QString& id, bool showUi)
     const bool statusWord = kind == PropertyAccess::Kind::Bool && word != IoLinkStatusWords::Word::None;
     const bool unit = id == QLatin1String("MesurementUnit");
     if (!encoded && !statusWord && !unit) {
-        const bool read = m_oParameters.bReadPlain(exchange, property, dReadScale(property), showUi);
+        const bool read = IoLinkChartWindow::bTakeReading(property, address, fetched);
         // A read of the object information restarts the status count at 20.
         if (read && id == QLatin1String("ObjectInfo"))
             m_oStatusCycle.vSetStep(Delvo2StatusCycle::EditStart);
         return read;
     }
     // A status word, the unit or an enumeration with its own encoding: the device value decoded.
-    const IoLinkFrame::Address* address = poAddress(id);
-    const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, showUi);
     if (fetched.eStatus == IoLinkAnswer::Status::DeviceError)
         qInfo() << "Reading" << id << "failed with IO-Link error" << IoLinkAnswer::oErrorText(fetched.nErrorCode);
     if (!fetched.bOk() || fetched.oValue.isEmpty())
         return false;
-    const qint64 raw = IoLinkAnswer::nNumber(fetched.oValue, address->nValueBytes(), false);
+    const qint64 raw = IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false);
     if (statusWord) {
         // Unsigned: bit 31 does not touch the flags.
         for (const auto& flag : IoLinkStatusWords::oSplit(word, quint32(raw))) {
@@ -705,44 +674,16 @@ void SensorWindow::vReadPending()
     }
 }
 
-bool SensorWindow::bReadAllParameters()
+bool SensorWindow::bCountedByReadAll(const QString& id) const
 {
-    if (!isOnline())
-        return false;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    IoLinkBulkRun::Hooks hooks;
-    hooks.fCheckConnection = [this]() { return isOnline() && oExchange().bCheckConnection(); };
-    hooks.fGoOn = [this]() { return poChannel() != nullptr; };
-    hooks.fCancelled = [this]() {
-        return m_poProgressDialog && m_poProgressDialog->isVisible() && m_poProgressDialog->bCancelled();
-    };
-    QStringList ids;
-    for (const QString& id : addressMap().keys()) {
-        if (!bNeverRead(id) && PropertyAccess(this).bHas(id))
-            ids << id;
-    }
-    const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(ids, [this](const QString& id) {
-        Utils::Platform::Pause::sleep(ReadAllPauseMs);
-        if (bReadParameter(id, false))
-            return IoLinkBulkRun::Step::Done;
-        m_oPendingReads << id;
-        return IoLinkBulkRun::Step::Unanswered;
-    });
-    if (outcome.eEnd == IoLinkBulkRun::End::Lost || outcome.eEnd == IoLinkBulkRun::End::Aborted) {
-        m_oPendingReads.clear();
-        vGoOffline(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Read, outcome));
-        return false;
-    }
-    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled) {
-        m_oPendingReads.clear();
-        vShowProgress(false);
-        Utils::Prompt::information(this, windowTitle(),
-                                   IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Read, outcome));
-    }
-    vReadPending();
+    return !bNeverRead(id) && PropertyAccess(this).bHas(id);
+}
+
+void SensorWindow::vAfterReadAll()
+{
     // The model from the product name once it is known.
     if (m_oProductName.size() < Delvo2Model::MinimumNameLength)
-        bResyncMaster();
+        bIdentifySensor();
     vApplyModelSettings();
     vShowUnit(nMeasurementUnit());
     vUpdateOutputDependencies();
@@ -758,10 +699,9 @@ bool SensorWindow::bReadAllParameters()
     }
     if (m_poOutputCombo)
         m_poOutputCombo->setCurrentIndex(0);
-    return isOnline();
 }
 
-void SensorWindow::vReadIdentification()
+void SensorWindow::vReadIdentificationTexts()
 {
     const char* const ids[] = {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
                                "HardwareRevisionReadOnly"};
@@ -799,7 +739,7 @@ bool SensorWindow::bWriteAllParameters()
         QtProperty* property = access.poProperty(id);
         IoLinkParameters::Outcome written;
         if (access.eKind(property) == PropertyAccess::Kind::Text) {
-            written = eWriteText(property, access.oValue(property).toString());
+            written = eWriteTag(property, access.oValue(property).toString());
         } else {
             IoLinkExchange exchange = oExchange();
             written = m_oParameters.eWrite(exchange, property, access.oValue(property));
@@ -815,7 +755,7 @@ bool SensorWindow::bWriteAllParameters()
         }
     });
     if (outcome.eEnd == IoLinkBulkRun::End::Lost || outcome.eEnd == IoLinkBulkRun::End::Aborted) {
-        vGoOffline(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
+        vSensorLost(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
         return false;
     }
     if (outcome.eEnd == IoLinkBulkRun::End::Cancelled) {
@@ -888,7 +828,7 @@ void SensorWindow::sendDelayValue()
         restartId = change.first->propertyId();
         restartIndex = change.second.toInt();
         if (access.eKind(change.first) == PropertyAccess::Kind::Text) {
-            eWriteText(change.first, change.second.toString());
+            eWriteTag(change.first, change.second.toString());
         } else {
             IoLinkExchange exchange = oExchange();
             const IoLinkParameters::Outcome written = m_oParameters.eWrite(exchange, change.first, change.second);
@@ -972,18 +912,10 @@ void SensorWindow::vShowErrorWarningTip(const QString& id, int index)
         item->setToolTip(0, items.at(index));
 }
 
-double SensorWindow::dReadScale(QtProperty* property) const
-{
-    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Double)
-        return 0.0;
-    const bool inches = Delvo2Units::bInches(m_nShownUnit) && Delvo2UnitRanges::bIsDistance(property->propertyId());
-    return inches ? Delvo2Units::InchPerMm : 1.0;
-}
-
 void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
 {
     if (!m_bOwnChange)
-        ChartSensorWindow::prepareForDelayChange(property, value);
+        IoLinkChartWindow::prepareForDelayChange(property, value);
 }
 
 void SensorWindow::vShowUnit(int unit)
@@ -1069,7 +1001,7 @@ void SensorWindow::vUpdateObjectInfoView()
 
 void SensorWindow::vSetPresentationMode(bool on)
 {
-    ChartSensorWindow::vSetPresentationMode(on);
+    IoLinkChartWindow::vSetPresentationMode(on);
     if (!on) {
         vUpdateUnitViews();
         vUpdateObjectInfoView();
@@ -1219,76 +1151,6 @@ void SensorWindow::vUpdateAnalogScale()
                             access.dValue(QStringLiteral("analog10V")));
 }
 
-void SensorWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
-{
-    vSetPropertyValueQuietly(property, value);
-}
-
-void SensorWindow::vReportWriteProblem(const QString& text)
-{
-    Utils::Prompt::warning(this, windowTitle(), text);
-}
-
-IoLinkParameters::Outcome SensorWindow::eWriteText(QtProperty* property, const QString& text)
-{
-    const QString id = property->propertyId();
-    QString error;
-    std::string frame;
-    if (IoLinkServiceFrames::bIsTag(id)) {
-        frame = IoLinkServiceFrames::oTagFrame(id, text, &error);
-    } else if (const IoLinkFrame::Address* address = poAddress(id)) {
-        // Any other text goes to its own address.
-        if (address->bReadOnly)
-            return IoLinkParameters::Outcome::NotWritable;
-        frame = IoLinkTextFrame::oBuild(*address, text, &error);
-    } else {
-        return IoLinkParameters::Outcome::NotWritable;
-    }
-    if (frame.empty()) {
-        vReportWriteProblem(tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
-        return IoLinkParameters::Outcome::Refused;
-    }
-    vSetPropertyValue(property, text);
-    if (!isOnline())
-        return IoLinkParameters::Outcome::NotWritable;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    Utils::Platform::Pause::sleep(TagPauseMs);
-    m_oTransport.bSendFrame(IoLinkServiceFrames::oTagPrepareFrame(), true);
-    Utils::Platform::Pause::sleep(TagPreparePauseMs);
-    IoLinkExchange exchange = oExchange();
-    const IoLinkExchange::Written written = exchange.oWrite(frame);
-    Utils::Platform::Pause::sleep(TagPollPauseMs);
-    m_oTransport.bSendFrame(IoLinkExchange::oPollFrame(), true);
-    Utils::Platform::Pause::sleep(TagPreparePauseMs);
-    m_oTransport.bSendFrame(IoLinkExchange::oPollFrame(), true);
-    m_oStatusCycle.vSetStep(nObjectInfo() == 1 ? int(Delvo2StatusCycle::TagStartObjects) : 0);
-    if (!written.bDone) {
-        m_oParameters.vReadBackRefused(property, IoLinkParameters::oRefusalText(property->propertyName(), written.nCode),
-                                       written.nCode >= 0 || exchange.bCheckConnection());
-        return written.nCode < 0 ? IoLinkParameters::Outcome::Unanswered : IoLinkParameters::Outcome::Refused;
-    }
-    m_oParameters.vAccept(id, text);
-    return IoLinkParameters::Outcome::Written;
-}
-
-void SensorWindow::textEdited(QString text)
-{
-    SensorWindowBase::textEdited(text);
-    m_oPendingTagText = text;
-    m_bTagPending = true;
-}
-
-void SensorWindow::vTextEditFinished()
-{
-    if (!m_bTagPending)
-        return;
-    m_bTagPending = false;
-    QtProperty* property = m_poSelectedProperty ? m_poSelectedProperty : data()->poCurrentProperty;
-    if (!property || PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text)
-        return;
-    eWriteText(property, m_oPendingTagText);
-}
-
 void SensorWindow::vStateChanged(int state)
 {
     QtProperty* property = m_poSelectedProperty;
@@ -1363,11 +1225,6 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
     return profile;
 }
 
-void SensorWindow::vSaveSettings()
-{
-    ChartSettingsFile(this, oSettingsProfile()).bSave();
-}
-
 bool SensorWindow::bOpenSettings(QString fileName)
 {
     ChartSettingsFile file(this, oSettingsProfile());
@@ -1386,19 +1243,11 @@ bool SensorWindow::bOpenSettings(QString fileName)
     return complete;
 }
 
-void SensorWindow::vLoadSettings()
-{
-    bOpenSettings(QString());
-    m_poChart->jumpToPlottingArea();
-    if (isOnline())
-        bResyncMaster();
-}
-
 void SensorWindow::vPrintDocument()
 {
     Utils::PlotDocument(m_poChart->poPlot(DistancePlot)).vPrintDocument();
     if (isOnline())
-        bResyncMaster();
+        bIdentifySensor();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1518,72 +1367,27 @@ QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
     return columns;
 }
 
-void SensorWindow::vRestoreFactorySettings()
+void SensorWindow::vAfterFactoryReset()
 {
-    if (!isOnline()
-        || Utils::Prompt::message(this, QMessageBox::Warning, tr("Restore factory defaults"),
-                                  tr("All settings will be restored to factory defaults, continue ?"),
-                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-               != QMessageBox::Ok)
+    // The detection range once more at the end.
+    if (!isOnline())
         return;
-    vSetLiveData(false);
-    enableTreeDataHandling(false);
-    {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-        vShowProgress(true, ProgressDefault);
-        IoLinkExchange exchange = oExchange();
-        const IoLinkExchange::Written written =
-            IoLinkDeviceCommand::oRun(exchange, m_oTransport, IoLinkServiceFrames::SystemCommand::FactoryReset,
-                                      oCommandPacing(IoLinkServiceFrames::SystemCommand::FactoryReset));
-        if (!written.bDone)
-            vReportWriteProblem(IoLinkDeviceCommand::oProblemText(written));
-        if (bReadAllParameters()) {
-            bReadParameter(QStringLiteral("DetectionRangeNear"), false);
-            Utils::Platform::Pause::sleep(FactoryRangePauseMs);
-            bReadParameter(QStringLiteral("DetectionRangeFar"), false);
-        }
-    }
-    enableTreeDataHandling(true);
-    if (isOnline())
-        vSetLiveData(true);
+    bReadParameter(QStringLiteral("DetectionRangeNear"), false);
+    Utils::Platform::Pause::sleep(FactoryRangePauseMs);
+    bReadParameter(QStringLiteral("DetectionRangeFar"), false);
 }
 
 void SensorWindow::vSendSystemCommand(const QString& buttonId)
 {
     IoLinkServiceFrames::SystemCommand command = IoLinkServiceFrames::SystemCommand::DeviceReset;
-    if (!IoLinkDeviceCommand::bButtonCommand(buttonId, &command) || !isOnline())
-        return;
-    const bool backToBox = command == IoLinkServiceFrames::SystemCommand::BackToBox;
-    if (backToBox
-        && Utils::Prompt::message(this, QMessageBox::Warning, tr("Back To Box defaults"),
-                                  tr("The sensor will be disconnected (offline mode), and can be accessed again only "
-                                     "after it is removed and reconnected to the adapter, continue?"),
-                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-               != QMessageBox::Ok)
-        return;
-    enableTreeDataHandling(false);
-    bool refused = false;
-    {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-        IoLinkExchange exchange = oExchange();
-        const IoLinkExchange::Written written = IoLinkDeviceCommand::oRun(exchange, m_oTransport, command,
-                                                                          oCommandPacing(command));
-        if (!written.bDone)
-            vReportWriteProblem(IoLinkDeviceCommand::oProblemText(written));
-        // A sensor that refused back-to-box stays as it was.
-        refused = written.nCode > 0;
-        if (!backToBox || refused)
-            bReadAllParameters();
-    }
-    if (backToBox && !refused) {
-        // The sensor answers nothing until it is plugged in again.
-        const bool blocked = data()->poPortCombo->blockSignals(true);
-        data()->poPortCombo->setCurrentIndex(0);
-        data()->poPortCombo->blockSignals(blocked);
-        vDisconnect();
-        return;
-    }
-    enableTreeDataHandling(true);
+    if (IoLinkDeviceCommand::bButtonCommand(buttonId, &command))
+        bRunDeviceCommand(command, oCommandPacing(command), ProgressReadAll);
+}
+
+QString SensorWindow::oBackToBoxQuestion() const
+{
+    return tr("The sensor will be disconnected (offline mode), and can be accessed again only after it is removed "
+              "and reconnected to the adapter, continue?");
 }
 
 IoLinkDeviceCommand::Pacing SensorWindow::oCommandPacing(IoLinkServiceFrames::SystemCommand command)
@@ -1615,11 +1419,6 @@ IoLinkDeviceCommand::Pacing SensorWindow::oCommandPacing(IoLinkServiceFrames::Sy
 int SensorWindow::nMeasurementUnit() const
 {
     return PropertyAccess(this).nValue(QStringLiteral("MesurementUnit"));
-}
-
-void SensorWindow::vQueryLost()
-{
-    vGoOffline(tr("The sensor did not respond, please make sure it is properly connected."));
 }
 
 } // namespace Core

@@ -4,13 +4,7 @@
 #include "Delvo2Model.h"
 #include "Delvo2ProcessData.h"
 #include "Delvo2StatusCycle.h"
-#include "plugins/framework/chartwindow/ChartSensorWindow.h"
-#include "plugins/framework/iolink/IoLinkDeviceCommand.h"
-#include "plugins/framework/iolink/IoLinkExchange.h"
-#include "plugins/framework/iolink/IoLinkParameters.h"
-#include "plugins/framework/iolink/IoLinkQueryCycle.h"
-#include "plugins/framework/iolink/IoLinkWindowTransport.h"
-#include "plugins/framework/settingsfile/ChartSettingsFile.h"
+#include "plugins/framework/iolink/IoLinkChartWindow.h"
 
 #include <QHash>
 #include <QString>
@@ -27,14 +21,13 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class ComboBoxItemDelegate1;
-class IoLinkProgressDialog;
 
 // The Delvo2 sensor window: the chart window on the shared sensor-window form with four plots
 // (0 speed, 1 signal over distance, 2 intensity, 3 distance). Connected, it checks that the
 // sensor is the one it was opened for, adapts itself to the model the product name names, reads
 // or writes every parameter, and runs the 17-step status query every 85 ms. Edits are written
 // 400 ms after the last change, or collected in the tree while the write action is off.
-class SensorWindow : public ChartSensorWindow, private IoLinkParameters::Host, private IoLinkQueryCycle::Host
+class SensorWindow : public IoLinkChartWindow
 {
     Q_OBJECT
 public:
@@ -50,23 +43,19 @@ public:
 
     // The family's pace of the parameter service.
     static IoLinkSchedule oSchedule();
-    IoLinkExchange oExchange();
+    // The family's values of the kit's window.
+    static Policy oWindowPolicy();
 
     // The product name from the sensor; true when it belongs to the sensor the window was
-    // opened for (Delvo2Model::bSameSensor). Unanswered: false, the name stays.
-    bool bResyncMaster();
+    // opened for (Delvo2Model::bSameSensor) and is no longer than a model name. Unanswered:
+    // false, the name stays.
+    bool bIdentifySensor() override;
     // The catalogue's model entry of the product name: visibility, ranges, item lists.
     void vApplyModelSettings();
-    // Reads one parameter into the tree; false (the property keeping its value) without a
-    // usable answer.
-    bool bReadParameter(const QString& id, bool showUi);
-    // Every addressed parameter, then those that failed once more, then the model set-up.
-    // False when the sensor stopped answering (the window is offline then).
-    bool bReadAllParameters();
     // Every writable parameter from the tree (a tag through its own frame). False when the
     // sensor stopped answering.
     bool bWriteAllParameters();
-    void vReadIdentification();
+    void vReadIdentificationTexts();
     // A device button of the tree ("DEVICEBUTTON", "APPBUTTON", "BACKTOBOXBUTTON") on a connected
     // window: its command sequence, then every parameter read again; back-to-box asks first and
     // leaves the window offline (unless the sensor refused it).
@@ -88,6 +77,7 @@ public:
     // on a connected window, changes nothing; a connected window writes a loaded file to the
     // sensor. True for a complete file.
     bool bOpenSettings(QString fileName) override;
+    using IoLinkChartWindow::bOpenSettings;
 
     const QString& oProductName() const { return m_oProductName; }
     const QString& oModelCode() const { return m_oModelCode; }
@@ -97,6 +87,7 @@ public:
     bool bBluetooth() const { return m_bBluetooth; }
     const Delvo2StatusCycle& statusCycle() const { return m_oStatusCycle; }
     IoLinkQueryCycle* queryCycle() const { return m_poQueryCycle; }
+    IoLinkProgressDialog* progressDialog() const { return m_poProgressDialog; }
     int nStatusAnswers() const { return m_nStatusAnswers; }
     // The decoder of the process-data answers (its zero-answer count and stored values).
     const Delvo2ProcessData& processData() const { return m_oProcessData; }
@@ -130,7 +121,6 @@ public:
     ComboBoxItemDelegate1* checkBoxDelegate() const { return m_poCheckBoxDelegate; }
     // The busy phase after a connection: edits are ignored and live data waits for its end.
     bool bConnecting() const { return m_bConnecting; }
-    IoLinkProgressDialog* progressDialog() const { return m_poProgressDialog; }
 
     // Lengths of the progress form in steps of 10 ms.
     enum { ProgressDefault = 800, ProgressSensorToPc = 600, ProgressPcToSensor = 990, ProgressReadAll = 885,
@@ -147,8 +137,6 @@ public slots:
 
 public slots:
     void sendDelayValue() override;
-    void textEdited(QString text) override;
-    void vTextEditFinished() override;
     // The check-box editor of a bool property was toggled (0 unchecked, 2 checked).
     void vStateChanged(int state);
     // The write action checked again: every parameter of the tree goes to the sensor.
@@ -158,13 +146,8 @@ public slots:
     void actionEnableLiveData();
     // The teach delay after a teach button was written has passed: the taught values are read.
     void slotUpdatingTeachValues();
-    void vSaveSettings();
-    void vLoadSettings();
     // Prints the distance plot; a connected window checks its sensor again afterwards.
     void vPrintDocument();
-    // Asks, then restores the sensor's factory settings and reads every parameter again; the
-    // detection range once more at the end. Offline nothing happens.
-    void vRestoreFactorySettings();
     // One step of the progress form; its end finishes the busy phase of a connection.
     void vUpdateProgressBar();
     // A chart dock was shown or hidden: the visible docks share the height.
@@ -174,7 +157,6 @@ public slots:
     void updateCheckState(QTreeWidgetItem* item, int column);
 
 protected:
-    bool bOffersPcToSensor() const override { return true; }
     bool bChecksTreeGui() const override { return true; }
     bool bConnectSensor() override;
     bool bReadAllFromSensor() override;
@@ -186,7 +168,6 @@ protected:
     ChartProfile oChartProfile() const override;
     void vSetupCharts() override;
     void vSetChartTitles() override;
-    void signalWriteModeIcon(bool signalIcon) override;
     void vRetranslateDocks() override;
     void slotCurrentOutputChanged(int index) override;
     // A dragged mark of the distance plot writes the switching parameters of the output the
@@ -194,19 +175,33 @@ protected:
     void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
     // The distance, with speed in unit 2 and speed and intensity in unit 3.
     QList<ChartProfile::ExportColumn> oExportColumns() const override;
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+    // The kit's hooks: the connected model, the decoding of the status words, the unit and the
+    // encoded enumerations, the read scale (inches per millimetre for a distance shown in
+    // inches), the ids never read ("BUTTON", "BOOL"), the thresholds' marks once offline.
+    void vSensorIdentified() override;
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    double dScale(const QString& id) const override;
+    bool bHasParameter(const QString& id) const override;
+    void vWentOffline() override;
+    // A read-all reads every addressed parameter but "BUTTON" and "BOOL" entries and those the
+    // tree lacks; those that failed once more; then the model set-up, the unit, the outputs and
+    // analog limits below the smallest distance once more.
+    bool bCountedByReadAll(const QString& id) const override;
+    void vAfterReadAll() override;
+    QString oBackToBoxQuestion() const override;
+    // After the factory reset (the kit's) and its read-back: the detection range once more.
+    void vAfterFactoryReset() override;
+    // A tag write restarts the status count (at 20 with the object information on).
+    void vRestartQueryCountdownAfterTag() override;
 
 private:
     // IoLinkParameters::Host
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
-    bool bReadParameter(const QString& id) override { return bReadParameter(id, false); }
-    void vSetPropertyValue(QtProperty* property, const QVariant& value) override;
     // Changes the unit conversion makes are no edits.
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
-    // The read scale of a parameter: inches per millimetre for a distance shown in inches.
-    double dReadScale(QtProperty* property) const;
-    void vReportWriteProblem(const QString& text) override;
     // The process-data row of an error/warning selection names the event chosen (item index).
     void vShowErrorWarningTip(const QString& id, int index);
     // The process-data row of "ErrorWarning1"; 2 to 4 follow.
@@ -216,18 +211,11 @@ private:
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
-    void vQueryLost() override;
 
-    // A text of the tree to the sensor: a tag through the tag frame, any other text through its
-    // own address. The text stays shown; a refusal is reported and read back.
-    IoLinkParameters::Outcome eWriteText(QtProperty* property, const QString& text);
     void vSetLiveData(bool on);
     void vShowProgress(bool show, int length = ProgressDefault);
     // Online after a connection: tool bar, state label, live data.
     void vOnline();
-    // Speed and intensity are measured values of this family; the observation dock shows the
-    // object information.
-    void vGoOffline(const QString& message);
     void vReadPending();
     // Reads what a teach changed (Delvo2Teach::oReadBackIds); an output's switching window with
     // the master fetched and polled first, the progress form shown and a pause before each read.
@@ -237,18 +225,12 @@ private:
     // The items of an enumeration as the model shows them.
     QStringList oTrimmedItems(const QString& id, const QStringList& full) const;
 
-    IoLinkWindowTransport m_oTransport;
-    IoLinkParameters m_oParameters;
-    IoLinkQueryCycle* m_poQueryCycle = nullptr;
     Delvo2StatusCycle m_oStatusCycle;
     ComboBoxItemDelegate1* m_poCheckBoxDelegate = nullptr;
     Utils::ThresholdWindowWidgetGeneric* m_poGenericThreshold = nullptr;
-    IoLinkProgressDialog* m_poProgressDialog = nullptr;
     QString m_oProductName;
     QString m_oModelCode;
     QString m_oSensorId;
-    QString m_oPendingTagText;
-    bool m_bTagPending = false;
     bool m_bConnecting = false;
     bool m_bLongRange = false;
     bool m_bAnalogOutput = false;

@@ -9,6 +9,7 @@
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
+#include "plugins/framework/iolink/IoLinkTextFrame.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -221,9 +222,7 @@ bool IoLinkChartWindow::bRunDeviceCommand(IoLinkServiceFrames::SystemCommand com
         return false;
     const bool backToBox = command == System::BackToBox;
     if (backToBox
-        && Utils::Prompt::message(this, QMessageBox::Warning, tr("Back To Box defaults"),
-                                  tr("The sensor will be disconnected (offline mode) , and can be accessed again, only "
-                                     "after it is removed and reconnected to the adapter, continue?"),
+        && Utils::Prompt::message(this, QMessageBox::Warning, tr("Back To Box defaults"), oBackToBoxQuestion(),
                                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
                != QMessageBox::Ok)
         return false;
@@ -255,6 +254,12 @@ bool IoLinkChartWindow::bRunDeviceCommand(IoLinkServiceFrames::SystemCommand com
         vGoOffline();
     }
     return true;
+}
+
+QString IoLinkChartWindow::oBackToBoxQuestion() const
+{
+    return tr("The sensor will be disconnected (offline mode) , and can be accessed again, only after it is removed "
+              "and reconnected to the adapter, continue?");
 }
 
 void IoLinkChartWindow::vGoOffline()
@@ -400,12 +405,21 @@ bool IoLinkChartWindow::bReadAllParameters()
     m_bReadStrings = false;
     vBeforeReadAll();
     const int pause = m_oPolicy.nReadAllPauseMs;
-    const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(addressMap().keys(), [this, pause](const QString& id) {
+    QStringList ids;
+    for (const QString& id : addressMap().keys()) {
+        if (bCountedByReadAll(id))
+            ids << id;
+    }
+    const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(ids, [this, pause](const QString& id) {
         if (!bReadByReadAll(id))
             return IoLinkBulkRun::Step::Done;
         Utils::Platform::Pause::sleep(pause);
         if (bReadParameter(id, false))
             return IoLinkBulkRun::Step::Done;
+        if (m_oPolicy.bRereadFailedReads) {
+            vQueueRetry(id);
+            return IoLinkBulkRun::Step::Unanswered;
+        }
         return m_bLastReadMissed ? IoLinkBulkRun::Step::Unanswered : IoLinkBulkRun::Step::Failed;
     });
     if (outcome.eEnd == IoLinkBulkRun::End::Lost || outcome.eEnd == IoLinkBulkRun::End::Aborted) {
@@ -783,8 +797,14 @@ void IoLinkChartWindow::vTextEditFinished()
     if (!m_bTextEdited)
         return;
     m_bTextEdited = false;
-    if (m_poSelectedProperty)
-        bWriteTag(m_poSelectedProperty, data()->oEditedText);
+    QtProperty* property = m_poSelectedProperty;
+    if (!property && m_oPolicy.bTextEditOnCurrentProperty) {
+        property = data()->poCurrentProperty;
+        if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text)
+            return;
+    }
+    if (property)
+        bWriteTag(property, data()->oEditedText);
 }
 
 bool IoLinkChartWindow::bWriteTag(QtProperty* tag, const QString& text)
@@ -795,9 +815,15 @@ bool IoLinkChartWindow::bWriteTag(QtProperty* tag, const QString& text)
 IoLinkParameters::Outcome IoLinkChartWindow::eWriteTag(QtProperty* tag, const QString& text)
 {
     const QString id = tag->propertyId();
+    const bool isTag = IoLinkServiceFrames::bIsTag(id);
+    // Another text with an address of its own, where the family writes those.
+    const IoLinkFrame::Address* address = !isTag && m_oPolicy.bWritesAddressedTexts ? poAddress(id) : nullptr;
+    if (!isTag && m_oPolicy.bWritesAddressedTexts && (!address || address->bReadOnly))
+        return IoLinkParameters::Outcome::NotWritable;
     QString error;
-    const std::string frame = IoLinkServiceFrames::oTagFrame(id, text, &error);
-    if (frame.empty() && IoLinkServiceFrames::bIsTag(id)) {
+    const std::string frame =
+        address ? IoLinkTextFrame::oBuild(*address, text, &error) : IoLinkServiceFrames::oTagFrame(id, text, &error);
+    if (frame.empty() && (isTag || address)) {
         // Never cut: the tag keeps its text.
         vReportWriteProblem(tr("\"%1\" was not written: %2").arg(tag->propertyName(), error));
         return IoLinkParameters::Outcome::Refused;

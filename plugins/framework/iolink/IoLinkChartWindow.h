@@ -69,6 +69,14 @@ public:
         int nResetReadPauseMs = 100;          // before the read-back after a factory reset
         int nFactoryResetProgressLength = 0;  // the factory reset's progress steps; 0: the kit's 1000
         bool bCompactProgress = false;        // the progress dialog's small panel (270 x 60)
+        // Texts other than the tags go to the sensor through their own address (a text frame
+        // with the tag's pacing); otherwise they stay in the tree only.
+        bool bWritesAddressedTexts = false;
+        // A finished text edit with no property selected goes to the tree's current text property.
+        bool bTextEditOnCurrentProperty = false;
+        // A read-all counts a read without a usable value as unanswered (the connection check
+        // follows it) and reads it once more at the end; otherwise only the family's retries.
+        bool bRereadFailedReads = false;
         // The identification texts read after a connect, each after its pause.
         QList<QPair<QString, int>> oIdentification;
         // How the window's shell operations differ from the other families' windows.
@@ -125,7 +133,8 @@ public:
     // user) when the sensor did not confirm the command.
     bool bFactoryReset();
     // A tag's text to the sensor. A text longer than the tag's 32 bytes in UTF-8 is refused with
-    // a message; a text the sensor refuses is read back. True when the sensor took it.
+    // a message; a text the sensor refuses is read back. True when the sensor took it. With the
+    // policy's bWritesAddressedTexts any other writable text goes the same way through its address.
     bool bWriteTag(QtProperty* tag, const QString& text);
     IoLinkParameters::Outcome eWriteTag(QtProperty* tag, const QString& text);
     // The process-data output byte to the sensor; a failure is reported.
@@ -223,6 +232,9 @@ protected:
     // Whether read-all reads id, asked when its turn comes (so an entry read before can decide);
     // default: every addressed entry.
     virtual bool bReadByReadAll(const QString&) const { return true; }
+    // Whether id is one of the parameters a read-all counts (and names in its messages); one
+    // that is not is left out of it altogether. Default: every addressed entry.
+    virtual bool bCountedByReadAll(const QString&) const { return true; }
     // After a "PC -> Sensor" write of the tree, before the live data starts.
     virtual void vAfterWriteAllToSensor() {}
     // The rules every value of the tree can touch (after loads and write-alls).
@@ -252,6 +264,8 @@ protected:
     virtual void vWentOffline() {}
     // After the factory reset and its read-back, the live data on again.
     virtual void vAfterFactoryReset() {}
+    // The question before a back-to-box command.
+    virtual QString oBackToBoxQuestion() const;
     // A settings file was opened from the form's action.
     virtual void vSettingsLoaded();
 

@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+using CorvelSensorPlugin::Core::IoLinkChartWindow;
 using CorvelSensorPlugin::Core::IoLinkFrame;
 using CorvelSensorPlugin::Core::PropertyAccess;
 using CorvelSensorPlugin::Core::SensorWindowBase;
@@ -32,13 +33,13 @@ namespace {
 // "SwitchPoint" 50, "OutputMode" 1, "Inverted" true).
 struct Bench : SensorWindowBench<TestfamilyChartWindow>
 {
-    bool bStart()
+    bool bStart(const IoLinkChartWindow::Policy& policy = TestfamilyChartWindow::oTestfamilyPolicy())
     {
         return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("iolink-testfamily.json"),
-                                         {}, [] {
+                                         {}, [policy] {
                                              Morlix::SensorBasic sensor;
                                              sensor.setName("TF-100");
-                                             return new TestfamilyChartWindow(sensor);
+                                             return new TestfamilyChartWindow(sensor, policy);
                                          });
     }
     // The port picked in the window's port selection, as a user picks it.
@@ -49,13 +50,20 @@ struct Bench : SensorWindowBench<TestfamilyChartWindow>
     }
     // Started and connected "Sensor -> PC" through the direction dialog, with the live data
     // answered at least once.
-    bool bConnected(PromptScript* prompts)
+    bool bConnected(PromptScript* prompts,
+                    const IoLinkChartWindow::Policy& policy = TestfamilyChartWindow::oTestfamilyPolicy())
     {
-        if (!bStart())
+        if (!bStart(policy))
             return false;
         prompts->answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
         vPickPort(2);
         return window->isOnline() && bRunUntil([this]() { return window->nAnswers() > 0; }, 10000);
+    }
+    // Reads of a parameter's index the simulator took.
+    int reads(const QString& index)
+    {
+        const QRegularExpression read(QStringLiteral("^RX 05 .. 26 %1 00 00 ").arg(index));
+        return process.oLines(QStringLiteral("RX ")).filter(read).size();
     }
     QVariant value(const char* id) const { return PropertyAccess(window.get()).oValue(property(id)); }
     // A value put into the tree without the value handlers (no edit is scheduled).
@@ -209,6 +217,67 @@ private slots:
         QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
         QVERIFY(!bench.window->form()->sensorOperationsToolbar->isEnabled());
         QCOMPARE(bench.window->nAnswers(), answers);
+    }
+
+    // A finished text edit: a text other than the tags goes to the sensor through its own address
+    // where the family writes such texts, and the tree's current text property takes the edit
+    // when none is selected where the family says so.
+    void textEditOfAddressedText_data()
+    {
+        QTest::addColumn<bool>("writesTexts");
+        QTest::addColumn<bool>("onCurrent");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("written through its address") << true << true << "V2.5" << true;
+        QTest::newRow("kept in the tree") << false << true << "V2.5" << false;
+        QTest::newRow("nothing selected") << true << false << "1.0" << false;
+    }
+    void textEditOfAddressedText()
+    {
+        QFETCH(bool, writesTexts);
+        QFETCH(bool, onCurrent);
+        QFETCH(QString, shown);
+        QFETCH(bool, written);
+        IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
+        policy.bWritesAddressedTexts = writesTexts;
+        policy.bTextEditOnCurrentProperty = onCurrent;
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bConnected(&prompts, policy));
+        QCOMPARE(bench.value("FirmwareRevision").toString(), QString("1.0"));
+        bench.window->data()->poCurrentProperty = bench.property("FirmwareRevision");
+        bench.window->textEdited(QStringLiteral("V2.5"));
+        bench.window->vTextEditFinished();
+        QCOMPARE(bench.value("FirmwareRevision").toString(), shown);
+        // Index 23 (two bytes), sub-index 0, the text zero-filled to the parameter's 16 bytes.
+        const QStringList texts = bench.writes().filter(QRegularExpression(QStringLiteral("^.. .. 24 17 00 00 56 32 2E 35")));
+        QCOMPARE(texts.size(), written ? 1 : 0);
+        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+    }
+
+    // A read-all of a family that reads failed parameters again: "PasswordChange" (index 90),
+    // which the device answers with an error code, is read once more at the end; otherwise once.
+    void failedReadReadAgain_data()
+    {
+        QTest::addColumn<bool>("reread");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("read again") << true << 2;
+        QTest::newRow("read once") << false << 1;
+    }
+    void failedReadReadAgain()
+    {
+        QFETCH(bool, reread);
+        QFETCH(int, reads);
+        IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
+        policy.bRereadFailedReads = reread;
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bConnected(&prompts, policy));
+        QCOMPARE(bench.reads(QStringLiteral("5A")), reads);
+        // An answered parameter (index 64) is read once either way.
+        QCOMPARE(bench.reads(QStringLiteral("40")), 1);
+        QVERIFY(bench.window->isOnline());
+        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
     }
 };
 
