@@ -5,8 +5,82 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 namespace CorvelSensorPlugin {
 namespace Core {
+
+// A request in flight, shared by the cycle (GUI thread) and a listener to the channel's report
+// (the channel's thread, connected before the frame is handed over, so it hears every report).
+// The frame is written into by the channel until its report: whichever comes second, the report
+// or the cycle letting go, frees it, and both decide under one lock.
+struct IoLinkQueryCycle::InFlight
+{
+    typedef Morlix::CommunicationInterface::DataFrame DataFrame;
+
+    std::mutex oMutex;
+    std::unique_ptr<DataFrame> poFrame;
+    unsigned int nIdentifier = 0;                // 0 until the channel has handed it out
+    std::vector<unsigned int> oReportedEarly;    // reports heard before that
+    bool bReported = false;
+    bool bReleased = false;
+    QMetaObject::Connection oListener;
+
+    // The listener: the channel reports a frame finished.
+    void vReported(unsigned int done)
+    {
+        std::unique_ptr<DataFrame> freed;
+        {
+            std::lock_guard<std::mutex> lock(oMutex);
+            if (bReported)
+                return;
+            if (nIdentifier == 0) {
+                // Reported before appendDataFrame returned: which frame is ours is not known yet.
+                oReportedEarly.push_back(done);
+                return;
+            }
+            if (done != nIdentifier)
+                return;
+            bReported = true;
+            if (bReleased)
+                freed = std::move(poFrame);
+        }
+        QObject::disconnect(oListener);
+    }
+
+    // The channel handed out the frame's identifier.
+    void vIdentified(unsigned int identifier)
+    {
+        bool reported;
+        {
+            std::lock_guard<std::mutex> lock(oMutex);
+            nIdentifier = identifier;
+            bReported = std::find(oReportedEarly.begin(), oReportedEarly.end(), identifier) != oReportedEarly.end();
+            oReportedEarly.clear();
+            reported = bReported;
+        }
+        if (reported)
+            QObject::disconnect(oListener);
+    }
+
+    // The cycle lets go: the frame, when the channel is done with it, else nothing (the listener
+    // frees it when the report comes).
+    std::unique_ptr<DataFrame> poRelease()
+    {
+        std::unique_ptr<DataFrame> frame;
+        {
+            std::lock_guard<std::mutex> lock(oMutex);
+            bReleased = true;
+            if (!bReported)
+                return frame;
+            frame = std::move(poFrame);
+        }
+        QObject::disconnect(oListener);
+        return frame;
+    }
+};
 
 IoLinkQueryCycle::Suspension::Suspension(IoLinkQueryCycle* cycle)
     : m_poCycle(cycle)
@@ -31,6 +105,9 @@ IoLinkQueryCycle::IoLinkQueryCycle(SensorWindowBase* window, Host* host, int int
     , m_nMissesLeft(misses)
 {
     m_poTimer->setSingleShot(true);
+    // The interval between requests is the family's prescribed poll rate: kept to the
+    // millisecond, not within the 5 % a coarse timer may add.
+    m_poTimer->setTimerType(Qt::PreciseTimer);
     m_poTimer->setInterval(Utils::Platform::Pause::scaled(intervalMs));
     connect(m_poTimer, &QTimer::timeout, this, &IoLinkQueryCycle::vQuery);
 }
@@ -43,34 +120,13 @@ IoLinkQueryCycle::~IoLinkQueryCycle()
 void IoLinkQueryCycle::vRelease()
 {
     // A query still in the channel's queue is written into by the channel: its frame lives on
-    // until the channel reports it. The report may already have come (and wait, lost, in the
-    // window's event queue): then the frame goes at once. The channel reports from its own
-    // thread at any moment: the frame's new keeper listens before the note of the report is
-    // given up, so a report between the two is heard by one of them (whichever deletes first).
+    // with its listener until the channel reports it. A report already made (perhaps waiting,
+    // unheard, in the window's event queue) frees it at once.
     disconnect(m_oConnection);
-    Morlix::CommunicationInterface* channel = m_poChannel.data();
-    if (!m_poFrame || !channel) {
-        disconnect(m_oFinishedConnection);
-        m_poFrame.reset();
-        return;
-    }
-    auto frame = std::make_shared<std::atomic<Morlix::CommunicationInterface::DataFrame*>>(m_poFrame.release());
-    const unsigned int id = m_nIdentifier;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(
-        channel, &Morlix::CommunicationInterface::emitFinished, channel,
-        [frame, id, connection](unsigned int done) {
-            if (done != id)
-                return;
-            delete frame->exchange(nullptr);
-            QObject::disconnect(*connection);
-        },
-        Qt::DirectConnection);
-    disconnect(m_oFinishedConnection);
-    if (m_poFinished->load() == id) {
-        delete frame->exchange(nullptr);
-        disconnect(*connection);
-    }
+    const std::shared_ptr<InFlight> inFlight = std::move(m_poInFlight);
+    m_nIdentifier = 0;
+    if (inFlight)
+        inFlight->poRelease();
 }
 
 void IoLinkQueryCycle::vStart()
@@ -104,41 +160,47 @@ void IoLinkQueryCycle::vQuery()
     const Request request = m_poHost->oNextRequest();
     if (request.nWaitBeforeMs > 0)
         Utils::Platform::Pause::sleep(request.nWaitBeforeMs);
-    m_poFrame.reset(new Morlix::CommunicationInterface::DataFrame(1));
-    Morlix::CommunicationInterface::DataSequence& step = m_poFrame->front();
+    auto inFlight = std::make_shared<InFlight>();
+    inFlight->poFrame.reset(new Morlix::CommunicationInterface::DataFrame(1));
+    Morlix::CommunicationInterface::DataSequence& step = inFlight->poFrame->front();
     step.oRequest = request.oFrame;
     step.oExpectedAnswer = request.oExpectedAnswer;
     step.dTimeout = request.dTimeoutMs;
     step.nCharDelay = request.nCharDelay;
     step.nPostSendPause = request.bPostSendPause ? 1 : 0;
-    // Connected before the frame is handed over (a fast answer is never missed). The finish is
-    // also noted where the channel reports it, for a window closed before it hears of it.
-    m_oConnection = connect(channel, &Morlix::CommunicationInterface::emitFinished, this, &IoLinkQueryCycle::vFinished);
-    m_poFinished->store(0);
-    const std::shared_ptr<std::atomic<unsigned int>> finished = m_poFinished;
-    m_oFinishedConnection = connect(
+    // Both are connected before the frame is handed over (a fast answer is never missed): the
+    // listener where the channel reports, then the cycle, which hears of it in its own thread
+    // (queued even from a channel that reports before appendDataFrame returns).
+    inFlight->oListener = connect(
         channel, &Morlix::CommunicationInterface::emitFinished, channel,
-        [finished](unsigned int done) { finished->store(done); }, Qt::DirectConnection);
-    const int id = channel->appendDataFrame(m_poFrame.get());
+        [inFlight](unsigned int done) { inFlight->vReported(done); }, Qt::DirectConnection);
+    m_oConnection = connect(channel, &Morlix::CommunicationInterface::emitFinished, this,
+                            &IoLinkQueryCycle::vFinished, Qt::QueuedConnection);
+    const int id = channel->appendDataFrame(inFlight->poFrame.get());
     if (id <= 0) {
-        disconnect(m_oFinishedConnection);
+        // Not taken: the channel never writes into it.
         disconnect(m_oConnection);
-        m_poFrame.reset();
+        disconnect(inFlight->oListener);
         return;
     }
-    m_poChannel = channel;
+    inFlight->vIdentified(unsigned(id));
+    m_poInFlight = inFlight;
     m_nIdentifier = unsigned(id);
 }
 
 void IoLinkQueryCycle::vFinished(unsigned int identifier)
 {
-    if (identifier != m_nIdentifier || !m_poFrame)
+    if (identifier != m_nIdentifier || !m_poInFlight)
         return;
     disconnect(m_oConnection);
-    disconnect(m_oFinishedConnection);
-    const Morlix::CommunicationInterface::DataSequence step = m_poFrame->front();
-    m_poFrame.reset();
+    const std::shared_ptr<InFlight> inFlight = std::move(m_poInFlight);
     m_nIdentifier = 0;
+    // The channel reported the frame: it is done with it.
+    inFlight->vReported(identifier);
+    const std::unique_ptr<Morlix::CommunicationInterface::DataFrame> frame = inFlight->poRelease();
+    if (!frame)
+        return;
+    const Morlix::CommunicationInterface::DataSequence step = frame->front();
 
     // An answer that does not fit the request is a missed one, never a reading.
     const QByteArray received(step.oAnswer.data(), int(step.oAnswer.size()));

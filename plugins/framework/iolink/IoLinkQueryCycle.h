@@ -4,8 +4,6 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
-#include <atomic>
 #include <memory>
 #include <string>
 
@@ -85,6 +83,8 @@ public slots:
     void vQuery();
 
 private:
+    struct InFlight;
+
     void vFinished(unsigned int identifier);
     void vRelease();
 
@@ -95,12 +95,9 @@ private:
     int m_nMissesLeft;
     int m_nSuspended = 0;
     unsigned int m_nIdentifier = 0;
-    QPointer<Morlix::CommunicationInterface> m_poChannel;
-    std::unique_ptr<Morlix::CommunicationInterface::DataFrame> m_poFrame;
+    // The request in flight, shared with its listener in the channel's thread.
+    std::shared_ptr<InFlight> m_poInFlight;
     QMetaObject::Connection m_oConnection;
-    // The identifier of the last frame the channel reported finished, noted in its own thread.
-    std::shared_ptr<std::atomic<unsigned int>> m_poFinished = std::make_shared<std::atomic<unsigned int>>(0);
-    QMetaObject::Connection m_oFinishedConnection;
 };
 
 } // namespace Core

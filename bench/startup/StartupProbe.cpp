@@ -1,0 +1,45 @@
+#include "StartupProbe.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <ctime>
+#include <unistd.h>
+
+StartupProbe::StartupProbe(QObject* parent)
+    : QObject(parent)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_bSeen || event->type() != QEvent::Expose)
+        return false;
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (!window || window->parent() || !window->isExposed())
+        return false;
+    m_bSeen = true;
+    // The exposure paints the window once it is handled: the report comes after it.
+    QPointer<QWindow> shown(window);
+    QTimer::singleShot(0, this, [this, shown]() { vReport(shown); });
+    return false;
+}
+
+void StartupProbe::vReport(QObject* window)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    QString name = QStringLiteral("(closed again)");
+    if (auto* shown = qobject_cast<QWindow*>(window))
+        name = shown->objectName() + QLatin1Char(' ') + shown->title();  // "MainWindowWindow Kalvio2"
+    QFile file(qEnvironmentVariable("KALVIO_STARTUP_PROBE_FILE"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(QByteArray::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec) + ' ' + name.toUtf8() + '\n');
+        file.close();
+    }
+    ::_exit(0);
+}

@@ -1,0 +1,101 @@
+// Start-up of the program as a user starts it: the real program from the build's program folder,
+// with every shipped family's plug-in and catalogue there, offscreen, as at a first start (an
+// empty settings folder). Timed from just before the program is started to its first window
+// shown and painted, which a small generic plug-in (StartupProbe, loaded through
+// QT_QPA_GENERIC_PLUGINS) notes in the program itself before it ends the program.
+// One run first warms the file cache; the figure is the median of the runs after it.
+// Run alone: build/bench/bin/bench_startup (bench/run runs every benchmark).
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 7;
+
+qint64 monotonicNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// One start: ms to the first window, or -1 (the reason on the error output).
+double startOnce(const QString& program, const QString& probeDir, QString* shown)
+{
+    QTemporaryDir scratch;
+    const QString report = scratch.filePath(QStringLiteral("shown"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), probeDir);
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("kalviostartupprobe"));
+    environment.insert(QStringLiteral("KALVIO_STARTUP_PROBE_FILE"), report);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.filePath(QStringLiteral("config")));
+    environment.remove(QStringLiteral("KALVIO_EXTRA_PORTS"));
+    environment.remove(QStringLiteral("KALVIO_TIME_SCALE"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    // The program's own log lines are no part of the figure.
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    const qint64 started = monotonicNs();
+    process.start(program, QStringList());
+    if (!process.waitForFinished(30000)) {
+        std::fprintf(stderr, "bench_startup: %s did not show a window within 30 s\n", qPrintable(program));
+        process.kill();
+        process.waitForFinished();
+        return -1.0;
+    }
+    QFile file(report);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "bench_startup: the program ended (code %d) without showing a window\n",
+                     process.exitCode());
+        return -1.0;
+    }
+    const QByteArray line = file.readAll().trimmed();
+    *shown = QString::fromUtf8(line.mid(line.indexOf(' ') + 1));
+    return double(line.left(line.indexOf(' ')).toLongLong() - started) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString bin = qEnvironmentVariableIsEmpty("KALVIO_BIN_DIR") ? QStringLiteral(KALVIO_BUILD_BIN_DIR)
+                                                                       : qEnvironmentVariable("KALVIO_BIN_DIR");
+    const QString program = QDir(bin).filePath(QStringLiteral("Kalvio"));
+    QStringList families;
+    for (const QString& plugin : QDir(bin).entryList({QStringLiteral("*.so")}, QDir::Files)) {
+        if (!plugin.startsWith(QLatin1String("lib")) && QFile::exists(QDir(bin).filePath(QFileInfo(plugin).completeBaseName() + QStringLiteral(".xml"))))
+            families << QFileInfo(plugin).completeBaseName();
+    }
+    if (!QFile::exists(program)) {
+        std::printf("BENCH startup_first_window skipped: %s missing\n", qPrintable(program));
+        return 0;
+    }
+    QString shown;
+    std::vector<double> times;
+    for (int run = 0; run <= Runs; ++run) {
+        const double ms = startOnce(program, QStringLiteral(KALVIO_STARTUP_PROBE_DIR), &shown);
+        if (ms < 0.0) {
+            std::printf("BENCH startup_first_window failed\n");
+            return 1;
+        }
+        if (run > 0)  // the first run warms the file cache
+            times.push_back(ms);
+    }
+    std::sort(times.begin(), times.end());
+    std::fprintf(stderr, "bench_startup: %d families in %s (%s); first window \"%s\"; %d starts: %.1f to %.1f ms\n",
+                 families.size(), qPrintable(bin), qPrintable(families.join(QLatin1Char(' '))), qPrintable(shown),
+                 Runs, times.front(), times.back());
+    std::printf("BENCH startup_first_window %.1f ms target < 300\n", times.at(times.size() / 2));
+    return 0;
+}

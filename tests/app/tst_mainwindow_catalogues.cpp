@@ -1,0 +1,164 @@
+// The main window started on the build's program folder, with every shipped family's plug-in
+// and catalogue in it: each family loads without a message, and its device tree lists every
+// model of every catalogue (read here from the catalogue files themselves), by a search and
+// under its sub-category.
+#include "ProgramFolderTest.h"
+
+#include "app/MainWindow.h"
+#include "app/ProgramFolder.h"
+#include "app/devicemanager/DeviceManagerGui.h"
+#include "app/devicemanager/DeviceManagerUi.h"
+#include "utils/FilterLineEdit.h"
+#include "morlix/PluginManager.h"
+#include "utils/TSingleton.h"
+#include "utils/platform/Prompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+#include <memory>
+
+namespace {
+
+QString programFolder()
+{
+    return qEnvironmentVariable("KALVIO_PROGRAM_DIR");
+}
+
+// The families shipped in the program folder: each plug-in with its catalogue beside it.
+QStringList shippedFamilies()
+{
+    const QDir folder(programFolder());
+    QStringList families;
+    for (const QString& file : folder.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+        const QString name = QFileInfo(file).completeBaseName();
+        if (!name.startsWith(QLatin1String("lib")) && folder.exists(name + QStringLiteral(".xml")))
+            families << name;
+    }
+    return families;
+}
+
+// The model names of a catalogue: document/sensorList/sensor/name.
+QStringList catalogueModels(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader reader(&file);
+    QStringList path_;
+    QStringList models;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            path_ << reader.name().toString();
+            if (path_ == QStringList{"document", "sensorList", "sensor", "name"}) {
+                models << reader.readElementText().trimmed();
+                path_.removeLast();
+            }
+        } else if (reader.isEndElement()) {
+            path_.removeLast();
+        }
+    }
+    return reader.hasError() ? QStringList() : models;
+}
+
+// The models the tree lists for a family (column 2 names the family), at any depth.
+QStringList treeModels(QTreeWidget* tree, const QString& family)
+{
+    QStringList models;
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        items << tree->topLevelItem(i);
+    while (!items.isEmpty()) {
+        QTreeWidgetItem* item = items.takeFirst();
+        if (item->text(2) == family)
+            models << item->text(0);
+        for (int i = 0; i < item->childCount(); ++i)
+            items << item->child(i);
+    }
+    return models;
+}
+
+// Catalogues whose models lack a sort key of the device tree's sub-categories (to be given one in
+// the catalogue): until then such a model is found only by a search.
+const QSet<QString> kUnsortedCatalogues = {QStringLiteral("IoLinkAdrel1family"), QStringLiteral("IoLinkAdrel2family"),
+                                           QStringLiteral("IoLinkBrenafamily")};
+
+} // namespace
+
+class TestMainWindowCatalogues : public ProgramFolderTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyModelListed_data();
+    void everyModelListed();
+
+private:
+    std::unique_ptr<AppCore::MainWindow> m_poWindow;
+};
+
+void TestMainWindowCatalogues::initTestCase()
+{
+    QVERIFY2(QDir(programFolder()).exists(), "KALVIO_PROGRAM_DIR names no folder");
+    QCoreApplication::setApplicationName(QStringLiteral("Kalvio2"));
+    QVERIFY(bSetUpProgramFolder());
+    m_poWindow = std::make_unique<AppCore::MainWindow>(nullptr, programFolder());
+    m_poWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_poWindow.get()));
+    // A family that fails to load says so in a message.
+    QStringList prompts;
+    for (const Utils::Prompt::Request& request : m_oRequests)
+        prompts << request.title + QStringLiteral(": ") + request.text;
+    QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join(QLatin1Char('\n'))));
+}
+
+void TestMainWindowCatalogues::cleanupTestCase()
+{
+    m_poWindow.reset();
+    vTearDownProgramFolder();
+}
+
+void TestMainWindowCatalogues::everyModelListed_data()
+{
+    QTest::addColumn<QString>("family");
+    const QStringList families = shippedFamilies();
+    QVERIFY2(!families.isEmpty(), qPrintable(QStringLiteral("no family in %1").arg(programFolder())));
+    for (const QString& family : families)
+        QTest::newRow(qPrintable(family)) << family;
+}
+
+void TestMainWindowCatalogues::everyModelListed()
+{
+    QFETCH(QString, family);
+    QVERIFY2(TSingleton<Morlix::PluginManager>::instance()->oSensorMap().count(family.toStdString()) > 0,
+             "the plug-in is not loaded");
+    const QStringList models = catalogueModels(QDir(programFolder()).filePath(family + QStringLiteral(".xml")));
+    QVERIFY2(!models.isEmpty(), "the catalogue names no model");
+    QTreeWidget* tree = m_poWindow->poDeviceTreeDock()->poUi()->SensorFamily;
+    // Searched by its name, the tree lists every model, whatever its sort key.
+    for (const QString& model : models) {
+        m_poWindow->poDeviceTreeDock()->poUi()->searchFilter->setText(QRegularExpression::escape(model));
+        QVERIFY2(treeModels(tree, family).contains(model), qPrintable(QStringLiteral("not found: ") + model));
+    }
+    m_poWindow->poDeviceTreeDock()->poUi()->searchFilter->setText(QString());
+    // Without a search text, each model stands under the sub-category its sort key names.
+    const QStringList listed = treeModels(tree, family);
+    QStringList missing;
+    for (const QString& model : models) {
+        if (!listed.contains(model))
+            missing << model;
+    }
+    if (kUnsortedCatalogues.contains(family))
+        QEXPECT_FAIL("", "the catalogue gives models no sort key of the device tree", Continue);
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the device tree: ") + missing.join(QStringLiteral(", "))));
+}
+
+QTEST_MAIN(TestMainWindowCatalogues)
+#include "tst_mainwindow_catalogues.moc"

@@ -1,0 +1,201 @@
+// The query cycle of the IO-Link kit and its request in flight. The channel reports a frame
+// finished from its own thread at any moment; the fake channel pins that moment down (a report
+// made before appendDataFrame returns, before the cycle goes, in the middle of its emission while
+// the cycle goes, after the cycle has gone), so each order is run exactly, not hoped for by load.
+#include "NoFamilyEntryPoints.h"
+#include "FakeChannel.h"
+
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
+
+#include <QPointer>
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+KALVIO_NO_FAMILY_ENTRY_POINTS("QueryCycle")
+
+namespace {
+
+const char PollFrame[] = "\x02\x70\x22";
+const char PollAnswer[] = "\x02\x70\x22\x11";
+
+Morlix::SensorBasic namedSensor()
+{
+    Morlix::SensorBasic basic;
+    basic.setName("QueryCycle");
+    return basic;
+}
+
+// A bare window on the channel, online.
+class OnlineWindow : public SensorWindowBase
+{
+public:
+    explicit OnlineWindow(Morlix::CommunicationInterface* channel)
+        : SensorWindowBase(namedSensor())
+    {
+        vSetChannel(channel);
+        vSetOnline(true);
+    }
+};
+
+// Polls one fixed frame and keeps the answers it is given.
+class RecordingHost : public IoLinkQueryCycle::Host
+{
+public:
+    bool bMayQuery() const override { return true; }
+    IoLinkQueryCycle::Request oNextRequest() override
+    {
+        IoLinkQueryCycle::Request request;
+        request.oFrame = PollFrame;
+        return request;
+    }
+    bool bAnswerFits(const QByteArray& answer) const override { return answer.startsWith(PollFrame); }
+    void vTakeAnswer(const QByteArray& answer) override { oAnswers.append(answer); }
+    void vQueryLost() override { ++nLost; }
+
+    QList<QByteArray> oAnswers;
+    int nLost = 0;
+};
+
+std::string answerPoll(const std::string&)
+{
+    return PollAnswer;
+}
+
+// When the channel reports the request finished.
+enum class Report { BeforeAppendReturns, AfterAppendReturned, BeforeRelease, DuringRelease, AfterRelease };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Report)
+
+class TestIoLinkQueryCycle : public QObject
+{
+    Q_OBJECT
+private slots:
+    void answerTaken_data();
+    void answerTaken();
+    void requestInFlightFreedWhenTheCycleGoes_data();
+    void requestInFlightFreedWhenTheCycleGoes();
+};
+
+void TestIoLinkQueryCycle::answerTaken_data()
+{
+    QTest::addColumn<Report>("report");
+    QTest::newRow("reported after appendDataFrame returned") << Report::AfterAppendReturned;
+    QTest::newRow("reported before appendDataFrame returned") << Report::BeforeAppendReturns;
+}
+
+void TestIoLinkQueryCycle::answerTaken()
+{
+    QFETCH(Report, report);
+    FakeChannel channel(answerPoll);
+    OnlineWindow window(&channel);
+    RecordingHost host;
+    const int listeners = channel.nFinishedReceivers();
+    // A long interval: the request after the first is timed but never started here.
+    IoLinkQueryCycle cycle(&window, &host, 60000, 3);
+    channel.setReportBeforeReturn(report == Report::BeforeAppendReturns);
+    cycle.vQuery();
+    QVERIFY(cycle.bInFlight());
+    QVERIFY(channel.waitForReports(1, 5000));
+
+    QTRY_COMPARE(host.oAnswers.size(), 1);
+    QCOMPARE(host.oAnswers.front(), QByteArray(PollAnswer));
+    QCOMPARE(host.nLost, 0);
+    QVERIFY(!cycle.bInFlight());
+    // The next request is timed, to the millisecond of the family's interval.
+    QVERIFY(cycle.bTimerActive());
+    QCOMPARE(cycle.findChild<QTimer*>()->timerType(), Qt::PreciseTimer);
+    // Nobody listens for the finished request any more.
+    QCOMPARE(channel.nFinishedReceivers(), listeners);
+    QCOMPARE(channel.requests(), std::vector<std::string>{PollFrame});
+}
+
+void TestIoLinkQueryCycle::requestInFlightFreedWhenTheCycleGoes_data()
+{
+    // What goes (the cycle alone, or the window that owns it) and when the channel's thread
+    // reports the request finished: before appendDataFrame returns, before the cycle goes (the
+    // report waits unheard in the window's event queue), in the middle of the report's emission
+    // (the report has begun, no receiver has heard it yet, and the cycle goes then), after it
+    // has gone.
+    QTest::addColumn<bool>("closeWindow");
+    QTest::addColumn<Report>("report");
+    for (const bool closeWindow : {false, true}) {
+        const char* goes = closeWindow ? "window closes" : "cycle goes";
+        QTest::addRow("%s, reported before appendDataFrame returned", goes) << closeWindow << Report::BeforeAppendReturns;
+        QTest::addRow("%s, reported before", goes) << closeWindow << Report::BeforeRelease;
+        QTest::addRow("%s while the report is made", goes) << closeWindow << Report::DuringRelease;
+        QTest::addRow("%s, reported after", goes) << closeWindow << Report::AfterRelease;
+    }
+}
+
+void TestIoLinkQueryCycle::requestInFlightFreedWhenTheCycleGoes()
+{
+    QFETCH(bool, closeWindow);
+    QFETCH(Report, report);
+    FakeChannel channel(answerPoll);
+    QPointer<OnlineWindow> window(new OnlineWindow(&channel));
+    RecordingHost host;
+    const int listeners = channel.nFinishedReceivers();
+    QPointer<IoLinkQueryCycle> cycle(new IoLinkQueryCycle(window, &host, 10, 3));
+    auto letGo = [&] {
+        if (closeWindow)
+            delete window;
+        else
+            delete cycle;
+        QVERIFY(!cycle);
+    };
+
+    if (report == Report::BeforeAppendReturns)
+        channel.setReportBeforeReturn(true);
+    else
+        channel.setHold(true);
+    if (report == Report::DuringRelease)
+        channel.closeReportGate();
+    cycle->vQuery();
+    QVERIFY(cycle->bInFlight());
+    // The request is listened for until the channel reports it.
+    QVERIFY(report == Report::BeforeAppendReturns || channel.nFinishedReceivers() > listeners);
+
+    switch (report) {
+    case Report::BeforeAppendReturns:
+        QVERIFY(channel.waitForReports(1, 0));
+        letGo();
+        break;
+    case Report::BeforeRelease:
+        channel.releaseHeld();
+        QVERIFY(channel.waitForReports(1, 5000));
+        letGo();
+        break;
+    case Report::DuringRelease:
+        channel.releaseHeld();
+        QVERIFY(channel.waitAtReportGate(5000));
+        letGo();
+        channel.openReportGate();
+        QVERIFY(channel.waitForReports(1, 5000));
+        break;
+    case Report::AfterRelease:
+        letGo();
+        // The frame waits for its report: one listener keeps it.
+        QCOMPARE(channel.nFinishedReceivers(), listeners + 1);
+        channel.releaseHeld();
+        QVERIFY(channel.waitForReports(1, 5000));
+        break;
+    case Report::AfterAppendReturned:
+        QFAIL("not a row of this test");
+    }
+    // The report was heard and the frame freed with its listener: nobody listens any more, at
+    // once, without an event being worked.
+    QCOMPARE(channel.nFinishedReceivers(), listeners);
+    // A report still queued for the cycle that went reaches nobody.
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(host.oAnswers.isEmpty());
+    QCOMPARE(channel.requests(), std::vector<std::string>{PollFrame});
+    delete window;
+}
+
+QTEST_MAIN(TestIoLinkQueryCycle)
+#include "tst_iolink_query_cycle.moc"
