@@ -15,6 +15,7 @@
 
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -210,10 +211,7 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
         profile.oSensorId = QLatin1String(MasterSensorId);
     profile.oOtherSensorIds = QStringList{QString::fromLatin1(MasterSensorId)};
     // Texts the device reports are not kept.
-    profile.fSaved = [this](QtProperty* property) {
-        return PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text
-               || !property->propertyId().contains(QLatin1String("ReadOnly"));
-    };
+    profile.fSaved = SettingsFileFilter::fWithoutSensorTexts(this);
     profile.fRootAttributes = [this]() {
         return QVector<QPair<QString, QString>>{{QStringLiteral("FW"), m_bNewEmittingPower ? QStringLiteral("1") : QStringLiteral("0")}};
     };
@@ -447,9 +445,7 @@ bool SensorWindow::bIdentifySensor()
     const IoLinkAnswer::Fetched fetched = oReadProductName();
     if (!fetched.bOk())
         return false;
-    QByteArray text = fetched.oValue;
-    text.replace('\0', QByteArray());
-    const QString name = QString::fromLatin1(text);
+    const QString name = IoLinkAnswer::oText(fetched.oValue);
     const bool matches = Adrel2Identity::bMatches(name, QString::fromStdString(sensor().id()));
     m_bCascadeMaster = false;
     m_oProductName = name;
@@ -520,9 +516,7 @@ void SensorWindow::vApplyEmittingPowerOptions()
     m_bNewEmittingPower = true;
     if (!fetched.bOk())
         return;
-    QByteArray text = fetched.oValue;
-    text.replace('\0', QByteArray());
-    const Adrel2Identity::Firmware firmware = Adrel2Identity::eFirmware(QString::fromLatin1(text));
+    const Adrel2Identity::Firmware firmware = Adrel2Identity::eFirmware(IoLinkAnswer::oText(fetched.oValue));
     if (firmware == Adrel2Identity::Firmware::Unknown)
         return;
     m_bNewEmittingPower = firmware == Adrel2Identity::Firmware::New;

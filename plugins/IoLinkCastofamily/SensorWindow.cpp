@@ -3,9 +3,12 @@
 #include "plugins/IoLinkCastofamily/CastoChartProfile.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/settingsfile/SettingsFileFilter.h"
+#include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/iolink/IoLinkAnalogPoints.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkErrorOutputs.h"
 #include "plugins/framework/iolink/IoLinkSignalCurve.h"
@@ -110,14 +113,11 @@ QStringList taughtIds(const QString& button)
     return {};
 }
 
-// The unsigned number of an answer's value bytes: at most the address's, the last ones.
+// The unsigned number of an answer's value bytes: at most the address's (one at the least), the
+// last ones.
 quint64 rawNumber(const QByteArray& bytes, const IoLinkFrame::Address& address)
 {
-    const int count = qMin(bytes.size(), qMax(1, address.nValueBytes()));
-    quint64 number = 0;
-    for (int i = bytes.size() - count; i < bytes.size(); ++i)
-        number = number << 8 | quint8(bytes.at(i));
-    return number;
+    return quint64(IoLinkAnswer::nNumber(bytes, qMax(1, address.nValueBytes()), false));
 }
 
 } // namespace
@@ -151,12 +151,7 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
     ChartSettingsFile::Profile profile;
     profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
     profile.oCharts = {{QStringLiteral("chartdata"), CastoChartProfile::DistancePlot}};
-    profile.fSaved = [this](QtProperty* property) {
-        const QString id = property->propertyId();
-        const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-        return !(kind == PropertyAccess::Kind::Bool && id.contains(QLatin1String("LaserClass")))
-               && !(kind == PropertyAccess::Kind::Text && id.contains(QLatin1String("ReadOnly")));
-    };
+    profile.fSaved = SettingsFileFilter::fWithoutSensorTexts(this, {QStringLiteral("LaserClass")});
     profile.fRootAttributes = [this]() {
         return QVector<QPair<QString, QString>>{
             {QStringLiteral("IsAnalog"), m_oVariant.bAnalog ? QStringLiteral("1") : QStringLiteral("0")},
@@ -594,10 +589,7 @@ void SensorWindow::vDrawChartMarks()
 {
     const PropertyAccess tree(this);
     if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(CastoChartProfile::DistancePlot)) {
-        marks->showLowerMark(false);
-        marks->showUpperMark(false);
-        marks->showMiddleMark(false);
-        marks->showMiddleMark1(false);
+        ChartMarks::vHideAll(marks);
         const int output = nShownOutput();
         const auto id = [output](const char* name) { return QLatin1String(name) + QString::number(output); };
         const double threshold = tree.dValue(id("SwitchingThresholdA"), 0.0);
@@ -822,9 +814,7 @@ bool SensorWindow::bIdentifySensor()
     const IoLinkAnswer::Fetched fetched = oReadProductName();
     if (!fetched.bOk())
         return false;
-    QByteArray text = fetched.oValue;
-    text.replace(QByteArray(1, '\0'), QByteArray());
-    const QString name = QString::fromUtf8(text).trimmed();
+    const QString name = IoLinkAnswer::oText(fetched.oValue).trimmed();
     if (name.size() < 3)
         return false;
     // The name the sensor reports is kept, matching or not.

@@ -2,6 +2,7 @@
 
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
+#include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
@@ -54,12 +55,7 @@ void EskarOutputRules::vUpdateOutputDependencies(const Model& model, DetectionRa
     vSetHandlers(false);
     const QComboBox* combo = m_poWindow->outputCombo();
     const int shown = combo ? combo->currentIndex() : 0;
-    if (Utils::ThresholdWindowWidgetUniversal* marks = m_poWindow->poThresholdWidget(0)) {
-        marks->showLowerMark(false);
-        marks->showUpperMark(false);
-        marks->showMiddleMark(false);
-        marks->showMiddleMark1(false);
-    }
+    ChartMarks::vHideAll(m_poWindow->poThresholdWidget(0));
 
     // One pin at a time can be the teach input.
     const QString pinOne = QStringLiteral("PinFunctionA1");

@@ -17,6 +17,7 @@
 #include "plugins/framework/iolink/IoLinkDeviationPage.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -904,12 +905,7 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
     profile.oPluginId = QStringLiteral("IoLinkEskarfamily");
     profile.oCharts = {{QStringLiteral("chartdata"), 0}};  // the Distance samples
     // Neither the laser class nor the sensor's own texts go into a file.
-    profile.fSaved = [this](QtProperty* property) {
-        const QString id = property->propertyId();
-        const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
-        return !(kind == PropertyAccess::Kind::Bool && id.contains(QLatin1String("LaserClass")))
-               && !(kind == PropertyAccess::Kind::Text && id.contains(QLatin1String("ReadOnly")));
-    };
+    profile.fSaved = SettingsFileFilter::fWithoutSensorTexts(this, {QStringLiteral("LaserClass")});
     return profile;
 }
 

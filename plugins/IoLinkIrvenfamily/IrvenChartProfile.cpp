@@ -1,5 +1,6 @@
 #include "IrvenChartProfile.h"
 
+#include "plugins/framework/chartwindow/ChartRowRules.h"
 #include "plugins/framework/ultrasonic/UltrasonicWindow.h"
 
 namespace CorvelSensorPlugin {
@@ -15,18 +16,12 @@ ChartProfile IrvenChartProfile::oProfile()
     // The tool bar keeps the chart's spacer; the plot has no toggle of its own there.
     profile.dockToggleActions = false;
 
-    ChartProfile::RowRule distance = ChartProfile::oRule("n", Kind::Value, UltrasonicWindow::DistanceRow);
-    distance.unit = QStringLiteral("mm ");
     ChartProfile::RowRule sync = ChartProfile::oRule("1", Kind::Output, SyncOutputRow);
     sync.checked = true;
-    profile.rowRules = {distance,
-                        ChartProfile::oRule("n", Kind::Value),
-                        ChartProfile::oStatusRule(UltrasonicWindow::FirstStatusRow, ":/newPrefix/icons/led_state_1_1.svg"),
-                        ChartProfile::oStatusRule(UltrasonicWindow::FirstStatusRow + 1,
-                                                  ":/newPrefix/icons/led_state_1_2.svg"),
-                        ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg"),
-                        sync,
-                        ChartProfile::oRule("1", Kind::Output)};
+    profile.rowRules = QList<ChartProfile::RowRule>{ChartRowRules::oDistance(UltrasonicWindow::DistanceRow),
+                                                    ChartProfile::oRule("n", Kind::Value)}
+        + ChartRowRules::oSwitchingStatus(UltrasonicWindow::FirstStatusRow)
+        + QList<ChartProfile::RowRule>{sync, ChartProfile::oRule("1", Kind::Output)};
     return profile;
 }
 

@@ -7,6 +7,7 @@
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/TreeHandlingGuard.h"
+#include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/ultrasonic/UltrasonicProcessData.h"
@@ -654,12 +655,7 @@ void SensorWindow::vUpdateParameterDependencies()
     const int chartOutput = m_poOutputCombo ? m_poOutputCombo->currentIndex() + 1 : 1;
     Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(IrvenChartProfile::DistancePlot);
     Utils::ThresholdMultiManager* manager = thresholdManager();
-    if (marks) {
-        marks->showLowerMark(false);
-        marks->showUpperMark(false);
-        marks->showMiddleMark(false);
-        marks->showMiddleMark1(false);
-    }
+    ChartMarks::vHideAll(marks);
     if (!isOnline()) {
         vShow("AnalogMode", false);
         for (const char* id : {"EmittedLight", "FilterSettings", "SonicCone", "MesurementUnit", "SSC1Settings",

@@ -90,3 +90,36 @@ function(kalvio_add_family_objects target)
     KALVIO_PLUGIN_NAME="${O_NAME}" KALVIO_PLUGIN_DESCRIPTION="${O_DESCRIPTION}")
   kalvio_family_communication_type(${target} PUBLIC "${O_COMMUNICATION_TYPE}")
 endfunction()
+
+# kalvio_add_family(<Name> OBJECTS <object library> DESCRIPTION <text>
+#                   [COMMUNICATION_TYPE SERIAL|TCPIP] [LIBS <libraries>...] [PCH])
+#
+# A family folder in one call: every source below the folder (kalvio_glob_sources) compiled once
+# as the object library OBJECTS (kalvio_add_family_objects), the folder as its private include
+# root, and the plug-in <Name>.so on those objects with the catalogue data/<Name>.xml. LIBS are
+# linked to the objects publicly (the tests that link the objects get them as well; Boost's
+# headers always); PCH precompiles the shared Qt headers for the objects.
+function(kalvio_add_family name)
+  cmake_parse_arguments(A "PCH" "OBJECTS;DESCRIPTION;COMMUNICATION_TYPE" "LIBS" ${ARGN})
+  if(NOT A_OBJECTS OR NOT A_DESCRIPTION)
+    message(FATAL_ERROR "kalvio_add_family(${name}): OBJECTS and DESCRIPTION are required")
+  endif()
+  kalvio_glob_sources(sources)
+  kalvio_add_family_objects(${A_OBJECTS}
+    NAME ${name}
+    DESCRIPTION "${A_DESCRIPTION}"
+    COMMUNICATION_TYPE "${A_COMMUNICATION_TYPE}"
+    SOURCES ${sources})
+  file(RELATIVE_PATH family_folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  kalvio_layer_include(${A_OBJECTS} PRIVATE ${family_folder})
+  target_link_libraries(${A_OBJECTS} PUBLIC Boost::headers ${A_LIBS})
+  if(A_PCH)
+    kalvio_use_pch(${A_OBJECTS})
+  endif()
+
+  kalvio_add_family_plugin(${name}
+    OBJECTS ${A_OBJECTS}
+    CATALOGUE ${CMAKE_CURRENT_SOURCE_DIR}/data/${name}.xml
+    DESCRIPTION "${A_DESCRIPTION}"
+    COMMUNICATION_TYPE "${A_COMMUNICATION_TYPE}")
+endfunction()

@@ -19,11 +19,7 @@ constexpr int CurveWaitMs = 200;
 // Which switch a step needs: the exposure window or the object information.
 enum class Needs { Exposure, ObjectInfo };
 
-const struct
-{
-    Needs eNeeds;
-    IoLinkCountdown::Step oStep;
-} Steps[] = {
+const IoLinkCountdown::Entry<Needs> Steps[] = {
     {Needs::Exposure, {45, 0, Frame::Read, ExposureIndex, 0, 0}},
     {Needs::Exposure, {43, 0, Frame::Fetch, 0, 0, 0}},
     {Needs::ObjectInfo, {35, 0, Frame::Write, CurveSetupIndex, 0, 0}},
@@ -77,16 +73,8 @@ int CastoQuerySchedule::nRestartValue() const
 
 IoLinkQueryCycle::Request CastoQuerySchedule::oNextRequest()
 {
-    const IoLinkCountdown::Step* next = nullptr;
-    for (const auto& entry : Steps) {
-        if (entry.oStep.nSelector != m_oCountdown.nSelector())
-            continue;
-        if ((entry.eNeeds == Needs::Exposure && m_bExposureWindow)
-            || (entry.eNeeds == Needs::ObjectInfo && m_nObjectInfo == 1))
-            next = &entry.oStep;
-        break;
-    }
-    return m_oCountdown.oNext(next, nRestartValue());
+    const auto on = [this](Needs needs) { return needs == Needs::Exposure ? m_bExposureWindow : m_nObjectInfo == 1; };
+    return m_oCountdown.oNextOf(Steps, on, nRestartValue());
 }
 
 bool CastoQuerySchedule::bAnswerFits(const QByteArray& answer) const

@@ -12,11 +12,7 @@ enum class Needs { Linearity, Exposure, ObjectInfo, Nothing };
 using Frame = IoLinkCountdown::Frame;
 
 // The Eskar schedule table: what each step needs to be sent, and the step itself.
-const struct
-{
-    Needs eNeeds;
-    IoLinkCountdown::Step oStep;
-} Steps[] = {
+const IoLinkCountdown::Entry<Needs> Steps[] = {
     {Needs::Linearity, {60, 0, Frame::Read, EskarFrames::LinearityIndex, 0, 0}},
     {Needs::Linearity, {57, 250, Frame::Fetch, 0, 0, 0}},
     {Needs::Exposure, {45, 0, Frame::Read, EskarFrames::ExposureTimeIndex, 0, 0}},
@@ -86,17 +82,11 @@ int EskarQuerySchedule::nRestartValue() const
 
 EskarQuerySchedule::Request EskarQuerySchedule::oNextRequest()
 {
-    const IoLinkCountdown::Step* next = nullptr;
-    for (const auto& entry : Steps) {
-        if (entry.oStep.nSelector != m_oCountdown.nSelector())
-            continue;
-        const Needs needs = entry.eNeeds;
-        if (needs == Needs::Nothing || (needs == Needs::Linearity && m_bLinearityRequest)
-            || (needs == Needs::Exposure && m_bExposureTimeWindow) || (needs == Needs::ObjectInfo && m_nObjectInfo == 1))
-            next = &entry.oStep;
-        break;
-    }
-    return m_oCountdown.oNext(next, nRestartValue());
+    const auto on = [this](Needs needs) {
+        return needs == Needs::Nothing || (needs == Needs::Linearity && m_bLinearityRequest)
+            || (needs == Needs::Exposure && m_bExposureTimeWindow) || (needs == Needs::ObjectInfo && m_nObjectInfo == 1);
+    };
+    return m_oCountdown.oNextOf(Steps, on, nRestartValue());
 }
 
 EskarQuerySchedule::Answer EskarQuerySchedule::oTakeAnswer(const QByteArray& answer)

@@ -10,11 +10,8 @@ namespace {
 
 using Frame = IoLinkCountdown::Frame;
 
-const struct
-{
-    bool bObjectInfo;  // only while the object information is on
-    IoLinkCountdown::Step oStep;
-} Steps[] = {
+// The steps marked true go only while the object information is on.
+const IoLinkCountdown::Entry<bool> Steps[] = {
     {true, {12, 0, Frame::Read, Garbo1QuerySchedule::ObjectDataIndex, 0, 0}},
     {true, {8, 0, Frame::Fetch, 0, 0, 0}},
     {false, {5, 0, Frame::Read, Garbo1QuerySchedule::CrashCounterIndex, 0, 0}},
@@ -40,14 +37,7 @@ IoLinkSchedule Garbo1QuerySchedule::oExchangeSchedule()
 
 IoLinkQueryCycle::Request Garbo1QuerySchedule::oNextRequest(bool objectInfo)
 {
-    const IoLinkCountdown::Step* next = nullptr;
-    for (const auto& entry : Steps) {
-        if (entry.oStep.nSelector == m_oCountdown.nSelector() && (objectInfo || !entry.bObjectInfo)) {
-            next = &entry.oStep;
-            break;
-        }
-    }
-    return m_oCountdown.oNext(next, Restart);
+    return m_oCountdown.oNextOf(Steps, [objectInfo](bool needsObjectInfo) { return objectInfo || !needsObjectInfo; }, Restart);
 }
 
 bool Garbo1QuerySchedule::bAnswerFits(const QByteArray& answer) const

@@ -28,6 +28,15 @@ public:
         int nValue;  // of a one-byte write
     };
 
+    // A step of a table whose steps go only while a condition of the family holds (eNeeds names
+    // it, in the family's own terms).
+    template <typename Need>
+    struct Entry
+    {
+        Need eNeeds;
+        Step oStep;
+    };
+
     explicit IoLinkCountdown(int start)
         : m_nSelector(start)
     {
@@ -40,6 +49,17 @@ public:
     // restart); otherwise the request of step (null: the poll) with the channel's pause after
     // sending, and the selector counts down.
     IoLinkQueryCycle::Request oNext(const Step* step, int restart);
+    // The next request by a family's table of entries: the step at the current selector goes
+    // when bOn(its eNeeds) holds, the poll otherwise (and where the table has no step).
+    template <typename Table, typename On>
+    IoLinkQueryCycle::Request oNextOf(const Table& table, On bOn, int restart)
+    {
+        for (const auto& entry : table) {
+            if (entry.oStep.nSelector == m_nSelector)
+                return oNext(bOn(entry.eNeeds) ? &entry.oStep : nullptr, restart);
+        }
+        return oNext(nullptr, restart);
+    }
     // The answer has the form of a master's answer to the request built last (its command,
     // check octet and length, with the family's fetch lead).
     bool bAnswerFits(const QByteArray& answer, int leadBase) const;

@@ -123,38 +123,6 @@
         <translation>„%1“ wurde nicht geschrieben: %2</translation>
     </message>
     <message>
-        <source>The sensor did not confirm the new value of &quot;%1&quot;.</source>
-        <translation>Der Sensor hat den neuen Wert von „%1“ nicht bestätigt.</translation>
-    </message>
-    <message>
-        <source>The sensor refused the new value of &quot;%1&quot; (error %2).</source>
-        <translation>Der Sensor hat den neuen Wert von „%1“ abgelehnt (Fehler %2).</translation>
-    </message>
-    <message>
-        <source>It could not be read back; the last value read from the sensor is shown.</source>
-        <translation>Er konnte nicht zurückgelesen werden; angezeigt wird der zuletzt vom Sensor gelesene Wert.</translation>
-    </message>
-    <message>
-        <source>It could not be read back; the value shown may differ from the sensor's.</source>
-        <translation>Er konnte nicht zurückgelesen werden; der angezeigte Wert kann von dem des Sensors abweichen.</translation>
-    </message>
-    <message>
-        <source>Not every parameter was written:</source>
-        <translation>Nicht alle Parameter wurden geschrieben:</translation>
-    </message>
-    <message>
-        <source>The sensor did not confirm the factory reset.</source>
-        <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen nicht bestätigt.</translation>
-    </message>
-    <message>
-        <source>The sensor refused the factory reset (error %1).</source>
-        <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen abgelehnt (Fehler %1).</translation>
-    </message>
-    <message>
-        <source>The sensor did not take the new output state.</source>
-        <translation>Der Sensor hat den neuen Ausgangszustand nicht übernommen.</translation>
-    </message>
-    <message>
         <source>Open Settings</source>
         <translation>Einstellungen öffnen</translation>
     </message>
@@ -180,14 +148,6 @@
     <message>
         <source>Sensor settings will be overwritten with the ones from PC</source>
         <translation>Die Sensoreinstellungen werden mit denen vom PC überschrieben</translation>
-    </message>
-    <message>
-        <source>The parameter %1 has no valid address</source>
-        <translation>Der Parameter %1 hat keine gültige Adresse</translation>
-    </message>
-    <message>
-        <source>The value of %1 cannot be written</source>
-        <translation>Der Wert von %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -805,6 +765,32 @@
     </message>
 </context>
 <context>
+    <name>IoLinkParameters</name>
+    <message>
+        <source>The sensor did not confirm the new value of &quot;%1&quot;.</source>
+        <translation>Der Sensor hat den neuen Wert von „%1“ nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The sensor refused the new value of &quot;%1&quot; (error %2).</source>
+        <translation>Der Sensor hat den neuen Wert von „%1“ abgelehnt (Fehler %2).</translation>
+    </message>
+    <message>
+        <source>It could not be read back; the last value read from the sensor is shown.</source>
+        <translation>Er konnte nicht zurückgelesen werden; angezeigt wird der zuletzt vom Sensor gelesene Wert.</translation>
+    </message>
+    <message>
+        <source>It could not be read back; the value shown may differ from the sensor's.</source>
+        <translation>Er konnte nicht zurückgelesen werden; der angezeigte Wert kann von dem des Sensors abweichen.</translation>
+    </message>
+</context>
+<context>
+    <name>IoLinkOutputByte</name>
+    <message>
+        <source>The sensor did not take the new output state.</source>
+        <translation>Der Sensor hat den neuen Ausgangszustand nicht übernommen.</translation>
+    </message>
+</context>
+<context>
     <name>CorvelSensorPlugin::Core::IoLinkChartWindow</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -821,14 +807,6 @@
     <message>
         <source>The sensor will be disconnected (offline mode) , and can be accessed again, only after it is removed and reconnected to the adapter, continue?</source>
         <translation>Der Sensor wird getrennt (Offline-Modus) und ist erst wieder erreichbar, nachdem er vom Adapter abgezogen und wieder angeschlossen wurde. Fortfahren?</translation>
-    </message>
-    <message>
-        <source>The sensor did not confirm the command.</source>
-        <translation>Der Sensor hat den Befehl nicht bestätigt.</translation>
-    </message>
-    <message>
-        <source>The sensor refused the command (error %1).</source>
-        <translation>Der Sensor hat den Befehl abgelehnt (Fehler %1).</translation>
     </message>
     <message>
         <source>Connecting to sensor</source>

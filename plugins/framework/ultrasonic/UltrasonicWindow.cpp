@@ -3,6 +3,7 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/ultrasonic/UltrasonicChoices.h"
@@ -239,10 +240,7 @@ void UltrasonicWindow::vDrawThresholdMarks()
     const int output = (m_poOutputCombo ? qMax(0, m_poOutputCombo->currentIndex()) : 0) + 1;
     const auto id = [output](const char* name) { return QLatin1String(name) + QString::number(output); };
     if (Utils::ThresholdWindowWidgetUniversal* marks = poThresholdWidget(m_oTraits.nDistancePlot)) {
-        marks->showLowerMark(false);
-        marks->showUpperMark(false);
-        marks->showMiddleMark(false);
-        marks->showMiddleMark1(false);
+        ChartMarks::vHideAll(marks);
         if (tree.bHas(id("SwitchingThresholdA")) && bOutputSwitches(output)) {
             const double point = tree.dValue(id("SwitchingThresholdA"));
             const int hysteresis = int(tree.dValue(id("HysteresisA")));

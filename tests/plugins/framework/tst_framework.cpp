@@ -19,6 +19,7 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/StateOfDeviceMyDelegate.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -839,6 +840,33 @@ private slots:
         QVERIFY(window->oCollectSubProperties(root).isEmpty());
         QVERIFY(window->oCollectSubProperties(nullptr).isEmpty());
         QVERIFY(d->poIntManager->qtProperty("SwitchPoint"));  // detached, not deleted
+    }
+
+    // What a settings file leaves out: the texts the sensor reports of itself (read-only ids)
+    // and the switches the family names; every other entry, edited texts included, is saved.
+    void settingsFileLeavesOutSensorTexts_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("withSwitch");  // the family names "Invert" as a switch of the sensor
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("sensor text") << "SerialNumberReadOnly" << false << false;
+        QTest::newRow("sensor text, switch named") << "SerialNumberReadOnly" << true << false;
+        QTest::newRow("edited text") << "LocationTag" << true << true;
+        QTest::newRow("number") << "SwitchPoint" << true << true;
+        QTest::newRow("choice") << "OutputMode" << true << true;
+        QTest::newRow("switch") << "Inverted" << false << true;
+        QTest::newRow("named switch") << "Inverted" << true << false;
+    }
+    void settingsFileLeavesOutSensorTexts()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, withSwitch);
+        QFETCH(bool, saved);
+        std::unique_ptr<SensorWindowBase> window(poCreateSensorWindow(sensorNamed("TF-100")));
+        QtProperty* property = window->poFindSubProperty(window->data()->poRootProperty, id.toStdString());
+        QVERIFY(property);
+        const QStringList switches = withSwitch ? QStringList{QStringLiteral("Invert")} : QStringList{};
+        QCOMPARE(SettingsFileFilter::fWithoutSensorTexts(window.get(), switches)(property), saved);
     }
 
     void languageChange()

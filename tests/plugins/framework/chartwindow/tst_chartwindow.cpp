@@ -9,6 +9,7 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/IoLinkEskarfamily/EskarChartProfile.h"
 #include "plugins/framework/SensorCatalogue.h"
+#include "plugins/framework/chartwindow/ChartRowRules.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "utils/charts/ValueOverTime.h"
@@ -196,6 +197,44 @@ private slots:
         if (rule) {
             QCOMPARE(rule->icon, icon);
             QCOMPARE(rule->checked, checked);
+        }
+    }
+
+    // The shared rows of the distance sensors: the distance in millimetres at its row, the
+    // exposure time observed in microseconds, the lamps of two switching outputs from their
+    // first row on and the fault lamp for any other status bit.
+    void sharedRowRules_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("unit");  // "-" for no row
+        QTest::addColumn<bool>("observation");
+        QTest::addColumn<QString>("icon");
+        const QString icons = QStringLiteral(":/newPrefix/icons/led_state_%1.svg");
+        QTest::newRow("distance at its row") << "n0Distance" << 5 << "mm " << false << "";
+        QTest::newRow("another value: exposure") << "n1Exposure" << 6 << kMicroSeconds << true << "";
+        QTest::newRow("output 1 lamp") << "0Out1" << 8 << "" << false << icons.arg("1_1");
+        QTest::newRow("output 2 lamp") << "0Out2" << 9 << "" << false << icons.arg("1_2");
+        QTest::newRow("fault lamp") << "0Fault" << 10 << "" << false << icons.arg("F_2");
+        QTest::newRow("fault before the outputs") << "0Fault" << 7 << "" << false << icons.arg("F_2");
+        QTest::newRow("output bits have no row") << "1Laser" << 8 << "-" << false << "";
+    }
+    void sharedRowRules()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, position);
+        QFETCH(QString, unit);
+        QFETCH(bool, observation);
+        QFETCH(QString, icon);
+        ChartProfile profile;
+        profile.rowRules = QList<ChartProfile::RowRule>{ChartRowRules::oDistance(5), ChartRowRules::oExposure()}
+            + ChartRowRules::oSwitchingStatus(8);
+        const ChartProfile::RowRule* rule = profile.poRule(id, position);
+        QCOMPARE(rule ? rule->unit : QStringLiteral("-"), unit);
+        if (rule) {
+            QCOMPARE(rule->observation, observation);
+            QCOMPARE(rule->icon, icon);
+            QCOMPARE(rule->kind, id.startsWith('0') ? Kind::Status : Kind::Value);
         }
     }
 

@@ -34,6 +34,12 @@ QByteArray bytes(const char* spaced)
     return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
 }
 
+// A frame as spaced hex, for readable comparisons.
+QString hex(const std::string& frame)
+{
+    return QString::fromLatin1(QByteArray::fromStdString(frame).toHex(' '));
+}
+
 // A master answer to command with a correct check octet; lead -1: the count of what follows.
 QByteArray answer(int command, const QByteArray& data, int lead = -1)
 {
@@ -432,6 +438,44 @@ private slots:
         }
         // A write or a drag sets the countdown back.
         countdown.vSetSelector(5);
+        QCOMPARE(countdown.nSelector(), 5);
+    }
+
+    // A family table whose steps hang on conditions: a step goes only while its condition
+    // holds, else the poll goes in its place; selectors without a step send the poll. The
+    // countdown runs down and restarts the same either way.
+    void countdownTableConditions_data()
+    {
+        QTest::addColumn<bool>("exposure");
+        QTest::addColumn<bool>("curve");
+        QTest::addColumn<QStringList>("frames");
+        const QString poll = hex(IoLinkExchange::oPollFrame());
+        const QString fetch = hex(IoLinkExchange::oFetchFrame());
+        const QString read = hex(IoLinkFrame::oReadParameter(0x2690, 0));
+        const QString write = hex(IoLinkFrame::oWriteParameter({0x1212, 0, 6}, 1));
+        QTest::newRow("both on") << true << true << QStringList{read, fetch, poll, write, poll, poll};
+        QTest::newRow("exposure only") << true << false << QStringList{read, fetch, poll, poll, poll, poll};
+        QTest::newRow("curve only") << false << true << QStringList{poll, poll, poll, write, poll, poll};
+        QTest::newRow("none") << false << false << QStringList{poll, poll, poll, poll, poll, poll};
+    }
+
+    void countdownTableConditions()
+    {
+        QFETCH(bool, exposure);
+        QFETCH(bool, curve);
+        QFETCH(QStringList, frames);
+        enum class Needs { Exposure, Curve };
+        using Frame = IoLinkCountdown::Frame;
+        const IoLinkCountdown::Entry<Needs> table[] = {{Needs::Exposure, {5, 0, Frame::Read, 0x2690, 0, 0}},
+                                                       {Needs::Exposure, {4, 0, Frame::Fetch, 0, 0, 0}},
+                                                       {Needs::Curve, {2, 0, Frame::Write, 0x1212, 0, 1}}};
+        const auto on = [&](Needs needs) { return needs == Needs::Exposure ? exposure : curve; };
+        IoLinkCountdown countdown(5);
+        QStringList sent;
+        for (int i = 0; i < frames.size(); ++i)
+            sent << hex(countdown.oNextOf(table, on, 5).oFrame);
+        QCOMPARE(sent, frames);
+        // Selector 0 sent the poll and restarted the countdown.
         QCOMPARE(countdown.nSelector(), 5);
     }
 

@@ -1,0 +1,28 @@
+#include "plugins/framework/settingsfile/SettingsFileFilter.h"
+
+#include "plugins/framework/PropertyAccess.h"
+#include "propertybrowser/QtProperty.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+std::function<bool(QtProperty*)> SettingsFileFilter::fWithoutSensorTexts(const SensorWindowBase* window,
+                                                                          const QStringList& switches)
+{
+    return [window, switches](QtProperty* property) {
+        const QString id = property->propertyId();
+        const PropertyAccess::Kind kind = PropertyAccess(window).eKind(property);
+        if (kind == PropertyAccess::Kind::Text)
+            return !id.contains(QLatin1String("ReadOnly"));
+        if (kind == PropertyAccess::Kind::Bool) {
+            for (const QString& part : switches) {
+                if (id.contains(part))
+                    return false;
+            }
+        }
+        return true;
+    };
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
