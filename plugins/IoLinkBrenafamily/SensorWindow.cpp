@@ -6,12 +6,13 @@
 #include "plugins/IoLinkBrenafamily/BrenaPopups.h"
 #include "plugins/IoLinkBrenafamily/BrenaProgress.h"
 #include "plugins/IoLinkBrenafamily/BrenaSettingsFile.h"
-#include "plugins/IoLinkBrenafamily/Ui_SensorWindow.h"
 #include "plugins/framework/BusyCursor.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
-#include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkBulkReport.h"
+#include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
@@ -62,9 +63,6 @@ constexpr int CancelRestartPauseMs = 300;
 constexpr int ResyncPauseMs = 50;
 constexpr int ReadBackPauseMs = 70;
 constexpr int OfflinePauseMs = 100;
-constexpr int ProbeAttempts = 5;
-constexpr int ProbeTimeoutMs = 1000;
-constexpr int BaudIndex115200 = 2;
 constexpr quint16 NoTeachValue = 0x8035;
 constexpr int QueryIntervalMs = 160;
 // One missed status answer is allowed; an answered one refills the allowance.
@@ -99,7 +97,7 @@ QString text(const char* source)
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : SensorWindowBase(sensor)
-    , ui(new Brena::Ui_SensorWindow)
+    , ui(new ::Ui_SensorWindow(::Ui_SensorWindow::Layout::Curtain))
     , m_oTransport(this)
     , m_oParameters(this, this)
 {
@@ -568,20 +566,13 @@ void SensorWindow::vGoOffline()
 
 bool SensorWindow::bConnectSensor()
 {
-    Morlix::CommunicationInterface* channel = poChannel();
-    if (!channel)
+    if (!poChannel())
         return false;
-    Morlix::PortSettings settings;
-    if (const Morlix::PortSettings* current = channel->poPortSettings())
-        settings = *current;
-    bool answered = false;
-    for (int attempt = 0; attempt < ProbeAttempts && !answered; ++attempt) {
-        if (!poChannel())
-            return false;
-        settings.vSetBaudrateDefault(BaudIndex115200);
-        poChannel()->vSetPortSettings(settings);
-        answered = !oSendFrameAndRead(oConnectionCheckFrame(), ".*", ProbeTimeoutMs, true).isEmpty();
-    }
+    // Five attempts at 115200 Bd, a second each.
+    const bool answered =
+        IoLinkConnectCheck(this, &m_oTransport, BrenaRules::oSchedule()).bRun(IoLinkConnectCheck::Settings());
+    if (!poChannel())
+        return false;
     const QString mismatch =
         text("The connected sensor does not match currently selected sensor, please try again with the proper sensor");
     if (!answered) {
@@ -608,35 +599,25 @@ bool SensorWindow::bConnectSensor()
 bool SensorWindow::bReadAllFromSensor()
 {
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    IoLinkBulkRun::Hooks hooks;
-    hooks.fCheckConnection = [this]() { return bCheckConnection(); };
-    hooks.fGoOn = [this]() { return isOnline(); };
-    hooks.fCancelled = [this]() { return m_poProgress->bCancelled(); };
     QStringList ids;
     for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
         const IoLinkFrame::Address* address = poAddress(it.key());
         if (address && !BrenaRules::bIsPassword(it.key()) && !BrenaRules::bIsCommand(it.key(), address->nIndex))
             ids << it.key();
     }
-    const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(ids, [this](const QString& id) {
+    const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(ids, [this](const QString& id) {
         if (bReadParameter(id, false))
             return IoLinkBulkRun::Step::Done;
         return m_eLastRead == IoLinkAnswer::Status::Missed ? IoLinkBulkRun::Step::Unanswered
                                                              : IoLinkBulkRun::Step::Failed;
     });
-    if (outcome.eEnd == IoLinkBulkRun::End::Lost) {
-        Utils::Prompt::warning(this, windowTitle(), IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Read, outcome));
-        vDisconnect();
-        vUpdateConnectionState();
+    const bool completed = bTakeBulkEnd(IoLinkBulkRun::Kind::Read, outcome);
+    if (outcome.eEnd == IoLinkBulkRun::End::Lost)
         return false;
-    }
-    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
-        Utils::Prompt::information(this, windowTitle(),
-                                   IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Read, outcome));
     if (!m_bBeamCountRead)
         m_bBeamCountRead = bReadBeamCount();
     queryStatusDataSimple();
-    return outcome.bCompleted();
+    return completed;
 }
 
 void SensorWindow::vUpdateConnectionState()
@@ -1098,7 +1079,6 @@ void SensorWindow::textEdited(QString typed)
 {
     SensorWindowBase::textEdited(typed);
     m_bTextEdited = true;
-    m_oEditedText = typed;
 }
 
 void SensorWindow::vTextEditFinished()
@@ -1109,8 +1089,7 @@ void SensorWindow::vTextEditFinished()
     QtProperty* property = m_poCurrentProperty;
     if (!property || !isOnline())
         return;
-    const QString typed = m_oEditedText;
-    m_oEditedText.clear();
+    const QString typed = data()->oEditedText;
     QString error;
     qint64 number = 0;
     if (BrenaRules::bIsPassword(property->propertyId()) && !BrenaRules::bPasswordNumber(typed, &number, &error)) {
@@ -1418,14 +1397,31 @@ void SensorWindow::vWriteAllSettings()
     vUpdateDependencies(QString());
 }
 
-bool SensorWindow::bWriteParameters(const QStringList& ids)
+IoLinkBulkRun SensorWindow::oBulkRun()
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    BusyCursor cursor;
     IoLinkBulkRun::Hooks hooks;
     hooks.fCheckConnection = [this]() { return bCheckConnection(); };
     hooks.fGoOn = [this]() { return isOnline(); };
     hooks.fCancelled = [this]() { return m_poProgress->bCancelled(); };
+    return IoLinkBulkRun(hooks);
+}
+
+bool SensorWindow::bTakeBulkEnd(IoLinkBulkRun::Kind kind, const IoLinkBulkRun::Outcome& outcome)
+{
+    IoLinkBulkReport::Reactions reactions;
+    reactions.fLost = [this](const QString& message) {
+        Utils::Prompt::warning(this, windowTitle(), message);
+        vDisconnect();
+        vUpdateConnectionState();
+    };
+    reactions.fCancelled = [this](const QString& message) { Utils::Prompt::information(this, windowTitle(), message); };
+    return IoLinkBulkReport(reactions).bTake(kind, outcome);
+}
+
+bool SensorWindow::bWriteParameters(const QStringList& ids)
+{
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    BusyCursor cursor;
     QStringList writable;
     for (const QString& id : ids) {
         const IoLinkFrame::Address* address = poAddress(id);
@@ -1434,7 +1430,7 @@ bool SensorWindow::bWriteParameters(const QStringList& ids)
             writable << id;
     }
     const PropertyAccess access(this);
-    const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(writable, [this, &access](const QString& id) {
+    const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(writable, [this, &access](const QString& id) {
         QtProperty* property = access.poProperty(id);
         IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
         switch (m_oParameters.eWrite(exchange, property, access.oValue(property))) {
@@ -1446,16 +1442,7 @@ bool SensorWindow::bWriteParameters(const QStringList& ids)
             return IoLinkBulkRun::Step::Failed;
         }
     });
-    if (outcome.eEnd == IoLinkBulkRun::End::Lost) {
-        Utils::Prompt::warning(this, windowTitle(), IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
-        vDisconnect();
-        vUpdateConnectionState();
-        return false;
-    }
-    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
-        Utils::Prompt::information(this, windowTitle(),
-                                   IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Write, outcome));
-    return outcome.bCompleted();
+    return bTakeBulkEnd(IoLinkBulkRun::Kind::Write, outcome);
 }
 
 void SensorWindow::vSetCategoriesEnabled(bool enabled)

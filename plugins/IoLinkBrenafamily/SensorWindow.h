@@ -4,6 +4,7 @@
 #include "plugins/IoLinkBrenafamily/BrenaStatus.h"
 #include "plugins/framework/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
@@ -20,12 +21,11 @@ namespace Utils {
 class ConnectionStatus;
 }
 
+class Ui_SensorWindow;
+
 namespace CorvelSensorPlugin {
 class AssistantDock;
 class AssistantManager;
-namespace Brena {
-class Ui_SensorWindow;
-}
 namespace Core {
 
 class BusyCursor;
@@ -33,7 +33,7 @@ class BrenaDeviceView;
 class BrenaPopups;
 class BrenaProgress;
 
-// The light-curtain window: its own form with the teach-in and parametrization tool bars, the
+// The light-curtain window: the shared form's curtain layout with the teach-in and parametrization tool bars, the
 // connection with its identity check, the delayed writes through the IO-Link kit with the
 // curtain's read-back rules, teach-in, the parametrization restart, the cyclic status query with
 // the beam view and process data, the password's write result and the factory reset.
@@ -44,7 +44,7 @@ public:
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;
 
-    Brena::Ui_SensorWindow* form() const { return ui.get(); }
+    ::Ui_SensorWindow* form() const { return ui.get(); }
     int nBeamCount() const { return m_nBeamCount; }
     int nSensorNumber() const { return m_nSensorNumber; }
     int nDeviceState() const { return m_nDeviceState; }
@@ -182,6 +182,11 @@ private:
     bool bFactoryReset();
     // Writes the tree's values of ids to the device, one confirmed write each.
     bool bWriteParameters(const QStringList& ids);
+    // A bulk sequence on this window: the connection check, the pop-up's Cancel, the window online.
+    IoLinkBulkRun oBulkRun();
+    // Tells how a bulk sequence of kind ended (a lost sensor also takes the window offline); true
+    // when it completed.
+    bool bTakeBulkEnd(IoLinkBulkRun::Kind kind, const IoLinkBulkRun::Outcome& outcome);
     bool bFullQuery() const { return BrenaStatus::bFullQuery(m_nSensorNumber); }
 
     void vCreateTeachToolBar();
@@ -207,7 +212,7 @@ private:
     QString oFamilyCode() const;
     QVariant oPropertyValue(const QString& id) const;
 
-    std::unique_ptr<Brena::Ui_SensorWindow> ui;
+    std::unique_ptr<::Ui_SensorWindow> ui;
     IoLinkWindowTransport m_oTransport;
     IoLinkParameters m_oParameters;
     BrenaStatus m_oStatus;
@@ -234,7 +239,6 @@ private:
     QString m_oExpectedId;
     QString m_oVariantName;
     QString m_oDeviceLetter = QStringLiteral("A");
-    QString m_oEditedText;
     int m_nBeamCount = 15;
     int m_nSensorNumber = 0;
     int m_nDeviceState = 0;

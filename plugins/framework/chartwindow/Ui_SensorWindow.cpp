@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 namespace {
 
@@ -29,6 +30,37 @@ QString tr(const char* text)
     return QCoreApplication::translate("SensorWindow", text);
 }
 
+void setIcon(QAction* action, const char* icon)
+{
+    QIcon image;
+    image.addFile(QString::fromLatin1(icon), QSize(), QIcon::Normal, QIcon::Off);
+    action->setIcon(image);
+}
+
+// The entries of a tool bar in order; a null entry is a separator.
+void fill(QToolBar* bar, std::initializer_list<QAction*> entries)
+{
+    for (QAction* entry : entries) {
+        if (entry)
+            bar->addAction(entry);
+        else
+            bar->addSeparator();
+    }
+}
+
+// A button's text (also under its icon) and its tool tip.
+void setTexts(QAction* action, const QString& text, const QString& toolTip)
+{
+    action->setText(text);
+    action->setIconText(text);
+    action->setToolTip(toolTip);
+}
+
+// The curtain layout's tool box: no frame of its own, tabs sized like the combo boxes.
+const char* const kCurtainToolBoxStyle =
+    "#toolBox {\n border: 0px solid transparent;\n}\n"
+    "#toolBox::tab {\n min-width: 6em;\n}\n";
+
 } // namespace
 
 void Ui_SensorWindow::setupUi(QMainWindow* window)
@@ -39,14 +71,11 @@ void Ui_SensorWindow::setupUi(QMainWindow* window)
         vSetupShared(window);
         return;
     }
-    window->setEnabled(true);
-    window->resize(850, 625);
-    window->setContextMenuPolicy(Qt::NoContextMenu);
-    window->setWindowOpacity(1.0);
-    window->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    window->setDocumentMode(false);
-    window->setDockNestingEnabled(false);
-    window->setStyleSheet(CorvelSensorPlugin::Core::SensorFormStyle::oStyleSheet());
+    if (m_eLayout == Layout::Curtain) {
+        vSetupCurtain(window);
+        return;
+    }
+    vSetupWindow(window, QSize(850, 625), CorvelSensorPlugin::Core::SensorFormStyle::oStyleSheet());
 
     actionSave_Settings = action(window, "actionSave_Settings", ":/newPrefix/icons/file_save.svg");
     actionOpen_Settings = action(window, "actionOpen_Settings", ":/newPrefix/icons/file_open.svg");
@@ -100,7 +129,8 @@ void Ui_SensorWindow::retranslateUi(QMainWindow*)
     actionSettings->setText(tr("Settings"));
     actionSupported_sensors->setText(tr("Supported sensors"));
     actionDefaultSettings->setText(tr("DefaultSettings"));
-    actionDefaultSettings->setToolTip(tr("Restore sensor's default settings"));
+    actionDefaultSettings->setToolTip(m_eLayout == Layout::Curtain ? tr("Reset to default settings")
+                                                                   : tr("Restore sensor's default settings"));
     actionDefaultSettings->setStatusTip(tr("Restore sensor's default settings"));
     actionExportChartData->setText(tr("Export Chart Data"));
     actionExportChartData->setStatusTip(tr("Export chart data to file"));
@@ -130,12 +160,19 @@ void Ui_SensorWindow::retranslateUi(QMainWindow*)
     }
     if (actionRead_Thresholds)
         actionRead_Thresholds->setText(tr("Read Thresholds"));
+    if (actionCance_SaveRestart) {
+        // "&&": a single "&" would mark a shortcut letter, and the button would read "Save _Restart".
+        setTexts(actionCance_SaveRestart, tr("Save && Restart"), tr("Save & Restart"));
+        setTexts(action_CancelRestart, tr("Cancel && Restart"), tr("Cancel & Restart"));
+    }
     fileToolBar->setWindowTitle(tr("File Tool Bar"));
     fileToolBar->setStatusTip(QString());
     sensorOperationsToolbar->setWindowTitle(tr("Sensor Operations Tool Bar"));
-    chartToolbar->setWindowTitle(tr("toolBar"));
     connectionToolBar->setWindowTitle(tr("toolBar"));
-    outuptsComboToolBar->setWindowTitle(tr("toolBar"));
+    for (QToolBar* bar : {chartToolbar, outuptsComboToolBar, teachInToolBar, parametrizationToolBar}) {
+        if (bar)
+            bar->setWindowTitle(tr("toolBar"));
+    }
 }
 
 void Ui_SensorWindow::vCreateReadWriteActions(QMainWindow* window)
@@ -152,6 +189,18 @@ void Ui_SensorWindow::vCreateReadWriteActions(QMainWindow* window)
 void Ui_SensorWindow::vSetupBars(QMainWindow* window)
 {
     vSetupCentralWidget(window);
+    vSetupFileBars(window);
+    chartToolbar = toolBar(window, "chartToolbar");
+    chartToolbar->setEnabled(false);
+    connectionToolBar = toolBar(window, "connectionToolBar");
+    connectionToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    outuptsComboToolBar = new QToolBar(window);
+    outuptsComboToolBar->setObjectName(QStringLiteral("outuptsComboToolBar"));
+    window->addToolBar(Qt::TopToolBarArea, outuptsComboToolBar);
+}
+
+void Ui_SensorWindow::vSetupFileBars(QMainWindow* window)
+{
     fileToolBar = toolBar(window, "fileToolBar");
     fileToolBar->setAutoFillBackground(false);
     fileToolBar->setAllowedAreas(Qt::AllToolBarAreas);
@@ -163,13 +212,6 @@ void Ui_SensorWindow::vSetupBars(QMainWindow* window)
     statusBar = new QStatusBar(window);
     statusBar->setObjectName(QStringLiteral("statusBar"));
     window->setStatusBar(statusBar);
-    chartToolbar = toolBar(window, "chartToolbar");
-    chartToolbar->setEnabled(false);
-    connectionToolBar = toolBar(window, "connectionToolBar");
-    connectionToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    outuptsComboToolBar = new QToolBar(window);
-    outuptsComboToolBar->setObjectName(QStringLiteral("outuptsComboToolBar"));
-    window->addToolBar(Qt::TopToolBarArea, outuptsComboToolBar);
 }
 
 void Ui_SensorWindow::vSetupCentralWidget(QMainWindow* window)
@@ -191,17 +233,44 @@ void Ui_SensorWindow::vSetupCentralWidget(QMainWindow* window)
     window->setCentralWidget(centralwidget);
 }
 
-void Ui_SensorWindow::vSetupShared(QMainWindow* window)
+void Ui_SensorWindow::vSetupWindow(QMainWindow* window, const QSize& size, const QString& styleSheet)
 {
     window->setEnabled(true);
-    window->resize(952, 625);
+    window->resize(size);
     window->setContextMenuPolicy(Qt::NoContextMenu);
     window->setWindowOpacity(1.0);
-    window->setStyleSheet(CorvelSensorPlugin::Core::SensorFormStyle::oSharedStyleSheet());
+    window->setStyleSheet(styleSheet);
     window->setToolButtonStyle(Qt::ToolButtonIconOnly);
     window->setDocumentMode(false);
     window->setDockNestingEnabled(false);
+}
 
+void Ui_SensorWindow::vSetupShared(QMainWindow* window)
+{
+    vSetupWindow(window, QSize(952, 625), CorvelSensorPlugin::Core::SensorFormStyle::oSharedStyleSheet());
+    vCreateSharedActions(window);
+    vSetupBars(window);
+
+    fileToolBar->addSeparator();
+    fileToolBar->addAction(actionExportChartData);
+    sensorOperationsToolbar->addAction(actionDefaultSettings);
+    sensorOperationsToolbar->addAction(actionEnable_live_data);
+    sensorOperationsToolbar->addSeparator();
+    sensorOperationsToolbar->addAction(actionRead);
+    sensorOperationsToolbar->addAction(actionWritePermanent);
+    sensorOperationsToolbar->addAction(actionWriting);
+    chartToolbar->addAction(actionRead_Thresholds);
+    chartToolbar->addAction(actionClear_History);
+    chartToolbar->addAction(actionPrint_chart_view);
+    chartToolbar->addAction(actionExport_chart_view);
+    chartToolbar->addAction(actionPrint);
+
+    retranslateUi(window);
+    QMetaObject::connectSlotsByName(window);
+}
+
+void Ui_SensorWindow::vCreateSharedActions(QMainWindow* window)
+{
     actionSave_Settings = action(window, "actionSave_Settings", ":/newPrefix/icons/file_save.svg");
     actionOpen_Settings = action(window, "actionOpen_Settings", ":/newPrefix/icons/file_open.svg");
     actionSettings = action(window, "actionSettings", ":/newPrefix/icons/varnholt-tool-configure.svg");
@@ -232,22 +301,42 @@ void Ui_SensorWindow::vSetupShared(QMainWindow* window)
     actionRead_Thresholds = action(window, "actionRead_Thresholds", ":/newPrefix/icons/TESK.jpg");
     actionRead_Thresholds->setEnabled(false);
     actionRead_Thresholds->setVisible(false);
+}
 
-    vSetupBars(window);
+void Ui_SensorWindow::vSetupCurtain(QMainWindow* window)
+{
+    vSetupWindow(window, QSize(915, 625),
+                 CorvelSensorPlugin::Core::SensorFormStyle::oStyleSheet() + QString::fromLatin1(kCurtainToolBoxStyle));
+    vCreateSharedActions(window);
+    // The curtain's own pictures; reading is a command, live data and the write modes are not offered.
+    setIcon(actionDefaultSettings, ":/newPrefix/icons/Reset_new-01.svg");
+    setIcon(actionExportChartData, ":/newPrefix/icons/recorder_play-right_white.svg");
+    setIcon(actionRead, ":/newPrefix/icons/Reading_new-01.svg");
+    setIcon(actionWriting, ":/newPrefix/icons/arrow_left.svg");
+    actionRead->setCheckable(false);
+    actionEnable_live_data->setEnabled(false);
+    actionEnable_live_data->setVisible(false);
+    actionClear_History->setVisible(false);
+    actionExport_chart_view->setVisible(false);
+    actionWritePermanent->setChecked(false);
+    actionWritePermanent->setEnabled(false);
+    actionWritePermanent->setVisible(false);
+    actionCance_SaveRestart = action(window, "actionCance_SaveRestart", ":/newPrefix/icons/Save_and_Restart_new-01.svg");
+    action_CancelRestart = action(window, "action_CancelRestart", ":/newPrefix/icons/Cancel_and_Restart_new_01.svg");
 
-    fileToolBar->addSeparator();
-    fileToolBar->addAction(actionExportChartData);
-    sensorOperationsToolbar->addAction(actionDefaultSettings);
-    sensorOperationsToolbar->addAction(actionEnable_live_data);
-    sensorOperationsToolbar->addSeparator();
-    sensorOperationsToolbar->addAction(actionRead);
-    sensorOperationsToolbar->addAction(actionWritePermanent);
-    sensorOperationsToolbar->addAction(actionWriting);
-    chartToolbar->addAction(actionRead_Thresholds);
-    chartToolbar->addAction(actionClear_History);
-    chartToolbar->addAction(actionPrint_chart_view);
-    chartToolbar->addAction(actionExport_chart_view);
-    chartToolbar->addAction(actionPrint);
+    vSetupCentralWidget(window);
+    vSetupFileBars(window);
+    connectionToolBar = toolBar(window, "connectionToolBar");
+    connectionToolBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    teachInToolBar = toolBar(window, "teachInToolBar");
+    parametrizationToolBar = toolBar(window, "parametrizationToolBar");
+    parametrizationToolBar->setEnabled(false);
+    parametrizationToolBar->setIconSize(QSize(28, 28));
+
+    fill(fileToolBar, {actionOpen_Settings, actionSave_Settings, nullptr, actionExportChartData});
+    fill(sensorOperationsToolbar,
+         {actionDefaultSettings, nullptr, actionRead, actionEnable_live_data, actionWritePermanent, actionWriting});
+    fill(parametrizationToolBar, {actionCance_SaveRestart, action_CancelRestart});
 
     retranslateUi(window);
     QMetaObject::connectSlotsByName(window);

@@ -3,6 +3,8 @@
 class QAction;
 class QFrame;
 class QMainWindow;
+class QSize;
+class QString;
 class QStatusBar;
 class QToolBar;
 class QVBoxLayout;
@@ -13,11 +15,13 @@ class QWidget;
 // Two layouts: the chart window's own (with the calibration-protocol action) and the shared
 // layout that most chart families compile unchanged (fifteen actions, the write-mode actions on
 // the sensor tool bar, "Read Thresholds" on the chart tool bar). A member the chosen layout does
-// not have stays null.
+// not have stays null. A third layout serves a window without charts that is parametrized in a
+// session of its own (the light curtain): the shared actions with its pictures, tool bars for the
+// teach-in and for ending the parametrization, and no chart or output tool bar.
 class Ui_SensorWindow
 {
 public:
-    enum class Layout { Chart, Shared };
+    enum class Layout { Chart, Shared, Curtain };
 
     explicit Ui_SensorWindow(Layout layout = Layout::Chart)
         : m_eLayout(layout)
@@ -42,6 +46,8 @@ public:
     QAction* actionPDF = nullptr;
     QAction* actionWriting = nullptr;
     QAction* actionRead_Thresholds = nullptr;
+    QAction* actionCance_SaveRestart = nullptr;  // Curtain only
+    QAction* action_CancelRestart = nullptr;     // Curtain only
     QWidget* centralwidget = nullptr;
     QVBoxLayout* verticalLayout = nullptr;
     QFrame* frame = nullptr;
@@ -51,12 +57,21 @@ public:
     QToolBar* chartToolbar = nullptr;
     QToolBar* connectionToolBar = nullptr;
     QToolBar* outuptsComboToolBar = nullptr;
+    QToolBar* teachInToolBar = nullptr;          // Curtain only
+    QToolBar* parametrizationToolBar = nullptr;  // Curtain only
 
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);
 
 private:
     void vSetupShared(QMainWindow* window);
+    void vSetupCurtain(QMainWindow* window);
+    // The window's properties common to the layouts, with its size and style sheet.
+    void vSetupWindow(QMainWindow* window, const QSize& size, const QString& styleSheet);
+    // The fifteen actions of the shared layout.
+    void vCreateSharedActions(QMainWindow* window);
+    // The file and sensor tool bars and the status bar, in the form's order.
+    void vSetupFileBars(QMainWindow* window);
     // The central widget, the (still empty) tool bars and the status bar, in the form's order.
     void vSetupBars(QMainWindow* window);
     // "Read" (checkable, unchecked) and "write" (checkable, checked), both layouts alike.

@@ -6,6 +6,7 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/TreeHandlingGuard.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
@@ -107,22 +108,16 @@ bool IoLinkChartWindow::bConnectSensor()
 
 bool IoLinkChartWindow::bConnectToSensor()
 {
-    QPointer<Morlix::CommunicationInterface> channel = poChannel();
-    if (!channel)
+    if (!poChannel())
         return false;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    // Every attempt starts the master's port at its default rate.
-    Morlix::PortSettings settings = *channel->poPortSettings();
-    IoLinkSchedule check = m_oExchangeSchedule;
-    check.dAnswerTimeoutMs = m_oPolicy.dConnectCheckTimeoutMs;
-    bool answered = false;
-    for (int attempt = 0; attempt < m_oPolicy.nConnectAttempts && !answered; ++attempt) {
-        if (!channel)
-            return false;
-        settings.vSetBaudrateDefault(m_oPolicy.nDefaultBaudRate);
-        channel->vSetPortSettings(settings);
-        answered = IoLinkExchange(&m_oTransport, check).bCheckConnection();
-    }
+    IoLinkConnectCheck::Settings check;
+    check.nAttempts = m_oPolicy.nConnectAttempts;
+    check.nDefaultBaudRate = m_oPolicy.nDefaultBaudRate;
+    check.dTimeoutMs = m_oPolicy.dConnectCheckTimeoutMs;
+    const bool answered = IoLinkConnectCheck(this, &m_oTransport, m_oExchangeSchedule).bRun(check);
+    if (!poChannel())
+        return false;
     bool identified = false;
     for (int attempt = 0; answered && attempt < m_oPolicy.nIdentifyAttempts && !identified && poChannel(); ++attempt)
         identified = bIdentifySensor();

@@ -5,7 +5,7 @@
 #include "PromptRecorder.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
-#include "Ui_SensorWindow.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/PropertyAccess.h"

@@ -96,6 +96,15 @@ private slots:
         QVERIFY(frames.contains(QStringLiteral("05 4A 26 42 01 00")));
         // Only reads went out: nothing is written while connecting.
         QCOMPARE(withCommand(frames, "24"), QStringList());
+        // A picture of the connected window for a look by eye, when a folder is given.
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            bench.window->resize(1200, 800);
+            bench.window->show();
+            QTest::qWait(1000);
+            const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+            QVERIFY(bench.window->grab().save(shots + QStringLiteral("/brena-") + tag + QStringLiteral(".png")));
+        }
     }
 
     void readsTheDeviceIntoTheTree()

@@ -39,7 +39,7 @@
 #include <memory>
 
 using namespace BrenaTest;
-using CorvelSensorPlugin::Brena::Ui_SensorWindow;
+// The shared form in the light curtain's layout.
 
 namespace {
 QStringList visibleActions(QToolBar* bar)
@@ -69,7 +69,7 @@ private slots:
     void ownForm()
     {
         QMainWindow window;
-        Ui_SensorWindow form;
+        Ui_SensorWindow form(Ui_SensorWindow::Layout::Curtain);
         form.setupUi(&window);
         QCOMPARE(window.objectName(), QStringLiteral("SensorWindow"));
         QCOMPARE(window.size(), QSize(915, 625));

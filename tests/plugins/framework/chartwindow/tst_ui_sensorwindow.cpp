@@ -50,6 +50,9 @@ private slots:
     void objectNameKept();
     void retranslateKeepsTexts();
     void chartLayoutUnchanged();
+    void curtainLayout_data();
+    void curtainLayout();
+    void curtainBars();
 };
 
 void TestUiSensorWindow::sharedActions_data()
@@ -249,6 +252,87 @@ void TestUiSensorWindow::chartLayoutUnchanged()
              (QStringList{"actionOpen_Settings", "actionSave_Settings", "|", "actionExportChartData"}));
     ui.retranslateUi(&window);
     QCOMPARE(ui.actionRead->text(), QStringLiteral("Output 1"));
+}
+
+void TestUiSensorWindow::curtainLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("toolTip");
+
+    auto row = [](const char* name, bool enabled, bool visible, bool checkable, bool checked, const char* toolTip) {
+        QTest::newRow(name) << QString::fromLatin1(name) << enabled << visible << checkable << checked
+                            << QString::fromLatin1(toolTip);
+    };
+    // The shared actions with the curtain's states, and its two restart actions (a hidden action
+    // counts as disabled).
+    row("actionDefaultSettings", true, true, false, false, "Reset to default settings");
+    row("actionExportChartData", false, false, false, false, "Export Chart Data");
+    row("actionEnable_live_data", false, false, true, false, "Enable live data");
+    row("actionClear_History", false, false, false, false, "Clear chart history");
+    row("actionExport_chart_view", false, false, false, false, "Export current chart view");
+    row("actionRead", true, true, false, false, "read");
+    row("actionWritePermanent", false, false, true, false, "write ");
+    row("actionWriting", false, false, true, true, "Write temporarily");
+    row("actionCance_SaveRestart", true, true, false, false, "Save & Restart");
+    row("action_CancelRestart", true, true, false, false, "Cancel & Restart");
+}
+
+void TestUiSensorWindow::curtainLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, enabled);
+    QFETCH(bool, visible);
+    QFETCH(bool, checkable);
+    QFETCH(bool, checked);
+    QFETCH(QString, toolTip);
+    QMainWindow window;
+    Ui_SensorWindow ui(Ui_SensorWindow::Layout::Curtain);
+    ui.setupUi(&window);
+    QAction* action = actionNamed(window, name);
+    QVERIFY2(action, qPrintable(name));
+    QCOMPARE(action->isEnabled(), enabled);
+    QCOMPARE(action->isVisible(), visible);
+    QCOMPARE(action->isCheckable(), checkable);
+    QCOMPARE(action->isChecked(), checked);
+    QCOMPARE(action->toolTip(), toolTip);
+}
+
+void TestUiSensorWindow::curtainBars()
+{
+    QMainWindow window;
+    Ui_SensorWindow ui(Ui_SensorWindow::Layout::Curtain);
+    ui.setupUi(&window);
+    QCOMPARE(window.size(), QSize(915, 625));
+    QCOMPARE(window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly).size(), 17);
+    QVERIFY(!ui.actionPDF);
+    QVERIFY(!ui.chartToolbar);
+    QVERIFY(!ui.outuptsComboToolBar);
+    QList<QToolBar*> bars;
+    for (QToolBar* bar : window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        bars << bar;
+    QCOMPARE(bars, (QList<QToolBar*>{ui.fileToolBar, ui.sensorOperationsToolbar, ui.connectionToolBar,
+                                     ui.teachInToolBar, ui.parametrizationToolBar}));
+    QCOMPARE(contents(ui.fileToolBar),
+             (QStringList{"actionOpen_Settings", "actionSave_Settings", "|", "actionExportChartData"}));
+    QCOMPARE(contents(ui.sensorOperationsToolbar),
+             (QStringList{"actionDefaultSettings", "|", "actionRead", "actionEnable_live_data", "actionWritePermanent",
+                          "actionWriting"}));
+    QCOMPARE(contents(ui.parametrizationToolBar), (QStringList{"actionCance_SaveRestart", "action_CancelRestart"}));
+    QCOMPARE(contents(ui.teachInToolBar), QStringList());
+    QVERIFY(!ui.parametrizationToolBar->isEnabled());
+    QCOMPARE(ui.parametrizationToolBar->iconSize(), QSize(28, 28));
+    QCOMPARE(ui.connectionToolBar->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    // The light-curtain's tool box rules after the common style sheet.
+    QVERIFY(window.styleSheet().endsWith(QLatin1String("#toolBox::tab {\n min-width: 6em;\n}\n")));
+    // Shown as "Save & Restart", not with an underlined shortcut letter; a retranslation keeps it.
+    QCOMPARE(ui.actionCance_SaveRestart->text(), QStringLiteral("Save && Restart"));
+    ui.retranslateUi(&window);
+    QCOMPARE(ui.action_CancelRestart->iconText(), QStringLiteral("Cancel && Restart"));
+    QCOMPARE(ui.teachInToolBar->windowTitle(), QStringLiteral("toolBar"));
 }
 
 QTEST_MAIN(TestUiSensorWindow)

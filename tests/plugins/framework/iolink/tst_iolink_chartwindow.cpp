@@ -13,6 +13,7 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -198,6 +199,44 @@ private slots:
         QVERIFY(!bench.window->form()->sensorOperationsToolbar->isEnabled());
         QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
         QCOMPARE(bench.window->nAnswers(), answers);
+    }
+
+    // The connect's first step, the master's connection check at its default rate: one answered
+    // check goes on to the identification; a silent master is asked at most the policy's five
+    // times (fewer when the channel gives up first), then the window warns once and stays offline.
+    void connectionCheck_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("checks");
+        QTest::addColumn<bool>("online");
+        QTest::newRow("answered at once") << QByteArray() << 1 << true;
+        QTest::newRow("silent master") << QByteArray("silent 1") << 5 << false;
+    }
+    void connectionCheck()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(int, checks);
+        QFETCH(bool, online);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        if (!command.isEmpty())
+            QVERIFY(bench.bCommand(command));
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
+        bench.vPickPort(2);
+        QCOMPARE(bench.window->isOnline(), online);
+        QCOMPARE(warnings(prompts).size(), online ? 0 : 1);
+        // The leading run of connection checks in the master's log.
+        const QString check = spaced(CorvelSensorPlugin::Core::IoLinkExchange::oConnectionCheckFrame());
+        int leading = 0;
+        for (const QString& line : bench.process.oLines(QStringLiteral("RX "))) {
+            if (!line.startsWith(QStringLiteral("RX ") + check + QLatin1Char(' ')))
+                break;
+            ++leading;
+        }
+        QVERIFY2(leading >= 1 && leading <= checks, qPrintable(QString::number(leading)));
+        if (online)
+            QCOMPARE(leading, checks);
     }
 
     // "Offline" in the port selection: offline once, without a message; the polls stop.

@@ -7,6 +7,7 @@
 
 #include "plugins/framework/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkBulkReport.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkCountdown.h"
 #include "plugins/framework/iolink/IoLinkDeviationPage.h"
@@ -547,6 +548,54 @@ private slots:
         QCOMPARE(outcome.nDone, done);
         // The connection is checked only after an unanswered request.
         QCOMPARE(checks, event == QLatin1String("silent") || event == QLatin1String("unanswered") ? 1 : 0);
+    }
+
+    // A window's reaction to the end of a bulk sequence: a lost sensor and a cancel each tell the
+    // sequence's own text through their reaction (once); a completed or aborted sequence is silent.
+    void bulkReport_data()
+    {
+        QTest::addColumn<IoLinkBulkRun::End>("end");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("lost");
+        QTest::addColumn<QString>("cancelled");
+        QTest::addColumn<bool>("completed");
+        using End = IoLinkBulkRun::End;
+        IoLinkBulkRun::Outcome outcome;
+        outcome.nTotal = 8;
+        outcome.nHandled = 3;
+        outcome.nDone = 2;
+        for (const IoLinkBulkRun::Kind kind : {IoLinkBulkRun::Kind::Read, IoLinkBulkRun::Kind::Write}) {
+            const char* name = kind == IoLinkBulkRun::Kind::Read ? "read" : "write";
+            QTest::addRow("%s completed", name) << End::Completed << int(kind) << QString() << QString() << true;
+            QTest::addRow("%s lost", name) << End::Lost << int(kind) << IoLinkBulkRun::oLostText(kind, outcome)
+                                           << QString() << false;
+            QTest::addRow("%s cancelled", name) << End::Cancelled << int(kind) << QString()
+                                                << IoLinkBulkRun::oCancelledText(kind, outcome) << false;
+            QTest::addRow("%s aborted", name) << End::Aborted << int(kind) << QString() << QString() << false;
+        }
+    }
+    void bulkReport()
+    {
+        QFETCH(IoLinkBulkRun::End, end);
+        QFETCH(int, kind);
+        QFETCH(QString, lost);
+        QFETCH(QString, cancelled);
+        QFETCH(bool, completed);
+        IoLinkBulkRun::Outcome outcome;
+        outcome.eEnd = end;
+        outcome.nTotal = 8;
+        outcome.nHandled = 3;
+        outcome.nDone = 2;
+        QStringList lostTexts;
+        QStringList cancelledTexts;
+        IoLinkBulkReport::Reactions reactions;
+        reactions.fLost = [&](const QString& text) { lostTexts << text; };
+        reactions.fCancelled = [&](const QString& text) { cancelledTexts << text; };
+        QCOMPARE(IoLinkBulkReport(reactions).bTake(IoLinkBulkRun::Kind(kind), outcome), completed);
+        QCOMPARE(lostTexts, lost.isEmpty() ? QStringList() : QStringList{lost});
+        QCOMPARE(cancelledTexts, cancelled.isEmpty() ? QStringList() : QStringList{cancelled});
+        // Without reactions the end is only counted.
+        QCOMPARE(IoLinkBulkReport(IoLinkBulkReport::Reactions()).bTake(IoLinkBulkRun::Kind(kind), outcome), completed);
     }
 
     // The messages say how much was not done, and for writes that what was written stays.
