@@ -15,6 +15,7 @@
 #include "propertybrowser/QtProperty.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/variants/GenericChartMultiList.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
@@ -183,8 +184,12 @@ int IoLinkChartWindow::nChooseConnectionDirection()
 void IoLinkChartWindow::vAfterConnectTransfer(bool read)
 {
     const IoLinkShellVariant& shell = m_oPolicy.oShell;
-    if (read && shell.bClearChartOnRead)
+    if (read && shell.bClearChartOnRead) {
         m_poChart->clear();
+        // A window that draws its curves on the list chart shows that one.
+        if (listChart())
+            listChart()->clear();
+    }
     if (shell.bThresholdsWritableOnConnect) {
         for (Utils::ThresholdWindowWidgetUniversal* marks : m_oThresholdWidgets)
             marks->setReadOnly(false);
