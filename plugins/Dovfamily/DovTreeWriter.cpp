@@ -464,6 +464,8 @@ void DovTreeWriter::vApplyPinFunctionVisibility(int output, int entry)
     }
     for (S setting : hidden)
         tree.vShow(DovUserIo::oItem(output, setting), false);
+    // A switching output shows its marks, any other function none (parked out of reach).
+    vPlaceMarks(output, entry == 0);
     // Outside a read-all (whose overlay replaces the per-request waiter) a pin function set on
     // its own brings its output to the chart: a switching output with its teach mode as the
     // sensor holds it and its marks.
@@ -478,10 +480,15 @@ void DovTreeWriter::vApplyPinFunctionVisibility(int output, int entry)
 
 void DovTreeWriter::vUpdateMarks(int output)
 {
+    vPlaceMarks(output, PropertyAccess(m_poWindow).nValue(DovUserIo::oItem(output, S::PinFunction), 0) == 0);
+}
+
+void DovTreeWriter::vPlaceMarks(int output, bool switching)
+{
     PropertyAccess tree(m_poWindow);
     const double point = tree.dValue(DovUserIo::oItem(output, S::SwitchingPoint));
     enum { Hidden, Window, Point } shape = Point;
-    if (tree.nValue(DovUserIo::oItem(output, S::PinFunction), 0) != 0) {
+    if (!switching) {
         shape = Hidden;
         m_oMarks.insert(output, {10000.0, 10000.0});
     } else if (tree.nValue(DovUserIo::oItem(output, S::TeachMode), 0) != 0) {

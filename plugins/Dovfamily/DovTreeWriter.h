@@ -44,6 +44,8 @@ public:
     bool bMarkDragged(int output, int mark, double value);
     // The marks of an output as last placed (lower, upper).
     DovUserIo::Range oMarks(int output) const { return m_oMarks.value(output, {-10000.0, 10000.0}); }
+    // The marks of an output by its pin function and teach mode, on the chart when it shows
+    // that output.
     void vUpdateMarks(int output);
     void vSelectOutput(int output);
 
@@ -65,6 +67,8 @@ public:
     bool bClearEncoder();
 
 private:
+    // The marks of a switching output (by its teach mode), or none for any other pin function.
+    void vPlaceMarks(int output, bool switching);
     bool bSend(const std::string& request);
     void vPause(int ms) const;
 

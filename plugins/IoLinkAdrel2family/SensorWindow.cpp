@@ -89,6 +89,9 @@ constexpr int MasterRestoreProgress = 650;
 constexpr int RestorePauseMs = 30;
 constexpr int RestoreReadBackPauseMs = 100;
 const char* const CoupledResetButton = "CoupledRESETBUTTON";
+// A sub unit's dynamic switching thresholds of outputs 1 and 2.
+const char* const CoupledDynamicThresholds[2] = {"CoupledDynamicSwitchingThresholdA1ReadOnly",
+                                                 "CoupledDynamicSwitchingThresholdA2ReadOnly"};
 // The entry of one bit of the device's parameterization value (four bits).
 const char* const SensorParameterization = "SensorParameterization";
 // Where the switching mark may be dragged to.
@@ -903,8 +906,16 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         return true;
     }
     if (tree.eKind(property) != PropertyAccess::Kind::Enum || !Adrel2ItemCodes::bCoded(id) || !fetched.bOk()
-        || fetched.oValue.isEmpty())
-        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+        || fetched.oValue.isEmpty()) {
+        const bool taken = IoLinkChartWindow::bTakeReading(property, address, fetched);
+        // A sub unit's dynamic switching threshold read from the device is the one the chart and
+        // the threshold rows show until the poll cycle reads a newer one.
+        if (taken && id == QLatin1String(CoupledDynamicThresholds[0]))
+            m_nDynamicThreshold1 = int(tree.dValue(id));
+        else if (taken && id == QLatin1String(CoupledDynamicThresholds[1]))
+            m_nDynamicThreshold2 = int(tree.dValue(id));
+        return taken;
+    }
     const qint64 code = IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false);
     const int item = Adrel2ItemCodes::nToItem(id, code, data()->poEnumManager->enumNames(property).size());
     if (item < 0)

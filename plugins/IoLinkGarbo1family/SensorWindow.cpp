@@ -6,7 +6,6 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/ultrasonic/UltrasonicTestItems.h"
-#include "plugins/framework/ultrasonic/UltrasonicUnits.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -167,11 +166,11 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
     const QString id = property->propertyId();
     if (id == QLatin1String("TeachLoked"))
         m_nTeachLockWord = number;
-    // A simulation switched on starts at 500 mm.
-    QtProperty* simulated = poFindSubProperty(data()->poRootProperty, "SimulationMeasurementValue");
-    if (id == QLatin1String("SimulationDistanceValue") && number == Garbo1RawValue::SimulationOn && simulated)
-        vSetPropertyValue(simulated, UltrasonicUnits::dConvert(double(Garbo1RawValue::SimulationOn),
-                                                               UltrasonicUnits::Millimetres, nTreeUnit()));
+    // A simulation switched on by the user starts where the sensor starts it; write-all keeps
+    // the simulated distance the tree holds.
+    if (id == QLatin1String(UltrasonicTestItems::DistanceSimulation) && number == Garbo1RawValue::SimulationOn
+        && bApplyDependencies())
+        vStartSimulatedDistance();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -237,11 +236,17 @@ void SensorWindow::vApplyParameterDependencies()
     vShowOutputSettings(2);
     // The third pin's input mode only while it is an input.
     vSetPropertyVisible(QStringLiteral("InputMode3"), tree.nValue(QStringLiteral("PinFunctionA3"), 0) <= SyncInput3);
+    vShowTestItems(tree.nValue(QStringLiteral("TestMode"), 0) != 0);
+}
+
+void SensorWindow::vShowTestItems(bool on)
+{
+    const PropertyAccess tree(this);
     UltrasonicTestItems::State state;
-    state.bTestMode = tree.nValue(QStringLiteral("TestMode"), 0) != 0;
+    state.bTestMode = on;
     state.bAnalogOutput = oModel().bAnalogOutput;
     state.bAccelerationSensor = oModel().bAccelerationSensor;
-    state.bDistanceSimulation = tree.nValue(QStringLiteral("SimulationDistanceValue"), 0) == 1;
+    state.bDistanceSimulation = tree.nValue(QLatin1String(UltrasonicTestItems::DistanceSimulation), 0) == 1;
     for (const auto& entry : UltrasonicTestItems::oVisibility(state))
         vSetPropertyVisible(entry.first, entry.second);
 }

@@ -42,6 +42,9 @@ protected:
     // The window ends of an output are shown in its window teach mode only; an output's entries
     // by its pin function; the test and simulation entries in test mode.
     void vApplyParameterDependencies() override;
+    // The test and simulation entries the model has; the simulated distance while the distance
+    // simulation is on.
+    void vShowTestItems(bool on) override;
     // An output switched off or given another function draws no switching marks.
     bool bOutputSwitches(int output) const override;
 

@@ -17,6 +17,7 @@
 #include "propertybrowser/QtProperty.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/variants/GenericChartMultiList.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"

@@ -22,6 +22,12 @@ public:
         bool bDistanceSimulation = false;
     };
 
+    // The distance simulation's switch, the simulated distance, and where a switched-on
+    // simulation starts (millimetres).
+    static constexpr const char* DistanceSimulation = "SimulationDistanceValue";
+    static constexpr const char* SimulatedDistance = "SimulationMeasurementValue";
+    static constexpr double SimulationStartMillimetres = 500.0;
+
     // Every entry with its visibility; entries a tree lacks are left to the caller to skip.
     static QList<QPair<QString, bool>> oVisibility(const State& state);
 };

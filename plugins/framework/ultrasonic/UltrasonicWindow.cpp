@@ -11,6 +11,7 @@
 #include "plugins/framework/ultrasonic/UltrasonicObjectData.h"
 #include "plugins/framework/ultrasonic/UltrasonicProcessData.h"
 #include "plugins/framework/ultrasonic/UltrasonicTeach.h"
+#include "plugins/framework/ultrasonic/UltrasonicTestItems.h"
 #include "plugins/framework/ultrasonic/UltrasonicUnits.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -320,6 +321,22 @@ QwtPlot* UltrasonicWindow::poPrintedPlot() const
 bool UltrasonicWindow::bDistance(const QtProperty* property) const
 {
     return property && m_oMillimetreLimits.contains(property->propertyId());
+}
+
+void UltrasonicWindow::vApplyWriteRules(QtProperty* property)
+{
+    vFollowTree();
+    // The distance simulation set on its own brings the test entries into view, whatever the
+    // test mode; write-all leaves them as the test mode has them.
+    if (property && bApplyDependencies() && property->propertyId() == QLatin1String(UltrasonicTestItems::DistanceSimulation))
+        vShowTestItems(true);
+}
+
+void UltrasonicWindow::vStartSimulatedDistance()
+{
+    if (QtProperty* simulated = poFindSubProperty(data()->poRootProperty, UltrasonicTestItems::SimulatedDistance))
+        vSetPropertyValue(simulated, UltrasonicUnits::dConvert(UltrasonicTestItems::SimulationStartMillimetres,
+                                                               UltrasonicUnits::Millimetres, m_nTreeUnit));
 }
 
 void UltrasonicWindow::vFollowTree()

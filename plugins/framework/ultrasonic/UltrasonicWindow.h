@@ -137,7 +137,9 @@ protected:
     bool bWrittenByWriteAll(const QString& id) const override;
     // After reads and writes: the object presentation and the unit follow the tree.
     void vAfterReadAll() override { vFollowTree(); }
-    void vApplyWriteRules(QtProperty*) override { vFollowTree(); }
+    // After a write: the object presentation and the unit follow the tree; a distance
+    // simulation switched in a single change shows the test entries (vShowTestItems).
+    void vApplyWriteRules(QtProperty* property) override;
     void vAfterFactoryReset() override { vFollowTree(); }
     void vApplyRules() override { vAdoptUnit(); }
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vFollowUnit(); }
@@ -170,6 +172,10 @@ protected:
     // The entries a family shows, hides or enables by the tree's values; after every change of
     // the tree (reads, writes, edits, loads) and before the marks are drawn.
     virtual void vApplyParameterDependencies() {}
+    // Shows (on) or hides the test and simulation entries; a family with such entries gives them.
+    virtual void vShowTestItems(bool on) { Q_UNUSED(on); }
+    // The simulated distance where a switched-on distance simulation starts, in the unit shown.
+    void vStartSimulatedDistance();
     // Whether output 1 or 2 switches at all (its switching marks are drawn only then).
     virtual bool bOutputSwitches(int output) const { Q_UNUSED(output); return true; }
     void slotCurrentOutputChanged(int index) override;

@@ -83,6 +83,18 @@ void setSwitchingOutput(SensorWindow* window, int n, int teach, double point, do
     window->enableTreeDataHandling(true);
 }
 
+// Each request shows its own waiter once the overlay of the connection has gone; with
+// `overlay` a long overlay stays up meanwhile (as while the pin function goes out in a batch).
+bool bRequestWaiters(SensorWindow* window, bool overlay)
+{
+    window->vShowOverlay(true, 1);
+    if (!QTest::qWaitFor([window] { return window->bShowsRequestWaiter(); }, 5000))
+        return false;
+    if (overlay)
+        window->vShowOverlay(true, 100000);
+    return true;
+}
+
 } // namespace
 
 class TestDovTree : public QObject
@@ -100,6 +112,8 @@ private slots:
     void markDraggedOnTheChart();
     void pinFunctionBringsItsOutputToTheChart_data();
     void pinFunctionBringsItsOutputToTheChart();
+    void pinFunctionShowsOrHidesTheMarks_data();
+    void pinFunctionShowsOrHidesTheMarks();
     void readersLeaveTheTreeAsTheyFoundIt_data();
     void readersLeaveTheTreeAsTheyFoundIt();
     void olderRowsOnTheWire_data();
@@ -468,12 +482,7 @@ void TestDovTree::pinFunctionBringsItsOutputToTheChart()
     QVERIFY(window);
     PropertyAccess tree(window);
     const QString prefix = QStringLiteral("A%1").arg(output);
-    // Each request shows its own waiter once the overlay of the connection has gone; a long
-    // overlay stays up while the pin function goes out.
-    window->vShowOverlay(true, 1);
-    QTRY_VERIFY(window->bShowsRequestWaiter());
-    if (overlay)
-        window->vShowOverlay(true, 100000);
+    QVERIFY(bRequestWaiters(window, overlay));
     window->enableTreeDataHandling(false);
     tree.vSetItem(prefix + QStringLiteral("TeachMode"), 1);
     tree.vSetDouble(prefix + QStringLiteral("SwitchingPoint"), 20.0);
@@ -502,6 +511,56 @@ void TestDovTree::pinFunctionBringsItsOutputToTheChart()
         QCOMPARE(value(window, prefix + QStringLiteral("TeachMode")).toInt(), 1);
     }
     QCOMPARE(window->chartPanel()->outputCombo()->currentIndex(), selected);
+    if (overlay)
+        window->vShowOverlay(false);
+}
+
+void TestDovTree::pinFunctionShowsOrHidesTheMarks_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("overlay");
+    // Output 3 of the simulated sensor is an input, output 2 a switching output; the chart
+    // shows the output before its pin function changes.
+    QTest::newRow("input") << 2 << 0 << 1 << false;
+    QTest::newRow("input under the overlay") << 2 << 0 << 1 << true;
+    QTest::newRow("switching output") << 3 << 1 << 0 << false;
+    QTest::newRow("switching output under the overlay") << 3 << 1 << 0 << true;
+}
+
+void TestDovTree::pinFunctionShowsOrHidesTheMarks()
+{
+    QFETCH(int, output);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, overlay);
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    PropertyAccess tree(window);
+    const QString prefix = QStringLiteral("A%1").arg(output);
+    QVERIFY(bRequestWaiters(window, overlay));
+    setSwitchingOutput(window, output, 0, 20.0, 10.0);
+    window->enableTreeDataHandling(false);
+    tree.vSetItem(prefix + QStringLiteral("PinFunction"), from);
+    window->enableTreeDataHandling(true);
+    window->chartPanel()->outputCombo()->setCurrentIndex(output - 1);
+    Utils::ThresholdWindowWidget* marks = window->chartPanel()->thresholdWidget();
+    QCOMPARE(marks->isUpperMarkVisible(), from == 0);
+
+    edit(window, prefix + QStringLiteral("PinFunction"), to);
+    const QString readBack = QStringLiteral("get /get_usrio%1_pin_function").arg(output);
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"%1\"").arg(readBack), 5000));
+    QTRY_VERIFY(window->isTreeDataHandling());
+    QTRY_COMPARE(value(window, prefix + QStringLiteral("PinFunction")).toInt(), to);
+    QCOMPARE(window->chartPanel()->outputCombo()->currentIndex(), output - 1);
+    // A switching output (in switching-point mode): its switching point alone; any other
+    // function: no marks, parked out of reach.
+    QCOMPARE(marks->isUpperMarkVisible(), to == 0);
+    QVERIFY(!marks->isLowerMarkVisible());
+    QCOMPARE(marks->getUpperMark(), to == 0 ? 20.0 : 10000.0);
+    QCOMPARE(window->treeWriter()->oMarks(output).dMaximum, to == 0 ? 20.0 : 10000.0);
     if (overlay)
         window->vShowOverlay(false);
 }

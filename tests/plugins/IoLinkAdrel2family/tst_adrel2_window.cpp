@@ -424,6 +424,26 @@ private slots:
         QCOMPARE(window->oLastSample().oValues, (QList<double>{1000, 500, 600}));
     }
 
+    // "Sensor -> PC" starts the chart anew: what it showed before the connect is gone.
+    void sensorToPcClearsTheChart()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        DeviceWindow* window = bench.window.get();
+        constexpr double Before = 4242.0;
+        window->curves()->vAppend(0, {Before, Before, Before}, -1.0, {2, 2, 2}, {Qt::blue, Qt::red, Qt::red});
+        QCOMPARE(window->curves()->poCurve(0)->size(), 1);
+        bench.vConnect();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        for (int curve = 0; curve < 3; ++curve) {
+            const Utils::ValueOverTime* points = window->curves()->poCurve(curve);
+            for (int i = 0; i < points->size(); ++i)
+                QVERIFY2(points->pyData()[i] != Before, qPrintable(QStringLiteral("curve %1").arg(curve)));
+        }
+        // The live data draws again.
+        QTRY_VERIFY_WITH_TIMEOUT(window->curves()->poCurve(0)->size() > 0, 10000);
+    }
+
     // A sensor of another family's letter is refused after the identification attempts.
     void foreignSensorRefused()
     {
@@ -456,6 +476,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window->bProgressShown(), 10000);
         // The sub unit's dynamic thresholds were read with its entries.
         QCOMPARE(window->data()->poDoubleManager->value(bench.property("CoupledDynamicSwitchingThresholdA2ReadOnly")), 860.0);
+        // They are the chart's dynamic thresholds and the rows' values from the next sample on,
+        // though no teach mode makes the poll cycle read them.
+        const double dynamic1 = window->data()->poDoubleManager->value(bench.property("CoupledDynamicSwitchingThresholdA1ReadOnly"));
+        QVERIFY(dynamic1 > 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(window->oLastSample().oValues.mid(1, 2), (QList<double>{dynamic1, 860.0}), 10000);
+        QCOMPARE(bench.row(1, 3), QString::number(dynamic1));
+        QCOMPARE(bench.row(2, 3), QStringLiteral("860"));
         // The family's small progress panel.
         auto* panel = window->findChild<CorvelSensorPlugin::Core::IoLinkProgressDialog*>();
         QVERIFY(panel);

@@ -458,6 +458,19 @@ private slots:
             QVERIFY2(!write.mid(3).startsWith(QLatin1String("24 15 00 00")), qPrintable(write));
         }
         QVERIFY(m_oPrompts.isEmpty());
+
+        // Write-all of the tool bar: a running distance simulation goes with the simulated
+        // distance the tree holds, which stays as it is.
+        bench.window->vSetPropertyValueQuietly(bench.property("SimulationDistanceValue"), 1);
+        bench.window->vSetPropertyValueQuietly(bench.property("SimulationMeasurementValue"), 900.0);
+        const int before = bench.writes().size();
+        bench.window->vWriteAllSettings(true);
+        const QStringList again = bench.writes().mid(before);
+        QVERIFY(again.contains(QStringLiteral("09 24 10 13 00 00 00 01 F4")));
+        QVERIFY2(again.contains(QStringLiteral("07 24 11 13 00 03 84")),
+                 qPrintable(again.filter(QStringLiteral("24 11 13")).join(QLatin1String(" | "))));
+        QCOMPARE(bench.doubleValue("SimulationMeasurementValue"), 900.0);
+        QVERIFY(m_oPrompts.isEmpty());
     }
 
     // A read answered with an error keeps the old value and is read again at the end of the
@@ -696,6 +709,56 @@ private slots:
         enums->setValue(bench.property("SimulationDistanceValue"), 0);
         QVERIFY(bench.bWritten(QStringLiteral("09 24 10 13 00 00 01 00 00")));
         QVERIFY(!isShown(bench.window.get(), "SimulationMeasurementValue"));
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
+    // The distance simulation switched by the user brings the test and simulation entries into
+    // view, also outside test mode; switched on, the simulated distance starts at 500 mm in the
+    // unit shown and is shown itself.
+    void distanceSimulationShowsTheTestEntries_data()
+    {
+        QTest::addColumn<bool>("inch");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<double>("simulated");
+        QTest::newRow("on, millimetres") << false << 1 << "09 24 10 13 00 00 00 01 F4" << 500.0;
+        QTest::newRow("on, inch") << true << 1 << "09 24 10 13 00 00 00 01 F4" << 19.68503937007874;
+        // Switched off, the simulated distance keeps its value and stays hidden.
+        QTest::newRow("off") << false << 0 << "09 24 10 13 00 00 01 00 00" << 900.0;
+    }
+    void distanceSimulationShowsTheTestEntries()
+    {
+        QFETCH(bool, inch);
+        QFETCH(int, choice);
+        QFETCH(QString, frame);
+        QFETCH(double, simulated);
+        Bench bench;
+        if (inch)
+            bench.oSimArguments = QStringList{"--set", "4864:0=01"};
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        SensorWindow* window = bench.window.get();
+        QCOMPARE(bench.item("TestMode"), 0);
+        const QStringList tests{"TestA1", "TestA2", "SimulationWarning", "SimulationShortCircuit",
+                                "SimulationAccelerationSensor", "SimulationDistanceValue"};
+        for (const QString& id : tests)
+            QVERIFY2(!isShown(window, qPrintable(id)), qPrintable(id));
+        const double millimetres = 900.0;
+        window->vSetPropertyValueQuietly(bench.property("SimulationMeasurementValue"),
+                                         inch ? millimetres * 0.03937007874015748 : millimetres);
+        window->vSetPropertyValueQuietly(bench.property("SimulationDistanceValue"), 1 - choice);
+        window->data()->poEnumManager->setValue(bench.property("SimulationDistanceValue"), choice);
+        QVERIFY2(bench.bWritten(frame), qPrintable(bench.writes().join(QLatin1String(" | "))));
+        QTRY_VERIFY_WITH_TIMEOUT(isShown(window, "TestA1"), 5000);
+        for (const QString& id : tests)
+            QVERIFY2(isShown(window, qPrintable(id)), qPrintable(id));
+        // No analog output on this model.
+        QVERIFY(!isShown(window, "SimulationAnalogOutput"));
+        QCOMPARE(isShown(window, "SimulationMeasurementValue"), choice == 1);
+        QCOMPARE(bench.doubleValue("SimulationMeasurementValue"), simulated);
+        // Nothing but the switch went to the sensor; the test mode is as it was.
+        QCOMPARE(bench.item("TestMode"), 0);
+        QVERIFY(!bench.writes().join(QLatin1Char('|')).contains(QLatin1String("24 11 13 00")));
         QVERIFY(m_oPrompts.isEmpty());
     }
 
