@@ -383,6 +383,22 @@ private slots:
         QCOMPARE(first.value(id), value);
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(QLatin1String(" | "))));
 
+        // A write the device refuses is said once, and the tree shows again what the device holds.
+        const QStringList address = frame.split(QLatin1Char(' ')).mid(2, 3);
+        const QByteArray refuse = QStringLiteral("writeerror %1 %2 ")
+                                      .arg((address.at(1) + address.at(0)).toInt(nullptr, 16))
+                                      .arg(address.at(2).toInt(nullptr, 16))
+                                      .toLatin1();
+        QVERIFY(bench.bCommand(refuse + "23"));
+        int asked = prompts.requests.size();
+        QVERIFY(first.bEdit(id, offlineValue));
+        QVERIFY(bench.bRunUntil([&]() { return !messages(prompts, asked).isEmpty(); }, 15000));
+        QVERIFY(bench.bRunUntil([&]() { return first.value(id) == value; }, 15000));
+        QVERIFY(!bench.bRunUntil([&]() { return messages(prompts, asked).size() > 1; }, 500));
+        QVERIFY2(messages(prompts, asked).first().contains(QLatin1String("80 23")), qPrintable(messages(prompts, asked).first()));
+        QVERIFY(!first.isOffline());
+        QVERIFY(bench.bCommand(refuse + "0"));
+
         // Read all: the tree shows again what the device holds.
         QVERIFY(first.bSetQuietly(id, offlineValue));
         QCOMPARE(first.value(id), offlineValue);
@@ -392,20 +408,21 @@ private slots:
         QVERIFY2(bench.framesReceived(from).contains(read), qPrintable(bench.framesReceived(from).join(" | ")));
         QCOMPARE(first.value(id), value);
         QVERIFY(!first.isOffline());
-        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(QLatin1String(" | "))));
+        QVERIFY2(messages(prompts, asked + 1).isEmpty(), qPrintable(messages(prompts, asked + 1).join(" | ")));
 
         // The settings to a file.
+        asked = prompts.requests.size();
         prompts.answerFile(settingsFile);
         first.vTrigger("actionSave_Settings");
         QVERIFY(QFileInfo(settingsFile).size() > 0);
-        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(QLatin1String(" | "))));
+        QVERIFY2(messages(prompts, asked).isEmpty(), qPrintable(messages(prompts, asked).join(" | ")));
 
         if (pcToSensor) {
             // Offline, then connected "PC -> Sensor": the tree goes to the device, the value with it.
             first.vPickPort(0);
             QVERIFY(first.isOffline());
             from = bench.nFramesReceived();
-            const int asked = prompts.requests.size();
+            asked = prompts.requests.size();
             vConnect(first, prompts, QStringLiteral("pcToSensor"));
             QVERIFY2(!first.isOffline(), qPrintable(messages(prompts).join(QLatin1String(" | "))));
             QCOMPARE(prompts.dialogButtons.size(), 2);
