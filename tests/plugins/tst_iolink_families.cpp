@@ -92,6 +92,21 @@ struct FamilyWindow
             return bools->value(p);
         return QVariant();
     }
+    // Every value of the tree the user can edit, by id (numbers, choices, switches).
+    QMap<QString, QVariant> editableValues() const
+    {
+        QMap<QString, QVariant> all;
+        auto* browser = window->findChild<QtTreePropertyBrowser*>(QStringLiteral("propertyBrowser"));
+        QList<QtProperty*> pending = browser ? browser->properties() : QList<QtProperty*>();
+        while (!pending.isEmpty()) {
+            QtProperty* p = pending.takeFirst();
+            pending << p->subProperties();
+            const QVariant v = value(p->propertyId());
+            if (v.isValid() && p->isEnabled())
+                all.insert(p->propertyId(), v);
+        }
+        return all;
+    }
     // An edit as the user makes it: through the property's manager, the window's handlers on.
     bool bEdit(const QString& id, const QVariant& value) const
     {
@@ -415,6 +430,7 @@ private slots:
         prompts.answerFile(settingsFile);
         first.vTrigger("actionSave_Settings");
         QVERIFY(QFileInfo(settingsFile).size() > 0);
+        const QMap<QString, QVariant> saved = first.editableValues();
         QVERIFY2(messages(prompts, asked).isEmpty(), qPrintable(messages(prompts, asked).join(" | ")));
 
         if (pcToSensor) {
@@ -471,6 +487,15 @@ private slots:
             prompts.answerFile(settingsFile);
             second.vTrigger("actionOpen_Settings");
             QCOMPARE(second.value(id), value);
+            // And so does every other value the user could edit when the file was saved.
+            QStringList differing;
+            for (auto it = saved.begin(); it != saved.end(); ++it) {
+                if (second.value(it.key()) != it.value())
+                    differing << QStringLiteral("%1: %2 saved, %3 opened")
+                                     .arg(it.key(), it.value().toString(), second.value(it.key()).toString());
+            }
+            QVERIFY2(saved.size() > 20, qPrintable(QString::number(saved.size())));
+            QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String(" | "))));
             QVERIFY2(messages(prompts, beforeOpen).isEmpty(), qPrintable(messages(prompts, beforeOpen).join(" | ")));
         }
         QVERIFY(second.isOffline());
