@@ -1,9 +1,10 @@
 // Every IO-Link family's window, loaded from its plug-in file as the program loads it, against its
 // simulated device on a pseudo-terminal. One row per family, the same steps for each: the window
 // opened offline from the catalogue, connected "Sensor -> PC", one value written and confirmed in
-// the master's frame log, a read of all parameters, the settings saved to a file, "PC -> Sensor"
-// where the family offers it, the device going silent (offline with exactly one message) and the
-// saved file opened in a fresh window. The windows are driven only through what every family
+// the master's frame log, a write the device refuses (said once, read back), a read of all
+// parameters, the settings saved to a file, "PC -> Sensor" where the family offers it, the device
+// going silent (offline with exactly one message) and the saved file opened in a fresh window,
+// where every editable value comes back. The windows are driven only through what every family
 // window offers: the port selection, the tool-bar actions by name, the property tree and the
 // slots of the shared window.
 #include "PromptScript.h"
