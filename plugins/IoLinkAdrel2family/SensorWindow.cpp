@@ -894,6 +894,11 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
     return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
 }
 
+double SensorWindow::dScale(const QString& id) const
+{
+    return id == QLatin1String("SimulationMeasurementValue") ? 1.0 : IoLinkChartWindow::dScale(id);
+}
+
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                 const IoLinkAnswer::Fetched& fetched)
 {

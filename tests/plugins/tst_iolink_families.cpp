@@ -1,0 +1,510 @@
+// Every IO-Link family's window, loaded from its plug-in file as the program loads it, against its
+// simulated device on a pseudo-terminal. One row per family, the same steps for each: the window
+// opened offline from the catalogue, connected "Sensor -> PC", one value written and confirmed in
+// the master's frame log, a write the device refuses (said once, read back), a read of all
+// parameters, the settings saved to a file, "PC -> Sensor" where the family offers it, the device
+// going silent (offline with exactly one message) and the saved file opened in a fresh window,
+// where every editable value comes back. The windows are driven only through what every family
+// window offers: the port selection, the tool-bar actions by name, the property tree and the
+// slots of the shared window.
+#include "PromptScript.h"
+#include "SensorWindowBench.h"
+#include "SimProcess.h"
+#include "app/communication/CommunicationThread.h"
+#include "morlix/Globals.h"
+#include "morlix/MdiSubWindow.h"
+#include "morlix/PluginInterface.h"
+#include "morlix/PluginManager.h"
+#include "morlix/PortSettings.h"
+#include "morlix/SensorBasic.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Kind = Utils::Prompt::Kind;
+// The simulator, the channel the program opens on its port and the frame log; the window comes
+// from the plug-in, so the bench holds none.
+using Bench = SensorWindowBench<QMainWindow>;
+
+// The IO-Link families of the program folder, as the build lists them.
+const QStringList kFamilies = QStringLiteral(KALVIO_IOLINK_FAMILIES).split(QLatin1Char(','));
+
+QtProperty* findProperty(const QList<QtProperty*>& properties, const QString& id)
+{
+    for (QtProperty* property : properties) {
+        if (property->propertyId() == id)
+            return property;
+        if (QtProperty* below = findProperty(property->subProperties(), id))
+            return below;
+    }
+    return nullptr;
+}
+
+// A family window as the program sees it: a main window with the shared form's names.
+struct FamilyWindow
+{
+    QMainWindow* window = nullptr;
+    Morlix::PluginInterface* instance = nullptr;
+
+    QComboBox* ports() const { return window->findChild<QComboBox*>(QStringLiteral("portSelection")); }
+    bool isOffline() const { return ports()->currentIndex() == 0; }
+    QAction* action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
+    void vTrigger(const char* name) const
+    {
+        QAction* found = action(name);
+        QVERIFY2(found, name);
+        QVERIFY2(found->isEnabled(), name);
+        found->trigger();
+    }
+    QtProperty* property(const QString& id) const
+    {
+        auto* browser = window->findChild<QtTreePropertyBrowser*>(QStringLiteral("propertyBrowser"));
+        return browser ? findProperty(browser->properties(), id) : nullptr;
+    }
+    QVariant value(const QString& id) const
+    {
+        QtProperty* p = property(id);
+        QtAbstractPropertyManager* manager = p ? p->propertyManager() : nullptr;
+        if (auto* doubles = qobject_cast<QtDoublePropertyManager*>(manager))
+            return doubles->value(p);
+        if (auto* ints = qobject_cast<QtIntPropertyManager*>(manager))
+            return ints->value(p);
+        if (auto* enums = qobject_cast<QtEnumPropertyManager*>(manager))
+            return enums->value(p);
+        if (auto* bools = qobject_cast<QtBoolPropertyManager*>(manager))
+            return bools->value(p);
+        return QVariant();
+    }
+    // Every value of the tree the user can edit, by id (numbers, choices, switches).
+    QMap<QString, QVariant> editableValues() const
+    {
+        QMap<QString, QVariant> all;
+        auto* browser = window->findChild<QtTreePropertyBrowser*>(QStringLiteral("propertyBrowser"));
+        QList<QtProperty*> pending = browser ? browser->properties() : QList<QtProperty*>();
+        while (!pending.isEmpty()) {
+            QtProperty* p = pending.takeFirst();
+            pending << p->subProperties();
+            const QVariant v = value(p->propertyId());
+            if (v.isValid() && p->isEnabled())
+                all.insert(p->propertyId(), v);
+        }
+        return all;
+    }
+    // An edit as the user makes it: through the property's manager, the window's handlers on.
+    bool bEdit(const QString& id, const QVariant& value) const
+    {
+        QtProperty* p = property(id);
+        QtAbstractPropertyManager* manager = p ? p->propertyManager() : nullptr;
+        if (auto* doubles = qobject_cast<QtDoublePropertyManager*>(manager))
+            doubles->setValue(p, value.toDouble());
+        else if (auto* ints = qobject_cast<QtIntPropertyManager*>(manager))
+            ints->setValue(p, value.toInt());
+        else if (auto* enums = qobject_cast<QtEnumPropertyManager*>(manager))
+            enums->setValue(p, value.toInt());
+        else if (auto* bools = qobject_cast<QtBoolPropertyManager*>(manager))
+            bools->setValue(p, value.toBool());
+        else
+            return false;
+        return true;
+    }
+    // A value set as the window's own doing (no edit, nothing written).
+    bool bSetQuietly(const QString& id, const QVariant& value) const
+    {
+        return QMetaObject::invokeMethod(window, "vSetPropertyValueQuietly", Qt::DirectConnection,
+                                         Q_ARG(QtProperty*, property(id)), Q_ARG(QVariant, value));
+    }
+    // Edits go to the sensor: the read action off, the write action on.
+    void vWriteMode() const
+    {
+        if (QAction* read = action("actionRead"); read && read->isChecked())
+            read->setChecked(false);
+        if (QAction* write = action("actionWritePermanent"); write && write->isCheckable() && !write->isChecked())
+            write->setChecked(true);
+    }
+    // The user picks the port list's entry `index` (0 "Offline", 2 the simulator's port).
+    void vPickPort(int index) const
+    {
+        ports()->setCurrentIndex(index);
+        QMetaObject::invokeMethod(window, "actionConnectSensor", Qt::DirectConnection, Q_ARG(int, index));
+    }
+};
+
+// No progress dialog of a connect, read-all or write-all is shown any more.
+bool bSettled()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->objectName() == QLatin1String("DataFrameSenderUi"))
+            return false;
+    }
+    return true;
+}
+
+QStringList messages(const PromptScript& prompts, int from = 0)
+{
+    QStringList texts;
+    for (int i = from; i < prompts.requests.size(); ++i) {
+        if (prompts.requests.at(i).kind == Kind::Message)
+            texts << prompts.requests.at(i).text;
+    }
+    return texts;
+}
+
+// What a family contributes: its window's catalogue entry, its simulated device, the value
+// written (as the tree shows it; an enumeration by its item) with the write frame the master
+// receives (count byte and bytes from the command on, no check octet), and what the family or its
+// simulated device lacks by design.
+struct FamilyRow
+{
+    QString name;
+    QString family;
+    QString model;
+    QString device;  // tools/sim/devices
+    QString id;
+    QVariant value;
+    QString frame;
+    bool pcToSensor;    // the direction dialog offers "PC -> Sensor"
+    bool openOffline;   // settings files open in an offline window (else only while connected)
+    bool deviceLacks;   // the simulated device lacks some of the catalogue's parameters: a write of
+                        // the whole tree ends with one summary of what it refused
+};
+
+const QList<FamilyRow>& familyRows()
+{
+    static const QList<FamilyRow> rows{
+        {"Eskar", "IoLinkEskarfamily", "ESL 320-M12", "eskar-laser.json", "LowerThresholdA1", 12.345,
+         "09 24 3D 00 00 00 00 30 39", true, true, true},
+        {"Casto", "IoLinkCastofamily", "CL 300", "casto-laser.json", "SwitchingThresholdA2", 12.5,
+         "09 24 3D 00 00 00 00 30 D4", true, true, false},
+        // The light curtain takes its settings one by one (no "PC -> Sensor") and opens settings
+        // files only while connected and being parametrised.
+        {"Brena", "IoLinkBrenafamily", "Brena", "brena-curtain.json", "MutingTimeLimit", 12.5,
+         "07 24 5A 00 00 04 E2", false, false, false},
+        {"Delvo2", "IoLinkDelvo2family", "DLVX618", "delvo2-laser.json", "SwitchOnDelay", 55,
+         "07 24 57 00 00 00 37", true, true, false},
+        {"Garbo1", "IoLinkGarbo1family", "Garbo1 350", "garbo1-ultrasonic.json", "PinFunctionA3", 1,
+         "06 24 20 12 00 04", true, true, false},
+        {"Irven", "IoLinkIrvenfamily", "Irven 350", "irven-ultrasonic.json", "FilterSettings", 2,
+         "06 24 07 13 00 02", true, true, false},
+        {"Adrel1", "IoLinkAdrel1family", "Adrel1 OLA31", "adrel1-ultrasonic.json", "SSC1JumpTimeOffset", 70000,
+         "09 24 C2 04 00 00 01 11 70", true, true, false},
+        {"Adrel2", "IoLinkAdrel2family", "UCS 2Ma", "adrel2-cascade.json", "MasterHysteresisA1", 33,
+         "07 24 6B 10 00 00 21", true, true, false},
+    };
+    return rows;
+}
+
+} // namespace
+
+class TestIoLinkFamilies : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_oFolder;  // the plug-in folder: links to the program folder's plug-ins
+    std::unique_ptr<QMdiArea> m_poArea;
+    std::unique_ptr<Morlix::PluginManager> m_poManager;
+
+    Morlix::SensorBasic sensor(const QString& family, const QString& model) const
+    {
+        const auto map = m_poManager->oSensorMap();
+        const auto it = map.find(family.toStdString());
+        if (it != map.end()) {
+            for (const Morlix::SensorBasic& entry : it->second) {
+                if (entry.name() == model.toStdString())
+                    return entry;
+            }
+        }
+        return Morlix::SensorBasic();
+    }
+
+    // The sensor's window opened as a double click in the device tree opens it.
+    FamilyWindow open(const QString& family, const QString& model)
+    {
+        FamilyWindow opened;
+        const QList<Morlix::MdiSubWindow*> before = m_poArea->findChildren<Morlix::MdiSubWindow*>();
+        opened.instance = m_poManager->poCreateInstance(family, sensor(family, model));
+        for (Morlix::MdiSubWindow* sub : m_poArea->findChildren<Morlix::MdiSubWindow*>()) {
+            if (!before.contains(sub))
+                opened.window = qobject_cast<QMainWindow*>(sub->widget());
+        }
+        return opened;
+    }
+
+    // The program's side of a window's port choice: a channel opened on the chosen port (the
+    // window's last one closed first) and closed when the window gives it up.
+    static void vServeChannels(const FamilyWindow& family, Bench& bench, QObject* context)
+    {
+        QObject::connect(family.instance, &Morlix::PluginInterface::vRegisterConnection, context,
+                         [&bench](Morlix::PortSettings settings, Morlix::CommunicationInterface** channel,
+                                  Morlix::PluginInterface*) {
+                             bench.channel.reset();
+                             auto created = std::make_unique<AppCore::Communication::CommunicationThread>();
+                             created->vSetPortSettings(settings);
+                             if (!created->bOpenConnection()) {
+                                 *channel = nullptr;
+                                 return;
+                             }
+                             *channel = created.get();
+                             bench.channel = std::move(created);
+                         });
+        QObject::connect(family.instance, &Morlix::PluginInterface::vUnregisterConnection, context,
+                         [&bench](Morlix::PluginInterface*) { bench.channel.reset(); });
+    }
+
+    // Picks the simulator's port, answers the direction dialog with `button` (and confirms
+    // "PC -> Sensor"), and waits until the connect has settled.
+    static void vConnect(const FamilyWindow& family, PromptScript& prompts, const QString& button)
+    {
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), button);
+        if (button == QLatin1String("pcToSensor"))
+            prompts.answerButton(QMessageBox::Ok);  // the sensor's settings will be overwritten
+        family.vPickPort(2);
+        Bench::bRunUntil(bSettled, 60000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+        Morlix::Globals::vSetPresentationMode(false);
+        QVERIFY(m_oFolder.isValid());
+        const QString bin = qEnvironmentVariable("KALVIO_BIN_DIR");
+        for (const QString& family : kFamilies) {
+            const QString file = bin + QLatin1Char('/') + family + QStringLiteral(".so");
+            QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+            QVERIFY(QFile::link(file, m_oFolder.filePath(family + QStringLiteral(".so"))));
+        }
+        m_poArea.reset(new QMdiArea);
+        m_poManager.reset(new Morlix::PluginManager);
+        m_poManager->vSetMessageHandler([](QMessageBox::Icon, const QString& title, const QString& text,
+                                           QMessageBox::StandardButtons) {
+            qWarning() << "Unexpected plug-in message" << title << text;
+            return QMessageBox::Ok;
+        });
+        m_poManager->vSetPluginsSpace(m_poArea.get());
+        m_poManager->vSetPluginsPaths(QStringList{m_oFolder.path()});
+        const auto map = m_poManager->oSensorMap();
+        for (const QString& family : kFamilies)
+            QVERIFY2(map.count(family.toStdString()), qPrintable(family));
+    }
+    void cleanup() { qDeleteAll(m_poArea->findChildren<Morlix::MdiSubWindow*>()); }
+    void cleanupTestCase()
+    {
+        // The windows go before the manager unloads the plug-in code.
+        cleanup();
+        m_poManager.reset();
+        m_poArea.reset();
+    }
+
+    // Every IO-Link family of the program folder has its row, and only those.
+    void everyFamilyHasItsRow()
+    {
+        QStringList rows;
+        for (const FamilyRow& row : familyRows())
+            rows << row.family;
+        rows.sort();
+        QStringList families = kFamilies;
+        families.sort();
+        QCOMPARE(rows, families);
+    }
+
+    void familyWindowOnItsDevice_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<bool>("pcToSensor");
+        QTest::addColumn<bool>("openOffline");
+        QTest::addColumn<bool>("deviceLacks");
+        for (const FamilyRow& row : familyRows()) {
+            QTest::newRow(qPrintable(row.name)) << row.family << row.model << row.device << row.id << row.value
+                                                << row.frame << row.pcToSensor << row.openOffline << row.deviceLacks;
+        }
+    }
+    void familyWindowOnItsDevice()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QFETCH(QString, device);
+        QFETCH(QString, id);
+        QFETCH(QVariant, value);
+        QFETCH(QString, frame);
+        QFETCH(bool, pcToSensor);
+        QFETCH(bool, openOffline);
+        QFETCH(bool, deviceLacks);
+        // The read of the written parameter: its index and sub-index after the read command.
+        const QString read = QStringLiteral("05 26 ") + frame.mid(6, 8);
+        QTemporaryDir files;
+        const QString settingsFile = files.filePath(QStringLiteral("settings.wts"));
+        PromptScript prompts;
+        QObject context;
+
+        // Offline from the catalogue.
+        const FamilyWindow first = open(family, model);
+        QVERIFY(first.window);
+        QVERIFY2(first.window->windowTitle().startsWith(model), qPrintable(first.window->windowTitle()));
+        QVERIFY(first.isOffline());
+        QVERIFY2(first.property(id), qPrintable(id));
+        const QVariant offlineValue = first.value(id);
+        QVERIFY(offlineValue.isValid());
+        QVERIFY2(offlineValue != value, "the row's value must differ from the catalogue's");
+
+        // The simulated device on its pseudo-terminal, its port in the window's list.
+        Bench bench;
+        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
+                                     QStringList{"--device", SimProcess::oDeviceFile(device)}));
+        const QString port = bench.process.oFirstLine();
+        vServeChannels(first, bench, &context);
+        first.instance->vAvailablePortsUpdated(QStringList{port});
+
+        // Connected "Sensor -> PC": the direction dialog offers what the family has.
+        vConnect(first, prompts, QStringLiteral("sensorToPc"));
+        QVERIFY2(!first.isOffline(), qPrintable(messages(prompts).join(QLatin1String(" | "))));
+        QCOMPARE(first.ports()->currentText(), port);
+        QCOMPARE(prompts.dialogButtons.size(), 1);
+        QCOMPARE(prompts.dialogButtons.first().contains(QStringLiteral("pcToSensor")), pcToSensor);
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(QLatin1String(" | "))));
+
+        // One value written: the write frame, then the master's write result and its fetch.
+        first.vWriteMode();
+        int from = bench.nFramesReceived();
+        QVERIFY(first.bEdit(id, value));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(frame); }, 15000),
+                 qPrintable(bench.writes().join(QLatin1String(" | "))));
+        QVERIFY(bench.bRunUntil([&]() { return Bench::bInOrder(bench.framesReceived(from), {frame, "02 25", "02 27"}); },
+                                5000));
+        QCOMPARE(bench.writes().count(frame), 1);
+        QCOMPARE(first.value(id), value);
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(QLatin1String(" | "))));
+
+        // A write the device refuses is said once, and the tree shows again what the device holds.
+        const QStringList address = frame.split(QLatin1Char(' ')).mid(2, 3);
+        const QByteArray refuse = QStringLiteral("writeerror %1 %2 ")
+                                      .arg((address.at(1) + address.at(0)).toInt(nullptr, 16))
+                                      .arg(address.at(2).toInt(nullptr, 16))
+                                      .toLatin1();
+        QVERIFY(bench.bCommand(refuse + "23"));
+        int asked = prompts.requests.size();
+        QVERIFY(first.bEdit(id, offlineValue));
+        QVERIFY(bench.bRunUntil([&]() { return !messages(prompts, asked).isEmpty(); }, 15000));
+        QVERIFY(bench.bRunUntil([&]() { return first.value(id) == value; }, 15000));
+        QVERIFY(!bench.bRunUntil([&]() { return messages(prompts, asked).size() > 1; }, 500));
+        QVERIFY2(messages(prompts, asked).first().contains(QLatin1String("80 23")), qPrintable(messages(prompts, asked).first()));
+        QVERIFY(!first.isOffline());
+        QVERIFY(bench.bCommand(refuse + "0"));
+
+        // Read all: the tree shows again what the device holds.
+        QVERIFY(first.bSetQuietly(id, offlineValue));
+        QCOMPARE(first.value(id), offlineValue);
+        from = bench.nFramesReceived();
+        first.vTrigger("actionRead");
+        QVERIFY(bench.bRunUntil(bSettled, 60000));
+        QVERIFY2(bench.framesReceived(from).contains(read), qPrintable(bench.framesReceived(from).join(" | ")));
+        QCOMPARE(first.value(id), value);
+        QVERIFY(!first.isOffline());
+        QVERIFY2(messages(prompts, asked + 1).isEmpty(), qPrintable(messages(prompts, asked + 1).join(" | ")));
+
+        // The settings to a file.
+        asked = prompts.requests.size();
+        prompts.answerFile(settingsFile);
+        first.vTrigger("actionSave_Settings");
+        QVERIFY(QFileInfo(settingsFile).size() > 0);
+        const QMap<QString, QVariant> saved = first.editableValues();
+        QVERIFY2(messages(prompts, asked).isEmpty(), qPrintable(messages(prompts, asked).join(" | ")));
+
+        if (pcToSensor) {
+            // Offline, then connected "PC -> Sensor": the tree goes to the device, the value with it.
+            first.vPickPort(0);
+            QVERIFY(first.isOffline());
+            from = bench.nFramesReceived();
+            asked = prompts.requests.size();
+            vConnect(first, prompts, QStringLiteral("pcToSensor"));
+            QVERIFY2(!first.isOffline(), qPrintable(messages(prompts).join(QLatin1String(" | "))));
+            QCOMPARE(prompts.dialogButtons.size(), 2);
+            QVERIFY2(bench.framesReceived(from).contains(frame), qPrintable(bench.writes().join(QLatin1String(" | "))));
+            // The confirmation, then nothing but what the device refused.
+            const QStringList said = messages(prompts, asked);
+            QVERIFY2(said.size() == (deviceLacks ? 2 : 1), qPrintable(said.join(" | ")));
+            for (const QString& line : said.mid(1).join(QLatin1Char('\n')).split(QLatin1Char('\n')).mid(1))
+                QVERIFY2(line.startsWith(QLatin1String("The sensor refused")), qPrintable(line));
+            QCOMPARE(first.value(id), value);
+        }
+
+        if (!openOffline) {
+            // Opened while connected: the file's values go into the tree and to the device.
+            QVERIFY(first.bSetQuietly(id, offlineValue));
+            from = bench.nFramesReceived();
+            const int beforeOpen = prompts.requests.size();
+            prompts.answerFile(settingsFile);
+            prompts.answerButton(QMessageBox::Ok);  // the file's settings override the sensor's
+            first.vTrigger("actionOpen_Settings");
+            QVERIFY(bench.bRunUntil(bSettled, 60000));
+            QCOMPARE(first.value(id), value);
+            QVERIFY2(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(frame); }, 15000),
+                     qPrintable(bench.writes().join(QLatin1String(" | "))));
+            QVERIFY2(messages(prompts, beforeOpen).size() == 1, qPrintable(messages(prompts, beforeOpen).join(" | ")));
+            QVERIFY(!first.isOffline());
+        }
+
+        // The device goes silent: offline, with exactly one message.
+        const int beforeSilence = prompts.requests.size();
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(bench.bRunUntil([&]() { return first.isOffline(); }, 30000));
+        QVERIFY(bench.bRunUntil([&]() { return !messages(prompts, beforeSilence).isEmpty(); }, 10000));
+        // Time for a second message, which must not come.
+        QVERIFY(!bench.bRunUntil([&]() { return messages(prompts, beforeSilence).size() > 1; }, 1500));
+        QCOMPARE(messages(prompts, beforeSilence).size(), 1);
+        QCOMPARE(first.ports()->currentText(), QStringLiteral("Offline"));
+
+        // The file opened in a fresh window offline: the written value comes back.
+        const FamilyWindow second = open(family, model);
+        QVERIFY(second.window);
+        QCOMPARE(second.value(id), offlineValue);
+        QCOMPARE(second.action("actionOpen_Settings")->isEnabled(), openOffline);
+        if (openOffline) {
+            const int beforeOpen = prompts.requests.size();
+            prompts.answerFile(settingsFile);
+            second.vTrigger("actionOpen_Settings");
+            QCOMPARE(second.value(id), value);
+            // And so does every other value the user could edit when the file was saved.
+            QStringList differing;
+            for (auto it = saved.begin(); it != saved.end(); ++it) {
+                if (second.value(it.key()) != it.value())
+                    differing << QStringLiteral("%1: %2 saved, %3 opened")
+                                     .arg(it.key(), it.value().toString(), second.value(it.key()).toString());
+            }
+            QVERIFY2(saved.size() > 20, qPrintable(QString::number(saved.size())));
+            QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String(" | "))));
+            QVERIFY2(messages(prompts, beforeOpen).isEmpty(), qPrintable(messages(prompts, beforeOpen).join(" | ")));
+        }
+        QVERIFY(second.isOffline());
+
+        // The windows go before the channel and the simulator.
+        cleanup();
+    }
+};
+
+QTEST_MAIN(TestIoLinkFamilies)
+#include "tst_iolink_families.moc"
