@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -83,11 +82,6 @@ QStringList treeModels(QTreeWidget* tree, const QString& family)
     }
     return models;
 }
-
-// Catalogues whose models lack a sort key of the device tree's sub-categories (to be given one in
-// the catalogue): until then such a model is found only by a search.
-const QSet<QString> kUnsortedCatalogues = {QStringLiteral("IoLinkAdrel1family"), QStringLiteral("IoLinkAdrel2family"),
-                                           QStringLiteral("IoLinkBrenafamily")};
 
 } // namespace
 
@@ -155,8 +149,6 @@ void TestMainWindowCatalogues::everyModelListed()
         if (!listed.contains(model))
             missing << model;
     }
-    if (kUnsortedCatalogues.contains(family))
-        QEXPECT_FAIL("", "the catalogue gives models no sort key of the device tree", Continue);
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the device tree: ") + missing.join(QStringLiteral(", "))));
 }
 
