@@ -318,6 +318,10 @@ bool IoLinkChartWindow::bReadAllFromSensor()
     if (!m_bAutoConnecting)
         vSetProgressLength(m_oPolicy.nConnectProgressLength);
     m_bRestartLiveData = true;
+    // Only the dialog's run ends the connect phase: one that ran out while the sensor was still
+    // being identified (slow answers, a busy machine) runs again for the read.
+    if (!m_bProgressStepping)
+        vShowDataFrameSenderUi(true);
     if (!bReadAllParameters())
         return false;  // the sensor was lost: the window is offline
     vReadIdentification();

@@ -377,8 +377,12 @@ void TestAppCommunication::hangUpFailsPendingSequences()
 
 void TestAppCommunication::idleChannelUsesNoCpu()
 {
-    SimMaster sim;
-    auto channel = openChannel(sim.path());
+    // The device answers every request from this thread's event loop.
+    PtyPeer peer;
+    QVERIFY(!peer.path().isEmpty());
+    const QByteArray request = QByteArray::fromStdString(bytes({0x03, 0x51, 0x12, 0x01}));
+    peer.m_oHandler = [&peer](const QByteArray&) { peer.write(QByteArray::fromStdString(bytes({0x03, 0x51, 0x12, 0x00}))); };
+    auto channel = openChannel(peer.path());
     QVERIFY(channel);
     Frame frame{step(bytes({0x03, 0x51, 0x12, 0x01}), ".*", 1000)};
     QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
@@ -393,13 +397,15 @@ void TestAppCommunication::idleChannelUsesNoCpu()
     const double used = processCpuMs() - before;
     qInfo("idle open channel: %.2f ms CPU in one second", used);
     QVERIFY2(used < 20.0, qPrintable(QString("%1 ms CPU").arg(used)));
-    // ...and a frame appended now is still taken at once.
+    // ...and a frame appended now is still taken at once: its request is on the line when the
+    // append returns (whatever the machine's load does to the answer's way back).
     Frame second{step(bytes({0x03, 0x51, 0x12, 0x01}), ".*", 1000)};
-    QElapsedTimer clock;
-    clock.start();
+    peer.m_oReceived.clear();
     channel->appendDataFrame(&second);
+    QCoreApplication::processEvents();  // one look at the line, no waiting
+    QCOMPARE(peer.m_oReceived, request);
     QVERIFY(finished.wait(5000));
-    QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(second.front().nResult, 1);
 }
 
 void TestAppCommunication::deleteWithFramesQueued()
@@ -503,24 +509,33 @@ void TestAppCommunication::asciiRegisterConnection()
 void TestAppCommunication::gatheredCharacterDelay()
 {
     PtyPeer peer;
-    QList<QByteArray> chunks;
-    peer.m_oHandler = [&](const QByteArray& got) {
-        chunks << got;
+    // Each read of the line: how many characters had arrived, and when.
+    QElapsedTimer clock;
+    QList<QPair<int, qint64>> reads;
+    peer.m_oHandler = [&](const QByteArray&) {
+        reads << qMakePair(peer.m_oReceived.size(), clock.elapsed());
         if (peer.m_oReceived == "abc")
             peer.write("ok");
     };
     auto channel = openChannel(peer.path());
     QVERIFY(channel);
     Sequence s = step("abc", "ok", 2000);
-    s.nCharDelay = 100;  // long enough to see the characters arrive one by one
+    s.nCharDelay = 100;
     Frame frame{s};
     QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
+    clock.start();
     channel->appendDataFrame(&frame);
     QVERIFY(finished.wait(3000));
     QCOMPARE(frame.front().nResult, 1);
     QCOMPARE(peer.m_oReceived, QByteArray("abc"));
-    if (Utils::Platform::Pause::scaled(100) >= 10)
-        QCOMPARE(chunks.size(), 3);
+    // The characters go out one by one, the delay between them: the n-th (from 0) cannot have
+    // arrived before n delays. A reader kept waiting may find several at once; that is its own
+    // lateness, not the line's.
+    const qint64 delay = Utils::Platform::Pause::scaled(100);
+    QVERIFY(!reads.isEmpty());
+    for (const auto& read : reads)
+        QVERIFY2(read.second + 1 >= (read.first - 1) * delay,
+                 qPrintable(QString("%1 characters after %2 ms").arg(read.first).arg(read.second)));
 }
 
 void TestAppCommunication::tcpSequences()

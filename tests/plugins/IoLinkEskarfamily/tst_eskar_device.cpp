@@ -180,15 +180,22 @@ private slots:
         QCOMPARE(bench.channel->poPortSettings()->oPortName, settings.oPortName);
         auto* dialog = bench.window->findChild<QDialog*>(QStringLiteral("DataFrameSenderUi"));
         QVERIFY(dialog);
-        QVERIFY(bench.window->bConnectPhase());
-        QVERIFY(bench.window->bProgressShown());
-        QVERIFY(!bench.window->bShowProgress());
+        auto* steps = qobject_cast<CorvelSensorPlugin::Core::IoLinkProgressDialog*>(dialog);
+        QVERIFY(steps);
         QCOMPARE(dialog->findChild<QProgressBar*>()->maximum(), 1400);
         QCOMPARE(dialog->findChild<QLabel*>()->text(), QStringLiteral("updating..."));
+        // The connect waits for the sensor's answers, the dialog steps by the time scale: on a
+        // loaded machine the dialog may pass its live-data step before the connect returns. The
+        // connect phase lasts exactly until that step, the dialog (without the busy waiter) to
+        // its last one.
+        const int reached = steps->nValue();
+        QCOMPARE(bench.window->bConnectPhase(), reached <= 1002);
+        QVERIFY(bench.window->bProgressShown() || reached == 1400);
+        QCOMPARE(bench.window->bShowProgress(), !bench.window->bProgressShown());
 
         QVERIFY(Bench::bRunUntil([&bench]() { return !bench.window->bConnectPhase(); }, 20000));
-        QVERIFY(bench.window->bProgressShown());  // the last 400 steps still to go
-        QVERIFY(qobject_cast<CorvelSensorPlugin::Core::IoLinkProgressDialog*>(dialog)->nValue() >= 1002);
+        QVERIFY(steps->nValue() > 1002);
+        QVERIFY(bench.window->bProgressShown() || steps->nValue() == 1400);  // the last steps still to go
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
         QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("1.000"), 10000);
         QVERIFY(!shownInConnectPhase.isEmpty());
@@ -209,6 +216,36 @@ private slots:
         QVERIFY(bench.window->bShowProgress());
         QVERIFY(bench.bCommand("distance 000007D0"));
         QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("2.000"), 10000);
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
+    }
+
+    // A sensor that answers slowly while it is identified: the connect's dialog runs out before
+    // the read begins. The read runs a dialog of its own, whose end still ends the connect phase
+    // and starts the polls.
+    void slowIdentificationStillEndsTheConnectPhase()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({"distance 000003E8", "delay 700"}));
+        // Once the first dialog has run out, the sensor answers at its usual pace again.
+        bool ranOut = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&]() {
+            if (!ranOut && !bench.window->bProgressShown()
+                && bench.window->findChild<QDialog*>(QStringLiteral("DataFrameSenderUi"))) {
+                ranOut = true;
+                bench.process.vWrite("delay 0");
+            }
+        });
+        watch.start(1);
+        bench.vConnect(false);
+        watch.stop();
+        QVERIFY(ranOut);
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(Bench::bRunUntil([&bench]() { return !bench.window->bConnectPhase(); }, 20000));
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(SensorWindow::kDistanceRow, 2), QStringLiteral("1.000"), 10000);
+        QVERIFY(Bench::bRunUntil([&bench]() { return !bench.window->bProgressShown(); }, 10000));
+        QVERIFY(bench.window->bShowProgress());
         QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
     }
 

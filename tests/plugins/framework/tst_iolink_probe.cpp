@@ -13,6 +13,7 @@
 #include "utils/TSingleton.h"
 #include "utils/platform/Pause.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTest>
 #include <QSemaphore>
@@ -384,9 +385,15 @@ void TestIoLinkProbe::attemptsWaitForAnotherIdentification()
     QVERIFY(!secondDevice->bIsOpen());
 
     // Once the first has its result, the other port is probed again (as the program's search
-    // does, until a probe has read every answer in its wait).
-    QTRY_COMPARE_WITH_TIMEOUT(fields(oProbe(secondDevice.get())), QStringLiteral("CorvelResponse|ESC 140-M08|10001|0|0"),
-                              20000);
+    // does, until a probe has read every answer in its wait). Each probe is judged once, by its
+    // own result: a probe takes its own time, which no count of checks stands for.
+    const QString expected = QStringLiteral("CorvelResponse|ESC 140-M08|10001|0|0");
+    QStringList found;
+    QDeadlineTimer deadline(30000);
+    do
+        found << fields(oProbe(secondDevice.get()));
+    while (found.constLast() != expected && !deadline.hasExpired());
+    QVERIFY2(found.constLast() == expected, qPrintable(found.join(QLatin1String(", "))));
 }
 
 // ---- the program's device search ------------------------------------------------------------

@@ -768,9 +768,10 @@ void TestEskarProtocol::endToEndIdentification()
     QString name = readProductName(*sim.exchange);
     QCOMPARE(name, model);
     QVERIFY(EskarDecoder::bIdentityMatches(name, identifier));
-    // The frames went out in the order of the identity check.
+    // The frames went out in the order of the identity check. The simulator logs each one on
+    // its own output, which may reach this process after the answer: await the last one.
+    QTRY_VERIFY(sim.process.oLines("RX ").size() >= 9 && sim.process.oLines("RX ").constLast() == "RX 02 73 27 OK");
     const QStringList received = sim.process.oLines("RX ");
-    QVERIFY(received.size() >= 9);
     QCOMPARE(received.mid(received.size() - 9),
              (QStringList{"RX 03 51 12 01 OK", "RX 03 51 12 01 OK", "RX 04 73 11 09 03 OK", "RX 02 70 22 OK",
                           "RX 03 70 21 03 OK", "RX 05 57 26 12 00 00 OK", "RX 02 70 22 OK", "RX 02 70 22 OK",
