@@ -10,7 +10,6 @@ namespace Core {
 
 namespace {
 constexpr int RestartIndex = 0x41;
-constexpr int ProductNameIndex = 0x12;
 constexpr int OneByteFrame = 6;
 
 bool bCountedFromOne(const QString& id)
@@ -48,6 +47,8 @@ IoLinkSchedule BrenaRules::oSchedule()
     schedule.dAnswerTimeoutMs = 3000.0;
     schedule.nIdentityPolls = 2;
     schedule.nIdentityPauseMs = 50;
+    schedule.bIdentityLeadingFetch = true;
+    schedule.nStartUpPauseMs = 50;
     return schedule;
 }
 
@@ -242,17 +243,6 @@ std::vector<std::string> BrenaRules::oOfflineFrames()
 {
     return {IoLinkFrame::oBuild(IoLinkFrame::MasterStartUp2, std::string(1, '\0')),
             IoLinkFrame::oBuild(IoLinkFrame::MasterStartUp1, std::string("\x09\x00", 2))};
-}
-
-std::vector<std::string> BrenaRules::oResyncFrames()
-{
-    std::vector<std::string> frames{IoLinkExchange::oFetchFrame()};
-    for (const std::string& frame : IoLinkExchange::oStartUpFrames())
-        frames.push_back(frame);
-    frames.push_back(IoLinkFrame::oReadParameter(ProductNameIndex, 0));
-    frames.push_back(IoLinkExchange::oPollFrame());
-    frames.push_back(IoLinkExchange::oPollFrame());
-    return frames;
 }
 
 BrenaRules::PasswordReaction BrenaRules::ePasswordReaction(bool done, int code, int deviceState)

@@ -87,9 +87,6 @@ public:
     static std::string oRestartFrame(bool save);
     // Going offline: 03 40 21 00, then 04 43 11 09 00.
     static std::vector<std::string> oOfflineFrames();
-    // The master's resynchronisation before the product-name fetch: 02 73 27, the master's
-    // start-up frames, the read of index 0x0012 and two polls.
-    static std::vector<std::string> oResyncFrames();
     // Parameters that are commands to the device (teach-in, the restart index): never read or
     // written as part of a set of values.
     static bool bIsCommand(const QString& id, int index)

@@ -60,7 +60,6 @@ using Utils::Platform::Pause;
 constexpr int TeachValuesMs = 1900;
 constexpr int SaveRestartPauseMs = 500;
 constexpr int CancelRestartPauseMs = 300;
-constexpr int ResyncPauseMs = 50;
 constexpr int ReadBackPauseMs = 70;
 constexpr int OfflinePauseMs = 100;
 constexpr quint16 NoTeachValue = 0x8035;
@@ -754,18 +753,12 @@ void SensorWindow::vApplyDeviceState(int state)
 bool SensorWindow::bResyncMaster(bool skipCheck)
 {
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    const std::vector<std::string> frames = BrenaRules::oResyncFrames();
-    for (size_t i = 0; i < frames.size(); ++i) {
-        bSendFrame(frames[i], false);
-        if (i > 0)
-            Pause::sleep(ResyncPauseMs);
-    }
     const double timeout = 2000.0 + sensor().lineDelay()
         + double(IoLinkExchange::oFetchFrame().size()) * sensor().characterDelay();
-    const QByteArray answer = oSendFrameAndRead(IoLinkExchange::oFetchFrame(), ".*", timeout, false);
+    const IoLinkAnswer::Fetched fetched =
+        IoLinkExchange(&m_oTransport, BrenaRules::oSchedule()).oReadProductName(timeout);
     if (skipCheck)
         return true;
-    const IoLinkAnswer::Fetched fetched = IoLinkAnswer::oFetched(answer);
     const QString productName = IoLinkAnswer::oText(fetched.oValue);
     return fetched.bOk() && productName.size() >= 3 && productName.startsWith(m_oExpectedId);
 }

@@ -101,20 +101,10 @@ void Ui_SensorWindow::setupUi(QMainWindow* window)
 
     vSetupBars(window);
 
-    fileToolBar->addAction(actionOpen_Settings);
-    fileToolBar->addAction(actionSave_Settings);
-    fileToolBar->addSeparator();
-    fileToolBar->addAction(actionExportChartData);
-    sensorOperationsToolbar->addAction(actionPDF);
-    sensorOperationsToolbar->addAction(actionDefaultSettings);
-    sensorOperationsToolbar->addAction(actionEnable_live_data);
-    sensorOperationsToolbar->addSeparator();
-    sensorOperationsToolbar->addAction(actionRead);
-    sensorOperationsToolbar->addAction(actionWritePermanent);
-    chartToolbar->addAction(actionClear_History);
-    chartToolbar->addAction(actionPrint_chart_view);
-    chartToolbar->addAction(actionExport_chart_view);
-    chartToolbar->addAction(actionPrint);
+    fill(fileToolBar, {actionOpen_Settings, actionSave_Settings, nullptr, actionExportChartData});
+    fill(sensorOperationsToolbar,
+         {actionPDF, actionDefaultSettings, actionEnable_live_data, nullptr, actionRead, actionWritePermanent});
+    fill(chartToolbar, {actionClear_History, actionPrint_chart_view, actionExport_chart_view, actionPrint});
 
     retranslateUi(window);
     QMetaObject::connectSlotsByName(window);
@@ -251,19 +241,11 @@ void Ui_SensorWindow::vSetupShared(QMainWindow* window)
     vCreateSharedActions(window);
     vSetupBars(window);
 
-    fileToolBar->addSeparator();
-    fileToolBar->addAction(actionExportChartData);
-    sensorOperationsToolbar->addAction(actionDefaultSettings);
-    sensorOperationsToolbar->addAction(actionEnable_live_data);
-    sensorOperationsToolbar->addSeparator();
-    sensorOperationsToolbar->addAction(actionRead);
-    sensorOperationsToolbar->addAction(actionWritePermanent);
-    sensorOperationsToolbar->addAction(actionWriting);
-    chartToolbar->addAction(actionRead_Thresholds);
-    chartToolbar->addAction(actionClear_History);
-    chartToolbar->addAction(actionPrint_chart_view);
-    chartToolbar->addAction(actionExport_chart_view);
-    chartToolbar->addAction(actionPrint);
+    fill(fileToolBar, {nullptr, actionExportChartData});
+    fill(sensorOperationsToolbar, {actionDefaultSettings, actionEnable_live_data, nullptr, actionRead,
+                                   actionWritePermanent, actionWriting});
+    fill(chartToolbar, {actionRead_Thresholds, actionClear_History, actionPrint_chart_view, actionExport_chart_view,
+                        actionPrint});
 
     retranslateUi(window);
     QMetaObject::connectSlotsByName(window);

@@ -59,9 +59,14 @@ std::vector<std::string> IoLinkExchange::oStartUpFrames()
 
 IoLinkAnswer::Fetched IoLinkExchange::oReadProductName(double fetchTimeoutMs)
 {
-    for (const std::string& frame : oStartUpFrames())
+    if (m_oSchedule.bIdentityLeadingFetch)
+        m_poTransport->bSendFrame(oFetchFrame(), false);
+    for (const std::string& frame : oStartUpFrames()) {
         m_poTransport->bSendFrame(frame, false);
+        vPause(m_oSchedule.nStartUpPauseMs);
+    }
     m_poTransport->bSendFrame(IoLinkFrame::oReadParameter(ProductNameIndex, 0), false);
+    vPause(m_oSchedule.nStartUpPauseMs);
     for (int poll = 0; poll < m_oSchedule.nIdentityPolls; ++poll) {
         m_poTransport->bSendFrame(oPollFrame(), false);
         vPause(m_oSchedule.nIdentityPauseMs);

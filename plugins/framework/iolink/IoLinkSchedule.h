@@ -23,6 +23,11 @@ struct IoLinkSchedule
     int nConnectionCheckAnswerBytes = 4;
     int nIdentityPolls = 2;       // polls between the product-name read and its fetch
     int nIdentityPauseMs = 50;    // after each of them
+    // A master that may still hold an earlier answer is asked for it first (a fetch before the
+    // start-up frames of the product-name read), and given nStartUpPauseMs after each start-up
+    // frame and after the product-name request.
+    bool bIdentityLeadingFetch = false;
+    int nStartUpPauseMs = 0;
     // The master answers a parameter service in a fetch after it (true), or only through the
     // write result (false): then no fetch goes before or after a write.
     bool bFetchWriteAnswer = true;

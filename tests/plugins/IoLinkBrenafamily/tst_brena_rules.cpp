@@ -182,11 +182,6 @@ private slots:
         for (const std::string& frame : BrenaRules::oOfflineFrames())
             offline << hex(frame);
         QCOMPARE(offline, QStringList({"03 40 21 00", "04 43 11 09 00"}));
-        QStringList resync;
-        for (const std::string& frame : BrenaRules::oResyncFrames())
-            resync << hex(frame);
-        QCOMPARE(resync, QStringList({"02 73 27", "03 51 12 01", "04 73 11 09 03", "02 70 22", "03 70 21 03",
-                                      "05 57 26 12 00 00", "02 70 22", "02 70 22"}));
     }
 
     void schedule()
@@ -198,6 +193,11 @@ private slots:
         QCOMPARE(schedule.nFetchPauseMs, 70);
         QCOMPARE(schedule.dAnswerTimeoutMs, 3000.0);
         QCOMPARE(schedule.nFetchLeadBase, -1);
+        // The resynchronisation: a fetch first, 50 ms after each start-up frame and poll.
+        QVERIFY(schedule.bIdentityLeadingFetch);
+        QCOMPARE(schedule.nStartUpPauseMs, 50);
+        QCOMPARE(schedule.nIdentityPolls, 2);
+        QCOMPARE(schedule.nIdentityPauseMs, 50);
         QVERIFY(schedule.bFetchWriteAnswer);
     }
     void passwordReaction_data()

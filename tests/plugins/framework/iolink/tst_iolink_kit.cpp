@@ -359,6 +359,45 @@ private slots:
         QCOMPARE(frames.at(extra + 2), QStringLiteral("02 73 27"));
     }
 
+    // The product-name read: the master's start-up frames, the request, the identification polls
+    // and the fetch; a schedule may ask for a leading fetch and pause after the start-up frames
+    // (the frames and the answer are checked here; pauses are scaled down under test).
+    void productNameRead_data()
+    {
+        QTest::addColumn<bool>("leadingFetch");
+        QTest::addColumn<int>("startUpPauseMs");
+        QTest::newRow("plain") << false << 0;
+        QTest::newRow("leading fetch, paced") << true << 50;
+    }
+    void productNameRead()
+    {
+        QFETCH(bool, leadingFetch);
+        QFETCH(int, startUpPauseMs);
+        Master master;
+        QVERIFY(master.bStart());
+        IoLinkSchedule schedule = serviceSchedule();
+        schedule.bIdentityLeadingFetch = leadingFetch;
+        schedule.nStartUpPauseMs = startUpPauseMs;
+        IoLinkExchange exchange(master.transport.get(), schedule);
+        const IoLinkAnswer::Fetched fetched = exchange.oReadProductName(2000.0);
+        QVERIFY(fetched.bOk());
+        QCOMPARE(IoLinkAnswer::oText(fetched.oValue), QStringLiteral("ESL 320-M12"));
+
+        QStringList expected;
+        if (leadingFetch)
+            expected << QStringLiteral("02 73 27");
+        for (const std::string& frame : IoLinkExchange::oStartUpFrames())
+            expected << QString::fromLatin1(QByteArray::fromStdString(frame).toHex(' ').toUpper());
+        expected << QStringLiteral("05 57 26 12 00 00") << QStringLiteral("02 70 22") << QStringLiteral("02 70 22")
+                 << QStringLiteral("02 73 27");
+        QStringList lines;
+        QTRY_VERIFY((lines = master.process.oLines(QStringLiteral("RX "))).size() >= expected.size());
+        QStringList frames;
+        for (const QString& line : lines)
+            frames << line.mid(3, line.lastIndexOf(QLatin1Char(' ')) - 3);
+        QCOMPARE(frames, expected);
+    }
+
     // Garbage from the master is never a value and fails the connection check; a master that
     // falls silent in the middle of a sequence leaves the rest unanswered.
     void garbageAndSilence()
