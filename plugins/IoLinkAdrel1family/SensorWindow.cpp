@@ -543,17 +543,9 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64)
         m_poTeachTimer->start();
     }
     if (id == QLatin1String("TestMode"))
-        vSetTestItemsVisible(PropertyAccess(this).nValue(id, 0) != 0);
-    if (id == QLatin1String("SimulationDistanceValue"))
-        vSetTestItemsVisible(true);
+        vShowTestItems(PropertyAccess(this).nValue(id, 0) != 0);
     if (id.contains(QLatin1String("analog")) && m_bAnalogOutput)
         vApplyAnalogScale();
-}
-
-void SensorWindow::vApplyWriteRules(QtProperty* property)
-{
-    UltrasonicWindow::vApplyWriteRules(property);
-    vUpdateParameterDependencies();
 }
 
 void SensorWindow::vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes)
@@ -714,7 +706,7 @@ void SensorWindow::vUpdateParameterDependencies()
     vApplyOutputRules(1, selected);
     vApplyOutputRules(2, selected);
     if (tree.bHas(QStringLiteral("TestMode"))) {
-        vSetTestItemsVisible(tree.nValue(QStringLiteral("TestMode"), 0) != 0);
+        vShowTestItems(tree.nValue(QStringLiteral("TestMode"), 0) != 0);
         if (m_poUi->actionRead->isChecked())
             marks->setReadOnly(true);
     }
@@ -817,7 +809,7 @@ void SensorWindow::vApplyOutputRules(int output, int selected)
     }
 }
 
-void SensorWindow::vSetTestItemsVisible(bool on)
+void SensorWindow::vShowTestItems(bool on)
 {
     const PropertyAccess tree(this);
     if (tree.bHas(QStringLiteral("SimulationDistanceValue"))) {

@@ -86,7 +86,10 @@ protected:
     void vAfterWrite(QtProperty* property, qint64 number) override;
     void vAfterReadAll() override;
     void vApplyRules() override;
-    void vApplyWriteRules(QtProperty* property) override;
+    void vApplyOwnWriteRules(QtProperty*) override { vUpdateParameterDependencies(); }
+    // The test and simulation entries; the simulated signal while the simulation is on, set to
+    // the signal measured last.
+    void vShowTestItems(bool on) override;
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes) override;
     void vApplyOfflineEditRules(QtProperty* property) override;
     void vAfterFactoryReset() override;
@@ -105,7 +108,6 @@ private:
     void vSetDynamicTeachLocked(const QString& button, bool locked);
     void vUpdateTeachThresholds(const QString& id);
     void vReadBack(const QStringList& ids);
-    void vSetTestItemsVisible(bool on);
     void vRunDeviceCommand(const QString& id);
     void vRetranslateInfo();
 

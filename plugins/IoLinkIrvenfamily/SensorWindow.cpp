@@ -11,6 +11,7 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/ultrasonic/UltrasonicProcessData.h"
+#include "plugins/framework/ultrasonic/UltrasonicTestItems.h"
 #include "plugins/framework/ultrasonic/UltrasonicUnits.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -38,7 +39,6 @@ namespace {
 
 constexpr int InputMinimum = -30;
 constexpr int InputMaximum = 60;
-constexpr double SimulatedDistanceMm = 500.0;
 constexpr int ThresholdReadPauseMs = 150;
 constexpr int ThresholdLeadPauseMs = 250;
 constexpr int TeachProgressSteps = 170;
@@ -463,10 +463,7 @@ void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
     const PropertyAccess tree(this);
     if (id == QLatin1String("SimulationDistanceValue") && value.toInt() == 3) {
         m_bSimulatedValueShown = true;
-        if (QtProperty* simulated = tree.poProperty(QStringLiteral("SimulationMeasurementValue")))
-            vSetPropertyValue(simulated, nTreeUnit() == UltrasonicUnits::Inches
-                                             ? UltrasonicUnits::dToInches(SimulatedDistanceMm)
-                                             : SimulatedDistanceMm);
+        vStartSimulatedDistance();
     } else if (id == QLatin1String("SimulationAnalog") && value.toInt() == 1) {
         if (QtProperty* simulated = tree.poProperty(QStringLiteral("SimulationAnalogValue")))
             vSetPropertyValue(simulated, 0.0);
@@ -562,8 +559,13 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64)
 void SensorWindow::vApplyWriteRules(QtProperty* property)
 {
     const int unitBefore = nTreeUnit();
+    // The tree's rules run inside, before a distance simulation shows the test entries.
     UltrasonicWindow::vApplyWriteRules(property);
-    vApplyTreeRules(property);
+    // Shown that way, the simulated distance would start at the distance measured last; the
+    // value choice made by the user starts it where the sensor does.
+    if (bApplyDependencies() && property->propertyId() == QLatin1String(UltrasonicTestItems::DistanceSimulation)
+        && nTreeValue("SimulationDistanceValue") == 3)
+        vStartSimulatedDistance();
     if (nTreeUnit() != unitBefore) {
         // Values of the other unit would share the axis: the chart starts again.
         m_poChart->clear();
@@ -702,7 +704,7 @@ void SensorWindow::vUpdateParameterDependencies()
         if (!tree.bHas(QStringLiteral("TestMode")))
             return;
         const int test = nTreeValue("TestMode");
-        vSetTestItemsVisible(test != 0);
+        vShowTestItems(test != 0);
         if (marksFollowRead && marks)
             marks->setReadOnly(m_poUi->actionRead->isChecked());
     };
@@ -798,7 +800,7 @@ void SensorWindow::vUpdateParameterDependencies()
     }
 }
 
-void SensorWindow::vSetTestItemsVisible(bool on)
+void SensorWindow::vShowTestItems(bool on)
 {
     TreeHandlingGuard guard(this);
     vSetTreeDataHandling(false);
@@ -835,7 +837,7 @@ void SensorWindow::slotUpdatingTeachValues()
         return;
     const QString id = m_oTaughtId;
     if (id.contains(QLatin1String("TestMode"))) {
-        vSetTestItemsVisible(true);
+        vShowTestItems(true);
         return;
     }
     {

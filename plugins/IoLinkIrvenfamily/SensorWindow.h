@@ -44,7 +44,6 @@ public:
     // Which entries the tree shows for the values it holds (operating mode, pin functions, teach
     // modes, outputs, test entries), and the chart marks of the chosen output.
     void vUpdateParameterDependencies();
-    void vSetTestItemsVisible(bool on);
     // The chart's distance axis from the analog output's two points.
     void vApplyAnalogScale();
 
@@ -75,6 +74,10 @@ protected:
     void vAfterDeviceWrite(QtProperty* property) override;
     void vAfterWrite(QtProperty* property, qint64 number) override;
     void vApplyWriteRules(QtProperty* property) override;
+    void vApplyOwnWriteRules(QtProperty* property) override { vApplyTreeRules(property); }
+    // The test and simulation entries; the simulated distance while its value choice is set,
+    // starting, when shown anew, at the distance measured last.
+    void vShowTestItems(bool on) override;
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes) override;
     void vApplyOfflineEditRules(QtProperty* property) override;
     void vAfterReadAll() override;

@@ -326,8 +326,10 @@ bool UltrasonicWindow::bDistance(const QtProperty* property) const
 void UltrasonicWindow::vApplyWriteRules(QtProperty* property)
 {
     vFollowTree();
+    vApplyOwnWriteRules(property);
     // The distance simulation set on its own brings the test entries into view, whatever the
-    // test mode; write-all leaves them as the test mode has them.
+    // test mode; write-all leaves them as the test mode has them. This comes after the family's
+    // own rules, which show the test entries by the test mode.
     if (property && bApplyDependencies() && property->propertyId() == QLatin1String(UltrasonicTestItems::DistanceSimulation))
         vShowTestItems(true);
 }

@@ -137,9 +137,12 @@ protected:
     bool bWrittenByWriteAll(const QString& id) const override;
     // After reads and writes: the object presentation and the unit follow the tree.
     void vAfterReadAll() override { vFollowTree(); }
-    // After a write: the object presentation and the unit follow the tree; a distance
-    // simulation switched in a single change shows the test entries (vShowTestItems).
+    // After a write: the object presentation and the unit follow the tree, then the family's
+    // own rules (vApplyOwnWriteRules); a distance simulation switched in a single change shows
+    // the test entries (vShowTestItems).
     void vApplyWriteRules(QtProperty* property) override;
+    // A family's rules after a single change written to the sensor.
+    virtual void vApplyOwnWriteRules(QtProperty* property) { Q_UNUSED(property); }
     void vAfterFactoryReset() override { vFollowTree(); }
     void vApplyRules() override { vAdoptUnit(); }
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vFollowUnit(); }

@@ -461,6 +461,48 @@ private slots:
         QVERIFY(m_oPrompts.isEmpty());
     }
 
+    // The signal simulation switched by the user brings the test and simulation entries into
+    // view, also outside test mode; switched on, it simulates the signal measured last (300),
+    // which the simulated signal shows; switched off, that stays hidden and as it was.
+    void signalSimulationShowsTheTestEntries_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<double>("simulated");
+        QTest::newRow("on") << 1 << "07 24 79 05 00 01 2C" << 300.0;
+        QTest::newRow("off") << 0 << "07 24 79 05 00 FF FF" << 900.0;
+    }
+    void signalSimulationShowsTheTestEntries()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, frame);
+        QFETCH(double, simulated);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("300"); }, 10000));
+        bench.vWriteMode();
+        SensorWindow* window = bench.window.get();
+        QCOMPARE(bench.item("TestMode"), 0);
+        const QStringList tests{"SimulationTestA1", "SimulationTestA2", "SimulationWarning", "SimulationShortCircuit",
+                                "SimulationPowerFault", "SimulationDistanceValue"};
+        for (const QString& id : tests)
+            QVERIFY2(!isShown(window, qPrintable(id)), qPrintable(id));
+        window->vSetPropertyValueQuietly(bench.property("SimulationMeasurementValue"), 900.0);
+        window->vSetPropertyValueQuietly(bench.property("SimulationDistanceValue"), 1 - choice);
+        bench.vChoose("SimulationDistanceValue", choice);
+        QVERIFY2(bench.bRunUntil([&]() { return bench.writes().contains(frame); }, 10000),
+                 qPrintable(bench.writes().join(QLatin1String(" | "))));
+        QVERIFY(bench.bRunUntil([&]() { return isShown(window, "SimulationTestA1"); }, 5000));
+        for (const QString& id : tests)
+            QVERIFY2(isShown(window, qPrintable(id)), qPrintable(id));
+        QCOMPARE(isShown(window, "SimulationMeasurementValue"), choice == 1);
+        QCOMPARE(bench.doubleValue("SimulationMeasurementValue"), simulated);
+        QCOMPARE(bench.item("TestMode"), 0);
+        QVERIFY(m_oPrompts.isEmpty());
+    }
+
     // Only parameters with a complete address are read: no read of index 0, none for an id the
     // tree does not address.
     void onlyAddressedParametersAreRead()

@@ -709,6 +709,50 @@ private slots:
         QVERIFY(!shown("SimulationShortCircuit"));
     }
 
+    // The distance simulation switched by the user brings the test and simulation entries into
+    // view, also outside test mode; its value choice starts the simulated distance at 500 mm in
+    // the unit shown and shows it, the other choices keep it hidden and as it was.
+    void distanceSimulationShowsTheTestEntries_data()
+    {
+        QTest::addColumn<bool>("inch");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<qint64>("written");
+        QTest::addColumn<double>("simulated");
+        QTest::newRow("value, millimetres") << false << 3 << qint64(500) << 500.0;
+        QTest::newRow("value, inch") << true << 3 << qint64(500) << 19.68503937007874;
+        QTest::newRow("too close") << false << 2 << qint64(65536) << 900.0;
+        QTest::newRow("no data") << false << 0 << qint64(10001) << 900.0;
+    }
+    void distanceSimulationShowsTheTestEntries()
+    {
+        QFETCH(bool, inch);
+        QFETCH(int, choice);
+        QFETCH(qint64, written);
+        QFETCH(double, simulated);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected(&prompts));
+        if (inch)
+            bench.vEditItem("MesurementUnit", 1);
+        QCOMPARE(bench.value("TestMode").toInt(), 0);
+        const QStringList tests{"TestA1", "TestA2", "SimulationWarning", "SimulationFatalError",
+                                "SimulationUndervoltage", "SimulationShortCircuit", "SimulationDistanceValue"};
+        for (const QString& id : tests)
+            QVERIFY2(!bench.isShown(qPrintable(id)), qPrintable(id));
+        bench.window->vSetPropertyValueQuietly(bench.property("SimulationMeasurementValue"), 900.0);
+        bench.window->vSetPropertyValueQuietly(bench.property("SimulationDistanceValue"), choice == 3 ? 2 : 3);
+        const int from = bench.nReceived();
+        bench.vEditItem("SimulationDistanceValue", choice);
+        QVERIFY(bench.received(from).contains(spaced(IoLinkFrame::oWriteParameter(4695, 0, 9, written))));
+        for (const QString& id : tests)
+            QVERIFY2(bench.isShown(qPrintable(id)), qPrintable(id));
+        QCOMPARE(bench.isShown("SimulationMeasurementValue"), choice == 3);
+        QVERIFY(qAbs(bench.doubleValue("SimulationMeasurementValue") - simulated) < 1e-9);
+        // Nothing else changed: the test mode is as it was.
+        QCOMPARE(bench.value("TestMode").toInt(), 0);
+    }
+
     // The device buttons: a reset is sent inside its polls and every parameter is read again;
     // back-to-box asks first (Cancel sends nothing) and then takes the window offline.
     void deviceButtons_data()
