@@ -120,7 +120,7 @@ public:
     const QString& oTeachButton() const { return m_oTeachButton; }
     ComboBoxItemDelegate1* checkBoxDelegate() const { return m_poCheckBoxDelegate; }
     // The busy phase after a connection: edits are ignored and live data waits for its end.
-    bool bConnecting() const { return m_bConnecting; }
+    bool bConnecting() const { return bConnectPhase(); }
 
     // Lengths of the progress form in steps of 10 ms.
     enum { ProgressDefault = 800, ProgressSensorToPc = 600, ProgressPcToSensor = 990, ProgressReadAll = 885,
@@ -148,8 +148,6 @@ public slots:
     void slotUpdatingTeachValues();
     // Prints the distance plot; a connected window checks its sensor again afterwards.
     void vPrintDocument();
-    // One step of the progress form; its end finishes the busy phase of a connection.
-    void vUpdateProgressBar();
     // A chart dock was shown or hidden: the visible docks share the height.
     void actionDock();
     // A "Master to Device" check box of the process-data dock was clicked: the output byte goes
@@ -213,7 +211,7 @@ private:
     void vTakeAnswer(const QByteArray& answer) override;
 
     void vSetLiveData(bool on);
-    void vShowProgress(bool show, int length = ProgressDefault);
+    using IoLinkChartWindow::vShowProgress;
     // Online after a connection: tool bar, state label, live data.
     void vOnline();
     void vReadPending();
@@ -231,7 +229,6 @@ private:
     QString m_oProductName;
     QString m_oModelCode;
     QString m_oSensorId;
-    bool m_bConnecting = false;
     bool m_bLongRange = false;
     bool m_bAnalogOutput = false;
     bool m_bBluetooth = true;

@@ -192,6 +192,13 @@ void IoLinkChartWindow::vAfterConnectTransfer(bool read)
     }
 }
 
+void IoLinkChartWindow::vSetConnectPhase(bool on)
+{
+    m_bRestartLiveData = on;
+    if (on)
+        m_bCheckLiveData = true;
+}
+
 void IoLinkChartWindow::vSetPresentationMode(bool on)
 {
     if (m_oPolicy.oShell.bPresentationHidesCharts) {

@@ -219,6 +219,45 @@ private slots:
         QCOMPARE(bench.window->nAnswers(), answers);
     }
 
+    // A family's own connect phase: the end of the progress dialog starts the live data (action checked, tool bar on); a phase ended before the
+    // dialog's end leaves the live data off.
+    void connectPhaseOfAFamily_data()
+    {
+        QTest::addColumn<bool>("endedBefore");
+        QTest::newRow("ends with the dialog") << false;
+        QTest::newRow("ended before the dialog") << true;
+    }
+
+    void connectPhaseOfAFamily()
+    {
+        QFETCH(bool, endedBefore);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bConnected(&prompts));
+        QAction* live = bench.window->form()->actionEnable_live_data;
+        live->setChecked(false);
+        bench.window->actionEnableLiveData();
+        bench.window->vSetConnectPhase(true);
+        QVERIFY(bench.window->bConnectPhase());
+        live->setChecked(true);
+        bench.window->actionEnableLiveData();
+        bench.window->vShowProgress(100);
+        const int answers = bench.window->nAnswers();
+        if (endedBefore) {
+            bench.window->vSetConnectPhase(false);
+            live->setChecked(false);
+            bench.window->actionEnableLiveData();
+        }
+        QVERIFY(Bench::bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        QVERIFY(!bench.window->bConnectPhase());
+        QCOMPARE(live->isChecked(), !endedBefore);
+        if (!endedBefore) {
+            QVERIFY(bench.window->form()->chartToolbar->isEnabled());
+            QVERIFY(Bench::bRunUntil([&]() { return bench.window->nAnswers() > answers; }, 10000));
+        }
+        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+    }
+
     // A finished text edit: a text other than the tags goes to the sensor through its own address
     // where the family writes such texts, and the tree's current text property takes the edit
     // when none is selected where the family says so.
