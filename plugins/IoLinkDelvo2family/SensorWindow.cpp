@@ -170,6 +170,12 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.bRereadFailedReads = true;
     policy.nReadAllPauseMs = ReadAllPauseMs;
     policy.nRetryPauseMs = ReadAllPauseMs;
+    // The device's own texts, read before "PC -> Sensor" writes the tree; one that fails is read
+    // once more at the end.
+    for (const char* id : {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
+                           "HardwareRevisionReadOnly"})
+        policy.oIdentification.append({QString::fromLatin1(id), IdentificationPauseMs});
+    policy.bRereadFailedIdentification = true;
     // The factory reset: the confirmed command, then two polls 50 ms apart.
     policy.nResetPollPauseMs = 50;
     policy.nResetReadPauseMs = 50;
@@ -534,7 +540,7 @@ bool SensorWindow::bReadAllFromSensor()
 bool SensorWindow::bWriteAllToSensor()
 {
     vSetProgressLength(ProgressPcToSensor);
-    vReadIdentificationTexts();
+    vReadIdentification();
     // The tree's texts and tags go out with the rest; the live data still waits for the form.
     vSetConnectPhase(false);
     const bool written = bWriteAllParameters();
@@ -635,17 +641,6 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     return true;
 }
 
-void SensorWindow::vReadPending()
-{
-    // Last failed first; each is tried once more.
-    const QStringList pending = m_oPendingReads;
-    m_oPendingReads.clear();
-    for (int i = pending.size() - 1; i >= 0 && isOnline(); --i) {
-        bReadParameter(pending.at(i), false);
-        Utils::Platform::Pause::sleep(ReadAllPauseMs);
-    }
-}
-
 bool SensorWindow::bCountedByReadAll(const QString& id) const
 {
     return !bNeverRead(id) && PropertyAccess(this).bHas(id);
@@ -671,18 +666,6 @@ void SensorWindow::vAfterReadAll()
     }
     if (m_poOutputCombo)
         m_poOutputCombo->setCurrentIndex(0);
-}
-
-void SensorWindow::vReadIdentificationTexts()
-{
-    const char* const ids[] = {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
-                               "HardwareRevisionReadOnly"};
-    for (const char* id : ids) {
-        Utils::Platform::Pause::sleep(IdentificationPauseMs);
-        if (!bReadParameter(QString::fromLatin1(id), false))
-            m_oPendingReads << QString::fromLatin1(id);
-    }
-    vReadPending();
 }
 
 bool SensorWindow::bWriteAllParameters()
@@ -736,7 +719,6 @@ bool SensorWindow::bWriteAllParameters()
                                    IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Write, outcome));
     }
     bReadParameter(QStringLiteral("MesurementUnit"), false);
-    vReadPending();
     return isOnline();
 }
 

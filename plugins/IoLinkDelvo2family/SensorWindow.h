@@ -55,7 +55,6 @@ public:
     // Every writable parameter from the tree (a tag through its own frame). False when the
     // sensor stopped answering.
     bool bWriteAllParameters();
-    void vReadIdentificationTexts();
     // A device button of the tree ("DEVICEBUTTON", "APPBUTTON", "BACKTOBOXBUTTON") on a connected
     // window: its command sequence, then every parameter read again; back-to-box asks first and
     // leaves the window offline (unless the sensor refused it).
@@ -214,7 +213,6 @@ private:
     using IoLinkChartWindow::vShowProgress;
     // Online after a connection: tool bar, state label, live data.
     void vOnline();
-    void vReadPending();
     // Reads what a teach changed (Delvo2Teach::oReadBackIds); an output's switching window with
     // the master fetched and polled first, the progress form shown and a pause before each read.
     void vReadBackThresholds(const QStringList& ids);
@@ -233,7 +231,6 @@ private:
     bool m_bAnalogOutput = false;
     bool m_bBluetooth = true;
     Delvo2Model::Ranges m_oRanges;
-    QStringList m_oPendingReads;
     // The catalogue's item lists of the enumerations, in the current language, untrimmed.
     QHash<QString, QStringList> m_oFullItems;
     std::string m_oLastQuery;

@@ -79,6 +79,9 @@ public:
         bool bRereadFailedReads = false;
         // The identification texts read after a connect, each after its pause.
         QList<QPair<QString, int>> oIdentification;
+        // Identification texts without a usable answer are read once more at their end, the last
+        // failed first, each followed by the retry pause.
+        bool bRereadFailedIdentification = false;
         // How the window's shell operations differ from the other families' windows.
         IoLinkShellVariant oShell;
     };

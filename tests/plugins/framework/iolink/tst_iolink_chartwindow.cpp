@@ -318,6 +318,32 @@ private slots:
         QVERIFY(bench.window->isOnline());
         QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
     }
+
+    // An identification text without a usable answer (index 90 is never answered) is read once
+    // more at the end of the identification where the family says so.
+    void failedIdentificationReadAgain_data()
+    {
+        QTest::addColumn<bool>("reread");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("read again") << true << 3;
+        QTest::newRow("read once") << false << 2;
+    }
+    void failedIdentificationReadAgain()
+    {
+        QFETCH(bool, reread);
+        QFETCH(int, reads);
+        IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
+        policy.bRereadFailedReads = false;
+        policy.oIdentification = {{QStringLiteral("PasswordChange"), 0}, {QStringLiteral("OutputMode"), 0}};
+        policy.bRereadFailedIdentification = reread;
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bConnected(&prompts, policy));
+        // Once by the read of every parameter, once as identification, once more where failed.
+        QCOMPARE(bench.reads(QStringLiteral("5A")), reads);
+        QCOMPARE(bench.reads(QStringLiteral("40")), 2);
+        QVERIFY(bench.window->isOnline());
+    }
 };
 
 QTEST_MAIN(tst_iolink_chartwindow)
