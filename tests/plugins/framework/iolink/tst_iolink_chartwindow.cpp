@@ -296,54 +296,41 @@ private slots:
 
     // A read-all of a family that reads failed parameters again: "PasswordChange" (index 90),
     // which the device answers with an error code, is read once more at the end; otherwise once.
+    // The same for the identification texts read after the connect.
     void failedReadReadAgain_data()
     {
         QTest::addColumn<bool>("reread");
+        QTest::addColumn<bool>("identification");
+        QTest::addColumn<bool>("rereadIdentification");
         QTest::addColumn<int>("reads");
-        QTest::newRow("read again") << true << 2;
-        QTest::newRow("read once") << false << 1;
+        QTest::newRow("read again") << true << false << false << 2;
+        QTest::newRow("read once") << false << false << false << 1;
+        // Identified by both: once by the read of every parameter, once as identification, and
+        // once more where the family reads failed identification texts again.
+        QTest::newRow("identification read again") << false << true << true << 3;
+        QTest::newRow("identification read once") << false << true << false << 2;
     }
     void failedReadReadAgain()
     {
         QFETCH(bool, reread);
+        QFETCH(bool, identification);
+        QFETCH(bool, rereadIdentification);
         QFETCH(int, reads);
         IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
         policy.bRereadFailedReads = reread;
+        if (identification)
+            policy.oIdentification = {{QStringLiteral("PasswordChange"), 0}, {QStringLiteral("OutputMode"), 0}};
+        policy.bRereadFailedIdentification = rereadIdentification;
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bConnected(&prompts, policy));
         QCOMPARE(bench.reads(QStringLiteral("5A")), reads);
-        // An answered parameter (index 64) is read once either way.
-        QCOMPARE(bench.reads(QStringLiteral("40")), 1);
+        // An answered parameter (index 64) is read once either way (and once as identification).
+        QCOMPARE(bench.reads(QStringLiteral("40")), identification ? 2 : 1);
         QVERIFY(bench.window->isOnline());
         QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
     }
 
-    // An identification text without a usable answer (index 90 is never answered) is read once
-    // more at the end of the identification where the family says so.
-    void failedIdentificationReadAgain_data()
-    {
-        QTest::addColumn<bool>("reread");
-        QTest::addColumn<int>("reads");
-        QTest::newRow("read again") << true << 3;
-        QTest::newRow("read once") << false << 2;
-    }
-    void failedIdentificationReadAgain()
-    {
-        QFETCH(bool, reread);
-        QFETCH(int, reads);
-        IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
-        policy.bRereadFailedReads = false;
-        policy.oIdentification = {{QStringLiteral("PasswordChange"), 0}, {QStringLiteral("OutputMode"), 0}};
-        policy.bRereadFailedIdentification = reread;
-        PromptScript prompts;
-        Bench bench;
-        QVERIFY(bench.bConnected(&prompts, policy));
-        // Once by the read of every parameter, once as identification, once more where failed.
-        QCOMPARE(bench.reads(QStringLiteral("5A")), reads);
-        QCOMPARE(bench.reads(QStringLiteral("40")), 2);
-        QVERIFY(bench.window->isOnline());
-    }
 };
 
 QTEST_MAIN(tst_iolink_chartwindow)
