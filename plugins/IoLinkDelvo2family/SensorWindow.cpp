@@ -64,7 +64,6 @@ namespace {
 // Pauses of the family's exchanges (scaled in tests).
 const int WriteAllPauseMs = 120;
 const int ReadAllPauseMs = 5;
-const int ProgressStepMs = 10;
 const int OutputCheckColumn = 2;
 const int OutputRowRole = 99;
 const int DockHeightFactor = 260;
@@ -171,6 +170,12 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.bRereadFailedReads = true;
     policy.nReadAllPauseMs = ReadAllPauseMs;
     policy.nRetryPauseMs = ReadAllPauseMs;
+    // The device's own texts, read before "PC -> Sensor" writes the tree; one that fails is read
+    // once more at the end.
+    for (const char* id : {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
+                           "HardwareRevisionReadOnly"})
+        policy.oIdentification.append({QString::fromLatin1(id), IdentificationPauseMs});
+    policy.bRereadFailedIdentification = true;
     // The factory reset: the confirmed command, then two polls 50 ms apart.
     policy.nResetPollPauseMs = 50;
     policy.nResetReadPauseMs = 50;
@@ -399,11 +404,11 @@ bool SensorWindow::bConnectSensor()
 {
     if (!poChannel())
         return false;
-    m_bConnecting = true;
-    vShowProgress(true);
+    vSetConnectPhase(true);
+    vShowProgress(ProgressDefault);
     m_oSensorId = QString::fromStdString(sensor().tree().get<std::string>("id", std::string()));
     if (!bConnectToSensor()) {
-        m_bConnecting = false;
+        vSetConnectPhase(false);
         return false;
     }
     return true;
@@ -506,10 +511,15 @@ void SensorWindow::vAutoConnect(QString port)
 
 void SensorWindow::actionConnectSensor(int state)
 {
-    ChartSensorWindow::actionConnectSensor(state);
+    {
+        // The whole connection (check, identification, read or write) is one busy run: a form
+        // that runs out meanwhile ends with it.
+        BulkScope busy(this);
+        ChartSensorWindow::actionConnectSensor(state);
+    }
     if (!isOnline()) {
-        m_bConnecting = false;
-        vShowProgress(false);
+        vSetConnectPhase(false);
+        vShowDataFrameSenderUi(false);
         m_poQueryCycle->vStop();
         m_poUi->actionEnable_live_data->setChecked(false);
         m_bConnected = false;
@@ -520,8 +530,7 @@ void SensorWindow::actionConnectSensor(int state)
 
 bool SensorWindow::bReadAllFromSensor()
 {
-    if (m_poProgressDialog)
-        m_poProgressDialog->vSetMaximum(ProgressSensorToPc);
+    vSetProgressLength(ProgressSensorToPc);
     const bool read = bReadAllParameters();
     if (read)
         vOnline();
@@ -530,10 +539,13 @@ bool SensorWindow::bReadAllFromSensor()
 
 bool SensorWindow::bWriteAllToSensor()
 {
-    if (m_poProgressDialog)
-        m_poProgressDialog->vSetMaximum(ProgressPcToSensor);
-    vReadIdentificationTexts();
+    vSetProgressLength(ProgressPcToSensor);
+    vReadIdentification();
+    // The tree's texts and tags go out with the rest; the live data still waits for the form.
+    vSetConnectPhase(false);
     const bool written = bWriteAllParameters();
+    if (written && bProgressShown())
+        vSetConnectPhase(true);
     if (written)
         vOnline();
     return written;
@@ -546,43 +558,9 @@ void SensorWindow::vOnline()
     m_poConnectionStatus->setConnected(true);
     if (m_poLastThresholdWidget)
         m_poLastThresholdWidget->setReadOnly(false);
-    // Live data starts when the progress form has run out (vUpdateProgressBar).
-    if (!m_poProgressDialog || !m_poProgressDialog->isVisible()) {
-        m_bConnecting = false;
-        vSetLiveData(true);
-    }
-}
-
-void SensorWindow::vShowProgress(bool show, int length)
-{
-    if (!show) {
-        if (m_poProgressDialog)
-            m_poProgressDialog->hide();
-        return;
-    }
-    if (!m_poProgressDialog) {
-        m_poProgressDialog = new IoLinkProgressDialog(this, tr("updating..."));
-        m_poProgressDialog->setObjectName(QStringLiteral("DataFrameSenderUi"));
-    }
-    m_poProgressDialog->vStart(length);
-    Utils::Platform::Pause::singleShot(0, this, [this]() { vUpdateProgressBar(); });
-}
-
-void SensorWindow::vUpdateProgressBar()
-{
-    if (!m_poProgressDialog || !m_poProgressDialog->isVisible())
-        return;
-    if (m_poProgressDialog->nValue() < m_poProgressDialog->nMaximum()) {
-        m_poProgressDialog->vSetValue(m_poProgressDialog->nValue() + 1);
-        Utils::Platform::Pause::singleShot(ProgressStepMs, this, [this]() { vUpdateProgressBar(); });
-        return;
-    }
-    m_poProgressDialog->hide();
-    if (!m_bConnecting)
-        return;
-    m_bConnecting = false;
-    if (isOnline()) {
-        m_poUi->chartToolbar->setEnabled(true);
+    // Live data starts when the progress form has run out.
+    if (!bProgressShown()) {
+        vSetConnectPhase(false);
         vSetLiveData(true);
     }
 }
@@ -594,7 +572,7 @@ void SensorWindow::vRestartQueryCountdownAfterTag()
 
 void SensorWindow::vWentOffline()
 {
-    m_bConnecting = false;
+    vSetConnectPhase(false);
     m_bConnected = false;
     vSetThresholdsReadOnly(true);
 }
@@ -663,17 +641,6 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     return true;
 }
 
-void SensorWindow::vReadPending()
-{
-    // Last failed first; each is tried once more.
-    const QStringList pending = m_oPendingReads;
-    m_oPendingReads.clear();
-    for (int i = pending.size() - 1; i >= 0 && isOnline(); --i) {
-        bReadParameter(pending.at(i), false);
-        Utils::Platform::Pause::sleep(ReadAllPauseMs);
-    }
-}
-
 bool SensorWindow::bCountedByReadAll(const QString& id) const
 {
     return !bNeverRead(id) && PropertyAccess(this).bHas(id);
@@ -699,18 +666,6 @@ void SensorWindow::vAfterReadAll()
     }
     if (m_poOutputCombo)
         m_poOutputCombo->setCurrentIndex(0);
-}
-
-void SensorWindow::vReadIdentificationTexts()
-{
-    const char* const ids[] = {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
-                               "HardwareRevisionReadOnly"};
-    for (const char* id : ids) {
-        Utils::Platform::Pause::sleep(IdentificationPauseMs);
-        if (!bReadParameter(QString::fromLatin1(id), false))
-            m_oPendingReads << QString::fromLatin1(id);
-    }
-    vReadPending();
 }
 
 bool SensorWindow::bWriteAllParameters()
@@ -759,20 +714,19 @@ bool SensorWindow::bWriteAllParameters()
         return false;
     }
     if (outcome.eEnd == IoLinkBulkRun::End::Cancelled) {
-        vShowProgress(false);
+        vShowDataFrameSenderUi(false);
         Utils::Prompt::information(this, windowTitle(),
                                    IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Write, outcome));
     }
     bReadParameter(QStringLiteral("MesurementUnit"), false);
-    vReadPending();
     return isOnline();
 }
 
 void SensorWindow::sendDelayValue()
 {
-    // An edit made during the busy phase of a connection waits for its end: the tree must not
-    // keep a value the sensor never got.
-    if (m_bConnecting) {
+    // An edit made during the busy phase of a connection, or while every parameter is read,
+    // waits for its end: the tree must not keep a value the sensor never got.
+    if (bConnectPhase() || m_nBulkRuns > 0) {
         data()->poSendDelayTimer->start();
         return;
     }
@@ -1097,7 +1051,7 @@ void SensorWindow::slotUpdatingTeachValues()
 {
     const QString button = m_oTeachButton;
     m_oTeachButton.clear();
-    if (button.isEmpty() || !isOnline() || m_bConnecting)
+    if (button.isEmpty() || !isOnline() || bConnectPhase())
         return;
     const bool live = m_poUi->actionEnable_live_data->isChecked();
     vSetLiveData(false);
@@ -1115,7 +1069,7 @@ void SensorWindow::vReadBackThresholds(const QStringList& ids)
     // gets its pause between the reads.
     const bool thresholds = !ids.isEmpty() && ids.first().startsWith(QLatin1String("SwitchingThresholdA"));
     if (thresholds) {
-        vShowProgress(true, ProgressReadBack);
+        vShowProgress(ProgressReadBack);
         Utils::Platform::Pause::sleep(ReadBackStartPauseMs);
         m_oTransport.bSendFrame(IoLinkExchange::oFetchFrame(), false);
         m_oTransport.bSendFrame(IoLinkExchange::oPollFrame(), false);
@@ -1168,7 +1122,7 @@ void SensorWindow::vWriteAllSettings(bool checked)
     const bool live = m_poUi->actionEnable_live_data->isChecked();
     vSetLiveData(false);
     if (isOnline()) {
-        vShowProgress(true, ProgressWriteAll);
+        vShowProgress(ProgressWriteAll);
         bWriteAllParameters();
     }
     if (isOnline())
@@ -1183,7 +1137,7 @@ void SensorWindow::vRadAllSettings(bool checked)
         vSetLiveData(false);
         m_poUi->actionWritePermanent->setChecked(false);
         if (isOnline())
-            vShowProgress(true, ProgressReadAll);
+            vShowProgress(ProgressReadAll);
         const bool read = isOnline() && bReadAllParameters();
         // Back to the default states without running a read or a write.
         const QSignalBlocker writeBlocker(m_poUi->actionWritePermanent);
@@ -1236,7 +1190,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
     if (bLoadSettingsFile(file, fileName, applyRules, &complete)) {
         const bool live = m_poUi->actionEnable_live_data->isChecked();
         vSetLiveData(false);
-        vShowProgress(true, ProgressSettingsFile);
+        vShowProgress(ProgressSettingsFile);
         if (bWriteAllParameters())
             vSetLiveData(live);
     }
@@ -1274,7 +1228,7 @@ int SensorWindow::nObjectInfo() const
 
 bool SensorWindow::bMayQuery() const
 {
-    return isOnline() && m_poUi->actionEnable_live_data->isChecked() && !m_bConnecting;
+    return isOnline() && m_poUi->actionEnable_live_data->isChecked() && !bConnectPhase();
 }
 
 IoLinkQueryCycle::Request SensorWindow::oNextRequest()

@@ -55,7 +55,6 @@ public:
     // Every writable parameter from the tree (a tag through its own frame). False when the
     // sensor stopped answering.
     bool bWriteAllParameters();
-    void vReadIdentificationTexts();
     // A device button of the tree ("DEVICEBUTTON", "APPBUTTON", "BACKTOBOXBUTTON") on a connected
     // window: its command sequence, then every parameter read again; back-to-box asks first and
     // leaves the window offline (unless the sensor refused it).
@@ -120,7 +119,7 @@ public:
     const QString& oTeachButton() const { return m_oTeachButton; }
     ComboBoxItemDelegate1* checkBoxDelegate() const { return m_poCheckBoxDelegate; }
     // The busy phase after a connection: edits are ignored and live data waits for its end.
-    bool bConnecting() const { return m_bConnecting; }
+    bool bConnecting() const { return bConnectPhase(); }
 
     // Lengths of the progress form in steps of 10 ms.
     enum { ProgressDefault = 800, ProgressSensorToPc = 600, ProgressPcToSensor = 990, ProgressReadAll = 885,
@@ -148,8 +147,6 @@ public slots:
     void slotUpdatingTeachValues();
     // Prints the distance plot; a connected window checks its sensor again afterwards.
     void vPrintDocument();
-    // One step of the progress form; its end finishes the busy phase of a connection.
-    void vUpdateProgressBar();
     // A chart dock was shown or hidden: the visible docks share the height.
     void actionDock();
     // A "Master to Device" check box of the process-data dock was clicked: the output byte goes
@@ -213,10 +210,9 @@ private:
     void vTakeAnswer(const QByteArray& answer) override;
 
     void vSetLiveData(bool on);
-    void vShowProgress(bool show, int length = ProgressDefault);
+    using IoLinkChartWindow::vShowProgress;
     // Online after a connection: tool bar, state label, live data.
     void vOnline();
-    void vReadPending();
     // Reads what a teach changed (Delvo2Teach::oReadBackIds); an output's switching window with
     // the master fetched and polled first, the progress form shown and a pause before each read.
     void vReadBackThresholds(const QStringList& ids);
@@ -231,12 +227,10 @@ private:
     QString m_oProductName;
     QString m_oModelCode;
     QString m_oSensorId;
-    bool m_bConnecting = false;
     bool m_bLongRange = false;
     bool m_bAnalogOutput = false;
     bool m_bBluetooth = true;
     Delvo2Model::Ranges m_oRanges;
-    QStringList m_oPendingReads;
     // The catalogue's item lists of the enumerations, in the current language, untrimmed.
     QHash<QString, QStringList> m_oFullItems;
     std::string m_oLastQuery;

@@ -188,6 +188,13 @@ void IoLinkChartWindow::vAfterConnectTransfer(bool read)
     }
 }
 
+void IoLinkChartWindow::vSetConnectPhase(bool on)
+{
+    m_bRestartLiveData = on;
+    if (on)
+        m_bCheckLiveData = true;
+}
+
 void IoLinkChartWindow::vSetPresentationMode(bool on)
 {
     if (m_oPolicy.oShell.bPresentationHidesCharts) {
@@ -335,9 +342,15 @@ void IoLinkChartWindow::vReadIdentification()
     vSetTreeDataHandling(false);
     const bool readStrings = m_bReadStrings;
     m_bReadStrings = true;
+    QStringList failed;
     for (const auto& text : m_oPolicy.oIdentification) {
         Utils::Platform::Pause::sleep(text.second);
-        bReadParameter(text.first, false);
+        if (!bReadParameter(text.first, false))
+            failed << text.first;
+    }
+    for (int i = failed.size() - 1; m_oPolicy.bRereadFailedIdentification && i >= 0 && isOnline(); --i) {
+        bReadParameter(failed.at(i), false);
+        Utils::Platform::Pause::sleep(m_oPolicy.nRetryPauseMs);
     }
     m_bReadStrings = readStrings;
     vSetTreeDataHandling(true);

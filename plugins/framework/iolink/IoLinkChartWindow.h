@@ -79,6 +79,9 @@ public:
         bool bRereadFailedReads = false;
         // The identification texts read after a connect, each after its pause.
         QList<QPair<QString, int>> oIdentification;
+        // Identification texts without a usable answer are read once more at their end, the last
+        // failed first, each followed by the retry pause.
+        bool bRereadFailedIdentification = false;
         // How the window's shell operations differ from the other families' windows.
         IoLinkShellVariant oShell;
     };
@@ -282,6 +285,10 @@ protected:
     int nChooseConnectionDirection() override;
     // After a connect read or wrote the settings: the chart and its marks as the shell variant says.
     void vAfterConnectTransfer(bool read);
+    // A family whose connect phase starts with the connection check: on, no query runs and the
+    // live data (action checked) starts when the progress dialog ends; off, the phase is over
+    // without that (a failed connect, offline).
+    void vSetConnectPhase(bool on);
     void vRetranslateDocks() override;
 
     // One edit to the sensor through the kit's write path: converted into the device's units,

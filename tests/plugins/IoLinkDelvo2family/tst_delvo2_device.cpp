@@ -33,6 +33,8 @@
 #include <QTreeWidgetItem>
 #include <QtTest>
 
+#include <functional>
+
 using namespace CorvelSensorPlugin::Core;
 
 namespace {
@@ -66,7 +68,17 @@ public:
         }
         return true;
     }
+    // Called once every parameter is read and the family's rules ran, still inside the read.
+    std::function<void()> fAfterReadAll;
     int nDirection = 1;
+
+protected:
+    void vAfterReadAll() override
+    {
+        SensorWindow::vAfterReadAll();
+        if (fAfterReadAll)
+            fAfterReadAll();
+    }
 };
 
 Morlix::SensorBasic delvoSensor()
@@ -476,15 +488,33 @@ private slots:
         QVERIFY(bench.bStart());
         bench.window->nDirection = 1;
         bench.window->data()->poPortCombo->setCurrentIndex(2);
+        // Read, but the form still runs (it ends with the connection at the earliest): no live
+        // data yet, and an edit waits.
+        bool checked = false;
+        bool connecting = false;
+        bool formShown = false;
+        int formLength = 0;
+        bool liveData = true;
+        IoLinkProgressDialog* progress = nullptr;
+        bench.window->fAfterReadAll = [&]() {
+            if (checked)
+                return;
+            checked = true;
+            connecting = bench.window->bConnecting();
+            progress = bench.window->progressDialog();
+            formShown = progress && progress->isVisible();
+            formLength = progress ? progress->nMaximum() : 0;
+            liveData = bench.window->form()->actionEnable_live_data->isChecked();
+            bench.vEditInt("SwitchOnDelay", 12);
+        };
         QMetaObject::invokeMethod(bench.window.get(), "actionConnectSensor", Q_ARG(int, 2));
+        bench.window->fAfterReadAll = nullptr;
         QVERIFY(bench.window->isOnline());
-        // Read, but the form still runs: no live data yet, and an edit waits.
-        QVERIFY(bench.window->bConnecting());
-        IoLinkProgressDialog* progress = bench.window->progressDialog();
-        QVERIFY(progress && progress->isVisible());
-        QCOMPARE(progress->nMaximum(), int(SensorWindow::ProgressSensorToPc));
-        QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
-        bench.vEditInt("SwitchOnDelay", 12);
+        QVERIFY(checked);
+        QVERIFY(connecting);
+        QVERIFY(formShown);
+        QCOMPARE(formLength, int(SensorWindow::ProgressSensorToPc));
+        QVERIFY(!liveData);
         QVERIFY(Bench::bRunUntil([&]() { return !bench.window->bConnecting(); }, 30000));
         QVERIFY(!progress->isVisible());
         QCOMPARE(progress->nValue(), progress->nMaximum());

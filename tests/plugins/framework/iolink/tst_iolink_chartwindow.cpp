@@ -258,6 +258,45 @@ private slots:
         QCOMPARE(bench.window->nAnswers(), answers);
     }
 
+    // A family's own connect phase: the end of the progress dialog starts the live data (action checked, tool bar on); a phase ended before the
+    // dialog's end leaves the live data off.
+    void connectPhaseOfAFamily_data()
+    {
+        QTest::addColumn<bool>("endedBefore");
+        QTest::newRow("ends with the dialog") << false;
+        QTest::newRow("ended before the dialog") << true;
+    }
+
+    void connectPhaseOfAFamily()
+    {
+        QFETCH(bool, endedBefore);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bConnected(&prompts));
+        QAction* live = bench.window->form()->actionEnable_live_data;
+        live->setChecked(false);
+        bench.window->actionEnableLiveData();
+        bench.window->vSetConnectPhase(true);
+        QVERIFY(bench.window->bConnectPhase());
+        live->setChecked(true);
+        bench.window->actionEnableLiveData();
+        bench.window->vShowProgress(100);
+        const int answers = bench.window->nAnswers();
+        if (endedBefore) {
+            bench.window->vSetConnectPhase(false);
+            live->setChecked(false);
+            bench.window->actionEnableLiveData();
+        }
+        QVERIFY(Bench::bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        QVERIFY(!bench.window->bConnectPhase());
+        QCOMPARE(live->isChecked(), !endedBefore);
+        if (!endedBefore) {
+            QVERIFY(bench.window->form()->chartToolbar->isEnabled());
+            QVERIFY(Bench::bRunUntil([&]() { return bench.window->nAnswers() > answers; }, 10000));
+        }
+        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+    }
+
     // A finished text edit: a text other than the tags goes to the sensor through its own address
     // where the family writes such texts, and the tree's current text property takes the edit
     // when none is selected where the family says so.
@@ -296,28 +335,41 @@ private slots:
 
     // A read-all of a family that reads failed parameters again: "PasswordChange" (index 90),
     // which the device answers with an error code, is read once more at the end; otherwise once.
+    // The same for the identification texts read after the connect.
     void failedReadReadAgain_data()
     {
         QTest::addColumn<bool>("reread");
+        QTest::addColumn<bool>("identification");
+        QTest::addColumn<bool>("rereadIdentification");
         QTest::addColumn<int>("reads");
-        QTest::newRow("read again") << true << 2;
-        QTest::newRow("read once") << false << 1;
+        QTest::newRow("read again") << true << false << false << 2;
+        QTest::newRow("read once") << false << false << false << 1;
+        // Identified by both: once by the read of every parameter, once as identification, and
+        // once more where the family reads failed identification texts again.
+        QTest::newRow("identification read again") << false << true << true << 3;
+        QTest::newRow("identification read once") << false << true << false << 2;
     }
     void failedReadReadAgain()
     {
         QFETCH(bool, reread);
+        QFETCH(bool, identification);
+        QFETCH(bool, rereadIdentification);
         QFETCH(int, reads);
         IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
         policy.bRereadFailedReads = reread;
+        if (identification)
+            policy.oIdentification = {{QStringLiteral("PasswordChange"), 0}, {QStringLiteral("OutputMode"), 0}};
+        policy.bRereadFailedIdentification = rereadIdentification;
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bConnected(&prompts, policy));
         QCOMPARE(bench.reads(QStringLiteral("5A")), reads);
-        // An answered parameter (index 64) is read once either way.
-        QCOMPARE(bench.reads(QStringLiteral("40")), 1);
+        // An answered parameter (index 64) is read once either way (and once as identification).
+        QCOMPARE(bench.reads(QStringLiteral("40")), identification ? 2 : 1);
         QVERIFY(bench.window->isOnline());
         QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
     }
+
 };
 
 QTEST_MAIN(tst_iolink_chartwindow)
