@@ -5,6 +5,7 @@
 #include "propertybrowser/QtPropertyEditorDelegate.h"
 #include "propertybrowser/QtPropertyTreeWidget.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 
@@ -49,7 +50,7 @@ QtTreePropertyBrowser::QtTreePropertyBrowser(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_poTree = new QtPropertyTreeWidget(this);
     m_poTree->setColumnCount(2);
-    m_poTree->setHeaderLabels({tr("Property"), tr("Value")});
+    vTranslateHeader();
     m_poTree->setAlternatingRowColors(true);
     m_poTree->setUniformRowHeights(true);
     m_poTree->setEditTriggers(QAbstractItemView::EditKeyPressed);
@@ -377,4 +378,16 @@ void QtTreePropertyBrowser::slotCurrentBrowserItemChanged(QtBrowserItem* item)
     QTreeWidgetItem* treeItem = m_oTreeItems.value(item);
     if (m_poTree && m_poTree->currentItem() != treeItem)
         m_poTree->setCurrentItem(treeItem);
+}
+
+void QtTreePropertyBrowser::vTranslateHeader()
+{
+    m_poTree->setHeaderLabels({tr("Property"), tr("Value")});
+}
+
+void QtTreePropertyBrowser::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        vTranslateHeader();
+    QtAbstractPropertyBrowser::changeEvent(event);
 }

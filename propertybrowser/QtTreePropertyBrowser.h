@@ -71,10 +71,12 @@ protected:
     void itemInserted(QtBrowserItem* item, QtBrowserItem* afterItem) override;
     void itemRemoved(QtBrowserItem* item) override;
     void itemChanged(QtBrowserItem* item) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class QtPropertyEditorDelegate;
 
+    void vTranslateHeader();
     void slotCurrentTreeItemChanged(QTreeWidgetItem* current);
     void slotCurrentBrowserItemChanged(QtBrowserItem* item);
     void updateItem(QtBrowserItem* item, QTreeWidgetItem* treeItem);

@@ -148,7 +148,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poDynamicTeachTimer->setSingleShot(true);
     connect(m_poDynamicTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingDynamicTeachStart);
 
-    m_poInfoAction = new QAction(QIcon(QStringLiteral(":/newPrefix/icons/info.svg")), QString(), this);
+    m_poInfoAction = new QAction(QIcon(QStringLiteral(":/newPrefix/icons/Help_new-01.svg")), QString(), this);
     m_poInfoAction->setObjectName(QStringLiteral("actionInfoSensor"));
     ui->chartToolbar->addAction(m_poInfoAction);
     connect(m_poInfoAction, &QAction::triggered, this, &SensorWindow::vReadInfoSensor);

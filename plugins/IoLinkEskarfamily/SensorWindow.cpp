@@ -232,8 +232,13 @@ void SensorWindow::vUpdateThresholdUnits()
 void SensorWindow::changeEvent(QEvent* event)
 {
     IoLinkChartWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        // The catalogue's texts came back with the language: the device's units again.
+        enableTreeDataHandling(false);
+        vTreeLoaded();
+        enableTreeDataHandling(true);
         vUpdateThresholdUnits();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -447,7 +452,9 @@ void SensorWindow::vTreeLoaded()
     names.removeFirst();
     names.removeLast();
     names << QString(QChar(0x00B5)) + QStringLiteral("m") << QStringLiteral("Mil");
+    const int value = d->poEnumManager->value(unit);
     d->poEnumManager->setEnumNames(unit, names);
+    d->poEnumManager->setValue(unit, value);
 }
 
 void SensorWindow::vSetCoupledRanges()

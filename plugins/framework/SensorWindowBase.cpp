@@ -952,6 +952,7 @@ void SensorWindowBase::updateWindowTitle()
 void SensorWindowBase::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        m_poData->poPropertyDock->setWindowTitle(tr("Property tree"));
         m_poData->oLanguage = Morlix::Globals::getLanguage();
         bReadXmlDocument(oCataloguePath(), *m_poDocument);
         const bool loading = m_poData->bLoading;

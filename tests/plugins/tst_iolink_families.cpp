@@ -33,6 +33,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
@@ -190,7 +192,7 @@ const QList<FamilyRow>& familyRows()
 {
     static const QList<FamilyRow> rows{
         {"Eskar", "IoLinkEskarfamily", "ESL 320-M12", "eskar-laser.json", "LowerThresholdA1", 12.345,
-         "09 24 3D 00 00 00 00 30 39", true, true, true},
+         "09 24 3D 00 00 00 00 30 39", true, true, false},
         {"Casto", "IoLinkCastofamily", "CL 300", "casto-laser.json", "SwitchingThresholdA2", 12.5,
          "09 24 3D 00 00 00 00 30 D4", true, true, false},
         // The light curtain takes its settings one by one (no "PC -> Sensor") and opens settings
@@ -209,6 +211,84 @@ const QList<FamilyRow>& familyRows()
          "07 24 6B 10 00 00 21", true, true, false},
     };
     return rows;
+}
+
+// The English texts the German catalogues translate into something else: a tool-bar text or tool
+// tip among them, still shown after the switch to German, is English left in German mode.
+QSet<QString> translatedSources()
+{
+    QSet<QString> sources;
+    for (const char* file : {"app/translations/Kalvio_de.ts", "plugins/framework/translations/KalvioSensors_de.ts",
+                             "plugins/framework/translations/BrenaAssistant_de.ts"}) {
+        QFile ts(qEnvironmentVariable("KALVIO_SOURCE_DIR") + QLatin1Char('/') + QLatin1String(file));
+        if (!ts.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&ts);
+        QString source;
+        while (xml.readNextStartElement() || !xml.atEnd()) {
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const QString type = xml.attributes().value(QLatin1String("type")).toString();
+                const QString text = xml.readElementText();
+                if (type.isEmpty() && !text.isEmpty() && text != source)
+                    sources.insert(source);
+            }
+        }
+    }
+    return sources;
+}
+
+// The window in the program's languages: the German catalogues installed (and the windows told,
+// as the program's language menu does) or removed again.
+class Language
+{
+public:
+    void vSwitch(const QString& code)
+    {
+        for (QTranslator* translator : m_oTranslators)
+            QCoreApplication::removeTranslator(translator);
+        qDeleteAll(m_oTranslators);
+        m_oTranslators.clear();
+        Morlix::Globals::setLanguage(code.toStdString());
+        QLocale::setDefault(QLocale(code));
+        if (code != QLatin1String("en")) {
+            const QDir folder(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"));
+            for (const QString& file : folder.entryList({QStringLiteral("*_") + code + QStringLiteral(".qm")})) {
+                auto* translator = new QTranslator;
+                if (translator->load(folder.filePath(file))) {
+                    QCoreApplication::installTranslator(translator);
+                    m_oTranslators << translator;
+                } else {
+                    delete translator;
+                }
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    ~Language() { vSwitch(QStringLiteral("en")); }
+
+private:
+    QList<QTranslator*> m_oTranslators;
+};
+
+// Tool-bar texts and tool tips of the window still in English although a German text exists.
+QStringList englishLeft(QMainWindow* window)
+{
+    static const QSet<QString> translated = translatedSources();
+    QStringList left;
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (!action->isVisible() || action->associatedWidgets().isEmpty())
+            continue;
+        for (const QString& text : {action->text(), action->toolTip()}) {
+            if (translated.contains(text))
+                left << action->objectName() + QStringLiteral(": ") + text;
+        }
+    }
+    left.removeDuplicates();
+    return left;
 }
 
 } // namespace
@@ -425,6 +505,31 @@ private slots:
         QCOMPARE(first.value(id), value);
         QVERIFY(!first.isOffline());
         QVERIFY2(messages(prompts, asked + 1).isEmpty(), qPrintable(messages(prompts, asked + 1).join(" | ")));
+
+        // In German no tool-bar text or tool tip stays English where a German one exists; with a
+        // folder given, a picture of the connected window in each language for a look by eye.
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            m_poArea->resize(1400, 900);
+            m_poArea->show();
+            first.window->parentWidget()->showMaximized();
+        }
+        {
+            Language language;
+            for (const QString& code : {QStringLiteral("en"), QStringLiteral("de")}) {
+                language.vSwitch(code);
+                if (code != QLatin1String("en"))
+                    QVERIFY2(englishLeft(first.window).isEmpty(), qPrintable(englishLeft(first.window).join(" | ")));
+                if (!shots.isEmpty()) {
+                    // Time for the live values and the chart to draw.
+                    bench.bRunUntil([]() { return false; }, 1500);
+                    const QString name = QFileInfo(device).baseName().section(QLatin1Char('-'), 0, 0);
+                    QVERIFY(first.window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, name, code)));
+                }
+            }
+        }
+        if (!shots.isEmpty())
+            m_poArea->hide();
 
         // The settings to a file.
         asked = prompts.requests.size();

@@ -355,7 +355,7 @@ QTreeWidget* ChartSensorWindow::poCreateDockTree(QDockWidget* dock, const QStrin
     tree->header()->setSectionResizeMode(3, QHeaderView::Stretch);
     layout->addWidget(tree, 0, 0, 1, 4);
     dock->setWidget(content);
-    dock->setMinimumWidth(370);
+    dock->setMinimumWidth(410);
     return tree;
 }
 
@@ -466,6 +466,9 @@ void ChartSensorWindow::vRetranslateDocks()
     for (int group : {MeasurementGroup, DeviceToMasterGroup, MasterToDeviceGroup})
         m_apoGroupItems[group]->setText(0, tr(kGroupTexts[group]));
     m_apoGroupItems[ObservationGroup]->setText(0, tr(m_oProfile.observationGroup));
+    QTreeWidgetItem* outputs = m_apoGroupItems[MasterToDeviceGroup];
+    for (int i = 0; i < outputs->childCount(); ++i)
+        outputs->child(i)->setText(3, outputs->child(i)->checkState(2) == Qt::Checked ? tr("On") : tr("Off"));
     // The row captions of the catalogue in the new language.
     for (int i = 0; i < d->oCategoryList.size(); ++i) {
         if (QTreeWidgetItem* item = poProcessDataItem(i))

@@ -60,6 +60,10 @@
         <translation>Abstand</translation>
     </message>
     <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -878,6 +882,17 @@
     <message>
         <source>The sensor refused the parameter download (error %1).</source>
         <translation>Der Sensor hat die Parameterübertragung abgelehnt (Fehler %1).</translation>
+    </message>
+</context>
+<context>
+    <name>QtTreePropertyBrowser</name>
+    <message>
+        <source>Property</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
     </message>
 </context>
 </TS>

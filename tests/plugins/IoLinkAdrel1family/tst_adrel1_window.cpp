@@ -159,6 +159,7 @@ private slots:
         QCOMPARE(chart->plotTitle(0), QStringLiteral("Diagram"));
         QCOMPARE(window.infoAction()->text(), QStringLiteral("infoSensor"));
         QCOMPARE(window.infoAction()->toolTip(), QStringLiteral("Info"));
+        QVERIFY(!window.infoAction()->icon().pixmap(16).isNull());
         QVERIFY(!window.form()->actionPrint_chart_view->isVisible());
         QVERIFY(window.bNewEmittingPower());
         // No observation dock, also not in or after presentation mode.

@@ -513,6 +513,12 @@ private slots:
         auto* enums = qobject_cast<QtEnumPropertyManager*>(sensitivity->propertyManager());
         QCOMPARE(enums->enumNames(sensitivity).first(), QStringLiteral("Niedrig"));
         QCOMPARE(enums->value(sensitivity), 1);
+        // The device's own units stay, and so does the chosen one.
+        QtProperty* unit = properties.value(QStringLiteral("MesurementUnit"));
+        auto* units = qobject_cast<QtEnumPropertyManager*>(unit->propertyManager());
+        QCOMPARE(units->enumNames(unit),
+                 (QStringList{QStringLiteral("mm"), QString(QChar(0x00B5)) + QStringLiteral("m"), QStringLiteral("Mil")}));
+        QCOMPARE(units->value(unit), 0);
 
         QStringList expected = categoryTexts("de");
         const QString exposure = expected.takeAt(1);

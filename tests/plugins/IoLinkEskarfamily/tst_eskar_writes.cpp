@@ -260,6 +260,10 @@ private slots:
         QVERIFY(never.contains(21));   // SerialNumberReadOnly
         QVERIFY(never.contains(178));  // CrashCounter, the sensor's own count
 
+        // Two parameters the sensor refuses (the characteristic and the analogue mode).
+        QVERIFY(expected.contains(101) && expected.contains(134));
+        QVERIFY(bench.bCommand("writeerror 101 0 17"));
+        QVERIFY(bench.bCommand("writeerror 134 0 17"));
         const int before = bench.writes().size();
         window->vWriteAllSettings(true);
         QTRY_COMPARE(bench.writes().size(), before + expected.size());
@@ -271,9 +275,10 @@ private slots:
         for (const QString& frame : bench.writes().mid(before))
             if (writtenIndex(frame) == 25)
                 QCOMPARE(frame.split(' ').size(), 38 - 1);
-        // The simulated sensor lacks many parameters: the refusals come as one message.
+        // The refusals come as one message.
         QCOMPARE(prompts.size(), 1);
         QVERIFY(prompts.first().contains(QStringLiteral("Not every parameter was written")));
+        QCOMPARE(prompts.first().count(QStringLiteral("The sensor refused")), 2);
         QVERIFY(window->form()->actionEnable_live_data->isChecked());
         QVERIFY(window->form()->actionWritePermanent->isChecked());
     }
