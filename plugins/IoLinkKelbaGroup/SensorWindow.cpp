@@ -6,6 +6,7 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
+#include "plugins/framework/ultrasonic/UltrasonicChoices.h"
 #include "plugins/framework/ultrasonic/UltrasonicProcessData.h"
 #include "propertybrowser/QtProperty.h"
 
@@ -25,20 +26,6 @@ const char* const IdentificationIds[] = {"FirmwareRevisionReadOnly", "SensorNumb
 const char* const ErrorWarningIds[] = {"ErrorWarning1", "ErrorWarning2"};
 const QString Unit = QStringLiteral("MesurementUnit");
 constexpr int DistancePlot = 0;
-
-// The error/warning choices a model lacks, by its catalogue group: group 1 the choice at 15,
-// group 2 the one at 12, every other model both (12, then 15 of the full list).
-QList<int> errorWarningRemovals(int group)
-{
-    switch (group) {
-    case 1:
-        return {15};
-    case 2:
-        return {12};
-    default:
-        return {12, 14};
-    }
-}
 
 const KelbaGroupFamily& family()
 {
@@ -215,7 +202,7 @@ void SensorWindow::vApplySensorRanges()
     QStringList warnings;
     for (const char* id : ErrorWarningIds)
         warnings << QLatin1String(id);
-    vTrimChoices(warnings, errorWarningRemovals(nModelKey("errorWarningGroup", 0)));
+    vTrimChoices(warnings, UltrasonicChoices::oErrorWarningRemovals(nModelKey("errorWarningGroup", 0)));
 }
 
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,

@@ -75,6 +75,8 @@ class TestWindow : public SensorWindow
 public:
     using SensorWindow::SensorWindow;
     using SensorWindow::updateCheckState;
+    // A catalogue size the frames do not carry, put into the window's address.
+    void vSetFrameSize(const QString& id, int size) { m_oAddresses[id].nSize = size; }
 };
 
 struct Bench : SensorWindowBench<TestWindow>
@@ -283,6 +285,32 @@ private slots:
         QCOMPARE(warnings(prompts).size(), 1);
         // Read back: the sensor still holds 300.
         QCOMPARE(bench.value("SwitchingThresholdA1").toDouble(), 300.0);
+    }
+
+    // A parameter whose size is not one of the frames' 6, 7 or 9 is never written: the write is
+    // refused with a message.
+    void unsupportedFrameSizeRefused_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("three value bytes") << 8;
+        QTest::newRow("five value bytes") << 10;
+    }
+    void unsupportedFrameSizeRefused()
+    {
+        QFETCH(int, size);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected(&prompts));
+        bench.window->form()->actionWritePermanent->setChecked(true);
+        bench.window->vSetFrameSize(QStringLiteral("SwitchingThresholdA1"), size);
+        const int from = bench.nFramesReceived();
+        bench.vEdit("SwitchingThresholdA1", 300.0);
+        bench.window->sendDelayValue();
+        for (const QString& frame : bench.framesReceived(from))
+            QVERIFY2(!frame.contains(QLatin1String(" 24 41 00 ")), qPrintable(frame));
+        QCOMPARE(warnings(prompts).size(), 1);
+        QVERIFY2(warnings(prompts).first().contains(QString::number(size)), qPrintable(warnings(prompts).first()));
     }
 
     // A tag longer than its 32 bytes in UTF-8 is refused with a message; nothing is sent.
