@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLibrary>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QToolBar>
@@ -135,6 +136,25 @@ private slots:
         Morlix::Globals::setLanguage("en");
     }
     void cleanup() { Morlix::Globals::setLanguage("en"); }
+
+    // The built plug-in loads with every symbol resolved and shows only its entry points, under
+    // its own name.
+    void pluginLoads()
+    {
+        const QString name = QString::fromLatin1(pcVarnholtKalvioPluginName());
+        QLibrary library(qEnvironmentVariable("KALVIO_BIN_DIR") + QLatin1Char('/') + name + QStringLiteral(".so"));
+        library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        using Text = const char* (*)();
+        const auto text = [&](const char* symbol) {
+            auto function = reinterpret_cast<Text>(library.resolve(symbol));
+            return function ? QString::fromLatin1(function()) : QString();
+        };
+        QCOMPARE(text("pcVarnholtKalvioPluginName"), name);
+        QCOMPARE(text("pcCommunicationType"), QStringLiteral("SERIAL"));
+        QVERIFY(library.resolve("poGetInterfaceInstance"));
+        QVERIFY(!library.resolve("_ZN18CorvelSensorPlugin4Core12SensorWindow15bIdentifySensorEv"));
+    }
 
     // Offline from the catalogue: the categories, hidden entries built but not shown (their
     // addresses kept), the family's hidden entries and print action, and German texts.
