@@ -1,4 +1,5 @@
 #include "plugins/IoLinkGarbo1family/protocol/Garbo1RawValue.h"
+#include "plugins/framework/ultrasonic/UltrasonicChoices.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -56,14 +57,7 @@ bool Garbo1RawValue::bAnalogSubtraction(const QString& modelCode)
 
 QList<int> Garbo1RawValue::oErrorWarningRemovals(const QString& modelCode)
 {
-    switch (nModelGroup(modelCode)) {
-    case 1:
-        return {15};
-    case 2:
-        return {12};
-    default:
-        return {12, 14};
-    }
+    return UltrasonicChoices::oErrorWarningRemovals(nModelGroup(modelCode));
 }
 
 qint64 Garbo1RawValue::nItemToDevice(const QString& id, int item, const QString& modelCode)

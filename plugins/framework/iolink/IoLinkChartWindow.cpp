@@ -677,6 +677,10 @@ void IoLinkChartWindow::writeAllSettings()
         if (bWrittenByWriteAll(id))
             ids << id;
     }
+    for (const QString& id : oWrittenLast()) {
+        if (ids.removeAll(id) > 0)
+            ids << id;
+    }
     // Offline the values only go through their conversions, all of them.
     const IoLinkBulkRun run = online ? oBulkRun() : IoLinkBulkRun(IoLinkBulkRun::Hooks());
     const IoLinkBulkRun::Outcome outcome = run.oRun(ids, [&](const QString& id) {

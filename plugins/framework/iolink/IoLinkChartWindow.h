@@ -232,6 +232,9 @@ protected:
     virtual void vAfterReadAction() {}
     // Whether write-all writes id (an addressed, writable value parameter or tag).
     virtual bool bWrittenByWriteAll(const QString& id) const;
+    // Ids write-all writes after every other one, in this order (a value that changes how the
+    // device takes the others); default: none.
+    virtual QStringList oWrittenLast() const { return {}; }
     // Whether read-all reads id, asked when its turn comes (so an entry read before can decide);
     // default: every addressed entry.
     virtual bool bReadByReadAll(const QString&) const { return true; }

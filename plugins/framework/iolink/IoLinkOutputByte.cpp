@@ -26,6 +26,8 @@ int IoLinkOutputByte::nValue(const QVector<bool>& ticked) const
     int value = 0;
     for (int row = 0; row < m_oOutputs.size(); ++row) {
         const Output& output = m_oOutputs.at(row);
+        if (output.nBit < 0)
+            continue;  // a row that carries no bit
         const bool on = row < ticked.size() && ticked.at(row);
         if (on != output.bSetWhenOff)
             value |= 1 << output.nBit;

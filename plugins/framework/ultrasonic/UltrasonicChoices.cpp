@@ -22,5 +22,17 @@ int UltrasonicChoices::nKeptChoice(int choice, int count)
     return qBound(0, choice, count - 1);
 }
 
+QList<int> UltrasonicChoices::oErrorWarningRemovals(int group)
+{
+    switch (group) {
+    case 1:
+        return {15};
+    case 2:
+        return {12};
+    default:
+        return {12, 14};
+    }
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

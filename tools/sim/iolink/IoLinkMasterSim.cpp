@@ -393,6 +393,11 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
             m_nWriteResult = refused->first;
             if (--refused->second <= 0)
                 m_oWriteErrors.erase(refused);
+        } else if (address().first == m_oModel.m_oService.nResetIndex && data.mid(3) == m_oModel.m_oService.oResetValue) {
+            // The factory reset ("factoryReset" of the device file).
+            m_oModel.m_oParameters = m_oDefaults;
+            vLog(QStringLiteral("RESET"));
+            m_nWriteResult = 0;
         } else if (it == m_oModel.m_oParameters.end()) {
             m_nWriteResult = ErrorNoIndex;
         } else if (it->readOnly) {

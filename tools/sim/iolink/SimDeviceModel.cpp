@@ -138,6 +138,12 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
         m_oService.nPasswordIndex = service.value(QStringLiteral("passwordIndex")).toInt(-1);
         m_oService.oPassword = oFromHex(service.value(QStringLiteral("password")).toString());
     }
+    // A factory reset outside the service form: the write of "value" to "index" restores every value.
+    const QJsonObject reset = root.value(QStringLiteral("factoryReset")).toObject();
+    if (!reset.isEmpty()) {
+        m_oService.nResetIndex = reset.value(QStringLiteral("index")).toInt(-1);
+        m_oService.oResetValue = oFromHex(reset.value(QStringLiteral("value")).toString());
+    }
     vReadProcessData(root.value(QStringLiteral("processData")).toObject());
     m_bIsduErrors = root.value(QStringLiteral("isduErrors")).toBool(false);
 

@@ -39,6 +39,8 @@ class QJsonObject;
 //       and status: 10 bytes in all; the distance runs up and down between from and to (mm).
 //       Optional "distanceBytes": 2 and "unitsPerMm": 1 give a distance word in millimetres
 //       (8 bytes in all); "distance HEX" then takes as many hex digits as the distance has.
+//   "factoryReset": { "index": 2, "value": "82" }   outside the service form too: a write of
+//       value to index restores every value (logged "RESET").
 //   "isduErrors": true   a failed read's fetch answers A7 80 + error code (the device's ISDU
 //       error) instead of A7 + error code; "readerror" also works outside the service form.
 //   "profile": { "index": 4628, "chunks": 5, "chunkBytes": 228, "headerBytes": 12,

@@ -87,6 +87,21 @@ struct Bench : SensorWindowBench<TestfamilyChartWindow>
     }
 };
 
+// The test family's window with ids that write-all writes last.
+class OrderedWindow : public TestfamilyChartWindow
+{
+public:
+    OrderedWindow(const Morlix::SensorBasic& sensor, const QStringList& last)
+        : TestfamilyChartWindow(sensor)
+        , m_oLast(last)
+    {
+    }
+    QStringList oWrittenLast() const override { return m_oLast; }
+
+private:
+    QStringList m_oLast;
+};
+
 QString spaced(const std::string& frame)
 {
     return QString::fromLatin1(QByteArray::fromStdString(frame).toHex(' ').toUpper());
@@ -163,6 +178,46 @@ private slots:
         }
         QVERIFY(bench.bRunUntil([&]() { return bench.window->nAnswers() > 2; }, 10000));
         QVERIFY(bench.window->form()->sensorOperationsToolbar->isEnabled());
+    }
+
+    // Write-all writes the ids the window names last after all the others, in that order; an
+    // id write-all does not write stays out.
+    void writtenLast_data()
+    {
+        QTest::addColumn<QStringList>("last");
+        QTest::addColumn<QStringList>("tail");  // index and sub-index of the last writes
+        QTest::newRow("one id") << QStringList{"OutputMode"} << QStringList{"40 00"};
+        QTest::newRow("two ids, in their order")
+            << QStringList{"SwitchPoint", "OutputMode"} << QStringList{"41 00", "40 00"};
+        QTest::newRow("an id not written") << QStringList{"Hysteresis", "SerialNumberReadOnly"}
+                                           << QStringList{"43 00"};
+    }
+    void writtenLast()
+    {
+        QFETCH(QStringList, last);
+        QFETCH(QStringList, tail);
+        PromptScript prompts;
+        SensorWindowBench<OrderedWindow> bench;
+        QVERIFY(bench.bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("iolink-testfamily.json"), {},
+                             [last] {
+                                 Morlix::SensorBasic sensor;
+                                 sensor.setName("TF-100");
+                                 return new OrderedWindow(sensor, last);
+                             }));
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
+        bench.window->data()->poPortCombo->setCurrentIndex(2);
+        bench.window->actionConnectSensor(2);
+        QVERIFY(bench.window->isOnline());
+        const int from = bench.nFramesReceived();
+        bench.window->writeAllSettings();
+        QStringList indexes;
+        for (const QString& frame : bench.framesReceived(from)) {
+            if (frame.section(QLatin1Char(' '), 1, 1) == QLatin1String("24"))
+                indexes << frame.section(QLatin1Char(' '), 2, 3);
+        }
+        QVERIFY(indexes.size() > tail.size());
+        QCOMPARE(indexes.mid(indexes.size() - tail.size()), tail);
+        QCOMPARE(indexes.count(tail.last()), 1);
     }
 
     // The sensor falls silent while polled or while every parameter is read (the toolbar's read

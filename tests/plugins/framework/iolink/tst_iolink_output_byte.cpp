@@ -84,6 +84,11 @@ private slots:
         QTest::newRow("teach rows, bit 7") << kTeachRows << "---x" << 0x81;
         QTest::newRow("two rows") << kTwoRows << "-x" << 0x03;
         QTest::newRow("two rows, more ticks than rows") << kTwoRows << "x-xx" << 0x00;
+        // A row without a bit changes nothing, ticked or not.
+        const QVector<Output> gap{{0, true}, {-1, false}, {3, false}, {4, false}, {7, false}};
+        QTest::newRow("row without a bit, ticked") << gap << "xx---" << 0x00;
+        QTest::newRow("row without a bit, and row 3") << gap << "xxx--" << 0x08;
+        QTest::newRow("row without a bit, all ticked") << gap << "xxxxx" << 0x98;
     }
     void layouts()
     {

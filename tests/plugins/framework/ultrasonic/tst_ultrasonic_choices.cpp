@@ -50,6 +50,28 @@ private slots:
         QCOMPARE(UltrasonicChoices::nKeptChoice(-1, 4), 0);
         QCOMPARE(UltrasonicChoices::nKeptChoice(2, 0), -1);
     }
+
+    // By error/warning group: what a full list of 16 keeps.
+    void errorWarningRemovals_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QString>("gone");
+        QTest::newRow("group 1") << 1 << 15 << "15";
+        QTest::newRow("group 2") << 2 << 15 << "12";
+        QTest::newRow("group 3") << 3 << 14 << "12 15";
+        QTest::newRow("no group") << 0 << 14 << "12 15";
+    }
+    void errorWarningRemovals()
+    {
+        QFETCH(int, group);
+        QFETCH(int, left);
+        QFETCH(QString, gone);
+        const QStringList kept = UltrasonicChoices::oTrimmed(numbered(16), UltrasonicChoices::oErrorWarningRemovals(group));
+        QCOMPARE(kept.size(), left);
+        for (const QString& position : gone.split(QLatin1Char(' ')))
+            QVERIFY2(!kept.contains(numbered(16).at(position.toInt())), qPrintable(position));
+    }
 };
 
 QTEST_MAIN(tst_ultrasonic_choices)

@@ -1,0 +1,235 @@
+#include "SensorWindow.h"
+
+#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/SensorInterface.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/Sensor.h"
+#include "plugins/framework/ultrasonic/UltrasonicChoices.h"
+#include "plugins/framework/ultrasonic/UltrasonicProcessData.h"
+#include "propertybrowser/QtProperty.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QToolBar>
+#include <boost/property_tree/ptree.hpp>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+const char* const IdentificationIds[] = {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
+                                         "HardwareRevisionReadOnly", "OperatingHoursReadOnly"};
+const char* const ErrorWarningIds[] = {"ErrorWarning1", "ErrorWarning2"};
+const QString Unit = QStringLiteral("MesurementUnit");
+constexpr int DistancePlot = 0;
+
+const KelbaGroupFamily& family()
+{
+    return KelbaGroupFamily::oFor(QString::fromUtf8(pcVarnholtKalvioPluginName()));
+}
+
+IoLinkSchedule groupSchedule()
+{
+    IoLinkSchedule schedule;
+    schedule.nReadPauseMs = 20;
+    schedule.nPollCount = 1;
+    schedule.nFetchPauseMs = 70;  // the poll's 20 ms, then 50 ms before the fetch
+    schedule.nWritePauseMs = 100;
+    schedule.dAnswerTimeoutMs = 2000.0;
+    return schedule;
+}
+
+IoLinkChartWindow::Policy groupPolicy(const KelbaGroupFamily& family)
+{
+    IoLinkChartWindow::Policy policy;
+    policy.nQueryIntervalMs = 85;
+    policy.nQueryMisses = 2;  // the third missed answer in a row ends the connection
+    policy.nConnectProgressLength = family.nReadAllProgress;
+    policy.nWriteAllProgressLength = 460;
+    policy.nSettingsFileProgressLength = 280;
+    policy.nFactoryResetProgressLength = family.nFactoryResetProgress;
+    policy.nReadAllPauseMs = family.nReadAllPauseMs;
+    policy.nWriteAllPauseMs = 80;
+    policy.nResetReadPauseMs = 100;
+    policy.bCompactProgress = true;
+    policy.oShell.nProgressSteps = family.nConnectProgress;
+    policy.oShell.bPresentationHidesCharts = false;
+    policy.oShell.bObservationDock = false;
+    for (int k = 0; k < family.oIdentificationPauses.size() && k < int(std::size(IdentificationIds)); ++k)
+        policy.oIdentification.append({QLatin1String(IdentificationIds[k]), family.oIdentificationPauses.at(k)});
+    return policy;
+}
+
+UltrasonicWindow::Traits groupTraits(const KelbaGroupFamily& family)
+{
+    UltrasonicWindow::Traits traits;
+    traits.oIdentityPositions = {0};
+    traits.nDistancePlot = DistancePlot;
+    // Row 10 sets bit 0 while not ticked; rows 11 to 14 set bits 1, 3, 4 and 7.
+    traits.oOutputs = {{0, true}, {family.bRow11Bit ? 1 : -1, false}, {3, false}, {4, false}, {7, false}};
+    traits.oDistanceIds = QStringList{"SwitchingThresholdA1", "HysteresisA1", "SwitchingThresholdA2", "HysteresisA2"};
+    return traits;
+}
+
+} // namespace
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
+    : UltrasonicWindow(sensor, groupSchedule(), groupPolicy(family()), groupTraits(family()))
+    , m_oFamily(family())
+{
+    m_oTreePolicy.oCounterIds = QStringList{QStringLiteral("CrashCounter")};
+    m_oTreePolicy.bSkipIncompleteNodes = true;
+    m_oTreePolicy.bChoiceStrings = true;
+    vSetupIoLinkWindow();
+    vSetupUltrasonicWindow();
+    // One dock: the process data.
+    m_poObservationDock->hide();
+    m_poUi->fileToolBar->removeAction(m_poObservationDock->toggleViewAction());
+    m_poUi->actionPrint_chart_view->setVisible(!m_oFamily.bHidePrintAction);
+    for (const QString& id : m_oFamily.oHiddenIds)
+        vSetPropertyVisible(id, false);
+}
+
+ChartProfile SensorWindow::oChartProfile() const
+{
+    // One distance plot; the distance and signal rows, the status rows from row 2 and the
+    // output rows from row 10, the first of them ticked.
+    using Kind = ChartProfile::RowKind;
+    ChartProfile profile;
+    profile.plots = {{QStringLiteral("distance"), "Distance", false}};
+    profile.layoutRows = {1};
+    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
+    profile.dockToggleActions = false;
+    ChartProfile::RowRule distance = ChartProfile::oRule("n", Kind::Value, DistanceRow);
+    distance.unit = QStringLiteral("mm ");
+    ChartProfile::RowRule value = ChartProfile::oRule("n", Kind::Value);
+    value.unit = QString();
+    ChartProfile::RowRule first = ChartProfile::oRule("1", Kind::Output, kFirstOutputRow);
+    first.checked = true;
+    profile.rowRules = {distance,
+                        value,
+                        ChartProfile::oStatusRule(FirstStatusRow, ":/newPrefix/icons/led_state_1_1.svg"),
+                        ChartProfile::oStatusRule(FirstStatusRow + 1, ":/newPrefix/icons/led_state_1_2.svg"),
+                        ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg"),
+                        first,
+                        ChartProfile::oRule("1", Kind::Output)};
+    return profile;
+}
+
+bool SensorWindow::bIdentifySensor()
+{
+    if (!UltrasonicWindow::bIdentifySensor())
+        return false;
+    return !(m_oFamily.bRefusesEnding4 && oIdentityAnswer().endsWith(QLatin1Char('4')));
+}
+
+void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type)
+{
+    UltrasonicWindow::vTreeNodeBuilt(property, node, type);
+    const auto readonly = node.get_optional<std::string>("readonly");
+    if (type == QLatin1String("int") && (!readonly || *readonly == "true"))
+        property->setStatusTip(QStringLiteral("readOnly"));
+}
+
+int SensorWindow::nModelKey(const char* key, int fallback) const
+{
+    const auto models = sensor().tree().get_child_optional("sensors");
+    if (!models || !oModel().bFound)
+        return fallback;
+    const std::string code = oModel().oCode.toStdString();
+    for (const auto& child : *models) {
+        if (child.second.get<std::string>("ID3", std::string()) == code)
+            return child.second.get<int>(key, fallback);
+    }
+    return fallback;
+}
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = m_oFamily.oPluginName;
+    return profile;
+}
+
+bool SensorWindow::bAnswerFits(const QByteArray& answer) const
+{
+    return m_oCountdown.bAnswerFits(answer, oExchangeSchedule().nFetchLeadBase);
+}
+
+UltrasonicWindow::AnswerKind SensorWindow::eAnswerKind(const QByteArray& answer) const
+{
+    return answer.size() == UltrasonicProcessData::AnswerBytes ? AnswerKind::ProcessData : AnswerKind::None;
+}
+
+QList<QPair<QString, QPair<double, double>>> SensorWindow::oModelLimits(const UltrasonicModel& model) const
+{
+    QList<QPair<QString, QPair<double, double>>> limits;
+    for (const char* output : {"1", "2"}) {
+        limits.append({QStringLiteral("SwitchingThresholdA") + QLatin1String(output),
+                       {double(model.nMinRange), double(model.nMaxRange)}});
+        const int maximum = nModelKey("maxHystRange", 0);
+        if (m_oFamily.bOutputVariants && maximum > 0)
+            limits.append({QStringLiteral("HysteresisA") + QLatin1String(output),
+                           {double(nModelKey("minHystRange", 0)), double(maximum)}});
+    }
+    return limits;
+}
+
+void SensorWindow::vApplySensorRanges()
+{
+    UltrasonicWindow::vApplySensorRanges();
+    const UltrasonicModel& model = oModel();
+    if (!model.bFound)
+        return;
+    if (m_oFamily.bOutputVariants) {
+        // The analog variant's output takes the place of the second switching output.
+        m_bSecondOutput = !model.bAnalogOutput;
+        for (const char* id : {"PinFunctionA2", "Output2Settings", "SSC2Settings"})
+            vSetPropertyVisible(QLatin1String(id), m_bSecondOutput);
+        vSetPropertyVisible(QStringLiteral("AnalogMode"), model.bAnalogOutput);
+        if (outputCombo())
+            outputCombo()->setEnabled(m_bSecondOutput);
+    }
+    QStringList warnings;
+    for (const char* id : ErrorWarningIds)
+        warnings << QLatin1String(id);
+    vTrimChoices(warnings, UltrasonicChoices::oErrorWarningRemovals(nModelKey("errorWarningGroup", 0)));
+}
+
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
+{
+    if (m_oFamily.bTagNotReadyText && property->propertyId() == QLatin1String("AppSpecificTag") && fetched.bOk()) {
+        QByteArray text = fetched.oValue;
+        text.replace('\0', QByteArray());
+        if (text == QByteArray("\x16\x01", 2)) {
+            vQueueRetry(property->propertyId());
+            return false;
+        }
+    }
+    return UltrasonicWindow::bTakeReading(property, address, fetched);
+}
+
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
+{
+    if (!m_bSecondOutput && id.contains(QLatin1Char('2')))
+        return false;
+    return UltrasonicWindow::bWrittenByWriteAll(id);
+}
+
+QStringList SensorWindow::oWrittenLast() const
+{
+    return {Unit};
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

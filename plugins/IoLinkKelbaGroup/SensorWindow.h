@@ -1,0 +1,63 @@
+#pragma once
+
+#include "plugins/IoLinkKelbaGroup/protocol/KelbaGroupFamily.h"
+#include "plugins/framework/iolink/IoLinkCountdown.h"
+#include "plugins/framework/ultrasonic/UltrasonicWindow.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The sensor window of the Kelba, Lumma and Marvo families: the framework's ultrasonic window
+// with one distance plot. Connected, it identifies the sensor by the first character of its
+// product name (KelbaGroupFamily says which variants it refuses), takes the model's ranges from
+// the catalogue's sensor list and polls the process data every 85 ms. The three plug-ins differ
+// only by their KelbaGroupFamily entry.
+class SensorWindow : public UltrasonicWindow
+{
+    Q_OBJECT
+public:
+    enum { Restart = 16, AfterChange = 20 };
+
+    explicit SensorWindow(const Morlix::SensorBasic& sensor);
+
+    const KelbaGroupFamily& oFamily() const { return m_oFamily; }
+    ChartSettingsFile::Profile oSettingsProfile() override;
+    // Whether the connected model has a second switching output (the analog variant has not).
+    bool bSecondOutput() const { return m_bSecondOutput; }
+
+protected:
+    ChartProfile oChartProfile() const override;
+    IoLinkQueryCycle::Request oNextRequest() override { return m_oCountdown.oNext(nullptr, Restart); }
+    bool bAnswerFits(const QByteArray& answer) const override;
+    AnswerKind eAnswerKind(const QByteArray& answer) const override;
+    void vRestartQueryCountdown() override { m_oCountdown.vSetSelector(AfterChange); }
+    void vSensorIdentified() override { m_oCountdown.vSetSelector(0); }
+    // The first character of the product name as the catalogue id's; a family may refuse the
+    // variant whose name ends in "4".
+    bool bIdentifySensor() override;
+    // Int entries whose "readonly" is "true" or absent carry the "readOnly" tip (spared when the
+    // tree is enabled again); their enabled state takes an absent "readonly" as writable.
+    void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
+
+    // A tag answer the family knows as "not ready" is a failed read, made again at the end of
+    // the running read-all.
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    void vApplySensorRanges() override;
+    QList<QPair<QString, QPair<double, double>>> oModelLimits(const UltrasonicModel& model) const override;
+    // Write-all leaves out the second output of a model without one.
+    bool bWrittenByWriteAll(const QString& id) const override;
+    // The unit after every other value: a new unit changes how the sensor takes distances.
+    QStringList oWrittenLast() const override;
+
+private:
+    // A key of the connected model's entry in the catalogue's sensor list (fallback without one).
+    int nModelKey(const char* key, int fallback) const;
+
+    const KelbaGroupFamily& m_oFamily;
+    IoLinkCountdown m_oCountdown{0};
+    bool m_bSecondOutput = true;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
