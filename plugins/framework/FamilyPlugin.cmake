@@ -22,6 +22,9 @@ function(kalvio_add_family_plugin name)
   endif()
   if(NOT F_OUTPUT_DIR)
     set(F_OUTPUT_DIR ${KALVIO_BIN_DIR})
+    # A plug-in of the program folder ships: what needs all of them (the start-up benchmark, the
+    # catalogue and end-to-end tests) takes this list.
+    set_property(GLOBAL APPEND PROPERTY KALVIO_SHIPPED_FAMILIES ${name})
   endif()
   if(NOT F_DATA_DIR)
     set(F_DATA_DIR ${KALVIO_BIN_DIR})

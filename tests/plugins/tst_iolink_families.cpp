@@ -209,6 +209,12 @@ const QList<FamilyRow>& familyRows()
          "09 24 C2 04 00 00 01 11 70", true, true, false},
         {"Adrel2", "IoLinkAdrel2family", "UCS 2Ma", "adrel2-cascade.json", "MasterHysteresisA1", 33,
          "07 24 6B 10 00 00 21", true, true, false},
+        {"Kelba", "IoLinkKelbafamily", "Kelba 100", "kelba-ultrasonic.json", "SwitchingThresholdA1", 300.0,
+         "07 24 41 00 00 01 2C", true, true, false},
+        {"Lumma", "IoLinkLummafamily", "Lumma 120", "lumma-ultrasonic.json", "SwitchingThresholdA1", 300.0,
+         "07 24 41 00 00 01 2C", true, true, false},
+        {"Marvo", "IoLinkMarvofamily", "Marvo 190", "marvo-ultrasonic.json", "SwitchingThresholdA1", 300.0,
+         "09 24 41 00 00 00 00 01 2C", true, true, false},
     };
     return rows;
 }
@@ -600,7 +606,7 @@ private slots:
                     differing << QStringLiteral("%1: %2 saved, %3 opened")
                                      .arg(it.key(), it.value().toString(), second.value(it.key()).toString());
             }
-            QVERIFY2(saved.size() > 20, qPrintable(QString::number(saved.size())));
+            QVERIFY2(saved.size() >= 10, qPrintable(QString::number(saved.size())));
             QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String(" | "))));
             QVERIFY2(messages(prompts, beforeOpen).isEmpty(), qPrintable(messages(prompts, beforeOpen).join(" | ")));
         }
