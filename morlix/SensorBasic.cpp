@@ -185,29 +185,7 @@ bool SensorBasic::fromXMLStream(std::stringstream& stream)
     } catch (const std::exception&) {
         return false;
     }
-    return fromTree(tree);
-}
 
-namespace {
-
-const char* const kRecordFields[] = {"treeVisible", "nameToVisible", "nameSize", "sorting", "interface",
-                                     "name", "led", "id", "icon", "description", "type", "group",
-                                     "IDD3", "firmwareVersion", "productNames"};
-
-} // namespace
-
-bool SensorBasic::isRecordField(const std::string& key)
-{
-    for (const char* field : kRecordFields) {
-        if (key == field)
-            return true;
-    }
-    return false;
-}
-
-bool SensorBasic::fromTree(const boost::property_tree::ptree& tree)
-{
-    namespace pt = boost::property_tree;
     auto text = [&tree](const char* path) { return tree.get<std::string>(path, std::string()); };
     d->treeVisible = text("treeVisible");
     d->nameToVisible = text("nameToVisible");

@@ -4,7 +4,6 @@
 
 #include <QMap>
 #include <QString>
-#include <boost/property_tree/ptree_fwd.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,11 +78,6 @@ public:
     // False for XML that does not parse or nests too deeply (record unchanged), an entry
     // without name or type, or one whose type or firmware numbers do not fit an int.
     bool fromXMLStream(std::stringstream& stream);
-    // The same on an entry already read into a tree (its child elements at the top).
-    bool fromTree(const boost::property_tree::ptree& entry);
-    // Whether fromTree reads the entry's child element of this name; a reader may leave out
-    // every other child and get the same record.
-    static bool isRecordField(const std::string& key);
 
 protected:
     // The leading integer of each piece (0 for a piece without one); empty when a number does
