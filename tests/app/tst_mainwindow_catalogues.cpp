@@ -1,7 +1,7 @@
 // The main window started on the build's program folder, with every shipped family's plug-in
 // and catalogue in it: each family loads without a message, and its device tree lists every
 // model of every catalogue (read here from the catalogue files themselves), by a search and
-// under its sub-category.
+// under its sub-category, within the top category of its kind of sensor, with its interface.
 #include "ProgramFolderTest.h"
 
 #include "app/MainWindow.h"
@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
@@ -66,20 +67,41 @@ QStringList catalogueModels(const QString& path)
     return reader.hasError() ? QStringList() : models;
 }
 
-// The models the tree lists for a family (column 2 names the family), at any depth.
-QStringList treeModels(QTreeWidget* tree, const QString& family)
+// The top category of the device tree each shipped family's models belong under.
+const QMap<QString, QString> kTopCategory = {
+    {QStringLiteral("Dovfamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkCastofamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkDelvo2family"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkEskarfamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkAdrel1family"), QStringLiteral("Ultrasonic Sensors")},
+    {QStringLiteral("IoLinkAdrel2family"), QStringLiteral("Ultrasonic Sensors")},
+    {QStringLiteral("IoLinkGarbo1family"), QStringLiteral("Ultrasonic Sensors")},
+    {QStringLiteral("IoLinkIrvenfamily"), QStringLiteral("Ultrasonic Sensors")},
+    {QStringLiteral("IoLinkBrenafamily"), QStringLiteral("Safety Technology")},
+};
+
+// The model rows the tree lists for a family (column 2 names the family), at any depth.
+QList<QTreeWidgetItem*> treeItems(QTreeWidget* tree, const QString& family)
 {
-    QStringList models;
+    QList<QTreeWidgetItem*> rows;
     QList<QTreeWidgetItem*> items;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         items << tree->topLevelItem(i);
     while (!items.isEmpty()) {
         QTreeWidgetItem* item = items.takeFirst();
         if (item->text(2) == family)
-            models << item->text(0);
+            rows << item;
         for (int i = 0; i < item->childCount(); ++i)
             items << item->child(i);
     }
+    return rows;
+}
+
+QStringList treeModels(QTreeWidget* tree, const QString& family)
+{
+    QStringList models;
+    for (const QTreeWidgetItem* item : treeItems(tree, family))
+        models << item->text(0);
     return models;
 }
 
@@ -122,15 +144,18 @@ void TestMainWindowCatalogues::cleanupTestCase()
 void TestMainWindowCatalogues::everyModelListed_data()
 {
     QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("topCategory");
     const QStringList families = shippedFamilies();
     QVERIFY2(!families.isEmpty(), qPrintable(QStringLiteral("no family in %1").arg(programFolder())));
     for (const QString& family : families)
-        QTest::newRow(qPrintable(family)) << family;
+        QTest::newRow(qPrintable(family)) << family << kTopCategory.value(family);
 }
 
 void TestMainWindowCatalogues::everyModelListed()
 {
     QFETCH(QString, family);
+    QFETCH(QString, topCategory);
+    QVERIFY2(!topCategory.isEmpty(), "the test names no top category for this family");
     QVERIFY2(TSingleton<Morlix::PluginManager>::instance()->oSensorMap().count(family.toStdString()) > 0,
              "the plug-in is not loaded");
     const QStringList models = catalogueModels(QDir(programFolder()).filePath(family + QStringLiteral(".xml")));
@@ -150,6 +175,15 @@ void TestMainWindowCatalogues::everyModelListed()
             missing << model;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the device tree: ") + missing.join(QStringLiteral(", "))));
+    // Each model row stands within its family's top category and names its interface.
+    for (const QTreeWidgetItem* item : treeItems(tree, family)) {
+        const QTreeWidgetItem* top = item;
+        while (top->parent())
+            top = top->parent();
+        QVERIFY2(top != item, qPrintable(QStringLiteral("at the top of the tree: ") + item->text(0)));
+        QCOMPARE(top->text(0), topCategory);
+        QVERIFY2(!item->text(1).trimmed().isEmpty(), qPrintable(QStringLiteral("no interface: ") + item->text(0)));
+    }
 }
 
 QTEST_MAIN(TestMainWindowCatalogues)
