@@ -77,6 +77,9 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkAdrel2family"), QStringLiteral("Ultrasonic Sensors")},
     {QStringLiteral("IoLinkGarbo1family"), QStringLiteral("Ultrasonic Sensors")},
     {QStringLiteral("IoLinkIrvenfamily"), QStringLiteral("Ultrasonic Sensors")},
+    {QStringLiteral("IoLinkKelbafamily"), QStringLiteral("Ultrasonic Sensors")},
+    {QStringLiteral("IoLinkLummafamily"), QStringLiteral("Ultrasonic Sensors")},
+    {QStringLiteral("IoLinkMarvofamily"), QStringLiteral("Ultrasonic Sensors")},
     {QStringLiteral("IoLinkBrenafamily"), QStringLiteral("Safety Technology")},
 };
 
