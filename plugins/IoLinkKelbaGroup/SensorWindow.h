@@ -25,6 +25,10 @@ public:
     // Whether the connected model has a second switching output (the analog variant has not).
     bool bSecondOutput() const { return m_bSecondOutput; }
 
+public slots:
+    // The output rows; the last one switches all outputs on or off.
+    void updateCheckState(QTreeWidgetItem* item, int column) override;
+
 protected:
     ChartProfile oChartProfile() const override;
     IoLinkQueryCycle::Request oNextRequest() override { return m_oCountdown.oNext(nullptr, Restart); }
@@ -51,6 +55,7 @@ protected:
     QStringList oWrittenLast() const override;
 
 private:
+    void vSwitchAllOutputs(bool on);
     // A key of the connected model's entry in the catalogue's sensor list (fallback without one).
     int nModelKey(const char* key, int fallback) const;
 

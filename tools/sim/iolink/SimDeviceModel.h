@@ -65,6 +65,9 @@ public:
         QByteArray value;
         bool readOnly = false;
         bool variableLength = false;  // writes may change the length (texts)
+        // A teach button: a write makes the parameters at these indexes (sub-index 0) take the
+        // distance measured then, in millimetres ("teaches" of the device file).
+        QList<int> oTeaches;
     };
     typedef QPair<int, int> Address;  // index, sub-index
 
