@@ -34,12 +34,24 @@ struct KelbaGroupBench : SensorWindowBench<Window>
 {
     using Base = SensorWindowBench<Window>;
 
-    // The window of catalogue sensor `sensor` on the simulated device `device`.
-    bool bStart(const char* sensor, const char* device, const QStringList& arguments = QStringList())
+    // The window of catalogue sensor `sensor`, on the simulated device `device`.
+    KelbaGroupBench(const char* sensor, const char* device)
+        : pcSensor(sensor)
+        , pcDevice(device)
+    {
+    }
+    // The simulator started with further `arguments`, the window made on its channel.
+    bool bStart(const QStringList& arguments = QStringList())
     {
         Base::oSimArguments = arguments;
-        return Base::bStart(QStringLiteral("kalvio-sim-iolink"), QString::fromLatin1(device), QStringList(),
+        const char* sensor = pcSensor;
+        return Base::bStart(QStringLiteral("kalvio-sim-iolink"), QString::fromLatin1(pcDevice), QStringList(),
                             [sensor] { return new Window(kelbaGroupSensor(sensor)); });
+    }
+    // Started and connected (see bConnected).
+    bool bOnline(PromptScript* prompts, const QStringList& arguments = QStringList(), bool writes = false)
+    {
+        return bStart(arguments) && bConnected(prompts, writes);
     }
     // Connected "Sensor -> PC" through the direction dialog (answered through the prompt service);
     // with `writes` the edits then go to the sensor.
@@ -67,4 +79,13 @@ struct KelbaGroupBench : SensorWindowBench<Window>
     {
         return Base::bRunUntil([&]() { return Base::writes().contains(frame); }, timeoutMs);
     }
+
+    const char* pcSensor;
+    const char* pcDevice;
 };
+
+// The hexadecimal digits of a text's UTF-8 bytes (a simulator's "--set" value).
+inline QString hexText(const QString& text)
+{
+    return QString::fromLatin1(text.toUtf8().toHex());
+}

@@ -60,18 +60,14 @@ public:
 
 struct Bench : KelbaGroupBench<TestWindow>
 {
-    bool bStart(const QStringList& arguments = QStringList())
+    Bench()
+        : KelbaGroupBench(expected().pcSensor, expected().pcDevice)
     {
-        return KelbaGroupBench::bStart(expected().pcSensor, expected().pcDevice, arguments);
     }
+    int nDisplayHoldOffLeft() const { return window->nDisplayHoldOff(); }
     int nChartPoints() const { return window->chart()->getData(0)->size(); }
     double dLastChartValue() const { return window->chart()->getData(0)->oLast().y(); }
 };
-
-QString hexText(const QString& text)
-{
-    return QString::fromLatin1(text.toUtf8().toHex());
-}
 
 } // namespace
 
@@ -120,8 +116,7 @@ private slots:
         QFETCH(QList<int>, onRows);
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart(inch ? QStringList{"--set", "73:0=01"} : QStringList()));
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts, inch ? QStringList{"--set", "73:0=01"} : QStringList()));
         QCOMPARE(bench.window->nUnitMode(), inch ? 1 : 0);
         QVERIFY(bench.bCommand("distance " + word.toLatin1()));
         QVERIFY(bench.bCommand("status " + QByteArray::number(status, 16).rightJustified(2, '0')));
@@ -137,14 +132,33 @@ private slots:
         QVERIFY(warningCount(prompts) == 0);
     }
 
+    // While distances are held off (after a change) they do not show; "No data" shows in Marvo
+    // only; the status rows always follow the sensor.
+    void heldOffDisplay()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bOnline(&prompts));
+        QVERIFY(bench.bCommand("distance 01F4"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("500"); }, 10000));
+        bench.window->vHoldOffDisplay(100000);
+        QVERIFY(bench.bCommand("distance 0190"));
+        QVERIFY(bench.bCommand("status 01"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(2, 3) == QLatin1String("On"); }, 10000));
+        QCOMPARE(bench.row(0, 2), QStringLiteral("500"));
+        QVERIFY(bench.bCommand("distance 7FFC"));
+        QVERIFY(bench.bPolled(3));
+        QCOMPARE(bench.row(0, 3), expected().bExactCodes ? QStringLiteral("No data") : QStringLiteral(" mm"));
+        QVERIFY(bench.nDisplayHoldOffLeft() < 100000);
+    }
+
     // A status code puts one point at its code into the chart, however long it lasts; the next
     // distance charts again.
     void statusChartedOnce()
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         QVERIFY(bench.bCommand("distance 01F4"));
         QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("500"); }, 10000));
         QVERIFY(bench.bCommand("distance 8008"));
@@ -163,8 +177,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         QVERIFY(bench.bPolled(2));
         QVERIFY(bench.bCommand("silent 1"));
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 15000));
@@ -183,8 +196,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         for (int miss = 0; miss < 4; ++miss) {
             // One poll goes unanswered: silent while it arrives, then answering again.
             QVERIFY(bench.bCommand("silent 1"));
@@ -202,8 +214,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         QVERIFY(bench.bPolled(1));
         const int from = bench.nFramesReceived();
         bench.window->vReadAllFromToolbar();
@@ -220,8 +231,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         QVERIFY(bench.bCommand("delay 400"));
         QVERIFY(bench.bPolled(1));
         bench.window->close();
@@ -242,8 +252,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         QTreeWidgetItem* row14 = bench.window->poProcessDataItem(14);
         row14->setCheckState(2, Qt::Checked);
         int from = bench.nFramesReceived();
@@ -310,8 +319,7 @@ private slots:
         QFETCH(bool, applied);
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart({"--set", "18:0=" + hexText(name)}));
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts, {"--set", "18:0=" + hexText(name)}));
         QCOMPARE(bench.window->oIdentityAnswer(), name);
         QCOMPARE(bench.window->oModel().bFound, applied);
         QtDoublePropertyManager* doubles = bench.window->data()->poDoubleManager;

@@ -54,9 +54,9 @@ public:
 
 struct Bench : KelbaGroupBench<TestWindow>
 {
-    bool bStart(const QStringList& arguments = QStringList())
+    Bench()
+        : KelbaGroupBench(expected().pcSensor, expected().pcDevice)
     {
-        return KelbaGroupBench::bStart(expected().pcSensor, expected().pcDevice, arguments);
     }
     void vChooseUnit(int unit)
     {
@@ -98,8 +98,7 @@ private slots:
         QFETCH(QString, read);
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts, true));
+        QVERIFY(bench.bOnline(&prompts, {}, true));
         QCOMPARE(bench.window->poTeach()->nDelayMs(), expected().nTeachMs);
         QVERIFY(bench.bCommand("distance mm 420"));
         const QByteArray id = threshold.toLatin1();
@@ -127,8 +126,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart({"--set", "65:0=00FA"}));
-        QVERIFY(bench.bConnected(&prompts, true));
+        QVERIFY(bench.bOnline(&prompts, {"--set", "65:0=00FA"}, true));
         QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 250.0);
         QVERIFY(bench.property("SwitchingThresholdA1")->propertyName().endsWith(QLatin1String(" (mm)")));
         QCOMPARE(bench.maximum("SwitchingThresholdA1"), expected().dMaxRange);
@@ -158,8 +156,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts, true));
+        QVERIFY(bench.bOnline(&prompts, {}, true));
         bench.window->vWriteChartThreshold(0, UltrasonicDrag::Middle, 333.4);
         QVERIFY(bench.bWritten(QString::fromLatin1(expected().pcDragWrite)));
         QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 333.0);
