@@ -2,6 +2,7 @@
 
 #include "propertybrowser/QtProperty.h"
 
+#include <QComboBox>
 #include <QIntValidator>
 #include <QLineEdit>
 
@@ -17,8 +18,35 @@ ComboBoxItemDelegate::ComboBoxItemDelegate(QObject* parent, Mode mode)
 
 ComboBoxItemDelegate::~ComboBoxItemDelegate() = default;
 
+void ComboBoxItemDelegate::vSetItems(const QString& id, const QStringList& items)
+{
+    m_oItems.insert(id, items);
+}
+
+QStringList ComboBoxItemDelegate::oItems(const QString& id)
+{
+    m_oList = m_oItems.value(id);
+    return m_oList;
+}
+
+QWidget* ComboBoxItemDelegate::poComboEditor(QtStringPropertyManager* manager, QtProperty* property, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    const QStringList items = oItems(property->propertyId());
+    combo->insertItems(0, items);
+    // Built before it is connected: opening the editor reports nothing.
+    combo->setCurrentIndex(manager ? items.indexOf(manager->value(property)) : -1);
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, combo](int index) {
+        emit comboIndexChangedString(index < 0 ? QString() : combo->itemText(index));
+        emit comboIndexChangedInt(index);
+    });
+    return combo;
+}
+
 QWidget* ComboBoxItemDelegate::createEditor(QtStringPropertyManager* manager, QtProperty* property, QWidget* parent)
 {
+    if (property && m_oItems.contains(property->propertyId()))
+        return poComboEditor(manager, property, parent);
     auto* editor = new QLineEdit(parent);
     if (m_eMode == Mode::Numeric) {
         editor->setFrame(false);

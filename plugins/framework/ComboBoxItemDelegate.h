@@ -10,9 +10,11 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-// Line-edit editor factory of the edit string manager of a parameter tree: a frameless line edit whose
-// keystrokes and end of editing are reported through the two signals (the editor does not write
-// the text back; the sensor window decides what to do with it).
+// Editor factory of the edit string manager of a parameter tree. A property whose id has an item
+// list (vSetItems) is edited in a combo box of those items, whose index changes are reported as
+// comboIndexChangedString/comboIndexChangedInt; any other property in a frameless line edit whose
+// keystrokes and end of editing are reported through textEdited/editingFinished. The editor never
+// writes the value back: the sensor window decides what to do with it.
 class ComboBoxItemDelegate : public QtAbstractEditorFactory<QtStringPropertyManager>
 {
     Q_OBJECT
@@ -26,9 +28,17 @@ public:
 
     Mode mode() const { return m_eMode; }
 
+    // The items offered for the property id, in display order; a second list replaces the first.
+    void vSetItems(const QString& id, const QStringList& items);
+    // The list registered for the id (empty without one); kept as the current list.
+    QStringList oItems(const QString& id);
+    bool hasItems(const QString& id) const { return m_oItems.contains(id); }
+
 signals:
     void textEdited(QString text);
     void editingFinished();
+    void comboIndexChangedString(QString text);
+    void comboIndexChangedInt(int index);
 
 protected:
     QWidget* createEditor(QtStringPropertyManager* manager, QtProperty* property, QWidget* parent) override;
@@ -37,7 +47,10 @@ protected:
     void disconnectPropertyManager(QtStringPropertyManager*) override {}
 
 private:
+    QWidget* poComboEditor(QtStringPropertyManager* manager, QtProperty* property, QWidget* parent);
+
     QMap<QString, QString> m_oMap;
+    QMap<QString, QStringList> m_oItems;
     QStringList m_oList;
     QString m_oText;
     Mode m_eMode;

@@ -45,7 +45,7 @@ QString oCataloguePath()
     return oProgramFolder() + QLatin1Char('/') + QString::fromUtf8(pcVarnholtKalvioPluginName()) + QStringLiteral(".xml");
 }
 
-bool bReadXmlDocument(const QString& path, pt::ptree& tree)
+bool bReadXmlDocument(const QString& path, pt::ptree& tree, bool trimWhiteSpace)
 {
     tree.clear();
     std::ifstream file(QFile::encodeName(path).constData(), std::ios::in | std::ios::binary);
@@ -58,7 +58,7 @@ bool bReadXmlDocument(const QString& path, pt::ptree& tree)
         return false;
     }
     try {
-        pt::read_xml(text, tree, pt::xml_parser::trim_whitespace | pt::xml_parser::no_comments);
+        pt::read_xml(text, tree, (trimWhiteSpace ? pt::xml_parser::trim_whitespace : 0) | pt::xml_parser::no_comments);
         return true;
     } catch (const std::exception& error) {
         qDebug() << "XML document" << path << "not read:" << error.what();

@@ -15,9 +15,10 @@ QString oProgramFolder();
 // The plug-in's catalogue document: program folder + "/" + plug-in name + ".xml".
 QString oCataloguePath();
 
-// Reads an XML document (surrounding white space of texts trimmed, comments dropped) into tree.
-// A file that cannot be read or parsed gives false and an empty tree; nothing is thrown.
-bool bReadXmlDocument(const QString& path, boost::property_tree::ptree& tree);
+// Reads an XML document (surrounding white space of texts trimmed unless trimWhiteSpace is false,
+// comments dropped) into tree. A file that cannot be read or parsed gives false and an empty
+// tree; nothing is thrown.
+bool bReadXmlDocument(const QString& path, boost::property_tree::ptree& tree, bool trimWhiteSpace = true);
 // A text of tree, "" when the path is missing.
 std::string oText(const boost::property_tree::ptree& tree, const std::string& path);
 // A whole number (C locale), 0 when missing or not a number.

@@ -1,5 +1,6 @@
 #include "plugins/framework/SensorWindowBase.h"
 #include "morlix/Globals.h"
+#include "plugins/framework/AddressRange.h"
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/ConnectionSwitchDialog.h"
 #include "plugins/framework/IoLinkFrame.h"
@@ -154,6 +155,7 @@ void SensorWindowBase::vCreatePropertyEditors()
     auto* lineEditFactory = new QtLineEditFactory(d->poPropertyBrowser);
     auto* buttonFactory = new Utils::ButtonFactory(d->poPropertyBrowser);
     auto* editFactory = new ComboBoxItemDelegate(d->poPropertyBrowser);
+    d->poItemDelegate = editFactory;
     d->poPropertyBrowser->setFactoryForManager(d->poIntManager, spinBoxFactory);
     d->poPropertyBrowser->setFactoryForManager(d->poCounterManager, spinBoxFactory);
     d->poPropertyBrowser->setFactoryForManager(d->poDoubleManager, doubleSpinBoxFactory);
@@ -635,7 +637,7 @@ void SensorWindowBase::vLoadTreeGui()
     d->poRootProperty->setPropertyId(QStringLiteral("root"));
     d->oHiddenIds.clear();
 
-    bReadXmlDocument(oCataloguePath(), *m_poDocument);
+    bReadXmlDocument(oTreeDocumentPath(), *m_poDocument, bTrimsTreeDocument());
     const auto tree = m_poDocument->get_child_optional("document.treeGui.default");
     if (!tree)
         return;
@@ -673,10 +675,32 @@ void SensorWindowBase::vLoadTreeGui()
     addDockWidget(Qt::LeftDockWidgetArea, d->poPropertyDock);
 }
 
+QString SensorWindowBase::oTreeDocumentPath() const
+{
+    return oCataloguePath();
+}
+
 bool SensorWindowBase::bChoiceString(const Tree& node, const QString& type) const
 {
+    const std::string readonly = node.get<std::string>("readonly", "true");
     return m_oTreePolicy.bChoiceStrings && type == QLatin1String("string") && oText(node, "isString") != "true"
-           && node.get<std::string>("readonly", "true") == "false";
+           && (m_oTreePolicy.bItemEditor ? readonly != "true" : readonly == "false");
+}
+
+QString SensorWindowBase::oRangeProblem(const Tree& node) const
+{
+    const std::string type = oText(node, "type");
+    const bool value = type == "enumerator" || type == "int" || type == "double" || type == "bool"
+                       || type == "action" || type == "string";
+    if (!m_oTreePolicy.bAddressRange || !value)
+        return QString();
+    const QString id = utf8(oText(node, "id"));
+    if (!node.get_child_optional("range"))
+        return QStringLiteral("node %1 has no \"range\"").arg(id);
+    QString problem;
+    if (!AddressRange::bParse(utf8(oText(node, "range")), nullptr, nullptr, &problem))
+        return QStringLiteral("node %1: %2").arg(id, problem);
+    return QString();
 }
 
 void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool fromDefaults)
@@ -685,7 +709,9 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         return;
     SensorWindowData* d = m_poData.get();
     if (m_oTreePolicy.bSkipIncompleteNodes) {
-        const QString problem = TreeGuiCheck::oNodeProblem(node, d->oLanguage);
+        QString problem = TreeGuiCheck::oNodeProblem(node, d->oLanguage);
+        if (problem.isEmpty())
+            problem = oRangeProblem(node);
         if (!problem.isEmpty()) {
             qWarning().noquote() << "Catalogue" << oCataloguePath() << "node skipped:" << problem;
             return;
@@ -704,6 +730,8 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         property->setPropertyId(id);
     } else if (type == QLatin1String("enumerator")) {
         property = d->poEnumManager->addProperty(caption);
+        if (m_oTreePolicy.bMarkReadOnlyEnumerators && (!readonly || *readonly == "true"))
+            property->setStatusTip(QStringLiteral("readOnly"));
         d->poEnumManager->setEnumNames(property, oEnumeratorNames(node));
         d->poEnumManager->setValue(property, nInteger(node, valuePath));
     } else if (type == QLatin1String("int")) {
@@ -736,8 +764,13 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         property->setPropertyId(id);
         if (id == QLatin1String("PasswordChange"))
             manager->setEchoMode(property, QLineEdit::Password);
-        if (bChoiceString(node, type))
+        if (bChoiceString(node, type)) {
             m_oPropertyItems.insert(id, oEnumeratorNames(node));
+            if (m_oTreePolicy.bItemEditor && d->poItemDelegate)
+                d->poItemDelegate->vSetItems(id, m_oPropertyItems.value(id));
+        } else if (manager == d->poStringManager && m_oTreePolicy.oFixedItems.contains(id)) {
+            m_oPropertyItems.insert(id, m_oTreePolicy.oFixedItems.value(id));
+        }
     } else {
         qDebug() << "Catalogue node of unknown type" << type << "with id" << id << "skipped";
         return;
@@ -746,20 +779,24 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
     if (type != QLatin1String("category")) {
         const QString addressText = utf8(oText(node, "index")) + QLatin1Char(';') + utf8(oText(node, "subIndex"))
                                     + QLatin1Char(';') + utf8(oText(node, "size"));
-        m_oAddressMap.insert(id, addressText);
-        IoLinkFrame::Address address;
-        address.bReadOnly = (readonly && *readonly == "true") || id.contains(QLatin1String("ReadOnly"));
-        if (IoLinkFrame::bParseAddress(addressText, &address))
-            m_oAddresses.insert(id, address);
-        else
-            m_oAddresses.remove(id);
+        if (!m_oTreePolicy.oUnaddressedIds.contains(id)) {
+            m_oAddressMap.insert(id, m_oTreePolicy.bAddressRange
+                                         ? addressText + QLatin1Char(';') + utf8(oText(node, "range"))
+                                         : addressText);
+            IoLinkFrame::Address address;
+            address.bReadOnly = (readonly && *readonly == "true") || id.contains(QLatin1String("ReadOnly"));
+            if (IoLinkFrame::bParseAddress(addressText, &address))
+                m_oAddresses.insert(id, address);
+            else
+                m_oAddresses.remove(id);
+        }
         property->setPropertyId(id);
     }
     property->setEnabled(!readonly || *readonly == "false");
     vTreeNodeBuilt(property, node, type);
 
     const bool shown = !visible || *visible == "true";
-    if (shown)
+    if (shown || m_oTreePolicy.bHideRows)
         parent->addSubProperty(property);
 
     for (const auto& child : node) {
@@ -818,8 +855,12 @@ void SensorWindowBase::vRetranslateChoiceString(QtProperty* property, const Tree
     const int position = previous.isEmpty() ? -1 : previous.indexOf(manager->value(property));
     const QStringList names = oEnumeratorNames(node);
     m_oPropertyItems.insert(id, names);
+    if (m_oTreePolicy.bItemEditor && m_poData->poItemDelegate)
+        m_poData->poItemDelegate->vSetItems(id, names);
     if (position >= 0 && position < names.size())
         manager->setValue(property, names.at(position));
+    else if (position >= 0 && m_oTreePolicy.bItemEditor)
+        manager->setValue(property, QString());  // the new list is shorter
 }
 
 void SensorWindowBase::vAddGuiCategory(const Tree& node, int index)
@@ -954,7 +995,7 @@ void SensorWindowBase::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         m_poData->poPropertyDock->setWindowTitle(tr("Property tree"));
         m_poData->oLanguage = Morlix::Globals::getLanguage();
-        bReadXmlDocument(oCataloguePath(), *m_poDocument);
+        bReadXmlDocument(oTreeDocumentPath(), *m_poDocument, bTrimsTreeDocument());
         const bool loading = m_poData->bLoading;
         m_poData->bLoading = true;
         enableTreeDataHandling(false);

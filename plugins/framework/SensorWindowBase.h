@@ -156,6 +156,10 @@ protected:
     // Hooks where families differ.
     virtual void vCreatePropertyEditors();
     virtual int nPropertyDockMinimumWidth() const { return 400; }
+    // The document the parameter tree is read from (the catalogue unless a family keeps its tree
+    // in a document of its own) and whether its texts are read with surrounding white space trimmed.
+    virtual QString oTreeDocumentPath() const;
+    virtual bool bTrimsTreeDocument() const { return true; }
     virtual void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type);
     virtual void vTreeLoaded() {}
     // The family checks its catalogue's tree section before building it: an incomplete one is
@@ -199,6 +203,8 @@ private:
     QString oCaption(const Tree& node, const std::string& prefix) const;
     QString oButtonCaption(const Tree& node) const;
     bool bChoiceString(const Tree& node, const QString& type) const;
+    // Why a node's bit range is unusable (TreeBuildPolicy::bAddressRange); empty when it is fine.
+    QString oRangeProblem(const Tree& node) const;
     void vRetranslateChoiceString(QtProperty* property, const Tree& node, const QString& id);
     void vConnectTreeSignals(bool connect);
     // Finds a property by id below the root; during a retranslation through an index built once.

@@ -27,6 +27,8 @@ class ButtonManager;
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class ComboBoxItemDelegate;
+
 // The private data of a sensor window that the framework reads and writes. The managers and
 // widgets are children of the window; the channel belongs to the program.
 struct SensorWindowData
@@ -46,6 +48,8 @@ struct SensorWindowData
     QtStringPropertyManager* poEditStringManager = nullptr;  // editor of the item delegate
     // Counters shown in the tree whose edits never reach the value slots (TreeBuildPolicy).
     QtIntPropertyManager* poCounterManager = nullptr;
+    // The editor factory of poEditStringManager (item lists per id, TreeBuildPolicy::bItemEditor).
+    ComboBoxItemDelegate* poItemDelegate = nullptr;
 
     QtProperty* poRootProperty = nullptr;
     QStringList oHiddenIds;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMap>
+#include <QString>
 #include <QStringList>
 
 namespace CorvelSensorPlugin {
@@ -21,6 +23,25 @@ struct TreeBuildPolicy
     // The texts of a choice string's "items" are kept per id (propertyItems()), and a language
     // change shows the same choice, by its position, in the new language.
     bool bChoiceStrings = false;
+
+    // The address text carries a fourth field, the bit range "a.b" inside the octet (empty: the
+    // whole value); a node without "range", or with one that is not a field of 1 to 8 bits
+    // inside the octet, is skipped with one log line (with bSkipIncompleteNodes).
+    bool bAddressRange = false;
+    // Every text that is not "true" in "readonly" makes a text editable and gives it its item list
+    // (else only "false" does); the lists also go to the item delegate, which edits such a text
+    // in a combo box of its items.
+    bool bItemEditor = false;
+    // An enumerator that is read-only (absent "readonly" counts as "true") carries the status tip
+    // "readOnly".
+    bool bMarkReadOnlyEnumerators = false;
+    // Hidden nodes are built into the tree like the others; the window hides their rows (the ids
+    // are listed in SensorWindowData::oHiddenIds) once the browser shows the tree.
+    bool bHideRows = false;
+    // Read-only texts with a fixed item list of their own (kept per id like the choice lists).
+    QMap<QString, QStringList> oFixedItems;
+    // Ids that never enter the address map (they get their place in the tree all the same).
+    QStringList oUnaddressedIds;
 };
 
 } // namespace Core

@@ -215,6 +215,11 @@ const QList<FamilyRow>& familyRows()
          "07 24 41 00 00 01 2C", true, true, false},
         {"Marvo", "IoLinkMarvofamily", "Marvo 190", "marvo-ultrasonic.json", "SwitchingThresholdA1", 300.0,
          "09 24 41 00 00 00 00 01 2C", true, true, false},
+        // No simulated device yet (no device file): the connected steps are left out.
+        {"Quenna", "IoLinkQuennafamily", "QN 110", "", "", QVariant(), "", false, false, false},
+        {"Ulvar16", "IoLinkUlvar16family", "UV 16-200", "", "", QVariant(), "", false, false, false},
+        {"Ulvar16Teach", "IoLinkUlvar16Teachfamily", "UV 16-T400", "", "", QVariant(), "", false, false, false},
+        {"Lirva", "IoLinkLirvafamily", "LV 30", "", "", QVariant(), "", false, false, false},
     };
     return rows;
 }
@@ -425,6 +430,8 @@ private slots:
         QTest::addColumn<bool>("openOffline");
         QTest::addColumn<bool>("deviceLacks");
         for (const FamilyRow& row : familyRows()) {
+            if (row.device.isEmpty())
+                continue;  // a family without a simulated device yet
             QTest::newRow(qPrintable(row.name)) << row.family << row.model << row.device << row.id << row.value
                                                 << row.frame << row.pcToSensor << row.openOffline << row.deviceLacks;
         }

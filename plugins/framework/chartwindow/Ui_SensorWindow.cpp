@@ -75,6 +75,10 @@ void Ui_SensorWindow::setupUi(QMainWindow* window)
         vSetupCurtain(window);
         return;
     }
+    if (m_eLayout == Layout::Record || m_eLayout == Layout::RecordPlain) {
+        vSetupRecord(window);
+        return;
+    }
     vSetupWindow(window, QSize(850, 625), CorvelSensorPlugin::Core::SensorFormStyle::oStyleSheet());
 
     actionSave_Settings = action(window, "actionSave_Settings", ":/newPrefix/icons/file_save.svg");
@@ -319,6 +323,43 @@ void Ui_SensorWindow::vSetupCurtain(QMainWindow* window)
     fill(sensorOperationsToolbar,
          {actionDefaultSettings, nullptr, actionRead, actionEnable_live_data, actionWritePermanent, actionWriting});
     fill(parametrizationToolBar, {actionCance_SaveRestart, action_CancelRestart});
+
+    retranslateUi(window);
+    QMetaObject::connectSlotsByName(window);
+}
+
+void Ui_SensorWindow::vSetupRecord(QMainWindow* window)
+{
+    vSetupWindow(window, QSize(648, 625), CorvelSensorPlugin::Core::SensorFormStyle::oSharedStyleSheet());
+    vCreateSharedActions(window);
+    actionOpen_Settings->setCheckable(false);
+    actionPrint_chart_view->setEnabled(true);
+    actionPrint_chart_view->setVisible(true);
+    actionWritePermanent->setChecked(false);
+    actionWriting->setEnabled(true);
+    actionWriting->setVisible(true);
+    if (m_eLayout == Layout::RecordPlain) {
+        actionEnable_live_data->setEnabled(false);
+        actionEnable_live_data->setVisible(false);
+        actionClear_History->setVisible(false);
+        actionPrint_chart_view->setEnabled(false);
+        actionPrint_chart_view->setVisible(false);
+        actionExport_chart_view->setVisible(false);
+    }
+    setIcon(actionExportChartData, ":/newPrefix/icons/temperature_high2_mare.svg");
+
+    vSetupCentralWidget(window);
+    vSetupFileBars(window);
+    chartToolbar = toolBar(window, "chartToolbar");
+    chartToolbar->setEnabled(false);
+    connectionToolBar = toolBar(window, "connectionToolBar");
+    connectionToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+
+    fill(fileToolBar, {actionOpen_Settings, actionSave_Settings, nullptr, actionExportChartData});
+    fill(sensorOperationsToolbar, {actionDefaultSettings, actionEnable_live_data, nullptr, actionRead, actionWriting,
+                                   actionWritePermanent});
+    fill(chartToolbar, {actionRead_Thresholds, actionClear_History, actionPrint_chart_view, actionExport_chart_view,
+                        actionPrint});
 
     retranslateUi(window);
     QMetaObject::connectSlotsByName(window);

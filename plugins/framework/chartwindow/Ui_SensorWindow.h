@@ -17,11 +17,14 @@ class QWidget;
 // the sensor tool bar, "Read Thresholds" on the chart tool bar). A member the chosen layout does
 // not have stays null. A third layout serves a window without charts that is parametrized in a
 // session of its own (the light curtain): the shared actions with its pictures, tool bars for the
-// teach-in and for ending the parametrization, and no chart or output tool bar.
+// teach-in and for ending the parametrization, and no chart or output tool bar. The record layout
+// serves the windows whose parameters form one record: the fifteen actions, temporary writing
+// selected, the write modes on the sensor tool bar, no output tool bar; its plain variant, for a
+// window without a chart, hides the live-data, history and chart-view actions.
 class Ui_SensorWindow
 {
 public:
-    enum class Layout { Chart, Shared, Curtain };
+    enum class Layout { Chart, Shared, Curtain, Record, RecordPlain };
 
     explicit Ui_SensorWindow(Layout layout = Layout::Chart)
         : m_eLayout(layout)
@@ -66,6 +69,7 @@ public:
 private:
     void vSetupShared(QMainWindow* window);
     void vSetupCurtain(QMainWindow* window);
+    void vSetupRecord(QMainWindow* window);
     // The window's properties common to the layouts, with its size and style sheet.
     void vSetupWindow(QMainWindow* window, const QSize& size, const QString& styleSheet);
     // The fifteen actions of the shared layout.

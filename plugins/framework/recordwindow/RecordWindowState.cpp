@@ -1,0 +1,25 @@
+#include "plugins/framework/recordwindow/RecordWindowState.h"
+
+#include <QMainWindow>
+#include <QSettings>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+void RecordWindowState::vRestore(QMainWindow* window, const QString& path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    window->restoreState(settings.value(window->objectName() + QStringLiteral("/state")).toByteArray(), 0);
+}
+
+bool RecordWindowState::bSave(const QMainWindow* window, const QString& path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(window->objectName() + QStringLiteral("/geometry"), window->saveGeometry());
+    settings.setValue(window->objectName() + QStringLiteral("/state"), window->saveState(0));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

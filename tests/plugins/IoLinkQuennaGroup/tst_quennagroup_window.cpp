@@ -1,0 +1,233 @@
+// The Quenna, Ulvar16, Ulvar16Teach and Lirva windows offscreen (no simulated device yet): built
+// with one plug-in's entry points, this program checks that plug-in: its exports as the program's
+// plug-in manager reads them from the built file, and a window of its model opened through the
+// entry point: size, port selector, the tree from the family's document (hidden rows, German
+// texts with English fallback, combo boxes for listed texts, the plain editor for a text without
+// a list) and the window-state file written on closing.
+#include "morlix/Globals.h"
+#include "morlix/PluginManager.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/ComboBoxItemDelegate.h"
+#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/SensorInterface.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/recordwindow/RecordSensorWindow.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLibrary>
+#include <QLoggingCategory>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+#include <boost/property_tree/ptree.hpp>
+#include <memory>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+// What the four plug-ins' windows differ in.
+struct Expected
+{
+    const char* pcModel;
+    QStringList oListed;   // texts edited in a combo box of their items
+    QStringList oHidden;   // rows hidden once the window is built
+    bool bChart;
+    int nCategories;       // rows of the process-data view the document lists
+};
+
+const Expected& expected()
+{
+    static const QMap<QString, Expected> table{
+        {"IoLinkQuennafamily",
+         {"QN 110", {"PinFunctionA2", "TeachMode", "Hysteresis"}, {"CalRegistry", "Hysteresis", "SwitchingPointSource", "Teach-in2", "TEACHBUTTON1"}, true, 8}},
+        {"IoLinkUlvar16family", {"UV 16-200", {"PinFunctionA2", "TeachMode"}, {"CalRegistry"}, true, 9}},
+        {"IoLinkUlvar16Teachfamily",
+         {"UV 16-T400", {"TeachMode", "Yelmo_TeachMode"}, {"CalRegistry", "SwitchingPointSource"}, true, 7}},
+        {"IoLinkLirvafamily",
+         {"LV 30", {"PinFunctionA2", "EmittedLight", "TeachLocked"}, {"CalRegistry", "SwitchingPointSource", "TEACHBUTTON2"}, false, 8}},
+    };
+    return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
+}
+
+QString pluginName()
+{
+    return QString::fromLatin1(pcVarnholtKalvioPluginName());
+}
+
+} // namespace
+
+class tst_quennagroup_window : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QMdiArea> m_poArea;
+
+    // A window of the family's model, opened as the program opens it.
+    RecordSensorWindow* open(QMdiSubWindow*& sub)
+    {
+        const std::list<Morlix::SensorBasic> entries = [] {
+            std::list<Morlix::SensorBasic> list;
+            vSensorMap(&list);
+            return list;
+        }();
+        Morlix::SensorBasic model;
+        for (const Morlix::SensorBasic& entry : entries) {
+            if (entry.name() == expected().pcModel)
+                model = entry;
+        }
+        sub = m_poArea->addSubWindow(new QWidget);
+        auto* instance = static_cast<SensorInterface*>(poGetInterfaceInstance(&model, sub));
+        instance->setParent(sub);
+        return qobject_cast<RecordSensorWindow*>(instance->poWindow());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+        Morlix::Globals::vSetPresentationMode(false);
+        m_poArea.reset(new QMdiArea);
+    }
+    void cleanup()
+    {
+        qDeleteAll(m_poArea->subWindowList());
+        Morlix::Globals::setLanguage("en");
+    }
+
+    // The built plug-in as the program's plug-in manager loads it: its name, version and
+    // communication type, and its catalogue's model.
+    void pluginManagerLoadsIt()
+    {
+        const QString file = qEnvironmentVariable("KALVIO_BIN_DIR") + QLatin1Char('/') + pluginName() + QStringLiteral(".so");
+        QLibrary library(file);
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        using Text = const char* (*)();
+        const auto name = reinterpret_cast<Text>(library.resolve("pcVarnholtKalvioPluginName"));
+        const auto version = reinterpret_cast<Text>(library.resolve("pcPluginVersion"));
+        const auto type = reinterpret_cast<Text>(library.resolve("pcCommunicationType"));
+        QVERIFY(name && version && type && library.resolve("vInitialisePlugin"));
+        QCOMPARE(QString::fromLatin1(name()), pluginName());
+        QCOMPARE(QString::fromLatin1(version()), QStringLiteral("1.0.0"));
+        QCOMPARE(QString::fromLatin1(type()), QStringLiteral("SERIAL"));
+
+        QTemporaryDir folder;
+        QVERIFY(QFile::link(file, folder.filePath(pluginName() + QStringLiteral(".so"))));
+        Morlix::PluginManager manager;
+        manager.vSetPluginsSpace(m_poArea.get());
+        manager.vSetPluginsPaths(QStringList{folder.path()});
+        const auto map = manager.oSensorMap();
+        const auto found = map.find(pluginName().toStdString());
+        QVERIFY(found != map.end());
+        QCOMPARE(found->second.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(found->second.front().name()), QLatin1String(expected().pcModel));
+    }
+
+    // The window of a new interface object: at least 850 x 500 offline, "Offline" and a separator
+    // in the port selector, its title from the catalogue name, the form of its family.
+    void windowOpens()
+    {
+        QMdiSubWindow* sub = nullptr;
+        RecordSensorWindow* window = open(sub);
+        QVERIFY(window);
+        QCOMPARE(sub->widget(), window);
+        QVERIFY(window->width() >= 850);
+        QVERIFY(window->height() >= 500);
+        auto* ports = window->findChild<QComboBox*>(QStringLiteral("portSelection"));
+        QCOMPARE(ports->itemText(0), QStringLiteral("Offline"));
+        QCOMPARE(ports->itemData(1, Qt::AccessibleDescriptionRole).toString(), QStringLiteral("separator"));
+        QCOMPARE(window->windowTitle(), QLatin1String(expected().pcModel) + QStringLiteral(" (Offline)"));
+        QCOMPARE(window->form()->actionEnable_live_data->isVisible(), expected().bChart);
+        QCOMPARE(window->family().oPluginName, pluginName());
+    }
+
+    // The tree from the family's document: listed texts edit in combo boxes, the text without a
+    // list in the plain editor, hidden rows hidden, categories of the process-data view there.
+    void treeFromItsDocument()
+    {
+        QMdiSubWindow* sub = nullptr;
+        RecordSensorWindow* window = open(sub);
+        SensorWindowData* d = window->data();
+        QVERIFY(window->addressMap().size() > 10);
+        QCOMPARE(window->addressMap().value(QStringLiteral("SwitchingPoint")), QStringLiteral("1;3;1;7.0"));
+        for (const QString& id : expected().oListed) {
+            QVERIFY2(d->poItemDelegate->hasItems(id), qPrintable(id));
+            QWidget parent;
+            QtProperty* property = window->poFindSubProperty(d->poRootProperty, id.toStdString());
+            QVERIFY2(property, qPrintable(id));
+            std::unique_ptr<QWidget> editor(static_cast<QtAbstractEditorFactoryBase*>(d->poItemDelegate)->createEditor(property, &parent));
+            QVERIFY2(qobject_cast<QComboBox*>(editor.get()), qPrintable(id));
+        }
+        QtProperty* tag = window->poFindSubProperty(d->poRootProperty, "UserTag");
+        QVERIFY(tag && tag->isEnabled());
+        QCOMPARE(tag->propertyManager(), d->poStringManager);
+        QVERIFY(!d->poItemDelegate->hasItems(QStringLiteral("UserTag")));
+        for (const QString& id : expected().oHidden)
+            QVERIFY2(!window->bIsPropertyVisible(id) && window->poFindSubProperty(d->poRootProperty, id.toStdString()), qPrintable(id));
+        QVERIFY(window->bIsPropertyVisible(QStringLiteral("SwitchingPoint")));
+        const auto categories = window->documentTree().get_child_optional("document.guiCategory.default");
+        QVERIFY(categories);
+        QCOMPARE(int(categories->size()), expected().nCategories);
+        QVERIFY(window->documentTree().get_child_optional("document.treeGui.basic"));
+    }
+
+    // German captions where the document has them, English where it has none; a language change
+    // keeps the chosen position of a listed text.
+    void germanAndLanguageChange()
+    {
+        QMdiSubWindow* sub = nullptr;
+        RecordSensorWindow* window = open(sub);
+        SensorWindowData* d = window->data();
+        const QString listed = expected().oListed.first();
+        QtProperty* property = window->poFindSubProperty(d->poRootProperty, listed.toStdString());
+        const QStringList english = window->propertyItems().value(listed);
+        window->vSetPropertyValueQuietly(property, english.at(1));
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
+        const QStringList german = window->propertyItems().value(listed);
+        QVERIFY(german.at(1) != english.at(1));
+        QCOMPARE(d->poEditStringManager->value(property), german.at(1));
+        QCOMPARE(window->poFindSubProperty(d->poRootProperty, "UserTag")->propertyName(), QStringLiteral("User tag"));
+        QCOMPARE(window->poFindSubProperty(d->poRootProperty, "SwitchingPoint")->propertyName(), QStringLiteral("Schaltpunkt"));
+
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            Morlix::Globals::setLanguage("en");
+            QCoreApplication::sendEvent(window, &change);
+            window->resize(1000, 600);
+            m_poArea->resize(1100, 700);
+            m_poArea->show();
+            sub->showMaximized();
+            QTest::qWait(500);
+            const QString family = pluginName().mid(6).chopped(6).toLower();
+            QVERIFY(window->grab().save(shots + QStringLiteral("/quenna-%1.png").arg(family)));
+        }
+    }
+
+    // Closing the window writes the plug-in's window-state file with the state under
+    // "SensorWindow".
+    void closingWritesTheState()
+    {
+        const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + pluginName() + QStringLiteral(".ini");
+        QFile::remove(path);
+        QMdiSubWindow* sub = nullptr;
+        RecordSensorWindow* window = open(sub);
+        QCOMPARE(window->oStatePath(), path);
+        delete sub;
+        QSettings settings(path, QSettings::IniFormat);
+        QVERIFY(!settings.value(QStringLiteral("SensorWindow/state")).toByteArray().isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_quennagroup_window)
+#include "tst_quennagroup_window.moc"
