@@ -27,6 +27,8 @@ UltrasonicTeach::UltrasonicTeach(QObject* parent)
     , m_poTimer(new QTimer(this))
 {
     m_poTimer->setSingleShot(true);
+    // The sensor needs the whole teach time: a coarse timer may fire up to 5 % early.
+    m_poTimer->setTimerType(Qt::PreciseTimer);
     m_poTimer->setInterval(Utils::Platform::Pause::scaled(ReadBackDelayMs));
     connect(m_poTimer, &QTimer::timeout, this, [this]() { emit readBackDue(m_oButton); });
 }
