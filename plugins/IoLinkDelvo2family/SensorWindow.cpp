@@ -36,15 +36,12 @@
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 #include "utils/print/PlotDocument.h"
-#include "utils/thresholds/ThresholdMultiManager.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDebug>
 #include <QDockWidget>
 #include <QIcon>
-#include <QMainWindow>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -105,13 +102,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vRetranslateDocks();
     connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
 
-    // The family's own read, write and live-data actions.
-    for (QAction* action : {m_poUi->actionWritePermanent, m_poUi->actionRead, m_poUi->actionEnable_live_data})
-        disconnect(action, &QAction::triggered, this, nullptr);
-    connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
-    connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vRadAllSettings);
     connect(m_poUi->actionRead, &QAction::toggled, this, &SensorWindow::vApplyMarksReadOnly);
-    connect(m_poUi->actionEnable_live_data, &QAction::triggered, this, &SensorWindow::actionEnableLiveData);
     connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &SensorWindow::vPrintDocument);
 
     connect(data()->poEnumManager, &QtEnumPropertyManager::valueChanged, this, [this](QtProperty* property, int value) {
@@ -180,6 +171,22 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.nResetPollPauseMs = 50;
     policy.nResetReadPauseMs = 50;
     policy.nFactoryResetProgressLength = ProgressDefault;
+    // Connect, read and write-all: the family's progress lengths; write-all waits after each
+    // write and sends no poll, tells each problem at once and does nothing offline. The device
+    // texts come with the read of every parameter.
+    policy.nConnectProgressLength = ProgressSensorToPc;
+    policy.nPcToSensorProgressLength = ProgressPcToSensor;
+    policy.nReadActionProgressLength = ProgressReadAll;
+    policy.nReadActionPauseMs = 0;
+    policy.nWriteAllProgressLength = ProgressWriteAll;
+    policy.nSettingsFileProgressLength = ProgressSettingsFile;
+    policy.nWriteAllPauseMs = WriteAllPauseMs;
+    policy.bPollAfterWrite = false;
+    policy.bCollectWriteProblems = false;
+    policy.bWriteAllOffline = false;
+    policy.bIdentificationAfterRead = false;
+    // Only the distance plot's own marks become draggable with a connection.
+    policy.oShell.bThresholdsWritableOnConnect = false;
     return policy;
 }
 
@@ -238,25 +245,9 @@ QStringList SensorWindow::oTrimmedItems(const QString& id, const QStringList& fu
     return names;
 }
 
-void SensorWindow::vSetupCharts()
+void SensorWindow::vConfigurePlots()
 {
-    vCreateOutputCombo();
-    auto* host = new QMainWindow;
-    m_poChart = new Utils::Charts::GenericChart(PlotCount, this, host, false, false);
-    m_poChart->setObjectName(QStringLiteral("chart"));
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("chartArea"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(host);
-    setCentralWidget(scroll);
-
-    for (int plot = 0; plot < PlotCount; ++plot)
-        m_poChart->AddLayoutRow(1);
-    m_poChart->UpdateLayout();
     // Speed, signal and intensity are docks; the distance plot is the chart's centre.
-    vAddChartDockActions(QStringList() << QStringLiteral("dock_frequency") << QStringLiteral("Process_data_new-01")
-                                       << QStringLiteral("dock_intensity"));
     for (int dock = 0; dock < ChartDocks; ++dock) {
         if (QDockWidget* item = m_poChart->getDockChartItem(dock))
             connect(item->toggleViewAction(), &QAction::triggered, this, &SensorWindow::actionDock);
@@ -265,17 +256,9 @@ void SensorWindow::vSetupCharts()
     m_poChart->setAllowNegativeValues(DistancePlot, false);
     m_poChart->setTimelineScale(2.0, 10500.0);
 
-    for (int plot = 0; plot < PlotCount; ++plot) {
-        m_poChart->setPlotObjectName(plot, QString::number(plot));
-        auto* widget = new Utils::ThresholdWindowWidgetUniversal(m_poChart->poPlot(plot), plot);
-        widget->allowOverlapping(true);
-        widget->setWindowSizeVisible(false);
+    // Every mark waits for a connection before it can be dragged.
+    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
         widget->setReadOnly(true);
-        connect(widget, &Utils::ThresholdWindowWidget::emitValueChanged, this,
-                &SensorWindow::chartThresholdChanged);
-        m_oThresholdWidgets.append(widget);
-        m_poLastThresholdWidget = widget;
-    }
     m_poGenericThreshold = new Utils::ThresholdWindowWidgetGeneric(m_poChart->poPlot(DistancePlot), DistancePlot);
     m_poGenericThreshold->allowOverlapping(true);
     m_poGenericThreshold->setWindowSizeVisible(false);
@@ -284,8 +267,6 @@ void SensorWindow::vSetupCharts()
     // The distance plot's lower, upper and middle marks are the selected output's switching window.
     connect(m_poGenericThreshold, &Utils::ThresholdWindowWidget::emitValueChanged, this,
             [this](unsigned int mark, double value) { vWriteChartThreshold(DistancePlot, mark, value); });
-    m_poThresholdManager.reset(new Utils::ThresholdMultiManager(1));
-    m_poThresholdManager->setOutputs(2);
 
     // The signal plot runs over the object distance, not over time.
     m_poChart->setIndependentPlot(SignalPlot, true);
@@ -319,7 +300,7 @@ void SensorWindow::resizeEvent(QResizeEvent*)
     if (!m_poChart)
         return;
     m_poChart->UpdateMinimumHeightsCustomDocksTervik(height(), width(), 1, DockHeightFactor);
-    if (m_bConnected)
+    if (isOnline())
         m_poChart->jumpToPlottingArea();
 }
 
@@ -355,6 +336,8 @@ ChartProfile SensorWindow::oChartProfile() const
     profile.dockIcons = QStringList{QStringLiteral("dock_frequency"), QStringLiteral("Process_data_new-01"),
                                     QStringLiteral("dock_intensity")};
     profile.observationGroup = "Object information";
+    profile.fileToolBarActions = false;
+    profile.redRangeMarks = false;
     ChartProfile::RowRule objects = value("o", QString());
     objects.observation = true;
     profile.rowRules = {value("n0", QStringLiteral("mm ")), value("n1", QStringLiteral("mm/s")), value("n", QString()),
@@ -431,6 +414,8 @@ void SensorWindow::vSensorIdentified()
 {
     vApplyModelSettings();
     vSetThresholdsReadOnly(!bThresholdsReadOnly(sensor()));
+    if (m_poLastThresholdWidget)
+        m_poLastThresholdWidget->setReadOnly(false);
 }
 
 void SensorWindow::vApplyModelSettings()
@@ -501,70 +486,6 @@ void SensorWindow::vApplyEnumTrims()
     enableTreeDataHandling(true);
 }
 
-void SensorWindow::vAutoConnect(QString port)
-{
-    ChartSensorWindow::vAutoConnect(port);
-    if (isOnline() && bReadAllParameters())
-        vOnline();
-    m_poConnectionStatus->setConnected(isOnline());
-}
-
-void SensorWindow::actionConnectSensor(int state)
-{
-    {
-        // The whole connection (check, identification, read or write) is one busy run: a form
-        // that runs out meanwhile ends with it.
-        BulkScope busy(this);
-        ChartSensorWindow::actionConnectSensor(state);
-    }
-    if (!isOnline()) {
-        vSetConnectPhase(false);
-        vShowDataFrameSenderUi(false);
-        m_poQueryCycle->vStop();
-        m_poUi->actionEnable_live_data->setChecked(false);
-        m_bConnected = false;
-    }
-    m_poUi->sensorOperationsToolbar->setEnabled(isOnline());
-    m_poConnectionStatus->setConnected(isOnline());
-}
-
-bool SensorWindow::bReadAllFromSensor()
-{
-    vSetProgressLength(ProgressSensorToPc);
-    const bool read = bReadAllParameters();
-    if (read)
-        vOnline();
-    return read;
-}
-
-bool SensorWindow::bWriteAllToSensor()
-{
-    vSetProgressLength(ProgressPcToSensor);
-    vReadIdentification();
-    // The tree's texts and tags go out with the rest; the live data still waits for the form.
-    vSetConnectPhase(false);
-    const bool written = bWriteAllParameters();
-    if (written && bProgressShown())
-        vSetConnectPhase(true);
-    if (written)
-        vOnline();
-    return written;
-}
-
-void SensorWindow::vOnline()
-{
-    m_bConnected = true;
-    m_poUi->sensorOperationsToolbar->setEnabled(true);
-    m_poConnectionStatus->setConnected(true);
-    if (m_poLastThresholdWidget)
-        m_poLastThresholdWidget->setReadOnly(false);
-    // Live data starts when the progress form has run out.
-    if (!bProgressShown()) {
-        vSetConnectPhase(false);
-        vSetLiveData(true);
-    }
-}
-
 void SensorWindow::vRestartQueryCountdownAfterTag()
 {
     m_oStatusCycle.vSetStep(nObjectInfo() == 1 ? int(Delvo2StatusCycle::TagStartObjects) : 0);
@@ -573,7 +494,6 @@ void SensorWindow::vRestartQueryCountdownAfterTag()
 void SensorWindow::vWentOffline()
 {
     vSetConnectPhase(false);
-    m_bConnected = false;
     vSetThresholdsReadOnly(true);
 }
 
@@ -668,58 +588,19 @@ void SensorWindow::vAfterReadAll()
         m_poOutputCombo->setCurrentIndex(0);
 }
 
-bool SensorWindow::bWriteAllParameters()
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
 {
-    if (!isOnline())
-        return false;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    PropertyAccess access(this);
-    QStringList ids;
-    for (const QString& id : addressMap().keys()) {
-        // Device values (marked "readOnly" in the tree) and status-word bits are never sent.
-        QtProperty* property = access.poProperty(id);
-        if (bNeverWrittenInBulk(id) || bNeverRead(id) || !m_oParameters.bWritable(id) || !property
-            || property->statusTip() == QLatin1String("readOnly")
-            || (id == QLatin1String("Bluetooth") && !m_bBluetooth))
-            continue;
-        ids << id;
-    }
-    IoLinkBulkRun::Hooks hooks;
-    hooks.fCheckConnection = [this]() { return isOnline() && oExchange().bCheckConnection(); };
-    hooks.fGoOn = [this]() { return poChannel() != nullptr; };
-    hooks.fCancelled = [this]() {
-        return m_poProgressDialog && m_poProgressDialog->isVisible() && m_poProgressDialog->bCancelled();
-    };
-    const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(ids, [this, &access](const QString& id) {
-        QtProperty* property = access.poProperty(id);
-        IoLinkParameters::Outcome written;
-        if (access.eKind(property) == PropertyAccess::Kind::Text) {
-            written = eWriteTag(property, access.oValue(property).toString());
-        } else {
-            IoLinkExchange exchange = oExchange();
-            written = m_oParameters.eWrite(exchange, property, access.oValue(property));
-            Utils::Platform::Pause::sleep(WriteAllPauseMs);
-        }
-        switch (written) {
-        case IoLinkParameters::Outcome::Written:
-            return IoLinkBulkRun::Step::Done;
-        case IoLinkParameters::Outcome::Unanswered:
-            return IoLinkBulkRun::Step::Unanswered;
-        default:
-            return IoLinkBulkRun::Step::Failed;
-        }
-    });
-    if (outcome.eEnd == IoLinkBulkRun::End::Lost || outcome.eEnd == IoLinkBulkRun::End::Aborted) {
-        vSensorLost(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
-        return false;
-    }
-    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled) {
-        vShowDataFrameSenderUi(false);
-        Utils::Prompt::information(this, windowTitle(),
-                                   IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Write, outcome));
-    }
+    // Device values (marked "readOnly" in the tree) and status-word bits are never sent.
+    QtProperty* property = PropertyAccess(this).poProperty(id);
+    return property && !bNeverWrittenInBulk(id) && !bNeverRead(id) && m_oParameters.bWritable(id)
+           && property->statusTip() != QLatin1String("readOnly")
+           && (id != QLatin1String("Bluetooth") || m_bBluetooth);
+}
+
+void SensorWindow::vAfterWriteAll()
+{
     bReadParameter(QStringLiteral("MesurementUnit"), false);
-    return isOnline();
+    signalWriteModeIcon(false);
 }
 
 void SensorWindow::sendDelayValue()
@@ -784,8 +665,7 @@ void SensorWindow::sendDelayValue()
         if (access.eKind(change.first) == PropertyAccess::Kind::Text) {
             eWriteTag(change.first, change.second.toString());
         } else {
-            IoLinkExchange exchange = oExchange();
-            const IoLinkParameters::Outcome written = m_oParameters.eWrite(exchange, change.first, change.second);
+            const IoLinkParameters::Outcome written = eWriteParameter(change.first, change.second);
             const QString id = change.first->propertyId();
             if (written == IoLinkParameters::Outcome::Written && Delvo2Teach::bIsTeachButton(id)) {
                 m_oTeachButton = id;
@@ -1115,40 +995,9 @@ void SensorWindow::vStateChanged(int state)
     sendDelayValue();
 }
 
-void SensorWindow::vWriteAllSettings(bool checked)
+void SensorWindow::vAfterReadAction()
 {
-    if (!checked)
-        return;
-    const bool live = m_poUi->actionEnable_live_data->isChecked();
-    vSetLiveData(false);
-    if (isOnline()) {
-        vShowProgress(ProgressWriteAll);
-        bWriteAllParameters();
-    }
-    if (isOnline())
-        vSetLiveData(live);
-    signalWriteModeIcon(false);
-}
-
-void SensorWindow::vRadAllSettings(bool checked)
-{
-    if (checked) {
-        const bool live = m_poUi->actionEnable_live_data->isChecked();
-        vSetLiveData(false);
-        m_poUi->actionWritePermanent->setChecked(false);
-        if (isOnline())
-            vShowProgress(ProgressReadAll);
-        const bool read = isOnline() && bReadAllParameters();
-        // Back to the default states without running a read or a write.
-        const QSignalBlocker writeBlocker(m_poUi->actionWritePermanent);
-        const QSignalBlocker readBlocker(m_poUi->actionRead);
-        m_poUi->actionWritePermanent->setChecked(true);
-        m_poUi->actionRead->setChecked(false);
-        vApplyMarksReadOnly();
-        if (read)
-            vSetLiveData(true);
-        Q_UNUSED(live)
-    }
+    vApplyMarksReadOnly();
     for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
         if (property->statusTip() != QLatin1String("readOnly"))
             property->setEnabled(true);
@@ -1191,7 +1040,8 @@ bool SensorWindow::bOpenSettings(QString fileName)
         const bool live = m_poUi->actionEnable_live_data->isChecked();
         vSetLiveData(false);
         vShowProgress(ProgressSettingsFile);
-        if (bWriteAllParameters())
+        writeAllSettings();
+        if (isOnline())
             vSetLiveData(live);
     }
     return complete;
@@ -1206,11 +1056,6 @@ void SensorWindow::vPrintDocument()
 
 // ---------------------------------------------------------------------------------------------
 // Status query
-
-void SensorWindow::actionEnableLiveData()
-{
-    vSetLiveData(m_poUi->actionEnable_live_data->isChecked());
-}
 
 void SensorWindow::vSetLiveData(bool on)
 {

@@ -52,9 +52,6 @@ public:
     bool bIdentifySensor() override;
     // The catalogue's model entry of the product name: visibility, ranges, item lists.
     void vApplyModelSettings();
-    // Every writable parameter from the tree (a tag through its own frame). False when the
-    // sensor stopped answering.
-    bool bWriteAllParameters();
     // A device button of the tree ("DEVICEBUTTON", "APPBUTTON", "BACKTOBOXBUTTON") on a connected
     // window: its command sequence, then every parameter read again; back-to-box asks first and
     // leaves the window offline (unless the sensor refused it).
@@ -127,22 +124,13 @@ public:
 
     // Leaving the presentation mode shows only the docks the unit and the object information use.
     void vSetPresentationMode(bool on) override;
-    void vAutoConnect(QString port) override;
     // Active with live data on: the chart shows its newest samples.
     void vWindowActivated(bool active) override;
-
-public slots:
-    void actionConnectSensor(int state) override;
 
 public slots:
     void sendDelayValue() override;
     // The check-box editor of a bool property was toggled (0 unchecked, 2 checked).
     void vStateChanged(int state);
-    // The write action checked again: every parameter of the tree goes to the sensor.
-    void vWriteAllSettings(bool checked);
-    // The read action checked: every parameter is read from the sensor.
-    void vRadAllSettings(bool checked);
-    void actionEnableLiveData();
     // The teach delay after a teach button was written has passed: the taught values are read.
     void slotUpdatingTeachValues();
     // Prints the distance plot; a connected window checks its sensor again afterwards.
@@ -156,14 +144,12 @@ public slots:
 protected:
     bool bChecksTreeGui() const override { return true; }
     bool bConnectSensor() override;
-    bool bReadAllFromSensor() override;
-    bool bWriteAllToSensor() override;
     void vCreatePropertyEditors() override;
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     void vAdjustEnumeratorNames(QtProperty* property, QStringList& names) override;
     void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
     ChartProfile oChartProfile() const override;
-    void vSetupCharts() override;
+    void vConfigurePlots() override;
     void vSetChartTitles() override;
     void vRetranslateDocks() override;
     void slotCurrentOutputChanged(int index) override;
@@ -188,6 +174,14 @@ protected:
     // analog limits below the smallest distance once more.
     bool bCountedByReadAll(const QString& id) const override;
     void vAfterReadAll() override;
+    // Write-all writes every writable parameter of the tree (a text through its own frame) but
+    // the device's values, the status-word bits, the teach and reset buttons and, on a sensor
+    // without it, Bluetooth; afterwards the unit is read back.
+    bool bWrittenByWriteAll(const QString& id) const override;
+    void vAfterWriteAll() override;
+    // After the tool bar's read: the marks as the read action says, every entry but the device's
+    // values editable.
+    void vAfterReadAction() override;
     QString oBackToBoxQuestion() const override;
     // After the factory reset (the kit's) and its read-back: the detection range once more.
     void vAfterFactoryReset() override;
@@ -211,8 +205,6 @@ private:
 
     void vSetLiveData(bool on);
     using IoLinkChartWindow::vShowProgress;
-    // Online after a connection: tool bar, state label, live data.
-    void vOnline();
     // Reads what a teach changed (Delvo2Teach::oReadBackIds); an output's switching window with
     // the master fetched and polled first, the progress form shown and a pause before each read.
     void vReadBackThresholds(const QStringList& ids);

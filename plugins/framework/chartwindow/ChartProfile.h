@@ -78,6 +78,11 @@ struct ChartProfile
     // value box lists every drawn curve (up to 17 curves on the first plot); otherwise the first
     // plot carries up to four curves drawn in the profile's colours.
     bool curveList = false;
+    // The chart window puts the settings-file actions and the property dock's toggle on the file
+    // tool bar and hides the outputs' tool bar; false leaves both tool bars as the form has them.
+    bool fileToolBarActions = true;
+    // Every plot's range marks (left and right) are drawn in dark red; false: in their own pen.
+    bool redRangeMarks = true;
 
     // The curves of plot, in curve order.
     QList<CurveSpec> oCurvesOf(int plot) const;

@@ -218,12 +218,15 @@ void ChartSensorWindow::vSetupChartWindow()
 void ChartSensorWindow::vSetupCharts()
 {
     SensorWindowData* d = data();
-    m_poUi->outuptsComboToolBar->hide();
+    if (m_oProfile.fileToolBarActions)
+        m_poUi->outuptsComboToolBar->hide();
     vCreateOutputCombo();
-    m_poUi->fileToolBar->addWidget(spacer(this, 5, 12));
-    m_poUi->fileToolBar->addAction(m_poUi->actionOpen_Settings);
-    m_poUi->fileToolBar->addAction(m_poUi->actionSave_Settings);
-    m_poUi->fileToolBar->addAction(d->poPropertyDock->toggleViewAction());
+    if (m_oProfile.fileToolBarActions) {
+        m_poUi->fileToolBar->addWidget(spacer(this, 5, 12));
+        m_poUi->fileToolBar->addAction(m_poUi->actionOpen_Settings);
+        m_poUi->fileToolBar->addAction(m_poUi->actionSave_Settings);
+        m_poUi->fileToolBar->addAction(d->poPropertyDock->toggleViewAction());
+    }
 
     if (m_oProfile.curves.isEmpty()) {
         vSetupPlotChart();
@@ -243,8 +246,10 @@ void ChartSensorWindow::vSetupCharts()
                 &ChartSensorWindow::chartThresholdChanged);
         widget->setWindowSizeVisible(false);
         widget->setReadOnly(false);
-        widget->vSetThresholdPen(4, QPen(QColor(169, 0, 0), 2.0));
-        widget->vSetThresholdPen(5, QPen(QColor(169, 0, 0), 2.0));
+        if (m_oProfile.redRangeMarks) {
+            widget->vSetThresholdPen(4, QPen(QColor(169, 0, 0), 2.0));
+            widget->vSetThresholdPen(5, QPen(QColor(169, 0, 0), 2.0));
+        }
     }
 
     // One threshold per output from the start, so that the first write finds its threshold.

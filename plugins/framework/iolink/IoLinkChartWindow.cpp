@@ -37,7 +37,6 @@ namespace Core {
 
 namespace {
 constexpr int DefaultProgressLength = 1000;
-constexpr int ReadAllLeadPauseMs = 200;  // before the tool bar's read of all parameters
 constexpr int ProgressStepMs = 10;
 constexpr int LiveDataRestartStep = 1002;  // reached only by the connect's dialog
 } // namespace
@@ -163,6 +162,7 @@ void IoLinkChartWindow::actionConnectSensor(int state)
         if (state <= 1) {
             data()->poPortCombo->setCurrentIndex(0);
             data()->nPreviousPortIndex = 0;
+            updateWindowTitle();  // "Offline", whatever the selection showed before
             return;
         }
     }
@@ -331,7 +331,8 @@ bool IoLinkChartWindow::bReadAllFromSensor()
         vShowDataFrameSenderUi(true);
     if (!bReadAllParameters())
         return false;  // the sensor was lost: the window is offline
-    vReadIdentification();
+    if (m_oPolicy.bIdentificationAfterRead)
+        vReadIdentification();
     vAfterConnectTransfer(true);
     vStartLiveData();
     return true;
@@ -358,9 +359,17 @@ void IoLinkChartWindow::vReadIdentification()
 
 bool IoLinkChartWindow::bWriteAllToSensor()
 {
+    if (m_oPolicy.nPcToSensorProgressLength > 0)
+        vSetProgressLength(m_oPolicy.nPcToSensorProgressLength);
     vReadIdentification();
     m_bApplyDependencies = false;
+    // A connect phase that began with the connection check rests while the tree is written (its
+    // tags go out with the rest) and goes on while the progress dialog still runs.
+    const bool connectPhase = m_bRestartLiveData;
+    m_bRestartLiveData = false;
     writeAllSettings();
+    if (connectPhase && isOnline() && bProgressShown())
+        m_bRestartLiveData = true;
     if (!isOnline()) {
         m_bApplyDependencies = true;
         return false;  // the sensor was lost while the tree was written: the window is offline
@@ -512,9 +521,10 @@ void IoLinkChartWindow::vReadAllFromToolbar()
         m_poUi->actionEnable_live_data->setChecked(false);
         enableStatusChecking(false);
         vSetTreeDataHandling(false);
-        Utils::Platform::Pause::sleep(ReadAllLeadPauseMs);
+        Utils::Platform::Pause::sleep(m_oPolicy.nReadActionPauseMs);
         m_poUi->actionWritePermanent->setChecked(false);
-        vShowProgress(DefaultProgressLength);
+        vShowProgress(m_oPolicy.nReadActionProgressLength > 0 ? m_oPolicy.nReadActionProgressLength
+                                                              : DefaultProgressLength);
         if (bReadAllParameters()) {
             m_poUi->actionEnable_live_data->setChecked(true);
             m_poUi->actionWritePermanent->setChecked(true);
@@ -590,7 +600,8 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* propert
     vRestartQueryCountdown();
     qint64 number = 0;
     bDeviceNumber(property, value, &number, nullptr);
-    bSendFrame(IoLinkExchange::oPollFrame(), false);
+    if (m_oPolicy.bPollAfterWrite)
+        bSendFrame(IoLinkExchange::oPollFrame(), false);
     vAfterWrite(property, number);
     return outcome;
 }
@@ -670,8 +681,10 @@ void IoLinkChartWindow::writeAllSettings()
     const bool online = isOnline();
     BulkScope bulk(this);
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    if (!online && !m_oPolicy.bWriteAllOffline)
+        return;
     const bool collecting = m_bCollectWriteProblems;
-    m_bCollectWriteProblems = true;
+    m_bCollectWriteProblems = collecting || m_oPolicy.bCollectWriteProblems;
     QStringList ids;
     for (const QString& id : addressMap().keys()) {
         if (bWrittenByWriteAll(id))
@@ -715,11 +728,13 @@ void IoLinkChartWindow::writeAllSettings()
         m_oWriteProblems.clear();
         Utils::Prompt::warning(this, windowTitle(), tr("Not every parameter was written:") + QLatin1Char('\n') + problems);
     }
+    if (online)
+        vAfterWriteAll();
 }
 
 void IoLinkChartWindow::vWriteAllSettings(bool checked)
 {
-    if (!checked)
+    if (!checked || (!isOnline() && !m_oPolicy.bWriteAllOffline))
         return;
     vShowProgress(m_oPolicy.nWriteAllProgressLength);
     QAction* live = m_poUi->actionEnable_live_data;
@@ -730,8 +745,10 @@ void IoLinkChartWindow::vWriteAllSettings(bool checked)
     m_bApplyDependencies = false;
     writeAllSettings();
     m_bApplyDependencies = true;
-    live->setChecked(liveData);
-    enableStatusChecking(liveData);
+    // A sensor lost meanwhile leaves the window offline without live data.
+    const bool restore = liveData && isOnline();
+    live->setChecked(restore);
+    enableStatusChecking(restore);
     vApplyRules();
     vSetTreeDataHandling(true);
 }

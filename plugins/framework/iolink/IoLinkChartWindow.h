@@ -84,6 +84,23 @@ public:
         bool bRereadFailedIdentification = false;
         // How the window's shell operations differ from the other families' windows.
         IoLinkShellVariant oShell;
+        // A write of the send path or of write-all is followed by a poll of the master.
+        bool bPollAfterWrite = true;
+        // Write-all gathers the problems of its writes into one message at its end; otherwise
+        // each is told at once.
+        bool bCollectWriteProblems = true;
+        // A connect "Sensor -> PC" reads the identification texts after every parameter (a
+        // family whose read of every parameter takes them in too leaves them there).
+        bool bIdentificationAfterRead = true;
+        // Progress steps of a connect "PC -> Sensor" (0: those of the dialog already running)
+        // and of the tool bar's read (0: the kit's 1000).
+        int nPcToSensorProgressLength = 0;
+        int nReadActionProgressLength = 0;
+        // The pause before the tool bar's read of every parameter.
+        int nReadActionPauseMs = 200;
+        // Write-all offline puts the values through their conversions; otherwise it does nothing
+        // there.
+        bool bWriteAllOffline = true;
     };
 
     IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule, const Policy& policy);
@@ -243,6 +260,9 @@ protected:
     virtual bool bCountedByReadAll(const QString&) const { return true; }
     // After a "PC -> Sensor" write of the tree, before the live data starts.
     virtual void vAfterWriteAllToSensor() {}
+    // After a write-all on a connected window that did not lose the sensor (a read-back of a
+    // value that changes how the others are shown, ...).
+    virtual void vAfterWriteAll() {}
     // The rules every value of the tree can touch (after loads and write-alls).
     virtual void vApplyRules() {}
     // An edit refused before it is scheduled (the tree goes back itself); true when refused.

@@ -9,6 +9,7 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/IoLinkEskarfamily/EskarChartProfile.h"
 #include "plugins/framework/SensorCatalogue.h"
+#include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/ChartRowRules.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -269,6 +270,35 @@ private slots:
         QCoreApplication::sendEvent(&window, &change);
         QCOMPARE(observation->topLevelItem(0)->text(0), QStringLiteral("Device state"));
         QCOMPARE(window.chart()->getChartName(0), QStringLiteral("Level"));
+    }
+
+    // The settings-file actions on the file tool bar with the outputs' tool bar hidden, and the
+    // range marks in dark red, as the profile says; otherwise the tool bars stay as the form has
+    // them and the marks keep their own pen.
+    void toolBarsAndRangeMarks_data()
+    {
+        QTest::addColumn<bool>("fileToolBarActions");
+        QTest::addColumn<bool>("redRangeMarks");
+        QTest::newRow("the default") << true << true;
+        QTest::newRow("form's tool bars, own pens") << false << false;
+        QTest::newRow("form's tool bars, red marks") << false << true;
+    }
+    void toolBarsAndRangeMarks()
+    {
+        QFETCH(bool, fileToolBarActions);
+        QFETCH(bool, redRangeMarks);
+        ChartProfile profile = TestfamilyChartProfile::oProfile();
+        profile.fileToolBarActions = fileToolBarActions;
+        profile.redRangeMarks = redRangeMarks;
+        ProfiledWindow window(&profile);
+        const QList<QAction*> actions = window.form()->fileToolBar->actions();
+        QCOMPARE(actions.contains(window.data()->poPropertyDock->toggleViewAction()), fileToolBarActions);
+        QCOMPARE(window.form()->outuptsComboToolBar->isVisibleTo(&window), !fileToolBarActions);
+        const QColor red(169, 0, 0);
+        for (int mark : {Utils::ThresholdWindowWidget::LeftMark, Utils::ThresholdWindowWidget::RightMark}) {
+            QVERIFY(window.poThresholdWidget(0)->poMark(mark));
+            QCOMPARE(window.poThresholdWidget(0)->poMark(mark)->pen().color() == red, redRangeMarks);
+        }
     }
 
     // The chart's dock toggles on the file tool bar, each after its spacer; a profile without

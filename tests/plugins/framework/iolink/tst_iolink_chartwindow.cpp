@@ -220,20 +220,23 @@ private slots:
         QCOMPARE(indexes.count(tail.last()), 1);
     }
 
-    // The sensor falls silent while polled or while every parameter is read (the toolbar's read
-    // action): one message, one offline transition, the port selection back at "Offline", no
-    // more polls.
+    // The sensor falls silent while polled, while every parameter is read (the toolbar's read
+    // action) or written (its write action): one message, one offline transition, the port
+    // selection back at "Offline", no more polls, the live data off.
     void sensorFallsSilent_data()
     {
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<bool>("readAll");
-        QTest::newRow("polled") << QByteArray("silent 1") << false;
-        QTest::newRow("read all") << QByteArray("silentafter 6") << true;
+        QTest::addColumn<bool>("writeAll");
+        QTest::newRow("polled") << QByteArray("silent 1") << false << false;
+        QTest::newRow("read all") << QByteArray("silentafter 6") << true << false;
+        QTest::newRow("write all") << QByteArray("silentafter 6") << false << true;
     }
     void sensorFallsSilent()
     {
         QFETCH(QByteArray, command);
         QFETCH(bool, readAll);
+        QFETCH(bool, writeAll);
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bConnected(&prompts));
@@ -242,6 +245,10 @@ private slots:
         QVERIFY(bench.bCommand(command));
         if (readAll)
             bench.window->form()->actionRead->trigger();
+        if (writeAll) {
+            bench.window->form()->actionWritePermanent->setChecked(false);
+            bench.window->form()->actionWritePermanent->trigger();
+        }
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 15000));
         const int answers = bench.window->nAnswers();
         // Time for a second transition or more polls, were there any.
@@ -425,6 +432,124 @@ private slots:
         QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
     }
 
+    // Write-all with two writes the device refuses (indexes 64 and 66): each accepted write is
+    // followed by a poll of the master where the family's policy says so, and the refusals are
+    // told in one message at the end or each at once.
+    void writeAllPollsAndProblems_data()
+    {
+        QTest::addColumn<bool>("pollAfterWrite");
+        QTest::addColumn<bool>("collectProblems");
+        QTest::newRow("the kit's: polls, one message") << true << true;
+        QTest::newRow("no polls, a message each") << false << false;
+        QTest::newRow("polls, a message each") << true << false;
+    }
+    void writeAllPollsAndProblems()
+    {
+        QFETCH(bool, pollAfterWrite);
+        QFETCH(bool, collectProblems);
+        IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
+        policy.bPollAfterWrite = pollAfterWrite;
+        policy.bCollectWriteProblems = collectProblems;
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bConnected(&prompts, policy));
+        QVERIFY(bench.bCommand("writeerror 64 0 23"));
+        QVERIFY(bench.bCommand("writeerror 66 0 23"));
+        const int from = bench.nFramesReceived();
+        bench.window->writeAllSettings();
+        QVERIFY(bench.window->isOnline());
+
+        // After each accepted value write (up to the next write): a poll or none.
+        const QStringList frames = bench.framesReceived(from);
+        // The poll's command byte (the log leaves the check byte out).
+        const QString poll = QStringLiteral("02 ")
+                             + spaced(CorvelSensorPlugin::Core::IoLinkExchange::oPollFrame()).section(QLatin1Char(' '), 2, 2);
+        int accepted = 0;
+        int polled = 0;
+        for (int i = 0; i < frames.size(); ++i) {
+            const QString index = frames.at(i).section(QLatin1Char(' '), 2, 2);
+            if (frames.at(i).section(QLatin1Char(' '), 1, 1) != QLatin1String("24")
+                || !QStringList{"41", "43", "44", "45", "46"}.contains(index))
+                continue;
+            ++accepted;
+            for (int next = i + 1; next < frames.size() && frames.at(next).section(QLatin1Char(' '), 1, 1) != "24"; ++next) {
+                if (frames.at(next) == poll) {
+                    ++polled;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(accepted >= 3, qPrintable(frames.join(QLatin1Char('|'))));
+        QCOMPARE(polled, pollAfterWrite ? accepted : 0);
+
+        const QStringList told = warnings(prompts);
+        QCOMPARE(told.size(), collectProblems ? 1 : 2);
+        QCOMPARE(told.join(QLatin1Char('\n')).count(QStringLiteral("80 23")), 2);
+        if (collectProblems)
+            QVERIFY(told.first().startsWith(QStringLiteral("Not every parameter was written:")));
+    }
+
+    // The tool bar's write action on a window that is not connected: where the family's policy
+    // says so the values go through their conversions under the progress dialog; otherwise
+    // nothing happens at all.
+    void writeAllOffline_data()
+    {
+        QTest::addColumn<bool>("writeAllOffline");
+        QTest::newRow("the kit's: conversions") << true;
+        QTest::newRow("nothing") << false;
+    }
+    void writeAllOffline()
+    {
+        QFETCH(bool, writeAllOffline);
+        IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
+        policy.bWriteAllOffline = writeAllOffline;
+        policy.nWriteAllProgressLength = 500;
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(policy));
+        QAction* read = bench.window->form()->actionRead;
+        read->setChecked(true);
+        bench.window->vWriteAllSettings(true);
+        QCOMPARE(bench.window->bProgressShown(), writeAllOffline);
+        // Write-all leaves the read mode; doing nothing leaves it as it was.
+        QCOMPARE(read->isChecked(), !writeAllOffline);
+        QVERIFY(bench.framesReceived(0).isEmpty());
+        QVERIFY(prompts.requests.isEmpty());
+    }
+
+    // A connect "Sensor -> PC" reads the identification texts once more after every parameter
+    // unless the family's read of every parameter takes them in; "PC -> Sensor" reads them
+    // either way and runs its dialog with the policy's steps.
+    void identificationAfterRead_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("identificationAfterRead");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("sensor to pc, the kit's") << "sensorToPc" << true << 2;
+        QTest::newRow("sensor to pc, with the read") << "sensorToPc" << false << 1;
+        QTest::newRow("pc to sensor") << "pcToSensor" << false << 1;
+    }
+    void identificationAfterRead()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, identificationAfterRead);
+        QFETCH(int, reads);
+        IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
+        policy.bIdentificationAfterRead = identificationAfterRead;
+        policy.nPcToSensorProgressLength = 1234;
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(policy));
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), button);
+        prompts.answerButton(QMessageBox::Ok);  // "Sensor settings will be overwritten ..."
+        bench.vPickPort(2);
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.reads(QStringLiteral("15")), reads);
+        QCOMPARE(bench.value("SerialNumberReadOnly").toString(), QString("TF-007"));
+        if (button == QLatin1String("pcToSensor") && bench.window->bProgressShown())
+            QCOMPARE(bench.window->nProgressLength(), 1234);
+        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+    }
 };
 
 QTEST_MAIN(tst_iolink_chartwindow)
