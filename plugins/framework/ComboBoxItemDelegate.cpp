@@ -1,10 +1,12 @@
 #include "plugins/framework/ComboBoxItemDelegate.h"
 
+#include "plugins/framework/DigitsValidator.h"
 #include "propertybrowser/QtProperty.h"
 
 #include <QComboBox>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -48,9 +50,26 @@ QWidget* ComboBoxItemDelegate::createEditor(QtStringPropertyManager* manager, Qt
     if (property && m_oItems.contains(property->propertyId()))
         return poComboEditor(manager, property, parent);
     auto* editor = new QLineEdit(parent);
-    if (m_eMode == Mode::Numeric) {
+    m_oLastPropertyId = property ? property->propertyId() : QString();
+    if (m_eMode == Mode::HexData) {
+        editor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-fA-F0-9]*")), editor));
+        const auto length = m_oHexLengths.constFind(m_oLastPropertyId);
+        if (length != m_oHexLengths.constEnd())
+            editor->setMaxLength(length.value());
+        editor->setFrame(true);
+        if (manager && property) {
+            QString start = manager->value(property);
+            start.remove(QStringLiteral("0x")).remove(QLatin1Char(' '));
+            editor->setText(start);
+        }
+    } else if (m_eMode == Mode::Numeric) {
         editor->setFrame(false);
-        editor->setValidator(new QIntValidator(0, 9999, this));
+        if (m_nNumericTop > 0) {
+            editor->setValidator(new DigitsValidator(m_nNumericTop, editor));
+            if (manager && property)
+                editor->setText(manager->value(property));
+        } else
+            editor->setValidator(new QIntValidator(0, 9999, this));
         if (property && property->propertyId() == QLatin1String("PasswordChange"))
             editor->setEchoMode(QLineEdit::Password);
     } else {
@@ -58,6 +77,8 @@ QWidget* ComboBoxItemDelegate::createEditor(QtStringPropertyManager* manager, Qt
         if (manager && property)
             editor->setText(manager->value(property));
     }
+    if (m_bMasked)
+        editor->setEchoMode(QLineEdit::Password);
     connect(editor, &QLineEdit::textChanged, this, &ComboBoxItemDelegate::textEdited, Qt::DirectConnection);
     connect(editor, &QLineEdit::editingFinished, this, &ComboBoxItemDelegate::editingFinished, Qt::DirectConnection);
     return editor;

@@ -21,7 +21,9 @@ class ComboBoxItemDelegate : public QtAbstractEditorFactory<QtStringPropertyMana
 public:
     // Numeric: digits 0 to 9999 (the id "PasswordChange" is masked).
     // Text: the property's text, at most 32 characters.
-    enum class Mode { Numeric, Text };
+    // HexData: hexadecimal digits, as many as setHexLengths gives the property's id; the
+    // property's text without "0x" and blanks to start with.
+    enum class Mode { Numeric, Text, HexData };
 
     explicit ComboBoxItemDelegate(QObject* parent = nullptr, Mode mode = Mode::Numeric);
     ~ComboBoxItemDelegate() override;
@@ -33,6 +35,14 @@ public:
     // The list registered for the id (empty without one); kept as the current list.
     QStringList oItems(const QString& id);
     bool hasItems(const QString& id) const { return m_oItems.contains(id); }
+    // Numeric: digits only, 0 to top (beyond an int's range too), instead of 0 to 9999.
+    void setNumericTop(quint64 top) { m_nNumericTop = top; }
+    // Every editor shows its text masked (a secret), whatever the property's id.
+    void setMasked(bool masked) { m_bMasked = masked; }
+    // HexData: the most digits each property id takes (ids not listed: no limit).
+    void setHexLengths(const QMap<QString, int>& lengths) { m_oHexLengths = lengths; }
+    // The id of the property whose editor was made last.
+    QString lastPropertyId() const { return m_oLastPropertyId; }
 
 signals:
     void textEdited(QString text);
@@ -54,6 +64,10 @@ private:
     QStringList m_oList;
     QString m_oText;
     Mode m_eMode;
+    quint64 m_nNumericTop = 0;  // 0: the numeric editor's 0 to 9999
+    bool m_bMasked = false;
+    QMap<QString, int> m_oHexLengths;
+    QString m_oLastPropertyId;
 };
 
 } // namespace Core

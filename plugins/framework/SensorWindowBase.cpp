@@ -754,6 +754,8 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
     } else if (type == QLatin1String("action")) {
         property = d->poButtonManager->addProperty(caption);
         d->poButtonManager->setValue(property, oButtonCaption(node));
+    } else if (type == QLatin1String("string") && oText(node, "isString") != "true" && poStringManagerFor(id)) {
+        property = poStringManagerFor(id)->addProperty(caption);
     } else if (type == QLatin1String("string")) {
         QtStringPropertyManager* manager = (!readonly || *readonly == "true") ? d->poStringManager
                                                                               : d->poEditStringManager;

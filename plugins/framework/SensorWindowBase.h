@@ -21,6 +21,7 @@
 
 class QtBrowserItem;
 class QtProperty;
+class QtStringPropertyManager;
 
 namespace Morlix {
 class SensorBasic;
@@ -161,6 +162,10 @@ protected:
     virtual QString oTreeDocumentPath() const;
     virtual bool bTrimsTreeDocument() const { return true; }
     virtual void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type);
+    // A family's own manager for the "string" node id (a password, hex data), or null: the
+    // property is made there with no value (the device or the user gives it one), unless the
+    // node is a plain text ("isString" true).
+    virtual QtStringPropertyManager* poStringManagerFor(const QString&) const { return nullptr; }
     virtual void vTreeLoaded() {}
     // The family checks its catalogue's tree section before building it: an incomplete one is
     // reported once and leaves the tree empty.

@@ -85,6 +85,8 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkUlvar16family"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkUlvar16Teachfamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkLirvafamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkOstrafamily"), QStringLiteral("Industrial RFID")},
+    {QStringLiteral("IoLinkZarkofamily"), QStringLiteral("Safety Technology")},
 };
 
 // The model rows the tree lists for a family (column 2 names the family), at any depth.

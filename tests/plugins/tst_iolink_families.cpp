@@ -186,6 +186,7 @@ struct FamilyRow
     bool openOffline;   // settings files open in an offline window (else only while connected)
     bool deviceLacks;   // the simulated device lacks some of the catalogue's parameters: a write of
                         // the whole tree ends with one summary of what it refused
+    bool settingsFiles = true;  // the window saves and opens settings files (else those steps are left out)
 };
 
 const QList<FamilyRow>& familyRows()
@@ -220,6 +221,11 @@ const QList<FamilyRow>& familyRows()
         {"Ulvar16", "IoLinkUlvar16family", "UV 16-200", "", "", QVariant(), "", false, false, false},
         {"Ulvar16Teach", "IoLinkUlvar16Teachfamily", "UV 16-T400", "", "", QVariant(), "", false, false, false},
         {"Lirva", "IoLinkLirvafamily", "LV 30", "", "", QVariant(), "", false, false, false},
+        // The RFID head and the multi-beam devices: no settings files yet.
+        {"Ostra", "IoLinkOstrafamily", "Ostra RW-1", "ostra-rfid.json", "ReadTimeout", 300,
+         "07 24 44 00 00 01 2C", true, true, false, false},
+        {"Zarko", "IoLinkZarkofamily", "Zarko MB-8", "zarko-multibeam.json", "OffDelay", 300,
+         "07 24 44 00 00 01 2C", true, true, false, false},
     };
     return rows;
 }
@@ -429,11 +435,13 @@ private slots:
         QTest::addColumn<bool>("pcToSensor");
         QTest::addColumn<bool>("openOffline");
         QTest::addColumn<bool>("deviceLacks");
+        QTest::addColumn<bool>("settingsFiles");
         for (const FamilyRow& row : familyRows()) {
             if (row.device.isEmpty())
                 continue;  // a family without a simulated device yet
             QTest::newRow(qPrintable(row.name)) << row.family << row.model << row.device << row.id << row.value
-                                                << row.frame << row.pcToSensor << row.openOffline << row.deviceLacks;
+                                                << row.frame << row.pcToSensor << row.openOffline << row.deviceLacks
+                                                << row.settingsFiles;
         }
     }
     void familyWindowOnItsDevice()
@@ -447,6 +455,7 @@ private slots:
         QFETCH(bool, pcToSensor);
         QFETCH(bool, openOffline);
         QFETCH(bool, deviceLacks);
+        QFETCH(bool, settingsFiles);
         // The read of the written parameter: its index and sub-index after the read command.
         const QString read = QStringLiteral("05 26 ") + frame.mid(6, 8);
         QTemporaryDir files;
@@ -545,12 +554,14 @@ private slots:
             m_poArea->hide();
 
         // The settings to a file.
-        asked = prompts.requests.size();
-        prompts.answerFile(settingsFile);
-        first.vTrigger("actionSave_Settings");
-        QVERIFY(QFileInfo(settingsFile).size() > 0);
         const QMap<QString, QVariant> saved = first.editableValues();
-        QVERIFY2(messages(prompts, asked).isEmpty(), qPrintable(messages(prompts, asked).join(" | ")));
+        if (settingsFiles) {
+            asked = prompts.requests.size();
+            prompts.answerFile(settingsFile);
+            first.vTrigger("actionSave_Settings");
+            QVERIFY(QFileInfo(settingsFile).size() > 0);
+            QVERIFY2(messages(prompts, asked).isEmpty(), qPrintable(messages(prompts, asked).join(" | ")));
+        }
 
         if (pcToSensor) {
             // Offline, then connected "PC -> Sensor": the tree goes to the device, the value with it.
@@ -570,7 +581,7 @@ private slots:
             QCOMPARE(first.value(id), value);
         }
 
-        if (!openOffline) {
+        if (settingsFiles && !openOffline) {
             // Opened while connected: the file's values go into the tree and to the device.
             QVERIFY(first.bSetQuietly(id, offlineValue));
             from = bench.nFramesReceived();
@@ -601,7 +612,7 @@ private slots:
         QVERIFY(second.window);
         QCOMPARE(second.value(id), offlineValue);
         QCOMPARE(second.action("actionOpen_Settings")->isEnabled(), openOffline);
-        if (openOffline) {
+        if (settingsFiles && openOffline) {
             const int beforeOpen = prompts.requests.size();
             prompts.answerFile(settingsFile);
             second.vTrigger("actionOpen_Settings");

@@ -66,11 +66,12 @@ IoLinkAnswer::Fetched IoLinkExchange::oReadProductName(double fetchTimeoutMs)
         vPause(m_oSchedule.nStartUpPauseMs);
     }
     m_poTransport->bSendFrame(IoLinkFrame::oReadParameter(ProductNameIndex, 0), false);
-    vPause(m_oSchedule.nStartUpPauseMs);
+    vPause(m_oSchedule.nIdentityReadPauseMs >= 0 ? m_oSchedule.nIdentityReadPauseMs : m_oSchedule.nStartUpPauseMs);
     for (int poll = 0; poll < m_oSchedule.nIdentityPolls; ++poll) {
         m_poTransport->bSendFrame(oPollFrame(), false);
         vPause(m_oSchedule.nIdentityPauseMs);
     }
+    vPause(m_oSchedule.nIdentityFetchPauseMs);
     return IoLinkAnswer::oFetched(m_poTransport->oSendFrameAndRead(oFetchFrame(), fetchTimeoutMs, false),
                                   m_oSchedule.nFetchLeadBase);
 }

@@ -28,6 +28,10 @@ struct IoLinkSchedule
     // frame and after the product-name request.
     bool bIdentityLeadingFetch = false;
     int nStartUpPauseMs = 0;
+    // After the product-name request (below 0: nStartUpPauseMs), and after its last poll before
+    // the fetch (added to nIdentityPauseMs).
+    int nIdentityReadPauseMs = -1;
+    int nIdentityFetchPauseMs = 0;
     // The master answers a parameter service in a fetch after it (true), or only through the
     // write result (false): then no fetch goes before or after a write.
     bool bFetchWriteAnswer = true;

@@ -16,6 +16,7 @@
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkTextFrame.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
+#include "utils/platform/Pause.h"
 
 #include <QTest>
 #include <memory>
@@ -396,6 +397,35 @@ private slots:
         for (const QString& line : lines)
             frames << line.mid(3, line.lastIndexOf(QLatin1Char(' ')) - 3);
         QCOMPARE(frames, expected);
+    }
+
+    // A schedule's pauses around the product name's polls: after its request and before its
+    // fetch (the master's time stamps; pauses are scaled down under test).
+    void productNameReadPauses()
+    {
+        Master master;
+        QVERIFY(master.bStart());
+        QVERIFY(master.bCommand("stamps 1"));
+        IoLinkSchedule schedule = serviceSchedule();
+        schedule.nIdentityPolls = 3;
+        schedule.nIdentityPauseMs = 0;
+        schedule.nIdentityReadPauseMs = 500;
+        schedule.nIdentityFetchPauseMs = 400;
+        IoLinkExchange exchange(master.transport.get(), schedule);
+        QVERIFY(exchange.oReadProductName(2000.0).bOk());
+        QStringList lines;
+        QTRY_VERIFY((lines = master.process.oLines(QStringLiteral("RX "))).size() >= 9);
+        QList<qint64> stamps;
+        QStringList frames;
+        for (const QString& line : lines) {
+            frames << line.mid(3, line.indexOf(QLatin1String(" OK")) - 3);
+            stamps << line.section(QLatin1Char('T'), -1).toLongLong();
+        }
+        const int request = frames.indexOf(QStringLiteral("05 57 26 12 00 00"));
+        QCOMPARE(frames.mid(request + 1), (QStringList{"02 70 22", "02 70 22", "02 70 22", "02 73 27"}));
+        const qint64 usPerMs = 1000;
+        QVERIFY(stamps.at(request + 1) - stamps.at(request) >= Utils::Platform::Pause::scaled(500) * usPerMs);
+        QVERIFY(stamps.at(request + 4) - stamps.at(request + 3) >= Utils::Platform::Pause::scaled(400) * usPerMs);
     }
 
     // Garbage from the master is never a value and fails the connection check; a master that

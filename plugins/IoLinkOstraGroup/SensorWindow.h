@@ -1,0 +1,149 @@
+#pragma once
+
+#include "plugins/IoLinkOstraGroup/protocol/OstraGroupFamily.h"
+#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/iolink/IoLinkCountdown.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkParameters.h"
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/iolink/IoLinkSchedule.h"
+#include "plugins/framework/iolink/IoLinkWindowTransport.h"
+
+#include <QByteArray>
+#include <memory>
+#include <optional>
+
+class Ui_SensorWindow;
+
+namespace Utils {
+class ConnectionStatus;
+}
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class ComboBoxItemDelegate;
+class IoLinkTimedProgress;
+
+// The window of the Ostra RFID read/write head and of the Zarko multi-beam devices: the shared
+// sensor window with its parameter tree (password and hex-data entries with editors of their
+// own) and no chart. It connects through the IO-Link master (connection check, start command,
+// the device's product name matched on its 1st and 4th characters), reads the parameters and
+// then polls every 55 ms; Ostra's cycle also reads index 0x43 and fetches the tag information
+// it holds. Edits are written 500 ms after the last one. The two plug-ins differ only by their
+// OstraGroupFamily entry.
+class SensorWindow : public SensorWindowBase, private IoLinkQueryCycle::Host, private IoLinkParameters::Host
+{
+    Q_OBJECT
+public:
+    // The poll cycle's countdown: the read of 0x43 and the fetch of its answer at these values;
+    // the first cycle starts at CycleStart, every later one at CycleRestart (ten polls).
+    enum { CycleStart = 20, CycleRestart = 9, TagReadStep = 9, TagFetchStep = 3 };
+    static constexpr int kPollIntervalMs = 55;
+    static constexpr int kPollMisses = 2;
+    static constexpr int kSendDelayMs = 500;
+    static constexpr int kTagInformationBytes = 19;
+
+    explicit SensorWindow(const Morlix::SensorBasic& sensor);
+    ~SensorWindow() override;
+
+    const OstraGroupFamily& oFamily() const { return m_oFamily; }
+    Ui_SensorWindow* ui() const { return m_poUi.get(); }
+    IoLinkTimedProgress* progress() const { return m_poProgress; }
+    IoLinkQueryCycle* queryCycle() const { return m_poQueryCycle; }
+    QtStringPropertyManager* passwordManager() const { return m_poPasswordManager; }
+    QtStringPropertyManager* hexDataManager() const { return m_poHexDataManager; }
+    ComboBoxItemDelegate* passwordEditor() const { return m_poPasswordEditor; }
+    ComboBoxItemDelegate* hexDataEditor() const { return m_poHexDataEditor; }
+    Utils::ConnectionStatus* connectionStatus() const { return m_poConnectionStatus; }
+    // The current connection was made "PC -> Sensor".
+    bool bSettingsFromPc() const { return m_bSettingsFromPc; }
+    // A connect (check, identification, the reads or writes after it) is under way.
+    bool bConnecting() const { return m_bConnecting; }
+    // The last decoded answers of the poll: process data, tag information (empty: none yet).
+    QByteArray oProcessData() const { return m_oProcessData; }
+    QByteArray oTagInformation() const { return m_oTagInformation; }
+
+    // The connected device is this window's: its product name, read through the master, has the
+    // catalogue id's 1st and 4th characters.
+    bool bIdentifySensor();
+    // Whether a product name is the id's device by those characters (a text of fewer than three
+    // characters never is; a 4th missing on both sides matches).
+    static bool bSameDevice(const QString& productName, const QString& sensorId);
+
+    // The program's automatic connect: "Sensor -> PC" without asking, whatever was chosen before.
+    void vAutoConnect(QString port) override;
+
+public slots:
+    void actionConnectSensor(int state) override;
+    // The edits of the last send delay to the device, each through the confirmed write path.
+    void sendDelayValue() override;
+    // The tool bar's read action: every parameter read from the device.
+    void vReadAllFromToolbar();
+    // The password and hex-data editors: the text typed, the editing finished.
+    void textEdited1(QString text);
+    void vTextEditFinished1();
+    void textEdited2(QString text);
+    void vTextEditFinished2();
+
+protected:
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+    int nPropertyDockMinimumWidth() const override { return m_oFamily.nDockWidth; }
+    QtStringPropertyManager* poStringManagerFor(const QString& id) const override;
+    // The password is shown masked in the tree as well; int entries not called writable carry
+    // the status tip "readOnly".
+    void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
+    int nChooseConnectionDirection() override;
+    bool bOffersPcToSensor() const override { return true; }
+    bool bConnectSensor() override;
+    bool bReadAllFromSensor() override;
+    bool bWriteAllToSensor() override;
+    void closeEvent(QCloseEvent* event) override;
+    // A language change: the form's texts as well as the tree's.
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The poll.
+    bool bMayQuery() const override;
+    IoLinkQueryCycle::Request oNextRequest() override;
+    bool bAnswerFits(const QByteArray& answer) const override;
+    void vTakeAnswer(const QByteArray& answer) override;
+    void vQueryLost() override;
+    // The write path.
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bReadParameter(const QString& id) override;
+    void vSetPropertyValue(QtProperty* property, const QVariant& value) override;
+    void vReportWriteProblem(const QString& text) override;
+
+    IoLinkExchange oExchange() { return IoLinkExchange(&m_oTransport, m_oSchedule); }
+    // Every value parameter read (or written) in tree order; false when the device was lost.
+    bool bTransferAll(bool write);
+    // Offline: the poll stopped, the head told (Ostra), the channel given up.
+    void vGoOffline();
+    void vShowConnected(bool connected);
+
+    OstraGroupFamily m_oFamily;
+    std::unique_ptr<Ui_SensorWindow> m_poUi;
+    IoLinkSchedule m_oSchedule;
+    IoLinkWindowTransport m_oTransport;
+    IoLinkParameters m_oParameters;
+    IoLinkCountdown m_oCountdown;
+    IoLinkQueryCycle* m_poQueryCycle = nullptr;
+    IoLinkTimedProgress* m_poProgress = nullptr;
+    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
+    QtStringPropertyManager* m_poPasswordManager = nullptr;
+    QtStringPropertyManager* m_poHexDataManager = nullptr;
+    ComboBoxItemDelegate* m_poPasswordEditor = nullptr;
+    ComboBoxItemDelegate* m_poHexDataEditor = nullptr;
+    bool m_bSettingsFromPc = false;
+    bool m_bConnecting = false;
+    int m_nLastStep = 0;  // the countdown's value of the request built last
+    QByteArray m_oProcessData;
+    QByteArray m_oTagInformation;
+    // The text typed into the open password or hex-data editor; unset while nothing was typed.
+    std::optional<QString> m_oPasswordText;
+    std::optional<QString> m_oHexText;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

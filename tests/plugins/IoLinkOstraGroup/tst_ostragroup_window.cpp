@@ -1,0 +1,567 @@
+// The Ostra and Zarko windows offscreen: built with one plug-in's entry points, this program tests
+// that plug-in's window (the table `expected` says what differs) from its catalogue and against
+// its simulated device on a pseudo-terminal: the tree with its masked password and hex-data
+// editors, the catalogue nodes the builder passes over, "Sensor -> PC" with the identification
+// and the poll cycle in the master's frame log, the send delay, missed polls, going offline,
+// the automatic connect after "PC -> Sensor", and both plug-ins loaded side by side.
+#include "PromptScript.h"
+#include "SensorWindow.h"
+#include "SensorWindowBench.h"
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/ComboBoxItemDelegate.h"
+#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/iolink/IoLinkTimedProgress.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "utils/ConnectionStatus.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QtTest>
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+#include <sstream>
+
+using CorvelSensorPlugin::Core::ComboBoxItemDelegate;
+using CorvelSensorPlugin::Core::PropertyAccess;
+using CorvelSensorPlugin::Core::SensorWindow;
+
+namespace {
+
+// What the two plug-ins' windows and simulated devices differ in.
+struct Expected
+{
+    const char* pcSensor;  // catalogue name
+    const char* pcDevice;  // simulated device file
+    int nDockWidth;
+    int nProcessDataBytes;
+    bool bTagCycle;        // the poll reads 0x43 and fetches the tag information
+    bool bDisconnectFrame;  // 03 43 21 05 when the window lets the device go
+    bool bDelaysOnlyConnected;
+    const char* pcEditId;  // an int entry at index 0x44, two bytes
+};
+
+const Expected& expected()
+{
+    static const QMap<QString, Expected> table{
+        {"IoLinkOstrafamily", {"Ostra RW-1", "ostra-rfid.json", 350, 36, true, true, false, "ReadTimeout"}},
+        {"IoLinkZarkofamily", {"Zarko MB-8", "zarko-multibeam.json", 310, 22, false, false, true, "OffDelay"}}};
+    return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
+}
+
+Morlix::SensorBasic groupSensor()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName(expected().pcSensor);
+    return sensor;
+}
+
+const QString Poll = QStringLiteral("02 22");
+const QString Fetch = QStringLiteral("02 27");
+const QString TagRead = QStringLiteral("05 26 43 00 00");
+const QString DisconnectFrame = QStringLiteral("03 21 05");
+
+struct Bench : SensorWindowBench<SensorWindow>
+{
+    bool bStart(const QStringList& commands = QStringList())
+    {
+        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QString::fromLatin1(expected().pcDevice),
+                                         commands, [] { return new SensorWindow(groupSensor()); });
+    }
+    // Connected through the direction dialog (answered through the prompt service).
+    bool bConnected(PromptScript* prompts, const QString& button = QStringLiteral("sensorToPc"))
+    {
+        prompts->answerDialog(QStringLiteral("connectionSwitchingDialog"), button);
+        if (button == QLatin1String("pcToSensor"))
+            prompts->answerButton(QMessageBox::Ok);  // "Sensor settings will be overwritten ..."
+        window->data()->poPortCombo->setCurrentIndex(2);
+        window->actionConnectSensor(2);
+        return window->isOnline();
+    }
+    // The frames from `from` on once at least `count` have come (fewer after 20 s).
+    QStringList frames(int from, int count)
+    {
+        bRunUntil([&]() { return framesReceived(from).size() >= count; }, 20000);
+        return framesReceived(from);
+    }
+    QtProperty* property(const QString& id) const { return PropertyAccess(window.get()).poProperty(id); }
+};
+
+QStringList warnings(const PromptScript& prompts, int from = 0)
+{
+    QStringList texts;
+    for (int i = from; i < prompts.requests.size(); ++i) {
+        if (prompts.requests.at(i).icon == QMessageBox::Warning)
+            texts << prompts.requests.at(i).text;
+    }
+    return texts;
+}
+
+// A catalogue node from its XML text.
+boost::property_tree::ptree node(const char* xml)
+{
+    std::istringstream stream(xml);
+    boost::property_tree::ptree tree;
+    boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::trim_whitespace);
+    return tree.get_child("node");
+}
+
+} // namespace
+
+class TestOstraGroupWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+        Morlix::Globals::vSetPresentationMode(false);
+    }
+
+    // The tree from the catalogue: password and hex data in managers of their own, the password
+    // masked and empty, the dock's width; the builder's values wrote nothing.
+    void treeFromCatalogue()
+    {
+        SensorWindow window(groupSensor());
+        QVERIFY(window.windowTitle().startsWith(QLatin1String(expected().pcSensor)));
+        QCOMPARE(window.data()->poPropertyDock->minimumWidth(), expected().nDockWidth);
+        QtProperty* password = PropertyAccess(&window).poProperty(QStringLiteral("Password"));
+        QVERIFY(password);
+        QCOMPARE(password->propertyManager(), window.passwordManager());
+        QCOMPARE(window.passwordManager()->value(password), QString());
+        QCOMPARE(window.passwordManager()->echoMode(password), QLineEdit::Password);
+        for (const char* id : {"CQ1SIODatatocompare", "Q2SIODatatocompare", "SIOStartAddressCQ1", "SIOStartAddressCQ2"}) {
+            QtProperty* hex = PropertyAccess(&window).poProperty(QLatin1String(id));
+            QVERIFY2(hex && hex->propertyManager() == window.hexDataManager(), id);
+        }
+        QCOMPARE(PropertyAccess(&window).poProperty(QStringLiteral("CrashCounter"))->propertyManager(),
+                 window.data()->poCounterManager);
+        // The values the builder set reached no value slot: nothing waits for the send delay.
+        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        QVERIFY(!window.ui()->sensorOperationsToolbar->isEnabled());
+        QVERIFY(!window.ui()->chartToolbar->isVisible());
+        QVERIFY(!window.connectionStatus()->isConnected());
+    }
+
+    // The password editor: masked, decimal digits only, 0 to 4294967295, in any locale.
+    void passwordEditor_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        for (const char* locale : {"en", "de"}) {
+            auto row = [locale](const char* text, QValidator::State state) {
+                QTest::addRow("%s %s", locale, text) << QString::fromLatin1(locale) << QString::fromLatin1(text) << int(state);
+            };
+            row("0", QValidator::Acceptable);
+            row("4294967295", QValidator::Acceptable);
+            row("4294967296", QValidator::Invalid);
+            row("99999999999", QValidator::Invalid);
+            row("1.000", QValidator::Invalid);
+            row("1,000", QValidator::Invalid);
+            row("-1", QValidator::Invalid);
+            row("+5", QValidator::Invalid);
+            row("12a", QValidator::Invalid);
+            row("", QValidator::Intermediate);
+        }
+    }
+    void passwordEditor()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(int, state);
+        QLocale::setDefault(QLocale(locale));
+        SensorWindow window(groupSensor());
+        QtProperty* password = PropertyAccess(&window).poProperty(QStringLiteral("Password"));
+        QWidget parent;
+        std::unique_ptr<QWidget> editor(
+            static_cast<QtAbstractEditorFactoryBase*>(window.passwordEditor())->createEditor(password, &parent));
+        auto* line = qobject_cast<QLineEdit*>(editor.get());
+        QVERIFY(line);
+        QCOMPARE(line->echoMode(), QLineEdit::Password);
+        QString input = text;
+        int position = 0;
+        QCOMPARE(int(line->validator()->validate(input, position)), state);
+        QLocale::setDefault(QLocale(QStringLiteral("en")));
+    }
+
+    // Typed into the password editor: a digit beyond the top is refused; the finished text goes
+    // into the tree, masked.
+    void passwordTyped()
+    {
+        SensorWindow window(groupSensor());
+        QtProperty* password = PropertyAccess(&window).poProperty(QStringLiteral("Password"));
+        QWidget parent;
+        std::unique_ptr<QWidget> editor(
+            static_cast<QtAbstractEditorFactoryBase*>(window.passwordEditor())->createEditor(password, &parent));
+        auto* line = qobject_cast<QLineEdit*>(editor.get());
+        QSignalSpy typed(window.passwordEditor(), &ComboBoxItemDelegate::textEdited);
+        QTest::keyClicks(line, "4294967295");
+        QTest::keyClicks(line, "7-.x");
+        QCOMPARE(line->text(), QStringLiteral("4294967295"));
+        QCOMPARE(typed.last().first().toString(), QStringLiteral("4294967295"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(window.passwordManager()->value(password), QStringLiteral("4294967295"));
+        QVERIFY(!password->displayText().contains(QLatin1String("4294967295")));
+        QCOMPARE(password->displayText(), QString(10, QChar(0x25CF)));
+    }
+
+    // The hex-data editors: hex digits only, as many as the id allows, the tree's text without
+    // "0x" and blanks to start with; the finished text goes to the entry edited last.
+    void hexEditor_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("groups") << "CQ1SIODatatocompare" << "0x1A 2B 3C 4D" << "1A2B3C4D" << "" << "1A2B3C4D" << 8;
+        QTest::newRow("cut to 8") << "CQ1SIODatatocompare" << "0x1A 2B 3C 4D 5E" << "1A2B3C4D" << "" << "1A2B3C4D" << 8;
+        QTest::newRow("0X stays") << "Q2SIODatatocompare" << "0X1a" << "0X1a" << "" << "0X1a" << 8;
+        QTest::newRow("typed q2") << "Q2SIODatatocompare" << "" << "" << "12 ab-CDxef9" << "12abCDef" << 8;
+        QTest::newRow("address 2") << "SIOStartAddressCQ2" << "" << "" << "fgf1" << "ff" << 2;
+        QTest::newRow("address 1") << "SIOStartAddressCQ1" << "0x0A" << "0A" << "" << "0A" << 2;
+    }
+    void hexEditor()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, value);
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QFETCH(int, maximum);
+        SensorWindow window(groupSensor());
+        QtProperty* hex = PropertyAccess(&window).poProperty(id);
+        window.hexDataManager()->setValue(hex, value);
+        QWidget parent;
+        QSignalSpy edited(window.hexDataEditor(), &ComboBoxItemDelegate::textEdited);
+        std::unique_ptr<QWidget> editor(
+            static_cast<QtAbstractEditorFactoryBase*>(window.hexDataEditor())->createEditor(hex, &parent));
+        auto* line = qobject_cast<QLineEdit*>(editor.get());
+        QVERIFY(line);
+        QCOMPARE(edited.count(), 0);  // opening sends nothing
+        QCOMPARE(line->maxLength(), maximum);
+        QCOMPARE(line->text(), start.left(maximum));
+        QCOMPARE(window.hexDataEditor()->lastPropertyId(), id);
+        QTest::keyClicks(line, typed);
+        QCOMPARE(line->text(), result);
+        QTest::keyClick(line, Qt::Key_Return);
+        // Left without typing, the entry keeps its text.
+        QCOMPARE(window.hexDataManager()->value(hex), typed.isEmpty() ? value : result);
+    }
+
+    // Nodes the builder passes over, each with one log line: a type it does not know, and a
+    // node lacking a key the builder needs (the rest of the tree is built).
+    void catalogueNodes_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<int>("type");
+        QTest::addRow("unknown type")
+            << "<node><type>colour</type><id>Shade</id><text><en>Shade</en></text><index>80</index>"
+               "<subIndex>0</subIndex><size>6</size></node>"
+            << "unknown type.*Shade" << int(QtDebugMsg);
+        QTest::addRow("no index") << "<node><type>int</type><id>Gain</id><text><en>Gain</en></text>"
+                                     "<subIndex>0</subIndex><size>6</size></node>"
+                                  << "node skipped.*Gain" << int(QtWarningMsg);
+        QTest::addRow("enumerator without items")
+            << "<node><type>enumerator</type><id>Mode2</id><text><en>Mode</en></text><index>81</index>"
+               "<subIndex>0</subIndex><size>6</size></node>"
+            << "node skipped.*Mode2" << int(QtWarningMsg);
+    }
+    void catalogueNodes()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, log);
+        QFETCH(int, type);
+        SensorWindow window(groupSensor());
+        QtProperty* root = window.data()->poRootProperty;
+        const int before = root->subProperties().size();
+        QTest::ignoreMessage(QtMsgType(type), QRegularExpression(log));
+        window.vBuildTreeGui(node(xml.toUtf8().constData()), root, true);
+        QCOMPARE(root->subProperties().size(), before);
+        QVERIFY(!window.addressMap().contains(xml.section(QLatin1String("<id>"), 1).section(QLatin1Char('<'), 0, 0)));
+    }
+
+    // "Sensor -> PC": connection check, start command, the product name read and fetched after
+    // fifteen polls, the parameters read; then the poll. Ostra's 12th request reads 0x43 and its
+    // 18th fetches the tag information, and so on every ten; Zarko only polls.
+    void connectAndPoll()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY2(bench.bConnected(&prompts), qPrintable(warnings(prompts).join(" | ")));
+        const int from = bench.nFramesReceived();
+        QVERIFY(bench.window->ui()->sensorOperationsToolbar->isEnabled());
+        QVERIFY(bench.window->connectionStatus()->isConnected());
+        QVERIFY(!bench.window->ui()->actionOpen_Settings->isEnabled());
+
+        QStringList identification{"03 12 01", "04 11 09 03", Poll, "03 21 03", "05 26 12 00 00"};
+        for (int k = 0; k < 15; ++k)
+            identification << Poll;
+        identification << Fetch;
+        const QStringList connect = bench.framesReceived();
+        const int start = connect.indexOf(QStringLiteral("04 11 09 03")) - 1;
+        QVERIFY(start >= 0);
+        QCOMPARE(connect.mid(start, identification.size()), identification);
+        // The parameters were read, each request followed by its own poll and fetch only.
+        int reads = 0;
+        for (int i = start + identification.size(); i < connect.size(); ++i) {
+            if (!connect.at(i).startsWith(QLatin1String("05 26")))
+                continue;
+            ++reads;
+            QCOMPARE(connect.mid(i + 1, 2), (QStringList{Poll, Fetch}));
+        }
+        QVERIFY2(reads >= 9, qPrintable(QString::number(reads)));
+        QCOMPARE(PropertyAccess(bench.window.get()).oValue(bench.property(QLatin1String(expected().pcEditId))).toInt(),
+                 expected().bTagCycle ? 200 : 50);
+
+        const QStringList polls = bench.frames(from, 32);
+        QVERIFY(polls.size() >= 32);
+        for (int i = 0; i < 32; ++i) {
+            QString wanted = Poll;
+            if (expected().bTagCycle && (i == 11 || i == 21 || i == 31))
+                wanted = TagRead;
+            else if (expected().bTagCycle && (i == 17 || i == 27))
+                wanted = Fetch;
+            QVERIFY2(polls.at(i) == wanted, qPrintable(QStringLiteral("request %1: %2").arg(i + 1).arg(polls.at(i))));
+        }
+        QCOMPARE(bench.window->oProcessData().size(), expected().nProcessDataBytes);
+        if (expected().bTagCycle) {
+            QCOMPARE(bench.window->oTagInformation().size(), 19);
+            QCOMPARE(int(quint8(bench.window->oTagInformation().at(0))), 0x12);
+        } else {
+            QVERIFY(bench.window->oTagInformation().isEmpty());
+        }
+        QVERIFY(warnings(prompts).isEmpty());
+    }
+
+    // The poll waits for the connection's reads, not for the timed bar: the first poll follows
+    // the last read, and is timed as soon as the reads have ended even while the bar still runs.
+    void pollingResumesWhenReadsEnd()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.window->queryCycle()->bTimerActive());
+        QVERIFY(!bench.window->bConnecting());
+    }
+
+    // Two edits 300 ms apart: one write, of the second value, 500 ms after it; offline an edit
+    // stays in the tree (Zarko's delay does not even start).
+    void sendDelay()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        SensorWindow* window = bench.window.get();
+        QtIntPropertyManager* ints = window->data()->poIntManager;
+        QtProperty* edited = bench.property(QLatin1String(expected().pcEditId));
+
+        ints->setValue(edited, 111);
+        QCOMPARE(window->data()->poSendDelayTimer->isActive(), !expected().bDelaysOnlyConnected);
+        window->data()->poSendDelayTimer->stop();
+
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        const int from = bench.nFramesReceived();
+        ints->setValue(edited, 300);
+        Bench::bRunUntil([]() { return false; }, Utils::Platform::Pause::scaled(300));
+        ints->setValue(edited, 400);
+        QElapsedTimer clock;
+        clock.start();
+        const QString write = QStringLiteral("07 24 44 00 00 01 90");
+        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(write); }, 10000));
+        QVERIFY2(clock.elapsed() >= Utils::Platform::Pause::scaled(500) - 2, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(bench.writes().count(), 1);
+        QVERIFY(Bench::bInOrder(bench.framesReceived(from), {write, "02 25", Fetch}));
+        QCOMPARE(ints->value(edited), 400);
+        QVERIFY(warnings(prompts).isEmpty());
+    }
+
+    // Missed polls: two in a row are tolerated and an answered poll refills the allowance; the
+    // third in a row takes the window offline with one warning.
+    void missedPolls()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(bench.bCommand("garbage 2"));
+            const int from = bench.nFramesReceived();
+            bench.frames(from, 6);
+            QVERIFY(bench.window->isOnline());
+        }
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 30000));
+        QVERIFY(!bench.bRunUntil([&]() { return warnings(prompts).size() > 1; }, 1000));
+        QCOMPARE(warnings(prompts), QStringList{"The sensor did not respond, please make sure it is properly connected."});
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        QVERIFY(!bench.window->ui()->sensorOperationsToolbar->isEnabled());
+        QVERIFY(!bench.window->connectionStatus()->isConnected());
+    }
+
+    // The lost sensor's warning comes after the poll has let its request go: while it is shown
+    // (a nested event loop) nothing of the poll is held and no further request goes out.
+    void lostWarningOutsideThePoll()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        SensorWindow* window = bench.window.get();
+        QList<bool> inFlight;
+        QList<int> sentWhileShown;
+        Utils::Prompt::setHandler([&](const Utils::Prompt::Request& request) {
+            prompts.requests.append(request);
+            inFlight << window->queryCycle()->bInFlight();
+            const int before = bench.nFramesReceived();
+            Bench::bRunUntil([]() { return false; }, 300);
+            sentWhileShown << bench.nFramesReceived() - before;
+            return Utils::Prompt::Answer();
+        });
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(bench.bRunUntil([&]() { return !inFlight.isEmpty(); }, 30000));
+        QCOMPARE(inFlight, QList<bool>{false});
+        QCOMPARE(sentWhileShown, QList<int>{0});
+        QVERIFY(!window->isOnline());
+    }
+
+    // A window deleted while its poll waits in the channel: the channel still writes into the
+    // request's frame, which lives until the channel reports it.
+    void deletedWithPollInFlight()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->queryCycle()->bInFlight(); }, 5000));
+        bench.window.reset();
+        // The channel's time-out for the silent request, and its report.
+        Bench::bRunUntil([]() { return false; }, 2500);
+        QVERIFY(bench.bCommand("silent 0"));
+        QVERIFY(bench.channel);
+    }
+
+    // A sensor that is not the window's (1st and 4th characters of its product name) is refused.
+    void sameDevice_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("1st and 4th") << "OSTA1-RW13" << "OSTA1" << true;
+        QTest::newRow("others differ") << "OxxA9" << "OSTA1" << true;
+        QTest::newRow("4th differs") << "OSTB1" << "OSTA1" << false;
+        QTest::newRow("1st differs") << "ZSTA1" << "OSTA1" << false;
+        QTest::newRow("case") << "oSTA1" << "OSTA1" << false;
+        QTest::newRow("short both") << "ZMB" << "ZMB" << true;
+        QTest::newRow("short name") << "ZM" << "ZM" << false;
+    }
+    void sameDevice()
+    {
+        QFETCH(QString, product);
+        QFETCH(QString, id);
+        QFETCH(bool, same);
+        QCOMPARE(SensorWindow::bSameDevice(product, id), same);
+    }
+
+    // A device with another product name: the warning, and the window stays offline.
+    void otherDeviceRefused()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("set 18 0 58 58 58 58")}));
+        PromptScript prompts;
+        QVERIFY(!bench.bConnected(&prompts));
+        QCOMPARE(warnings(prompts), QStringList{"The connected sensor does not match currently selected sensor, please "
+                                                "try again with the proper sensor"});
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        QCOMPARE(bench.framesReceived().count(QStringLiteral("04 11 09 03")), 10);
+    }
+
+    // "Offline": Ostra tells the head 03 43 21 05 first; Zarko sends nothing more.
+    void offlineLetsTheDeviceGo()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        bench.frames(bench.nFramesReceived(), 3);
+        bench.window->data()->poPortCombo->setCurrentIndex(0);
+        bench.window->actionConnectSensor(0);
+        QVERIFY(!bench.window->isOnline());
+        QCOMPARE(bench.framesReceived().count(DisconnectFrame), expected().bDisconnectFrame ? 1 : 0);
+        const int after = bench.nFramesReceived();
+        QVERIFY(!bench.bRunUntil([&]() { return bench.nFramesReceived() > after; }, 300));
+    }
+
+    // The automatic connect after a "PC -> Sensor" connection reads the device and polls.
+    void autoConnectAfterPcToSensor()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts, QStringLiteral("pcToSensor")));
+        QVERIFY(bench.window->bSettingsFromPc());
+        QVERIFY(!bench.writes().isEmpty());
+        bench.window->data()->poPortCombo->setCurrentIndex(0);
+        bench.window->actionConnectSensor(0);
+        QVERIFY(!bench.window->isOnline());
+
+        const int from = bench.nFramesReceived();
+        bench.window->vAutoConnect(bench.process.oFirstLine());
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(!bench.window->bSettingsFromPc());
+        QVERIFY(bench.framesReceived(from).contains(QStringLiteral("05 26 44 00 00")));
+        QVERIFY(bench.window->ui()->sensorOperationsToolbar->isEnabled());
+        const int polled = bench.nFramesReceived();
+        QCOMPARE(bench.frames(polled, 3).mid(0, 3), (QStringList{Poll, Poll, Poll}));
+        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(" | ")));
+    }
+
+    // Both plug-ins load side by side: each keeps its own name and window behind hidden symbols.
+    void pluginsSideBySide()
+    {
+        const QString bin = qEnvironmentVariable("KALVIO_BIN_DIR");
+        QLibrary ostra(bin + QStringLiteral("/IoLinkOstrafamily.so"));
+        QLibrary zarko(bin + QStringLiteral("/IoLinkZarkofamily.so"));
+        QVERIFY2(ostra.load(), qPrintable(ostra.errorString()));
+        QVERIFY2(zarko.load(), qPrintable(zarko.errorString()));
+        typedef const char* (*Text)();
+        auto name = [](QLibrary& library) {
+            auto function = reinterpret_cast<Text>(library.resolve("pcVarnholtKalvioPluginName"));
+            return function ? QString::fromLatin1(function()) : QString();
+        };
+        QCOMPARE(name(ostra), QStringLiteral("IoLinkOstrafamily"));
+        QCOMPARE(name(zarko), QStringLiteral("IoLinkZarkofamily"));
+        auto description = reinterpret_cast<Text>(ostra.resolve("pcDescription"));
+        QVERIFY(description);
+        QCOMPARE(QString::fromLatin1(description()),
+                 QStringLiteral("Plugin for handling MASTER IO_LINK-Sarnik  VARNHOLT ultra sonic sensors family"));
+        QVERIFY(!ostra.resolve("_ZN17CorvelSensorPlugin4Core20poCreateSensorWindowERKN6Morlix11SensorBasicE"));
+    }
+};
+
+QTEST_MAIN(TestOstraGroupWindow)
+#include "tst_ostragroup_window.moc"
