@@ -21,6 +21,11 @@ struct TreeBuildPolicy
     // The texts of a choice string's "items" are kept per id (propertyItems()), and a language
     // change shows the same choice, by its position, in the new language.
     bool bChoiceStrings = false;
+    // Nodes with these ids are left out altogether: no property, no address, no sub-nodes.
+    QStringList oSkippedIds;
+    // "enumerator" nodes carry the status tip "readOnly" unless "readonly" says "false" (an
+    // absent "readonly" counts as "true", as for the other node kinds).
+    bool bEnumeratorReadOnlyTip = false;
 };
 
 } // namespace Core

@@ -186,6 +186,7 @@ struct FamilyRow
     bool openOffline;   // settings files open in an offline window (else only while connected)
     bool deviceLacks;   // the simulated device lacks some of the catalogue's parameters: a write of
                         // the whole tree ends with one summary of what it refused
+    bool liveDataOff;   // "PC -> Sensor" leaves the live data off until the user switches it on
 };
 
 const QList<FamilyRow>& familyRows()
@@ -215,6 +216,9 @@ const QList<FamilyRow>& familyRows()
          "07 24 41 00 00 01 2C", true, true, false},
         {"Marvo", "IoLinkMarvofamily", "Marvo 190", "marvo-ultrasonic.json", "SwitchingThresholdA1", 300.0,
          "09 24 41 00 00 00 00 01 2C", true, true, false},
+        // The colour sensor lacks one tag; "PC -> Sensor" leaves its live data off.
+        {"Josta", "IoLinkJostafamily", "JCS 8", "josta-colour.json", "SwitchingDelay", 300,
+         "07 24 46 00 00 01 2C", true, true, true, true},
     };
     return rows;
 }
@@ -424,9 +428,11 @@ private slots:
         QTest::addColumn<bool>("pcToSensor");
         QTest::addColumn<bool>("openOffline");
         QTest::addColumn<bool>("deviceLacks");
+        QTest::addColumn<bool>("liveDataOff");
         for (const FamilyRow& row : familyRows()) {
             QTest::newRow(qPrintable(row.name)) << row.family << row.model << row.device << row.id << row.value
-                                                << row.frame << row.pcToSensor << row.openOffline << row.deviceLacks;
+                                                << row.frame << row.pcToSensor << row.openOffline << row.deviceLacks
+                                                << row.liveDataOff;
         }
     }
     void familyWindowOnItsDevice()
@@ -440,6 +446,7 @@ private slots:
         QFETCH(bool, pcToSensor);
         QFETCH(bool, openOffline);
         QFETCH(bool, deviceLacks);
+        QFETCH(bool, liveDataOff);
         // The read of the written parameter: its index and sub-index after the read command.
         const QString read = QStringLiteral("05 26 ") + frame.mid(6, 8);
         QTemporaryDir files;
@@ -561,6 +568,11 @@ private slots:
             for (const QString& line : said.mid(1).join(QLatin1Char('\n')).split(QLatin1Char('\n')).mid(1))
                 QVERIFY2(line.startsWith(QLatin1String("The sensor refused")), qPrintable(line));
             QCOMPARE(first.value(id), value);
+            if (liveDataOff) {
+                // The live data waits for the user.
+                QVERIFY(!first.action("actionEnable_live_data")->isChecked());
+                first.vTrigger("actionEnable_live_data");
+            }
         }
 
         if (!openOffline) {
