@@ -26,6 +26,10 @@ constexpr int ShortestProductName = 3;
 constexpr int RevisionExtraPolls = 5;
 constexpr int IdentificationPauseMs = 5;
 
+// The texts that tell which sensor is connected.
+const char* const kIdentificationTexts[] = {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
+                                            "HardwareRevisionReadOnly", "VendorNameReadOnly"};
+
 const char* const kDockChannels[] = {QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::IoLinkDockSelector", "SCC1"),
                                      QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::IoLinkDockSelector", "SCC2"),
                                      QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::IoLinkDockSelector", "SCC3"),
@@ -159,6 +163,15 @@ bool SensorWindow::bIdentifySensor()
     m_oProductName = name;
     const QString id = QString::fromStdString(sensor().id());
     return id.size() >= IdentifiedCharacters && name.left(IdentifiedCharacters) == id.left(IdentifiedCharacters);
+}
+
+void SensorWindow::vWentOffline()
+{
+    const PropertyAccess tree(this);
+    for (const char* id : kIdentificationTexts) {
+        if (QtProperty* property = tree.poProperty(QLatin1String(id)))
+            vSetPropertyValue(property, QStringLiteral("-"));
+    }
 }
 
 void SensorWindow::vDockSelectorChosen(int index)

@@ -55,6 +55,8 @@ protected:
     std::string oWriteFrame(QtProperty* property, const IoLinkFrame::Address& address, qint64 number,
                             QString* error) override;
     void vDockSelectorChosen(int index) override;
+    // Offline, the identification texts show "-".
+    void vWentOffline() override;
     // The register and the colour space follow what the sensor confirmed.
     void vAfterWrite(QtProperty* property, qint64 number) override;
 

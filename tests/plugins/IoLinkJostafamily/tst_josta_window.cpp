@@ -52,6 +52,7 @@ public:
     {
     }
     int m_nChosen = 0;
+    using SensorWindow::bDeviceNumber;
 
 protected:
     void vDockSelectorChosen(int index) override
@@ -343,6 +344,31 @@ private slots:
         }
     }
 
+    // A text has no number to write, nor has a button other than a teach button: nothing goes
+    // out and nothing is refused (no "0" in their place).
+    void textsAndCommandButtonsCarryNoNumber_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("text") << "SerialNumberReadOnly" << QVariant(QStringLiteral("12345"));
+        QTest::newRow("tag") << "AppSpecificTag" << QVariant(QStringLiteral("Line 4"));
+        QTest::newRow("command button") << "SensorRestart" << QVariant(QString());
+    }
+    void textsAndCommandButtonsCarryNoNumber()
+    {
+        QFETCH(QString, id);
+        QFETCH(QVariant, value);
+        PromptScript prompts;
+        CountingWindow window(jostaSensor());
+        QtProperty* property = window.poFindSubProperty(window.data()->poRootProperty, id.toStdString());
+        QVERIFY(property);
+        qint64 number = -1;
+        QString error;
+        QVERIFY(!window.bDeviceNumber(property, value, &number, &error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(number, qint64(-1));
+    }
+
     // A write counts only when the sensor confirmed it: a refusal is told and read back.
     void refusedWriteIsReadBack()
     {
@@ -411,7 +437,7 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return bench.nFramesReceived() > frames + 2; }, 5000));
     }
 
-    void cancelledDirectionReturnsToRunningPort()
+    void cancelledDirectionReturnsToRunningPortAndOfflineClearsIdentity()
     {
         Bench bench;
         QVERIFY(bench.bStart());
@@ -424,6 +450,15 @@ private slots:
         bench.window->actionConnectSensor(3);
         QCOMPARE(ports->currentIndex(), 2);
         QVERIFY(bench.window->isOnline());
+        // "Offline": the identification of the sensor that was there is no longer shown.
+        QCOMPARE(bench.window->data()->poStringManager->value(bench.property("SerialNumberReadOnly")),
+                 QStringLiteral("24110077"));
+        ports->setCurrentIndex(0);
+        bench.window->actionConnectSensor(0);
+        QVERIFY(!bench.window->isOnline());
+        for (const char* id : {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
+                               "HardwareRevisionReadOnly", "VendorNameReadOnly"})
+            QCOMPARE(bench.window->data()->poStringManager->value(bench.property(id)), QStringLiteral("-"));
     }
 
     // The automatic connect to a port the selector does not hold stays offline and sends nothing.
