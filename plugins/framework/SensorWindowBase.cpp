@@ -720,6 +720,8 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
     const QString caption = oCaption(node, std::string());
     const QString type = utf8(oText(node, "type"));
     const QString id = utf8(oText(node, "id"));
+    if (m_oTreePolicy.oSkippedIds.contains(id))
+        return;
     const std::string valuePath = fromDefaults ? "defaultvalue" : "value";
     const auto readonly = node.get_optional<std::string>("readonly");
     const auto visible = node.get_optional<std::string>("visible");
@@ -734,6 +736,8 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
             property->setStatusTip(QStringLiteral("readOnly"));
         d->poEnumManager->setEnumNames(property, oEnumeratorNames(node));
         d->poEnumManager->setValue(property, nInteger(node, valuePath));
+        if (m_oTreePolicy.bEnumeratorReadOnlyTip && (!readonly || *readonly == "true"))
+            property->setStatusTip(QStringLiteral("readOnly"));
     } else if (type == QLatin1String("int")) {
         QtIntPropertyManager* manager = m_oTreePolicy.oCounterIds.contains(id) ? d->poCounterManager : d->poIntManager;
         property = manager->addProperty(caption);

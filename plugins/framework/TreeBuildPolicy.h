@@ -42,6 +42,11 @@ struct TreeBuildPolicy
     QMap<QString, QStringList> oFixedItems;
     // Ids that never enter the address map (they get their place in the tree all the same).
     QStringList oUnaddressedIds;
+    // Nodes with these ids are left out altogether: no property, no address, no sub-nodes.
+    QStringList oSkippedIds;
+    // "enumerator" nodes carry the status tip "readOnly" unless "readonly" says "false" (an
+    // absent "readonly" counts as "true", as for the other node kinds).
+    bool bEnumeratorReadOnlyTip = false;
 };
 
 } // namespace Core

@@ -87,6 +87,7 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkLirvafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkOstrafamily"), QStringLiteral("Industrial RFID")},
     {QStringLiteral("IoLinkZarkofamily"), QStringLiteral("Safety Technology")},
+    {QStringLiteral("IoLinkJostafamily"), QStringLiteral("Photoelectronic Sensors")},
 };
 
 // The model rows the tree lists for a family (column 2 names the family), at any depth.

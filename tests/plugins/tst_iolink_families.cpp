@@ -187,6 +187,7 @@ struct FamilyRow
     bool deviceLacks;   // the simulated device lacks some of the catalogue's parameters: a write of
                         // the whole tree ends with one summary of what it refused
     bool settingsFiles = true;  // the window saves and opens settings files (else those steps are left out)
+    bool liveDataOff = false;  // "PC -> Sensor" leaves the live data off until the user switches it on
 };
 
 const QList<FamilyRow>& familyRows()
@@ -226,6 +227,9 @@ const QList<FamilyRow>& familyRows()
          "07 24 44 00 00 01 2C", true, true, false, false},
         {"Zarko", "IoLinkZarkofamily", "Zarko MB-8", "zarko-multibeam.json", "OffDelay", 300,
          "07 24 44 00 00 01 2C", true, true, false, false},
+        // The colour sensor lacks one tag; "PC -> Sensor" leaves its live data off.
+        {"Josta", "IoLinkJostafamily", "JCS 8", "josta-colour.json", "SwitchingDelay", 300,
+         "07 24 46 00 00 01 2C", true, true, true, true, true},
     };
     return rows;
 }
@@ -436,12 +440,13 @@ private slots:
         QTest::addColumn<bool>("openOffline");
         QTest::addColumn<bool>("deviceLacks");
         QTest::addColumn<bool>("settingsFiles");
+        QTest::addColumn<bool>("liveDataOff");
         for (const FamilyRow& row : familyRows()) {
             if (row.device.isEmpty())
                 continue;  // a family without a simulated device yet
             QTest::newRow(qPrintable(row.name)) << row.family << row.model << row.device << row.id << row.value
                                                 << row.frame << row.pcToSensor << row.openOffline << row.deviceLacks
-                                                << row.settingsFiles;
+                                                << row.settingsFiles << row.liveDataOff;
         }
     }
     void familyWindowOnItsDevice()
@@ -456,6 +461,7 @@ private slots:
         QFETCH(bool, openOffline);
         QFETCH(bool, deviceLacks);
         QFETCH(bool, settingsFiles);
+        QFETCH(bool, liveDataOff);
         // The read of the written parameter: its index and sub-index after the read command.
         const QString read = QStringLiteral("05 26 ") + frame.mid(6, 8);
         QTemporaryDir files;
@@ -579,6 +585,11 @@ private slots:
             for (const QString& line : said.mid(1).join(QLatin1Char('\n')).split(QLatin1Char('\n')).mid(1))
                 QVERIFY2(line.startsWith(QLatin1String("The sensor refused")), qPrintable(line));
             QCOMPARE(first.value(id), value);
+            if (liveDataOff) {
+                // The live data waits for the user.
+                QVERIFY(!first.action("actionEnable_live_data")->isChecked());
+                first.vTrigger("actionEnable_live_data");
+            }
         }
 
         if (settingsFiles && !openOffline) {

@@ -7,6 +7,7 @@
 #include "plugins/framework/TreeHandlingGuard.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
+#include "plugins/framework/iolink/IoLinkDockSelector.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDockWidget>
+#include <QGridLayout>
 #include <QIcon>
 #include <QPointer>
 #include <QTimer>
@@ -72,6 +74,14 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
     m_poProgressTimer = new QTimer(this);
     m_poProgressTimer->setSingleShot(true);
     connect(m_poProgressTimer, &QTimer::timeout, this, &IoLinkChartWindow::vUpdateProgressBar);
+    const IoLinkShellVariant& shell = m_oPolicy.oShell;
+    QWidget* dockContent = m_poProcessDataDock ? m_poProcessDataDock->widget() : nullptr;
+    if (!shell.oDockSelectorItems.isEmpty() && dockContent) {
+        m_poDockSelector = new IoLinkDockSelector(dockContent, shell.oDockSelectorItems, shell.bDockSelectorRetranslated);
+        if (auto* grid = qobject_cast<QGridLayout*>(dockContent->layout()))
+            grid->addWidget(m_poDockSelector->poCombo(), grid->rowCount(), 0, 1, 4);
+        connect(m_poDockSelector, &IoLinkDockSelector::chosen, this, &IoLinkChartWindow::vDockSelectorChosen);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -172,9 +182,11 @@ void IoLinkChartWindow::actionConnectSensor(int state)
 
 int IoLinkChartWindow::nChooseConnectionDirection()
 {
-    if (m_nChosenDirection != 0)
-        return m_nChosenDirection;
-    return ChartSensorWindow::nChooseConnectionDirection();
+    const int direction =
+        m_nChosenDirection != 0 ? m_nChosenDirection : ChartSensorWindow::nChooseConnectionDirection();
+    if (direction == 2 && m_oPolicy.oShell.nPcToSensorProgressSteps > 0)
+        vSetProgressLength(m_oPolicy.oShell.nPcToSensorProgressSteps);
+    return direction;
 }
 
 void IoLinkChartWindow::vAfterConnectTransfer(bool read)
@@ -215,6 +227,8 @@ void IoLinkChartWindow::vRetranslateDocks()
     // A window without the observation dock leaves its title alone.
     if (!m_oPolicy.oShell.bObservationDock && m_poObservationDock)
         m_poObservationDock->setWindowTitle(observation);
+    if (m_poDockSelector)
+        m_poDockSelector->vRetranslate();
 }
 
 bool IoLinkChartWindow::bRunDeviceCommand(IoLinkServiceFrames::SystemCommand command,
@@ -376,7 +390,16 @@ bool IoLinkChartWindow::bWriteAllToSensor()
     }
     vAfterWriteAllToSensor();
     vAfterConnectTransfer(false);
-    vStartLiveData();
+    if (m_oPolicy.oShell.bLiveDataAfterPcToSensor) {
+        vStartLiveData();
+    } else {
+        // Connected with the live data off: the user switches it on.
+        m_bLiveData = true;
+        m_bStatusChecking = false;
+        m_poUi->actionEnable_live_data->setChecked(false);
+        m_poUi->sensorOperationsToolbar->setEnabled(true);
+        m_poConnectionStatus->setConnected(true);
+    }
     m_bApplyDependencies = true;
     return true;
 }

@@ -24,6 +24,7 @@ class QTimer;
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class IoLinkDockSelector;
 class IoLinkOutputByte;
 class IoLinkProgressDialog;
 
@@ -176,6 +177,9 @@ public:
     // The family's settings files: its plug-in id, chart elements and saved entries.
     virtual ChartSettingsFile::Profile oSettingsProfile() = 0;
 
+    // The selector below the process-data tree the shell variant names; null without one.
+    IoLinkDockSelector* poDockSelector() const { return m_poDockSelector; }
+
 public slots:
     // The query timer's slot: one request of the query cycle when it allows it.
     void queryChartData();
@@ -294,6 +298,8 @@ protected:
     virtual QString oBackToBoxQuestion() const;
     // A settings file was opened from the form's action.
     virtual void vSettingsLoaded();
+    // The user chose an item of the process-data dock's selector (once per change).
+    virtual void vDockSelectorChosen(int) {}
 
     // == The kit's steps ==
     bool bConnectSensor() override;
@@ -416,6 +422,7 @@ protected:
     int m_nBulkRuns = 0;
     bool m_bProgressEndPending = false;
     int m_nChosenDirection = 0;  // a connected window's choice, made before it went offline
+    IoLinkDockSelector* m_poDockSelector = nullptr;
 };
 
 } // namespace Core

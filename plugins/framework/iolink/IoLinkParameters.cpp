@@ -10,6 +10,12 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
+std::string IoLinkParameters::Host::oWriteFrame(QtProperty*, const IoLinkFrame::Address& address, qint64 number,
+                                               QString* error)
+{
+    return IoLinkFrame::oWriteParameter(address, number, error);
+}
+
 IoLinkParameters::IoLinkParameters(SensorWindowBase* window, Host* host)
     : m_poWindow(window)
     , m_poHost(host)
@@ -42,7 +48,7 @@ IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtP
         vReadBackRefused(property, tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
         return Outcome::Refused;
     }
-    const std::string frame = IoLinkFrame::oWriteParameter(*address, number, &error);
+    const std::string frame = m_poHost->oWriteFrame(property, *address, number, &error);
     if (frame.empty()) {
         vReadBackRefused(property, tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
         return Outcome::Refused;

@@ -38,6 +38,12 @@ public:
         // Sets a value the window sets itself (not an edit).
         virtual void vSetPropertyValue(QtProperty* property, const QVariant& value) = 0;
         virtual void vReportWriteProblem(const QString& text) = 0;
+        // The write frame that carries number to the parameter at address; empty (with the reason
+        // in error) when the frame cannot carry it. By default the number big-endian in the
+        // address's value bytes (IoLinkFrame::oWriteParameter); a family whose parameters hold
+        // records (several values in one frame) lays them out itself.
+        virtual std::string oWriteFrame(QtProperty* property, const IoLinkFrame::Address& address, qint64 number,
+                                        QString* error);
     };
 
     // Unanswered: the device did not answer the write (reported and read back like a refusal).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -23,6 +25,16 @@ struct IoLinkShellVariant
     // The steps a progress dialog returns to when it ends (the next one without its own length,
     // as the automatic connect's, has them); 0: the kit's 1000.
     int nProgressSteps = 0;
+    // The steps of the progress dialog of a "PC -> Sensor" connect; 0: those of nProgressSteps.
+    int nPcToSensorProgressSteps = 0;
+    // The live data starts after a "PC -> Sensor" connect has written the tree (true); otherwise
+    // it stays off until the user switches it on.
+    bool bLiveDataAfterPcToSensor = true;
+    // The selector below the process-data tree (a colour window's channel or memory bank): its
+    // item texts, untranslated (in the context of IoLinkDockSelector); none when empty. A language change rebuilds
+    // its items in the new language (true) or leaves them as they are.
+    QStringList oDockSelectorItems;
+    bool bDockSelectorRetranslated = false;
 };
 
 } // namespace Core

@@ -197,6 +197,59 @@ private slots:
         window.vRetranslate("de");
         QCOMPARE(window.data()->poEditStringManager->value(window.poFind("Pick")), QStringLiteral("One"));
     }
+    // Skipped ids leave no trace: no property, no address, no sub-nodes; the nodes after them
+    // are built. Without the policy the same node is an ordinary one.
+    void skippedIds_data()
+    {
+        QTest::addColumn<bool>("skipped");
+        QTest::newRow("skipped") << true;
+        QTest::newRow("not named") << false;
+    }
+    void skippedIds()
+    {
+        QFETCH(bool, skipped);
+        TreeBuildPolicy rules;
+        if (skipped)
+            rules.oSkippedIds = QStringList{QStringLiteral("CrashCounter")};
+        PolicyWindow window(rules);
+        std::string counter = node("int", "CrashCounter", Address);
+        counter.insert(counter.size() - std::string("</property>").size(), node("int", "Child", Address));
+        window.vBuild(counter + node("int", "After", Address));
+        QCOMPARE(window.poFind("CrashCounter") != nullptr, !skipped);
+        QCOMPARE(window.poFind("Child") != nullptr, !skipped);
+        QCOMPARE(window.addressMap().contains(QStringLiteral("CrashCounter")), !skipped);
+        QVERIFY(window.poFind("After"));
+    }
+
+    // With the policy an enumerator is marked "readOnly" unless its node says "false"; without
+    // it no enumerator is marked.
+    void enumeratorReadOnlyTip_data()
+    {
+        QTest::addColumn<bool>("policy");
+        QTest::addColumn<QString>("readonly");  // empty: no such key
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("absent") << true << "" << true;
+        QTest::newRow("true") << true << "true" << true;
+        QTest::newRow("false") << true << "false" << false;
+        QTest::newRow("absent, no policy") << false << "" << false;
+        QTest::newRow("true, no policy") << false << "true" << false;
+    }
+    void enumeratorReadOnlyTip()
+    {
+        QFETCH(bool, policy);
+        QFETCH(QString, readonly);
+        QFETCH(bool, marked);
+        TreeBuildPolicy rules;
+        rules.bEnumeratorReadOnlyTip = policy;
+        PolicyWindow window(rules);
+        std::string extra = std::string(Address) + "<items><a><en>Off</en></a><b><en>On</en></b></items>";
+        if (!readonly.isEmpty())
+            extra += "<readonly>" + readonly.toStdString() + "</readonly>";
+        window.vBuild(node("enumerator", "Mode", extra));
+        QtProperty* mode = window.poFind("Mode");
+        QVERIFY(mode);
+        QCOMPARE(mode->statusTip() == QLatin1String("readOnly"), marked);
+    }
 };
 
 QTEST_MAIN(tst_tree_build_policy)

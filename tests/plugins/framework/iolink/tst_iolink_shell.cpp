@@ -205,6 +205,50 @@ private slots:
         QCOMPARE(observation->windowTitle() == QLatin1String("unchanged"), !observationDock);
         QVERIFY(bench.window->isOnline());
     }
+    // "PC -> Sensor" by the variant: its own progress steps, and the live data started after the
+    // tree was written or left to the user.
+    void pcToSensorByVariant_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<bool>("liveData");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("kit") << 0 << true << 1000;
+        QTest::newRow("colour window") << 900 << false << 900;
+    }
+    void pcToSensorByVariant()
+    {
+        QFETCH(int, steps);
+        QFETCH(bool, liveData);
+        QFETCH(int, shown);
+        PromptScript prompts;
+        IoLinkShellVariant shell;
+        shell.nPcToSensorProgressSteps = steps;
+        shell.bLiveDataAfterPcToSensor = liveData;
+        Bench bench;
+        QVERIFY(bench.bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("iolink-testfamily.json"), {},
+                             [shell] { return new TestfamilyChartWindow(testSensor(), shell); }));
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("pcToSensor"));
+        prompts.answerButton(QMessageBox::Ok);
+        int length = 0;
+        // The dialog's length as it is first shown.
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&]() {
+            if (!length && bench.window->bProgressShown())
+                length = bench.window->nProgressLength();
+        });
+        probe.start(1);
+        bench.vPick(2);
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(length, shown);
+        QCOMPARE(bench.window->form()->actionEnable_live_data->isChecked(), liveData);
+        QVERIFY(bench.window->form()->sensorOperationsToolbar->isEnabled());
+        QCOMPARE(bench.bRunUntil([&]() { return bench.window->nAnswers() > 0; }, 1500), liveData);
+        // Switched on by the user, the live data runs.
+        if (!liveData) {
+            bench.window->form()->actionEnable_live_data->trigger();
+            QVERIFY(bench.bRunUntil([&]() { return bench.window->nAnswers() > 0; }, 10000));
+        }
+    }
 };
 
 QTEST_MAIN(tst_iolink_shell)

@@ -1,0 +1,569 @@
+// The Josta window offscreen: its tree from the catalogue (no error counter, three decimals,
+// hidden ids hidden, the channel selector), and connected to the simulated colour sensor on a
+// pseudo-terminal: identification by the product name's first four characters, the colour and
+// simulation triples and the test outputs read, confirmed writes of every frame size, values the
+// frames cannot carry refused, "PC -> Sensor", the shell operations (cancelled direction,
+// automatic connect, language changes) and the window-state file.
+#include "PromptScript.h"
+#include "PropertyShown.h"
+#include "SensorWindow.h"
+#include "SensorWindowBench.h"
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/SensorCatalogue.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkDockSelector.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ButtonManager.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QToolBar>
+#include <QtTest>
+
+using CorvelSensorPlugin::Core::SensorWindow;
+
+namespace {
+
+Morlix::SensorBasic jostaSensor()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("JCS 8");
+    return sensor;
+}
+
+// The window with a count of the channel selector's reports.
+class CountingWindow : public SensorWindow
+{
+public:
+    explicit CountingWindow(const Morlix::SensorBasic& sensor)
+        : SensorWindow(sensor)
+    {
+    }
+    int m_nChosen = 0;
+    using SensorWindow::bDeviceNumber;
+
+protected:
+    void vDockSelectorChosen(int index) override
+    {
+        ++m_nChosen;
+        SensorWindow::vDockSelectorChosen(index);
+    }
+};
+
+const char* const OtherPort = "/dev/kalvio-no-such-port";
+
+struct Bench : SensorWindowBench<CountingWindow>
+{
+    PromptScript prompts;
+
+    bool bStart(const QStringList& commands = QStringList())
+    {
+        if (!SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("josta-colour.json"),
+                                       commands, [] { return new CountingWindow(jostaSensor()); }))
+            return false;
+        window->updateComPortList({process.oFirstLine(), QLatin1String(OtherPort)});
+        return true;
+    }
+    // "Sensor -> PC" through the direction dialog, as the user picks it.
+    void vConnectSensorToPc()
+    {
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
+        vConnect();
+    }
+    bool bConnectForWrites()
+    {
+        vConnectSensorToPc();
+        if (!window->isOnline())
+            return false;
+        window->form()->actionRead->setChecked(false);
+        window->form()->actionWritePermanent->setChecked(true);
+        prompts.requests.clear();
+        return true;
+    }
+    int nInt(const char* id) const { return window->data()->poIntManager->value(property(id)); }
+    int nItem(const char* id) const { return window->data()->poEnumManager->value(property(id)); }
+    void vEditInt(const char* id, int value) { window->data()->poIntManager->setValue(property(id), value); }
+    void vEditItem(const char* id, int value) { window->data()->poEnumManager->setValue(property(id), value); }
+    // A value set as the sensor's, not as an edit.
+    void vSetQuietly(const char* id, const QVariant& value) { window->vSetPropertyValueQuietly(property(id), value); }
+    QStringList promptTexts() const
+    {
+        QStringList texts;
+        for (const auto& request : prompts.requests)
+            texts << request.text;
+        return texts;
+    }
+};
+
+QString hexText(const char* text)
+{
+    return QString::fromLatin1(QByteArray(text).toHex());
+}
+
+} // namespace
+
+class tst_josta_window : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+    }
+    void cleanup() { Morlix::Globals::setLanguage("en"); }
+
+    void showsTheCatalogueTree()
+    {
+        PromptScript prompts;
+        SensorWindow window(jostaSensor());
+        QStringList shown;
+        for (QtProperty* category : window.data()->poRootProperty->subProperties())
+            shown << category->propertyId();
+        QCOMPARE(shown, (QStringList{"Identification", "Settings", "Outputs", "Channels", "Simulation", "Test", "Device"}));
+        // The error counter is no entry at all; a hidden id keeps its address but is not shown.
+        QVERIFY(!window.poFindSubProperty(window.data()->poRootProperty, "CrashCounter"));
+        QVERIFY(!window.addressMap().contains(QStringLiteral("CrashCounter")));
+        QVERIFY(window.data()->oHiddenIds.contains(QStringLiteral("DeviceAccessLocks")));
+        QVERIFY(window.addressMap().contains(QStringLiteral("DeviceAccessLocks")));
+        QVERIFY(!bPropertyShown(&window, "DeviceAccessLocks"));
+        QVERIFY(bPropertyShown(&window, "SwitchingDelay"));
+        // Fractions with three decimals; every colour component of all eight channels.
+        QtProperty* tolerance = window.poFindSubProperty(window.data()->poRootProperty, "ColourTolerance");
+        QCOMPARE(window.data()->poDoubleManager->decimals(tolerance), 3);
+        QCOMPARE(window.data()->poDoubleManager->value(tolerance), 2.0);
+        for (int channel = 1; channel <= 8; ++channel)
+            QVERIFY(window.poFindSubProperty(window.data()->poRootProperty,
+                                             QStringLiteral("HSLWindowSizeLowLight%1").arg(channel).toStdString()));
+        QCOMPARE(window.data()->poPropertyDock->minimumWidth(), 340);
+        // The channel selector of the process-data dock.
+        QVERIFY(window.poDockSelector());
+        QCOMPARE(window.poDockSelector()->poCombo()->count(), 8);
+        QCOMPARE(window.poDockSelector()->poCombo()->itemText(4), QStringLiteral("SCC5"));
+        QVERIFY(!window.form()->actionPrint_chart_view->isVisible());
+        auto* observation = window.findChild<QDockWidget*>(QStringLiteral("observation"));
+        QVERIFY(observation && observation->isHidden());
+        QVERIFY(prompts.requests.isEmpty());
+    }
+
+    void sensorToPcIdentifiesAndReads()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->oProductName(), QStringLiteral("JCS8-RGB-M18"));
+        QVERIFY2(bench.prompts.requests.isEmpty(), qPrintable(bench.promptTexts().join('\n')));
+        // One triple answer ending 00 10 01 FF 03 FF fills channel 5's colour.
+        QCOMPARE(bench.nInt("RGBColorRed5"), 16);
+        QCOMPARE(bench.nInt("RGBColorGreen5"), 511);
+        QCOMPARE(bench.nInt("RGBColorBlue5"), 1023);
+        QCOMPARE(bench.nInt("HSLWindowSizeLowHue3"), 305);
+        QCOMPARE(bench.nInt("HSLWindowSizeLowSat3"), 203);
+        QCOMPARE(bench.nInt("HSLWindowSizeLowLight3"), 305);
+        // The simulation triple: 0xFFFF is a component left alone.
+        QCOMPARE(bench.nInt("SimulationMeasurementValueR"), 0xFFFF);
+        QCOMPARE(bench.nInt("SimulationMeasurementValueG"), 100);
+        QCOMPARE(bench.nInt("SimulationMeasurementValueB"), 0xFFFF);
+        QCOMPARE(bench.nItem("SimulationDistanceValueRED"), 0);
+        QCOMPARE(bench.nItem("SimulationDistanceValueGREEN"), 1);
+        QCOMPARE(bench.nItem("SimulationDistanceValueBLUE"), 0);
+        // The test bytes 00 01 FF 00 ...: 255 is the third choice.
+        QCOMPARE(bench.nItem("TestA1"), 0);
+        QCOMPARE(bench.nItem("TestA2"), 1);
+        QCOMPARE(bench.nItem("TestA3"), 2);
+        QCOMPARE(bench.nItem("TestA8"), 0);
+        // Pin functions by their tables; the register 1011 shows its bit 2.
+        QCOMPARE(bench.nItem("PinFunctionA3"), 2);
+        QCOMPARE(bench.nItem("PinFunctionA2"), 3);
+        QCOMPARE(bench.nItem("SensorParameterization"), 0);
+        QCOMPARE(bench.window->nParameterization(), 11);
+        QCOMPARE(bench.window->data()->poDoubleManager->value(bench.property("ColourTolerance")), 2.0);
+        QCOMPARE(bench.window->data()->poStringManager->value(bench.property("FirmwareRevisionReadOnly")),
+                 QStringLiteral("FW 1.4.2"));
+        // A parameter is read once for all the entries it carries.
+        const QStringList frames = bench.framesReceived();
+        QCOMPARE(frames.count(QStringLiteral("05 26 F0 00 00")), 1);
+        QCOMPARE(frames.count(QStringLiteral("05 26 45 00 00")), 1);
+        QCOMPARE(frames.count(QStringLiteral("05 26 44 00 00")), 1);
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->form()->chartToolbar->isEnabled(); }, 10000));
+
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            bench.window->resize(1400, 900);
+            bench.window->show();
+            QTest::qWait(800);
+            QVERIFY(bench.window->grab().save(shots + QStringLiteral("/josta-connected.png")));
+        }
+    }
+
+    // Identification compares the first four characters only: ten rounds of a foreign name, then
+    // the warning and "Offline".
+    void identifiesByFourCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("same four, other rest") << "JCS8-XYZ" << true;
+        QTest::newRow("fourth differs") << "JCS4-RGB-M18" << false;
+        QTest::newRow("too short") << "JC" << false;
+    }
+    void identifiesByFourCharacters()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("set 18 0 ") + hexText(name.toLatin1().constData())}));
+        bench.vConnectSensorToPc();
+        QCOMPARE(bench.window->isOnline(), accepted);
+        const int rounds = bench.framesReceived().count(QStringLiteral("05 26 12 00 00"));
+        if (accepted) {
+            QCOMPARE(rounds, 1);
+            QVERIFY(bench.prompts.requests.isEmpty());
+            return;
+        }
+        QCOMPARE(rounds, 10);
+        QCOMPARE(bench.prompts.requests.size(), 1);
+        QVERIFY(bench.prompts.requests.first().text.contains(QLatin1String("does not match")));
+        QCOMPARE(bench.window->data()->poPortCombo->currentText(), QStringLiteral("Offline"));
+    }
+
+    // Every frame size through the kit's confirmed write path: the frame the master received
+    // (with its check octet for the first), accepted, with no word to the user.
+    void writesEachFrameSize_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QVariant>("start");  // the tree's value before the edit (none: as read)
+        QTest::newRow("size 7: 300 at index 70") << "SwitchingDelay" << QVariant(300) << "07 6D 24 46 00 00 01 2C" << QVariant();
+        QTest::newRow("size 6: pin function item 2") << "PinFunctionA3" << QVariant(2) << "06 24 43 00 00 07" << QVariant(0);
+        QTest::newRow("size 6: parameterisation bit") << "SensorParameterization" << QVariant(1) << "06 24 41 00 00 0F" << QVariant();
+        QTest::newRow("size 7: fraction x 100") << "ColourTolerance" << QVariant(12.34) << "07 24 47 00 00 04 D2" << QVariant();
+        QTest::newRow("size 9") << "AveragingTime" << QVariant(70000) << "09 24 48 00 00 00 01 11 70" << QVariant();
+        QTest::newRow("size 11: colour triple") << "RGBColorGreen5" << QVariant(600)
+                                                << "0B 24 F0 00 00 00 10 02 58 03 FF" << QVariant();
+        QTest::newRow("size 11: simulation triple") << "SimulationMeasurementValueG" << QVariant(200)
+                                                    << "0B 24 44 00 00 FF FF 00 C8 FF FF" << QVariant();
+        QTest::newRow("size 11: simulation switch") << "SimulationDistanceValueGREEN" << QVariant(0)
+                                                    << "0B 24 44 00 00 FF FF FF FF FF FF" << QVariant();
+        QTest::newRow("size 13: test bytes") << "TestA1" << QVariant(2) << "0D 24 45 00 00 FF 01 FF 00 00 00 00 00" << QVariant();
+        QTest::newRow("size 6: teach button") << "TEACHBUTTON3" << QVariant() << "06 24 50 00 00 03" << QVariant();
+    }
+    void writesEachFrameSize()
+    {
+        QFETCH(QString, id);
+        QFETCH(QVariant, value);
+        QFETCH(QString, frame);
+        QFETCH(QVariant, start);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QtProperty* property = bench.property(id.toLatin1().constData());
+        QVERIFY(property);
+        if (start.isValid())
+            bench.vSetQuietly(id.toLatin1().constData(), start);
+        const int results = bench.framesReceived().count(QStringLiteral("02 25"));
+        const bool withCheckOctet = frame.split(' ').at(2) == QLatin1String("24");
+        if (!value.isValid())
+            emit bench.window->data()->poButtonManager->buttonClicked(property);
+        else if (value.type() == QVariant::Double)
+            bench.window->data()->poDoubleManager->setValue(property, value.toDouble());
+        else if (property->propertyManager() == bench.window->data()->poEnumManager)
+            bench.vEditItem(id.toLatin1().constData(), value.toInt());
+        else
+            bench.vEditInt(id.toLatin1().constData(), value.toInt());
+        if (withCheckOctet)
+            QVERIFY2(bench.bRunUntil([&]() { return bench.framesLogged().contains(frame); }, 10000),
+                     qPrintable(bench.framesLogged().join('\n')));
+        else
+            QVERIFY2(bench.bRunUntil([&]() { return bench.writes().contains(frame); }, 10000),
+                     qPrintable(bench.writes().join('\n')));
+        // Confirmed: the master's write result follows, and nobody is told of a problem.
+        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived().count(QStringLiteral("02 25")) > results; }, 5000));
+        QTest::qWait(100);
+        QVERIFY2(bench.prompts.requests.isEmpty(), qPrintable(bench.promptTexts().join('\n')));
+    }
+
+    // Values the frame cannot carry are refused with a message and nothing goes out: a fraction
+    // that is no whole number of hundredths, anything but 0 in a three-zero-byte frame.
+    void refusesWhatTheFrameCannotCarry_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QVariant>("shown");
+        QTest::newRow("3.456 is no whole number of hundredths") << "ColourTolerance" << QVariant(3.456) << "47"
+                                                                 << QVariant(2.0);
+        QTest::newRow("size 8 takes only 0") << "StatisticsReset" << QVariant(5) << "49" << QVariant(0);
+    }
+    void refusesWhatTheFrameCannotCarry()
+    {
+        QFETCH(QString, id);
+        QFETCH(QVariant, value);
+        QFETCH(QString, index);
+        QFETCH(QVariant, shown);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QtProperty* property = bench.property(id.toLatin1().constData());
+        if (value.type() == QVariant::Double)
+            bench.window->data()->poDoubleManager->setValue(property, value.toDouble());
+        else
+            bench.vEditInt(id.toLatin1().constData(), value.toInt());
+        QVERIFY(bench.bRunUntil([&]() { return !bench.prompts.requests.isEmpty(); }, 10000));
+        QVERIFY(bench.prompts.requests.first().text.contains(QLatin1String("was not written")));
+        for (const QString& write : bench.writes())
+            QVERIFY2(write.split(' ').value(2) != index, qPrintable(write));
+        // The tree shows what the sensor holds (read back).
+        if (shown.type() == QVariant::Double)
+            QCOMPARE(bench.window->data()->poDoubleManager->value(property), shown.toDouble());
+        else
+            QCOMPARE(bench.nInt(id.toLatin1().constData()), shown.toInt());
+        // 0 goes out as the three zero bytes.
+        if (id == QLatin1String("StatisticsReset")) {
+            bench.prompts.requests.clear();
+            bench.vSetQuietly("StatisticsReset", 5);
+            bench.vEditInt("StatisticsReset", 0);
+            QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("08 24 49 00 00 00 00 00")); }, 10000));
+            QTest::qWait(100);
+            QVERIFY(bench.prompts.requests.isEmpty());
+        }
+    }
+
+    // A text has no number to write, nor has a button other than a teach button: nothing goes
+    // out and nothing is refused (no "0" in their place).
+    void textsAndCommandButtonsCarryNoNumber_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("text") << "SerialNumberReadOnly" << QVariant(QStringLiteral("12345"));
+        QTest::newRow("tag") << "AppSpecificTag" << QVariant(QStringLiteral("Line 4"));
+        QTest::newRow("command button") << "SensorRestart" << QVariant(QString());
+    }
+    void textsAndCommandButtonsCarryNoNumber()
+    {
+        QFETCH(QString, id);
+        QFETCH(QVariant, value);
+        PromptScript prompts;
+        CountingWindow window(jostaSensor());
+        QtProperty* property = window.poFindSubProperty(window.data()->poRootProperty, id.toStdString());
+        QVERIFY(property);
+        qint64 number = -1;
+        QString error;
+        QVERIFY(!window.bDeviceNumber(property, value, &number, &error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(number, qint64(-1));
+    }
+
+    // A write counts only when the sensor confirmed it: a refusal is told and read back.
+    void refusedWriteIsReadBack()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("writeerror 240 0 23")}));
+        QVERIFY(bench.bConnectForWrites());
+        bench.vEditInt("RGBColorBlue5", 7);
+        QVERIFY(bench.bRunUntil([&]() { return !bench.prompts.requests.isEmpty(); }, 10000));
+        QVERIFY(bench.prompts.requests.first().text.contains(QLatin1String("80 23"))
+                || bench.prompts.requests.first().text.contains(QLatin1String("refused")));
+        QCOMPARE(bench.nInt("RGBColorBlue5"), 1023);
+        QCOMPARE(bench.nInt("RGBColorRed5"), 16);
+    }
+
+    // A read without three values keeps the triple as it was (no 0 0 0), and so does a device error.
+    void incompleteTripleKeepsTheValues_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("four value bytes") << "set 240 0 0000FFFF";
+        QTest::newRow("index not available") << "readerror 240 0 11";
+    }
+    void incompleteTripleKeepsTheValues()
+    {
+        QFETCH(QString, command);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand(command.toLatin1()));
+        bench.window->enableTreeDataHandling(false);
+        QVERIFY(!bench.window->bReadParameter(QStringLiteral("RGBColorGreen5"), false));
+        bench.window->enableTreeDataHandling(true);
+        QCOMPARE(bench.nInt("RGBColorRed5"), 16);
+        QCOMPARE(bench.nInt("RGBColorGreen5"), 511);
+        QCOMPARE(bench.nInt("RGBColorBlue5"), 1023);
+    }
+
+    // "PC -> Sensor" writes every parameter once (one frame per triple) and leaves the live data off.
+    void pcToSensorWritesAllAndLeavesLiveDataOff()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vSetQuietly("RGBColorRed5", 1);
+        bench.vSetQuietly("RGBColorGreen5", 2);
+        bench.vSetQuietly("RGBColorBlue5", 3);
+        bench.prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("pcToSensor"));
+        bench.prompts.answerButton(QMessageBox::Ok);
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(!bench.prompts.requests.isEmpty());
+        QVERIFY(bench.prompts.requests.first().text.contains(QLatin1String("overwritten")));
+        const QStringList writes = bench.writes();
+        QCOMPARE(writes.count(QStringLiteral("0B 24 F0 00 00 00 01 00 02 00 03")), 1);
+        QCOMPARE(writes.filter(QRegularExpression(QStringLiteral("^0B 24 F0 "))).size(), 1);
+        QCOMPARE(writes.filter(QRegularExpression(QStringLiteral("^0D 24 45 "))).size(), 1);
+        QVERIFY(writes.contains(QStringLiteral("07 24 46 00 00 00 00")));
+        // Live data stays off, the sensor operations are there.
+        QTest::qWait(300);
+        QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
+        QVERIFY(bench.window->form()->sensorOperationsToolbar->isEnabled());
+        const int frames = bench.nFramesReceived();
+        QTest::qWait(300);
+        QCOMPARE(bench.nFramesReceived(), frames);
+        // Switched on by the user, it runs.
+        bench.window->form()->actionEnable_live_data->trigger();
+        QVERIFY(bench.bRunUntil([&]() { return bench.nFramesReceived() > frames + 2; }, 5000));
+    }
+
+    void cancelledDirectionReturnsToRunningPortAndOfflineClearsIdentity()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        QComboBox* ports = bench.window->data()->poPortCombo;
+        QCOMPARE(ports->currentIndex(), 2);
+        bench.prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("cancel"));
+        ports->setCurrentIndex(3);
+        bench.window->actionConnectSensor(3);
+        QCOMPARE(ports->currentIndex(), 2);
+        QVERIFY(bench.window->isOnline());
+        // "Offline": the identification of the sensor that was there is no longer shown.
+        QCOMPARE(bench.window->data()->poStringManager->value(bench.property("SerialNumberReadOnly")),
+                 QStringLiteral("24110077"));
+        ports->setCurrentIndex(0);
+        bench.window->actionConnectSensor(0);
+        QVERIFY(!bench.window->isOnline());
+        for (const char* id : {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
+                               "HardwareRevisionReadOnly", "VendorNameReadOnly"})
+            QCOMPARE(bench.window->data()->poStringManager->value(bench.property(id)), QStringLiteral("-"));
+    }
+
+    // The automatic connect to a port the selector does not hold stays offline and sends nothing.
+    void autoConnectToUnknownPortStaysOffline()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        const int frames = bench.nFramesReceived();
+        bench.window->vAutoConnect(QStringLiteral("/dev/kalvio-unknown"));
+        QVERIFY(!bench.window->isOnline());
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        QTest::qWait(100);
+        QCOMPARE(bench.nFramesReceived(), frames);
+        // A port it holds connects and reads.
+        bench.window->vAutoConnect(bench.process.oFirstLine());
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.nInt("RGBColorBlue5"), 1023);
+    }
+
+    // After any number of language changes one change of the channel selector reports once, and
+    // the selector keeps its items and choice.
+    void languageChangesKeepOneSelectorReport()
+    {
+        PromptScript prompts;
+        CountingWindow window(jostaSensor());
+        QComboBox* selector = window.poDockSelector()->poCombo();
+        selector->setCurrentIndex(2);
+        QCOMPARE(window.m_nChosen, 1);
+        for (const char* language : {"de", "en"}) {
+            Morlix::Globals::setLanguage(language);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(&window, &change);
+        }
+        QCOMPARE(window.m_nChosen, 1);
+        QCOMPARE(selector->count(), 8);
+        QCOMPARE(selector->currentIndex(), 2);
+        selector->setCurrentIndex(4);
+        QCOMPARE(window.m_nChosen, 2);
+        QCOMPARE(window.nChannel(), 5);
+        QCOMPARE(window.data()->poPortCombo->itemText(0), QStringLiteral("Offline"));
+    }
+
+    // "SensorRestart" asks as the factory-defaults action does; OK restores the sensor's values.
+    void sensorRestartAsksFirst()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QtProperty* restart = bench.property("SensorRestart");
+        QVERIFY(restart);
+        bench.prompts.answerButton(QMessageBox::Cancel);
+        emit bench.window->data()->poButtonManager->buttonClicked(restart);
+        QCOMPARE(bench.prompts.requests.size(), 1);
+        QCOMPARE(bench.prompts.requests.first().text,
+                 QStringLiteral("All settings will be restored to factory defaults, continue ?"));
+        QVERIFY(!bench.writes().contains(QStringLiteral("06 24 02 00 00 82")));
+
+        bench.vEditInt("SwitchingDelay", 300);
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("07 24 46 00 00 01 2C")); }, 10000));
+        bench.prompts.answerButton(QMessageBox::Ok);
+        emit bench.window->data()->poButtonManager->buttonClicked(restart);
+        QCOMPARE(bench.prompts.requests.size(), 2);
+        QCOMPARE(bench.prompts.requests.at(1).text, bench.prompts.requests.at(0).text);
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("RESET")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.nInt("SwitchingDelay") == 10; }, 10000));
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // Going, the window leaves its geometry in the family's INI file; where that cannot be
+    // written it goes without a word.
+    void windowStateOnDestruction()
+    {
+        const QString path = CorvelSensorPlugin::Core::oProgramFolder() + QStringLiteral("/IoLinkJostafamily.ini");
+        QFile::remove(path);
+        {
+            PromptScript prompts;
+            SensorWindow window(jostaSensor());
+        }
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            QVERIFY(!settings.value(QStringLiteral("SensorWindow/geometry")).toByteArray().isEmpty());
+            QVERIFY(settings.contains(QStringLiteral("SensorWindow/state")));
+        }
+        // A file that cannot be written (here a folder in its place).
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type >= QtWarningMsg)
+                warnings << text;
+        });
+        {
+            PromptScript prompts;
+            {
+                SensorWindow window(jostaSensor());
+            }
+            QVERIFY(prompts.requests.isEmpty());
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QDir().rmdir(path));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+};
+
+QTEST_MAIN(tst_josta_window)
+#include "tst_josta_window.moc"
