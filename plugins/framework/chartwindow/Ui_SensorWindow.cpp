@@ -184,13 +184,18 @@ void Ui_SensorWindow::vSetupBars(QMainWindow* window)
 {
     vSetupCentralWidget(window);
     vSetupFileBars(window);
+    vSetupChartBars(window);
+    outuptsComboToolBar = new QToolBar(window);
+    outuptsComboToolBar->setObjectName(QStringLiteral("outuptsComboToolBar"));
+    window->addToolBar(Qt::TopToolBarArea, outuptsComboToolBar);
+}
+
+void Ui_SensorWindow::vSetupChartBars(QMainWindow* window)
+{
     chartToolbar = toolBar(window, "chartToolbar");
     chartToolbar->setEnabled(false);
     connectionToolBar = toolBar(window, "connectionToolBar");
     connectionToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    outuptsComboToolBar = new QToolBar(window);
-    outuptsComboToolBar->setObjectName(QStringLiteral("outuptsComboToolBar"));
-    window->addToolBar(Qt::TopToolBarArea, outuptsComboToolBar);
 }
 
 void Ui_SensorWindow::vSetupFileBars(QMainWindow* window)
@@ -350,10 +355,7 @@ void Ui_SensorWindow::vSetupRecord(QMainWindow* window)
 
     vSetupCentralWidget(window);
     vSetupFileBars(window);
-    chartToolbar = toolBar(window, "chartToolbar");
-    chartToolbar->setEnabled(false);
-    connectionToolBar = toolBar(window, "connectionToolBar");
-    connectionToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    vSetupChartBars(window);
 
     fill(fileToolBar, {actionOpen_Settings, actionSave_Settings, nullptr, actionExportChartData});
     fill(sensorOperationsToolbar, {actionDefaultSettings, actionEnable_live_data, nullptr, actionRead, actionWriting,

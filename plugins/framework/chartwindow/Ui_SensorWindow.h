@@ -78,6 +78,8 @@ private:
     void vSetupFileBars(QMainWindow* window);
     // The central widget, the (still empty) tool bars and the status bar, in the form's order.
     void vSetupBars(QMainWindow* window);
+    // The chart tool bar (disabled) and the connection tool bar, in the form's order.
+    void vSetupChartBars(QMainWindow* window);
     // "Read" (checkable, unchecked) and "write" (checkable, checked), both layouts alike.
     void vCreateReadWriteActions(QMainWindow* window);
     void vSetupCentralWidget(QMainWindow* window);

@@ -70,6 +70,8 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     connect(writeModeIcon, &QTimer::timeout, this, &RecordSensorWindow::signalWriteModeIcon);
     vConnectTimers();
 
+    // Wide enough for the values beside the captions; a saved layout wins.
+    resizeDocks({data()->poPropertyDock}, {qMax(family.nDockMinimumWidth, 420)}, Qt::Horizontal);
     RecordWindowState::vRestore(this, oStatePath());
     statusBar()->addPermanentWidget(new Utils::ConnectionStatus(this), 0);
     statusBar()->addPermanentWidget(new QLabel, 0);

@@ -18,6 +18,7 @@
 #include "propertybrowser/QtTreePropertyBrowser.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QComboBox>
 #include <QLibrary>
 #include <QLoggingCategory>
@@ -148,6 +149,19 @@ private slots:
         QCOMPARE(window->windowTitle(), QLatin1String(expected().pcModel) + QStringLiteral(" (Offline)"));
         QCOMPARE(window->form()->actionEnable_live_data->isVisible(), expected().bChart);
         QCOMPARE(window->family().oPluginName, pluginName());
+
+        // The complete name the program hands over is kept; the title stays the catalogue name.
+        auto* instance = sub->findChild<SensorInterface*>();
+        QVERIFY(instance);
+        const QString title = window->windowTitle();
+        instance->vSetCompleteNameDescription(QStringLiteral("Sensor at the conveyor"));
+        QCOMPARE(window->data()->oCompleteName, QStringLiteral("Sensor at the conveyor"));
+        QCOMPARE(window->windowTitle(), title);
+        // Presentation mode hides the property dock, and shows it again after.
+        instance->vUpdate(true);
+        QVERIFY(window->data()->poPropertyDock->isHidden());
+        instance->vUpdate(false);
+        QVERIFY(!window->data()->poPropertyDock->isHidden());
     }
 
     // The tree from the family's document: listed texts edit in combo boxes, the text without a

@@ -398,6 +398,46 @@ private slots:
         QVERIFY(!w.isOnline());
     }
 
+    // Without its document (or without "document.treeGui.default") the window has an empty tree
+    // and no pin-2 position.
+    void withoutDocument()
+    {
+        RecordWindowFamily table = family();
+        table.oTreeDocument = QStringLiteral("GuiRecordWindowMissing.xml");
+        RecordSensorWindow w(Morlix::SensorBasic(), table);
+        QVERIFY(w.data()->poRootProperty);
+        QVERIFY(w.data()->poRootProperty->subProperties().isEmpty());
+        QVERIFY(w.data()->poPropertyBrowser->topLevelItems().isEmpty());
+        QVERIFY(w.addressMap().isEmpty());
+        QCOMPARE(w.nPinFunctionA2Index(), -1);
+        QVERIFY(!w.bIsPropertyVisible(QStringLiteral("root")));
+    }
+
+    // A document read with its white space trimmed takes " true " as "true"; one read as written
+    // (a catalogue carrying the tree) does not.
+    void whiteSpaceOfTheDocument_data()
+    {
+        QTest::addColumn<bool>("trim");
+        QTest::newRow("trimmed") << true;
+        QTest::newRow("kept") << false;
+    }
+    void whiteSpaceOfTheDocument()
+    {
+        QFETCH(bool, trim);
+        QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/GuiRecordWindowSpaced.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray::fromStdString("<document><treeGui><default>"
+                                             + node("int", "Spaced", "<visible> true </visible>" + address("3", "7.0"))
+                                             + "</default></treeGui></document>"));
+        file.close();
+        RecordWindowFamily table = family();
+        table.oTreeDocument = QStringLiteral("GuiRecordWindowSpaced.xml");
+        table.bTrimDocument = trim;
+        RecordSensorWindow w(Morlix::SensorBasic(), table);
+        QVERIFY(w.poFindSubProperty(w.data()->poRootProperty, "Spaced"));
+        QCOMPARE(w.bIsPropertyVisible(QStringLiteral("Spaced")), trim);
+    }
+
     void oIndentText() { QCOMPARE(RecordSensorWindow::oIndentText(QStringLiteral("Pin 2")), QStringLiteral("  Pin 2")); }
 };
 
