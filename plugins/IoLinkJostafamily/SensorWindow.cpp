@@ -95,7 +95,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     m_oTreePolicy.nDoubleDecimals = 3;
     m_oTreePolicy.oSkippedIds = QStringList{QStringLiteral("CrashCounter")};
-    m_oTreePolicy.bEnumeratorReadOnlyTip = true;
+    m_oTreePolicy.bMarkReadOnlyEnumerators = true;
     vSetupIoLinkWindow();
     m_poUi->actionPrint_chart_view->setVisible(false);
     // The colour window has no observation dock.

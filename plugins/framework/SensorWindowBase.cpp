@@ -736,8 +736,6 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
             property->setStatusTip(QStringLiteral("readOnly"));
         d->poEnumManager->setEnumNames(property, oEnumeratorNames(node));
         d->poEnumManager->setValue(property, nInteger(node, valuePath));
-        if (m_oTreePolicy.bEnumeratorReadOnlyTip && (!readonly || *readonly == "true"))
-            property->setStatusTip(QStringLiteral("readOnly"));
     } else if (type == QLatin1String("int")) {
         QtIntPropertyManager* manager = m_oTreePolicy.oCounterIds.contains(id) ? d->poCounterManager : d->poIntManager;
         property = manager->addProperty(caption);

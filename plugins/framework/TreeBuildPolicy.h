@@ -44,9 +44,6 @@ struct TreeBuildPolicy
     QStringList oUnaddressedIds;
     // Nodes with these ids are left out altogether: no property, no address, no sub-nodes.
     QStringList oSkippedIds;
-    // "enumerator" nodes carry the status tip "readOnly" unless "readonly" says "false" (an
-    // absent "readonly" counts as "true", as for the other node kinds).
-    bool bEnumeratorReadOnlyTip = false;
 };
 
 } // namespace Core

@@ -240,7 +240,7 @@ private slots:
         QFETCH(QString, readonly);
         QFETCH(bool, marked);
         TreeBuildPolicy rules;
-        rules.bEnumeratorReadOnlyTip = policy;
+        rules.bMarkReadOnlyEnumerators = policy;
         PolicyWindow window(rules);
         std::string extra = std::string(Address) + "<items><a><en>Off</en></a><b><en>On</en></b></items>";
         if (!readonly.isEmpty())
