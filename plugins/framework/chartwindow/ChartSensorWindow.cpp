@@ -355,6 +355,8 @@ QTreeWidget* ChartSensorWindow::poCreateDockTree(QDockWidget* dock, const QStrin
     for (int section = 0; section < 3; ++section)
         tree->header()->setSectionResizeMode(section, QHeaderView::ResizeToContents);
     tree->header()->setSectionResizeMode(3, QHeaderView::Stretch);
+    // The dock is as wide as its rows (vFitDocksToRows): no sideways scrolling.
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(tree, 0, 0, 1, 4);
     dock->setWidget(content);
     dock->setMinimumWidth(kDockMinimumWidth);

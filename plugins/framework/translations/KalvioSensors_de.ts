@@ -901,9 +901,25 @@
         <source>Diagram</source>
         <translation>Diagramm</translation>
     </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source> Speed</source>
+        <translation> Geschwindigkeit</translation>
+    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source> Speed</source>
+        <translation> Geschwindigkeit</translation>
+    </message>
     <message>
         <source>Process Data Sub Unit Sensors</source>
         <translation>Prozessdaten der Untereinheiten</translation>
@@ -975,6 +991,17 @@
     <message>
         <source>Sub Unit 13</source>
         <translation>Untereinheit 13</translation>
+    </message>
+</context>
+<context>
+    <name>SensorWindow</name>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
 </context>
 </TS>
