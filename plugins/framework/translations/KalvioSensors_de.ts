@@ -1004,4 +1004,11 @@
         <translation>Aus</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::UltrasonicWindow</name>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+</context>
 </TS>
