@@ -57,9 +57,6 @@ IoLinkChartWindow::Policy adrel1Policy()
 {
     IoLinkChartWindow::Policy policy;
     policy.nQueryIntervalMs = 85;
-    policy.nQueryMisses = 2;  // the third missed answer in a row ends the connection
-    policy.nConnectAttempts = 5;
-    policy.nIdentifyAttempts = 10;
     policy.nConnectProgressLength = SensorWindow::ProgressSteps;
     policy.nWriteAllProgressLength = 460;
     policy.nSettingsFileProgressLength = 280;
@@ -74,12 +71,8 @@ IoLinkChartWindow::Policy adrel1Policy()
 
 IoLinkSchedule adrel1Schedule()
 {
-    IoLinkSchedule schedule;
-    schedule.nReadPauseMs = 20;
-    schedule.nPollCount = 1;
+    IoLinkSchedule schedule;  // the kit's pauses, but for the fetch's
     schedule.nFetchPauseMs = 90;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
     return schedule;
 }
 

@@ -16,6 +16,7 @@
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
+#include "plugins/framework/chartwindow/DockTreeWidth.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -44,7 +45,6 @@ IoLinkChartWindow::Policy adrel2Policy()
 {
     IoLinkChartWindow::Policy policy;
     policy.nQueryIntervalMs = 85;
-    policy.nQueryMisses = 2;
     policy.nConnectProgressLength = 750;
     policy.nWriteAllProgressLength = 750;
     policy.bCompactProgress = true;
@@ -55,13 +55,13 @@ IoLinkChartWindow::Policy adrel2Policy()
 
 IoLinkSchedule adrel2Schedule()
 {
-    IoLinkSchedule schedule;
-    schedule.nReadPauseMs = 20;
+    IoLinkSchedule schedule;  // the kit's pauses, but for the fetch's
     schedule.nFetchPauseMs = 70;
     return schedule;
 }
 
 const QColor GroupColour(0, 97, 158, 250);
+constexpr int SubUnitDockWidth = 370;
 const QColor HiddenCurve(0, 188, 0, 0);
 const QColor DynamicThresholdCurve(255, 75, 75, 255);
 // The teach mode whose threshold the coupled unit's row shows.
@@ -242,7 +242,7 @@ void SensorWindow::vCreateSubUnitDock()
     m_poSubUnitDock->setStyleSheet(QStringLiteral("QWidget {border: 1px solid lightgray;}"));
     m_poSubUnitDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Connection_image_new-01.svg")));
     m_poUi->fileToolBar->addAction(m_poSubUnitDock->toggleViewAction());
-    m_poSubUnitDock->setMinimumSize(370, 370);
+    m_poSubUnitDock->setMinimumSize(SubUnitDockWidth, 370);
     auto* content = new QWidget(m_poSubUnitDock);
     auto* layout = new QGridLayout(content);
     layout->setContentsMargins(0, 0, 1, 0);
@@ -322,6 +322,8 @@ void SensorWindow::vRetranslateDocks()
     m_poSubDeviceToMaster->setText(0, tr("Device to Master") + QString(19, QLatin1Char(' ')));
     for (int k = 1; k <= m_oSubUnitItems.size(); ++k)
         m_oSubUnitItems.at(k - 1)->setText(0, tr(SubUnitNames[k - 1]));
+    m_oStateTexts.vRetranslate({m_poSubDeviceToMaster}, 3);
+    DockTreeWidth::vFit(m_poSubUnitDock, m_poSubUnitTree, SubUnitDockWidth);
     for (int row = 9; row < 48; ++row)
         if (row < data()->oCategoryList.size())
             m_oProcessDataItems.at(row)->setText(0, data()->oCategoryList.at(row));

@@ -46,7 +46,6 @@ namespace {
 IoLinkChartWindow::Policy castoPolicy()
 {
     IoLinkChartWindow::Policy policy;
-    policy.nQueryMisses = 2;
     policy.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 120},
                               {QStringLiteral("SerialNumberReadOnly"), 120}};
     return policy;

@@ -21,9 +21,6 @@ IoLinkChartWindow::Policy garbo1Policy()
 {
     IoLinkChartWindow::Policy policy;
     policy.nQueryIntervalMs = 85;
-    policy.nQueryMisses = 2;  // the third missed answer in a row ends the connection
-    policy.nConnectAttempts = 5;
-    policy.nIdentifyAttempts = 10;
     policy.nConnectProgressLength = 600;
     policy.nWriteAllProgressLength = 600;
     policy.nSettingsFileProgressLength = 600;

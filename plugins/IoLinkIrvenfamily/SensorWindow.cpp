@@ -11,7 +11,6 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/ultrasonic/UltrasonicProcessData.h"
-#include "plugins/framework/ultrasonic/UltrasonicTestItems.h"
 #include "plugins/framework/ultrasonic/UltrasonicUnits.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -63,7 +62,6 @@ IoLinkChartWindow::Policy irvenPolicy()
 {
     IoLinkChartWindow::Policy policy;
     policy.nQueryIntervalMs = 85;
-    policy.nQueryMisses = 2;  // the third missed answer in a row ends the connection
     policy.nConnectProgressLength = 855;
     policy.nWriteAllProgressLength = 855;
     policy.nSettingsFileProgressLength = 855;
@@ -86,8 +84,6 @@ IoLinkSchedule irvenSchedule()
     schedule.nPollCount = 3;
     schedule.nPollPauseMs = 5;
     schedule.nFetchPauseMs = 85;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
     return schedule;
 }
 
@@ -459,9 +455,11 @@ void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
     UltrasonicWindow::vApplyConversion(property, value);
     const QString id = property->propertyId();
     const PropertyAccess tree(this);
-    if (id == QLatin1String("SimulationDistanceValue") && value.toInt() == 3) {
-        m_bSimulatedValueShown = true;
-        vStartSimulatedDistance();
+    if (id == QLatin1String("SimulationDistanceValue")) {
+        // The user's choice of a value starts the simulated distance where the sensor does.
+        m_bSimulatedValueChosen = value.toInt() == 3;
+        if (m_bSimulatedValueChosen)
+            vStartSimulatedDistance();
     } else if (id == QLatin1String("SimulationAnalog") && value.toInt() == 1) {
         if (QtProperty* simulated = tree.poProperty(QStringLiteral("SimulationAnalogValue")))
             vSetPropertyValue(simulated, 0.0);
@@ -559,11 +557,6 @@ void SensorWindow::vApplyWriteRules(QtProperty* property)
     const int unitBefore = nTreeUnit();
     // The tree's rules run inside, before a distance simulation shows the test entries.
     UltrasonicWindow::vApplyWriteRules(property);
-    // Shown that way, the simulated distance would start at the distance measured last; the
-    // value choice made by the user starts it where the sensor does.
-    if (bApplyDependencies() && property->propertyId() == QLatin1String(UltrasonicTestItems::DistanceSimulation)
-        && nTreeValue("SimulationDistanceValue") == 3)
-        vStartSimulatedDistance();
     if (nTreeUnit() != unitBefore) {
         // Values of the other unit would share the axis: the chart starts again.
         m_poChart->clear();
@@ -808,8 +801,9 @@ void SensorWindow::vShowTestItems(bool on)
         vShow("SimulationDistanceValue", on);
         const bool value = on && nTreeValue("SimulationDistanceValue") == 3;
         vShow("SimulationMeasurementValue", value);
-        // Shown anew, the simulated value starts at the distance measured last.
-        if (value && !m_bSimulatedValueShown)
+        // Shown anew, the simulated value starts at the distance measured last, unless the user's
+        // choice of a value started it already.
+        if (value && !m_bSimulatedValueShown && !m_bSimulatedValueChosen)
             tree.vSetDouble(QStringLiteral("SimulationMeasurementValue"), dCurrentDistance());
         m_bSimulatedValueShown = value;
     }

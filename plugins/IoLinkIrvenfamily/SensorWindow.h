@@ -119,6 +119,7 @@ private:
     bool m_bOutput2 = true;
     bool m_bPin3 = false;
     bool m_bSimulatedValueShown = false;
+    bool m_bSimulatedValueChosen = false;  // the user chose a simulated value (started at 500 mm)
     int m_nParameterization = 0;  // the sensor-parameterization word last read
 };
 

@@ -28,16 +28,23 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTranslator>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
+
+#include <qwt_plot.h>
+#include <qwt_text.h>
 
 namespace {
 
@@ -295,19 +302,55 @@ private:
     QList<QTranslator*> m_oTranslators;
 };
 
-// Tool-bar texts and tool tips of the window still in English although a German text exists.
-QStringList englishLeft(QMainWindow* window)
+// The English texts of a family's catalogue whose German text differs wherever they occur.
+QSet<QString> catalogueSources(const QString& family)
+{
+    QFile file(qEnvironmentVariable("KALVIO_BIN_DIR") + QLatin1Char('/') + family + QStringLiteral(".xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString xml = QString::fromUtf8(file.readAll());
+    static const QRegularExpression pair(QStringLiteral("<en>([^<]*)</en>\\s*<de>([^<]*)</de>"));
+    QSet<QString> differing;
+    QSet<QString> same;
+    for (auto it = pair.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString english = match.captured(1).trimmed();
+        (english == match.captured(2).trimmed() ? same : differing).insert(english);
+    }
+    return differing - same;
+}
+
+// Texts the user reads on the window still in English although a German text exists: tool-bar
+// texts and tool tips, dock titles, the dock rows' texts (catalogue captions, states, groups)
+// and the plots' titles.
+QStringList englishLeft(QMainWindow* window, const QString& family)
 {
     static const QSet<QString> translated = translatedSources();
+    const QSet<QString> ownTexts = catalogueSources(family);
     QStringList left;
+    const auto check = [&](const QString& where, const QString& text) {
+        if (translated.contains(text) || translated.contains(text.trimmed()) || ownTexts.contains(text.trimmed()))
+            left << where + QStringLiteral(": ") + text;
+    };
     for (QAction* action : window->findChildren<QAction*>()) {
         if (!action->isVisible() || action->associatedWidgets().isEmpty())
             continue;
-        for (const QString& text : {action->text(), action->toolTip()}) {
-            if (translated.contains(text))
-                left << action->objectName() + QStringLiteral(": ") + text;
+        for (const QString& text : {action->text(), action->toolTip()})
+            check(action->objectName(), text);
+    }
+    for (QDockWidget* dock : window->findChildren<QDockWidget*>()) {
+        if (dock->isHidden())
+            continue;
+        check(dock->objectName(), dock->windowTitle());
+        for (QTreeWidget* rows : dock->findChildren<QTreeWidget*>()) {
+            for (QTreeWidgetItemIterator it(rows, QTreeWidgetItemIterator::NotHidden); *it; ++it) {
+                for (int column = 0; column < (*it)->columnCount(); ++column)
+                    check(dock->objectName() + QStringLiteral(" row"), (*it)->text(column));
+            }
         }
     }
+    for (QwtPlot* plot : window->findChildren<QwtPlot*>())
+        check(QStringLiteral("plot title"), plot->title().text());
     left.removeDuplicates();
     return left;
 }
@@ -534,8 +577,9 @@ private slots:
         QVERIFY(!first.isOffline());
         QVERIFY2(messages(prompts, asked + 1).isEmpty(), qPrintable(messages(prompts, asked + 1).join(" | ")));
 
-        // In German no tool-bar text or tool tip stays English where a German one exists; with a
-        // folder given, a picture of the connected window in each language for a look by eye.
+        // In German no text of the tool bar, the docks' titles and rows or the plots' titles stays
+        // English where a German one exists (the rows' states at once, before the next process
+        // data); with a folder given, a picture of the connected window in each language for a look by eye.
         const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
         if (!shots.isEmpty()) {
             m_poArea->resize(1400, 900);
@@ -547,7 +591,8 @@ private slots:
             for (const QString& code : {QStringLiteral("en"), QStringLiteral("de")}) {
                 language.vSwitch(code);
                 if (code != QLatin1String("en"))
-                    QVERIFY2(englishLeft(first.window).isEmpty(), qPrintable(englishLeft(first.window).join(" | ")));
+                    QVERIFY2(englishLeft(first.window, family).isEmpty(),
+                             qPrintable(englishLeft(first.window, family).join(" | ")));
                 if (!shots.isEmpty()) {
                     // Time for the live values and the chart to draw.
                     bench.bRunUntil([]() { return false; }, 1500);

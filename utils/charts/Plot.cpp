@@ -1,5 +1,6 @@
 #include "utils/charts/Plot.h"
 
+#include "utils/charts/AxisLabelLocale.h"
 #include "utils/charts/AxisScaleEngine.h"
 #include "utils/charts/ExtScaleDraw1.h"
 #include "utils/charts/KPlotMagnifier.h"
@@ -628,6 +629,7 @@ void Plot::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         translateElements();
+        AxisLabelLocale::vRefresh(this);
         return;
     }
     QwtPlot::changeEvent(event);

@@ -52,12 +52,8 @@ constexpr int PartHeaderBytes = 4;
 
 IoLinkSchedule CastoQuerySchedule::oExchangeSchedule()
 {
-    IoLinkSchedule schedule;
-    schedule.nReadPauseMs = 20;
-    schedule.nPollCount = 1;
+    IoLinkSchedule schedule;  // the kit's pauses, but for the fetch's
     schedule.nFetchPauseMs = 70;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
     schedule.nFetchLeadBase = 5;
     return schedule;
 }

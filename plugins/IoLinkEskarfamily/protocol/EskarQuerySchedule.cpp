@@ -47,16 +47,9 @@ constexpr int ChunkHeaderBytes = 4;
 
 IoLinkSchedule EskarQuerySchedule::oExchangeSchedule()
 {
-    IoLinkSchedule schedule;
-    schedule.nReadPauseMs = 20;
-    schedule.nPollCount = 1;
+    IoLinkSchedule schedule;  // the kit's pauses, but for the fetch's
     schedule.nFetchPauseMs = 70;  // 20 ms after the poll, then 50 ms before the fetch
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
     schedule.nFetchLeadBase = 5;
-    schedule.nConnectionCheckAnswerBytes = 4;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 50;
     return schedule;
 }
 

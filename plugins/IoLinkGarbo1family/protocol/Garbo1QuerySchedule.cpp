@@ -26,13 +26,7 @@ constexpr int CrashCounterSelector = 1;
 
 IoLinkSchedule Garbo1QuerySchedule::oExchangeSchedule()
 {
-    IoLinkSchedule schedule;
-    schedule.nReadPauseMs = 20;
-    schedule.nPollCount = 1;
-    schedule.nFetchPauseMs = 50;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
-    return schedule;
+    return IoLinkSchedule();  // the kit's pauses
 }
 
 IoLinkQueryCycle::Request Garbo1QuerySchedule::oNextRequest(bool objectInfo)

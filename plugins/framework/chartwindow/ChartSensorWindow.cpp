@@ -1,5 +1,6 @@
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 
+#include "plugins/framework/chartwindow/DockTreeWidth.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/SensorCatalogue.h"
@@ -53,6 +54,7 @@ const int kCheckPositionRole = 99;
 
 enum GroupItem { MeasurementGroup = 0, DeviceToMasterGroup = 1, MasterToDeviceGroup = 2, ObservationGroup = 3 };
 const char* const kGroupTexts[3] = {"Measurement Value", "Device to Master", "Master to Device"};
+constexpr int kDockMinimumWidth = 410;
 
 QWidget* spacer(QWidget* parent, int width, int height)
 {
@@ -358,9 +360,11 @@ QTreeWidget* ChartSensorWindow::poCreateDockTree(QDockWidget* dock, const QStrin
     for (int section = 0; section < 3; ++section)
         tree->header()->setSectionResizeMode(section, QHeaderView::ResizeToContents);
     tree->header()->setSectionResizeMode(3, QHeaderView::Stretch);
+    // The dock is as wide as its rows (vFitDocksToRows): no sideways scrolling.
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(tree, 0, 0, 1, 4);
     dock->setWidget(content);
-    dock->setMinimumWidth(410);
+    dock->setMinimumWidth(kDockMinimumWidth);
     return tree;
 }
 
@@ -431,6 +435,13 @@ void ChartSensorWindow::vCreateProcessDataDock()
     addDockWidget(Qt::RightDockWidgetArea, m_poProcessDataDock);
     addDockWidget(Qt::RightDockWidgetArea, m_poObservationDock);
     m_poObservationDock->widget()->setMaximumHeight(150);
+    vFitDocksToRows();
+}
+
+void ChartSensorWindow::vFitDocksToRows()
+{
+    DockTreeWidth::vFit(m_poProcessDataDock, m_poProcessDataTree, kDockMinimumWidth);
+    DockTreeWidth::vFit(m_poObservationDock, m_poObservationTree, kDockMinimumWidth);
 }
 
 QTreeWidgetItem* ChartSensorWindow::poCreateProcessDataRow(const ChartProfile::RowRule& rule, int position)
@@ -474,6 +485,9 @@ void ChartSensorWindow::vRetranslateDocks()
     QTreeWidgetItem* outputs = m_apoGroupItems[MasterToDeviceGroup];
     for (int i = 0; i < outputs->childCount(); ++i)
         outputs->child(i)->setText(3, outputs->child(i)->checkState(2) == Qt::Checked ? tr("On") : tr("Off"));
+    m_oStateTexts.vRetranslate({m_apoGroupItems[DeviceToMasterGroup]}, 3);
+    // Longer texts of the new language widen the docks.
+    vFitDocksToRows();
     // The row captions of the catalogue in the new language.
     for (int i = 0; i < d->oCategoryList.size(); ++i) {
         if (QTreeWidgetItem* item = poProcessDataItem(i))

@@ -2,6 +2,7 @@
 
 #include "plugins/framework/SensorWindowBase.h"
 #include "plugins/framework/chartwindow/ChartProfile.h"
+#include "plugins/framework/chartwindow/DockStateTexts.h"
 #include "plugins/framework/chartwindow/MultiCurveChart.h"
 
 #include <QList>
@@ -173,6 +174,8 @@ protected:
     bool m_bConnected = false;
     bool m_bSpecialCode = false;
     bool m_bExposureTimeWindow = true;
+    // The "On"/"Off" texts of the dock rows, put into a new language at its switch.
+    DockStateTexts m_oStateTexts;
 
 private:
     // The chart of a profile without curves: its plots' docks in a main window of their own
@@ -182,6 +185,8 @@ private:
     QTreeWidget* poCreateDockTree(QDockWidget* dock, const QString& title, const QString& objectName,
                                   const QString& icon);
     QTreeWidgetItem* poCreateProcessDataRow(const ChartProfile::RowRule& rule, int position);
+    // The process-data and observation docks as wide as their rows need.
+    void vFitDocksToRows();
     std::unique_ptr<Tree> m_poCatalogue;
 };
 

@@ -3,7 +3,8 @@
 // entries chosen by the firmware, process data and signal jumps, teach, the Info page, the
 // writes and the settings files.
 #include "SensorWindow.h"
-#include "SensorWindowBench.h"
+#include "IoLinkWindowBench.h"
+#include "SensorToPcWindow.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -43,35 +44,25 @@ namespace {
 
 Morlix::SensorBasic adrel1Sensor()
 {
-    Morlix::SensorBasic sensor;
-    sensor.setName("Adrel1 OLA31");
-    return sensor;
+    return IoLinkBench::oSensor(QStringLiteral("Adrel1 OLA31"));
 }
 
 // The window with the direction dialog answered "Sensor -> PC".
-class DeviceWindow : public SensorWindow
+class DeviceWindow : public SensorToPcWindow<SensorWindow>
 {
 public:
-    explicit DeviceWindow(const Morlix::SensorBasic& sensor)
-        : SensorWindow(sensor)
-    {
-    }
-    int nAskConnectionDirection() override { return 1; }
+    using SensorToPcWindow::SensorToPcWindow;
     using SensorWindow::vWriteChartThreshold;
     using SensorWindow::poPrintedPlot;
 };
 
-struct Bench : SensorWindowBench<DeviceWindow>
+struct Bench : IoLinkWindowBench<DeviceWindow>
 {
-    bool bStart(const QString& model = QString())
+    Bench()
+        : IoLinkWindowBench(QStringLiteral("adrel1-ultrasonic.json"), QStringLiteral("Adrel1 OLA31"))
     {
-        if (!model.isEmpty())
-            oSimArguments = QStringList{"--model", model};
-        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("adrel1-ultrasonic.json"),
-                                         QStringList(), [] { return new DeviceWindow(adrel1Sensor()); });
     }
-    void vWriteMode() { window->form()->actionWritePermanent->setChecked(true); }
-    void vChoose(const char* id, int item) { window->data()->poEnumManager->setValue(property(id), item); }
+    bool bStart(const QString& model = QString()) { return bStartModel(model); }
     void vClick(const char* id) { window->data()->poButtonManager->emitClicked(property(id)); }
     int item(const char* id) const { return PropertyAccess(window.get()).nValue(QLatin1String(id), -1); }
 };
@@ -79,13 +70,6 @@ struct Bench : SensorWindowBench<DeviceWindow>
 QtProperty* find(SensorWindow* window, const char* id)
 {
     return window->poFindSubProperty(window->data()->poRootProperty, id);
-}
-
-bool isShown(SensorWindow* window, const char* id)
-{
-    QtTreePropertyBrowser* browser = window->data()->poPropertyBrowser;
-    const QList<QtBrowserItem*> items = browser->items(find(window, id));
-    return !items.isEmpty() && browser->isItemVisible(items.first());
 }
 
 // Receives the addresses the window hands to the desktop.
@@ -139,11 +123,11 @@ private slots:
                                      "Output2Settings", "Diagnostics", "DeviceCommands"}));
         for (const char* id : {"EmittingPower", "EmittingPowerNewCustm", "AnalogMode", "SSC1CycleOffset",
                                "SSC1MaximumRecordedSignalJumpReadOnly", "SimulationDistanceValue"})
-            QVERIFY2(!isShown(&window, id), id);
+            QVERIFY2(!bPropertyShown(&window, id), id);
         // Threshold mode (5) at start: the switching point and its teach.
         for (const char* id : {"EmittingPowerNew", "SwitchingThresholdA1", "TEACHBUTTON1", "HysteresisA2"})
-            QVERIFY2(isShown(&window, id), id);
-        QVERIFY(!isShown(&window, "LowerThresholdA1"));
+            QVERIFY2(bPropertyShown(&window, id), id);
+        QVERIFY(!bPropertyShown(&window, "LowerThresholdA1"));
         // The read-only status entries are greyed.
         QVERIFY(!find(&window, "SCC1TeachStatusReadOnly")->isEnabled());
         // Rows: signal, SSC1, SSC2, four status bits, the emitter output ticked.
@@ -179,9 +163,9 @@ private slots:
         QVERIFY(bench.window->isOnline());
         QCOMPARE(bench.window->oIdentityAnswer(), QStringLiteral("OLA31H500"));
         QVERIFY(bench.window->bNewEmittingPower());
-        QVERIFY(isShown(bench.window.get(), "EmittingPowerNew"));
-        QVERIFY(isShown(bench.window.get(), "DisplayOrientation"));
-        QVERIFY(!isShown(bench.window.get(), "EmittingPower"));
+        QVERIFY(bPropertyShown(bench.window.get(), "EmittingPowerNew"));
+        QVERIFY(bPropertyShown(bench.window.get(), "DisplayOrientation"));
+        QVERIFY(!bPropertyShown(bench.window.get(), "EmittingPower"));
         QVERIFY(!bench.window->bAnalogOutput());
         QVERIFY(bench.framesReceived().contains(QStringLiteral("05 26 17 00 00")));
         QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("300"); }, 10000));
@@ -208,9 +192,9 @@ private slots:
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
         QVERIFY(!bench.window->bNewEmittingPower());
-        QVERIFY(isShown(bench.window.get(), "EmittingPower"));
-        QVERIFY(!isShown(bench.window.get(), "EmittingPowerNew"));
-        QVERIFY(!isShown(bench.window.get(), "DisplayOrientation"));
+        QVERIFY(bPropertyShown(bench.window.get(), "EmittingPower"));
+        QVERIFY(!bPropertyShown(bench.window.get(), "EmittingPowerNew"));
+        QVERIFY(!bPropertyShown(bench.window.get(), "DisplayOrientation"));
     }
 
     void analogModelShowsTheAnalogMode()
@@ -220,9 +204,9 @@ private slots:
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
         QVERIFY(bench.window->bAnalogOutput());
-        QVERIFY(isShown(bench.window.get(), "AnalogMode"));
-        QVERIFY(!isShown(bench.window.get(), "PinFunctionA2"));
-        QVERIFY(!isShown(bench.window.get(), "Output2Settings"));
+        QVERIFY(bPropertyShown(bench.window.get(), "AnalogMode"));
+        QVERIFY(!bPropertyShown(bench.window.get(), "PinFunctionA2"));
+        QVERIFY(!bPropertyShown(bench.window.get(), "Output2Settings"));
     }
 
     // The fifth character of the product name must be "1".
@@ -250,9 +234,9 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return bench.window->bSsc1Active(); }, 10000));
         const int live = bench.nFramesReceived();
         QVERIFY(bench.writes().contains(QStringLiteral("06 24 B0 04 00 01")));
-        QVERIFY(isShown(bench.window.get(), "SSC1MaximumRecordedSignalJumpReadOnly"));
-        QVERIFY(isShown(bench.window.get(), "SSC1JumpTimeOffset"));
-        QVERIFY(!isShown(bench.window.get(), "SSC1CycleOffset"));
+        QVERIFY(bPropertyShown(bench.window.get(), "SSC1MaximumRecordedSignalJumpReadOnly"));
+        QVERIFY(bPropertyShown(bench.window.get(), "SSC1JumpTimeOffset"));
+        QVERIFY(!bPropertyShown(bench.window.get(), "SSC1CycleOffset"));
         QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("SSC1MaximumRecordedSignalJumpReadOnly") == 4660.0; },
                                 20000));
         QVERIFY(bench.bRunUntil([&]() { return Bench::bInOrder(bench.framesReceived(live), {"05 26 AF 02 00", "02 27", "02 22"}); },
@@ -270,7 +254,7 @@ private slots:
         QVERIFY(bench.window->isOnline());
         bench.vWriteMode();
         bench.vChoose("TeachInMode1", 4);
-        QVERIFY(bench.bRunUntil([&]() { return isShown(bench.window.get(), "TEACHBUTTON12"); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return bPropertyShown(bench.window.get(), "TEACHBUTTON12"); }, 10000));
         const int before = bench.nFramesReceived();
         bench.vClick("TEACHBUTTON12");
         QVERIFY(bench.bRunUntil([&]() { return !bench.property("TeachInMode1")->isEnabled(); }, 10000));
@@ -331,11 +315,11 @@ private slots:
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
         QCOMPARE(bench.item("PinFunctionA2"), 5);
-        QVERIFY(!isShown(bench.window.get(), "Output2Settings"));
+        QVERIFY(!bPropertyShown(bench.window.get(), "Output2Settings"));
         bench.vWriteMode();
         bench.vChoose("PinFunctionA2", 3);
         QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("06 24 4D 04 00 04")); }, 10000));
-        QVERIFY(bench.bRunUntil([&]() { return isShown(bench.window.get(), "InputMode2"); }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return bPropertyShown(bench.window.get(), "InputMode2"); }, 5000));
     }
 
     // The device buttons: the application reset goes out and everything is read again; back to
@@ -402,9 +386,9 @@ private slots:
         window.show();  // the marks count as visible on a shown plot only
         window.data()->poEnumManager->setValue(find(&window, "TeachInMode1"), mode);
         for (const QString& id : shown)
-            QVERIFY2(isShown(&window, id.toLatin1().constData()), qPrintable(id));
+            QVERIFY2(bPropertyShown(&window, id.toLatin1().constData()), qPrintable(id));
         for (const QString& id : hidden)
-            QVERIFY2(!isShown(&window, id.toLatin1().constData()), qPrintable(id));
+            QVERIFY2(!bPropertyShown(&window, id.toLatin1().constData()), qPrintable(id));
         QTEST(window.poThresholdWidget(0)->isMiddleMarkVisible(), "middle");
         QCOMPARE(window.bSsc1Active(), mode == 1);
     }
@@ -489,16 +473,16 @@ private slots:
         const QStringList tests{"SimulationTestA1", "SimulationTestA2", "SimulationWarning", "SimulationShortCircuit",
                                 "SimulationPowerFault", "SimulationDistanceValue"};
         for (const QString& id : tests)
-            QVERIFY2(!isShown(window, qPrintable(id)), qPrintable(id));
+            QVERIFY2(!bPropertyShown(window, qPrintable(id)), qPrintable(id));
         window->vSetPropertyValueQuietly(bench.property("SimulationMeasurementValue"), 900.0);
         window->vSetPropertyValueQuietly(bench.property("SimulationDistanceValue"), 1 - choice);
         bench.vChoose("SimulationDistanceValue", choice);
         QVERIFY2(bench.bRunUntil([&]() { return bench.writes().contains(frame); }, 10000),
                  qPrintable(bench.writes().join(QLatin1String(" | "))));
-        QVERIFY(bench.bRunUntil([&]() { return isShown(window, "SimulationTestA1"); }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return bPropertyShown(window, "SimulationTestA1"); }, 5000));
         for (const QString& id : tests)
-            QVERIFY2(isShown(window, qPrintable(id)), qPrintable(id));
-        QCOMPARE(isShown(window, "SimulationMeasurementValue"), choice == 1);
+            QVERIFY2(bPropertyShown(window, qPrintable(id)), qPrintable(id));
+        QCOMPARE(bPropertyShown(window, "SimulationMeasurementValue"), choice == 1);
         QCOMPARE(bench.doubleValue("SimulationMeasurementValue"), simulated);
         QCOMPARE(bench.item("TestMode"), 0);
         QVERIFY(m_oPrompts.isEmpty());
@@ -599,8 +583,8 @@ private slots:
         QVERIFY(target.bNewEmittingPower());
         QVERIFY(target.bOpenSettings(path));
         QVERIFY(!target.bNewEmittingPower());
-        QVERIFY(isShown(&target, "EmittingPower"));
-        QVERIFY(!isShown(&target, "EmittingPowerNew"));
+        QVERIFY(bPropertyShown(&target, "EmittingPower"));
+        QVERIFY(!bPropertyShown(&target, "EmittingPowerNew"));
         QCOMPARE(target.data()->poDoubleManager->value(find(&target, "SwitchingThresholdA1")), 1234.0);
         const Utils::ValueOverTime* ssc2 = target.curves()->poCurve(2);
         QVERIFY(ssc2);
@@ -619,8 +603,8 @@ private slots:
         QVERIFY(target.bOpenSettings(analogPath));
         QVERIFY(target.bNewEmittingPower());
         QVERIFY(target.bFileAnalog());
-        QVERIFY(isShown(&target, "AnalogMode"));
-        QVERIFY(!isShown(&target, "Output2Settings"));
+        QVERIFY(bPropertyShown(&target, "AnalogMode"));
+        QVERIFY(!bPropertyShown(&target, "Output2Settings"));
         m_oFiles = QStringList{folder.filePath(QStringLiteral("again.wts"))};
         target.vSaveSettings();
         QFile again(m_oFiles.first());

@@ -5,7 +5,8 @@
 // read-back, tags, device commands and settings files.
 #include "CastoChartProfile.h"
 #include "SensorWindow.h"
-#include "SensorWindowBench.h"
+#include "IoLinkWindowBench.h"
+#include "SensorToPcWindow.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -42,76 +43,30 @@ namespace {
 
 Morlix::SensorBasic castoSensor()
 {
-    Morlix::SensorBasic sensor;
-    sensor.setName("CL 300");
-    return sensor;
+    return IoLinkBench::oSensor(QStringLiteral("CL 300"));
 }
 
 // The window with the direction dialog answered "Sensor -> PC".
-class DeviceWindow : public SensorWindow
+class DeviceWindow : public SensorToPcWindow<SensorWindow>
 {
 public:
-    explicit DeviceWindow(const Morlix::SensorBasic& sensor)
-        : SensorWindow(sensor)
-    {
-    }
-    int nAskConnectionDirection() override { return 1; }
+    using SensorToPcWindow::SensorToPcWindow;
     // What the form's load action runs after opening a file.
     using SensorWindow::vSettingsLoaded;
 };
 
-struct Bench : SensorWindowBench<DeviceWindow>
+struct Bench : IoLinkWindowBench<DeviceWindow>
 {
-    bool bStart(const QStringList& commands = QStringList())
+    Bench()
+        : IoLinkWindowBench(QStringLiteral("casto-laser.json"), QStringLiteral("CL 300"))
     {
-        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("casto-laser.json"),
-                                         commands, [] { return new DeviceWindow(castoSensor()); });
-    }
-    void vConnect()
-    {
-        window->data()->poPortCombo->setCurrentIndex(2);
-        QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 2));
-        (void)bRunUntil([this]() { return !window->bConnectPhase(); }, 30000);
-    }
-    // Connected and in write mode, every edit goes to the sensor.
-    bool bConnectForWrites()
-    {
-        vConnect();
-        if (!window->isOnline())
-            return false;
-        window->form()->actionRead->setChecked(false);
-        window->form()->actionWritePermanent->setChecked(true);
-        return true;
-    }
-    // The frames the simulated master received, as logged ("09 54 24 ...").
-    QStringList received()
-    {
-        QStringList frames;
-        for (QString line : process.oLines(QStringLiteral("RX "))) {
-            line = line.mid(3);
-            frames << line.left(line.lastIndexOf(QLatin1Char(' ')));
-        }
-        return frames;
     }
     int nWritesOf(const QString& frame) { return writes().count(frame); }
-    QString row(int position, int column) const
-    {
-        QTreeWidgetItem* item = window->poProcessDataItem(position);
-        return item ? item->text(column) : QStringLiteral("<no row>");
-    }
 };
 
 QtProperty* find(SensorWindow* window, const char* id)
 {
     return window->poFindSubProperty(window->data()->poRootProperty, id);
-}
-
-// Whether the property browser shows the property.
-bool isShown(SensorWindow* window, const char* id)
-{
-    QtTreePropertyBrowser* browser = window->data()->poPropertyBrowser;
-    const QList<QtBrowserItem*> items = browser->items(find(window, id));
-    return !items.isEmpty() && browser->isItemVisible(items.first());
 }
 
 } // namespace
@@ -157,9 +112,9 @@ private slots:
         QCOMPARE(window.data()->poDoubleManager->decimals(near), 3);
         QCOMPARE(window.data()->poDoubleManager->decimals(find(&window, "SwitchingThresholdA1")), 3);
         // Without an analogue variant the analogue settings stay hidden.
-        QVERIFY(!isShown(&window, "AnalogMode"));
-        QVERIFY(!isShown(&window, "AnalogSubt"));
-        QVERIFY(isShown(&window, "PinFunctionA2"));
+        QVERIFY(!bPropertyShown(&window, "AnalogMode"));
+        QVERIFY(!bPropertyShown(&window, "AnalogSubt"));
+        QVERIFY(bPropertyShown(&window, "PinFunctionA2"));
     }
 
     void languageSwitchKeepsItemsAndMicrometres()
@@ -354,11 +309,11 @@ private slots:
         QCOMPARE(bench.window->oVariant().bAnalog, analog);
         QCOMPARE(bench.window->oVariant().bReduced, reduced);
         QCOMPARE(int(bench.window->eLayout()), layout);
-        QCOMPARE(isShown(bench.window.get(), "AnalogMode"), analog);
-        QCOMPARE(isShown(bench.window.get(), "PinFunctionA2"), !analog);
+        QCOMPARE(bPropertyShown(bench.window.get(), "AnalogMode"), analog);
+        QCOMPARE(bPropertyShown(bench.window.get(), "PinFunctionA2"), !analog);
         // The reduced variant lacks the extended settings and measures a signal; the others'
         // received-signal curve spans the measuring range.
-        QCOMPARE(isShown(bench.window.get(), "DetectionRangeFar"), !reduced);
+        QCOMPARE(bPropertyShown(bench.window.get(), "DetectionRangeFar"), !reduced);
         QCOMPARE(bench.window->chart()->plotTitle(0), reduced ? QStringLiteral("Signal") : QStringLiteral("Distance"));
         if (!reduced)
             QCOMPARE(bench.window->chart()->getXMax(2), bench.window->dMaxRange());
@@ -710,16 +665,16 @@ private slots:
         QCOMPARE(enums->value(bench.property("SSC1JumpHeightMaxNoLimit")), 0);
         enums->setValue(bench.property("TeachInMode1"), 3);
         QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 5C 00 00 03") == 1; }, 10000));
-        QVERIFY(!isShown(window, "SSC1JumpHeightMax"));
+        QVERIFY(!bPropertyShown(window, "SSC1JumpHeightMax"));
         // A limit: the variant's maximum (600 mm) in the entry and on the sensor (index 132).
         enums->setValue(bench.property("SSC1JumpHeightMaxNoLimit"), 1);
         QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("09 24 84 00 00 00 09 27 C0") == 1; }, 10000));
-        QVERIFY(bench.bRunUntil([&]() { return isShown(window, "SSC1JumpHeightMax"); }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return bPropertyShown(window, "SSC1JumpHeightMax"); }, 5000));
         QCOMPARE(bench.doubleValue("SSC1JumpHeightMax"), 600.0);
         // No limit again: all ones, and the entry is hidden.
         enums->setValue(bench.property("SSC1JumpHeightMaxNoLimit"), 0);
         QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("09 24 84 00 00 FF FF FF FF") == 1; }, 10000));
-        QVERIFY(bench.bRunUntil([&]() { return !isShown(window, "SSC1JumpHeightMax"); }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return !bPropertyShown(window, "SSC1JumpHeightMax"); }, 5000));
         QVERIFY(m_oPrompts.isEmpty());
     }
 
@@ -838,7 +793,7 @@ private slots:
         SensorWindow low(castoSensor());
         QVERIFY(low.bOpenSettings(path));
         QVERIFY(low.bReduced());
-        QVERIFY(!isShown(&low, "DetectionRangeFar"));
+        QVERIFY(!bPropertyShown(&low, "DetectionRangeFar"));
         QCOMPARE(low.dMaxRange(), 1000.0);
         // The window's process-data rows end before the row the variant could hide: all stay.
         QVERIFY(!low.poProcessDataItem(15));
@@ -860,7 +815,7 @@ private slots:
         file.close();
         QVERIFY(low.bOpenSettings(path));
         QVERIFY(!low.bReduced());
-        QVERIFY(!isShown(&low, "DetectionRangeFar"));
+        QVERIFY(!bPropertyShown(&low, "DetectionRangeFar"));
         QVERIFY(low.chart()->getDockChartItem(0)->toggleViewAction()->isEnabled());
         QCOMPARE(low.data()->poEnumManager->enumNames(find(&low, "PinFunctionA1")).size(), 6);
 
@@ -935,14 +890,14 @@ private slots:
     {
         // Offline edits follow the rules at once; nothing is sent.
         SensorWindow window(castoSensor());
-        QVERIFY(isShown(&window, "SwitchingThresholdA1"));
-        QVERIFY(!isShown(&window, "LowerThresholdA1"));
-        QVERIFY(isShown(&window, "HysteresisA1"));
+        QVERIFY(bPropertyShown(&window, "SwitchingThresholdA1"));
+        QVERIFY(!bPropertyShown(&window, "LowerThresholdA1"));
+        QVERIFY(bPropertyShown(&window, "HysteresisA1"));
         window.data()->poEnumManager->setValue(find(&window, "TeachInMode1"), 2);
-        QVERIFY(isShown(&window, "LowerThresholdA1"));
-        QVERIFY(isShown(&window, "UpperThresholdA1"));
+        QVERIFY(bPropertyShown(&window, "LowerThresholdA1"));
+        QVERIFY(bPropertyShown(&window, "UpperThresholdA1"));
         window.data()->poEnumManager->setValue(find(&window, "HysteresisMode1"), 0);
-        QVERIFY(!isShown(&window, "HysteresisA1"));
+        QVERIFY(!bPropertyShown(&window, "HysteresisA1"));
     }
 
     void marksAreFixedInReadMode()
@@ -1081,10 +1036,10 @@ private slots:
         SensorWindow* window = bench.window.get();
         QtDoublePropertyManager* doubles = window->data()->poDoubleManager;
         // Two points: their entries and teach buttons; the distance plot spans the two points.
-        QVERIFY(isShown(window, "AnalogPointsDistance"));
-        QVERIFY(isShown(window, "ANALOGTEACHBUTTON1"));
-        QVERIFY(!isShown(window, "AnalogPointsTolerance"));
-        QVERIFY(!isShown(window, "ANALOGTEACHBUTTON3"));
+        QVERIFY(bPropertyShown(window, "AnalogPointsDistance"));
+        QVERIFY(bPropertyShown(window, "ANALOGTEACHBUTTON1"));
+        QVERIFY(!bPropertyShown(window, "AnalogPointsTolerance"));
+        QVERIFY(!bPropertyShown(window, "ANALOGTEACHBUTTON3"));
         QCOMPARE(window->chart()->getYLeftMax(CastoChartProfile::DistancePlot), 200.0);
         QCOMPARE(doubles->minimum(bench.property("analog0V")), window->oVariant().dMinRange);
         QCOMPARE(doubles->maximum(bench.property("analog10V")), window->dMaxRange());
@@ -1092,9 +1047,9 @@ private slots:
         // A point with its tolerance: written (index 104), then the other entries and the range.
         window->data()->poEnumManager->setValue(bench.property("analogTeachMode"), 1);
         QVERIFY(bench.bRunUntil([&]() { return bench.nWritesOf("06 24 68 00 00 01") == 1; }, 10000));
-        QVERIFY(bench.bRunUntil([&]() { return isShown(window, "AnalogPointsTolerance"); }, 5000));
-        QVERIFY(!isShown(window, "AnalogPointsDistance"));
-        QVERIFY(isShown(window, "ANALOGTEACHBUTTON3"));
+        QVERIFY(bench.bRunUntil([&]() { return bPropertyShown(window, "AnalogPointsTolerance"); }, 5000));
+        QVERIFY(!bPropertyShown(window, "AnalogPointsDistance"));
+        QVERIFY(bPropertyShown(window, "ANALOGTEACHBUTTON3"));
         QCOMPARE(window->chart()->getYLeftMax(CastoChartProfile::DistancePlot), window->dMaxRange());
         QCOMPARE(doubles->minimum(bench.property("analog0VTolerance")), 1.0);
 

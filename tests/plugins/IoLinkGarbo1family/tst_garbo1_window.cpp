@@ -2,7 +2,8 @@
 // simulated sensor on a pseudo-terminal: identification, distance and status rows, object rows
 // and lines, crash counter, the lost sensor, the factory reset and re-reads after error answers.
 #include "SensorWindow.h"
-#include "SensorWindowBench.h"
+#include "IoLinkWindowBench.h"
+#include "SensorToPcWindow.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -34,78 +35,40 @@ using CorvelSensorPlugin::Core::SensorWindow;
 
 namespace {
 
-Morlix::SensorBasic garbo1Sensor(const char* name = "Garbo1 350")
+Morlix::SensorBasic garbo1Sensor()
 {
-    Morlix::SensorBasic sensor;
-    sensor.setName(name);
-    return sensor;
+    return IoLinkBench::oSensor(QStringLiteral("Garbo1 350"));
 }
 
 // The window with the direction dialog answered "Sensor -> PC".
-class DeviceWindow : public SensorWindow
+class DeviceWindow : public SensorToPcWindow<SensorWindow>
 {
 public:
-    explicit DeviceWindow(const Morlix::SensorBasic& sensor)
-        : SensorWindow(sensor)
-    {
-    }
-    int nAskConnectionDirection() override { return 1; }
+    using SensorToPcWindow::SensorToPcWindow;
     bool bIdentifyForTest() { return bIdentifySensor(); }
 };
 
-struct Bench : SensorWindowBench<DeviceWindow>
+struct Bench : IoLinkWindowBench<DeviceWindow>
 {
-    const char* pcSensor = "Garbo1 350";
-    bool bStart(const QStringList& commands = QStringList())
+    Bench()
+        : IoLinkWindowBench(QStringLiteral("garbo1-ultrasonic.json"), QStringLiteral("Garbo1 350"))
     {
-        const char* name = pcSensor;
-        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("garbo1-ultrasonic.json"),
-                                         commands, [name] { return new DeviceWindow(garbo1Sensor(name)); });
-    }
-    // Connected, in write mode: edits go to the sensor.
-    bool bConnectForWrites()
-    {
-        vConnect();
-        window->form()->actionWritePermanent->setChecked(true);
-        return window->isOnline();
     }
     bool bWritten(const QString& frame, int timeoutMs = 10000)
     {
         return bRunUntil([&]() { return writes().contains(frame); }, timeoutMs);
     }
-    int item(const char* id) const { return window->data()->poEnumManager->value(property(id)); }
     QStringList choices(const char* id) const { return window->data()->poEnumManager->enumNames(property(id)); }
     QString objectRow(int object, int row) const
     {
         QTreeWidgetItem* item = window->poObjectRow(object, row);
         return item ? item->text(3) : QStringLiteral("<no row>");
     }
-    // The frames the master received (bytes without the check octet), from the first line on.
-    QStringList received(int from = 0)
-    {
-        QStringList frames;
-        const QStringList lines = process.oLines(QStringLiteral("RX "));
-        for (int i = from; i < lines.size(); ++i) {
-            QStringList bytes = lines.at(i).split(QLatin1Char(' '));
-            if (bytes.size() < 4)
-                continue;
-            bytes = bytes.mid(1, bytes.indexOf(QStringLiteral("OK")) - 1);
-            frames << bytes.join(QLatin1Char(' '));
-        }
-        return frames;
-    }
 };
 
 QtProperty* find(SensorWindow* window, const char* id)
 {
     return window->poFindSubProperty(window->data()->poRootProperty, id);
-}
-
-bool isShown(SensorWindow* window, const char* id)
-{
-    QtTreePropertyBrowser* browser = window->data()->poPropertyBrowser;
-    const QList<QtBrowserItem*> items = browser->items(find(window, id));
-    return !items.isEmpty() && browser->isItemVisible(items.first());
 }
 
 // How many frames end with the bytes `tail` (the check octet left out of the comparison).
@@ -117,16 +80,6 @@ int count(const QStringList& frames, const char* tail)
     return found;
 }
 
-// Whether `wanted` occurs in `frames` in this order (other frames may lie between).
-bool inOrder(const QStringList& frames, const QStringList& wanted)
-{
-    int next = 0;
-    for (const QString& frame : frames) {
-        if (next < wanted.size() && frame == wanted.at(next))
-            ++next;
-    }
-    return next == wanted.size();
-}
 
 } // namespace
 
@@ -167,8 +120,8 @@ private slots:
         QCOMPARE(shown, (QStringList{"Identification", "Measurement", "Output1Settings", "Output2Settings",
                                      "Output3Settings", "AnalogOutputSettings", "Diagnostics"}));
         for (const char* id : {"AnalogMode", "TeachStatus", "AnalogSubt", "MeasuringDataChannel", "MasterCommand"})
-            QVERIFY2(!isShown(&window, id), id);
-        QVERIFY(isShown(&window, "SwitchingThresholdA1"));
+            QVERIFY2(!bPropertyShown(&window, id), id);
+        QVERIFY(bPropertyShown(&window, "SwitchingThresholdA1"));
         // The crash counter is the sensor's: setting it is no edit.
         QtProperty* counter = window.poCrashCounter();
         QVERIFY(counter);
@@ -306,7 +259,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(bench.window.get(), "vRestoreFactorySettings"));
         QVERIFY(bench.bRunUntil([&]() { return bench.window->isOnline() && bench.received(before).size() > 6; }, 20000));
         const QStringList frames = bench.received(before);
-        QVERIFY2(inOrder(frames, {"02 73 27", "06 6B 24 02 00 00 82", "02 70 22", "02 70 22"}),
+        QVERIFY2(Bench::bInOrder(frames, {"02 73 27", "06 6B 24 02 00 00 82", "02 70 22", "02 70 22"}),
                  qPrintable(frames.join(QLatin1String(" | "))));
     }
 
@@ -589,7 +542,7 @@ private slots:
     void modelRangesAreLimitsAndAxes()
     {
         Bench bench;
-        bench.pcSensor = "Garbo1 600";
+        bench.oModel = QStringLiteral("Garbo1 600");
         bench.oSimArguments = QStringList{"--model", "wide"};
         QVERIFY(bench.bStart({QStringLiteral("distance 0756")}));
         QVERIFY(bench.bConnectForWrites());
@@ -626,14 +579,14 @@ private slots:
     void modelWithoutAccelerationSensorTrimsChoices()
     {
         Bench bench;
-        bench.pcSensor = "Garbo1 600";
+        bench.oModel = QStringLiteral("Garbo1 600");
         bench.oSimArguments = QStringList{"--model", "wide", "--set", "4630:0=1E"};
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnectForWrites());
         QCOMPARE(bench.choices("PinFunctionA1").size(), 6);
         QCOMPARE(bench.choices("PinFunctionA2").size(), 7);
         QCOMPARE(bench.choices("PinFunctionA3").size(), 3);
-        QVERIFY(!isShown(bench.window.get(), "CrashDetection"));
+        QVERIFY(!bPropertyShown(bench.window.get(), "CrashDetection"));
         QVERIFY(bench.window->poProcessDataItem(14)->isHidden());
         QCOMPARE(bench.choices("ErrorWarning1").size(), 15);
         QVERIFY(!bench.choices("ErrorWarning1").contains(QStringLiteral("Acceleration")));
@@ -666,9 +619,9 @@ private slots:
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnectForWrites());
         QVERIFY(bench.window->oModel().bAnalogOutput);
-        QVERIFY(isShown(bench.window.get(), "AnalogMode"));
-        QVERIFY(isShown(bench.window.get(), "AnalogSubt"));
-        QVERIFY(!isShown(bench.window.get(), "PinFunctionA2"));
+        QVERIFY(bPropertyShown(bench.window.get(), "AnalogMode"));
+        QVERIFY(bPropertyShown(bench.window.get(), "AnalogSubt"));
+        QVERIFY(!bPropertyShown(bench.window.get(), "PinFunctionA2"));
         QCOMPARE(bench.choices("ErrorWarning1").size(), 15);
         QCOMPARE(bench.choices("ErrorWarning1").last(), QStringLiteral("Any warning"));
         QCOMPARE(bench.choices("PinFunctionA1").size(), 7);
@@ -698,17 +651,17 @@ private slots:
         enums->setValue(bench.property("TeachLoked"), 1);
         QVERIFY(bench.bWritten(QStringLiteral("06 24 06 13 00 07")));
         // A four-byte field carries the whole 32-bit value.
-        QVERIFY(!isShown(bench.window.get(), "SimulationMeasurementValue"));
+        QVERIFY(!bPropertyShown(bench.window.get(), "SimulationMeasurementValue"));
         bench.vEdit("SimulationMeasurementValue", 900.0);
         QVERIFY(bench.bWritten(QStringLiteral("07 24 11 13 00 03 84")));
         enums->setValue(bench.property("SimulationDistanceValue"), 1);
         QVERIFY(bench.bWritten(QStringLiteral("09 24 10 13 00 00 00 01 F4")));
         // Switched on, the simulated distance starts at 500 mm and is shown.
         QCOMPARE(bench.doubleValue("SimulationMeasurementValue"), 500.0);
-        QVERIFY(isShown(bench.window.get(), "SimulationMeasurementValue"));
+        QVERIFY(bPropertyShown(bench.window.get(), "SimulationMeasurementValue"));
         enums->setValue(bench.property("SimulationDistanceValue"), 0);
         QVERIFY(bench.bWritten(QStringLiteral("09 24 10 13 00 00 01 00 00")));
-        QVERIFY(!isShown(bench.window.get(), "SimulationMeasurementValue"));
+        QVERIFY(!bPropertyShown(bench.window.get(), "SimulationMeasurementValue"));
         QVERIFY(m_oPrompts.isEmpty());
     }
 
@@ -742,19 +695,19 @@ private slots:
         const QStringList tests{"TestA1", "TestA2", "SimulationWarning", "SimulationShortCircuit",
                                 "SimulationAccelerationSensor", "SimulationDistanceValue"};
         for (const QString& id : tests)
-            QVERIFY2(!isShown(window, qPrintable(id)), qPrintable(id));
+            QVERIFY2(!bPropertyShown(window, qPrintable(id)), qPrintable(id));
         const double millimetres = 900.0;
         window->vSetPropertyValueQuietly(bench.property("SimulationMeasurementValue"),
                                          inch ? millimetres * 0.03937007874015748 : millimetres);
         window->vSetPropertyValueQuietly(bench.property("SimulationDistanceValue"), 1 - choice);
         window->data()->poEnumManager->setValue(bench.property("SimulationDistanceValue"), choice);
         QVERIFY2(bench.bWritten(frame), qPrintable(bench.writes().join(QLatin1String(" | "))));
-        QTRY_VERIFY_WITH_TIMEOUT(isShown(window, "TestA1"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(bPropertyShown(window, "TestA1"), 5000);
         for (const QString& id : tests)
-            QVERIFY2(isShown(window, qPrintable(id)), qPrintable(id));
+            QVERIFY2(bPropertyShown(window, qPrintable(id)), qPrintable(id));
         // No analog output on this model.
-        QVERIFY(!isShown(window, "SimulationAnalogOutput"));
-        QCOMPARE(isShown(window, "SimulationMeasurementValue"), choice == 1);
+        QVERIFY(!bPropertyShown(window, "SimulationAnalogOutput"));
+        QCOMPARE(bPropertyShown(window, "SimulationMeasurementValue"), choice == 1);
         QCOMPARE(bench.doubleValue("SimulationMeasurementValue"), simulated);
         // Nothing but the switch went to the sensor; the test mode is as it was.
         QCOMPARE(bench.item("TestMode"), 0);
@@ -859,11 +812,11 @@ private slots:
         QVERIFY(marks->isMiddleMarkVisible());
         QCOMPARE(marks->getMiddleMark(), 300.0);
         QVERIFY(!marks->isLowerMarkVisible());
-        QVERIFY(!isShown(&window, "LowerThresholdA2"));
+        QVERIFY(!bPropertyShown(&window, "LowerThresholdA2"));
         window.data()->poEnumManager->setValue(find(&window, "TeachInMode2"), 2);
-        QVERIFY(isShown(&window, "LowerThresholdA2"));
-        QVERIFY(isShown(&window, "UpperThresholdA2"));
-        QVERIFY(!isShown(&window, "LowerThresholdA1"));
+        QVERIFY(bPropertyShown(&window, "LowerThresholdA2"));
+        QVERIFY(bPropertyShown(&window, "UpperThresholdA2"));
+        QVERIFY(!bPropertyShown(&window, "LowerThresholdA1"));
         QVERIFY(marks->isLowerMarkVisible());
         QVERIFY(marks->isUpperMarkVisible());
         QCOMPARE(marks->getLowerMark(), 250.0);
@@ -922,16 +875,16 @@ private slots:
         SensorWindow window(garbo1Sensor());
         window.data()->poEnumManager->setValue(find(&window, qPrintable(pin)), choice);
         for (const QString& id : shown)
-            QVERIFY2(isShown(&window, qPrintable(id)), qPrintable(id + " hidden"));
+            QVERIFY2(bPropertyShown(&window, qPrintable(id)), qPrintable(id + " hidden"));
         for (const QString& id : hidden)
-            QVERIFY2(!isShown(&window, qPrintable(id)), qPrintable(id + " shown"));
+            QVERIFY2(!bPropertyShown(&window, qPrintable(id)), qPrintable(id + " shown"));
         // Back to a switching output: its entries return.
         window.data()->poEnumManager->setValue(find(&window, qPrintable(pin)), 0);
         if (pin != QLatin1String("PinFunctionA3")) {
             const QString output = pin.right(1);
             for (const QString& id : {"NONCA", "OnDelay", "SwitchingThresholdA", "HysteresisA", "TeachInMode"})
-                QVERIFY2(isShown(&window, qPrintable(id + output)), qPrintable(id + output));
-            QVERIFY(!isShown(&window, qPrintable("InputMode" + output)));
+                QVERIFY2(bPropertyShown(&window, qPrintable(id + output)), qPrintable(id + output));
+            QVERIFY(!bPropertyShown(&window, qPrintable("InputMode" + output)));
         }
     }
 
@@ -977,16 +930,16 @@ private slots:
         const QStringList tests{"TestA1", "TestA2", "SimulationWarning", "SimulatioContaminationRange",
                                 "SimulationShortCircuit", "SimulationAccelerationSensor", "SimulationDistanceValue"};
         for (const QString& id : tests)
-            QVERIFY2(!isShown(window, qPrintable(id)), qPrintable(id));
+            QVERIFY2(!bPropertyShown(window, qPrintable(id)), qPrintable(id));
         QtEnumPropertyManager* enums = bench.window->data()->poEnumManager;
         enums->setValue(bench.property("TestMode"), 1);
         QVERIFY(bench.bWritten(QStringLiteral("06 24 12 13 00 01")));
         for (const QString& id : tests)
-            QVERIFY2(isShown(window, qPrintable(id)), qPrintable(id));
+            QVERIFY2(bPropertyShown(window, qPrintable(id)), qPrintable(id));
         // No analog output on this model; the distance simulation is off.
-        QVERIFY(!isShown(window, "SimulaionAnalogVoltage"));
-        QVERIFY(!isShown(window, "SimulationAnalogOutput"));
-        QVERIFY(!isShown(window, "SimulationMeasurementValue"));
+        QVERIFY(!bPropertyShown(window, "SimulaionAnalogVoltage"));
+        QVERIFY(!bPropertyShown(window, "SimulationAnalogOutput"));
+        QVERIFY(!bPropertyShown(window, "SimulationMeasurementValue"));
         enums->setValue(bench.property("TestA1"), 1);
         QVERIFY(bench.bWritten(QStringLiteral("06 24 13 13 00 01")));
         enums->setValue(bench.property("SimulationUndervoltage"), 1);
@@ -995,13 +948,13 @@ private slots:
         QVERIFY(bench.bWritten(QStringLiteral("07 24 23 12 00 01 2C")));
         enums->setValue(bench.property("TestMode"), 0);
         QVERIFY(bench.bWritten(QStringLiteral("06 24 12 13 00 00")));
-        QVERIFY(!isShown(window, "TestA1"));
+        QVERIFY(!bPropertyShown(window, "TestA1"));
         Morlix::Globals::setLanguage("de");
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(window, &change);
         QCOMPARE(bench.property("TestMode")->propertyName(), QStringLiteral("Testmodus"));
         QCOMPARE(bench.property("OnDelay1")->propertyName(), QStringLiteral("Einschaltverzögerung (ms)"));
-        QVERIFY(!isShown(window, "TestA1"));
+        QVERIFY(!bPropertyShown(window, "TestA1"));
         QVERIFY(m_oPrompts.isEmpty());
     }
 
@@ -1014,7 +967,7 @@ private slots:
         QVERIFY(bench.bConnectForWrites());
         QCOMPARE(bench.item("TestMode"), 1);
         for (const char* id : {"SimulaionAnalogVoltage", "SimulaionAnalogCurrent", "SimulationAnalogOutput", "TestA1"})
-            QVERIFY2(isShown(bench.window.get(), id), id);
+            QVERIFY2(bPropertyShown(bench.window.get(), id), id);
         bench.window->data()->poIntManager->setValue(bench.property("SimulaionAnalogVoltage"), 55);
         QVERIFY(bench.bWritten(QStringLiteral("07 24 16 13 00 00 37")));
     }

@@ -5,7 +5,7 @@
 // input, error texts read again, and writes and commands the sensor refuses.
 #include "PromptScript.h"
 #include "SensorWindow.h"
-#include "SensorWindowBench.h"
+#include "IoLinkWindowBench.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/IoLinkFrame.h"
@@ -42,9 +42,7 @@ namespace {
 
 Morlix::SensorBasic irvenSensor()
 {
-    Morlix::SensorBasic sensor;
-    sensor.setName("Irven 350");
-    return sensor;
+    return IoLinkBench::oSensor(QStringLiteral("Irven 350"));
 }
 
 // The window as tests reach it: the poll's counter and answer kinds, and how often an edit
@@ -65,50 +63,16 @@ public:
     }
 };
 
-struct Bench : SensorWindowBench<TestWindow>
+struct Bench : IoLinkWindowBench<TestWindow>
 {
+    Bench()
+        : IoLinkWindowBench(QStringLiteral("irven-ultrasonic.json"), QStringLiteral("Irven 350"))
+    {
+    }
+    // The simulator playing `model` when given.
     bool bStart(const QStringList& commands = QStringList(), const QString& model = QString())
     {
-        if (!model.isEmpty())
-            oSimArguments = QStringList{QStringLiteral("--model"), model};
-        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("irven-ultrasonic.json"),
-                                         commands, [] { return new TestWindow(irvenSensor()); });
-    }
-    // Connected through the direction dialog, answered with `button`, with the live data on.
-    bool bConnected(PromptScript* prompts, const QString& button = QStringLiteral("sensorToPc"))
-    {
-        prompts->answerDialog(QStringLiteral("connectionSwitchingDialog"), button);
-        if (button == QLatin1String("pcToSensor"))
-            prompts->answerButton(QMessageBox::Ok);  // "Sensor settings will be overwritten ..."
-        window->data()->poPortCombo->setCurrentIndex(2);
-        window->actionConnectSensor(2);
-        (void)bRunUntil([this]() { return !window->bConnectPhase(); }, 30000);
-        return window->isOnline();
-    }
-    // The frames the master received, as logged ("06 52 24 02 00 00 03"), from line `from` on.
-    QStringList received(int from = 0)
-    {
-        QStringList frames;
-        const QStringList lines = process.oLines(QStringLiteral("RX "));
-        for (int i = from; i < lines.size(); ++i) {
-            if (lines.at(i).endsWith(QLatin1String(" OK")))
-                frames << lines.at(i).mid(3, lines.at(i).size() - 6);
-        }
-        return frames;
-    }
-    int nReceived() { return process.oLines(QStringLiteral("RX ")).size(); }
-    QVariant value(const char* id) const { return PropertyAccess(window.get()).oValue(property(id)); }
-    // An edit as the user makes it, written once the send delay expired.
-    void vEditItem(const char* id, int item)
-    {
-        window->data()->poEnumManager->setValue(property(id), item);
-        window->sendDelayValue();
-    }
-    bool isShown(const char* id) const
-    {
-        QtTreePropertyBrowser* browser = window->data()->poPropertyBrowser;
-        const QList<QtBrowserItem*> items = browser->items(property(id));
-        return !items.isEmpty() && browser->isItemVisible(items.first());
+        return bStartModel(model, commands);
     }
 };
 
@@ -742,6 +706,13 @@ private slots:
             QVERIFY2(!bench.isShown(qPrintable(id)), qPrintable(id));
         bench.window->vSetPropertyValueQuietly(bench.property("SimulationMeasurementValue"), 900.0);
         bench.window->vSetPropertyValueQuietly(bench.property("SimulationDistanceValue"), choice == 3 ? 2 : 3);
+        QList<double> simulatedShown;
+        QtProperty* simulatedDistance = bench.property("SimulationMeasurementValue");
+        QObject::connect(bench.window->data()->poDoubleManager, &QtDoublePropertyManager::valueChanged, bench.window.get(),
+                         [&](QtProperty* changed, double value) {
+                             if (changed == simulatedDistance)
+                                 simulatedShown << value;
+                         });
         const int from = bench.nReceived();
         bench.vEditItem("SimulationDistanceValue", choice);
         QVERIFY(bench.received(from).contains(spaced(IoLinkFrame::oWriteParameter(4695, 0, 9, written))));
@@ -749,6 +720,10 @@ private slots:
             QVERIFY2(bench.isShown(qPrintable(id)), qPrintable(id));
         QCOMPARE(bench.isShown("SimulationMeasurementValue"), choice == 3);
         QVERIFY(qAbs(bench.doubleValue("SimulationMeasurementValue") - simulated) < 1e-9);
+        // The simulated distance started once, at 500 mm (no other distance shown on the way), and
+        // the choice written once.
+        QCOMPARE(simulatedShown, choice == 3 ? QList<double>{simulated} : QList<double>());
+        QCOMPARE(bench.received(from).count(spaced(IoLinkFrame::oWriteParameter(4695, 0, 9, written))), 1);
         // Nothing else changed: the test mode is as it was.
         QCOMPARE(bench.value("TestMode").toInt(), 0);
     }
