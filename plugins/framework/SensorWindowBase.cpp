@@ -676,6 +676,7 @@ void SensorWindowBase::vLoadTreeGui()
 bool SensorWindowBase::bChoiceString(const Tree& node, const QString& type) const
 {
     return m_oTreePolicy.bChoiceStrings && type == QLatin1String("string") && oText(node, "isString") != "true"
+           && !m_oTreePolicy.oFreeTextIds.contains(utf8(oText(node, "id")))
            && node.get<std::string>("readonly", "true") == "false";
 }
 

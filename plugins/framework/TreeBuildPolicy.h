@@ -21,6 +21,9 @@ struct TreeBuildPolicy
     // The texts of a choice string's "items" are kept per id (propertyItems()), and a language
     // change shows the same choice, by its position, in the new language.
     bool bChoiceStrings = false;
+    // Editable strings with these ids are free texts (a tag the user names): no choice list is
+    // kept for them, whatever their node carries.
+    QStringList oFreeTextIds;
 };
 
 } // namespace Core

@@ -81,6 +81,8 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkLummafamily"), QStringLiteral("Ultrasonic Sensors")},
     {QStringLiteral("IoLinkMarvofamily"), QStringLiteral("Ultrasonic Sensors")},
     {QStringLiteral("IoLinkBrenafamily"), QStringLiteral("Safety Technology")},
+    {QStringLiteral("IoLinkVestoxLfamily"), QStringLiteral("Fluid sensors")},
+    {QStringLiteral("IoLinkVestoPSLfamily"), QStringLiteral("Fluid sensors")},
 };
 
 // The model rows the tree lists for a family (column 2 names the family), at any depth.

@@ -38,6 +38,15 @@ public:
         // Sets a value the window sets itself (not an edit).
         virtual void vSetPropertyValue(QtProperty* property, const QVariant& value) = 0;
         virtual void vReportWriteProblem(const QString& text) = 0;
+        // A family that keeps parameters in records (IoLinkRecordLayout) writes the whole record
+        // the property belongs to: true with its bytes in data; true with data empty: not written
+        // (refused when error says why). False: the property is written alone (bDeviceNumber).
+        virtual bool bDeviceRecord(QtProperty*, const QVariant&, QByteArray* data, QString* error)
+        {
+            Q_UNUSED(data)
+            Q_UNUSED(error)
+            return false;
+        }
     };
 
     // Unanswered: the device did not answer the write (reported and read back like a refusal).
