@@ -141,6 +141,13 @@ void TestVestoSearch::oneSearchFindsBothForms()
     QVERIFY(empty.size() >= 3);
     for (const QString& line : empty)
         QCOMPARE(line, QStringLiteral("RX 03 51 12 01 OK"));
+
+    // With a folder given, a picture of the main window after the search for a look by eye.
+    const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        m_poWindow->resize(1280, 900);
+        QVERIFY(m_poWindow->grab().save(shots + QStringLiteral("/vesto-search.png")));
+    }
 }
 
 void TestVestoSearch::doubleClickOpensAndReads()
