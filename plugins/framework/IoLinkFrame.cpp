@@ -121,5 +121,15 @@ std::string IoLinkFrame::oReadParameter(const Address& address)
     return oReadParameter(address.nIndex, address.nSubIndex);
 }
 
+std::string IoLinkFrame::oWriteRecord(const Address& address, const QByteArray& record)
+{
+    std::string data;
+    data.push_back(char(address.nIndex & 0xFF));
+    data.push_back(char((address.nIndex >> 8) & 0xFF));
+    data.push_back(char(address.nSubIndex & 0xFF));
+    data.append(record.constData(), size_t(record.size()));
+    return oBuild(WriteParameter, data);
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

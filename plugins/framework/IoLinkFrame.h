@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <QByteArray>
 #include <string>
 
 namespace CorvelSensorPlugin {
@@ -54,6 +55,9 @@ public:
     static bool bParseAddress(const QString& text, Address* address);
     static std::string oWriteParameter(const Address& address, qint64 value, QString* error = nullptr);
     static std::string oReadParameter(const Address& address);
+    // Writes the bytes of a whole record (several values in one index) at the address's index
+    // and sub-index; the count byte is 5 + the record's bytes.
+    static std::string oWriteRecord(const Address& address, const QByteArray& record);
 };
 
 } // namespace Core

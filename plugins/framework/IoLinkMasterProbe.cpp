@@ -115,6 +115,16 @@ std::string IoLinkMasterProbe::oExchange(AppCore::Communication::AbstractDevice*
 
 Morlix::SensorBasic* IoLinkMasterProbe::poScanForSensor(AppCore::Communication::AbstractDevice* device)
 {
+    return poScan(device, true);
+}
+
+Morlix::SensorBasic* IoLinkMasterProbe::poScanForSensorPerCall(AppCore::Communication::AbstractDevice* device)
+{
+    return poScan(device, false);
+}
+
+Morlix::SensorBasic* IoLinkMasterProbe::poScan(AppCore::Communication::AbstractDevice* device, bool shareFlag)
+{
     if (!device)
         return nullptr;
     Morlix::PortSettings settings;
@@ -128,7 +138,7 @@ Morlix::SensorBasic* IoLinkMasterProbe::poScanForSensor(AppCore::Communication::
         settings.nBaudRate = BaudRate;
         device->vSetPortSettings(settings);
         // While another port's probe identifies, this attempt touches nothing and fails.
-        if (s_bIdentifying)
+        if (shareFlag && s_bIdentifying)
             continue;
         device->bOpen();
         master = bIsMasterAnswer(oExchange(device, oConnectionCheckRequest()));
@@ -138,7 +148,8 @@ Morlix::SensorBasic* IoLinkMasterProbe::poScanForSensor(AppCore::Communication::
         return nullptr;
     }
 
-    s_bIdentifying = true;
+    if (shareFlag)
+        s_bIdentifying = true;
     std::string answer;
     for (const std::string& request : oIdentificationRequests())
         answer = oExchange(device, request);
@@ -154,7 +165,8 @@ Morlix::SensorBasic* IoLinkMasterProbe::poScanForSensor(AppCore::Communication::
         if (!answer.empty())
             result = new Morlix::SensorBasic(oIoLinkRecord(answer));
     }
-    s_bIdentifying = false;
+    if (shareFlag)
+        s_bIdentifying = false;
     device->vClose();
     return result;
 }

@@ -49,6 +49,9 @@ public:
     // port probed while another probe of this library identifies; otherwise a new record the
     // caller owns. The device is left closed.
     static Morlix::SensorBasic* poScanForSensor(AppCore::Communication::AbstractDevice* device);
+    // The same probe keeping its state per call: no attempt is skipped for another port's
+    // identification, so ports probed at once are each found in one search.
+    static Morlix::SensorBasic* poScanForSensorPerCall(AppCore::Communication::AbstractDevice* device);
 
     // Request 1: the connection check.
     static std::string oConnectionCheckRequest();
@@ -71,6 +74,7 @@ public:
     static Morlix::SensorBasic oIoLinkRecord(const std::string& answer);
 
 private:
+    static Morlix::SensorBasic* poScan(AppCore::Communication::AbstractDevice* device, bool shareFlag);
     static std::string oExchange(AppCore::Communication::AbstractDevice* device, const std::string& request);
 };
 

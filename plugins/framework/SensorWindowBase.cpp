@@ -684,6 +684,7 @@ bool SensorWindowBase::bChoiceString(const Tree& node, const QString& type) cons
 {
     const std::string readonly = node.get<std::string>("readonly", "true");
     return m_oTreePolicy.bChoiceStrings && type == QLatin1String("string") && oText(node, "isString") != "true"
+           && !m_oTreePolicy.oFreeTextIds.contains(utf8(oText(node, "id")))
            && (m_oTreePolicy.bItemEditor ? readonly != "true" : readonly == "false");
 }
 

@@ -44,6 +44,9 @@ struct TreeBuildPolicy
     QStringList oUnaddressedIds;
     // Nodes with these ids are left out altogether: no property, no address, no sub-nodes.
     QStringList oSkippedIds;
+    // Editable strings with these ids are free texts (a tag the user names): no choice list is
+    // kept for them, whatever their node carries.
+    QStringList oFreeTextIds;
 };
 
 } // namespace Core

@@ -88,6 +88,8 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkOstrafamily"), QStringLiteral("Industrial RFID")},
     {QStringLiteral("IoLinkZarkofamily"), QStringLiteral("Safety Technology")},
     {QStringLiteral("IoLinkJostafamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkVestoxLfamily"), QStringLiteral("Fluid sensors")},
+    {QStringLiteral("IoLinkVestoPSLfamily"), QStringLiteral("Fluid sensors")},
 };
 
 // The model rows the tree lists for a family (column 2 names the family), at any depth.

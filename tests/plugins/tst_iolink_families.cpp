@@ -195,6 +195,7 @@ struct FamilyRow
                         // the whole tree ends with one summary of what it refused
     bool settingsFiles = true;  // the window saves and opens settings files (else those steps are left out)
     bool liveDataOff = false;  // "PC -> Sensor" leaves the live data off until the user switches it on
+    bool manyValues = true;  // the tree has ten or more values the user edits (the settings file's check)
 };
 
 const QList<FamilyRow>& familyRows()
@@ -237,6 +238,12 @@ const QList<FamilyRow>& familyRows()
         // The colour sensor lacks one tag; "PC -> Sensor" leaves its live data off.
         {"Josta", "IoLinkJostafamily", "JCS 8", "josta-colour.json", "SwitchingDelay", 300,
          "07 24 46 00 00 01 2C", true, true, true, true, true},
+        // The level sensors write whole records: the frequency window 1 with its maximum.
+        {"VestoxL", "IoLinkVestoxLfamily", "VXL 50", "vestoxl-level.json", "FrequencyMin1", 12.3,
+         "09 24 43 00 00 00 7B 03 84", true, true, false},
+        // Its own parameters come later: for now a tree of a few values.
+        {"VestoPSL", "IoLinkVestoPSLfamily", "VPS 20", "vestopsl-level.json", "TeachChannels", 1,
+         "06 24 40 00 00 01", true, true, false, true, false, false},
     };
     return rows;
 }
@@ -484,12 +491,13 @@ private slots:
         QTest::addColumn<bool>("deviceLacks");
         QTest::addColumn<bool>("settingsFiles");
         QTest::addColumn<bool>("liveDataOff");
+        QTest::addColumn<bool>("manyValues");
         for (const FamilyRow& row : familyRows()) {
             if (row.device.isEmpty())
                 continue;  // a family without a simulated device yet
             QTest::newRow(qPrintable(row.name)) << row.family << row.model << row.device << row.id << row.value
                                                 << row.frame << row.pcToSensor << row.openOffline << row.deviceLacks
-                                                << row.settingsFiles << row.liveDataOff;
+                                                << row.settingsFiles << row.liveDataOff << row.manyValues;
         }
     }
     void familyWindowOnItsDevice()
@@ -505,6 +513,7 @@ private slots:
         QFETCH(bool, deviceLacks);
         QFETCH(bool, settingsFiles);
         QFETCH(bool, liveDataOff);
+        QFETCH(bool, manyValues);
         // The read of the written parameter: its index and sub-index after the read command.
         const QString read = QStringLiteral("05 26 ") + frame.mid(6, 8);
         QTemporaryDir files;
@@ -680,7 +689,7 @@ private slots:
                     differing << QStringLiteral("%1: %2 saved, %3 opened")
                                      .arg(it.key(), it.value().toString(), second.value(it.key()).toString());
             }
-            QVERIFY2(saved.size() >= 10, qPrintable(QString::number(saved.size())));
+            QVERIFY2(saved.size() >= (manyValues ? 10 : 1), qPrintable(QString::number(saved.size())));
             QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String(" | "))));
             QVERIFY2(messages(prompts, beforeOpen).isEmpty(), qPrintable(messages(prompts, beforeOpen).join(" | ")));
         }

@@ -702,6 +702,8 @@ void IoLinkChartWindow::writeAllSettings()
         m_poUi->actionWritePermanent->setChecked(true);
 
     const bool online = isOnline();
+    if (online && !bMayWriteAll())
+        return;
     BulkScope bulk(this);
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     if (!online && !m_oPolicy.bWriteAllOffline)
@@ -723,7 +725,7 @@ void IoLinkChartWindow::writeAllSettings()
         const PropertyAccess tree(this);
         QtProperty* property = tree.poProperty(id);
         IoLinkParameters::Outcome written;
-        if (tree.eKind(property) == PropertyAccess::Kind::Text) {
+        if (tree.eKind(property) == PropertyAccess::Kind::Text && !bWritesTextAsValue(id)) {
             written = eWriteTag(property, tree.oValue(property).toString());
         } else {
             d->poCurrentProperty = property;

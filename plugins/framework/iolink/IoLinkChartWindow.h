@@ -253,6 +253,13 @@ protected:
     virtual void vAfterReadAction() {}
     // Whether write-all writes id (an addressed, writable value parameter or tag).
     virtual bool bWrittenByWriteAll(const QString& id) const;
+    // Before a write-all reaches a connected sensor ("PC -> Sensor", a loaded settings file, the
+    // write action): false when the sensor may not be written (the family has told the user);
+    // nothing is written then. Default: always.
+    virtual bool bMayWriteAll() { return true; }
+    // Texts write-all writes through the value write path (a text field of a record) instead
+    // of as tags. Default: none.
+    virtual bool bWritesTextAsValue(const QString&) const { return false; }
     // Ids write-all writes after every other one, in this order (a value that changes how the
     // device takes the others); default: none.
     virtual QStringList oWrittenLast() const { return {}; }

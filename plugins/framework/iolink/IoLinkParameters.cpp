@@ -42,13 +42,16 @@ IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtP
         return Outcome::NotWritable;
     qint64 number = 0;
     QString error;
-    if (!m_poHost->bDeviceNumber(property, value, &number, &error)) {
+    QByteArray record;
+    const bool inRecord = m_poHost->bDeviceRecord(property, value, &record, &error);
+    if (inRecord ? record.isEmpty() : !m_poHost->bDeviceNumber(property, value, &number, &error)) {
         if (error.isEmpty())
             return Outcome::NotWritable;
         vReadBackRefused(property, tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
         return Outcome::Refused;
     }
-    const std::string frame = m_poHost->oWriteFrame(property, *address, number, &error);
+    const std::string frame = inRecord ? IoLinkFrame::oWriteRecord(*address, record)
+                                       : m_poHost->oWriteFrame(property, *address, number, &error);
     if (frame.empty()) {
         vReadBackRefused(property, tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
         return Outcome::Refused;

@@ -44,6 +44,15 @@ public:
         // records (several values in one frame) lays them out itself.
         virtual std::string oWriteFrame(QtProperty* property, const IoLinkFrame::Address& address, qint64 number,
                                         QString* error);
+        // A family that keeps parameters in records (IoLinkRecordLayout) writes the whole record
+        // the property belongs to: true with its bytes in data; true with data empty: not written
+        // (refused when error says why). False: the property is written alone (bDeviceNumber).
+        virtual bool bDeviceRecord(QtProperty*, const QVariant&, QByteArray* data, QString* error)
+        {
+            Q_UNUSED(data)
+            Q_UNUSED(error)
+            return false;
+        }
     };
 
     // Unanswered: the device did not answer the write (reported and read back like a refusal).

@@ -143,6 +143,33 @@ private:
     QSemaphore m_oRelease;
 };
 
+// Two masters, each with a named sensor; the first port's probe runs on a thread of its own and
+// is held at its first identification request until the test lets it go on, so nothing depends
+// on how long either probe takes.
+struct HeldIdentification
+{
+    SimProcess first;
+    SimProcess second;
+    std::unique_ptr<SerialPortDevice> firstDevice;
+    std::unique_ptr<SerialPortDevice> secondDevice;
+    std::unique_ptr<GatedDevice> gated;
+    std::unique_ptr<Morlix::SensorBasic> firstRecord;
+    std::unique_ptr<QThread> thread;
+
+    bool bStart(Morlix::SensorBasic* (*probe)(AppCore::Communication::AbstractDevice*))
+    {
+        if (!bStartMaster(first, eskarArguments())
+            || !bStartMaster(second, eskarArguments(QStringLiteral("ESC 140-M08"))))
+            return false;
+        firstDevice = oDevice(first.oFirstLine());
+        secondDevice = oDevice(second.oFirstLine());
+        gated = std::make_unique<GatedDevice>(firstDevice.get(), IoLinkMasterProbe::oIdentificationRequests().front());
+        thread.reset(QThread::create([this, probe] { firstRecord.reset(probe(gated.get())); }));
+        thread->start();
+        return true;
+    }
+};
+
 } // namespace
 
 class TestIoLinkProbe : public QObject
@@ -166,6 +193,7 @@ private slots:
     void hangUpAfterCheckFindsNothing_data();
     void hangUpAfterCheckFindsNothing();
     void attemptsWaitForAnotherIdentification();
+    void perCallProbesIdentifyAtOnce();
 
     void searchFindsTheEskar();
 };
@@ -361,22 +389,16 @@ void TestIoLinkProbe::attemptsWaitForAnotherIdentification()
 {
     // The probe's own waits at their full length: the most room for a loaded machine.
     ScaleGuard scale(1.0);
-    SimProcess first;
-    SimProcess second;
-    QVERIFY(bStartMaster(first, eskarArguments()));
-    QVERIFY(bStartMaster(second, eskarArguments(QStringLiteral("ESC 140-M08"))));
-    auto firstDevice = oDevice(first.oFirstLine());
-    auto secondDevice = oDevice(second.oFirstLine());
-    // The first port's identification is held at its first request until the other port has
-    // been probed: nothing depends on how long either of them takes.
-    GatedDevice gated(firstDevice.get(), IoLinkMasterProbe::oIdentificationRequests().front());
-
-    std::unique_ptr<Morlix::SensorBasic> firstRecord;
-    std::unique_ptr<QThread> thread(QThread::create([&] { firstRecord = oProbe(&gated); }));
-    thread->start();
+    HeldIdentification held;
+    QVERIFY(held.bStart(IoLinkMasterProbe::poScanForSensor));
+    SimProcess& second = held.second;
+    SerialPortDevice* secondDevice = held.secondDevice.get();
+    GatedDevice& gated = *held.gated;
+    const std::unique_ptr<QThread>& thread = held.thread;
+    const std::unique_ptr<Morlix::SensorBasic>& firstRecord = held.firstRecord;
     QTRY_VERIFY_WITH_TIMEOUT(gated.bHeld(), 10000);
     // The other port's attempts open nothing and write nothing while the first identifies.
-    QCOMPARE(fields(oProbe(secondDevice.get())), QStringLiteral("null"));
+    QCOMPARE(fields(oProbe(secondDevice)), QStringLiteral("null"));
     QVERIFY(!thread->isFinished());
     gated.vRelease();
     QVERIFY(thread->wait(10000));
@@ -391,9 +413,28 @@ void TestIoLinkProbe::attemptsWaitForAnotherIdentification()
     QStringList found;
     QDeadlineTimer deadline(30000);
     do
-        found << fields(oProbe(secondDevice.get()));
+        found << fields(oProbe(secondDevice));
     while (found.constLast() != expected && !deadline.hasExpired());
     QVERIFY2(found.constLast() == expected, qPrintable(found.join(QLatin1String(", "))));
+}
+
+void TestIoLinkProbe::perCallProbesIdentifyAtOnce()
+{
+    // The probe that keeps its state per call: while one port's identification is held, the
+    // other port is probed and identified, and so is the first afterwards.
+    ScaleGuard scale(1.0);
+    HeldIdentification held;
+    QVERIFY(held.bStart(IoLinkMasterProbe::poScanForSensorPerCall));
+    QTRY_VERIFY_WITH_TIMEOUT(held.gated->bHeld(), 10000);
+    const std::unique_ptr<Morlix::SensorBasic> secondRecord(
+        IoLinkMasterProbe::poScanForSensorPerCall(held.secondDevice.get()));
+    QCOMPARE(fields(secondRecord), QStringLiteral("CorvelResponse|ESC 140-M08|10001|0|0"));
+    QVERIFY(!held.thread->isFinished());
+    held.gated->vRelease();
+    QVERIFY(held.thread->wait(10000));
+    QCOMPARE(fields(held.firstRecord), QStringLiteral("CorvelResponse|ESL 320-M12|10001|0|0"));
+    QVERIFY(!held.firstDevice->bIsOpen());
+    QVERIFY(!held.secondDevice->bIsOpen());
 }
 
 // ---- the program's device search ------------------------------------------------------------
