@@ -211,12 +211,8 @@ QList<QPair<QString, QPair<double, double>>> SensorWindow::oModelLimits(const Ul
     return limits;
 }
 
-void SensorWindow::vApplySensorRanges()
+void SensorWindow::vApplyModelEntries(const UltrasonicModel& model)
 {
-    UltrasonicWindow::vApplySensorRanges();
-    const UltrasonicModel& model = oModel();
-    if (!model.bFound)
-        return;
     if (m_oFamily.bOutputVariants) {
         // The analog variant's output takes the place of the second switching output.
         m_bSecondOutput = !model.bAnalogOutput;

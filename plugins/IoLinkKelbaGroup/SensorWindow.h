@@ -47,7 +47,7 @@ protected:
     // the running read-all.
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    void vApplySensorRanges() override;
+    void vApplyModelEntries(const UltrasonicModel& model) override;
     QList<QPair<QString, QPair<double, double>>> oModelLimits(const UltrasonicModel& model) const override;
     // Write-all leaves out the second output of a model without one.
     bool bWrittenByWriteAll(const QString& id) const override;

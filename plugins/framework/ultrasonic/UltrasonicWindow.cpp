@@ -118,6 +118,7 @@ void UltrasonicWindow::vApplySensorRanges()
     }
     vApplyModelRange();
     vApplyUnitLimits();
+    vApplyModelEntries(m_oModel);
 }
 
 void UltrasonicWindow::vScaleDistanceAxes()

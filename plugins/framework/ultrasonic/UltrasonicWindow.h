@@ -162,6 +162,8 @@ protected:
     // The set-up of the identified model (oModel()): its ranges become the distances' editing
     // limits (oModelLimits) and the chart's scales. A family adds what the model shows or hides.
     virtual void vApplySensorRanges();
+    // What a family shows, hides or trims for an identified model, after its ranges were applied.
+    virtual void vApplyModelEntries(const UltrasonicModel& model) { Q_UNUSED(model); }
     // The distances' limits in millimetres for a model; ids not listed keep the catalogue's.
     virtual QList<QPair<QString, QPair<double, double>>> oModelLimits(const UltrasonicModel&) const { return {}; }
     // Models with an analog output: the distance plot's axis spans the output's two end points

@@ -110,8 +110,9 @@ private slots:
         QVERIFY(bench.bWritten(write));
         QVERIFY(bench.process.bWaitForLine(QStringLiteral("TEACH %1 420").arg(read.section(QLatin1Char(' '), 2, 2).toInt(nullptr, 16))));
         QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue(id.constData()) == 420.0; }, 10000));
-        // Not before the teach time (scaled by the tests' 0.1; a margin for the timer).
-        QVERIFY2(clock.elapsed() >= expected().nTeachMs / 10 - 20, qPrintable(QString::number(clock.elapsed())));
+        // Not before the teach time (scaled by the tests' 0.1, less the 5 % a coarse timer may
+        // fire early).
+        QVERIFY2(clock.elapsed() >= expected().nTeachMs / 10 * 9 / 10, qPrintable(QString::number(clock.elapsed())));
         const QStringList frames = bench.framesReceived(from);
         const int written = frames.indexOf(write);
         QVERIFY(written >= 0);

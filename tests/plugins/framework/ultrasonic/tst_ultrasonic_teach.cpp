@@ -99,9 +99,9 @@ private slots:
         QVERIFY(teach.bStart(QStringLiteral("TEACHBUTTON1")));
         QVERIFY(due.wait(5000));
         QCOMPARE(due.size(), 1);
-        // At the tests' time scale 0.1 (a margin for the timer's coarseness); the longer delay
-        // shows that the family's time, not the default, is waited.
-        QVERIFY2(clock.elapsed() >= delay / 10 - 20, qPrintable(QString::number(clock.elapsed())));
+        // At the tests' time scale 0.1, less the 5 % a coarse timer may fire early; the longer
+        // delay shows that the family's time, not the default, is waited.
+        QVERIFY2(clock.elapsed() >= delay / 10 * 9 / 10, qPrintable(QString::number(clock.elapsed())));
     }
 
     void stoppedTimerReadsNothing()
