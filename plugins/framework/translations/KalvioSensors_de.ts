@@ -16,6 +16,14 @@
         <translation>Parameterbaum</translation>
     </message>
     <message>
+        <source>Output 1</source>
+        <translation>Ausgang 1</translation>
+    </message>
+    <message>
+        <source>Output 2</source>
+        <translation>Ausgang 2</translation>
+    </message>
+    <message>
         <source>Observation</source>
         <translation>Beobachtung</translation>
     </message>
