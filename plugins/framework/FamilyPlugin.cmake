@@ -126,3 +126,41 @@ function(kalvio_add_family name)
     DESCRIPTION "${A_DESCRIPTION}"
     COMMUNICATION_TYPE "${A_COMMUNICATION_TYPE}")
 endfunction()
+
+# Several plug-ins from one family folder: one window, compiled once into the OBJECT library
+# <window> from the folder's sources, and per family the entry points under the plug-in's name
+# "IoLink<family>family" (objects "<family in lower case>_entry", which tests link with the
+# window), its catalogue data/IoLink<family>family.xml and, where the folder has one, its tree
+# document data/Gui<family>family.xml. "<family>" in DESCRIPTION becomes the family's name.
+function(kalvio_add_family_group window)
+  cmake_parse_arguments(A "" "DESCRIPTION" "FAMILIES" ${ARGN})
+  if(NOT A_FAMILIES OR NOT A_DESCRIPTION)
+    message(FATAL_ERROR "kalvio_add_family_group(${window}): FAMILIES and DESCRIPTION are required")
+  endif()
+  kalvio_glob_sources(sources)
+  add_library(${window} OBJECT ${sources})
+  set_target_properties(${window} PROPERTIES
+    POSITION_INDEPENDENT_CODE ON
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${window} PUBLIC kalvio_framework Qt5::Widgets Boost::headers)
+  target_include_directories(${window} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  file(RELATIVE_PATH family_folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  kalvio_layer_include(${window} PRIVATE ${family_folder})
+
+  foreach(family ${A_FAMILIES})
+    string(TOLOWER ${family} lower)
+    string(REPLACE "<family>" "${family}" description "${A_DESCRIPTION}")
+    set(documents)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/Gui${family}family.xml)
+      set(documents ${CMAKE_CURRENT_SOURCE_DIR}/data/Gui${family}family.xml)
+    endif()
+    kalvio_add_family_objects(${lower}_entry NAME IoLink${family}family DESCRIPTION "${description}")
+    kalvio_add_family_plugin(IoLink${family}family
+      OBJECTS ${lower}_entry
+      LIBS ${window}
+      CATALOGUE ${CMAKE_CURRENT_SOURCE_DIR}/data/IoLink${family}family.xml
+      DATA ${documents}
+      DESCRIPTION "${description}")
+  endforeach()
+endfunction()
