@@ -165,8 +165,8 @@ private slots:
         QStringList shown;
         for (QtProperty* category : window.data()->poRootProperty->subProperties())
             shown << category->propertyId();
-        QCOMPARE(shown, (QStringList{"Identification", "Measurement", "Output1Settings", "Output2Settings",
-                                     "ServiceSettings"}));
+        QCOMPARE(shown, (QStringList{"Identification", "Measurement", "PinFunction", "Output1Settings",
+                                     "Output2Settings", "ServiceSettings"}));
         const PropertyAccess tree(&window);
         QVERIFY(!tree.poProperty(QStringLiteral("MasterCommand")));
         QVERIFY(window.addressMap().contains(QStringLiteral("MasterCommand")));
@@ -359,7 +359,8 @@ private slots:
         QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
         const QStringList written = bench.writes();
         QVERIFY(!written.isEmpty());
-        QCOMPARE(written.last(), QStringLiteral("06 24 49 00 00 00"));
+        // The unit, inside its parameter download, after every other value.
+        QCOMPARE(written.mid(written.size() - 2), (QStringList{"06 24 49 00 00 00", "06 24 02 00 00 05"}));
         // Every addressed entry the tree may write: values and the tag, never the sensor's own.
         QStringList indexes;
         for (const QString& frame : written)

@@ -71,6 +71,8 @@ bool SimDeviceModel::bReadParameters(const QJsonObject& section, QString* error)
         }
         parameter.readOnly = object.value(QStringLiteral("readOnly")).toBool(false);
         parameter.variableLength = object.value(QStringLiteral("variableLength")).toBool(false);
+        parameter.nPollsBeforeAnswer = object.value(QStringLiteral("pollsBeforeAnswer")).toInt(0);
+        parameter.bClearOnly = object.value(QStringLiteral("clearOnly")).toBool(false);
         m_oParameters.insert(address, parameter);
     }
     return true;
@@ -146,6 +148,8 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
     }
     vReadProcessData(root.value(QStringLiteral("processData")).toObject());
     m_bIsduErrors = root.value(QStringLiteral("isduErrors")).toBool(false);
+    for (const QJsonValue& index : root.value(QStringLiteral("downloadOnly")).toArray())
+        m_oDownloadOnly.append(index.toInt());
 
     const QJsonObject profile = root.value(QStringLiteral("profile")).toObject();
     if (!profile.isEmpty()) {

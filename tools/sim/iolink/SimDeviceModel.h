@@ -65,6 +65,11 @@ public:
         QByteArray value;
         bool readOnly = false;
         bool variableLength = false;  // writes may change the length (texts)
+        // "pollsBeforeAnswer": N: a fetch that follows the read with fewer polls (MC 22) than N
+        // answers error 20 (not available now); "clearOnly": only a write of zeros is taken (a
+        // counter's reset), any other is refused as read-only.
+        int nPollsBeforeAnswer = 0;
+        bool bClearOnly = false;
     };
     typedef QPair<int, int> Address;  // index, sub-index
 
@@ -134,6 +139,9 @@ public:
     Profile m_oProfile;
     Banks m_oBanks;
     bool m_bIsduErrors = false;
+    // "downloadOnly": [73]: writes to these indexes are taken only inside a parameter download
+    // (system command 03 written to index 2, until 05 is); outside it they are refused (20).
+    QList<int> m_oDownloadOnly;
 
     static QByteArray oFromHex(const QString& text);
     // Big-endian bytes of value in size bytes (two's complement for negative values).
