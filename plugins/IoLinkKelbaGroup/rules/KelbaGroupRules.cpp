@@ -84,6 +84,25 @@ public:
         show(windowMode ? window : point);
         hide(windowMode ? point : QStringList(window.mid(0, 2)));
     }
+    // Output 2 by its pin function (Kelba, Marvo): from choice 5 on neither settings nor marks;
+    // below, the settings with the switching entries of choices 0 and 1, none for choice 2 (off),
+    // and where typeAt3, the output type alone for choice 3.
+    void outputTwoPins(int pin2, bool typeAt3)
+    {
+        if (pin2 >= 5) {
+            hide({"Output2Settings"});
+            noMarks(2);
+            return;
+        }
+        show({"Output2Settings"});
+        hide(switching(2) + QStringList{"InputMode2"});
+        if (pin2 == 0 || pin2 == 1)
+            show(switching(2));
+        else if (pin2 == 2)
+            hide({"Output2Settings"});
+        else if (pin2 == 3 && typeAt3)
+            show({"NPNPNP2"});
+    }
     void outputThree()
     {
         const int pin3 = item("PinFunctionA3");
@@ -108,20 +127,7 @@ void kelba(Rules& r, bool secondOutput)
     if (secondOutput) {
         r.outputTwoDefaults();
         r.teach(2);
-        const int pin2 = r.pin(2);
-        if (pin2 < 5) {
-            r.show({"Output2Settings"});
-            r.hide(Rules::switching(2) + QStringList{"InputMode2"});
-            if (pin2 == 0 || pin2 == 1)
-                r.show(Rules::switching(2));
-            else if (pin2 == 2)
-                r.hide({"Output2Settings"});
-            else if (pin2 == 3)
-                r.show({"NPNPNP2"});
-        } else {
-            r.hide({"Output2Settings"});
-            r.noMarks(2);
-        }
+        r.outputTwoPins(r.pin(2), true);
     } else {
         r.hide({"PinFunctionA2", "Output2Settings", "SSC2Settings"});
         r.noMarks(2);
@@ -228,17 +234,7 @@ void marvo(Rules& r)
         r.hide({"Output1Settings"});
     r.outputTwoDefaults();
     r.teach(2);
-    if (pin2 >= 5) {
-        r.hide({"Output2Settings"});
-        r.noMarks(2);
-    } else {
-        r.show({"Output2Settings"});
-        r.hide(Rules::switching(2) + QStringList{"InputMode2"});
-        if (pin2 == 0 || pin2 == 1)
-            r.show(Rules::switching(2));
-        else if (pin2 == 2)
-            r.hide({"Output2Settings"});
-    }
+    r.outputTwoPins(pin2, false);
     r.outputThree();
 }
 

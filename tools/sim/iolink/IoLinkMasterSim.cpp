@@ -407,7 +407,7 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
             m_nWriteResult = 0;
         } else if (it == m_oModel.m_oParameters.end()) {
             m_nWriteResult = ErrorNoIndex;
-        } else if (it->readOnly || (it->bClearOnly && data.mid(3).count('\0') != data.size() - 3)) {
+        } else if (it->readOnly) {
             m_nWriteResult = ErrorReadOnly;
         } else if (m_oModel.m_oDownloadOnly.contains(address().first) && !m_bDownloading) {
             m_nWriteResult = ErrorNotAvailableNow;

@@ -42,7 +42,7 @@
 // A model with a restart index (SimDeviceModel.h) logs "RESTART" for a restart write and answers
 // nothing ("RESTARTING") for its silent time after the fetch of that write's answer.
 // "restartsilent MS" changes the silent time of a restart;
-// Device files may give a parameter "pollsBeforeAnswer" and "clearOnly", and "downloadOnly"
+// Device files may give a parameter "pollsBeforeAnswer", and "downloadOnly"
 // indexes (SimDeviceModel.h); the system commands 03 and 05 to index 2 log "DOWNLOAD START" and
 // "DOWNLOAD STORE".
 // "devicestate HEX2" sets the last byte of the status poll's answer (a "commands" entry for 22).

@@ -72,7 +72,6 @@ bool SimDeviceModel::bReadParameters(const QJsonObject& section, QString* error)
         parameter.readOnly = object.value(QStringLiteral("readOnly")).toBool(false);
         parameter.variableLength = object.value(QStringLiteral("variableLength")).toBool(false);
         parameter.nPollsBeforeAnswer = object.value(QStringLiteral("pollsBeforeAnswer")).toInt(0);
-        parameter.bClearOnly = object.value(QStringLiteral("clearOnly")).toBool(false);
         m_oParameters.insert(address, parameter);
     }
     return true;

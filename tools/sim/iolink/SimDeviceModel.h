@@ -66,10 +66,8 @@ public:
         bool readOnly = false;
         bool variableLength = false;  // writes may change the length (texts)
         // "pollsBeforeAnswer": N: a fetch that follows the read with fewer polls (MC 22) than N
-        // answers error 20 (not available now); "clearOnly": only a write of zeros is taken (a
-        // counter's reset), any other is refused as read-only.
+        // answers error 20 (not available now).
         int nPollsBeforeAnswer = 0;
-        bool bClearOnly = false;
     };
     typedef QPair<int, int> Address;  // index, sub-index
 
