@@ -195,12 +195,8 @@ QList<QPair<QString, QPair<double, double>>> SensorWindow::oModelLimits(const Ul
     return limits;
 }
 
-void SensorWindow::vApplySensorRanges()
+void SensorWindow::vApplyModelEntries(const UltrasonicModel& model)
 {
-    UltrasonicWindow::vApplySensorRanges();
-    const UltrasonicModel& model = oModel();
-    if (!model.bFound)
-        return;
     // An analog output takes the place of output 2; some models have no second output at all.
     const bool analog = model.bAnalogOutput;
     vSetPropertyVisible(QStringLiteral("AnalogOutputSettings"), analog);

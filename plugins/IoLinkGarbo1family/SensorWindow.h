@@ -37,7 +37,7 @@ protected:
                       const IoLinkAnswer::Fetched& fetched) override;
     void vAfterWrite(QtProperty* property, qint64 number) override;
     // The model's analog output or second output, its acceleration sensor and error/warning lists.
-    void vApplySensorRanges() override;
+    void vApplyModelEntries(const UltrasonicModel& model) override;
     QList<QPair<QString, QPair<double, double>>> oModelLimits(const UltrasonicModel& model) const override;
     // The window ends of an output are shown in its window teach mode only; an output's entries
     // by its pin function; the test and simulation entries in test mode.

@@ -1,28 +1,13 @@
 #include "IrvenChartProfile.h"
 
-#include "plugins/framework/chartwindow/ChartRowRules.h"
-#include "plugins/framework/ultrasonic/UltrasonicWindow.h"
+#include "plugins/framework/ultrasonic/UltrasonicChartProfile.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
 ChartProfile IrvenChartProfile::oProfile()
 {
-    using Kind = ChartProfile::RowKind;
-    ChartProfile profile;
-    profile.plots = {{QStringLiteral("distance"), "Distance", false}};
-    profile.layoutRows = {1};
-    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
-    // The tool bar keeps the chart's spacer; the plot has no toggle of its own there.
-    profile.dockToggleActions = false;
-
-    ChartProfile::RowRule sync = ChartProfile::oRule("1", Kind::Output, SyncOutputRow);
-    sync.checked = true;
-    profile.rowRules = QList<ChartProfile::RowRule>{ChartRowRules::oDistance(UltrasonicWindow::DistanceRow),
-                                                    ChartProfile::oRule("n", Kind::Value)}
-        + ChartRowRules::oSwitchingStatus(UltrasonicWindow::FirstStatusRow)
-        + QList<ChartProfile::RowRule>{sync, ChartProfile::oRule("1", Kind::Output)};
-    return profile;
+    return UltrasonicChartProfile::oDistanceOnly(SyncOutputRow);
 }
 
 } // namespace Core

@@ -128,9 +128,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_oTreePolicy.bChoiceStrings = true;
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
-    // One dock: the process data.
-    m_poObservationDock->hide();
-    m_poUi->fileToolBar->removeAction(m_poObservationDock->toggleViewAction());
+    vKeepProcessDataDockOnly();
     m_poUi->actionPrint_chart_view->setVisible(false);
     vCreateInputRow();
     m_poTeachTimer = new QTimer(this);

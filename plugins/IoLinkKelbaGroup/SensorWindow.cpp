@@ -7,14 +7,18 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
+#include "plugins/framework/ultrasonic/UltrasonicChartProfile.h"
 #include "plugins/framework/ultrasonic/UltrasonicChoices.h"
 #include "plugins/framework/ultrasonic/UltrasonicProcessData.h"
+#include "plugins/framework/ultrasonic/UltrasonicTeach.h"
 #include "propertybrowser/QtProperty.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 #include <boost/property_tree/ptree.hpp>
 
 namespace CorvelSensorPlugin {
@@ -27,6 +31,10 @@ const char* const IdentificationIds[] = {"FirmwareRevisionReadOnly", "SensorNumb
 const char* const ErrorWarningIds[] = {"ErrorWarning1", "ErrorWarning2"};
 const QString Unit = QStringLiteral("MesurementUnit");
 constexpr int DistancePlot = 0;
+// Row 14, the last output row, switches all outputs: ticked, every row ticks and the byte is
+// 0xFE; unticked, only the first row stays ticked and the byte is 0.
+constexpr int AllOutputsRow = UltrasonicWindow::kFirstOutputRow + 4;
+constexpr int AllOutputsByte = 0xFE;
 
 const KelbaGroupFamily& family()
 {
@@ -73,6 +81,10 @@ UltrasonicWindow::Traits groupTraits(const KelbaGroupFamily& family)
     // Row 10 sets bit 0 while not ticked; rows 11 to 14 set bits 1, 3, 4 and 7.
     traits.oOutputs = {{0, true}, {family.bRow11Bit ? 1 : -1, false}, {3, false}, {4, false}, {7, false}};
     traits.oDistanceIds = QStringList{"SwitchingThresholdA1", "HysteresisA1", "SwitchingThresholdA2", "HysteresisA2"};
+    traits.nMinModelNameLength = family.nMinModelNameLength;
+    traits.nUnknownMinRange = family.nUnknownMinRange;
+    traits.nUnknownMaxRange = family.nUnknownMaxRange;
+    traits.bExactCodes = family.bExactCodes;
     return traits;
 }
 
@@ -93,38 +105,53 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_oTreePolicy.bChoiceStrings = true;
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
-    // One dock: the process data.
-    m_poObservationDock->hide();
-    m_poUi->fileToolBar->removeAction(m_poObservationDock->toggleViewAction());
+    vKeepProcessDataDockOnly();
     m_poUi->actionPrint_chart_view->setVisible(!m_oFamily.bHidePrintAction);
+    poTeach()->vSetDelay(m_oFamily.nTeachTimeMs);
+    // The ranges until a model is identified.
+    for (const char* id : {"SwitchingThresholdA1", "SwitchingThresholdA2"})
+        vSetMillimetreLimits(QLatin1String(id), m_oFamily.nUnknownMinRange, m_oFamily.nUnknownMaxRange);
+    if (!m_oFamily.bOutputVariants) {
+        for (const char* id : {"HysteresisA1", "HysteresisA2"})
+            vSetMillimetreLimits(QLatin1String(id), 0.0, m_oFamily.nMaxHysteresis);
+    }
     for (const QString& id : m_oFamily.oHiddenIds)
         vSetPropertyVisible(id, false);
 }
 
 ChartProfile SensorWindow::oChartProfile() const
 {
-    // One distance plot; the distance and signal rows, the status rows from row 2 and the
-    // output rows from row 10, the first of them ticked.
-    using Kind = ChartProfile::RowKind;
-    ChartProfile profile;
-    profile.plots = {{QStringLiteral("distance"), "Distance", false}};
-    profile.layoutRows = {1};
-    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
-    profile.dockToggleActions = false;
-    ChartProfile::RowRule distance = ChartProfile::oRule("n", Kind::Value, DistanceRow);
-    distance.unit = QStringLiteral("mm ");
-    ChartProfile::RowRule value = ChartProfile::oRule("n", Kind::Value);
-    value.unit = QString();
-    ChartProfile::RowRule first = ChartProfile::oRule("1", Kind::Output, kFirstOutputRow);
-    first.checked = true;
-    profile.rowRules = {distance,
-                        value,
-                        ChartProfile::oStatusRule(FirstStatusRow, ":/newPrefix/icons/led_state_1_1.svg"),
-                        ChartProfile::oStatusRule(FirstStatusRow + 1, ":/newPrefix/icons/led_state_1_2.svg"),
-                        ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg"),
-                        first,
-                        ChartProfile::oRule("1", Kind::Output)};
-    return profile;
+    return UltrasonicChartProfile::oDistanceOnly(kFirstOutputRow);
+}
+
+void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
+{
+    if (item && item == poProcessDataItem(AllOutputsRow) && column == IoLinkOutputByte::CheckColumn) {
+        vSwitchAllOutputs(item->checkState(column) == Qt::Checked);
+        return;
+    }
+    // A row without an output bit keeps its state text.
+    QTreeWidgetItem* unused = m_oFamily.bRow11Bit ? nullptr : poProcessDataItem(kFirstOutputRow + 1);
+    const QString text = unused ? unused->text(IoLinkOutputByte::StateColumn) : QString();
+    UltrasonicWindow::updateCheckState(item, column);
+    if (unused)
+        unused->setText(IoLinkOutputByte::StateColumn, text);
+}
+
+void SensorWindow::vSwitchAllOutputs(bool on)
+{
+    vSetTreeDataHandling(false);
+    for (int row = kFirstOutputRow; row <= AllOutputsRow; ++row) {
+        QTreeWidgetItem* item = poProcessDataItem(row);
+        if (!item)
+            continue;
+        const bool ticked = on || row == kFirstOutputRow;
+        item->setCheckState(IoLinkOutputByte::CheckColumn, ticked ? Qt::Checked : Qt::Unchecked);
+        item->setText(IoLinkOutputByte::StateColumn, ticked ? tr("On") : tr("Off"));
+    }
+    if (isOnline())
+        vSendCheckStateFrames(on ? AllOutputsByte : 0);
+    vSetTreeDataHandling(true);
 }
 
 bool SensorWindow::bIdentifySensor()
@@ -184,12 +211,8 @@ QList<QPair<QString, QPair<double, double>>> SensorWindow::oModelLimits(const Ul
     return limits;
 }
 
-void SensorWindow::vApplySensorRanges()
+void SensorWindow::vApplyModelEntries(const UltrasonicModel& model)
 {
-    UltrasonicWindow::vApplySensorRanges();
-    const UltrasonicModel& model = oModel();
-    if (!model.bFound)
-        return;
     if (m_oFamily.bOutputVariants) {
         // The analog variant's output takes the place of the second switching output.
         m_bSecondOutput = !model.bAnalogOutput;

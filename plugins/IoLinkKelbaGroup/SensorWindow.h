@@ -27,6 +27,10 @@ public:
     bool bSecondOutput() const { return m_bSecondOutput; }
     const KelbaGroupWindowRules& oRules() const { return m_oRules; }
 
+public slots:
+    // The output rows; the last one switches all outputs on or off.
+    void updateCheckState(QTreeWidgetItem* item, int column) override;
+
 protected:
     ChartProfile oChartProfile() const override;
     IoLinkQueryCycle::Request oNextRequest() override { return m_oCountdown.oNext(nullptr, Restart); }
@@ -45,7 +49,7 @@ protected:
     // the running read-all.
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    void vApplySensorRanges() override;
+    void vApplyModelEntries(const UltrasonicModel& model) override;
     QList<QPair<QString, QPair<double, double>>> oModelLimits(const UltrasonicModel& model) const override;
     // Write-all leaves out the second output of a model without one.
     bool bWrittenByWriteAll(const QString& id) const override;
@@ -63,6 +67,7 @@ protected:
     int nExtraPolls(const QString& id) const override { return m_oRules.nExtraPolls(id); }
 
 private:
+    void vSwitchAllOutputs(bool on);
     // A key of the connected model's entry in the catalogue's sensor list (fallback without one).
     int nModelKey(const char* key, int fallback) const;
 

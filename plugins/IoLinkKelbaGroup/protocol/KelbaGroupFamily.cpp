@@ -13,6 +13,10 @@ QList<KelbaGroupFamily> families()
     kelba.oIdentificationPauses = {180, 180, 180, 200, 200};
     kelba.bOutputVariants = true;
     kelba.bRow11Bit = false;
+    kelba.nMinModelNameLength = 5;
+    kelba.nUnknownMinRange = 0;
+    kelba.nUnknownMaxRange = 1000;
+    kelba.nTeachTimeMs = 2700;
     // The analog output's mode shows only for a model that has one.
     kelba.oHiddenIds = QStringList{QStringLiteral("TeachLoked"), QStringLiteral("AnalogMode")};
 
@@ -30,6 +34,10 @@ QList<KelbaGroupFamily> families()
     marvo.oIdentificationPauses = {180, 180, 180, 180, 180};
     marvo.bRefusesEnding4 = true;
     marvo.bTagNotReadyText = true;
+    marvo.nUnknownMaxRange = 1900;
+    marvo.nTeachTimeMs = 2500;
+    marvo.nMaxHysteresis = 200;
+    marvo.bExactCodes = true;
     marvo.oHiddenIds = QStringList{QStringLiteral("MultiplexAddress"), QStringLiteral("MultiplexDevices")};
     return {kelba, lumma, marvo};
 }

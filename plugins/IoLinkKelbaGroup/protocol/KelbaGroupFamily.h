@@ -20,6 +20,18 @@ struct KelbaGroupFamily
                                        // hardware revision and operating-hours reads
     // A product name ending in "4" is a variant these windows do not serve.
     bool bRefusesEnding4 = false;
+    // A product name shorter than this selects no model from the catalogue's sensor list.
+    int nMinModelNameLength = 7;
+    // The switching range (mm) before a model is identified.
+    int nUnknownMinRange = 100;
+    int nUnknownMaxRange = 1200;
+    // How long the sensor takes to teach itself before the taught values are read back.
+    int nTeachTimeMs = 4500;
+    // The largest hysteresis (mm) the unit limits allow.
+    int nMaxHysteresis = 500;
+    // The process data's status codes are recognised as sent: a word of 0 or with its top bit set
+    // (but 8008) is the distance 0; "No data" shows even while distances are held off.
+    bool bExactCodes = false;
     // The model's hysteresis range limits the hysteresis entries; the analog variant has no
     // second switching output (its entries are hidden and not written).
     bool bOutputVariants = false;

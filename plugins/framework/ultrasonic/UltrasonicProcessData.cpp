@@ -35,6 +35,18 @@ bool UltrasonicProcessData::bDecode(const QByteArray& answer, bool inch, Reading
     return true;
 }
 
+bool UltrasonicProcessData::bDecodeExactCodes(const QByteArray& answer, bool inch, Reading* reading)
+{
+    if (!bDecode(answer, inch, reading))
+        return false;
+    const int word = quint8(answer.at(4)) << 8 | quint8(answer.at(5));
+    if (reading->eKind == Kind::TooClose && word != TooCloseCode) {
+        reading->eKind = Kind::Value;
+        reading->dValue = 0.0;
+    }
+    return true;
+}
+
 double UltrasonicProcessData::dChartValue(const Reading& reading)
 {
     switch (reading.eKind) {

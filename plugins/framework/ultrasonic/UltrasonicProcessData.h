@@ -27,6 +27,9 @@ public:
 
     // False for an answer that is not 8 bytes long.
     static bool bDecode(const QByteArray& answer, bool inch, Reading* reading);
+    // As bDecode, but only the three codes as sent are no distance: a word of 0, or one with its
+    // top bit set other than 0x8008, is the distance 0.
+    static bool bDecodeExactCodes(const QByteArray& answer, bool inch, Reading* reading);
     // The number a special code is charted as (the distance for a value).
     static double dChartValue(const Reading& reading);
     // The untranslated texts of a special code: the row's and the chart marker's.

@@ -75,6 +75,12 @@ bool UltrasonicTeach::bStart(const QString& button)
     return true;
 }
 
+void UltrasonicTeach::vSetDelay(int ms)
+{
+    m_nDelayMs = ms;
+    m_poTimer->setInterval(Utils::Platform::Pause::scaled(ms));
+}
+
 void UltrasonicTeach::vStop()
 {
     m_poTimer->stop();

@@ -33,6 +33,10 @@ public:
     // Whether the read-back of button brings thresholds (whose limits follow the unit).
     static bool bReadsThresholds(const QString& button);
 
+    // How long the sensor takes to teach itself (unscaled; ReadBackDelayMs unless a family says).
+    void vSetDelay(int ms);
+    int nDelayMs() const { return m_nDelayMs; }
+
     // Starts (or restarts) the timer for button when it is one that starts it; true then.
     bool bStart(const QString& button);
     void vStop();
@@ -46,6 +50,7 @@ signals:
 private:
     QTimer* m_poTimer = nullptr;
     QString m_oButton;
+    int m_nDelayMs = ReadBackDelayMs;
 };
 
 } // namespace Core

@@ -57,6 +57,9 @@ UltrasonicWindow::UltrasonicWindow(const Morlix::SensorBasic& sensor, const IoLi
     : IoLinkChartWindow(sensor, schedule, policy)
     , m_oTraits(traits)
 {
+    m_oModel.nMinRange = traits.nUnknownMinRange;
+    m_oModel.nMaxRange = traits.nUnknownMaxRange;
+    m_dMaxRange = traits.nUnknownMaxRange;
 }
 
 void UltrasonicWindow::vSetupUltrasonicWindow()
@@ -80,6 +83,12 @@ void UltrasonicWindow::vSetupUltrasonicWindow()
     vApplyModelRange();
     if (!m_oTraits.oOutputs.isEmpty() && m_poProcessDataTree)
         connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &UltrasonicWindow::updateCheckState);
+}
+
+void UltrasonicWindow::vKeepProcessDataDockOnly()
+{
+    m_poObservationDock->hide();
+    m_poUi->fileToolBar->removeAction(m_poObservationDock->toggleViewAction());
 }
 
 void UltrasonicWindow::updateCheckState(QTreeWidgetItem* item, int column)
@@ -109,6 +118,7 @@ void UltrasonicWindow::vApplySensorRanges()
     }
     vApplyModelRange();
     vApplyUnitLimits();
+    vApplyModelEntries(m_oModel);
 }
 
 void UltrasonicWindow::vScaleDistanceAxes()
@@ -519,7 +529,8 @@ bool UltrasonicWindow::bIdentifySensor()
         if (fixed.first >= m_oIdentityAnswer.size() || m_oIdentityAnswer.at(fixed.first) != fixed.second)
             return false;
     }
-    m_oModel = UltrasonicModel::oFind(sensor().tree(), oModelCode());
+    if (m_oIdentityAnswer.size() >= m_oTraits.nMinModelNameLength)
+        m_oModel = UltrasonicModel::oFind(sensor().tree(), oModelCode());
     vApplySensorRanges();
     vApplyModelRange();
     return true;
@@ -610,7 +621,9 @@ void UltrasonicWindow::vTakeAnswer(const QByteArray& answer)
 void UltrasonicWindow::vShowProcessData(const QByteArray& answer)
 {
     UltrasonicProcessData::Reading reading;
-    if (!UltrasonicProcessData::bDecode(answer, nUnitMode() == 1, &reading))
+    const bool decoded = m_oTraits.bExactCodes ? UltrasonicProcessData::bDecodeExactCodes(answer, nUnitMode() == 1, &reading)
+                                               : UltrasonicProcessData::bDecode(answer, nUnitMode() == 1, &reading);
+    if (!decoded)
         return;
     if (!m_bStatusChecking || !isOnline())
         return;
@@ -621,7 +634,8 @@ void UltrasonicWindow::vShowProcessData(const QByteArray& answer)
     if (heldOff)
         --m_nDisplayHoldOff;
     if (heldOff
-        && (reading.eKind == UltrasonicProcessData::Kind::Value || reading.eKind == UltrasonicProcessData::Kind::NoData)) {
+        && (reading.eKind == UltrasonicProcessData::Kind::Value
+            || (reading.eKind == UltrasonicProcessData::Kind::NoData && !m_oTraits.bExactCodes))) {
         // Distances and "No data" wait; the status rows still follow the sensor.
     } else if (reading.eKind != UltrasonicProcessData::Kind::Value) {
         // A special code is charted once per run of codes; its texts are set every time.

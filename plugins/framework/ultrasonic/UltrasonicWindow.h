@@ -51,6 +51,14 @@ public:
         QVector<IoLinkOutputByte::Output> oOutputs;
         // The process-data dock's row of the first output.
         int nFirstOutputRow = kFirstOutputRow;
+        // A product name shorter than this selects no model: the ranges stay as they were.
+        int nMinModelNameLength = 0;
+        // The switching range in millimetres before a model is identified.
+        int nUnknownMinRange = 50;
+        int nUnknownMaxRange = 10000;
+        // Only the three codes as sent are no distance (a word of 0 or with its top bit set is
+        // the distance 0), and "No data" shows while distances are held off.
+        bool bExactCodes = false;
     };
 
     enum class AnswerKind { None, ProcessData, ObjectData, CrashCounter };
@@ -111,7 +119,7 @@ public:
 
 public slots:
     // A click in the process-data dock: an output row's check box sends the output byte.
-    void updateCheckState(QTreeWidgetItem* item, int column);
+    virtual void updateCheckState(QTreeWidgetItem* item, int column);
     // The chart's print action: the distance plot to the printer (or a file), then the sensor is
     // identified once more.
     void vPrintDocument();
@@ -119,6 +127,8 @@ public slots:
 protected:
     // After vSetupIoLinkWindow: the object rows, the crash counter, the object presentation.
     void vSetupUltrasonicWindow();
+    // A window without object data: the process-data dock is its only dock.
+    void vKeepProcessDataDockOnly();
     // The plot the print action prints: the distance plot of the window's chart.
     virtual QwtPlot* poPrintedPlot() const;
     virtual AnswerKind eAnswerKind(const QByteArray& answer) const = 0;
@@ -152,6 +162,8 @@ protected:
     // The set-up of the identified model (oModel()): its ranges become the distances' editing
     // limits (oModelLimits) and the chart's scales. A family adds what the model shows or hides.
     virtual void vApplySensorRanges();
+    // What a family shows, hides or trims for an identified model, after its ranges were applied.
+    virtual void vApplyModelEntries(const UltrasonicModel& model) { Q_UNUSED(model); }
     // The distances' limits in millimetres for a model; ids not listed keep the catalogue's.
     virtual QList<QPair<QString, QPair<double, double>>> oModelLimits(const UltrasonicModel&) const { return {}; }
     // Models with an analog output: the distance plot's axis spans the output's two end points

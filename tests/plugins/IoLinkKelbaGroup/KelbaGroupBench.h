@@ -1,6 +1,8 @@
-// The Kelba, Lumma and Marvo windows on their simulated sensors, for the tests of the rules and
-// the settings files: built with one plug-in's entry points, a program tests that plug-in's
-// window (KelbaGroupCase says what its sensor and catalogue are).
+// The Kelba, Lumma and Marvo windows on their simulated sensors: built with one plug-in's entry
+// points, a test program tests that plug-in's window (KelbaGroupCase says what its sensor,
+// simulated device and catalogue are). The bench is the framework's sensor-window bench with what
+// these tests share: the connect through the direction dialog, the frame log's polls and writes,
+// the tree's entries and the warnings shown.
 #pragma once
 
 #include "PromptScript.h"
@@ -15,6 +17,7 @@
 #include "propertybrowser/QtTreePropertyBrowser.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMessageBox>
 
 struct KelbaGroupCase
@@ -54,43 +57,87 @@ struct KelbaGroupCase
     }
 };
 
-struct KelbaGroupBench : SensorWindowBench<CorvelSensorPlugin::Core::SensorWindow>
+// The texts of the warnings the prompt service was asked to show; with `critical` also those of
+// the error boxes.
+inline QStringList kelbaGroupWarnings(const PromptScript& prompts, bool critical = false)
 {
-    using Window = CorvelSensorPlugin::Core::SensorWindow;
+    QStringList texts;
+    for (const Utils::Prompt::Request& request : prompts.requests) {
+        if (request.icon == QMessageBox::Warning || (critical && request.icon == QMessageBox::Critical))
+            texts << request.text;
+    }
+    return texts;
+}
 
-    bool bStart(const QStringList& commands = QStringList())
+// How many warnings the prompt service was asked to show.
+inline int warningCount(const PromptScript& prompts)
+{
+    return kelbaGroupWarnings(prompts).size();
+}
+
+// The hexadecimal digits of a text's UTF-8 bytes (a simulator's "--set" value).
+inline QString hexText(const QString& text)
+{
+    return QString::fromLatin1(text.toUtf8().toHex());
+}
+
+template <typename Window = CorvelSensorPlugin::Core::SensorWindow>
+struct KelbaGroupBench : SensorWindowBench<Window>
+{
+    using Base = SensorWindowBench<Window>;
+
+    // The simulator started with the console `commands` and further `arguments`, the window of
+    // this plug-in's sensor made on its channel.
+    bool bStart(const QStringList& commands = QStringList(), const QStringList& arguments = QStringList())
     {
-        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"),
-                                         QString::fromLatin1(KelbaGroupCase::oCurrent().pcDevice), commands,
-                                         [] { return new Window(KelbaGroupCase::oSensor()); });
+        Base::oSimArguments = arguments;
+        return Base::bStart(QStringLiteral("kalvio-sim-iolink"), QString::fromLatin1(KelbaGroupCase::oCurrent().pcDevice),
+                            commands, [] { return new Window(KelbaGroupCase::oSensor()); });
     }
-    // Connected "Sensor -> PC" through the direction dialog, in write mode, the live data off.
-    bool bConnected(PromptScript* prompts)
+    // Started with `arguments` and connected (see bConnected).
+    bool bOnline(PromptScript* prompts, const QStringList& arguments = QStringList(), bool writes = false)
     {
-        prompts->answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
-        window->data()->poPortCombo->setCurrentIndex(2);
-        window->actionConnectSensor(2);
-        (void)bRunUntil([this]() { return !window->bConnectPhase(); }, 30000);
-        window->form()->actionWritePermanent->setChecked(true);
-        window->vStopQuery();
-        return window->isOnline();
+        return bStart(QStringList(), arguments) && bConnected(prompts, writes);
     }
-    CorvelSensorPlugin::Core::PropertyAccess tree() const { return CorvelSensorPlugin::Core::PropertyAccess(window.get()); }
+    // Connected through the direction dialog's `button` (answered through the prompt service);
+    // with `writes` the edits then go to the sensor.
+    bool bConnected(PromptScript* prompts, bool writes = false, const QString& button = QStringLiteral("sensorToPc"))
+    {
+        prompts->answerDialog(QStringLiteral("connectionSwitchingDialog"), button);
+        if (button == QLatin1String("pcToSensor"))
+            prompts->answerButton(QMessageBox::Ok);  // "Sensor settings will be overwritten ..."
+        Base::window->data()->poPortCombo->setCurrentIndex(2);
+        Base::window->actionConnectSensor(2);
+        (void)Base::bRunUntil([this]() { return !Base::window->bConnectPhase(); }, 30000);
+        if (writes)
+            Base::window->form()->actionWritePermanent->setChecked(true);
+        return Base::window->isOnline();
+    }
+    // Connected "Sensor -> PC" in write mode, the live data off.
+    bool bEditing(PromptScript* prompts)
+    {
+        const bool online = bConnected(prompts, true);
+        Base::window->vStopQuery();
+        return online;
+    }
+    // The polls the master has received so far; whether `more` arrive within timeoutMs.
+    int nPolls() { return Base::framesReceived().count(QStringLiteral("02 22")); }
+    bool bPolled(int more, int timeoutMs = 10000)
+    {
+        const int from = nPolls();
+        return Base::bRunUntil([&]() { return nPolls() >= from + more; }, timeoutMs);
+    }
+    bool bWritten(const QString& frame, int timeoutMs = 10000)
+    {
+        return Base::bRunUntil([&]() { return Base::writes().contains(frame); }, timeoutMs);
+    }
+    CorvelSensorPlugin::Core::PropertyAccess tree() const { return CorvelSensorPlugin::Core::PropertyAccess(Base::window.get()); }
     // A choice as the user makes it: through the manager with the value handlers connected.
-    void vChoose(const char* id, int item) { window->data()->poEnumManager->setValue(property(id), item); }
+    void vChoose(const char* id, int item) { Base::window->data()->poEnumManager->setValue(Base::property(id), item); }
     bool isShown(const char* id) const
     {
-        QtTreePropertyBrowser* browser = window->data()->poPropertyBrowser;
-        const QList<QtBrowserItem*> items = browser->items(property(id));
+        QtTreePropertyBrowser* browser = Base::window->data()->poPropertyBrowser;
+        const QList<QtBrowserItem*> items = browser->items(Base::property(id));
         return !items.isEmpty() && browser->isItemVisible(items.first());
-    }
-    static QStringList warnings(const PromptScript& prompts)
-    {
-        QStringList texts;
-        for (const Utils::Prompt::Request& request : prompts.requests) {
-            if (request.icon == QMessageBox::Warning || request.icon == QMessageBox::Critical)
-                texts << request.text;
-        }
-        return texts;
     }
 };

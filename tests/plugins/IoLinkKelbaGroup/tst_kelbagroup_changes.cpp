@@ -43,9 +43,9 @@ private slots:
     void burstWritesOnce()
     {
         PromptScript prompts;
-        KelbaGroupBench bench;
+        KelbaGroupBench<> bench;
         QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bEditing(&prompts));
         const int from = bench.writes().size();
         for (double value : {300.0, 310.0, 320.0})
             bench.vEdit("SwitchingThresholdA1", value);
@@ -54,7 +54,7 @@ private slots:
         // Twice the (scaled) send delay more: nothing else goes out.
         (void)bench.bRunUntil([]() { return false; }, 100);
         QCOMPARE(bench.writes().mid(from), QStringList{last});
-        QVERIFY(KelbaGroupBench::warnings(prompts).isEmpty());
+        QVERIFY(kelbaGroupWarnings(prompts, true).isEmpty());
     }
 
     // Each family's operating modes have their device numbers; Marvo's modes 4 and 5 show their
@@ -62,15 +62,15 @@ private slots:
     void operatingModes()
     {
         PromptScript prompts;
-        KelbaGroupBench bench;
+        KelbaGroupBench<> bench;
         QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bEditing(&prompts));
         const int item = current().bMarvo ? 5 : current().bLumma ? 4 : 2;
         const int wire = current().bMarvo ? 6 : 5;
         bench.vChoose("OperatingMode", item);
         bench.window->sendDelayValue();
         QVERIFY(bench.writes().contains(KelbaGroupCase::oWrite(0x4D, wire, 1)));
-        QVERIFY2(KelbaGroupBench::warnings(prompts).isEmpty(), qPrintable(KelbaGroupBench::warnings(prompts).join('|')));
+        QVERIFY2(kelbaGroupWarnings(prompts, true).isEmpty(), qPrintable(kelbaGroupWarnings(prompts, true).join('|')));
         QCOMPARE(bench.tree().nValue(QStringLiteral("OperatingMode")), item);
         if (!current().bMarvo)
             return;
@@ -97,8 +97,8 @@ private slots:
         if (!current().bMarvo)
             QSKIP("Marvo's multiplex entries");
         PromptScript prompts;
-        KelbaGroupBench::Window window(KelbaGroupCase::oSensor());
-        KelbaGroupBench::Window* shown = &window;
+        CorvelSensorPlugin::Core::SensorWindow window(KelbaGroupCase::oSensor());
+        CorvelSensorPlugin::Core::SensorWindow* shown = &window;
         const auto visible = [shown](const char* id) {
             QtTreePropertyBrowser* browser = shown->data()->poPropertyBrowser;
             const auto items = browser->items(shown->poFindSubProperty(shown->data()->poRootProperty, id));
@@ -132,9 +132,9 @@ private slots:
         QFETCH(int, item);
         QFETCH(int, wire);
         PromptScript prompts;
-        KelbaGroupBench bench;
+        KelbaGroupBench<> bench;
         QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bEditing(&prompts));
         QVERIFY(bench.bCommand(QByteArray("set 80 0 ") + stored.toLatin1()));
         QVERIFY(bench.window->bReadParameter(QStringLiteral("PinFunctionA2"), false));
         QCOMPARE(bench.tree().nValue(QStringLiteral("PinFunctionA2")), item);
@@ -149,9 +149,9 @@ private slots:
         if (!current().bLumma)
             QSKIP("Lumma's teach lock");
         PromptScript prompts;
-        KelbaGroupBench bench;
+        KelbaGroupBench<> bench;
         QVERIFY(bench.bStart({QStringLiteral("set 76 0 1B")}));
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bEditing(&prompts));
         QCOMPARE(bench.tree().nValue(QStringLiteral("TeachLoked")), 0);
         QCOMPARE(bench.window->oRules().nTeachLockWord(), 27);
         bench.vChoose("TeachLoked", 1);
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(bench.bCommand("set 76 0 04"));
         QVERIFY(bench.window->bReadParameter(QStringLiteral("TeachLoked"), false));
         QCOMPARE(bench.tree().nValue(QStringLiteral("TeachLoked")), 1);
-        QVERIFY(KelbaGroupBench::warnings(prompts).isEmpty());
+        QVERIFY(kelbaGroupWarnings(prompts, true).isEmpty());
     }
 
     // The measuring unit goes to the sensor inside a parameter download (the simulated sensor
@@ -171,9 +171,9 @@ private slots:
     void unitInsideDownload()
     {
         PromptScript prompts;
-        KelbaGroupBench bench;
+        KelbaGroupBench<> bench;
         QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bEditing(&prompts));
         const int from = bench.writes().size();
         bench.vChoose("MesurementUnit", 1);
         bench.window->sendDelayValue();
@@ -183,7 +183,7 @@ private slots:
         const int store = written.indexOf(QStringLiteral("06 24 02 00 00 05"));
         QVERIFY2(start >= 0 && start < unit && unit < store, qPrintable(written.join('|')));
         QVERIFY(bench.process.bWaitForLine(QStringLiteral("DOWNLOAD STORE")));
-        QVERIFY2(KelbaGroupBench::warnings(prompts).isEmpty(), qPrintable(KelbaGroupBench::warnings(prompts).join('|')));
+        QVERIFY2(kelbaGroupWarnings(prompts, true).isEmpty(), qPrintable(kelbaGroupWarnings(prompts, true).join('|')));
         // Read back, the sensor holds the new unit.
         QVERIFY(bench.window->bReadParameter(QStringLiteral("MesurementUnit"), false));
         QCOMPARE(bench.tree().nValue(QStringLiteral("MesurementUnit")), 1);
@@ -207,9 +207,9 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, polls);
         PromptScript prompts;
-        KelbaGroupBench bench;
+        KelbaGroupBench<> bench;
         QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bEditing(&prompts));
         const int from = bench.nFramesReceived();
         QVERIFY(bench.window->bReadParameter(id, false));
         QStringList expected;

@@ -17,7 +17,7 @@
 
 using CorvelSensorPlugin::Core::ChartSettingsFile;
 using CorvelSensorPlugin::Core::SettingsFile;
-using Window = KelbaGroupBench::Window;
+using Window = CorvelSensorPlugin::Core::SensorWindow;
 
 namespace {
 
@@ -96,14 +96,14 @@ private slots:
         Window source(KelbaGroupCase::oSensor());
         vFill(&source);
         const QString path = written(&source, folder);
-        KelbaGroupBench bench;
+        KelbaGroupBench<> bench;
         QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bEditing(&prompts));
         const int from = bench.writes().size();
         prompts.answerButton(QMessageBox::Ok);  // "Loaded settings will override the current project"
         QVERIFY(bench.window->bOpenSettings(path));
         QVERIFY(bench.writes().mid(from).contains(KelbaGroupCase::oWrite(0x41, 321, current().nValueBytes)));
-        QVERIFY2(KelbaGroupBench::warnings(prompts).isEmpty(), qPrintable(KelbaGroupBench::warnings(prompts).join('|')));
+        QVERIFY2(kelbaGroupWarnings(prompts, true).isEmpty(), qPrintable(kelbaGroupWarnings(prompts, true).join('|')));
         QVERIFY(bench.window->bApplyDependencies());
         // The tree's handlers are on again: an edit goes out after the send delay.
         const int after = bench.writes().size();
@@ -153,15 +153,15 @@ private slots:
             file.write(replacement);
         }
         PromptScript prompts;
-        KelbaGroupBench bench;
+        KelbaGroupBench<> bench;
         QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bEditing(&prompts));
         const int from = bench.writes().size();
         prompts.answerButton(QMessageBox::Ok);
         QVERIFY(!bench.window->bOpenSettings(path));
         QCOMPARE(bench.writes().mid(from), QStringList());
-        QVERIFY2(KelbaGroupBench::warnings(prompts).join('|').contains(told),
-                 qPrintable(KelbaGroupBench::warnings(prompts).join('|')));
+        QVERIFY2(kelbaGroupWarnings(prompts, true).join('|').contains(told),
+                 qPrintable(kelbaGroupWarnings(prompts, true).join('|')));
         QVERIFY(bench.window->bApplyDependencies());
         QVERIFY(bench.tree().dValue(QStringLiteral("SwitchingThresholdA1")) != 333.0);
         QVERIFY(bench.window->isOnline());

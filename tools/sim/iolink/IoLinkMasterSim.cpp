@@ -550,12 +550,28 @@ int IoLinkMasterSim::nWrite(const SimDeviceModel::Address& address, const QByteA
     return 0;
 }
 
+void IoLinkMasterSim::vTeach(const QList<int>& indexes)
+{
+    if (indexes.isEmpty())
+        return;
+    const double perMm = m_oModel.m_oProcessData.dUnitsPerMm > 0 ? m_oModel.m_oProcessData.dUnitsPerMm : 1.0;
+    const qint64 millimetres = qRound64(m_oProcessData.nDistance(m_oClock.elapsed()) / perMm);
+    for (int index : indexes) {
+        auto it = m_oModel.m_oParameters.find(SimDeviceModel::Address(index, 0));
+        if (it == m_oModel.m_oParameters.end())
+            continue;
+        it->value = SimDeviceModel::oNumber(millimetres, qMax(1, it->value.size()));
+        vLog(QStringLiteral("TEACH %1 %2").arg(index).arg(millimetres));
+    }
+}
+
 void IoLinkMasterSim::vAfterWrite(const SimDeviceModel::Address& address, const QByteArray& value)
 {
     if (address == SimDeviceModel::Address(2, 0) && (value == QByteArray(1, '\x03') || value == QByteArray(1, '\x05'))) {
         m_bDownloading = value.at(0) == '\x03';
         vLog(m_bDownloading ? QStringLiteral("DOWNLOAD START") : QStringLiteral("DOWNLOAD STORE"));
     }
+    vTeach(m_oModel.m_oParameters.value(address).oTeaches);
     const SimDeviceModel::Banks& banks = m_oModel.m_oBanks;
     if (banks.nSelector < 0 || address != SimDeviceModel::Address(banks.nSelector, 0) || value.isEmpty())
         return;

@@ -96,6 +96,8 @@ private:
     void vSetDeviceState(int state);
     // After a write to address: a write to the bank selector picks its bank.
     void vAfterWrite(const SimDeviceModel::Address& address, const QByteArray& value);
+    // A written teach button: its taught parameters take the distance measured now.
+    void vTeach(const QList<int>& indexes);
     static void vLog(const QString& line);
 
     SimDeviceModel m_oModel;

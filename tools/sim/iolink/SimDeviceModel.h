@@ -68,6 +68,9 @@ public:
         // "pollsBeforeAnswer": N: a fetch that follows the read with fewer polls (MC 22) than N
         // answers error 20 (not available now).
         int nPollsBeforeAnswer = 0;
+        // A teach button: a write makes the parameters at these indexes (sub-index 0) take the
+        // distance measured then, in millimetres ("teaches" of the device file).
+        QList<int> oTeaches;
     };
     typedef QPair<int, int> Address;  // index, sub-index
 

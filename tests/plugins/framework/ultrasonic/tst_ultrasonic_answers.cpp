@@ -75,6 +75,33 @@ private slots:
         QCOMPARE(int(reading.nStatus), 0x55);
     }
 
+    // Decoded by the exact codes: only 7FFC, 7FF8 and 8008 are no distance; a word of 0 or any
+    // other with its top bit set is the distance 0.
+    void exactCodes_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<PdKind>("kind");
+        QTest::addColumn<double>("value");
+        QTest::newRow("distance") << hex("07 40 22 00 01 F4 00 05") << PdKind::Value << 500.0;
+        QTest::newRow("no data") << hex("07 40 22 00 7F FC 00 00") << PdKind::NoData << 0.0;
+        QTest::newRow("too far") << hex("07 40 22 00 7F F8 00 00") << PdKind::TooFar << 0.0;
+        QTest::newRow("too close code") << hex("07 40 22 00 80 08 00 00") << PdKind::TooClose << 0.0;
+        QTest::newRow("top bit, not the code") << hex("07 40 22 00 90 00 00 00") << PdKind::Value << 0.0;
+        QTest::newRow("zero") << hex("07 40 22 00 00 00 00 00") << PdKind::Value << 0.0;
+    }
+    void exactCodes()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(PdKind, kind);
+        QFETCH(double, value);
+        UltrasonicProcessData::Reading reading;
+        QVERIFY(UltrasonicProcessData::bDecodeExactCodes(answer, false, &reading));
+        QCOMPARE(reading.eKind, kind);
+        QCOMPARE(reading.dValue, value);
+        QCOMPARE(int(reading.nStatus), int(quint8(answer.at(7))));
+        QVERIFY(!UltrasonicProcessData::bDecodeExactCodes(answer.left(7), false, &reading));
+    }
+
     void objectData_data()
     {
         QTest::addColumn<QByteArray>("answer");

@@ -80,6 +80,30 @@ private slots:
         QVERIFY(!due.wait(700));
     }
 
+    // A family's own teach time: the read-back comes after it (scaled), not after the default.
+    void familyDelay_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::newRow("shorter") << 2500;
+        QTest::newRow("longer") << 6000;
+    }
+    void familyDelay()
+    {
+        QFETCH(int, delay);
+        UltrasonicTeach teach(nullptr);
+        teach.vSetDelay(delay);
+        QCOMPARE(teach.nDelayMs(), delay);
+        QSignalSpy due(&teach, &UltrasonicTeach::readBackDue);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(teach.bStart(QStringLiteral("TEACHBUTTON1")));
+        QVERIFY(due.wait(5000));
+        QCOMPARE(due.size(), 1);
+        // At the tests' time scale 0.1, less the 5 % a coarse timer may fire early; the longer
+        // delay shows that the family's time, not the default, is waited.
+        QVERIFY2(clock.elapsed() >= delay / 10 * 9 / 10, qPrintable(QString::number(clock.elapsed())));
+    }
+
     void stoppedTimerReadsNothing()
     {
         UltrasonicTeach teach(nullptr);

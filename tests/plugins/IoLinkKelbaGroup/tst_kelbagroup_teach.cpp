@@ -1,0 +1,165 @@
+// The Kelba, Lumma and Marvo windows' teach and units against their simulated sensors (built
+// with one plug-in's entry points, this program tests that plug-in's window): a teach button is
+// written and, after the family's teach time, the thresholds the sensor taught itself are read
+// back; millimetres and inches with their captions and limits; a dragged chart mark written.
+#include "KelbaGroupBench.h"
+#include "SensorWindow.h"
+#include "morlix/Globals.h"
+#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/ultrasonic/UltrasonicDrag.h"
+#include "plugins/framework/ultrasonic/UltrasonicTeach.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/ButtonManager.h"
+
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QtTest>
+
+using CorvelSensorPlugin::Core::SensorWindow;
+using CorvelSensorPlugin::Core::UltrasonicDrag;
+
+namespace {
+
+constexpr double InchPerMm = 0.03937007874015748;
+
+// What the three plug-ins' windows and simulated sensors differ in.
+struct Expected
+{
+    const char* pcSensor;  // catalogue name
+    const char* pcDevice;  // simulated device file
+    int nTeachMs;          // the family's teach time (unscaled)
+    double dMaxRange;      // of the simulated model, mm
+    double dMaxHysteresis;  // mm, for the simulated model
+    const char* pcDragWrite;  // 333 to the switching point of output 1 (index 0x41)
+};
+
+const Expected& expected()
+{
+    static const QMap<QString, Expected> table{
+        {"IoLinkKelbafamily", {"Kelba 100", "kelba-ultrasonic.json", 2700, 1000.0, 200.0, "07 24 41 00 00 01 4D"}},
+        {"IoLinkLummafamily", {"Lumma 120", "lumma-ultrasonic.json", 4500, 1200.0, 500.0, "07 24 41 00 00 01 4D"}},
+        {"IoLinkMarvofamily",
+         {"Marvo 190", "marvo-ultrasonic.json", 2500, 1900.0, 200.0, "09 24 41 00 00 00 00 01 4D"}}};
+    return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
+}
+
+class TestWindow : public SensorWindow
+{
+public:
+    using SensorWindow::SensorWindow;
+    using SensorWindow::vWriteChartThreshold;
+};
+
+struct Bench : KelbaGroupBench<TestWindow>
+{
+    void vChooseUnit(int unit)
+    {
+        window->data()->poEnumManager->setValue(property("MesurementUnit"), unit);
+        window->sendDelayValue();
+    }
+    double maximum(const char* id) const { return window->data()->poDoubleManager->maximum(property(id)); }
+};
+
+} // namespace
+
+class tst_kelbagroup_teach : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+    }
+
+    // A teach button is written; the family's teach time later the sensor's taught switching
+    // point is read back into the tree.
+    void teachReadsBack_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("threshold");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("output 1") << "TEACHBUTTON1" << "06 24 44 00 00 01" << "SwitchingThresholdA1" << "05 26 41 00 00";
+        QTest::newRow("output 2") << "TEACHBUTTON2" << "06 24 58 00 00 01" << "SwitchingThresholdA2" << "05 26 55 00 00";
+    }
+    void teachReadsBack()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, write);
+        QFETCH(QString, threshold);
+        QFETCH(QString, read);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bOnline(&prompts, {}, true));
+        QCOMPARE(bench.window->poTeach()->nDelayMs(), expected().nTeachMs);
+        QVERIFY(bench.bCommand("distance mm 420"));
+        const QByteArray id = threshold.toLatin1();
+        QVERIFY(bench.doubleValue(id.constData()) != 420.0);
+        const int from = bench.nFramesReceived();
+        QElapsedTimer clock;
+        clock.start();
+        bench.window->data()->poButtonManager->emitClicked(bench.property(button.toLatin1().constData()));
+        QVERIFY(bench.bWritten(write));
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("TEACH %1 420").arg(read.section(QLatin1Char(' '), 2, 2).toInt(nullptr, 16))));
+        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue(id.constData()) == 420.0; }, 10000));
+        // Not before the teach time (scaled by the tests' 0.1, less the 5 % a coarse timer may
+        // fire early).
+        QVERIFY2(clock.elapsed() >= expected().nTeachMs / 10 * 9 / 10, qPrintable(QString::number(clock.elapsed())));
+        const QStringList frames = bench.framesReceived(from);
+        const int written = frames.indexOf(write);
+        QVERIFY(written >= 0);
+        QVERIFY(frames.indexOf(read, written) > written);
+        QVERIFY(!bench.window->poTeach()->bPending());
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    // mm -> inch: 250 shows as 9.84 with the inch captions and limits; back to mm gives 250.
+    void unitSwitch()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bOnline(&prompts, {"--set", "65:0=00FA"}, true));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 250.0);
+        QVERIFY(bench.property("SwitchingThresholdA1")->propertyName().endsWith(QLatin1String(" (mm)")));
+        QCOMPARE(bench.maximum("SwitchingThresholdA1"), expected().dMaxRange);
+        QCOMPARE(bench.maximum("HysteresisA1"), expected().dMaxHysteresis);
+
+        bench.vChooseUnit(1);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 49 00 00 01")));
+        QCOMPARE(QString::number(bench.doubleValue("SwitchingThresholdA1"), 'f', 2), QStringLiteral("9.84"));
+        for (const char* id : {"SwitchingThresholdA1", "HysteresisA1", "SwitchingThresholdA2", "HysteresisA2"})
+            QVERIFY2(bench.property(id)->propertyName().endsWith(QLatin1String(" (inch)")), id);
+        QVERIFY(qFuzzyCompare(bench.maximum("SwitchingThresholdA1"), expected().dMaxRange * InchPerMm));
+        QVERIFY(qFuzzyCompare(bench.maximum("HysteresisA1"), expected().dMaxHysteresis * InchPerMm));
+        // The sensor keeps millimetres.
+        QCOMPARE(bench.window->nTreeUnit(), 1);
+
+        bench.vChooseUnit(0);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 49 00 00 00")));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 250.0);
+        QVERIFY(bench.property("SwitchingThresholdA1")->propertyName().endsWith(QLatin1String(" (mm)")));
+        QVERIFY(!bench.property("SwitchingThresholdA1")->propertyName().contains(QLatin1String("inch")));
+        QCOMPARE(bench.maximum("SwitchingThresholdA1"), expected().dMaxRange);
+        QCOMPARE(warningCount(prompts), 0);
+    }
+
+    // The switching point's mark dragged on the chart: the whole millimetre is written at once.
+    void draggedMarkWritten()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bOnline(&prompts, {}, true));
+        bench.window->vWriteChartThreshold(0, UltrasonicDrag::Middle, 333.4);
+        QVERIFY(bench.bWritten(QString::fromLatin1(expected().pcDragWrite)));
+        QCOMPARE(bench.doubleValue("SwitchingThresholdA1"), 333.0);
+        QCOMPARE(warningCount(prompts), 0);
+    }
+};
+
+QTEST_MAIN(tst_kelbagroup_teach)
+#include "tst_kelbagroup_teach.moc"
