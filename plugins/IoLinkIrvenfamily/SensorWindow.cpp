@@ -10,6 +10,7 @@
 #include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
+#include "plugins/framework/iolink/IoLinkParameterDownload.h"
 #include "plugins/framework/ultrasonic/UltrasonicProcessData.h"
 #include "plugins/framework/ultrasonic/UltrasonicUnits.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -517,17 +518,9 @@ void SensorWindow::vAfterDeviceWrite(QtProperty* property)
 
 bool SensorWindow::bSendDownloadCommand(IoLinkServiceFrames::SystemCommand command)
 {
-    const bool start = command == IoLinkServiceFrames::SystemCommand::ParameterDownloadStart;
-    IoLinkDeviceCommand::Pacing pacing;
-    pacing.nPollsBefore = start ? 0 : 3;
-    pacing.nPollsAfter = start ? 4 : 3;
-    pacing.bClosing = true;
-    pacing.nPollPauseMs = DownloadPauseMs;
-    pacing.nPauseBeforeMs = DownloadPauseMs;
-    pacing.nPauseAfterMs = DownloadPauseMs;
-    pacing.nClosingPauseMs = DownloadPauseMs;
     IoLinkExchange exchange = oExchange();
-    const IoLinkExchange::Written written = IoLinkDeviceCommand::oRun(exchange, m_oTransport, command, pacing);
+    const IoLinkExchange::Written written =
+        IoLinkDeviceCommand::oRun(exchange, m_oTransport, command, IoLinkParameterDownload::oPacing(command));
     if (!written.bDone)
         vReportWriteProblem(written.nCode < 0 ? tr("The sensor did not confirm the parameter download.")
                                               : tr("The sensor refused the parameter download (error %1).")

@@ -1,5 +1,6 @@
 #include "SensorWindow.h"
 
+#include "plugins/IoLinkKelbaGroup/settings/KelbaGroupSettings.h"
 #include "plugins/framework/PluginExports.h"
 #include "plugins/framework/SensorInterface.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -95,7 +96,8 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 }
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
-    : UltrasonicWindow(sensor, groupSchedule(), groupPolicy(family()), groupTraits(family()))
+    : UltrasonicWindow(sensor, KelbaGroupWindowRules::oSchedule(groupSchedule(), family().oPluginName),
+                       groupPolicy(family()), groupTraits(family()))
     , m_oFamily(family())
 {
     m_oTreePolicy.oCounterIds = QStringList{QStringLiteral("CrashCounter")};
@@ -182,9 +184,7 @@ int SensorWindow::nModelKey(const char* key, int fallback) const
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    ChartSettingsFile::Profile profile;
-    profile.oPluginId = m_oFamily.oPluginName;
-    return profile;
+    return KelbaGroupSettings::oProfile(this, m_oFamily.oPluginName, DistancePlot);
 }
 
 bool SensorWindow::bAnswerFits(const QByteArray& answer) const
@@ -231,6 +231,13 @@ void SensorWindow::vApplyModelEntries(const UltrasonicModel& model)
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                 const IoLinkAnswer::Fetched& fetched)
 {
+    QVariant choice;
+    if (m_oRules.bTreeValue(property, address, fetched, &choice)) {
+        vSetPropertyValue(property, choice);
+        m_oParameters.vAccept(property->propertyId(), choice);
+        m_oRules.vAfterRead(property, m_bSecondOutput);
+        return true;
+    }
     if (m_oFamily.bTagNotReadyText && property->propertyId() == QLatin1String("AppSpecificTag") && fetched.bOk()) {
         QByteArray text = fetched.oValue;
         text.replace('\0', QByteArray());
@@ -240,6 +247,13 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         }
     }
     return UltrasonicWindow::bTakeReading(property, address, fetched);
+}
+
+bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    if (m_oRules.bDeviceNumber(property, value, bApplyDependencies(), number, error))
+        return true;
+    return (!error || error->isEmpty()) && UltrasonicWindow::bDeviceNumber(property, value, number, error);
 }
 
 bool SensorWindow::bWrittenByWriteAll(const QString& id) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/IoLinkKelbaGroup/protocol/KelbaGroupFamily.h"
+#include "plugins/IoLinkKelbaGroup/rules/KelbaGroupWindowRules.h"
 #include "plugins/framework/iolink/IoLinkCountdown.h"
 #include "plugins/framework/ultrasonic/UltrasonicWindow.h"
 
@@ -24,6 +25,7 @@ public:
     ChartSettingsFile::Profile oSettingsProfile() override;
     // Whether the connected model has a second switching output (the analog variant has not).
     bool bSecondOutput() const { return m_bSecondOutput; }
+    const KelbaGroupWindowRules& oRules() const { return m_oRules; }
 
 public slots:
     // The output rows; the last one switches all outputs on or off.
@@ -54,6 +56,16 @@ protected:
     // The unit after every other value: a new unit changes how the sensor takes distances.
     QStringList oWrittenLast() const override;
 
+    // The family's rules (rules/): device numbers, the entries the tree's values show, the
+    // unit's block parameterization, the read pacing.
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    void vApplyParameterDependencies() override { m_oRules.vApply(m_bSecondOutput); }
+    void vShowTestItems(bool on) override { m_oRules.vShowTestItems(on); }
+    bool bOutputSwitches(int output) const override { return m_oRules.bSwitches(output); }
+    void vBeforeDeviceWrite(QtProperty* property) override { m_oRules.vBeforeDeviceWrite(property); }
+    void vAfterDeviceWrite(QtProperty* property) override { m_oRules.vAfterDeviceWrite(property); }
+    int nExtraPolls(const QString& id) const override { return m_oRules.nExtraPolls(id); }
+
 private:
     void vSwitchAllOutputs(bool on);
     // A key of the connected model's entry in the catalogue's sensor list (fallback without one).
@@ -62,6 +74,7 @@ private:
     const KelbaGroupFamily& m_oFamily;
     IoLinkCountdown m_oCountdown{0};
     bool m_bSecondOutput = true;
+    KelbaGroupWindowRules m_oRules{this, &m_oTransport, m_oFamily.oPluginName};
 };
 
 } // namespace Core

@@ -220,6 +220,8 @@ bool ChartSettingsFile::bApply()
 {
     if (m_oProfile.fTakeRootAttributes)
         m_oProfile.fTakeRootAttributes(m_oRootAttributes);
+    if (m_oProfile.fBeforeEntries)
+        m_oProfile.fBeforeEntries();
     const PropertyAccess tree(m_poWindow);
     for (const Assignment& assignment : m_oAssignments)
         tree.vSetValue(assignment.poProperty, assignment.oValue);

@@ -63,6 +63,8 @@ public:
         // for, and what bApply hands over (the ones the file has), before the entries are set.
         QStringList oReadRootAttributes;
         std::function<void(const QHash<QString, QString>&)> fTakeRootAttributes;
+        // Run by bApply before the file's entries are set (a reader's preparation of the tree).
+        std::function<void()> fBeforeEntries;
         // The "sensorid" written; empty: the window's sensor name.
         QString oSensorId;
         // Further "sensorid"s a file may carry to be taken (a family's master files, ...);

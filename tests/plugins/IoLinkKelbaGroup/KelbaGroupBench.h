@@ -1,63 +1,111 @@
-// The Kelba, Lumma and Marvo windows on their simulated sensors: the bench of the framework's
-// sensor windows with what these tests share (the connect through the direction dialog, the
-// frame log's polls and writes, the warnings shown).
+// The Kelba, Lumma and Marvo windows on their simulated sensors: built with one plug-in's entry
+// points, a test program tests that plug-in's window (KelbaGroupCase says what its sensor,
+// simulated device and catalogue are). The bench is the framework's sensor-window bench with what
+// these tests share: the connect through the direction dialog, the frame log's polls and writes,
+// the tree's entries and the warnings shown.
 #pragma once
 
 #include "PromptScript.h"
+#include "SensorWindow.h"
 #include "SensorWindowBench.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMessageBox>
 
-inline Morlix::SensorBasic kelbaGroupSensor(const char* name)
+struct KelbaGroupCase
 {
-    Morlix::SensorBasic sensor;
-    sensor.setName(name);
-    return sensor;
+    const char* pcSensor;  // catalogue name
+    const char* pcDevice;  // simulated device file
+    const char* pcPlugin;  // plug-in name
+    bool bLumma;
+    bool bMarvo;
+    int nValueBytes;       // of the switching points
+
+    static const KelbaGroupCase& oCurrent()
+    {
+        static const KelbaGroupCase cases[] = {
+            {"Kelba 100", "kelba-ultrasonic.json", "IoLinkKelbafamily", false, false, 2},
+            {"Lumma 120", "lumma-ultrasonic.json", "IoLinkLummafamily", true, false, 2},
+            {"Marvo 190", "marvo-ultrasonic.json", "IoLinkMarvofamily", false, true, 4}};
+        for (const KelbaGroupCase& entry : cases) {
+            if (QLatin1String(entry.pcPlugin) == QLatin1String(pcVarnholtKalvioPluginName()))
+                return entry;
+        }
+        return cases[0];
+    }
+    static Morlix::SensorBasic oSensor()
+    {
+        Morlix::SensorBasic sensor;
+        sensor.setName(oCurrent().pcSensor);
+        return sensor;
+    }
+    // The write frame of a value at index (sub-index 0) as the master logs it.
+    static QString oWrite(int index, qint64 value, int bytes)
+    {
+        QString frame = QStringLiteral("%1 24 %2 00 00").arg(bytes + 5, 2, 16, QLatin1Char('0')).arg(index, 2, 16, QLatin1Char('0'));
+        for (int k = bytes - 1; k >= 0; --k)
+            frame += QStringLiteral(" %1").arg((value >> (8 * k)) & 0xFF, 2, 16, QLatin1Char('0'));
+        return frame.toUpper();
+    }
+};
+
+// The texts of the warnings the prompt service was asked to show; with `critical` also those of
+// the error boxes.
+inline QStringList kelbaGroupWarnings(const PromptScript& prompts, bool critical = false)
+{
+    QStringList texts;
+    for (const Utils::Prompt::Request& request : prompts.requests) {
+        if (request.icon == QMessageBox::Warning || (critical && request.icon == QMessageBox::Critical))
+            texts << request.text;
+    }
+    return texts;
 }
 
 // How many warnings the prompt service was asked to show.
 inline int warningCount(const PromptScript& prompts)
 {
-    int count = 0;
-    for (const Utils::Prompt::Request& request : prompts.requests)
-        count += request.icon == QMessageBox::Warning ? 1 : 0;
-    return count;
+    return kelbaGroupWarnings(prompts).size();
 }
 
-template <typename Window>
+// The hexadecimal digits of a text's UTF-8 bytes (a simulator's "--set" value).
+inline QString hexText(const QString& text)
+{
+    return QString::fromLatin1(text.toUtf8().toHex());
+}
+
+template <typename Window = CorvelSensorPlugin::Core::SensorWindow>
 struct KelbaGroupBench : SensorWindowBench<Window>
 {
     using Base = SensorWindowBench<Window>;
 
-    // The window of catalogue sensor `sensor`, on the simulated device `device`.
-    KelbaGroupBench(const char* sensor, const char* device)
-        : pcSensor(sensor)
-        , pcDevice(device)
-    {
-    }
-    // The simulator started with further `arguments`, the window made on its channel.
-    bool bStart(const QStringList& arguments = QStringList())
+    // The simulator started with the console `commands` and further `arguments`, the window of
+    // this plug-in's sensor made on its channel.
+    bool bStart(const QStringList& commands = QStringList(), const QStringList& arguments = QStringList())
     {
         Base::oSimArguments = arguments;
-        const char* sensor = pcSensor;
-        return Base::bStart(QStringLiteral("kalvio-sim-iolink"), QString::fromLatin1(pcDevice), QStringList(),
-                            [sensor] { return new Window(kelbaGroupSensor(sensor)); });
+        return Base::bStart(QStringLiteral("kalvio-sim-iolink"), QString::fromLatin1(KelbaGroupCase::oCurrent().pcDevice),
+                            commands, [] { return new Window(KelbaGroupCase::oSensor()); });
     }
-    // Started and connected (see bConnected).
+    // Started with `arguments` and connected (see bConnected).
     bool bOnline(PromptScript* prompts, const QStringList& arguments = QStringList(), bool writes = false)
     {
-        return bStart(arguments) && bConnected(prompts, writes);
+        return bStart(QStringList(), arguments) && bConnected(prompts, writes);
     }
-    // Connected "Sensor -> PC" through the direction dialog (answered through the prompt service);
+    // Connected through the direction dialog's `button` (answered through the prompt service);
     // with `writes` the edits then go to the sensor.
-    bool bConnected(PromptScript* prompts, bool writes = false)
+    bool bConnected(PromptScript* prompts, bool writes = false, const QString& button = QStringLiteral("sensorToPc"))
     {
-        prompts->answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
+        prompts->answerDialog(QStringLiteral("connectionSwitchingDialog"), button);
+        if (button == QLatin1String("pcToSensor"))
+            prompts->answerButton(QMessageBox::Ok);  // "Sensor settings will be overwritten ..."
         Base::window->data()->poPortCombo->setCurrentIndex(2);
         Base::window->actionConnectSensor(2);
         (void)Base::bRunUntil([this]() { return !Base::window->bConnectPhase(); }, 30000);
@@ -65,11 +113,15 @@ struct KelbaGroupBench : SensorWindowBench<Window>
             Base::window->form()->actionWritePermanent->setChecked(true);
         return Base::window->isOnline();
     }
-    // The polls the master has received so far; whether `more` arrive within timeoutMs.
-    int nPolls()
+    // Connected "Sensor -> PC" in write mode, the live data off.
+    bool bEditing(PromptScript* prompts)
     {
-        return Base::framesReceived().count(QStringLiteral("02 22"));
+        const bool online = bConnected(prompts, true);
+        Base::window->vStopQuery();
+        return online;
     }
+    // The polls the master has received so far; whether `more` arrive within timeoutMs.
+    int nPolls() { return Base::framesReceived().count(QStringLiteral("02 22")); }
     bool bPolled(int more, int timeoutMs = 10000)
     {
         const int from = nPolls();
@@ -79,13 +131,13 @@ struct KelbaGroupBench : SensorWindowBench<Window>
     {
         return Base::bRunUntil([&]() { return Base::writes().contains(frame); }, timeoutMs);
     }
-
-    const char* pcSensor;
-    const char* pcDevice;
+    CorvelSensorPlugin::Core::PropertyAccess tree() const { return CorvelSensorPlugin::Core::PropertyAccess(Base::window.get()); }
+    // A choice as the user makes it: through the manager with the value handlers connected.
+    void vChoose(const char* id, int item) { Base::window->data()->poEnumManager->setValue(Base::property(id), item); }
+    bool isShown(const char* id) const
+    {
+        QtTreePropertyBrowser* browser = Base::window->data()->poPropertyBrowser;
+        const QList<QtBrowserItem*> items = browser->items(Base::property(id));
+        return !items.isEmpty() && browser->isItemVisible(items.first());
+    }
 };
-
-// The hexadecimal digits of a text's UTF-8 bytes (a simulator's "--set" value).
-inline QString hexText(const QString& text)
-{
-    return QString::fromLatin1(text.toUtf8().toHex());
-}

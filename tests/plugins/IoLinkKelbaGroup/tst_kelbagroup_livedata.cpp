@@ -47,11 +47,6 @@ const Expected& expected()
     return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
 }
 
-Morlix::SensorBasic groupSensor()
-{
-    return kelbaGroupSensor(expected().pcSensor);
-}
-
 class TestWindow : public SensorWindow
 {
 public:
@@ -60,10 +55,6 @@ public:
 
 struct Bench : KelbaGroupBench<TestWindow>
 {
-    Bench()
-        : KelbaGroupBench(expected().pcSensor, expected().pcDevice)
-    {
-    }
     int nDisplayHoldOffLeft() const { return window->nDisplayHoldOff(); }
     int nChartPoints() const { return window->chart()->getData(0)->size(); }
     double dLastChartValue() const { return window->chart()->getData(0)->oLast().y(); }
@@ -240,7 +231,7 @@ private slots:
         QTest::qWait(900);
         QVERIFY(bench.channel->bIsRunning());
         QVERIFY(bench.bCommand("delay 0"));
-        bench.window.reset(new TestWindow(groupSensor()));
+        bench.window.reset(new TestWindow(KelbaGroupCase::oSensor()));
         bench.window->vSetChannel(bench.channel.get());
         bench.window->updateComPortList({bench.process.oFirstLine()});
         QVERIFY(bench.bConnected(&prompts));
@@ -296,7 +287,7 @@ private slots:
     void rangesBeforeIdentification()
     {
         PromptScript prompts;
-        TestWindow window(groupSensor());
+        TestWindow window(KelbaGroupCase::oSensor());
         QtDoublePropertyManager* doubles = window.data()->poDoubleManager;
         QtProperty* threshold = window.poFindSubProperty(window.data()->poRootProperty, "SwitchingThresholdA2");
         QCOMPARE(doubles->minimum(threshold), double(expected().nUnknownMin));

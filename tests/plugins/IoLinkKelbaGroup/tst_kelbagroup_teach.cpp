@@ -54,10 +54,6 @@ public:
 
 struct Bench : KelbaGroupBench<TestWindow>
 {
-    Bench()
-        : KelbaGroupBench(expected().pcSensor, expected().pcDevice)
-    {
-    }
     void vChooseUnit(int unit)
     {
         window->data()->poEnumManager->setValue(property("MesurementUnit"), unit);

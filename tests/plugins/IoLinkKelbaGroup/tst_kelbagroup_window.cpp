@@ -3,6 +3,7 @@
 // catalogue and against its simulated sensor on a pseudo-terminal: the tree with its hidden
 // entries and German texts, identification with the model's ranges, refused sensors, confirmed
 // and refused writes, "PC -> Sensor", the output byte, error answers and the factory reset.
+#include "KelbaGroupBench.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
@@ -64,13 +65,6 @@ const Expected& expected()
     return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
 }
 
-Morlix::SensorBasic groupSensor()
-{
-    Morlix::SensorBasic sensor;
-    sensor.setName(expected().pcSensor);
-    return sensor;
-}
-
 class TestWindow : public SensorWindow
 {
 public:
@@ -80,48 +74,10 @@ public:
     void vSetFrameSize(const QString& id, int size) { m_oAddresses[id].nSize = size; }
 };
 
-struct Bench : SensorWindowBench<TestWindow>
+struct Bench : KelbaGroupBench<TestWindow>
 {
-    bool bStart(const QStringList& commands = QStringList(), const QStringList& arguments = QStringList())
-    {
-        oSimArguments = arguments;
-        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QString::fromLatin1(expected().pcDevice),
-                                         commands, [] { return new TestWindow(groupSensor()); });
-    }
-    // Connected through the direction dialog (answered through the prompt service).
-    bool bConnected(PromptScript* prompts, const QString& button = QStringLiteral("sensorToPc"))
-    {
-        prompts->answerDialog(QStringLiteral("connectionSwitchingDialog"), button);
-        if (button == QLatin1String("pcToSensor"))
-            prompts->answerButton(QMessageBox::Ok);  // "Sensor settings will be overwritten ..."
-        window->data()->poPortCombo->setCurrentIndex(2);
-        window->actionConnectSensor(2);
-        (void)bRunUntil([this]() { return !window->bConnectPhase(); }, 30000);
-        return window->isOnline();
-    }
-    QVariant value(const char* id) const { return PropertyAccess(window.get()).oValue(property(id)); }
-    bool isShown(const char* id) const
-    {
-        QtTreePropertyBrowser* browser = window->data()->poPropertyBrowser;
-        const QList<QtBrowserItem*> items = browser->items(property(id));
-        return !items.isEmpty() && browser->isItemVisible(items.first());
-    }
+    QVariant value(const char* id) const { return tree().oValue(property(id)); }
 };
-
-QStringList warnings(const PromptScript& prompts)
-{
-    QStringList texts;
-    for (const Utils::Prompt::Request& request : prompts.requests) {
-        if (request.icon == QMessageBox::Warning)
-            texts << request.text;
-    }
-    return texts;
-}
-
-QString hexText(const QString& text)
-{
-    return QString::fromLatin1(text.toUtf8().toHex());
-}
 
 } // namespace
 
@@ -156,21 +112,28 @@ private slots:
         QVERIFY(!library.resolve("_ZN18CorvelSensorPlugin4Core12SensorWindow15bIdentifySensorEv"));
     }
 
-    // Offline from the catalogue: the categories, hidden entries built but not shown (their
-    // addresses kept), the family's hidden entries and print action, and German texts.
+    // Offline from the catalogue: the categories, one address per entry, hidden entries built but
+    // not shown (their addresses kept), the family's hidden entries and print action, and German texts.
     void opensFromCatalogue()
     {
         PromptScript prompts;
-        TestWindow window(groupSensor());
+        TestWindow window(KelbaGroupCase::oSensor());
         QStringList shown;
         for (QtProperty* category : window.data()->poRootProperty->subProperties())
             shown << category->propertyId();
-        QCOMPARE(shown, (QStringList{"Identification", "Measurement", "Output1Settings", "Output2Settings",
-                                     "ServiceSettings"}));
+        QCOMPARE(shown, (QStringList{"Identification", "Measurement", "PinFunction", "Output1Settings",
+                                     "Output2Settings", "ServiceSettings"}));
         const PropertyAccess tree(&window);
         QVERIFY(!tree.poProperty(QStringLiteral("MasterCommand")));
         QVERIFY(window.addressMap().contains(QStringLiteral("MasterCommand")));
         QVERIFY(window.data()->oHiddenIds.contains(QStringLiteral("MasterCommand")));
+        // Every entry has its own address on the sensor.
+        QHash<QString, QString> owners;  // "index;sub-index" of the address text "index;sub-index;size"
+        for (auto it = window.addressMap().cbegin(); it != window.addressMap().cend(); ++it) {
+            const QString address = it.value().section(QLatin1Char(';'), 0, 1);
+            QVERIFY2(!owners.contains(address), qPrintable(owners.value(address) + " and " + it.key() + " at " + address));
+            owners.insert(address, it.key());
+        }
         for (const QString& id : expected().oHidden) {
             QtProperty* property = tree.poProperty(id);
             QVERIFY2(property, qPrintable(id));
@@ -207,7 +170,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnected(&prompts));
-        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+        QVERIFY2(kelbaGroupWarnings(prompts).isEmpty(), qPrintable(kelbaGroupWarnings(prompts).join(QLatin1Char('|'))));
         QCOMPARE(bench.window->oIdentityAnswer(), QString::fromLatin1(expected().pcProduct));
         QVERIFY(bench.window->oModel().bFound);
         QtProperty* threshold = bench.property("SwitchingThresholdA1");
@@ -250,7 +213,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.bStart(QStringList(), arguments));
         QCOMPARE(bench.bConnected(&prompts), !refused);
-        QCOMPARE(warnings(prompts).join(QLatin1Char('|')).contains(QLatin1String("does not match")), refused);
+        QCOMPARE(kelbaGroupWarnings(prompts).join(QLatin1Char('|')).contains(QLatin1String("does not match")), refused);
         if (refused) {
             QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
             QCOMPARE(bench.window->data()->poPortCombo->currentText(), QStringLiteral("Offline"));
@@ -296,13 +259,13 @@ private slots:
         bench.vEdit("SwitchingThresholdA1", 300.0);
         bench.window->sendDelayValue();
         QVERIFY(bench.writes().contains(QString::fromLatin1(expected().pcThresholdWrite)));
-        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+        QVERIFY2(kelbaGroupWarnings(prompts).isEmpty(), qPrintable(kelbaGroupWarnings(prompts).join(QLatin1Char('|'))));
         QCOMPARE(bench.value("SwitchingThresholdA1").toDouble(), 300.0);
 
         QVERIFY(bench.bCommand("writeerror 65 0 23"));
         bench.vEdit("SwitchingThresholdA1", 320.0);
         bench.window->sendDelayValue();
-        QCOMPARE(warnings(prompts).size(), 1);
+        QCOMPARE(kelbaGroupWarnings(prompts).size(), 1);
         // Read back: the sensor still holds 300.
         QCOMPARE(bench.value("SwitchingThresholdA1").toDouble(), 300.0);
     }
@@ -329,8 +292,8 @@ private slots:
         bench.window->sendDelayValue();
         for (const QString& frame : bench.framesReceived(from))
             QVERIFY2(!frame.contains(QLatin1String(" 24 41 00 ")), qPrintable(frame));
-        QCOMPARE(warnings(prompts).size(), 1);
-        QVERIFY2(warnings(prompts).first().contains(QString::number(size)), qPrintable(warnings(prompts).first()));
+        QCOMPARE(kelbaGroupWarnings(prompts).size(), 1);
+        QVERIFY2(kelbaGroupWarnings(prompts).first().contains(QString::number(size)), qPrintable(kelbaGroupWarnings(prompts).first()));
     }
 
     // A tag longer than its 32 bytes in UTF-8 is refused with a message; nothing is sent.
@@ -343,7 +306,7 @@ private slots:
         const int from = bench.writes().size();
         QtProperty* tag = bench.property("AppSpecificTag");
         QVERIFY(!bench.window->bWriteTag(tag, QString(20, QChar(0x00E4))));
-        QCOMPARE(warnings(prompts).size(), 1);
+        QCOMPARE(kelbaGroupWarnings(prompts).size(), 1);
         QCOMPARE(bench.writes().mid(from), QStringList());
         QVERIFY(bench.window->bWriteTag(tag, QStringLiteral("Line 4")));
         QVERIFY(bench.writes().mid(from).value(0).contains(QLatin1String(" 24 18 00 00 4C 69 6E 65 20 34")));
@@ -355,11 +318,12 @@ private slots:
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart());
-        QVERIFY(bench.bConnected(&prompts, QStringLiteral("pcToSensor")));
-        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+        QVERIFY(bench.bConnected(&prompts, false, QStringLiteral("pcToSensor")));
+        QVERIFY2(kelbaGroupWarnings(prompts).isEmpty(), qPrintable(kelbaGroupWarnings(prompts).join(QLatin1Char('|'))));
         const QStringList written = bench.writes();
         QVERIFY(!written.isEmpty());
-        QCOMPARE(written.last(), QStringLiteral("06 24 49 00 00 00"));
+        // The unit, inside its parameter download, after every other value.
+        QCOMPARE(written.mid(written.size() - 2), (QStringList{"06 24 49 00 00 00", "06 24 02 00 00 05"}));
         // Every addressed entry the tree may write: values and the tag, never the sensor's own.
         QStringList indexes;
         for (const QString& frame : written)
@@ -467,7 +431,7 @@ private slots:
         // Read back after it: the switching point's read request follows.
         QVERIFY(frames.mid(reset).contains(QStringLiteral("05 26 41 00 00")));
         QCOMPARE(bench.value("SwitchingThresholdA1").toDouble(), expected().dMaxRange / 2 + 50);
-        QVERIFY2(warnings(prompts).size() == 1, qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+        QVERIFY2(kelbaGroupWarnings(prompts).size() == 1, qPrintable(kelbaGroupWarnings(prompts).join(QLatin1Char('|'))));
     }
 };
 

@@ -16,6 +16,7 @@ constexpr int MaxFrameGapMs = 200;  // an incomplete frame older than this is dr
 constexpr int ErrorNoIndex = 0x11;
 constexpr int ErrorReadOnly = 0x23;
 constexpr int ErrorNothingRead = 0x30;
+constexpr int ErrorNotAvailableNow = 0x20;
 constexpr int ErrorTooLong = 0x33;
 constexpr int ErrorTooShort = 0x34;
 constexpr int ServiceErrorLead = 0x80;
@@ -332,6 +333,8 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
     const QByteArray key = QByteArray(1, char(command)) + data;
     if (m_oModel.m_oCommands.contains(key))
         return oFrame(command, m_oModel.m_oCommands.value(key), bad);
+    if (command == 0x22)
+        ++m_nPollsSinceRead;
     if (command == 0x22 && m_oModel.m_oProcessData.bEnabled) {
         const int inchIndex = m_oModel.m_oProcessData.nInchIndex;
         const QByteArray unit = inchIndex >= 0 ? m_oModel.m_oParameters.value(SimDeviceModel::Address(inchIndex, 0)).value
@@ -353,6 +356,8 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
         if (data.size() < 3)
             break;
         m_bReadPending = true;
+        m_nPollsSinceRead = 0;
+        m_nPollsAwaited = m_oModel.m_oParameters.value(address()).nPollsBeforeAnswer;
         if (m_oReadErrors.contains(address())) {
             QPair<int, int>& knob = m_oReadErrors[address()];
             m_nReadError = knob.first;
@@ -372,7 +377,9 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
         }
         return oFrame(0x26, QByteArray(), bad);
     case 0x27: {
-        const int error = m_bReadPending ? m_nReadError : ErrorNothingRead;
+        int error = m_bReadPending ? m_nReadError : ErrorNothingRead;
+        if (error == 0 && m_nPollsSinceRead < m_nPollsAwaited)
+            error = ErrorNotAvailableNow;  // the device has not got the value ready yet
         m_bReadPending = false;
         // A master of this form answers a fetch with nothing read (after a write) without data.
         if (error == ErrorNothingRead && m_oModel.m_bIsduErrors)
@@ -402,6 +409,8 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
             m_nWriteResult = ErrorNoIndex;
         } else if (it->readOnly) {
             m_nWriteResult = ErrorReadOnly;
+        } else if (m_oModel.m_oDownloadOnly.contains(address().first) && !m_bDownloading) {
+            m_nWriteResult = ErrorNotAvailableNow;
         } else {
             it->value = data.mid(3);
             m_nWriteResult = 0;
@@ -558,6 +567,10 @@ void IoLinkMasterSim::vTeach(const QList<int>& indexes)
 
 void IoLinkMasterSim::vAfterWrite(const SimDeviceModel::Address& address, const QByteArray& value)
 {
+    if (address == SimDeviceModel::Address(2, 0) && (value == QByteArray(1, '\x03') || value == QByteArray(1, '\x05'))) {
+        m_bDownloading = value.at(0) == '\x03';
+        vLog(m_bDownloading ? QStringLiteral("DOWNLOAD START") : QStringLiteral("DOWNLOAD STORE"));
+    }
     vTeach(m_oModel.m_oParameters.value(address).oTeaches);
     const SimDeviceModel::Banks& banks = m_oModel.m_oBanks;
     if (banks.nSelector < 0 || address != SimDeviceModel::Address(banks.nSelector, 0) || value.isEmpty())

@@ -42,6 +42,9 @@
 // A model with a restart index (SimDeviceModel.h) logs "RESTART" for a restart write and answers
 // nothing ("RESTARTING") for its silent time after the fetch of that write's answer.
 // "restartsilent MS" changes the silent time of a restart;
+// Device files may give a parameter "pollsBeforeAnswer", and "downloadOnly"
+// indexes (SimDeviceModel.h); the system commands 03 and 05 to index 2 log "DOWNLOAD START" and
+// "DOWNLOAD STORE".
 // "devicestate HEX2" sets the last byte of the status poll's answer (a "commands" entry for 22).
 // Knobs of every model: "silentafter N" (answer the next N frames, then nothing), "garbage N"
 // (the next N answers, -1 every one, are replaced by as many pseudo-random bytes).
@@ -132,4 +135,7 @@ private:
     QMap<int, QMap<int, QByteArray>> m_oBankStore;  // bank -> index -> value while another bank is picked
     bool m_bRestartArmed = false;  // a restart write waits for its fetch
     qint64 m_nSilentUntil = -1;    // restarting: no answers before this time
+    int m_nPollsSinceRead = 0;     // polls (MC 22) since the last read request
+    int m_nPollsAwaited = 0;       // polls the value of the last read needs before its fetch
+    bool m_bDownloading = false;   // inside a parameter download (system commands 03 .. 05)
 };

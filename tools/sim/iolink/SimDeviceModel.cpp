@@ -71,6 +71,7 @@ bool SimDeviceModel::bReadParameters(const QJsonObject& section, QString* error)
         }
         parameter.readOnly = object.value(QStringLiteral("readOnly")).toBool(false);
         parameter.variableLength = object.value(QStringLiteral("variableLength")).toBool(false);
+        parameter.nPollsBeforeAnswer = object.value(QStringLiteral("pollsBeforeAnswer")).toInt(0);
         for (const QJsonValue& taught : object.value(QStringLiteral("teaches")).toArray())
             parameter.oTeaches.append(taught.toInt());
         m_oParameters.insert(address, parameter);
@@ -148,6 +149,8 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
     }
     vReadProcessData(root.value(QStringLiteral("processData")).toObject());
     m_bIsduErrors = root.value(QStringLiteral("isduErrors")).toBool(false);
+    for (const QJsonValue& index : root.value(QStringLiteral("downloadOnly")).toArray())
+        m_oDownloadOnly.append(index.toInt());
 
     const QJsonObject profile = root.value(QStringLiteral("profile")).toObject();
     if (!profile.isEmpty()) {

@@ -65,6 +65,9 @@ public:
         QByteArray value;
         bool readOnly = false;
         bool variableLength = false;  // writes may change the length (texts)
+        // "pollsBeforeAnswer": N: a fetch that follows the read with fewer polls (MC 22) than N
+        // answers error 20 (not available now).
+        int nPollsBeforeAnswer = 0;
         // A teach button: a write makes the parameters at these indexes (sub-index 0) take the
         // distance measured then, in millimetres ("teaches" of the device file).
         QList<int> oTeaches;
@@ -137,6 +140,9 @@ public:
     Profile m_oProfile;
     Banks m_oBanks;
     bool m_bIsduErrors = false;
+    // "downloadOnly": [73]: writes to these indexes are taken only inside a parameter download
+    // (system command 03 written to index 2, until 05 is); outside it they are refused (20).
+    QList<int> m_oDownloadOnly;
 
     static QByteArray oFromHex(const QString& text);
     // Big-endian bytes of value in size bytes (two's complement for negative values).

@@ -17,6 +17,9 @@
 #include "utils/charts/generic/GenericChart.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtProperty.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/charts/thresholdwidgets/CustomWidget.h"
 #include "utils/charts/variants/GenericChartMultiBase.h"
@@ -574,6 +577,47 @@ private slots:
             QCOMPARE(copy.curves()->poCurve(curve)->size(), samples);
         if (samples > 0)
             QCOMPARE(copy.curves()->poCurve(1)->oLast(), QPointF(1700000000000.0 + 1000.0, 21.0));
+    }
+
+    // A reader's preparation of the tree runs once, after the file was checked and before its
+    // entries are set; a refused file never gets to it.
+    void settingsFilePreparesTree()
+    {
+        const ChartProfile profile = TestfamilyChartProfile::oProfile();
+        ChartSettingsFile::Profile fileProfile;
+        fileProfile.oPluginId = QStringLiteral("IoLinkTestfamily");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        PromptRecorder prompts;
+        ProfiledWindow window(&profile);
+        QtDoublePropertyManager* doubles = window.data()->poDoubleManager;
+        QtProperty* number = nullptr;
+        for (QtProperty* property : doubles->properties()) {
+            if (doubles->maximum(property) > doubles->minimum(property) + 1.0)
+                number = property;
+        }
+        QVERIFY(number);
+        const double before = doubles->value(number);
+        const double stored = before + 1.0 <= doubles->maximum(number) ? before + 1.0 : before - 1.0;
+        const QString path = folder.filePath(QStringLiteral("prepared.wts"));
+        SettingsFile file(fileProfile.oPluginId, QString());
+        file.vSetPropertyTreeData(number->propertyId() + QLatin1Char('=') + QString::number(stored, 'f', 6)
+                                  + QLatin1Char(';'));
+        QVERIFY(file.bSave(nullptr, path));
+        QList<double> seen;
+        fileProfile.fBeforeEntries = [&]() { seen << doubles->value(number); };
+        ChartSettingsFile reader(&window, fileProfile);
+        QVERIFY(reader.eRead(path) != ChartSettingsFile::Outcome::Refused);
+        QVERIFY(seen.isEmpty());
+        reader.bApply();
+        QCOMPARE(seen, QList<double>{before});
+        QCOMPARE(doubles->value(number), stored);
+        // Another plug-in's file is refused before anything is prepared.
+        ChartSettingsFile::Profile other = fileProfile;
+        other.oPluginId = QStringLiteral("IoLinkOtherfamily");
+        ChartSettingsFile refused(&window, other);
+        QCOMPARE(refused.eRead(path), ChartSettingsFile::Outcome::Refused);
+        QCOMPARE(seen.size(), 1);
     }
 
     void windowOutlivesTheChartHost()

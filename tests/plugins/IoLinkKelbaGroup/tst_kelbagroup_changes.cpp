@@ -1,0 +1,223 @@
+// The Kelba, Lumma and Marvo windows' changes against their simulated sensors on a
+// pseudo-terminal (frame log): a burst of edits written once after the send delay, the
+// operating modes' device numbers and Marvo's multiplex entries, choices read back through the
+// inverse of their write (Marvo's pin 2), Lumma's teach-lock word, the measuring unit inside a
+// parameter download, and each family's polls before a fetch.
+#include "KelbaGroupBench.h"
+#include "morlix/Globals.h"
+
+#include <QLoggingCategory>
+#include <QtTest>
+
+namespace {
+
+const KelbaGroupCase& current()
+{
+    return KelbaGroupCase::oCurrent();
+}
+
+// The frames between the read request of index and the fetch that follows it (count byte and
+// command on, as the bench gives them).
+QStringList betweenReadAndFetch(const QStringList& frames, int index)
+{
+    const QString request = QStringLiteral("05 26 %1 00 00").arg(index, 2, 16, QLatin1Char('0')).toUpper();
+    const int from = frames.indexOf(request);
+    const int to = frames.indexOf(QStringLiteral("02 27"), from);  // the fetch
+    return from < 0 || to < 0 ? QStringList{QStringLiteral("<no read>")} : frames.mid(from + 1, to - from - 1);
+}
+
+} // namespace
+
+class tst_kelbagroup_changes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+    }
+
+    // Three edits of a switching point within the send delay: one write, of the last value.
+    void burstWritesOnce()
+    {
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bEditing(&prompts));
+        const int from = bench.writes().size();
+        for (double value : {300.0, 310.0, 320.0})
+            bench.vEdit("SwitchingThresholdA1", value);
+        const QString last = KelbaGroupCase::oWrite(0x41, 320, current().nValueBytes);
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().mid(from).contains(last); }, 5000));
+        // Twice the (scaled) send delay more: nothing else goes out.
+        (void)bench.bRunUntil([]() { return false; }, 100);
+        QCOMPARE(bench.writes().mid(from), QStringList{last});
+        QVERIFY(kelbaGroupWarnings(prompts, true).isEmpty());
+    }
+
+    // Each family's operating modes have their device numbers; Marvo's modes 4 and 5 show their
+    // multiplex entry, and a read of 6 shows mode 5 with its entry.
+    void operatingModes()
+    {
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bEditing(&prompts));
+        const int item = current().bMarvo ? 5 : current().bLumma ? 4 : 2;
+        const int wire = current().bMarvo ? 6 : 5;
+        bench.vChoose("OperatingMode", item);
+        bench.window->sendDelayValue();
+        QVERIFY(bench.writes().contains(KelbaGroupCase::oWrite(0x4D, wire, 1)));
+        QVERIFY2(kelbaGroupWarnings(prompts, true).isEmpty(), qPrintable(kelbaGroupWarnings(prompts, true).join('|')));
+        QCOMPARE(bench.tree().nValue(QStringLiteral("OperatingMode")), item);
+        if (!current().bMarvo)
+            return;
+        QVERIFY(bench.isShown("MultiplexAddress"));
+        QVERIFY(!bench.isShown("MultiplexDevices"));
+        bench.vChoose("OperatingMode", 4);
+        bench.window->sendDelayValue();
+        QVERIFY(bench.writes().contains(KelbaGroupCase::oWrite(0x4D, 5, 1)));
+        QVERIFY(!bench.isShown("MultiplexAddress"));
+        QVERIFY(bench.isShown("MultiplexDevices"));
+        bench.vChoose("OperatingMode", 1);
+        bench.window->sendDelayValue();
+        QVERIFY(!bench.isShown("MultiplexAddress"));
+        QVERIFY(!bench.isShown("MultiplexDevices"));
+        QVERIFY(bench.bCommand("set 77 0 06"));
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("OperatingMode"), false));
+        QCOMPARE(bench.tree().nValue(QStringLiteral("OperatingMode")), 5);
+        QVERIFY(bench.isShown("MultiplexAddress"));
+    }
+
+    // Offline, Marvo's mode 4 shows its multiplex entry at once, without a frame.
+    void offlineModeShowsMultiplex()
+    {
+        if (!current().bMarvo)
+            QSKIP("Marvo's multiplex entries");
+        PromptScript prompts;
+        CorvelSensorPlugin::Core::SensorWindow window(KelbaGroupCase::oSensor());
+        CorvelSensorPlugin::Core::SensorWindow* shown = &window;
+        const auto visible = [shown](const char* id) {
+            QtTreePropertyBrowser* browser = shown->data()->poPropertyBrowser;
+            const auto items = browser->items(shown->poFindSubProperty(shown->data()->poRootProperty, id));
+            return !items.isEmpty() && browser->isItemVisible(items.first());
+        };
+        QVERIFY(!visible("MultiplexDevices"));
+        window.data()->poEnumManager->setValue(window.poFindSubProperty(window.data()->poRootProperty, "OperatingMode"), 4);
+        QVERIFY(visible("MultiplexDevices"));
+        QVERIFY(!visible("MultiplexAddress"));
+    }
+
+    // A pin function read and written back keeps the sensor's value: Marvo's pin 2 reads through
+    // the inverse of its write (10 shows choice 3, which writes 10 again).
+    void pinFunctionReadBack_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("wire");
+        if (current().bMarvo) {
+            QTest::newRow("Marvo 10") << "0A" << 3 << 10;
+            QTest::newRow("Marvo 3") << "03" << 0 << 3;
+        } else if (current().bLumma) {
+            QTest::newRow("Lumma 4 as it is") << "04" << 4 << 4;
+        } else {
+            QTest::newRow("Kelba 6") << "06" << 3 << 6;
+        }
+    }
+    void pinFunctionReadBack()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, item);
+        QFETCH(int, wire);
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bEditing(&prompts));
+        QVERIFY(bench.bCommand(QByteArray("set 80 0 ") + stored.toLatin1()));
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("PinFunctionA2"), false));
+        QCOMPARE(bench.tree().nValue(QStringLiteral("PinFunctionA2")), item);
+        const int from = bench.writes().size();
+        bench.window->writeAllSettings();
+        QVERIFY(bench.writes().mid(from).contains(KelbaGroupCase::oWrite(0x50, wire, 1)));
+    }
+
+    // Lumma's teach lock: bit 2 of the word read; a write keeps the word's bits 0, 1 and 3.
+    void teachLockWord()
+    {
+        if (!current().bLumma)
+            QSKIP("Lumma's teach lock");
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart({QStringLiteral("set 76 0 1B")}));
+        QVERIFY(bench.bEditing(&prompts));
+        QCOMPARE(bench.tree().nValue(QStringLiteral("TeachLoked")), 0);
+        QCOMPARE(bench.window->oRules().nTeachLockWord(), 27);
+        bench.vChoose("TeachLoked", 1);
+        bench.window->sendDelayValue();
+        QVERIFY(bench.writes().contains(KelbaGroupCase::oWrite(0x4C, 15, 1)));
+        bench.vChoose("TeachLoked", 0);
+        bench.window->sendDelayValue();
+        QVERIFY(bench.writes().contains(KelbaGroupCase::oWrite(0x4C, 11, 1)));
+        QVERIFY(bench.bCommand("set 76 0 04"));
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("TeachLoked"), false));
+        QCOMPARE(bench.tree().nValue(QStringLiteral("TeachLoked")), 1);
+        QVERIFY(kelbaGroupWarnings(prompts, true).isEmpty());
+    }
+
+    // The measuring unit goes to the sensor inside a parameter download (the simulated sensor
+    // takes it nowhere else): start, the unit, store.
+    void unitInsideDownload()
+    {
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bEditing(&prompts));
+        const int from = bench.writes().size();
+        bench.vChoose("MesurementUnit", 1);
+        bench.window->sendDelayValue();
+        const QStringList written = bench.writes().mid(from);
+        const int start = written.indexOf(QStringLiteral("06 24 02 00 00 03"));
+        const int unit = written.indexOf(QStringLiteral("06 24 49 00 00 01"));
+        const int store = written.indexOf(QStringLiteral("06 24 02 00 00 05"));
+        QVERIFY2(start >= 0 && start < unit && unit < store, qPrintable(written.join('|')));
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("DOWNLOAD STORE")));
+        QVERIFY2(kelbaGroupWarnings(prompts, true).isEmpty(), qPrintable(kelbaGroupWarnings(prompts, true).join('|')));
+        // Read back, the sensor holds the new unit.
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("MesurementUnit"), false));
+        QCOMPARE(bench.tree().nValue(QStringLiteral("MesurementUnit")), 1);
+    }
+
+    // The polls between a read request and its fetch: Marvo three, Lumma two more for each long
+    // text's name (its simulated sensor answers those only then), one otherwise.
+    void pollsBeforeFetch_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("polls");
+        const int plain = current().bMarvo ? 3 : 1;
+        QTest::newRow("switching point") << "SwitchingThresholdA1" << 0x41 << plain;
+        QTest::newRow("serial number") << "SerialNumberReadOnly" << 0x15 << (current().bLumma ? 3 : plain);
+        QTest::newRow("application tag") << "AppSpecificTag" << 0x18 << (current().bLumma ? 3 : plain);
+    }
+    void pollsBeforeFetch()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, index);
+        QFETCH(int, polls);
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bEditing(&prompts));
+        const int from = bench.nFramesReceived();
+        QVERIFY(bench.window->bReadParameter(id, false));
+        QStringList expected;
+        for (int k = 0; k < polls; ++k)
+            expected << QStringLiteral("02 22");  // a poll
+        QCOMPARE(betweenReadAndFetch(bench.framesReceived(from), index), expected);
+    }
+};
+
+QTEST_MAIN(tst_kelbagroup_changes)
+#include "tst_kelbagroup_changes.moc"
