@@ -12,6 +12,8 @@
 #include "plugins/framework/ultrasonic/UltrasonicChoices.h"
 #include "plugins/framework/ultrasonic/UltrasonicProcessData.h"
 #include "plugins/framework/ultrasonic/UltrasonicTeach.h"
+#include "plugins/framework/ultrasonic/UltrasonicTestItems.h"
+#include "plugins/framework/ultrasonic/UltrasonicUnits.h"
 #include "propertybrowser/QtProperty.h"
 
 #include <QAction>
@@ -29,7 +31,19 @@ namespace {
 const char* const IdentificationIds[] = {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
                                          "HardwareRevisionReadOnly", "OperatingHoursReadOnly"};
 const char* const ErrorWarningIds[] = {"ErrorWarning1", "ErrorWarning2"};
+// The entries of Kelba's analog output, shown for a model that has one.
+const char* const AnalogIds[] = {"AnalogMode", "analog0V", "analog10V", "ANALOGTEACHBUTTON1", "ANALOGTEACHBUTTON2"};
 const QString Unit = QStringLiteral("MesurementUnit");
+const QString SimulatedDistance = QStringLiteral("SimulationMeasurementValue");
+const char* const ResetButton = "RESETBUTTON";
+// The countdown's value while the one answer of a cycle that is not shown comes in.
+constexpr int UnshownAnswerCountdown = 1;
+// Lumma's progress steps after a unit change, which the teach time follows.
+constexpr int LummaUnitProgressLength = 230;
+// Lumma's and Marvo's bounds of a taught switching point, in millimetres and (the lower) in inches.
+constexpr double TaughtMinimum = 100.0;
+constexpr double TaughtMaximum = 1200.0;
+constexpr double TaughtInchMinimum = 4.0 * 25.4;  // 4 inches
 constexpr int DistancePlot = 0;
 // Row 14, the last output row, switches all outputs: ticked, every row ticks and the byte is
 // 0xFE; unticked, only the first row stays ticked and the byte is 0.
@@ -85,6 +99,10 @@ UltrasonicWindow::Traits groupTraits(const KelbaGroupFamily& family)
     traits.nUnknownMinRange = family.nUnknownMinRange;
     traits.nUnknownMaxRange = family.nUnknownMaxRange;
     traits.bExactCodes = family.bExactCodes;
+    if (family.nInchMaxHysteresis > 0) {
+        for (const char* id : {"HysteresisA1", "HysteresisA2"})
+            traits.oInchMaxima.insert(QLatin1String(id), family.nInchMaxHysteresis);
+    }
     return traits;
 }
 
@@ -117,6 +135,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     }
     for (const QString& id : m_oFamily.oHiddenIds)
         vSetPropertyVisible(id, false);
+    connect(m_poUi->actionRead, &QAction::toggled, this, [this]() { m_oRules.vFollowReadAction(); });
 }
 
 ChartProfile SensorWindow::oChartProfile() const
@@ -218,7 +237,8 @@ void SensorWindow::vApplyModelEntries(const UltrasonicModel& model)
         m_bSecondOutput = !model.bAnalogOutput;
         for (const char* id : {"PinFunctionA2", "Output2Settings", "SSC2Settings"})
             vSetPropertyVisible(QLatin1String(id), m_bSecondOutput);
-        vSetPropertyVisible(QStringLiteral("AnalogMode"), model.bAnalogOutput);
+        for (const char* id : AnalogIds)
+            vSetPropertyVisible(QLatin1String(id), model.bAnalogOutput);
         if (outputCombo())
             outputCombo()->setEnabled(m_bSecondOutput);
     }
@@ -261,6 +281,94 @@ bool SensorWindow::bWrittenByWriteAll(const QString& id) const
     if (!m_bSecondOutput && id.contains(QLatin1Char('2')))
         return false;
     return UltrasonicWindow::bWrittenByWriteAll(id);
+}
+
+void SensorWindow::sendDelayValue()
+{
+    QtProperty* edited = data()->poCurrentProperty;
+    if (edited && isOnline() && bApplyDependencies() && !edited->propertyId().contains(QLatin1String("BUTTON")))
+        vShowEditedOutput(edited->propertyId());
+    UltrasonicWindow::sendDelayValue();
+}
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    if (m_oCountdown.nSelector() != UnshownAnswerCountdown) {
+        UltrasonicWindow::vTakeAnswer(answer);
+        return;
+    }
+    if (!m_poUi->chartToolbar->isEnabled())
+        m_poUi->chartToolbar->setEnabled(true);
+}
+
+void SensorWindow::vBeforeDeviceWrite(QtProperty* property)
+{
+    m_nUnitBeforeWrite = nTreeUnit();
+    m_oRules.vBeforeDeviceWrite(property);
+}
+
+std::string SensorWindow::oWriteFrame(QtProperty* property, const IoLinkFrame::Address& address, qint64 number,
+                                      QString* error)
+{
+    const IoLinkFrame::Address* counter = poCrashCounter() ? poAddress(poCrashCounter()->propertyId()) : nullptr;
+    if (counter && m_oRules.eKind() != KelbaGroupValues::Kind::Kelba
+        && property->propertyId() == QLatin1String(ResetButton))
+        return UltrasonicWindow::oWriteFrame(property, *counter, number, error);
+    return UltrasonicWindow::oWriteFrame(property, address, number, error);
+}
+
+void SensorWindow::vApplyOwnWriteRules(QtProperty* property)
+{
+    if (!property || !bApplyDependencies())
+        return;
+    const QString id = property->propertyId();
+    const PropertyAccess tree(this);
+    double millimetres = 0.0;
+    QtProperty* simulated = tree.poProperty(SimulatedDistance);
+    if (id == QLatin1String(UltrasonicTestItems::DistanceSimulation) && simulated
+        && KelbaGroupValues::bSimulatedDistance(m_oRules.eKind(), tree.nValue(id, 0), dMaxRange(), &millimetres)) {
+        const bool converted = oTraits().oDistanceIds.contains(SimulatedDistance);
+        vSetPropertyValue(simulated, converted ? UltrasonicUnits::dConvert(millimetres, UltrasonicUnits::Millimetres,
+                                                                           nTreeUnit())
+                                               : millimetres);
+    }
+    if (id == Unit && m_oRules.eKind() == KelbaGroupValues::Kind::Lumma && nTreeUnit() != m_nUnitBeforeWrite
+        && isOnline()) {
+        vShowProgress(LummaUnitProgressLength);
+        poTeach()->vStartAfter(id);
+    }
+}
+
+void SensorWindow::vReadTaughtValues(const QString& button)
+{
+    const int output = button.contains(QLatin1String("TEACHBUTTON1")) ? 1
+                       : button.contains(QLatin1String("TEACHBUTTON2")) ? 2
+                                                                         : 0;
+    if (output == 0) {
+        UltrasonicWindow::vReadTaughtValues(button);
+        return;
+    }
+    if (!isOnline())
+        return;
+    if (outputCombo())
+        outputCombo()->setCurrentIndex(output - 1);
+    const QString n = QString::number(output);
+    const QString switching = QStringLiteral("SwitchingThresholdA") + n;
+    QStringList ids{switching};
+    const bool kelba = m_oRules.eKind() == KelbaGroupValues::Kind::Kelba;
+    if (kelba)
+        ids << switching;  // the sensor settles on its taught point: read twice
+    ids << QStringLiteral("UpperThresholdA") + n << QStringLiteral("LowerThresholdA") + n;
+    if (button == QLatin1String("ANALOGTEACHBUTTON1"))
+        ids << QStringLiteral("analog0V");
+    else if (button == QLatin1String("ANALOGTEACHBUTTON2"))
+        ids << QStringLiteral("analog10V");
+    if (!kelba) {
+        const bool inch = nTreeUnit() == UltrasonicUnits::Inches;
+        vSetMillimetreLimits(switching, inch ? TaughtInchMinimum : TaughtMinimum,
+                             inch ? dMaxRange() : TaughtMaximum);
+    }
+    vReadBack(ids, true);
 }
 
 QStringList SensorWindow::oWrittenLast() const

@@ -27,9 +27,16 @@ public:
     bool bSecondOutput() const { return m_bSecondOutput; }
     const KelbaGroupWindowRules& oRules() const { return m_oRules; }
 
+    // The process-data countdown (its selector counts the polls down to the restart).
+    const IoLinkCountdown& oCountdown() const { return m_oCountdown; }
+
 public slots:
-    // The output rows; the last one switches all outputs on or off.
+    // The output rows; the last one switches all outputs on or off. (The view lets no click
+    // toggle a row the temperature mode disabled.)
     void updateCheckState(QTreeWidgetItem* item, int column) override;
+    // An edit of an output's entry shows that output in the chart (buttons and the error/warning
+    // choices belong to none).
+    void sendDelayValue() override;
 
 protected:
     ChartProfile oChartProfile() const override;
@@ -50,6 +57,16 @@ protected:
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     void vApplyModelEntries(const UltrasonicModel& model) override;
+    // One answer in every 17 polls of an undisturbed cycle is not shown: the one that arrives
+    // while the countdown stands at 1.
+    void vTakeAnswer(const QByteArray& answer) override;
+    // After a written distance simulation the simulated distance shows the family's start value;
+    // Lumma's unit change shows the progress and waits the teach time before polling again.
+    void vApplyOwnWriteRules(QtProperty* property) override;
+    // The thresholds of the taught output (the window's ends too), read with the output shown
+    // in the chart; Kelba's analog points then their own value. Lumma and Marvo give the
+    // thresholds fixed bounds.
+    void vReadTaughtValues(const QString& button) override;
     QList<QPair<QString, QPair<double, double>>> oModelLimits(const UltrasonicModel& model) const override;
     // Write-all leaves out the second output of a model without one.
     bool bWrittenByWriteAll(const QString& id) const override;
@@ -62,7 +79,10 @@ protected:
     void vApplyParameterDependencies() override { m_oRules.vApply(m_bSecondOutput); }
     void vShowTestItems(bool on) override { m_oRules.vShowTestItems(on); }
     bool bOutputSwitches(int output) const override { return m_oRules.bSwitches(output); }
-    void vBeforeDeviceWrite(QtProperty* property) override { m_oRules.vBeforeDeviceWrite(property); }
+    void vBeforeDeviceWrite(QtProperty* property) override;
+    // Lumma's and Marvo's reset button writes its 0 to the crash counter's index.
+    std::string oWriteFrame(QtProperty* property, const IoLinkFrame::Address& address, qint64 number,
+                            QString* error) override;
     void vAfterDeviceWrite(QtProperty* property) override { m_oRules.vAfterDeviceWrite(property); }
     int nExtraPolls(const QString& id) const override { return m_oRules.nExtraPolls(id); }
 
@@ -74,6 +94,7 @@ private:
     const KelbaGroupFamily& m_oFamily;
     IoLinkCountdown m_oCountdown{0};
     bool m_bSecondOutput = true;
+    int m_nUnitBeforeWrite = 0;  // the tree's unit when the last write started
     KelbaGroupWindowRules m_oRules{this, &m_oTransport, m_oFamily.oPluginName};
 };
 

@@ -18,7 +18,9 @@ QList<KelbaGroupFamily> families()
     kelba.nUnknownMaxRange = 1000;
     kelba.nTeachTimeMs = 2700;
     // The analog output's mode shows only for a model that has one.
-    kelba.oHiddenIds = QStringList{QStringLiteral("TeachLoked"), QStringLiteral("AnalogMode")};
+    kelba.oHiddenIds = QStringList{QStringLiteral("TeachLoked"),         QStringLiteral("AnalogMode"),
+                                   QStringLiteral("analog0V"),           QStringLiteral("analog10V"),
+                                   QStringLiteral("ANALOGTEACHBUTTON1"), QStringLiteral("ANALOGTEACHBUTTON2")};
 
     KelbaGroupFamily lumma;
     lumma.oPluginName = QStringLiteral("IoLinkLummafamily");
@@ -37,6 +39,7 @@ QList<KelbaGroupFamily> families()
     marvo.nUnknownMaxRange = 1900;
     marvo.nTeachTimeMs = 2500;
     marvo.nMaxHysteresis = 200;
+    marvo.nInchMaxHysteresis = 8;
     marvo.bExactCodes = true;
     marvo.oHiddenIds = QStringList{QStringLiteral("MultiplexAddress"), QStringLiteral("MultiplexDevices")};
     return {kelba, lumma, marvo};

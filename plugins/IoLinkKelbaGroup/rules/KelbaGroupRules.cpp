@@ -38,7 +38,18 @@ public:
         return ids({"NONCA", "NPNPNP", "OnDelay", "OffDelay"}, output);
     }
 
-    void temperature() { show({"TemperatureValueSign"}, item("TemperatureMode") != 0); }
+    // A temperature mode takes the output rows 10 to 13 (Kelba's row 11 carries no output bit)
+    // and frees row 14; without one, row 14 is the one disabled.
+    void temperature(Kind kind)
+    {
+        const bool on = item("TemperatureMode") != 0;
+        show({"TemperatureValueSign"}, on);
+        for (int row = 10; row <= 13; ++row) {
+            if (row != 11 || kind != Kind::Kelba)
+                m_poOutcome->oRowsEnabled.append({row, !on});
+        }
+        m_poOutcome->oRowsEnabled.append({14, on});
+    }
     // Item 4 may be chosen for one of the two pins only: the other goes to 0 and is locked.
     void pinLock()
     {
@@ -262,7 +273,7 @@ KelbaGroupRules::Outcome KelbaGroupRules::oApply(Kind kind, const Tree& tree, bo
 {
     Outcome outcome;
     Rules rules(tree, &outcome);
-    rules.temperature();
+    rules.temperature(kind);
     if (kind == Kind::Kelba)
         kelba(rules, secondOutput);
     else if (kind == Kind::Lumma)

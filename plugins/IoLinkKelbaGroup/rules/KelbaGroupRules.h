@@ -30,6 +30,8 @@ public:
         QList<QPair<QString, bool>> oEnabled;
         QList<QPair<QString, int>> oForced;  // choices set by the rules
         bool abSwitches[2] = {true, true};   // outputs 1 and 2 draw their switching marks
+        // Process-data rows (by dock position) enabled or disabled by the temperature mode.
+        QList<QPair<int, bool>> oRowsEnabled;
         // The last visibility the rules gave id (shown: true), or `otherwise` when they gave none.
         bool bVisible(const QString& id, bool otherwise) const;
         bool bEnabled(const QString& id, bool otherwise) const;

@@ -135,6 +135,24 @@ bool KelbaGroupValues::bButtonValue(Kind kind, const QString& id, bool singleCha
     return false;
 }
 
+bool KelbaGroupValues::bSimulatedDistance(Kind kind, int item, double maxRange, double* millimetres)
+{
+    switch (kind) {
+    case Kind::Kelba:
+        *millimetres = maxRange;
+        return true;
+    case Kind::Lumma:
+        *millimetres = 1200.0;
+        return true;
+    case Kind::Marvo:
+        if (item != 2 && item != 3)
+            return false;
+        *millimetres = item == 2 ? 1900.0 : 500.0;
+        return true;
+    }
+    return false;
+}
+
 bool KelbaGroupValues::bTeachLockWord(int stored, int item, qint64* wire)
 {
     if (item != 0 && item != 1)

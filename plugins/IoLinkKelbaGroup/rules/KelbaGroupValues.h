@@ -29,6 +29,11 @@ public:
     // crash-counter reset), and the number: a teach point outside a single change writes 0.
     static bool bButtonValue(Kind kind, const QString& id, bool singleChange, qint64* wire);
 
+    // The simulated distance in millimetres that a distance simulation written as `item` shows:
+    // Kelba the model's range end (maxRange), Lumma 1200, Marvo 1900 for choice 2 and 500 for
+    // choice 3; false where the simulated distance stays as it is.
+    static bool bSimulatedDistance(Kind kind, int item, double maxRange, double* millimetres);
+
     // Lumma's teach lock: the word last read with bit 2 set to the choice, no bit above the
     // low four. Only the choices 0 and 1 fit; false for any other.
     static bool bTeachLockWord(int stored, int item, qint64* wire);

@@ -3,8 +3,15 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/iolink/IoLinkParameterDownload.h"
 #include "plugins/framework/ultrasonic/UltrasonicWindow.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Prompt.h"
+
+#include <QAction>
+#include <QTreeWidgetItem>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -12,6 +19,9 @@ namespace Core {
 namespace {
 
 const char* const Unit = "MesurementUnit";
+// The process-data row whose tool tip names the choice of "ErrorWarning1".
+constexpr int FirstErrorWarningRow = 6;
+constexpr int ErrorWarnings = 4;
 // Lumma's texts that take the sensor longer: two more polls for each name an id contains.
 const char* const LongTexts[] = {"Tag", "HardwareRevisionReadOnly", "FirmwareRevisionReadOnly",
                                  "SensorNumberReadOnly", "SerialNumberReadOnly"};
@@ -77,6 +87,8 @@ bool KelbaGroupWindowRules::bTreeValue(QtProperty* property, const IoLinkFrame::
 
 void KelbaGroupWindowRules::vAfterRead(QtProperty* property, bool secondOutput)
 {
+    if (property->propertyId().startsWith(QLatin1String("ErrorWarning")))
+        vShowErrorWarningTips();
     if (m_eKind == KelbaGroupValues::Kind::Marvo && property->propertyId() == QLatin1String("OperatingMode"))
         vApply(secondOutput);
 }
@@ -106,6 +118,36 @@ void KelbaGroupWindowRules::vApply(bool secondOutput)
         if (tree.bHas(visible.first))
             m_poWindow->vSetPropertyVisible(visible.first, visible.second);
     }
+    for (const auto& row : m_oOutcome.oRowsEnabled) {
+        if (QTreeWidgetItem* item = m_poWindow->poProcessDataItem(row.first))
+            item->setDisabled(!row.second);
+    }
+    vShowErrorWarningTips();
+    vFollowReadAction();
+}
+
+void KelbaGroupWindowRules::vShowErrorWarningTips()
+{
+    const PropertyAccess tree(m_poWindow);
+    QtEnumPropertyManager* enums = m_poWindow->data()->poEnumManager;
+    for (int k = 0; k < ErrorWarnings; ++k) {
+        QtProperty* property = tree.poProperty(QStringLiteral("ErrorWarning") + QString::number(k + 1));
+        QTreeWidgetItem* row = m_poWindow->poProcessDataItem(FirstErrorWarningRow + k);
+        if (!property || !row || property->propertyManager() != enums)
+            continue;
+        const QStringList names = enums->enumNames(property);
+        const int choice = enums->value(property);
+        if (choice >= 0 && choice < names.size())
+            row->setToolTip(0, names.at(choice));
+    }
+}
+
+void KelbaGroupWindowRules::vFollowReadAction()
+{
+    if (!PropertyAccess(m_poWindow).bHas(QStringLiteral("TestMode")))
+        return;
+    if (Utils::ThresholdWindowWidgetUniversal* marks = m_poWindow->poThresholdWidget(0))
+        marks->setReadOnly(m_poWindow->form()->actionRead->isChecked());
 }
 
 void KelbaGroupWindowRules::vShowTestItems(bool on)

@@ -44,6 +44,12 @@ public:
     // The rules on the tree, from its values (secondOutput: Kelba's model has the second output).
     void vApply(bool secondOutput);
     void vShowTestItems(bool on);
+    // The process-data rows 6 to 9 name the choices of "ErrorWarning1" to "ErrorWarning4" in their
+    // tool tips.
+    void vShowErrorWarningTips();
+    // A tree with a test mode: the chart's marks cannot be dragged while the read action is
+    // checked.
+    void vFollowReadAction();
     // Whether output (1, 2) draws its switching marks, as the rules last said.
     bool bSwitches(int output) const { return output < 1 || output > 2 || m_oOutcome.abSwitches[output - 1]; }
 

@@ -77,6 +77,12 @@ bool UltrasonicTeach::bStart(const QString& button)
     return true;
 }
 
+void UltrasonicTeach::vStartAfter(const QString& id)
+{
+    m_oButton = id;
+    m_poTimer->start();
+}
+
 void UltrasonicTeach::vSetDelay(int ms)
 {
     m_nDelayMs = ms;

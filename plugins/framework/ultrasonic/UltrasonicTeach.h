@@ -39,6 +39,9 @@ public:
 
     // Starts (or restarts) the timer for button when it is one that starts it; true then.
     bool bStart(const QString& button);
+    // Starts (or restarts) the timer after a write of id, whatever id is: a family whose sensor
+    // needs the teach time after other writes too.
+    void vStartAfter(const QString& id);
     void vStop();
     bool bPending() const;
     const QString& oButton() const { return m_oButton; }

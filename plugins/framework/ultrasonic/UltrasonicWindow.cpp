@@ -211,7 +211,13 @@ void UltrasonicWindow::vReadTaughtValues(const QString& button)
     const QStringList ids = UltrasonicTeach::oReadBackIds(button);
     if (!isOnline() || ids.isEmpty())
         return;
-    const bool thresholds = UltrasonicTeach::bReadsThresholds(button);
+    vReadBack(ids, UltrasonicTeach::bReadsThresholds(button));
+}
+
+void UltrasonicWindow::vReadBack(const QStringList& ids, bool thresholds)
+{
+    if (!isOnline())
+        return;
     if (thresholds) {
         vShowProgress(TeachProgressLength);
         Utils::Platform::Pause::sleep(TeachLeadPauseMs);
@@ -419,8 +425,10 @@ void UltrasonicWindow::vApplyUnitLimits()
     for (const auto& distance : oDistances()) {
         QtProperty* property = distance.first;
         const QPair<double, double>& limits = distance.second;
+        const QString id = property->propertyId();
+        const double inchMaximum = m_oTraits.oInchMaxima.value(id, UltrasonicUnits::dToInches(limits.second));
         doubles->setRange(property, inch ? UltrasonicUnits::dToInches(limits.first) : limits.first,
-                          inch ? UltrasonicUnits::dToInches(limits.second) : limits.second);
+                          inch ? inchMaximum : limits.second);
         property->setPropertyName(UltrasonicUnits::oRecaption(property->propertyName(), m_nTreeUnit));
     }
     vSetTreeDataHandling(true);

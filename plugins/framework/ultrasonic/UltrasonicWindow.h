@@ -59,6 +59,8 @@ public:
         // Only the three codes as sent are no distance (a word of 0 or with its top bit set is
         // the distance 0), and "No data" shows while distances are held off.
         bool bExactCodes = false;
+        // Distances whose largest value in inches is not their largest millimetre value converted.
+        QHash<QString, double> oInchMaxima;
     };
 
     enum class AnswerKind { None, ProcessData, ObjectData, CrashCounter };
@@ -199,6 +201,9 @@ protected:
     // The read-back of what `button` taught: its values are read (in the unit shown) and get the
     // limits of that unit.
     virtual void vReadTaughtValues(const QString& button);
+    // Reads ids with the read-back's pauses, the query resting meanwhile; with `thresholds` first
+    // the progress dialog and the lead pause. Then the limits of the unit shown and the marks.
+    void vReadBack(const QStringList& ids, bool thresholds);
     // Dragged lines: the distance plot's lower, upper and middle lines are the thresholds of the
     // output the output combo shows; the object plot's left and right lines the detection range.
     void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;

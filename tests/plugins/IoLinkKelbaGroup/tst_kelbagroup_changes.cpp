@@ -5,6 +5,10 @@
 // parameter download, and each family's polls before a fetch.
 #include "KelbaGroupBench.h"
 #include "morlix/Globals.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "utils/ButtonManager.h"
+#include "utils/charts/PlotMarkerBase.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
 #include <QLoggingCategory>
 #include <QtTest>
@@ -108,6 +112,136 @@ private slots:
         window.data()->poEnumManager->setValue(window.poFindSubProperty(window.data()->poRootProperty, "OperatingMode"), 4);
         QVERIFY(visible("MultiplexDevices"));
         QVERIFY(!visible("MultiplexAddress"));
+    }
+
+    // An edit of an output's entry shows that output in the chart; a button and the error/warning
+    // choices belong to no output and leave the chart as it is.
+    void editedOutputShownInChart_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("output 2's switching point") << "SwitchingThresholdA2" << 0 << 1;
+        QTest::newRow("output 1's hysteresis") << "HysteresisA1" << 1 << 0;
+        QTest::newRow("output 2's error/warning") << "ErrorWarning2" << 0 << 0;
+        QTest::newRow("output 2's teach button") << "TEACHBUTTON2" << 0 << 0;
+    }
+    void editedOutputShownInChart()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, from);
+        QFETCH(int, shown);
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bEditing(&prompts));
+        QComboBox* outputs = bench.window->outputCombo();
+        QVERIFY(outputs);
+        outputs->setCurrentIndex(from);
+        const QByteArray name = id.toLatin1();
+        const CorvelSensorPlugin::Core::PropertyAccess tree = bench.tree();
+        if (tree.eKind(bench.property(name.constData())) == CorvelSensorPlugin::Core::PropertyAccess::Kind::Button)
+            bench.window->data()->poButtonManager->emitClicked(bench.property(name.constData()));
+        else if (tree.eKind(bench.property(name.constData())) == CorvelSensorPlugin::Core::PropertyAccess::Kind::Enum)
+            bench.vChoose(name.constData(), 1);
+        else
+            bench.vEdit(name.constData(), bench.doubleValue(name.constData()) + 10.0);
+        bench.window->sendDelayValue();
+        QCOMPARE(outputs->currentIndex(), shown);
+        QVERIFY(kelbaGroupWarnings(prompts, true).isEmpty());
+    }
+
+    // A written distance simulation gives the simulated distance the family's start value
+    // (Kelba: the model's range end; Marvo only for its choices 2 and 3).
+    void simulatedDistanceStarts()
+    {
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bEditing(&prompts));
+        const int choice = current().bMarvo ? 3 : 1;  // (Marvo's sensor holds 0, its choice 2)
+        const double start = current().bMarvo ? 500.0 : current().bLumma ? 1200.0 : 1000.0;
+        bench.vEdit("SimulationMeasurementValue", 300.0);
+        bench.window->sendDelayValue();
+        bench.vChoose("SimulationDistanceValue", choice);
+        bench.window->sendDelayValue();
+        QVERIFY2(bench.writes().contains(KelbaGroupCase::oWrite(0x7A, 500, 2)),
+                 qPrintable(bench.writes().join(QLatin1Char('|'))));
+        QCOMPARE(bench.doubleValue("SimulationMeasurementValue"), start);
+        if (current().bMarvo) {
+            bench.vChoose("SimulationDistanceValue", 0);
+            bench.window->sendDelayValue();
+            QCOMPARE(bench.doubleValue("SimulationMeasurementValue"), start);  // choice 0 leaves it
+        }
+        QVERIFY(kelbaGroupWarnings(prompts, true).isEmpty());
+    }
+
+    // While the read action is checked the chart's marks cannot be dragged.
+    void marksFixedWhileReading()
+    {
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bEditing(&prompts));
+        Utils::ThresholdWindowWidgetUniversal* marks = bench.window->poThresholdWidget(0);
+        QVERIFY(marks);
+        const auto movable = [marks]() {
+            return marks->poMark(Utils::ThresholdWindowWidget::MiddleMark)->bMovable();
+        };
+        QVERIFY(movable());
+        bench.window->form()->actionRead->setChecked(true);
+        QVERIFY(!movable());
+        bench.window->form()->actionRead->setChecked(false);
+        QVERIFY(movable());
+    }
+
+    // The temperature mode takes output rows of the process-data dock: Kelba's 10, 12 and 13, the
+    // others' 10 to 13; row 14 is disabled without it.
+    void temperatureModeRows()
+    {
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bEditing(&prompts));
+        const auto disabled = [&bench]() {
+            QList<int> rows;
+            for (int row = 10; row <= 14; ++row) {
+                if (bench.window->poProcessDataItem(row)->isDisabled())
+                    rows << row;
+            }
+            return rows;
+        };
+        QCOMPARE(disabled(), QList<int>{14});
+        QVERIFY(!bench.isShown("TemperatureValueSign"));
+        bench.vChoose("TemperatureMode", 1);
+        bench.window->sendDelayValue();
+        QVERIFY(bench.writes().contains(KelbaGroupCase::oWrite(0x4E, 1, 1)));
+        QCOMPARE(disabled(), current().bLumma || current().bMarvo ? (QList<int>{10, 11, 12, 13}) : (QList<int>{10, 12, 13}));
+        QVERIFY(bench.isShown("TemperatureValueSign"));
+        bench.vChoose("TemperatureMode", 0);
+        bench.window->sendDelayValue();
+        QCOMPARE(disabled(), QList<int>{14});
+    }
+
+    // The process-data rows 6 and 7 name the chosen error/warning sources in their tool tips,
+    // after a read as after a write.
+    void errorWarningToolTips()
+    {
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart({"set 67 0 11"}));  // ErrorWarning1: 17, choice 5
+        QVERIFY(bench.bEditing(&prompts));
+        const auto name = [&bench](const char* id) {
+            const QStringList names = bench.window->data()->poEnumManager->enumNames(bench.property(id));
+            return names.value(bench.tree().nValue(QLatin1String(id)));
+        };
+        QCOMPARE(bench.tree().nValue(QStringLiteral("ErrorWarning1")), 5);
+        QCOMPARE(bench.window->poProcessDataItem(6)->toolTip(0), name("ErrorWarning1"));
+        bench.vChoose("ErrorWarning2", 3);
+        bench.window->sendDelayValue();
+        QVERIFY(bench.writes().contains(KelbaGroupCase::oWrite(0x57, 6, 1)));
+        QVERIFY(!name("ErrorWarning2").isEmpty());
+        QCOMPARE(bench.window->poProcessDataItem(7)->toolTip(0), name("ErrorWarning2"));
     }
 
     // A pin function read and written back keeps the sensor's value: Marvo's pin 2 reads through

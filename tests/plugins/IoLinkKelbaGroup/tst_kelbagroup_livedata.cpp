@@ -51,6 +51,8 @@ class TestWindow : public SensorWindow
 {
 public:
     using SensorWindow::SensorWindow;
+    using SensorWindow::oNextRequest;
+    using SensorWindow::vTakeAnswer;
 };
 
 struct Bench : KelbaGroupBench<TestWindow>
@@ -121,6 +123,29 @@ private slots:
         for (int row = 2; row <= 9; ++row)
             QCOMPARE(bench.row(row, 3), onRows.contains(row) ? QStringLiteral("On") : QStringLiteral("Off"));
         QVERIFY(warningCount(prompts) == 0);
+    }
+
+    // One answer in every 17 polls of an undisturbed cycle is not shown: the one that comes in
+    // while the countdown stands at 1.
+    void oneAnswerInSeventeenUnshown()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bOnline(&prompts));
+        bench.window->vStopQuery();
+        (void)bench.bRunUntil([]() { return false; }, 300);  // the poll in flight, answered
+        QList<int> unshown;
+        for (int poll = 0; poll < 34; ++poll) {
+            (void)bench.window->oNextRequest();
+            const int distance = 100 + poll;
+            QByteArray answer(8, '\0');
+            answer[4] = char(distance >> 8);
+            answer[5] = char(distance & 0xFF);
+            bench.window->vTakeAnswer(answer);
+            if (bench.row(0, 2) != QString::number(distance))
+                unshown << bench.window->oCountdown().nSelector();
+        }
+        QCOMPARE(unshown, (QList<int>{1, 1}));
     }
 
     // While distances are held off (after a change) they do not show; "No data" shows in Marvo

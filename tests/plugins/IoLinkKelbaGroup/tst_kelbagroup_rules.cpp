@@ -313,6 +313,66 @@ private slots:
             QCOMPARE(outcome.abSwitches[output - 1], !unmarked.contains(output));
     }
 
+    // The temperature mode disables the output rows it takes (Kelba's row 11 carries no output
+    // bit and is left alone); without it, row 14 is the one disabled.
+    void temperatureRows_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("rows");  // the rows the rules set
+        QTest::addColumn<QList<int>>("disabled");
+        QTest::newRow("Kelba without") << Kind::Kelba << 0 << QList<int>{10, 12, 13, 14} << QList<int>{14};
+        QTest::newRow("Kelba with") << Kind::Kelba << 1 << QList<int>{10, 12, 13, 14} << QList<int>{10, 12, 13};
+        QTest::newRow("Lumma with") << Kind::Lumma << 1 << QList<int>{10, 11, 12, 13, 14} << QList<int>{10, 11, 12, 13};
+        QTest::newRow("Marvo without") << Kind::Marvo << 0 << QList<int>{10, 11, 12, 13, 14} << QList<int>{14};
+        QTest::newRow("Marvo, another mode") << Kind::Marvo << 2 << QList<int>{10, 11, 12, 13, 14}
+                                             << QList<int>{10, 11, 12, 13};
+    }
+    void temperatureRows()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, mode);
+        QFETCH(QList<int>, rows);
+        QFETCH(QList<int>, disabled);
+        const KelbaGroupRules::Outcome outcome =
+            KelbaGroupRules::oApply(kind, tree({{"TemperatureMode", mode}}, Everything), true);
+        QList<int> set;
+        QList<int> off;
+        for (const auto& row : outcome.oRowsEnabled) {
+            set << row.first;
+            if (!row.second)
+                off << row.first;
+        }
+        QCOMPARE(set, rows);
+        QCOMPARE(off, disabled);
+    }
+
+    // The simulated distance a written distance simulation shows, in millimetres.
+    void simulatedDistance_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<double>("millimetres");
+        QTest::newRow("Kelba: the range end") << Kind::Kelba << 1 << true << 1300.0;
+        QTest::newRow("Kelba off too") << Kind::Kelba << 0 << true << 1300.0;
+        QTest::newRow("Lumma") << Kind::Lumma << 1 << true << 1200.0;
+        QTest::newRow("Marvo off") << Kind::Marvo << 2 << true << 1900.0;
+        QTest::newRow("Marvo value") << Kind::Marvo << 3 << true << 500.0;
+        QTest::newRow("Marvo choice 0 leaves it") << Kind::Marvo << 0 << false << -1.0;
+        QTest::newRow("Marvo choice 1 leaves it") << Kind::Marvo << 1 << false << -1.0;
+    }
+    void simulatedDistance()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, choice);
+        QFETCH(bool, set);
+        QFETCH(double, millimetres);
+        double made = -1.0;
+        QCOMPARE(KelbaGroupValues::bSimulatedDistance(kind, choice, 1300.0, &made), set);
+        QCOMPARE(made, millimetres);
+    }
+
     // Kelba's model without a second switching output: its entries hidden, no marks.
     void kelbaWithoutSecondOutput()
     {

@@ -10,8 +10,10 @@
 #include "plugins/framework/ultrasonic/UltrasonicTeach.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ButtonManager.h"
+#include "plugins/framework/PropertyAccess.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -33,15 +35,18 @@ struct Expected
     double dMaxRange;      // of the simulated model, mm
     double dMaxHysteresis;  // mm, for the simulated model
     const char* pcDragWrite;  // 333 to the switching point of output 1 (index 0x41)
+    double dInchMaxHysteresis;  // the hysteresis' largest inch value
 };
 
 const Expected& expected()
 {
     static const QMap<QString, Expected> table{
-        {"IoLinkKelbafamily", {"Kelba 100", "kelba-ultrasonic.json", 2700, 1000.0, 200.0, "07 24 41 00 00 01 4D"}},
-        {"IoLinkLummafamily", {"Lumma 120", "lumma-ultrasonic.json", 4500, 1200.0, 500.0, "07 24 41 00 00 01 4D"}},
+        {"IoLinkKelbafamily",
+         {"Kelba 100", "kelba-ultrasonic.json", 2700, 1000.0, 200.0, "07 24 41 00 00 01 4D", 200.0 * InchPerMm}},
+        {"IoLinkLummafamily",
+         {"Lumma 120", "lumma-ultrasonic.json", 4500, 1200.0, 500.0, "07 24 41 00 00 01 4D", 500.0 * InchPerMm}},
         {"IoLinkMarvofamily",
-         {"Marvo 190", "marvo-ultrasonic.json", 2500, 1900.0, 200.0, "09 24 41 00 00 00 00 01 4D"}}};
+         {"Marvo 190", "marvo-ultrasonic.json", 2500, 1900.0, 200.0, "09 24 41 00 00 00 00 01 4D", 8.0}}};
     return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
 }
 
@@ -83,8 +88,22 @@ private slots:
         QTest::addColumn<QString>("write");
         QTest::addColumn<QString>("threshold");
         QTest::addColumn<QString>("read");
-        QTest::newRow("output 1") << "TEACHBUTTON1" << "06 24 44 00 00 01" << "SwitchingThresholdA1" << "05 26 41 00 00";
-        QTest::newRow("output 2") << "TEACHBUTTON2" << "06 24 58 00 00 01" << "SwitchingThresholdA2" << "05 26 55 00 00";
+        QTest::addColumn<int>("output");  // the output the chart shows afterwards (0: output 1)
+        QTest::newRow("output 1") << "TEACHBUTTON1" << "06 24 44 00 00 01" << "SwitchingThresholdA1" << "05 26 41 00 00"
+                                  << 0;
+        QTest::newRow("output 2") << "TEACHBUTTON2" << "06 24 58 00 00 01" << "SwitchingThresholdA2" << "05 26 55 00 00"
+                                  << 1;
+        if (QLatin1String(pcVarnholtKalvioPluginName()) != QLatin1String("IoLinkKelbafamily"))
+            return;
+        // Kelba's window points and analog points: the output's thresholds, then the point.
+        QTest::newRow("window point 1 of output 2")
+            << "TEACHBUTTON22" << "06 24 5B 00 00 03" << "LowerThresholdA2" << "05 26 5A 00 00" << 1;
+        QTest::newRow("window point 2 of output 1")
+            << "TEACHBUTTON13" << "06 24 48 00 00 02" << "UpperThresholdA1" << "05 26 45 00 00" << 0;
+        QTest::newRow("analog 0 V point") << "ANALOGTEACHBUTTON1" << "06 24 66 00 00 01" << "analog0V" << "05 26 68 00 00"
+                                          << 0;
+        QTest::newRow("analog 10 V point")
+            << "ANALOGTEACHBUTTON2" << "06 24 67 00 00 02" << "analog10V" << "05 26 69 00 00" << 1;
     }
     void teachReadsBack()
     {
@@ -92,10 +111,12 @@ private slots:
         QFETCH(QString, write);
         QFETCH(QString, threshold);
         QFETCH(QString, read);
+        QFETCH(int, output);
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bOnline(&prompts, {}, true));
         QCOMPARE(bench.window->poTeach()->nDelayMs(), expected().nTeachMs);
+        bench.window->outputCombo()->setCurrentIndex(1 - output);
         QVERIFY(bench.bCommand("distance mm 420"));
         const QByteArray id = threshold.toLatin1();
         QVERIFY(bench.doubleValue(id.constData()) != 420.0);
@@ -115,7 +136,85 @@ private slots:
         QVERIFY(frames.indexOf(read, written) > written);
         QVERIFY(!bench.window->poTeach()->bPending());
         QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->outputCombo()->currentIndex(), output);
+        // The output's switching point comes back first (Kelba reads it twice).
+        const QString switching = output == 0 ? QStringLiteral("05 26 41 00 00") : QStringLiteral("05 26 55 00 00");
+        QCOMPARE(frames.mid(written).count(switching), expected().nTeachMs == 2700 ? 2 : 1);
         QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    // Lumma and Marvo give a taught switching point fixed bounds: 100 to 1200 mm, in inches 4 to
+    // the model's range end.
+    void taughtBounds_data()
+    {
+        QTest::addColumn<bool>("inch");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("millimetres") << false << 100.0 << 1200.0;
+        QTest::newRow("inches") << true << 4.0 << expected().dMaxRange * InchPerMm;
+    }
+    void taughtBounds()
+    {
+        if (expected().nTeachMs == 2700)
+            QSKIP("Kelba's taught points keep the model's range");
+        QFETCH(bool, inch);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bOnline(&prompts, inch ? QStringList{"--set", "73:0=01"} : QStringList(), true));
+        QVERIFY(bench.bCommand("distance mm 420"));
+        bench.window->data()->poButtonManager->emitClicked(bench.property("TEACHBUTTON1"));
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("TEACH 65 420")));
+        QtDoublePropertyManager* doubles = bench.window->data()->poDoubleManager;
+        QtProperty* switching = bench.property("SwitchingThresholdA1");
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->poTeach()->bPending() && !bench.window->bProgressShown(); },
+                                10000));
+        QVERIFY(qFuzzyCompare(doubles->minimum(switching), minimum));
+        QVERIFY(qFuzzyCompare(doubles->maximum(switching), maximum));
+        QVERIFY(qFuzzyCompare(doubles->value(switching), inch ? 420.0 * InchPerMm : 420.0));
+    }
+
+    // Lumma and Marvo: the reset button clears the crash counter (a write of 0 to its index) and
+    // the counter is read back after the teach time.
+    void crashCounterReset()
+    {
+        if (expected().nTeachMs == 2700)
+            QSKIP("Kelba has no reset button");
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bOnline(&prompts, {}, true));
+        QVERIFY(bench.window->bReadCrashCounter());
+        QtProperty* counter = bench.property("CrashCounter");
+        const auto shown = [&]() { return bench.window->data()->poCounterManager->value(counter); };
+        QCOMPARE(shown(), 3);
+        bench.window->data()->poButtonManager->emitClicked(bench.property("RESETBUTTON"));
+        QVERIFY(bench.bWritten(KelbaGroupCase::oWrite(0x7C, 0, 2)));
+        QVERIFY(bench.bRunUntil([&]() { return shown() == 0; }, 10000));
+        QCOMPARE(warningCount(prompts), 0);
+    }
+
+    // Lumma: a unit change that converts the tree shows the progress (230 steps) and waits the
+    // teach time before the live data goes on.
+    void lummaUnitChangeWaits()
+    {
+        if (expected().nTeachMs != 4500)
+            QSKIP("Lumma's unit change");
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bOnline(&prompts, {}, true));
+        // Another write waits for nothing.
+        bench.vChoose("FilterSettings", 0);
+        bench.window->sendDelayValue();
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 4A 00 00 00")));
+        QVERIFY(!bench.window->poTeach()->bPending());
+        bench.vChooseUnit(1);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 49 00 00 01")));
+        QVERIFY(bench.window->poTeach()->bPending());
+        QCOMPARE(bench.window->nProgressLength(), 230);
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->poTeach()->bPending(); }, 10000));
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(warningCount(prompts), 0);
     }
 
     // mm -> inch: 250 shows as 9.84 with the inch captions and limits; back to mm gives 250.
@@ -135,7 +234,7 @@ private slots:
         for (const char* id : {"SwitchingThresholdA1", "HysteresisA1", "SwitchingThresholdA2", "HysteresisA2"})
             QVERIFY2(bench.property(id)->propertyName().endsWith(QLatin1String(" (inch)")), id);
         QVERIFY(qFuzzyCompare(bench.maximum("SwitchingThresholdA1"), expected().dMaxRange * InchPerMm));
-        QVERIFY(qFuzzyCompare(bench.maximum("HysteresisA1"), expected().dMaxHysteresis * InchPerMm));
+        QVERIFY(qFuzzyCompare(bench.maximum("HysteresisA1"), expected().dInchMaxHysteresis));
         // The sensor keeps millimetres.
         QCOMPARE(bench.window->nTreeUnit(), 1);
 

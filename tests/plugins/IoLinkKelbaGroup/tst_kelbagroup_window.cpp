@@ -27,6 +27,7 @@
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QtTest>
+#include <qwt_plot.h>
 
 using CorvelSensorPlugin::Core::PropertyAccess;
 using CorvelSensorPlugin::Core::SensorWindow;
@@ -432,6 +433,26 @@ private slots:
         QVERIFY(frames.mid(reset).contains(QStringLiteral("05 26 41 00 00")));
         QCOMPARE(bench.value("SwitchingThresholdA1").toDouble(), expected().dMaxRange / 2 + 50);
         QVERIFY2(kelbaGroupWarnings(prompts).size() == 1, qPrintable(kelbaGroupWarnings(prompts).join(QLatin1Char('|'))));
+    }
+
+    // A factory reset of a sensor that showed inches: the tree, its captions and the chart's
+    // axis are in millimetres again.
+    void factoryRestoreBackToMillimetres()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart({"set 73 0 01"}));  // not the sensor's factory value
+        QVERIFY(bench.bConnected(&prompts));
+        QCOMPARE(bench.window->nTreeUnit(), 1);
+        QVERIFY(bench.property("SwitchingThresholdA1")->propertyName().endsWith(QLatin1String(" (inch)")));
+        prompts.answerButton(QMessageBox::Ok);
+        bench.window->vRestoreFactorySettings();
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("RESET")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->nTreeUnit() == 0; }, 10000));
+        for (const char* id : {"SwitchingThresholdA1", "HysteresisA1", "SwitchingThresholdA2", "HysteresisA2"})
+            QVERIFY2(bench.property(id)->propertyName().endsWith(QLatin1String(" (mm)")), id);
+        QCOMPARE(bench.value("SwitchingThresholdA1").toDouble(), expected().dMaxRange / 2 + 50);
+        QCOMPARE(bench.window->poChartPlot(0)->axisInterval(QwtPlot::yLeft).maxValue(), expected().dMaxRange);
     }
 };
 

@@ -104,6 +104,19 @@ private slots:
         QVERIFY2(clock.elapsed() >= delay / 10 * 9 / 10, qPrintable(QString::number(clock.elapsed())));
     }
 
+    // A family's wait after another write: the timer runs for any id and reports it.
+    void startAfterAnyWrite()
+    {
+        UltrasonicTeach teach(nullptr);
+        QSignalSpy due(&teach, &UltrasonicTeach::readBackDue);
+        teach.vStartAfter(QStringLiteral("MesurementUnit"));
+        QVERIFY(teach.bPending());
+        QVERIFY(due.wait(5000));
+        QCOMPARE(due.size(), 1);
+        QCOMPARE(due.first().first().toString(), QStringLiteral("MesurementUnit"));
+        QVERIFY(UltrasonicTeach::oReadBackIds(QStringLiteral("MesurementUnit")).isEmpty());
+    }
+
     void stoppedTimerReadsNothing()
     {
         UltrasonicTeach teach(nullptr);
