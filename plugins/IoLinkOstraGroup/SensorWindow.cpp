@@ -1,5 +1,9 @@
 #include "SensorWindow.h"
 
+#include "RfidProcessControl.h"
+#include "RfidProcessPanel.h"
+#include "RfidStatusDock.h"
+#include "morlix/Globals.h"
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/IoLinkFrame.h"
 #include "plugins/framework/PluginExports.h"
@@ -10,11 +14,15 @@
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
+#include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkTimedProgress.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "protocol/OstraRecords.h"
+#include "protocol/RfidProcessData.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
@@ -24,7 +32,9 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -48,6 +58,35 @@ constexpr int TagIndex = 0x43;
 constexpr int IdentifyAttempts = 10;
 // The devices store their fractional entries (0 decimals in the tree) as whole numbers.
 constexpr double DeviceScale = 1.0;
+// The action buttons' system commands (written to index 2).
+constexpr int LocatorCommand = 0xA0;
+constexpr int SystemCommandIndex = 2;
+constexpr int OneByteFrame = 6;
+// What the window shows for the device's own texts while it is offline.
+const char* const DeviceTextIds[] = {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
+                                     "HardwareRevisionReadOnly", "VendorNameReadOnly",   "UIDReadOnly",
+                                     "DSFIDReadOnly",            "AFIReadOnly",          "BlockReadOnly",
+                                     "MemoryReadOnly",           "RSSIReadOnly",         "ICManufacturerReadOnly",
+                                     "ICReferenceReadOnly"};
+const QString TagInformationLead = QStringLiteral("UIDReadOnly");
+
+bool isTagInformation(const QString& id)
+{
+    static const QStringList ids = [] {
+        QStringList list;
+        for (const auto& entry : RfidProcessData::TagInformation().oProperties())
+            list << entry.first;
+        return list;
+    }();
+    return ids.contains(id);
+}
+
+// A catalogue text in the current language (English when it has none).
+QString nodeText(const boost::property_tree::ptree& node)
+{
+    const std::string language = Morlix::Globals::getLanguage();
+    return QString::fromStdString(node.get<std::string>("text." + language, node.get<std::string>("text.en", "")));
+}
 
 const OstraGroupFamily& family()
 {
@@ -136,6 +175,45 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poConnectionStatus->setConnected(false);
     m_poUi->sensorOperationsToolbar->setEnabled(false);
     connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vReadAllFromToolbar);
+    connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteModeToggled);
+    connect(m_poUi->actionDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
+    m_poWriteIconTimer = new QTimer(this);
+    m_poWriteIconTimer->setSingleShot(true);
+    m_poWriteIconTimer->setInterval(Utils::Platform::Pause::scaled(1000));
+    connect(m_poWriteIconTimer, &QTimer::timeout, this, [this]() { vSignalWriteModeIcon(false); });
+    if (m_oFamily.bReadsTagInformation)
+        vCreateProcessDataPanel();
+}
+
+void SensorWindow::vCreateProcessDataPanel()
+{
+    m_poRfid = new RfidProcessControl(this, m_poQueryCycle, [this]() { return !m_bButtonRunning && !m_bConnecting; });
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_poRfid->panel());
+    setCentralWidget(scroll);
+    RfidStatusDock* dock = m_poRfid->dock();
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Sensorenliste.svg")));
+    m_poUi->fileToolBar->addAction(dock->toggleViewAction());
+    QList<RfidStatusDock::Category> categories;
+    if (const auto section = documentTree().get_child_optional("document.guiCategory.default")) {
+        for (const auto& child : *section) {
+            categories << RfidStatusDock::Category{QString::fromStdString(child.second.get<std::string>("id", "")),
+                                                   nodeText(child.second),
+                                                   child.second.get<std::string>("visible", "true") == "true"};
+        }
+    }
+    dock->vBuild(categories);
+}
+
+void SensorWindow::vSignalWriteModeIcon(bool on)
+{
+    m_poUi->actionRead->setIcon(QIcon(on ? QStringLiteral(":/newPrefix/icons/lesen_aktiv.svg")
+                                         : QStringLiteral(":/newPrefix/icons/lesen.svg")));
+    if (on)
+        m_poWriteIconTimer->start();
 }
 
 SensorWindow::~SensorWindow()
@@ -158,6 +236,17 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
         property->setStatusTip(QStringLiteral("readOnly"));
     if (property->propertyManager() == m_poPasswordManager)
         m_poPasswordManager->setEchoMode(property, QLineEdit::Password);
+    if (type == QLatin1String("bool"))
+        vNameCheckBox(property);
+}
+
+void SensorWindow::vNameCheckBox(QtProperty* property)
+{
+    // A check box names its state in the window's language, not in a fixed English word.
+    const bool german = Morlix::Globals::getLanguage() == "de";
+    data()->poBoolManager->setValue(property, data()->poBoolManager->value(property),
+                                    german ? QStringLiteral("Ein") : QStringLiteral("On"),
+                                    german ? QStringLiteral("Aus") : QStringLiteral("Off"));
 }
 
 void SensorWindow::textEdited1(QString text)
@@ -169,9 +258,46 @@ void SensorWindow::vTextEditFinished1()
 {
     // The secret stays masked in the tree; it never goes to a file or a log.
     QtProperty* password = PropertyAccess(this).poProperty(PasswordId);
-    if (password && m_oPasswordText)
+    if (password && m_oPasswordText) {
+        m_oPendingPassword = *m_oPasswordText;
         m_poPasswordManager->setValue(password, *m_oPasswordText);
+        prepareForDelayChange(password, *m_oPasswordText);
+    }
     m_oPasswordText.reset();
+}
+
+void SensorWindow::vForgetPassword()
+{
+    m_oPendingPassword.reset();
+    if (QtProperty* password = PropertyAccess(this).poProperty(PasswordId))
+        m_poPasswordManager->setValue(password, QString());
+}
+
+void SensorWindow::textEdited(QString text)
+{
+    SensorWindowBase::textEdited(text);
+    m_oTagText = text;
+}
+
+void SensorWindow::vTextEditFinished()
+{
+    QtProperty* tag = PropertyAccess(this).poProperty(data()->poItemDelegate->lastPropertyId());
+    const std::optional<QString> text = m_oTagText;
+    m_oTagText.reset();
+    if (!tag || !text)
+        return;
+    // A tag its field cannot hold is refused whole, never cut.
+    const IoLinkRecordLayout::Record* record = OstraRecords::poRecordOf(tag->propertyId());
+    const IoLinkRecordLayout::Field* field = record ? record->poField(tag->propertyId()) : nullptr;
+    if (field && text->toUtf8().size() > field->nBytes) {
+        vReportWriteProblem(tr("\"%1\" was not written: the text takes %2 bytes; the sensor keeps at most %3.")
+                                .arg(tag->propertyName())
+                                .arg(text->toUtf8().size())
+                                .arg(field->nBytes));
+        return;
+    }
+    vSetPropertyValueQuietly(tag, *text);
+    prepareForDelayChange(tag, *text);
 }
 
 void SensorWindow::textEdited2(QString text)
@@ -183,8 +309,15 @@ void SensorWindow::vTextEditFinished2()
 {
     // An editor left without typing changes nothing.
     QtProperty* hex = PropertyAccess(this).poProperty(m_poHexDataEditor->lastPropertyId());
-    if (hex && m_oHexText)
-        m_poHexDataManager->setValue(hex, *m_oHexText);
+    if (hex && m_oHexText) {
+        // Upper case, an even number of digits; longer texts in pairs ("0A BC ").
+        QString digits = m_oHexText->toUpper();
+        if (digits.size() % 2)
+            digits.prepend(QLatin1Char('0'));
+        const QString shown = digits.size() > 2 ? RfidProcessData::oPairedHexText(digits) : digits;
+        m_poHexDataManager->setValue(hex, shown);
+        prepareForDelayChange(hex, shown);
+    }
     m_oHexText.reset();
 }
 
@@ -225,6 +358,7 @@ bool SensorWindow::bConnectSensor()
     if (!poChannel())
         return false;
     m_bConnecting = true;
+    m_oPendingPassword.reset();
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     m_poProgress->vStart(m_bSettingsFromPc ? m_oFamily.nPcToSensorProgress : m_oFamily.nProgressSteps);
     const bool answered = IoLinkConnectCheck(this, &m_oTransport, m_oSchedule).bRun(IoLinkConnectCheck::Settings());
@@ -290,8 +424,9 @@ bool SensorWindow::bTransferAll(bool write)
     for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
         const PropertyAccess::Kind kind = access.eKind(access.poProperty(it.key()));
         const bool value = kind != PropertyAccess::Kind::None && kind != PropertyAccess::Kind::Button
-                           && (!write || kind != PropertyAccess::Kind::Text);
-        if (value && (write ? m_oParameters.bWritable(it.key()) : m_oParameters.bAddressed(it.key())))
+                           && (!write || kind != PropertyAccess::Kind::Text || m_poRfid);
+        if (value && (write ? m_oParameters.bWritable(it.key()) && bWrittenByWriteAll(it.key())
+                            : m_oParameters.bAddressed(it.key()) && bReadByReadAll(it.key())))
             ids << it.key();
     }
     IoLinkBulkRun::Hooks hooks;
@@ -311,9 +446,10 @@ bool SensorWindow::bTransferAll(bool write)
         const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, false);
         if (fetched.eStatus == IoLinkAnswer::Status::Missed)
             return IoLinkBulkRun::Step::Unanswered;
-        return m_oParameters.bTakePlain(property, *address, fetched, DeviceScale) ? IoLinkBulkRun::Step::Done
-                                                                          : IoLinkBulkRun::Step::Failed;
+        return bTakeReading(property, *address, fetched) ? IoLinkBulkRun::Step::Done : IoLinkBulkRun::Step::Failed;
     });
+    if (write && m_poRfid && outcome.bCompleted())
+        vForgetPassword();
     if (outcome.eEnd == IoLinkBulkRun::End::Lost && isOnline()) {
         const QString text = IoLinkBulkRun::oLostText(write ? IoLinkBulkRun::Kind::Write : IoLinkBulkRun::Kind::Read,
                                                       outcome);
@@ -349,6 +485,15 @@ void SensorWindow::vGoOffline()
 
 void SensorWindow::vShowConnected(bool connected)
 {
+    if (m_poRfid)
+        m_poRfid->vSetOnline(connected);
+    if (m_poRfid && !connected) {
+        PropertyAccess access(this);
+        for (const char* id : DeviceTextIds) {
+            if (QtProperty* property = access.poProperty(QLatin1String(id)))
+                vSetPropertyValueQuietly(property, QStringLiteral("-"));
+        }
+    }
     m_poUi->sensorOperationsToolbar->setEnabled(connected);
     m_poConnectionStatus->setConnected(connected);
     if (!connected)
@@ -369,6 +514,10 @@ void SensorWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_poUi->retranslateUi(this);
+        for (QtProperty* property : data()->poBoolManager->properties())
+            vNameCheckBox(property);
+        if (m_poRfid)
+            m_poRfid->panel()->vRetranslate();
         updateWindowTitle();
     }
     SensorWindowBase::changeEvent(event);
@@ -407,10 +556,14 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
 {
     // Answers of another length than their request's are dropped; the poll goes on.
     const bool tagFetch = m_oFamily.bReadsTagInformation && m_nLastStep == TagFetchStep;
-    if (tagFetch && answer.size() == kTagInformationBytes)
+    if (tagFetch && answer.size() == kTagInformationBytes) {
         m_oTagInformation = answer;
-    else if (!tagFetch && answer.size() == m_oFamily.nProcessDataBytes)
+        vShowTagInformation(answer);
+    } else if (!tagFetch && answer.size() == m_oFamily.nProcessDataBytes) {
         m_oProcessData = answer;
+        if (m_poRfid)
+            m_poRfid->vTakeAnswer(answer);
+    }
 }
 
 void SensorWindow::vQueryLost()
@@ -447,10 +600,23 @@ void SensorWindow::sendDelayValue()
     const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
     if (!isOnline() || m_bConnecting)
         return;  // offline the edits stay in the tree
+    if (m_poUi->actionRead->isChecked() || !m_poUi->actionWritePermanent->isChecked()) {
+        // Read mode, or writing switched off: the edit stays in the tree; the icon says so.
+        vSignalWriteModeIcon(true);
+        return;
+    }
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     for (const auto& change : changes) {
+        const QString id = change.first->propertyId();
+        if (id.contains(QLatin1String("BUTTON"))) {
+            vHandleButton(id);
+            continue;
+        }
         IoLinkExchange exchange = oExchange();
         m_oParameters.eWrite(exchange, change.first, change.second);
+        // The password is written once: never kept after its write, whatever the head said.
+        if (m_poRfid && OstraRecords::bIsSecurity(id))
+            vForgetPassword();
         if (!isOnline())
             return;
     }
@@ -466,11 +632,11 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
 bool SensorWindow::bReadParameter(const QString& id)
 {
     QtProperty* property = PropertyAccess(this).poProperty(id);
-    if (!property || !isOnline())
+    const IoLinkFrame::Address* address = poAddress(id);
+    if (!property || !address || !isOnline())
         return false;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    IoLinkExchange exchange = oExchange();
-    return m_oParameters.bReadPlain(exchange, property, DeviceScale, false);
+    return bTakeReading(property, *address, oExchange().oRead(*address, false));
 }
 
 void SensorWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
@@ -481,6 +647,181 @@ void SensorWindow::vSetPropertyValue(QtProperty* property, const QVariant& value
 void SensorWindow::vReportWriteProblem(const QString& text)
 {
     Utils::Prompt::warning(this, windowTitle(), text);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// ---------------------------------------------------------------------------------------------
+// The RFID head's records, buttons and tag information
+
+bool SensorWindow::bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
+{
+    if (!m_poRfid)
+        return false;
+    const QString id = property->propertyId();
+    const IoLinkRecordLayout::Record* record = OstraRecords::poRecordOf(id);
+    if (!record) {
+        // The head keeps its settings in records only: anything else has no frame to go in.
+        qInfo("\"%s\" is in none of the head's records and is not written", qPrintable(id));
+        return true;
+    }
+    if (OstraRecords::bIsSecurity(id) && !m_oPendingPassword) {
+        *error = tr("Type the password to write the security settings.");
+        return true;
+    }
+    const PropertyAccess tree(this);
+    OstraRecords::bEncode(*record, [&](const QString& member) -> QVariant {
+        if (member == PasswordId)
+            return m_oPendingPassword.value_or(QString());
+        if (member == id)
+            return value;
+        return oTreeValue(tree.poProperty(member));
+    }, data, error);
+    return true;
+}
+
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
+{
+    const QString id = property->propertyId();
+    const IoLinkRecordLayout::Record* record = m_poRfid ? OstraRecords::poRecordOf(id) : nullptr;
+    if (m_poRfid && isTagInformation(id)) {
+        if (!fetched.bOk())
+            return false;
+        const QByteArray answer = QByteArray(1, char(IoLinkAnswer::HeaderBytes + fetched.oValue.size() - 1))
+                                  + QByteArray(2, '\0') + fetched.oValue;
+        if (!RfidProcessData::oDecodeTagInformation(answer))
+            return false;
+        vShowTagInformation(answer);
+        return true;
+    }
+    if (!record)
+        return m_oParameters.bTakePlain(property, address, fetched, DeviceScale);
+    QMap<QString, QVariant> values;
+    // No answer, an error or an answer of another length: every member keeps what it shows.
+    if (!fetched.bOk() || !OstraRecords::bDecode(*record, fetched.oValue, &values))
+        return false;
+    const PropertyAccess tree(this);
+    for (auto value = values.constBegin(); value != values.constEnd(); ++value) {
+        if (QtProperty* member = tree.poProperty(value.key())) {
+            vSetTreeValue(member, value.value());
+            m_oParameters.vAccept(value.key(), oTreeValue(member));
+        }
+    }
+    if (OstraRecords::bIsSecurity(id))
+        vForgetPassword();
+    return true;
+}
+
+QVariant SensorWindow::oTreeValue(QtProperty* property) const
+{
+    if (!property)
+        return QVariant();
+    // The password and hex-data entries have managers of their own.
+    if (property->propertyManager() == m_poHexDataManager || property->propertyManager() == m_poPasswordManager)
+        return static_cast<QtStringPropertyManager*>(property->propertyManager())->value(property);
+    return PropertyAccess(this).oValue(property);
+}
+
+void SensorWindow::vSetTreeValue(QtProperty* property, const QVariant& value)
+{
+    if (property->propertyManager() == m_poHexDataManager || property->propertyManager() == m_poPasswordManager)
+        static_cast<QtStringPropertyManager*>(property->propertyManager())->setValue(property, value.toString());
+    else
+        vSetPropertyValueQuietly(property, value);
+}
+
+bool SensorWindow::bReadByReadAll(const QString& id) const
+{
+    if (!m_poRfid)
+        return true;
+    if (isTagInformation(id))
+        return id == TagInformationLead;
+    const IoLinkRecordLayout::Record* record = OstraRecords::poRecordOf(id);
+    return !record || record->oReadLead == id;
+}
+
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
+{
+    if (!m_poRfid)
+        return true;
+    const IoLinkRecordLayout::Record* record = OstraRecords::poRecordOf(id);
+    // The security record only with a password typed since the connection: else it would set
+    // the head's password to 0.
+    return record && record->oWriteLead == id && (!OstraRecords::bIsSecurity(id) || m_oPendingPassword);
+}
+
+void SensorWindow::vShowTagInformation(const QByteArray& answer)
+{
+    const std::optional<RfidProcessData::TagInformation> information = RfidProcessData::oDecodeTagInformation(answer);
+    if (!information || !m_poRfid)
+        return;
+    PropertyAccess tree(this);
+    for (const auto& entry : information->oProperties()) {
+        if (QtProperty* property = tree.poProperty(entry.first))
+            vSetPropertyValueQuietly(property, entry.second);
+    }
+}
+
+void SensorWindow::vHandleButton(const QString& id)
+{
+    const bool device = id == QLatin1String("DEVICEBUTTON");
+    const bool location = id == QLatin1String("LOCATIONBUTTON");
+    if (!isOnline() || (!device && !location))
+        return;
+    m_bButtonRunning = true;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    m_poProgress->vStart(device ? 420 : 100);
+    const std::string frame = device ? IoLinkServiceFrames::oSystemCommandFrame(IoLinkServiceFrames::SystemCommand::DeviceReset)
+                                     : IoLinkFrame::oWriteParameter(SystemCommandIndex, 0, OneByteFrame, LocatorCommand);
+    IoLinkExchange exchange = oExchange();
+    const IoLinkExchange::Written written = exchange.oWrite(frame);
+    if (!written.bDone && isOnline())
+        vReportWriteProblem(IoLinkParameters::oRefusalText(PropertyAccess(this).poProperty(id)->propertyName(),
+                                                           written.nCode));
+    Utils::Platform::Pause::sleep(500);
+    if (device && isOnline()) {
+        m_poRfid->vSetOnline(false);
+        m_poRfid->vSetOnline(true);
+        bTransferAll(false);
+    }
+    m_poProgress->vStop();
+    m_bButtonRunning = false;
+}
+
+void SensorWindow::vWriteModeToggled(bool on)
+{
+    // Writing switched back on: what was edited meanwhile goes to the head, every record whole.
+    if (!on || !isOnline())
+        return;
+    m_poProgress->vStart(m_oFamily.nWriteAllProgress);
+    bTransferAll(true);
+    m_poProgress->vStop();
+}
+
+void SensorWindow::vRestoreFactorySettings()
+{
+    if (!isOnline())
+        return;
+    if (Utils::Prompt::question(this, tr("Restore factory settings"),
+                                tr("The sensor's settings will be replaced by its factory settings. Continue?"))
+        != QMessageBox::Yes)
+        return;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    m_poProgress->vStart(m_oFamily.nWriteAllProgress);
+    IoLinkExchange exchange = oExchange();
+    const IoLinkExchange::Written written = exchange.oWrite(IoLinkServiceFrames::oFactoryResetFrame());
+    if (written.bDone) {
+        Utils::Platform::Pause::sleep(500);
+        bTransferAll(false);
+    } else if (isOnline()) {
+        vReportWriteProblem(tr("The sensor did not restore its factory settings."));
+    }
+    m_poProgress->vStop();
 }
 
 } // namespace Core

@@ -2,6 +2,7 @@
 
 #include "plugins/IoLinkOstraGroup/protocol/OstraGroupFamily.h"
 #include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkCountdown.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QTimer;
 class Ui_SensorWindow;
 
 namespace Utils {
@@ -24,6 +26,7 @@ namespace Core {
 
 class ComboBoxItemDelegate;
 class IoLinkTimedProgress;
+class RfidProcessControl;
 
 // The window of the Ostra RFID read/write head and of the Zarko multi-beam devices: the shared
 // sensor window with its parameter tree (password and hex-data entries with editors of their
@@ -63,6 +66,11 @@ public:
     // The last decoded answers of the poll: process data, tag information (empty: none yet).
     QByteArray oProcessData() const { return m_oProcessData; }
     QByteArray oTagInformation() const { return m_oTagInformation; }
+    // The RFID head's process-data panel and status dock (Ostra only, else null).
+    RfidProcessControl* rfid() const { return m_poRfid; }
+    // A password was typed since the connection and not yet written: only then does write-all
+    // send the security record.
+    bool bPasswordPending() const { return m_oPendingPassword.has_value(); }
 
     // The connected device is this window's: its product name, read through the master, has the
     // catalogue id's 1st and 4th characters.
@@ -85,6 +93,13 @@ public slots:
     void vTextEditFinished1();
     void textEdited2(QString text);
     void vTextEditFinished2();
+    // The tag editor: the text typed, the editing finished (the tag's record written).
+    void textEdited(QString text) override;
+    void vTextEditFinished() override;
+    // The tool bar's write action: checked, every record written; unchecked, edits stay in the tree.
+    void vWriteModeToggled(bool on);
+    // Restores the head's factory settings after the user's confirmation, then reads it.
+    void vRestoreFactorySettings();
 
 protected:
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
@@ -111,6 +126,7 @@ private:
     void vQueryLost() override;
     // The write path.
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
     bool bReadParameter(const QString& id) override;
     void vSetPropertyValue(QtProperty* property, const QVariant& value) override;
     void vReportWriteProblem(const QString& text) override;
@@ -121,6 +137,25 @@ private:
     // Offline: the poll stopped, the head told (Ostra), the channel given up.
     void vGoOffline();
     void vShowConnected(bool connected);
+    // A read's answer into the tree: a record sets all its members, the tag information its
+    // eight entries, anything else as the kit reads it; false when it did not fit.
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address, const IoLinkAnswer::Fetched& fetched);
+    // Whether read-all reads id, write-all writes it (a record once, through its lead).
+    bool bReadByReadAll(const QString& id) const;
+    bool bWrittenByWriteAll(const QString& id) const;
+    // The action buttons: the system command confirmed, then (DEVICEBUTTON) everything read.
+    void vHandleButton(const QString& id);
+    void vShowTagInformation(const QByteArray& answer);
+    // An edit kept in the tree only (read mode, or writing switched off): the read icon flashes.
+    void vSignalWriteModeIcon(bool on);
+    void vNameCheckBox(QtProperty* property);
+    // A tree value of any entry, the password and hex-data entries included.
+    QVariant oTreeValue(QtProperty* property) const;
+    void vSetTreeValue(QtProperty* property, const QVariant& value);
+    // The typed password is dropped and the tree's entry emptied.
+    void vForgetPassword();
+    // The process-data panel and the status dock from the catalogue's categories (Ostra).
+    void vCreateProcessDataPanel();
 
     OstraGroupFamily m_oFamily;
     std::unique_ptr<Ui_SensorWindow> m_poUi;
@@ -140,9 +175,14 @@ private:
     int m_nLastStep = 0;  // the countdown's value of the request built last
     QByteArray m_oProcessData;
     QByteArray m_oTagInformation;
+    RfidProcessControl* m_poRfid = nullptr;
+    QTimer* m_poWriteIconTimer = nullptr;
+    bool m_bButtonRunning = false;
+    std::optional<QString> m_oPendingPassword;  // never logged, saved or shown unmasked
     // The text typed into the open password or hex-data editor; unset while nothing was typed.
     std::optional<QString> m_oPasswordText;
     std::optional<QString> m_oHexText;
+    std::optional<QString> m_oTagText;
 };
 
 } // namespace Core

@@ -83,7 +83,9 @@ bool IoLinkRecordLayout::bFieldNumber(const Field& field, const QVariant& value,
     const PropertyAccess::Kind kind = field.dScale > 0.0 ? PropertyAccess::Kind::Double : PropertyAccess::Kind::Int;
     if (!IoLinkValue::bToDevice(kind, value, field.dScale, &device, error))
         return false;
-    device = mapped(field.oToDevice, int(device + field.nBias));
+    device += field.nBias;
+    if (!field.oToDevice.isEmpty())
+        device = mapped(field.oToDevice, int(device));
     const qint64 largest = field.nBytes >= 4 ? qint64(0xFFFFFFFF) : (qint64(1) << (8 * field.nBytes)) - 1;
     if (device < 0 || device > largest) {
         if (error)
@@ -98,7 +100,9 @@ bool IoLinkRecordLayout::bFieldNumber(const Field& field, const QVariant& value,
 
 QVariant IoLinkRecordLayout::oFieldValue(const Field& field, quint32 number)
 {
-    const int value = mapped(field.oFromDevice, int(number)) - field.nBias;
+    // A 32-bit field reads as an unsigned number; only a field with codes maps its value.
+    const qint64 value = (field.oFromDevice.isEmpty() ? qint64(number) : mapped(field.oFromDevice, int(number)))
+                         - field.nBias;
     if (field.dScale > 0.0)
         return QVariant(double(value) * field.dScale);
     return QVariant(value);

@@ -36,6 +36,9 @@ bool IoLinkValue::bToDevice(Kind kind, const QVariant& value, double scale, qint
     case Kind::Int:
     case Kind::Enum:
         result = value.toLongLong(&ok);
+        // A fraction is never rounded into a whole number.
+        if (ok && value.userType() == QMetaType::Double && double(result) != value.toDouble())
+            ok = false;
         break;
     case Kind::Double: {
         if (!(scale > 0.0))

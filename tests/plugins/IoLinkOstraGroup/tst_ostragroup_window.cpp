@@ -4,6 +4,7 @@
 // editors, the catalogue nodes the builder passes over, "Sensor -> PC" with the identification
 // and the poll cycle in the master's frame log, the send delay, missed polls, going offline,
 // the automatic connect after "PC -> Sensor", and both plug-ins loaded side by side.
+#include "OstraGroupBench.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
@@ -43,75 +44,6 @@ using CorvelSensorPlugin::Core::PropertyAccess;
 using CorvelSensorPlugin::Core::SensorWindow;
 
 namespace {
-
-// What the two plug-ins' windows and simulated devices differ in.
-struct Expected
-{
-    const char* pcSensor;  // catalogue name
-    const char* pcDevice;  // simulated device file
-    int nDockWidth;
-    int nProcessDataBytes;
-    bool bTagCycle;        // the poll reads 0x43 and fetches the tag information
-    bool bDisconnectFrame;  // 03 43 21 05 when the window lets the device go
-    bool bDelaysOnlyConnected;
-    const char* pcEditId;  // an int entry at index 0x44, two bytes
-};
-
-const Expected& expected()
-{
-    static const QMap<QString, Expected> table{
-        {"IoLinkOstrafamily", {"Ostra RW-1", "ostra-rfid.json", 350, 36, true, true, false, "ReadTimeout"}},
-        {"IoLinkZarkofamily", {"Zarko MB-8", "zarko-multibeam.json", 310, 22, false, false, true, "OffDelay"}}};
-    return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
-}
-
-Morlix::SensorBasic groupSensor()
-{
-    Morlix::SensorBasic sensor;
-    sensor.setName(expected().pcSensor);
-    return sensor;
-}
-
-const QString Poll = QStringLiteral("02 22");
-const QString Fetch = QStringLiteral("02 27");
-const QString TagRead = QStringLiteral("05 26 43 00 00");
-const QString DisconnectFrame = QStringLiteral("03 21 05");
-
-struct Bench : SensorWindowBench<SensorWindow>
-{
-    bool bStart(const QStringList& commands = QStringList())
-    {
-        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QString::fromLatin1(expected().pcDevice),
-                                         commands, [] { return new SensorWindow(groupSensor()); });
-    }
-    // Connected through the direction dialog (answered through the prompt service).
-    bool bConnected(PromptScript* prompts, const QString& button = QStringLiteral("sensorToPc"))
-    {
-        prompts->answerDialog(QStringLiteral("connectionSwitchingDialog"), button);
-        if (button == QLatin1String("pcToSensor"))
-            prompts->answerButton(QMessageBox::Ok);  // "Sensor settings will be overwritten ..."
-        window->data()->poPortCombo->setCurrentIndex(2);
-        window->actionConnectSensor(2);
-        return window->isOnline();
-    }
-    // The frames from `from` on once at least `count` have come (fewer after 20 s).
-    QStringList frames(int from, int count)
-    {
-        bRunUntil([&]() { return framesReceived(from).size() >= count; }, 20000);
-        return framesReceived(from);
-    }
-    QtProperty* property(const QString& id) const { return PropertyAccess(window.get()).poProperty(id); }
-};
-
-QStringList warnings(const PromptScript& prompts, int from = 0)
-{
-    QStringList texts;
-    for (int i = from; i < prompts.requests.size(); ++i) {
-        if (prompts.requests.at(i).icon == QMessageBox::Warning)
-            texts << prompts.requests.at(i).text;
-    }
-    return texts;
-}
 
 // A catalogue node from its XML text.
 boost::property_tree::ptree node(const char* xml)
@@ -234,12 +166,17 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("maximum");
-        QTest::newRow("groups") << "CQ1SIODatatocompare" << "0x1A 2B 3C 4D" << "1A2B3C4D" << "" << "1A2B3C4D" << 8;
-        QTest::newRow("cut to 8") << "CQ1SIODatatocompare" << "0x1A 2B 3C 4D 5E" << "1A2B3C4D" << "" << "1A2B3C4D" << 8;
-        QTest::newRow("0X stays") << "Q2SIODatatocompare" << "0X1a" << "0X1a" << "" << "0X1a" << 8;
-        QTest::newRow("typed q2") << "Q2SIODatatocompare" << "" << "" << "12 ab-CDxef9" << "12abCDef" << 8;
-        QTest::newRow("address 2") << "SIOStartAddressCQ2" << "" << "" << "fgf1" << "ff" << 2;
-        QTest::newRow("address 1") << "SIOStartAddressCQ1" << "0x0A" << "0A" << "" << "0A" << 2;
+        QTest::addColumn<QString>("stored");  // the tree's text after a typed edit: upper case, paired
+        QTest::newRow("groups") << "CQ1SIODatatocompare" << "0x1A 2B 3C 4D" << "1A2B3C4D" << "" << "1A2B3C4D" << 8 << "";
+        QTest::newRow("cut to 8") << "CQ1SIODatatocompare" << "0x1A 2B 3C 4D 5E" << "1A2B3C4D" << "" << "1A2B3C4D" << 8
+                                  << "";
+        QTest::newRow("0X stays") << "Q2SIODatatocompare" << "0X1a" << "0X1a" << "" << "0X1a" << 8 << "";
+        QTest::newRow("typed q2") << "Q2SIODatatocompare" << "" << "" << "12 ab-CDxef9" << "12abCDef" << 8
+                                  << "12 AB CD EF ";
+        QTest::newRow("odd count") << "CQ1SIODatatocompare" << "" << "" << "abc" << "abc" << 8 << "0A BC ";
+        QTest::newRow("address 2") << "SIOStartAddressCQ2" << "" << "" << "fgf1" << "ff" << 2 << "FF";
+        QTest::newRow("address one digit") << "SIOStartAddressCQ2" << "" << "" << "5" << "5" << 2 << "05";
+        QTest::newRow("address 1") << "SIOStartAddressCQ1" << "0x0A" << "0A" << "" << "0A" << 2 << "";
     }
     void hexEditor()
     {
@@ -249,6 +186,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, result);
         QFETCH(int, maximum);
+        QFETCH(QString, stored);
         SensorWindow window(groupSensor());
         QtProperty* hex = PropertyAccess(&window).poProperty(id);
         window.hexDataManager()->setValue(hex, value);
@@ -266,7 +204,7 @@ private slots:
         QCOMPARE(line->text(), result);
         QTest::keyClick(line, Qt::Key_Return);
         // Left without typing, the entry keeps its text.
-        QCOMPARE(window.hexDataManager()->value(hex), typed.isEmpty() ? value : result);
+        QCOMPARE(window.hexDataManager()->value(hex), typed.isEmpty() ? value : stored);
     }
 
     // Nodes the builder passes over, each with one log line: a type it does not know, and a
@@ -334,7 +272,7 @@ private slots:
         }
         QVERIFY2(reads >= 9, qPrintable(QString::number(reads)));
         QCOMPARE(PropertyAccess(bench.window.get()).oValue(bench.property(QLatin1String(expected().pcEditId))).toInt(),
-                 expected().bTagCycle ? 200 : 50);
+                 expected().nEditValue);
 
         const QStringList polls = bench.frames(from, 32);
         QVERIFY(polls.size() >= 32);
@@ -390,7 +328,7 @@ private slots:
         ints->setValue(edited, 400);
         QElapsedTimer clock;
         clock.start();
-        const QString write = QStringLiteral("07 24 44 00 00 01 90");
+        const QString write = QLatin1String(expected().pcEditWrite);
         QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(write); }, 10000));
         QVERIFY2(clock.elapsed() >= Utils::Platform::Pause::scaled(500) - 2, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(bench.writes().count(), 1);

@@ -34,6 +34,7 @@ IoLinkMasterSim::IoLinkMasterSim(const SimDeviceModel& model, const Knobs& knobs
     , m_oDefaults(model.m_oParameters)
 {
     m_oClock.start();
+    m_oRfid.vLoad(model.m_oRfid);
 }
 
 IoLinkMasterSim::~IoLinkMasterSim()
@@ -170,6 +171,10 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
     const int value = words.size() > 1 ? words.at(1).toInt() : 1;
     if (verb == QLatin1String("quit"))
         return false;
+    if (m_oRfid.bOnCommand(words)) {
+        vLog(QStringLiteral("CMD %1 OK").arg(line));
+        return true;
+    }
     if (verb == QLatin1String("delay"))
         m_oKnobs.nDelayMs = value;
     else if (verb == QLatin1String("split"))
@@ -333,6 +338,14 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
     const QByteArray key = QByteArray(1, char(command)) + data;
     if (m_oModel.m_oCommands.contains(key))
         return oFrame(command, m_oModel.m_oCommands.value(key), bad);
+    if (m_oRfid.bEnabled() && command == 0x22)
+        ++m_nPollsSinceRead;
+    if (m_oRfid.bEnabled() && command == 0x22)
+        return oFrame(0x22, m_oRfid.oPollData(), bad);
+    if (m_oRfid.bEnabled() && command == 0x23) {
+        m_oRfid.vTakeInput(data);
+        return oFrame(0x23, QByteArray(), bad);
+    }
     if (command == 0x22)
         ++m_nPollsSinceRead;
     if (command == 0x22 && m_oModel.m_oProcessData.bEnabled) {
@@ -388,7 +401,7 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
             return oFrame(0x27 | 0x80, QByteArray(1, '\x80') + char(error), bad);
         if (error != 0)
             return oFrame(0x27 | 0x80, QByteArray(1, char(error)), bad);
-        return oFrame(0x27, m_oReadValue, bad);
+        return oFrame(0x27, m_oModel.m_oReadLead + m_oReadValue, bad);
     }
     case 0x24: {
         if (data.size() < 4)

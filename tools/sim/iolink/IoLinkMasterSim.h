@@ -2,6 +2,7 @@
 
 #include "SimDeviceModel.h"
 #include "SimProcessData.h"
+#include "SimRfidHead.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -117,6 +118,7 @@ private:
     QByteArray m_oStdin;
     // Service form.
     SimProcessData m_oProcessData;
+    SimRfidHead m_oRfid;  // the process data of an RFID head ("rfid" of the device file)
     QMap<SimDeviceModel::Address, SimDeviceModel::Parameter> m_oDefaults;
     enum class Service { None, Read, Write };
     Service m_eService = Service::None;

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <QVariantMap>
 
 class QJsonObject;
 
@@ -140,6 +141,10 @@ public:
     Profile m_oProfile;
     Banks m_oBanks;
     bool m_bIsduErrors = false;
+    // "readLead": "00": a byte the device puts before every value its read answers carry.
+    QByteArray m_oReadLead;
+    // "rfid": the process data of an RFID read/write head (SimRfidHead.h).
+    QVariantMap m_oRfid;
     // "downloadOnly": [73]: writes to these indexes are taken only inside a parameter download
     // (system command 03 written to index 2, until 05 is); outside it they are refused (20).
     QList<int> m_oDownloadOnly;

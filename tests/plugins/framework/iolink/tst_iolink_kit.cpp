@@ -211,6 +211,8 @@ private slots:
         QTest::newRow("bool") << Kind::Bool << QVariant(true) << 0.0 << true << qint64(1);
         QTest::newRow("int") << Kind::Int << QVariant(-30) << 0.0 << true << qint64(-30);
         QTest::newRow("enum item") << Kind::Enum << QVariant(3) << 0.0 << true << qint64(3);
+        QTest::newRow("int from a whole double") << Kind::Int << QVariant(12.0) << 0.0 << true << qint64(12);
+        QTest::newRow("int from a fraction") << Kind::Int << QVariant(12.9) << 0.0 << false << qint64(0);
         QTest::newRow("double, scale 0.1") << Kind::Double << QVariant(2.5) << 0.1 << true << qint64(25);
         QTest::newRow("double, scale 0.001") << Kind::Double << QVariant(-0.002) << 0.001 << true << qint64(-2);
         QTest::newRow("double between steps") << Kind::Double << QVariant(2.55) << 0.1 << false << qint64(0);

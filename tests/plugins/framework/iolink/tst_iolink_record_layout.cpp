@@ -49,6 +49,7 @@ class TestIoLinkRecordLayout : public QObject
 private slots:
     void encodes_data();
     void encodes();
+    void wholeWords();
     void decodes_data();
     void decodes();
     void findsRecordsAndLeads();
@@ -85,6 +86,18 @@ void TestIoLinkRecordLayout::encodes_data()
     QTest::newRow("a text over its field in UTF-8") << values << QByteArray() << "takes 5 bytes";
     values["Name"] = QString::fromUtf8("ab\xc3\xa4");
     QTest::newRow("a text filling its field") << values << hex("007b01f40201" "6162c3a4") << "";
+}
+
+// Four-byte fields take and give the whole unsigned 32-bit range.
+void TestIoLinkRecordLayout::wholeWords()
+{
+    const Field word = number("Word", 0, 4);
+    quint32 device = 0;
+    QString error;
+    QVERIFY(IoLinkRecordLayout::bFieldNumber(word, QVariant(qint64(4294967295LL)), &device, &error));
+    QCOMPARE(device, 0xFFFFFFFFu);
+    QVERIFY(!IoLinkRecordLayout::bFieldNumber(word, QVariant(qint64(4294967296LL)), &device, &error));
+    QCOMPARE(IoLinkRecordLayout::oFieldValue(word, 0xFFFFFFFFu).toLongLong(), 4294967295LL);
 }
 
 void TestIoLinkRecordLayout::encodes()

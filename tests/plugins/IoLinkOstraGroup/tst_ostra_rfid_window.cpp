@@ -1,0 +1,368 @@
+// The Ostra window against its simulated RFID head: the process-data panel ("Set all", "Clear
+// all", a scripted read with the head's answer decoded into the panel and the lamps), the tag
+// information in the tree, the records written whole through the confirmed write path (SIO,
+// tags, password), write-all without the security record, read mode, and what a language
+// change does to a check box.
+#include "OstraGroupBench.h"
+#include "RfidProcessControl.h"
+#include "RfidProcessPanel.h"
+#include "RfidStatusDock.h"
+#include "morlix/Globals.h"
+#include "plugins/framework/ComboBoxItemDelegate.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "utils/platform/Prompt.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QtTest>
+#include <boost/property_tree/xml_parser.hpp>
+#include <sstream>
+
+using CorvelSensorPlugin::Core::ComboBoxItemDelegate;
+using CorvelSensorPlugin::Core::RfidProcessPanel;
+
+namespace {
+
+QString zeros(int count)
+{
+    return QString(" 00").repeated(count);
+}
+
+// The tag text typed into the tag editor of id and the editing finished.
+void typeTag(SensorWindow* window, const QString& id, const QString& text)
+{
+    QtProperty* tag = PropertyAccess(window).poProperty(id);
+    QWidget parent;
+    std::unique_ptr<QWidget> editor(
+        static_cast<QtAbstractEditorFactoryBase*>(window->data()->poItemDelegate)->createEditor(tag, &parent));
+    window->textEdited(text);
+    window->vTextEditFinished();
+}
+
+} // namespace
+
+class TestOstraRfidWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+        Morlix::Globals::vSetPresentationMode(false);
+    }
+
+    // Connected: the panel is enabled in the central area, the records and the tag information
+    // are in the tree (the SIO entries with their hex texts), the lamps follow the head.
+    void connectedShowsTheHead()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        SensorWindow* window = bench.window.get();
+        RfidProcessPanel* panel = window->rfid()->panel();
+        QVERIFY(panel->isEnabled());
+        QVERIFY(window->centralWidget()->isAncestorOf(panel));
+        const PropertyAccess tree(window);
+        auto text = [&](const char* id) {
+            QtProperty* property = bench.property(QLatin1String(id));
+            return property->propertyManager() == window->hexDataManager() ? window->hexDataManager()->value(property)
+                                                                             : tree.oValue(property).toString();
+        };
+        QCOMPARE(text("CQ1SIODatatocompare"), QStringLiteral("1A 2B 3C 4D "));
+        QCOMPARE(text("SIOStartAddressCQ1"), QStringLiteral("0A"));
+        QCOMPARE(tree.oValue(bench.property("SIOOperatingMode")).toInt(), 1);
+        QCOMPARE(tree.oValue(bench.property("RSSI")).toInt(), 3);
+        QCOMPARE(text("AppSpecificTag"), QStringLiteral("Line 4 gate"));
+        QCOMPARE(text("FunctionTag"), QStringLiteral("Conveyor"));
+        QCOMPARE(text("LocationTag"), QStringLiteral("Hall 2"));
+        QCOMPARE(text("UIDReadOnly"), QStringLiteral("E0 04 01 00 12 34 56 78 "));
+        QCOMPARE(text("DSFIDReadOnly"), QStringLiteral("10"));
+        QCOMPARE(text("FirmwareRevisionReadOnly"), QStringLiteral("V2.1"));
+        // The poll's answers: ready and tag present.
+        QVERIFY(bench.bRunUntil([&]() { return window->rfid()->dock()->oRowText(4) == QLatin1String("On"); }, 5000));
+        QCOMPARE(window->rfid()->dock()->oRowText(0), QStringLiteral("On"));
+        QCOMPARE(window->rfid()->dock()->oRowText(1), QStringLiteral("Off"));
+        QCOMPARE(window->rfid()->dock()->nRows(), 6);
+        QVERIFY(warnings(prompts).isEmpty());
+
+        // Offline: the head's texts give way to "-", the panel is disabled and emptied.
+        window->data()->poPortCombo->setCurrentIndex(0);
+        window->actionConnectSensor(0);
+        QCOMPARE(text("UIDReadOnly"), QStringLiteral("-"));
+        QVERIFY(!panel->isEnabled());
+        QCOMPARE(panel->oOutputText(RfidProcessPanel::RssiRow), QStringLiteral("  -  "));
+    }
+
+    // "Set all" with empty editors: 32 zero bytes, the combos on their first entries, then the
+    // output declared valid; START on, antenna off and "Write" give the command byte 0x94.
+    // "Clear all" empties the editors and declares the output invalid.
+    void setAllAndClearAll()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        RfidProcessPanel* panel = bench.window->rfid()->panel();
+        int from = bench.nFramesReceived();
+        QTest::mouseClick(panel->poSetAll(), Qt::LeftButton);
+        QVERIFY(Bench::bInOrder(bench.framesReceived(from), {"22 23" + zeros(32), "06 24 00 00 01 98"}));
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(panel->poCombo(row)->currentIndex(), 0);
+
+        from = bench.nFramesReceived();
+        panel->poEditor(RfidProcessPanel::BlockRow)->setText(QStringLiteral("7"));
+        panel->poEditor(RfidProcessPanel::FirstInputData)->setText(QStringLiteral("255"));
+        panel->poCombo(RfidProcessPanel::StartRow)->setCurrentIndex(1);
+        panel->poCombo(RfidProcessPanel::AntennaRow)->setCurrentIndex(1);
+        panel->poCombo(RfidProcessPanel::CommandRow)->setCurrentIndex(4);
+        QVERIFY(bench.framesReceived(from).contains("22 23 94 07 00 00 FF" + zeros(27)));
+        // The block editor takes 0..7 only, the others 0..255.
+        for (const auto& typed : {qMakePair(RfidProcessPanel::BlockRow, QStringLiteral("8")),
+                                  qMakePair(RfidProcessPanel::InputAddressRow, QStringLiteral("256")),
+                                  qMakePair(RfidProcessPanel::InputAddressRow, QStringLiteral("-1"))}) {
+            QString text = typed.second;
+            int position = 0;
+            QCOMPARE(panel->poEditor(typed.first)->validator()->validate(text, position), QValidator::Invalid);
+        }
+
+        from = bench.nFramesReceived();
+        QTest::mouseClick(panel->poClearAll(), Qt::LeftButton);
+        QVERIFY(bench.framesReceived(from).contains(QStringLiteral("06 24 00 00 01 99")));
+        QVERIFY(!bench.framesReceived(from).join(QLatin1Char('|')).contains(QLatin1String("22 23")));
+        QCOMPARE(panel->poCombo(RfidProcessPanel::CommandRow)->currentIndex(), -1);
+        QVERIFY(panel->poEditor(RfidProcessPanel::BlockRow)->text().isEmpty());
+        QVERIFY(warnings(prompts).isEmpty());
+    }
+
+    // A read on the head: the tag's data in the output rows and "Read" in CMDCPY; output bytes
+    // set by the head show their command and error names and light the lamps.
+    void scriptedRead_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("lamps");  // dock rows 0..5
+        QTest::newRow("read") << "" << "Read" << "0" << "OnOffOffOffOnOff";
+        QTest::newRow("UID copy") << "rfidout 85 00" << "UID" << "0" << "OffOffOffOffOnOff";
+        QTest::newRow("option not supported") << "rfidout 03 1B" << "Read" << "OptionNotSupported" << "OffOffOnOnOffOff";
+        QTest::newRow("no tag") << "tag off" << "Read" << "CommTagError" << "OffOffOffOffOnOff";
+    }
+    void scriptedRead()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, command);
+        QFETCH(QString, error);
+        QFETCH(QString, lamps);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        SensorWindow* window = bench.window.get();
+        RfidProcessPanel* panel = window->rfid()->panel();
+        if (script.startsWith(QLatin1String("tag")))
+            QVERIFY(bench.bCommand(script.toLatin1()));
+        panel->poCombo(RfidProcessPanel::StartRow)->setCurrentIndex(1);
+        panel->poCombo(RfidProcessPanel::CommandRow)->setCurrentIndex(3);
+        if (script.startsWith(QLatin1String("rfidout")))
+            QVERIFY(bench.bCommand(script.toLatin1()));
+        auto shown = [&]() {
+            QString text;
+            for (int row = 0; row < 6; ++row)
+                text += window->rfid()->dock()->oRowText(row);
+            return text;
+        };
+        QVERIFY2(bench.bRunUntil([&]() { return panel->oOutputText(RfidProcessPanel::CommandCopyRow) == command
+                                                 && panel->oOutputText(RfidProcessPanel::ErrorCodeRow) == error
+                                                 && shown() == lamps; }, 5000),
+                 qPrintable(panel->oOutputText(RfidProcessPanel::CommandCopyRow) + " "
+                            + panel->oOutputText(RfidProcessPanel::ErrorCodeRow) + " " + shown()));
+        if (script.isEmpty()) {
+            QCOMPARE(panel->oOutputText(RfidProcessPanel::FirstDataRow), QStringLiteral("72"));  // 'H'
+            QCOMPARE(panel->oOutputText(RfidProcessPanel::FirstDataRow + 4), QStringLiteral("111"));  // 'o'
+        }
+    }
+
+    // An edit of one record member writes the whole record from the tree, confirmed; the hex
+    // editor's text goes out as its number.
+    void sioRecordWrittenWhole()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        SensorWindow* window = bench.window.get();
+        QtProperty* compare = bench.property("CQ1SIODatatocompare");
+        QWidget parent;
+        std::unique_ptr<QWidget> editor(
+            static_cast<QtAbstractEditorFactoryBase*>(window->hexDataEditor())->createEditor(compare, &parent));
+        window->textEdited2(QStringLiteral("1234"));
+        window->vTextEditFinished2();
+        QCOMPARE(window->hexDataManager()->value(compare), QStringLiteral("12 34 "));
+        const QString sio = QStringLiteral("14 24 41 00 00 01 0A 00 00 12 34 %1 01 00 00 00 00 00 00 00");
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(sio.arg("00")); }, 10000));
+
+        const int from = bench.nFramesReceived();
+        window->data()->poEnumManager->setValue(bench.property("CQ1PINSIOPolarity"), 1);
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(sio.arg("01")); }, 10000));
+        QVERIFY(Bench::bInOrder(bench.framesReceived(from), {sio.arg("01"), "02 25", Fetch}));
+        QVERIFY(warnings(prompts).isEmpty());
+    }
+
+    // Tags: "FunctionTag" goes out with the location tag at index 72; a tag of more than 32
+    // bytes is refused with a message and nothing is sent.
+    void tagsWritten()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        SensorWindow* window = bench.window.get();
+        typeTag(window, QStringLiteral("FunctionTag"), QStringLiteral("Press"));
+        const QString both = "45 24 48 00 00 50 72 65 73 73" + zeros(27) + " 48 61 6C 6C 20 32" + zeros(26);
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(both); }, 10000));
+
+        typeTag(window, QStringLiteral("AppSpecificTag"), QStringLiteral("Gate1"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains("25 24 18 00 00 47 61 74 65 31" + zeros(27)); },
+                                10000));
+        const int writes = bench.writes().size();
+        typeTag(window, QStringLiteral("AppSpecificTag"), QString(17, QChar(0xE4)));
+        QCOMPARE(warnings(prompts).size(), 1);
+        QVERIFY(warnings(prompts).first().contains(QLatin1String("34 bytes")));
+        QVERIFY(!bench.bRunUntil([&]() { return bench.writes().size() > writes; }, 1500));
+        QCOMPARE(PropertyAccess(window).oValue(bench.property("AppSpecificTag")).toString(), QStringLiteral("Gate1"));
+    }
+
+    // The password: written once in the security record, then forgotten; a later write-all
+    // writes the other records but not the security record (it would set the password to 0).
+    void passwordWrittenOnce()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        SensorWindow* window = bench.window.get();
+        QtProperty* password = bench.property("Password");
+        QWidget parent;
+        std::unique_ptr<QWidget> editor(
+            static_cast<QtAbstractEditorFactoryBase*>(window->passwordEditor())->createEditor(password, &parent));
+        window->textEdited1(QStringLiteral("1234"));
+        window->vTextEditFinished1();
+        const QString security = QStringLiteral("0A 24 44 00 00 00 00 00 04 D2");
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(security); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return !window->bPasswordPending(); }, 5000));
+        QCOMPARE(window->passwordManager()->value(password), QString());
+
+        const int writes = bench.writes().size();
+        window->ui()->actionWritePermanent->setChecked(false);
+        window->ui()->actionWritePermanent->trigger();
+        const QStringList written = bench.writes().mid(writes);
+        QCOMPARE(written.size(), 5);
+        for (const char* index : {"24 40", "24 41", "24 42", "24 18", "24 48"})
+            QVERIFY2(written.join(QLatin1Char('|')).contains(QLatin1String(index)), index);
+        QVERIFY(!written.join(QLatin1Char('|')).contains(QLatin1String("24 44")));
+        QVERIFY(warnings(prompts).isEmpty());
+    }
+
+    // The security mode without a typed password is refused (it would set the password to 0).
+    void securityModeNeedsPassword()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        bench.window->data()->poEnumManager->setValue(bench.property("SecurityMode"), 1);
+        QVERIFY(bench.bRunUntil([&]() { return !warnings(prompts).isEmpty(); }, 5000));
+        QVERIFY(warnings(prompts).first().contains(QLatin1String("password")));
+        QVERIFY(!bench.writes().join(QLatin1Char('|')).contains(QLatin1String("24 44")));
+        QCOMPARE(PropertyAccess(bench.window.get()).oValue(bench.property("SecurityMode")).toInt(), 0);
+    }
+
+    // Writing switched off: an edit stays in the tree; switching it on writes every record.
+    void writingSwitchedOff()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        SensorWindow* window = bench.window.get();
+        window->ui()->actionWritePermanent->trigger();
+        QVERIFY(!window->ui()->actionWritePermanent->isChecked());
+        const int writes = bench.writes().size();
+        window->data()->poIntManager->setValue(bench.property("Alarm2Threshold"), 77);
+        QVERIFY(!bench.bRunUntil([&]() { return bench.writes().size() > writes; }, 1500));
+        window->ui()->actionWritePermanent->trigger();
+        QVERIFY(bench.writes().mid(writes).contains(QStringLiteral("11 24 42 00 00 01 00 00 00 C8 00 00 00 00 00 4D 01")));
+    }
+
+    // A parameter in none of the head's records is not written; the log says so.
+    void outsideTheRecordsNotWritten()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        std::istringstream stream("<node><type>int</type><id>Spare</id><text><en>Spare</en></text><index>90</index>"
+                                  "<subIndex>0</subIndex><size>6</size><min>0</min><max>9</max>"
+                                  "<readonly>false</readonly></node>");
+        boost::property_tree::ptree tree;
+        boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::trim_whitespace);
+        bench.window->vBuildTreeGui(tree.get_child("node"), bench.window->data()->poRootProperty, true);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Spare.*none of the head's records"));
+        const int writes = bench.writes().size();
+        bench.window->data()->poIntManager->setValue(bench.property("Spare"), 5);
+        QVERIFY(!bench.bRunUntil([&]() { return bench.writes().size() > writes; }, 1500));
+        QVERIFY(warnings(prompts).isEmpty());
+    }
+
+    // A check box names its state in the window's language, also after a language change.
+    void checkBoxLanguage()
+    {
+        SensorWindow window(groupSensor());
+        std::istringstream stream("<node><type>bool</type><id>Flag</id><text><en>Flag</en><de>Merker</de></text>"
+                                  "<index>91</index><subIndex>0</subIndex><size>6</size><defaultvalue>0</defaultvalue>"
+                                  "<readonly>false</readonly></node>");
+        boost::property_tree::ptree tree;
+        boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::trim_whitespace);
+        window.vBuildTreeGui(tree.get_child("node"), window.data()->poRootProperty, true);
+        QtProperty* flag = PropertyAccess(&window).poProperty(QStringLiteral("Flag"));
+        QCOMPARE(flag->valueText(), QStringLiteral("Off"));
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&window, &change);
+        QCOMPARE(flag->valueText(), QStringLiteral("Aus"));
+        Morlix::Globals::setLanguage("en");
+    }
+
+    // The window as a user sees it, connected, after a read.
+    void screenshot()
+    {
+        const QString folder = qEnvironmentVariable("KALVIO_SHOTS");
+        if (folder.isEmpty())
+            QSKIP("KALVIO_SHOTS names no folder");
+        Bench bench;
+        QVERIFY(bench.bStart());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        RfidProcessPanel* panel = bench.window->rfid()->panel();
+        panel->poCombo(RfidProcessPanel::StartRow)->setCurrentIndex(1);
+        panel->poCombo(RfidProcessPanel::CommandRow)->setCurrentIndex(3);
+        QVERIFY(bench.bRunUntil([&]() { return panel->oOutputText(RfidProcessPanel::CommandCopyRow) == "Read"; }, 5000));
+        bench.window->resize(1600, 900);
+        bench.window->show();
+        Bench::bRunUntil([]() { return false; }, 300);
+        QVERIFY(bench.window->grab().save(folder + QStringLiteral("/ostra-window.png")));
+    }
+};
+
+QTEST_MAIN(TestOstraRfidWindow)
+#include "tst_ostra_rfid_window.moc"
