@@ -10,12 +10,17 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QPixmap>
+#include <QTreeWidgetItem>
 #include <QTimer>
+#include <QToolBar>
 
 #include <cmath>
 
@@ -59,6 +64,10 @@ VestoxLWindow::VestoxLWindow(const Morlix::SensorBasic& sensor)
     for (int plot = 0; plot < VestoxLRecords::oOutputRules().size(); ++plot)
         m_poChart->setScale(plot, 0.0, MarkMaximum);
     vUpdateOutputDependencies();
+    m_poTeachTimer = new QTimer(this);
+    m_poTeachTimer->setSingleShot(true);
+    m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachReadBackMs));
+    connect(m_poTeachTimer, &QTimer::timeout, this, &VestoxLWindow::vReadTaughtValues);
 }
 
 ChartSettingsFile::Profile VestoxLWindow::oSettingsProfile()
@@ -85,14 +94,112 @@ double VestoxLWindow::dScale(const QString& id) const
 
 IoLinkQueryCycle::Request VestoxLWindow::oNextRequest()
 {
-    IoLinkQueryCycle::Request request;
-    request.oFrame = IoLinkExchange::oPollFrame();
-    return request;
+    return m_oQuery.oNextRequest(form()->actionEnable_live_data->isChecked() && m_nBulkRuns == 0);
 }
 
 bool VestoxLWindow::bAnswerFits(const QByteArray& answer) const
 {
-    return IoLinkAnswer::bFits(answer, IoLinkFrame::Prepare);
+    return m_oQuery.bAnswerFits(answer);
+}
+
+void VestoxLWindow::vTakeAnswer(const QByteArray& received)
+{
+    if (!form()->chartToolbar->isEnabled())
+        form()->chartToolbar->setEnabled(true);
+    const VestoxLQuery::Answer answer = m_oQuery.oTakeAnswer(received);
+    if (answer.bProcessData && isOnline()) {
+        if (QTreeWidgetItem* level = poProcessDataItem(LevelRow))
+            level->setText(ValueColumn, QString::number(answer.dLevel, 'f', 1));
+        vShowStateBits(answer.nBits);
+    }
+    if (answer.nLedColour >= 0) {
+        if (QTreeWidgetItem* led = poProcessDataItem(LedRow))
+            led->setText(ValueColumn, tr(VestoxLQuery::pcLedColour(answer.nLedColour)));
+    }
+    if (answer.bCurveReady)
+        vShowSweep(answer.oCurve);
+}
+
+void VestoxLWindow::vShowStateBits(quint8 bits)
+{
+    struct State
+    {
+        const char* on;
+        const char* off;
+        const char* picture;  // shown while the bit is set
+        const char* icon;     // shown while it is not
+    };
+    static const State states[StateRows] = {
+        {QT_TR_NOOP("On"), QT_TR_NOOP("Off"), ":/newPrefix/icons/led_state_2_1.svg", ":/newPrefix/icons/led_state_1_1.svg"},
+        {QT_TR_NOOP("On"), QT_TR_NOOP("Off"), ":/newPrefix/icons/led_state_2_2.svg", ":/newPrefix/icons/led_state_1_2.svg"},
+        {QT_TR_NOOP("NOK"), QT_TR_NOOP("OK"), ":/newPrefix/icons/!_galben_cerc_negru.svg", ":/newPrefix/icons/led_state_F_2.svg"},
+        {QT_TR_NOOP("On"), QT_TR_NOOP("Off"), ":/newPrefix/icons/!_galben_cerc_negru.svg", ":/newPrefix/icons/led_state_F_2.svg"},
+    };
+    for (int bit = 0; bit < StateRows; ++bit) {
+        QTreeWidgetItem* item = poProcessDataItem(FirstStateRow + bit);
+        if (!item)
+            continue;
+        const bool on = (bits >> bit) & 1;
+        const State& state = states[bit];
+        item->setText(StateColumn, tr(on ? state.on : state.off));
+        if (on) {
+            item->setIcon(ValueColumn, QIcon());
+            const QPixmap picture(QLatin1String(state.picture));
+            if (!picture.isNull())
+                item->setData(ValueColumn, Qt::DecorationRole,
+                              picture.scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        } else {
+            item->setIcon(ValueColumn, QIcon(QLatin1String(state.icon)));
+        }
+        item->setData(ValueColumn, Qt::UserRole + 1, QLatin1String(on ? state.picture : state.icon));
+    }
+}
+
+void VestoxLWindow::vShowSweep(const QVector<QPointF>& curve)
+{
+    if (!chart())
+        return;
+    Utils::ValueOverTime series;
+    for (const QPointF& sample : curve)
+        series.vAppend(sample.y(), sample.x());
+    for (int plot = 0; plot < VestoxLRecords::oOutputRules().size(); ++plot)
+        chart()->vSetMyData(plot, series);
+}
+
+void VestoxLWindow::vAfterWrite(QtProperty* property, qint64)
+{
+    if (VestoxLRecords::nTeachCommand(property->propertyId()) >= 0)
+        m_poTeachTimer->start();
+}
+
+void VestoxLWindow::vReadTaughtValues()
+{
+    if (!isOnline())
+        return;
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        for (const QString& id : VestoxLRecords::oTaughtIds()) {
+            bReadParameter(id, false);
+            if (!isOnline())
+                break;
+        }
+        vUpdateOutputDependencies();
+        // The sweep starts anew: the taught windows change what it shows.
+        m_oQuery.vClearSweep();
+        m_oQuery.vSetStep(RestartStep);
+    }
+}
+
+void VestoxLWindow::vQueryLost()
+{
+    vSensorLost(tr("The sensor did not respond, please turn off, and then turn on the power supply, and try to "
+                   "reconnect."));
+}
+
+void VestoxLWindow::vHistoryCleared()
+{
+    m_oQuery.vClearSweep();
+    m_oQuery.vSetStep(RestartStep);
 }
 
 QVariant VestoxLWindow::oValueOf(const QString& id, QtProperty* edited, const QVariant& value) const
@@ -106,7 +213,17 @@ QVariant VestoxLWindow::oValueOf(const QString& id, QtProperty* edited, const QV
 
 bool VestoxLWindow::bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
 {
-    // An id outside the records (a teach button, a text of the device's own) sends nothing here.
+    return bEncodeRecord(property, value, data, error);
+}
+
+bool VestoxLWindow::bEncodeRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) const
+{
+    const int teach = VestoxLRecords::nTeachCommand(property->propertyId());
+    if (teach >= 0) {
+        *data = QByteArray(1, char(teach));
+        return true;
+    }
+    // An id outside the records (a text of the device's own) sends nothing here.
     const IoLinkRecordLayout::Record* record = records().poRecordOf(property->propertyId());
     if (!record)
         return true;

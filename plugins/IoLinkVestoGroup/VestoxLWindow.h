@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/IoLinkVestoGroup/VestoxLQuery.h"
 #include "plugins/IoLinkVestoGroup/VestoxLRecords.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 
@@ -17,6 +18,12 @@ class VestoxLWindow : public IoLinkChartWindow
     Q_OBJECT
 public:
     enum { QueryIntervalMs = 20, PropertyDockWidth = 390, SendDelayMs = 920 };
+    // The process-data dock's rows: the level, the four state bits, the LED colour.
+    enum { LevelRow = 0, FirstStateRow = 1, StateRows = 4, LedRow = 5, ValueColumn = 2, StateColumn = 3 };
+    // The cycle's step after a connect and after the chart history was cleared.
+    enum { RestartStep = 20 };
+    // A teach command's read-back of the frequency windows follows this long after it.
+    enum { TeachReadBackMs = 3500 };
     static constexpr double MarkMaximum = 100.0;
 
     explicit VestoxLWindow(const Morlix::SensorBasic& sensor);
@@ -30,6 +37,8 @@ public:
     bool bIdentityMatches();
 
 public slots:
+    // The teach delay is over: both frequency windows read back, the sweep started anew.
+    void vReadTaughtValues();
     // A finished tag edit: the tag's record to the sensor (write mode), else kept in the tree.
     void vTextEditFinished() override;
 
@@ -39,9 +48,17 @@ protected:
     double dScale(const QString& id) const override;
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
-    void vTakeAnswer(const QByteArray&) override {}
+    void vTakeAnswer(const QByteArray& answer) override;
+    void vQueryLost() override;
+    void vHistoryCleared() override;
+    void vBeforeAutoConnect() override { m_oQuery.vSetStep(RestartStep); }
 
     bool bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
+    // The bytes an edit of property puts on the wire: its whole record, or a teach button's
+    // system command; nothing for another id (true then, data empty).
+    bool bEncodeRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) const;
+    // A teach command sent: the frequency windows are read back after the teach delay.
+    void vAfterWrite(QtProperty* property, qint64 number) override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     bool bReadByReadAll(const QString& id) const override;
@@ -61,6 +78,14 @@ protected:
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vUpdateOutputDependencies(); }
 
 private:
+    // The process data's state bits on rows 1 to 4.
+    void vShowStateBits(quint8 bits);
+    // The sweep curve on both plots (each with its output's frequency window).
+    void vShowSweep(const QVector<QPointF>& curve);
+
+    VestoxLQuery m_oQuery;
+    QTimer* m_poTeachTimer = nullptr;
+
     // The current value of id in the tree (the edited value for the property being written).
     QVariant oValueOf(const QString& id, QtProperty* edited, const QVariant& value) const;
     int nEnumValue(const QString& id, bool* exists) const;
