@@ -185,6 +185,9 @@ private slots:
     void silentPolls();
     void teachButtons_data();
     void teachButtons();
+    void settingsFileRoundTrip();
+    void brokenSettingsFileSendsNothing_data();
+    void brokenSettingsFileSendsNothing();
 };
 
 void TestVestoxLWindow::treeFromCatalogue()
@@ -552,8 +555,6 @@ void TestVestoxLWindow::writeActionAndFileCheckIdentity()
     QVERIFY(bench.writes().isEmpty());
 }
 
-QTEST_MAIN(TestVestoxLWindow)
-#include "tst_vestoxl_window.moc"
 
 void TestVestoxLWindow::liveProcessData_data()
 {
@@ -698,3 +699,76 @@ void TestVestoxLWindow::teachButtons()
         QCOMPARE(bench.text(ids[i]), taught.at(i));
     QVERIFY(bench.window->isOnline());
 }
+
+void TestVestoxLWindow::settingsFileRoundTrip()
+{
+    Bench bench;
+    QVERIFY(bench.bStart());
+    QVERIFY(bench.bConnectForWrites());
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("level.wts"));
+    // Values of the tree (not written): a fraction, a choice and a text outside ASCII.
+    bench.window->enableTreeDataHandling(false);
+    bench.window->data()->poDoubleManager->setValue(bench.property("FrequencyMin1"), 12.3);
+    bench.window->data()->poEnumManager->setValue(bench.property("PNPNPN1"), 2);
+    bench.window->data()->poEditStringManager->setValue(bench.property("AppSpecificTag"), QStringLiteral("Tänk 5"));
+    bench.window->enableTreeDataHandling(true);
+    m_poPrompts->saveName = file;
+    bench.window->vSaveSettings();
+    m_poPrompts->saveName.clear();
+    QVERIFY(QFile::exists(file));
+    // Back to other values, then the file opened while connected: the tree takes the file's
+    // values and every record goes to the sensor.
+    bench.window->enableTreeDataHandling(false);
+    bench.window->data()->poDoubleManager->setValue(bench.property("FrequencyMin1"), 40.0);
+    bench.window->data()->poEnumManager->setValue(bench.property("PNPNPN1"), 0);
+    bench.window->data()->poEditStringManager->setValue(bench.property("AppSpecificTag"), QStringLiteral("x"));
+    bench.window->enableTreeDataHandling(true);
+    const int from = bench.writes().size();
+    QVERIFY(bench.window->bOpenSettings(file));
+    QCOMPARE(bench.doubleValue("FrequencyMin1"), 12.3);
+    QCOMPARE(bench.text("PNPNPN1"), QStringLiteral("2"));
+    QCOMPARE(bench.text("AppSpecificTag"), QStringLiteral("Tänk 5"));
+    QVERIFY(Bench::bRunUntil([&] { return bench.writes().size() - from >= 10; }, 30000));
+    const QStringList written = bench.writes().mid(from);
+    QVERIFY(written.contains(QStringLiteral("09 24 43 00 00 00 7B 03 84")));
+    QVERIFY(written.contains(QStringLiteral("07 24 47 00 00 02 04")));
+    // The text as UTF-8, unchanged.
+    QVERIFY(Bench::bInOrder(written, {"09 24 43 00 00 00 7B 03 84"}));
+    QVERIFY(!written.filter(QStringLiteral("25 24 18 00 00 54 C3 A4 6E 6B 20 35")).isEmpty());
+}
+
+void TestVestoxLWindow::brokenSettingsFileSendsNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not XML") << QByteArray("<root pluginid=") << "The selected settings are corupted";
+    QTest::newRow("another plug-in")
+        << QByteArray("<?xml version=\"1.0\"?><root pluginid=\"IoLinkVestoPSLfamily\" sensorid=\"VXL 50\"><pluginsettings>"
+                      "<propertytreedata data=\"FrequencyMin1=55.000000;\"/><chartdata data=\"\"/></pluginsettings></root>")
+        << "not for the current sensor";
+}
+
+void TestVestoxLWindow::brokenSettingsFileSendsNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    Bench bench;
+    QVERIFY(bench.bStart());
+    QVERIFY(bench.bConnectForWrites());
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("broken.wts")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    const int from = bench.nFramesReceived();
+    QVERIFY(!bench.window->bOpenSettings(file.fileName()));
+    QVERIFY(bPrompted(message));
+    Bench::bRunUntil([] { return false; }, 500);
+    QVERIFY(bench.writes().isEmpty());
+    QVERIFY(bench.framesReceived(from).filter(QRegularExpression(QStringLiteral("^.. 24 "))).isEmpty());
+    QCOMPARE(bench.doubleValue("FrequencyMin1"), 10.0);
+}
+
+QTEST_MAIN(TestVestoxLWindow)
+#include "tst_vestoxl_window.moc"
