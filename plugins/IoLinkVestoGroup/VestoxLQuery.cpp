@@ -15,7 +15,6 @@ constexpr int ProcessDataCommand = 0xA2;
 constexpr int LedAnswerBytes = 5;
 constexpr int LedLead = 0x04;
 constexpr int LedRefused = 0x20;  // the last byte of the master's refusal 04 ck A7 80 20
-constexpr int MinimumHalfBytes = 129;
 constexpr double Full = 100.0;
 
 const char* const LedColours[] = {QT_TRANSLATE_NOOP("SensorWindow", "LED off"), QT_TRANSLATE_NOOP("SensorWindow", "White"),
@@ -151,10 +150,10 @@ const char* VestoxLQuery::pcLedColour(int code)
     return code >= 0 && code < count ? LedColours[code] : nullptr;
 }
 
-QVector<QPointF> VestoxLQuery::oSweepHalf(const QByteArray& answer, bool second)
+QVector<QPointF> VestoxLQuery::oSweepHalf(const QByteArray& answer, bool second, int minimumBytes)
 {
     QVector<QPointF> samples;
-    if (answer.size() < MinimumHalfBytes)
+    if (answer.size() < minimumBytes)
         return samples;
     // Single precision, as the sensor's own tools compute it.
     const float step = 1.0f / 255.0f;

@@ -21,7 +21,7 @@ namespace Core {
 class VestoxLQuery
 {
 public:
-    enum { CycleLength = 30, HalfSamples = 125, SweepHeaderBytes = 4, TimeoutMs = 4000 };
+    enum { CycleLength = 30, HalfSamples = 125, SweepHeaderBytes = 4, TimeoutMs = 4000, MinimumHalfBytes = 129 };
     static constexpr int SweepFirstIndex = 90;
     static constexpr int SweepSecondIndex = 91;
     static constexpr int LedIndex = 79;
@@ -53,8 +53,8 @@ public:
     // Decoders (any answer; nothing happens with one of another form).
     static bool bProcessData(const QByteArray& answer, double* level, quint8* bits);
     static int nLedColour(const QByteArray& answer);
-    // The samples of a sweep half; empty when the answer is too short for one.
-    static QVector<QPointF> oSweepHalf(const QByteArray& answer, bool second);
+    // The samples of a sweep half; empty when the answer is shorter than minimumBytes.
+    static QVector<QPointF> oSweepHalf(const QByteArray& answer, bool second, int minimumBytes = MinimumHalfBytes);
     // The colour's text (tr-able source text); null outside 0 .. 8.
     static const char* pcLedColour(int code);
 

@@ -1,5 +1,8 @@
 #include "plugins/IoLinkVestoGroup/VestoxLWindow.h"
 
+#include "plugins/IoLinkVestoGroup/VestoPSLWindow.h"
+#include "plugins/IoLinkVestoGroup/VestoStateRows.h"
+
 #include "plugins/framework/PluginExports.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
@@ -47,8 +50,11 @@ const IoLinkRecordLayout& records()
 
 } // namespace
 
+// Both plug-ins of the group carry this window library; each opens its own window.
 SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 {
+    if (QLatin1String(pcVarnholtKalvioPluginName()) == QLatin1String("IoLinkVestoPSLfamily"))
+        return new VestoPSLWindow(sensor);
     return new VestoxLWindow(sensor);
 }
 
@@ -122,37 +128,7 @@ void VestoxLWindow::vTakeAnswer(const QByteArray& received)
 
 void VestoxLWindow::vShowStateBits(quint8 bits)
 {
-    struct State
-    {
-        const char* on;
-        const char* off;
-        const char* picture;  // shown while the bit is set
-        const char* icon;     // shown while it is not
-    };
-    static const State states[StateRows] = {
-        {QT_TR_NOOP("On"), QT_TR_NOOP("Off"), ":/newPrefix/icons/led_state_2_1.svg", ":/newPrefix/icons/led_state_1_1.svg"},
-        {QT_TR_NOOP("On"), QT_TR_NOOP("Off"), ":/newPrefix/icons/led_state_2_2.svg", ":/newPrefix/icons/led_state_1_2.svg"},
-        {QT_TR_NOOP("NOK"), QT_TR_NOOP("OK"), ":/newPrefix/icons/!_galben_cerc_negru.svg", ":/newPrefix/icons/led_state_F_2.svg"},
-        {QT_TR_NOOP("On"), QT_TR_NOOP("Off"), ":/newPrefix/icons/!_galben_cerc_negru.svg", ":/newPrefix/icons/led_state_F_2.svg"},
-    };
-    for (int bit = 0; bit < StateRows; ++bit) {
-        QTreeWidgetItem* item = poProcessDataItem(FirstStateRow + bit);
-        if (!item)
-            continue;
-        const bool on = (bits >> bit) & 1;
-        const State& state = states[bit];
-        item->setText(StateColumn, tr(on ? state.on : state.off));
-        if (on) {
-            item->setIcon(ValueColumn, QIcon());
-            const QPixmap picture(QLatin1String(state.picture));
-            if (!picture.isNull())
-                item->setData(ValueColumn, Qt::DecorationRole,
-                              picture.scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        } else {
-            item->setIcon(ValueColumn, QIcon(QLatin1String(state.icon)));
-        }
-        item->setData(ValueColumn, Qt::UserRole + 1, QLatin1String(on ? state.picture : state.icon));
-    }
+    VestoStateRows::vShow([this](int row) { return poProcessDataItem(row); }, FirstStateRow, StateRows, bits);
 }
 
 void VestoxLWindow::vShowSweep(const QVector<QPointF>& curve)

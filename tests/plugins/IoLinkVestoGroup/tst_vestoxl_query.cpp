@@ -1,12 +1,14 @@
 // The level sensor's live-data cycle without a device: which request each of the 30 steps sends,
 // the decoders of the process data, the LED colour and the sweep halves, and when two halves
 // make a curve.
+#include "VestoPSLQuery.h"
 #include "VestoxLQuery.h"
 #include "plugins/framework/IoLinkFrame.h"
 
 #include <QtTest>
 
 using CorvelSensorPlugin::Core::IoLinkFrame;
+using CorvelSensorPlugin::Core::VestoPSLQuery;
 using CorvelSensorPlugin::Core::VestoxLQuery;
 
 namespace {
@@ -172,6 +174,83 @@ private slots:
             QCOMPARE(last.oCurve.size(), 2 * int(VestoxLQuery::HalfSamples));
             QVERIFY(last.oCurve.at(125).x() >= 50.0);
         }
+    }
+
+    // The level switch: a cycle of 20, answers without process data counted.
+    void switchCycleOfTwenty()
+    {
+        VestoPSLQuery query;
+        QStringList frames;
+        for (int i = 0; i < VestoPSLQuery::CycleLength; ++i)
+            frames << hex(query.oNextRequest(true).oFrame);
+        QStringList cycle{"05 7C 26 5B 00 00"};
+        for (int i = 18; i >= 11; --i) cycle << "02 70 22";
+        cycle << "02 73 27" << "05 6D 26 5A 00 00";
+        for (int i = 8; i >= 1; --i) cycle << "02 70 22";
+        cycle << "02 73 27";
+        QCOMPARE(frames, cycle);
+    }
+
+    void switchProcessData_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("answers");
+        QTest::addColumn<bool>("processData");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<bool>("readAll");
+        const QByteArray none = answer(0xA7, QByteArray::fromHex("0000"));
+        QTest::newRow("bits 05") << QList<QByteArray>{answer(0xA2, QByteArray::fromHex("0005"))} << true << 5 << false;
+        QTest::newRow("high byte ignored") << QList<QByteArray>{answer(0xA2, QByteArray::fromHex("0100"))} << true << 0 << false;
+        QTest::newRow("three without data") << QList<QByteArray>{none, none, none} << false << 0 << false;
+        QTest::newRow("four without data") << QList<QByteArray>{none, none, none, none} << false << 0 << true;
+        QTest::newRow("data between")
+            << QList<QByteArray>{none, none, none, answer(0xA2, QByteArray::fromHex("0001")), none} << false << 0 << false;
+    }
+    void switchProcessData()
+    {
+        QFETCH(QList<QByteArray>, answers);
+        VestoPSLQuery query;
+        VestoPSLQuery::Answer last;
+        for (const QByteArray& reply : answers) {
+            query.oNextRequest(false);  // the poll
+            QVERIFY(query.bAnswerFits(reply));
+            last = query.oTakeAnswer(reply);
+        }
+        QTEST(last.bProcessData, "processData");
+        QTEST(int(last.nBits), "bits");
+        QTEST(last.bReadAll, "readAll");
+    }
+
+    void switchCurve_data()
+    {
+        QTest::addColumn<int>("firstSamples");
+        QTest::addColumn<int>("secondSamples");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("127 and 128") << 127 << 128 << true;
+        QTest::newRow("127 and 127") << 127 << 127 << false;
+        QTest::newRow("126 bytes of samples: too short") << 126 << 128 << false;
+    }
+    void switchCurve()
+    {
+        QFETCH(int, firstSamples);
+        QFETCH(int, secondSamples);
+        VestoPSLQuery query;
+        VestoPSLQuery::Answer last;
+        // First half fetched at step 0 of one cycle, the second at step 10 of the next.
+        for (int i = 0; i < 2 * VestoPSLQuery::CycleLength; ++i) {
+            const auto request = query.oNextRequest(true);
+            QByteArray reply = answer(quint8(request.oFrame.at(2)), QByteArray());
+            if (i == VestoPSLQuery::CycleLength - 1)
+                reply = answer(0x27, QByteArray(1, '\x5A') + QByteArray(firstSamples, '\x20'));
+            if (i == VestoPSLQuery::CycleLength + 9)
+                reply = answer(0x27, QByteArray(1, '\x5B') + QByteArray(secondSamples, '\x30'));
+            const VestoPSLQuery::Answer taken = query.oTakeAnswer(reply);
+            if (taken.bSweepHalf)
+                last = taken;
+        }
+        QVERIFY(last.bSecondHalf);
+        QTEST(last.bCurveReady, "drawn");
+        if (last.bCurveReady)
+            QCOMPARE(last.oCurve.size(), int(VestoPSLQuery::CurveSamples));
     }
 };
 
