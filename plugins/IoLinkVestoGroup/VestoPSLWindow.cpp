@@ -7,8 +7,6 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtProperty.h"
-#include "utils/charts/ValueOverTime.h"
-#include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
@@ -32,15 +30,10 @@ IoLinkChartWindow::Policy switchPolicy()
     return policy;
 }
 
-const IoLinkRecordLayout& records()
-{
-    return VestoPSLRecords::oLayout();
-}
-
 } // namespace
 
 VestoPSLWindow::VestoPSLWindow(const Morlix::SensorBasic& sensor)
-    : IoLinkChartWindow(sensor, IoLinkSchedule(), switchPolicy())
+    : VestoRecordWindow(sensor, switchPolicy(), VestoPSLRecords::oLayout())
 {
     setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
@@ -58,6 +51,17 @@ ChartSettingsFile::Profile VestoPSLWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile;
     profile.oPluginId = QString::fromLatin1(pcVarnholtKalvioPluginName());
+    // Texts are kept as their positions in the property's choices (-1: none); a position the
+    // choices lack leaves the text as it is.
+    profile.fTextToFile = [this](QtProperty* property, const QString& text) {
+        return QString::number(propertyItems().value(property->propertyId()).indexOf(text));
+    };
+    profile.fTextFromFile = [this](QtProperty* property, const QString& stored) {
+        bool number = false;
+        const int position = stored.toInt(&number);
+        const QStringList choices = propertyItems().value(property->propertyId());
+        return number && position >= 0 && position < choices.size() ? choices.at(position) : QString();
+    };
     return profile;
 }
 
@@ -89,33 +93,18 @@ bool VestoPSLWindow::bAnswerFits(const QByteArray& answer) const
 
 void VestoPSLWindow::vTakeAnswer(const QByteArray& received)
 {
-    if (!form()->chartToolbar->isEnabled())
-        form()->chartToolbar->setEnabled(true);
+    vEnableChartTools();
     const VestoPSLQuery::Answer answer = m_oQuery.oTakeAnswer(received);
     if (answer.bProcessData && isOnline())
         VestoStateRows::vShow([this](int row) { return poProcessDataItem(row); }, FirstStateRow, StateRows, answer.nBits);
     // Unsaved changes: the write action's icon changes with every sweep half.
     if (answer.bSweepHalf && m_bUnsaved)
         vSetWriteIcon(answer.bSecondHalf ? PlainWriteIcon : MarkedWriteIcon);
-    if (answer.bCurveReady && chart()) {
-        Utils::ValueOverTime series;
-        for (const QPointF& sample : answer.oCurve)
-            series.vAppend(sample.y(), sample.x());
-        chart()->vSetMyData(0, series);
-    }
+    if (answer.bCurveReady)
+        vShowSweep(answer.oCurve, 1);
     // Too many answers without process data: the parameters are read again (after this answer).
     if (answer.bReadAll)
         QMetaObject::invokeMethod(this, "vReadAllFromToolbar", Qt::QueuedConnection);
-}
-
-QString VestoPSLWindow::oLostText() const
-{
-    return tr("The sensor did not respond, please turn off, and then turn on the power supply, and try to reconnect.");
-}
-
-void VestoPSLWindow::vQueryLost()
-{
-    vSensorLost(oLostText());
 }
 
 bool VestoPSLWindow::bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
@@ -132,48 +121,13 @@ bool VestoPSLWindow::bDeviceRecord(QtProperty* property, const QVariant& value, 
                      .arg(record->nDataBytes);
         return true;
     }
-    const PropertyAccess tree(this);
-    IoLinkRecordLayout::bEncode(*record,
-                                [&](const QString& member) {
-                                    if (member == id)
-                                        return value;
-                                    QtProperty* other = tree.poProperty(member);
-                                    return other ? tree.oValue(other) : QVariant(0);
-                                },
-                                data, error);
+    bEncodeRecordOf(property, value, data, error);
     return true;
 }
 
-bool VestoPSLWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                                  const IoLinkAnswer::Fetched& fetched)
+bool VestoPSLWindow::bReadOutsideRecords(const QString& id) const
 {
-    const IoLinkRecordLayout::Record* record = records().poRecordOf(property->propertyId());
-    if (!record)
-        return IoLinkChartWindow::bTakeReading(property, address, fetched);
-    QMap<QString, QVariant> values;
-    // No answer, the refusal 80 20 or a short record: the tree keeps what it shows.
-    if (!fetched.bOk() || !IoLinkRecordLayout::bDecode(*record, fetched.oValue, &values))
-        return false;
-    const PropertyAccess tree(this);
-    for (auto value = values.constBegin(); value != values.constEnd(); ++value) {
-        if (QtProperty* member = tree.poProperty(value.key())) {
-            vSetPropertyValue(member, value.value());
-            m_oParameters.vAccept(value.key(), tree.oValue(member));
-        }
-    }
-    return true;
-}
-
-bool VestoPSLWindow::bReadByReadAll(const QString& id) const
-{
-    const IoLinkRecordLayout::Record* record = records().poRecordOf(id);
-    return record ? record->oReadLead == id : VestoPSLRecords::oIdentityIds().contains(id);
-}
-
-bool VestoPSLWindow::bWrittenByWriteAll(const QString& id) const
-{
-    const IoLinkRecordLayout::Record* record = records().poRecordOf(id);
-    return record && record->oWriteLead == id;
+    return VestoPSLRecords::oIdentityIds().contains(id);
 }
 
 void VestoPSLWindow::vAfterReadAll()

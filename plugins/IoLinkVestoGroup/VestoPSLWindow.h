@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plugins/IoLinkVestoGroup/VestoPSLQuery.h"
-#include "plugins/framework/iolink/IoLinkChartWindow.h"
+#include "plugins/IoLinkVestoGroup/VestoRecordWindow.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -12,7 +12,7 @@ namespace Core {
 // went out to a connected sensor clear the mark. A connected window with unsaved changes asks
 // before it closes. A read-all ends with a check read; a sensor that refuses it is given up.
 // The read and write actions are plain buttons.
-class VestoPSLWindow : public IoLinkChartWindow
+class VestoPSLWindow : public VestoRecordWindow
 {
     Q_OBJECT
 public:
@@ -39,21 +39,15 @@ protected:
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
-    void vQueryLost() override;
 
     bool bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
-    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                      const IoLinkAnswer::Fetched& fetched) override;
-    bool bReadByReadAll(const QString& id) const override;
-    bool bCountedByReadAll(const QString& id) const override { return bReadByReadAll(id); }
-    bool bWrittenByWriteAll(const QString& id) const override;
+    bool bReadOutsideRecords(const QString& id) const override;
     void vAfterReadAll() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void vSetWriteIcon(const char* path);
     void vClearUnsaved();
-    QString oLostText() const;
 
     VestoPSLQuery m_oQuery;
     bool m_bUnsaved = false;

@@ -43,11 +43,6 @@ IoLinkChartWindow::Policy vestoPolicy()
     return policy;
 }
 
-const IoLinkRecordLayout& records()
-{
-    return VestoxLRecords::oLayout();
-}
-
 } // namespace
 
 // Both plug-ins of the group carry this window library; each opens its own window.
@@ -59,7 +54,7 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 }
 
 VestoxLWindow::VestoxLWindow(const Morlix::SensorBasic& sensor)
-    : IoLinkChartWindow(sensor, IoLinkSchedule(), vestoPolicy())
+    : VestoRecordWindow(sensor, vestoPolicy(), VestoxLRecords::oLayout())
 {
     setObjectName(QStringLiteral("SensorWindow"));
     m_oTreePolicy.bChoiceStrings = true;
@@ -110,8 +105,7 @@ bool VestoxLWindow::bAnswerFits(const QByteArray& answer) const
 
 void VestoxLWindow::vTakeAnswer(const QByteArray& received)
 {
-    if (!form()->chartToolbar->isEnabled())
-        form()->chartToolbar->setEnabled(true);
+    vEnableChartTools();
     const VestoxLQuery::Answer answer = m_oQuery.oTakeAnswer(received);
     if (answer.bProcessData && isOnline()) {
         if (QTreeWidgetItem* level = poProcessDataItem(LevelRow))
@@ -122,24 +116,14 @@ void VestoxLWindow::vTakeAnswer(const QByteArray& received)
         if (QTreeWidgetItem* led = poProcessDataItem(LedRow))
             led->setText(ValueColumn, tr(VestoxLQuery::pcLedColour(answer.nLedColour)));
     }
+    // The curve on both plots, each with its output's frequency window.
     if (answer.bCurveReady)
-        vShowSweep(answer.oCurve);
+        vShowSweep(answer.oCurve, VestoxLRecords::oOutputRules().size());
 }
 
 void VestoxLWindow::vShowStateBits(quint8 bits)
 {
     VestoStateRows::vShow([this](int row) { return poProcessDataItem(row); }, FirstStateRow, StateRows, bits);
-}
-
-void VestoxLWindow::vShowSweep(const QVector<QPointF>& curve)
-{
-    if (!chart())
-        return;
-    Utils::ValueOverTime series;
-    for (const QPointF& sample : curve)
-        series.vAppend(sample.y(), sample.x());
-    for (int plot = 0; plot < VestoxLRecords::oOutputRules().size(); ++plot)
-        chart()->vSetMyData(plot, series);
 }
 
 void VestoxLWindow::vAfterWrite(QtProperty* property, qint64)
@@ -166,25 +150,10 @@ void VestoxLWindow::vReadTaughtValues()
     }
 }
 
-void VestoxLWindow::vQueryLost()
-{
-    vSensorLost(tr("The sensor did not respond, please turn off, and then turn on the power supply, and try to "
-                   "reconnect."));
-}
-
 void VestoxLWindow::vHistoryCleared()
 {
     m_oQuery.vClearSweep();
     m_oQuery.vSetStep(RestartStep);
-}
-
-QVariant VestoxLWindow::oValueOf(const QString& id, QtProperty* edited, const QVariant& value) const
-{
-    if (edited && edited->propertyId() == id)
-        return value;
-    const PropertyAccess tree(this);
-    QtProperty* property = tree.poProperty(id);
-    return property ? tree.oValue(property) : QVariant();
 }
 
 bool VestoxLWindow::bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
@@ -199,46 +168,10 @@ bool VestoxLWindow::bEncodeRecord(QtProperty* property, const QVariant& value, Q
         *data = QByteArray(1, char(teach));
         return true;
     }
-    // An id outside the records (a text of the device's own) sends nothing here.
-    const IoLinkRecordLayout::Record* record = records().poRecordOf(property->propertyId());
-    if (!record)
-        return true;
-    // A value that does not fit leaves data empty, with the reason in error.
-    IoLinkRecordLayout::bEncode(*record, [&](const QString& id) { return oValueOf(id, property, value); }, data, error);
+    // An id outside the records (a text of the device's own) sends nothing here; a value that
+    // does not fit leaves data empty, with the reason in error.
+    bEncodeRecordOf(property, value, data, error);
     return true;
-}
-
-bool VestoxLWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                                 const IoLinkAnswer::Fetched& fetched)
-{
-    const IoLinkRecordLayout::Record* record = records().poRecordOf(property->propertyId());
-    if (!record)
-        return IoLinkChartWindow::bTakeReading(property, address, fetched);
-    QMap<QString, QVariant> values;
-    // No answer, an error or a short record: every member keeps what the tree shows.
-    if (!fetched.bOk() || !IoLinkRecordLayout::bDecode(*record, fetched.oValue, &values))
-        return false;
-    const PropertyAccess tree(this);
-    for (auto value = values.constBegin(); value != values.constEnd(); ++value) {
-        if (QtProperty* member = tree.poProperty(value.key())) {
-            vSetPropertyValue(member, value.value());
-            m_oParameters.vAccept(value.key(), tree.oValue(member));
-        }
-    }
-    return true;
-}
-
-bool VestoxLWindow::bReadByReadAll(const QString& id) const
-{
-    // A record is read once, through its lead; everything else as the kit reads it.
-    const IoLinkRecordLayout::Record* record = records().poRecordOf(id);
-    return !record || record->oReadLead == id;
-}
-
-bool VestoxLWindow::bWrittenByWriteAll(const QString& id) const
-{
-    const IoLinkRecordLayout::Record* record = records().poRecordOf(id);
-    return record && record->oWriteLead == id && IoLinkChartWindow::bWrittenByWriteAll(id);
 }
 
 bool VestoxLWindow::bWritesTextAsValue(const QString& id) const
@@ -272,14 +205,12 @@ void VestoxLWindow::vTextEditFinished()
         return;
     m_bTextEdited = false;
     QtProperty* tag = m_poSelectedProperty;
-    const IoLinkRecordLayout::Record* record = tag ? records().poRecordOf(tag->propertyId()) : nullptr;
-    if (!record)
-        return;
     const QString text = data()->oEditedText;
     QByteArray bytes;
     QString error;
-    if (!IoLinkRecordLayout::bEncode(*record, [&](const QString& id) { return oValueOf(id, tag, text); }, &bytes,
-                                     &error)) {
+    if (!tag || !bEncodeRecordOf(tag, text, &bytes, &error))
+        return;
+    if (bytes.isEmpty()) {
         // Never cut: the tag keeps its text.
         vReportWriteProblem(tr("\"%1\" was not written: %2").arg(tag->propertyName(), error));
         return;

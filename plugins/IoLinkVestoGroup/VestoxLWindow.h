@@ -2,7 +2,7 @@
 
 #include "plugins/IoLinkVestoGroup/VestoxLQuery.h"
 #include "plugins/IoLinkVestoGroup/VestoxLRecords.h"
-#include "plugins/framework/iolink/IoLinkChartWindow.h"
+#include "plugins/IoLinkVestoGroup/VestoRecordWindow.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -13,7 +13,7 @@ namespace Core {
 // than the record leaves the tree as it is. The trigger type of each output decides which of its
 // settings the tree shows. Before it writes the whole tree ("PC -> Sensor", a settings file, the
 // write action) it checks that the connected sensor is the window's model.
-class VestoxLWindow : public IoLinkChartWindow
+class VestoxLWindow : public VestoRecordWindow
 {
     Q_OBJECT
 public:
@@ -49,7 +49,6 @@ protected:
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
-    void vQueryLost() override;
     void vHistoryCleared() override;
     void vBeforeAutoConnect() override { m_oQuery.vSetStep(RestartStep); }
 
@@ -59,11 +58,6 @@ protected:
     bool bEncodeRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) const;
     // A teach command sent: the frequency windows are read back after the teach delay.
     void vAfterWrite(QtProperty* property, qint64 number) override;
-    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                      const IoLinkAnswer::Fetched& fetched) override;
-    bool bReadByReadAll(const QString& id) const override;
-    bool bCountedByReadAll(const QString& id) const override { return bReadByReadAll(id); }
-    bool bWrittenByWriteAll(const QString& id) const override;
     bool bWritesTextAsValue(const QString& id) const override;
     bool bMayWriteAll() override;
 
@@ -80,14 +74,10 @@ protected:
 private:
     // The process data's state bits on rows 1 to 4.
     void vShowStateBits(quint8 bits);
-    // The sweep curve on both plots (each with its output's frequency window).
-    void vShowSweep(const QVector<QPointF>& curve);
 
     VestoxLQuery m_oQuery;
     QTimer* m_poTeachTimer = nullptr;
 
-    // The current value of id in the tree (the edited value for the property being written).
-    QVariant oValueOf(const QString& id, QtProperty* edited, const QVariant& value) const;
     int nEnumValue(const QString& id, bool* exists) const;
     // The frequency window of each output on its plot, while its trigger type is the window.
     void vDrawFrequencyMarks();

@@ -12,6 +12,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -217,6 +218,36 @@ private slots:
         QVERIFY(Bench::bRunUntil([&] { return bench.framesReceived(from).contains(QStringLiteral("05 26 43 00 00")); },
                                  20000));
         QVERIFY(bench.window->isOnline());
+    }
+
+    void settingsFileTransfer()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("switch.wts"));
+        bench.window->enableTreeDataHandling(false);
+        bench.window->data()->poIntManager->setValue(bench.property("FrequencyMax1"), 44);
+        bench.window->enableTreeDataHandling(true);
+        m_poPrompts->saveName = file;
+        bench.window->vSaveSettings();
+        m_poPrompts->saveName.clear();
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        // Texts as their positions in their choices: the identity texts have none.
+        QVERIFY(saved.readAll().contains("SerialNumberReadOnly=-1;"));
+        bench.window->enableTreeDataHandling(false);
+        bench.window->data()->poIntManager->setValue(bench.property("FrequencyMax1"), 0);
+        bench.window->enableTreeDataHandling(true);
+        const int from = bench.nFramesReceived();
+        QVERIFY(bench.window->bOpenSettings(file));
+        QCOMPARE(bench.intValue("FrequencyMax1"), 44);
+        QCOMPARE(bench.window->data()->poStringManager->value(bench.property("SerialNumberReadOnly")),
+                 QStringLiteral("SN 000815"));
+        QVERIFY(Bench::bRunUntil([&] { return bench.writesFrom(from).size() >= 5; }, 20000));
+        QVERIFY(bench.writesFrom(from).contains(QStringLiteral("07 24 40 00 00 0A 2C")));
     }
 
     void silentPollsGoOffline()
