@@ -129,5 +129,20 @@ QStringList VestoxLRecords::oIdentityIds()
             QStringLiteral("ProductIDReadOnly"),        QStringLiteral("ProductTextnReadOnly")};
 }
 
+int VestoxLRecords::nTeachCommand(const QString& id)
+{
+    static const QStringList buttons{QStringLiteral("TEACHBUTTONAir"), QStringLiteral("TEACHBUTTONCh1"),
+                                     QStringLiteral("TEACHBUTTONCh2"), QStringLiteral("TEACHBUTTONTriggerZero"),
+                                     QStringLiteral("TEACHBUTTONTriggeTank")};
+    constexpr int FirstTeachCommand = 0xA0;
+    const int button = buttons.indexOf(id);
+    return button < 0 ? -1 : FirstTeachCommand + button;
+}
+
+QStringList VestoxLRecords::oTaughtIds()
+{
+    return {QStringLiteral("FrequencyMin1"), QStringLiteral("FrequencyMin2")};
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

@@ -33,6 +33,10 @@ public:
     // The identity items a connect reads, in this order, with the pause before each.
     static QStringList oIdentityIds();
     static constexpr int IdentityPauseMs = 180;
+    // The system command a teach button writes to index 2 (A0 .. A4); -1 for any other id.
+    static int nTeachCommand(const QString& id);
+    // Read back after a teach (each the lead of its frequency window's record).
+    static QStringList oTaughtIds();
 };
 
 } // namespace Core

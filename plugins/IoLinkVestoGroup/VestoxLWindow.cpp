@@ -1,5 +1,8 @@
 #include "plugins/IoLinkVestoGroup/VestoxLWindow.h"
 
+#include "plugins/IoLinkVestoGroup/VestoPSLWindow.h"
+#include "plugins/IoLinkVestoGroup/VestoStateRows.h"
+
 #include "plugins/framework/PluginExports.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
@@ -10,12 +13,17 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QPixmap>
+#include <QTreeWidgetItem>
 #include <QTimer>
+#include <QToolBar>
 
 #include <cmath>
 
@@ -35,20 +43,18 @@ IoLinkChartWindow::Policy vestoPolicy()
     return policy;
 }
 
-const IoLinkRecordLayout& records()
-{
-    return VestoxLRecords::oLayout();
-}
-
 } // namespace
 
+// Both plug-ins of the group carry this window library; each opens its own window.
 SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 {
+    if (QLatin1String(pcVarnholtKalvioPluginName()) == QLatin1String("IoLinkVestoPSLfamily"))
+        return new VestoPSLWindow(sensor);
     return new VestoxLWindow(sensor);
 }
 
 VestoxLWindow::VestoxLWindow(const Morlix::SensorBasic& sensor)
-    : IoLinkChartWindow(sensor, IoLinkSchedule(), vestoPolicy())
+    : VestoRecordWindow(sensor, vestoPolicy(), VestoxLRecords::oLayout())
 {
     setObjectName(QStringLiteral("SensorWindow"));
     m_oTreePolicy.bChoiceStrings = true;
@@ -59,6 +65,10 @@ VestoxLWindow::VestoxLWindow(const Morlix::SensorBasic& sensor)
     for (int plot = 0; plot < VestoxLRecords::oOutputRules().size(); ++plot)
         m_poChart->setScale(plot, 0.0, MarkMaximum);
     vUpdateOutputDependencies();
+    m_poTeachTimer = new QTimer(this);
+    m_poTeachTimer->setSingleShot(true);
+    m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachReadBackMs));
+    connect(m_poTeachTimer, &QTimer::timeout, this, &VestoxLWindow::vReadTaughtValues);
 }
 
 ChartSettingsFile::Profile VestoxLWindow::oSettingsProfile()
@@ -85,67 +95,83 @@ double VestoxLWindow::dScale(const QString& id) const
 
 IoLinkQueryCycle::Request VestoxLWindow::oNextRequest()
 {
-    IoLinkQueryCycle::Request request;
-    request.oFrame = IoLinkExchange::oPollFrame();
-    return request;
+    return m_oQuery.oNextRequest(form()->actionEnable_live_data->isChecked() && m_nBulkRuns == 0);
 }
 
 bool VestoxLWindow::bAnswerFits(const QByteArray& answer) const
 {
-    return IoLinkAnswer::bFits(answer, IoLinkFrame::Prepare);
+    return m_oQuery.bAnswerFits(answer);
 }
 
-QVariant VestoxLWindow::oValueOf(const QString& id, QtProperty* edited, const QVariant& value) const
+void VestoxLWindow::vTakeAnswer(const QByteArray& received)
 {
-    if (edited && edited->propertyId() == id)
-        return value;
-    const PropertyAccess tree(this);
-    QtProperty* property = tree.poProperty(id);
-    return property ? tree.oValue(property) : QVariant();
+    vEnableChartTools();
+    const VestoxLQuery::Answer answer = m_oQuery.oTakeAnswer(received);
+    if (answer.bProcessData && isOnline()) {
+        if (QTreeWidgetItem* level = poProcessDataItem(LevelRow))
+            level->setText(ValueColumn, QString::number(answer.dLevel, 'f', 1));
+        vShowStateBits(answer.nBits);
+    }
+    if (answer.nLedColour >= 0) {
+        if (QTreeWidgetItem* led = poProcessDataItem(LedRow))
+            led->setText(ValueColumn, tr(VestoxLQuery::pcLedColour(answer.nLedColour)));
+    }
+    // The curve on both plots, each with its output's frequency window.
+    if (answer.bCurveReady)
+        vShowSweep(answer.oCurve, VestoxLRecords::oOutputRules().size());
+}
+
+void VestoxLWindow::vShowStateBits(quint8 bits)
+{
+    VestoStateRows::vShow([this](int row) { return poProcessDataItem(row); }, FirstStateRow, StateRows, bits);
+}
+
+void VestoxLWindow::vAfterWrite(QtProperty* property, qint64)
+{
+    if (VestoxLRecords::nTeachCommand(property->propertyId()) >= 0)
+        m_poTeachTimer->start();
+}
+
+void VestoxLWindow::vReadTaughtValues()
+{
+    if (!isOnline())
+        return;
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        for (const QString& id : VestoxLRecords::oTaughtIds()) {
+            bReadParameter(id, false);
+            if (!isOnline())
+                break;
+        }
+        vUpdateOutputDependencies();
+        // The sweep starts anew: the taught windows change what it shows.
+        m_oQuery.vClearSweep();
+        m_oQuery.vSetStep(RestartStep);
+    }
+}
+
+void VestoxLWindow::vHistoryCleared()
+{
+    m_oQuery.vClearSweep();
+    m_oQuery.vSetStep(RestartStep);
 }
 
 bool VestoxLWindow::bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
 {
-    // An id outside the records (a teach button, a text of the device's own) sends nothing here.
-    const IoLinkRecordLayout::Record* record = records().poRecordOf(property->propertyId());
-    if (!record)
+    return bEncodeRecord(property, value, data, error);
+}
+
+bool VestoxLWindow::bEncodeRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) const
+{
+    const int teach = VestoxLRecords::nTeachCommand(property->propertyId());
+    if (teach >= 0) {
+        *data = QByteArray(1, char(teach));
         return true;
-    // A value that does not fit leaves data empty, with the reason in error.
-    IoLinkRecordLayout::bEncode(*record, [&](const QString& id) { return oValueOf(id, property, value); }, data, error);
-    return true;
-}
-
-bool VestoxLWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                                 const IoLinkAnswer::Fetched& fetched)
-{
-    const IoLinkRecordLayout::Record* record = records().poRecordOf(property->propertyId());
-    if (!record)
-        return IoLinkChartWindow::bTakeReading(property, address, fetched);
-    QMap<QString, QVariant> values;
-    // No answer, an error or a short record: every member keeps what the tree shows.
-    if (!fetched.bOk() || !IoLinkRecordLayout::bDecode(*record, fetched.oValue, &values))
-        return false;
-    const PropertyAccess tree(this);
-    for (auto value = values.constBegin(); value != values.constEnd(); ++value) {
-        if (QtProperty* member = tree.poProperty(value.key())) {
-            vSetPropertyValue(member, value.value());
-            m_oParameters.vAccept(value.key(), tree.oValue(member));
-        }
     }
+    // An id outside the records (a text of the device's own) sends nothing here; a value that
+    // does not fit leaves data empty, with the reason in error.
+    bEncodeRecordOf(property, value, data, error);
     return true;
-}
-
-bool VestoxLWindow::bReadByReadAll(const QString& id) const
-{
-    // A record is read once, through its lead; everything else as the kit reads it.
-    const IoLinkRecordLayout::Record* record = records().poRecordOf(id);
-    return !record || record->oReadLead == id;
-}
-
-bool VestoxLWindow::bWrittenByWriteAll(const QString& id) const
-{
-    const IoLinkRecordLayout::Record* record = records().poRecordOf(id);
-    return record && record->oWriteLead == id && IoLinkChartWindow::bWrittenByWriteAll(id);
 }
 
 bool VestoxLWindow::bWritesTextAsValue(const QString& id) const
@@ -179,14 +205,12 @@ void VestoxLWindow::vTextEditFinished()
         return;
     m_bTextEdited = false;
     QtProperty* tag = m_poSelectedProperty;
-    const IoLinkRecordLayout::Record* record = tag ? records().poRecordOf(tag->propertyId()) : nullptr;
-    if (!record)
-        return;
     const QString text = data()->oEditedText;
     QByteArray bytes;
     QString error;
-    if (!IoLinkRecordLayout::bEncode(*record, [&](const QString& id) { return oValueOf(id, tag, text); }, &bytes,
-                                     &error)) {
+    if (!tag || !bEncodeRecordOf(tag, text, &bytes, &error))
+        return;
+    if (bytes.isEmpty()) {
         // Never cut: the tag keeps its text.
         vReportWriteProblem(tr("\"%1\" was not written: %2").arg(tag->propertyName(), error));
         return;

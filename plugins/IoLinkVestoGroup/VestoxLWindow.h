@@ -1,7 +1,8 @@
 #pragma once
 
+#include "plugins/IoLinkVestoGroup/VestoxLQuery.h"
 #include "plugins/IoLinkVestoGroup/VestoxLRecords.h"
-#include "plugins/framework/iolink/IoLinkChartWindow.h"
+#include "plugins/IoLinkVestoGroup/VestoRecordWindow.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -12,11 +13,17 @@ namespace Core {
 // than the record leaves the tree as it is. The trigger type of each output decides which of its
 // settings the tree shows. Before it writes the whole tree ("PC -> Sensor", a settings file, the
 // write action) it checks that the connected sensor is the window's model.
-class VestoxLWindow : public IoLinkChartWindow
+class VestoxLWindow : public VestoRecordWindow
 {
     Q_OBJECT
 public:
     enum { QueryIntervalMs = 20, PropertyDockWidth = 390, SendDelayMs = 920 };
+    // The process-data dock's rows: the level, the four state bits, the LED colour.
+    enum { LevelRow = 0, FirstStateRow = 1, StateRows = 4, LedRow = 5, ValueColumn = 2, StateColumn = 3 };
+    // The cycle's step after a connect and after the chart history was cleared.
+    enum { RestartStep = 20 };
+    // A teach command's read-back of the frequency windows follows this long after it.
+    enum { TeachReadBackMs = 3500 };
     static constexpr double MarkMaximum = 100.0;
 
     explicit VestoxLWindow(const Morlix::SensorBasic& sensor);
@@ -30,6 +37,8 @@ public:
     bool bIdentityMatches();
 
 public slots:
+    // The teach delay is over: both frequency windows read back, the sweep started anew.
+    void vReadTaughtValues();
     // A finished tag edit: the tag's record to the sensor (write mode), else kept in the tree.
     void vTextEditFinished() override;
 
@@ -39,14 +48,16 @@ protected:
     double dScale(const QString& id) const override;
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
-    void vTakeAnswer(const QByteArray&) override {}
+    void vTakeAnswer(const QByteArray& answer) override;
+    void vHistoryCleared() override;
+    void vBeforeAutoConnect() override { m_oQuery.vSetStep(RestartStep); }
 
     bool bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
-    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                      const IoLinkAnswer::Fetched& fetched) override;
-    bool bReadByReadAll(const QString& id) const override;
-    bool bCountedByReadAll(const QString& id) const override { return bReadByReadAll(id); }
-    bool bWrittenByWriteAll(const QString& id) const override;
+    // The bytes an edit of property puts on the wire: its whole record, or a teach button's
+    // system command; nothing for another id (true then, data empty).
+    bool bEncodeRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) const;
+    // A teach command sent: the frequency windows are read back after the teach delay.
+    void vAfterWrite(QtProperty* property, qint64 number) override;
     bool bWritesTextAsValue(const QString& id) const override;
     bool bMayWriteAll() override;
 
@@ -61,8 +72,12 @@ protected:
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vUpdateOutputDependencies(); }
 
 private:
-    // The current value of id in the tree (the edited value for the property being written).
-    QVariant oValueOf(const QString& id, QtProperty* edited, const QVariant& value) const;
+    // The process data's state bits on rows 1 to 4.
+    void vShowStateBits(quint8 bits);
+
+    VestoxLQuery m_oQuery;
+    QTimer* m_poTeachTimer = nullptr;
+
     int nEnumValue(const QString& id, bool* exists) const;
     // The frequency window of each output on its plot, while its trigger type is the window.
     void vDrawFrequencyMarks();

@@ -196,6 +196,7 @@ struct FamilyRow
     bool settingsFiles = true;  // the window saves and opens settings files (else those steps are left out)
     bool liveDataOff = false;  // "PC -> Sensor" leaves the live data off until the user switches it on
     bool manyValues = true;  // the tree has ten or more values the user edits (the settings file's check)
+    bool writeAction = false;  // edits stay in the tree until the write action sends them
 };
 
 const QList<FamilyRow>& familyRows()
@@ -241,9 +242,9 @@ const QList<FamilyRow>& familyRows()
         // The level sensors write whole records: the frequency window 1 with its maximum.
         {"VestoxL", "IoLinkVestoxLfamily", "VXL 50", "vestoxl-level.json", "FrequencyMin1", 12.3,
          "09 24 43 00 00 00 7B 03 84", true, true, false},
-        // Its own parameters come later: for now a tree of a few values.
-        {"VestoPSL", "IoLinkVestoPSLfamily", "VPS 20", "vestopsl-level.json", "TeachChannels", 1,
-         "06 24 40 00 00 01", true, true, false, true, false, false},
+        // The level switch writes its records of one byte per value with the write action only.
+        {"VestoPSL", "IoLinkVestoPSLfamily", "VPS 20", "vestopsl-level.json", "FrequencyMin1", 12,
+         "07 24 40 00 00 0C 5A", true, true, false, true, false, true, true},
     };
     return rows;
 }
@@ -492,12 +493,14 @@ private slots:
         QTest::addColumn<bool>("settingsFiles");
         QTest::addColumn<bool>("liveDataOff");
         QTest::addColumn<bool>("manyValues");
+        QTest::addColumn<bool>("writeAction");
         for (const FamilyRow& row : familyRows()) {
             if (row.device.isEmpty())
                 continue;  // a family without a simulated device yet
             QTest::newRow(qPrintable(row.name)) << row.family << row.model << row.device << row.id << row.value
                                                 << row.frame << row.pcToSensor << row.openOffline << row.deviceLacks
-                                                << row.settingsFiles << row.liveDataOff << row.manyValues;
+                                                << row.settingsFiles << row.liveDataOff << row.manyValues
+                                                << row.writeAction;
         }
     }
     void familyWindowOnItsDevice()
@@ -514,6 +517,7 @@ private slots:
         QFETCH(bool, settingsFiles);
         QFETCH(bool, liveDataOff);
         QFETCH(bool, manyValues);
+        QFETCH(bool, writeAction);
         // The read of the written parameter: its index and sub-index after the read command.
         const QString read = QStringLiteral("05 26 ") + frame.mid(6, 8);
         QTemporaryDir files;
@@ -551,6 +555,8 @@ private slots:
         first.vWriteMode();
         int from = bench.nFramesReceived();
         QVERIFY(first.bEdit(id, value));
+        if (writeAction)
+            first.vTrigger("actionWritePermanent");
         QVERIFY2(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(frame); }, 15000),
                  qPrintable(bench.writes().join(QLatin1String(" | "))));
         QVERIFY(bench.bRunUntil([&]() { return Bench::bInOrder(bench.framesReceived(from), {frame, "02 25", "02 27"}); },
@@ -568,6 +574,8 @@ private slots:
         QVERIFY(bench.bCommand(refuse + "23"));
         int asked = prompts.requests.size();
         QVERIFY(first.bEdit(id, offlineValue));
+        if (writeAction)
+            first.vTrigger("actionWritePermanent");
         QVERIFY(bench.bRunUntil([&]() { return !messages(prompts, asked).isEmpty(); }, 15000));
         QVERIFY(bench.bRunUntil([&]() { return first.value(id) == value; }, 15000));
         QVERIFY(!bench.bRunUntil([&]() { return messages(prompts, asked).size() > 1; }, 500));

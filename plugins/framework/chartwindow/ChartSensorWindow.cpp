@@ -622,6 +622,7 @@ void ChartSensorWindow::vClearHistory()
         return;
     vClearChart();
     m_poUi->chartToolbar->setEnabled(false);
+    vHistoryCleared();
 }
 
 void ChartSensorWindow::vExposureTimeWindow(bool on)

@@ -117,6 +117,8 @@ protected slots:
     void signalWriteModeIcon();
 
 protected:
+    // After the user cleared the chart history (a family's own chart state follows).
+    virtual void vHistoryCleared() {}
     // Form, port combo, tool-bar spacers, charts, framework tree, docks and status bar, in this
     // order. A family constructor calls it once, then applies its own chart settings.
     void vSetupChartWindow();

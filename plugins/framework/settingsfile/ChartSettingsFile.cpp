@@ -60,8 +60,10 @@ QString ChartSettingsFile::propertyTreeText() const
             text.vAddInt(id, d->poIntManager->value(property));
         else if (manager == d->poDoubleManager)
             text.vAddDouble(id, d->poDoubleManager->value(property));
-        else if (bStringManager(d, manager))
-            text.vAddText(id, static_cast<const QtStringPropertyManager*>(manager)->value(property));
+        else if (bStringManager(d, manager)) {
+            const QString value = static_cast<const QtStringPropertyManager*>(manager)->value(property);
+            text.vAddText(id, m_oProfile.fTextToFile ? m_oProfile.fTextToFile(property, value) : value);
+        }
     }
     return text.text();
 }
@@ -187,9 +189,15 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
             QtProperty* property = m_poWindow->poFindSubProperty(d->poRootProperty, entry.id.toLatin1().toStdString());
             if (!property)
                 continue;
-            const QVariant value = oValueFor(property, entry.value);
+            QVariant value = oValueFor(property, entry.value);
             const QtAbstractPropertyManager* manager = property->propertyManager();
             const bool text = bStringManager(d, manager);
+            if (text && m_oProfile.fTextFromFile) {
+                const QString taken = m_oProfile.fTextFromFile(property, entry.value);
+                if (taken.isNull())
+                    continue;
+                value = taken;
+            }
             if (value.isValid() && text && m_oProfile.fTextFits && !m_oProfile.fTextFits(property, entry.value))
                 m_oRefusedNames.append(property->propertyName());
             else if (value.isValid())

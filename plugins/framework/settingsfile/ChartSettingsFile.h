@@ -70,6 +70,12 @@ public:
         // Further "sensorid"s a file may carry to be taken (a family's master files, ...);
         // the window's sensor name is always taken.
         QStringList oOtherSensorIds;
+        // How a text entry is stored (a family that keeps a text's position in its choices);
+        // empty: the text itself.
+        std::function<QString(QtProperty*, const QString&)> fTextToFile;
+        // The text a stored entry gives its property; a null text leaves the property as it is.
+        // Empty: the stored text itself.
+        std::function<QString(QtProperty*, const QString&)> fTextFromFile;
     };
 
     ChartSettingsFile(ChartSensorWindow* window, Profile profile);

@@ -232,6 +232,8 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
         vSetDeviceState(words.at(1).toInt(nullptr, 16));
     } else if (verb == QLatin1String("restartsilent") && words.size() == 2) {
         m_oModel.m_oService.nRestartSilentMs = qMax(0, value);
+    } else if (verb == QLatin1String("pollframe") && words.size() >= 2) {
+        m_oModel.m_oPollFrame = SimDeviceModel::oFromHex(words.mid(1).join(QString()));
     } else if (verb == QLatin1String("silentafter") && words.size() == 2) {
         m_nSilentAfter = value;
     } else if (verb == QLatin1String("garbage") && words.size() == 2) {
@@ -348,6 +350,8 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
     }
     if (command == 0x22)
         ++m_nPollsSinceRead;
+    if (command == 0x22 && !m_oModel.m_oPollFrame.isEmpty())
+        return oFrame(quint8(m_oModel.m_oPollFrame.at(0)), m_oModel.m_oPollFrame.mid(1), bad);
     if (command == 0x22 && m_oModel.m_oProcessData.bEnabled) {
         const int inchIndex = m_oModel.m_oProcessData.nInchIndex;
         const QByteArray unit = inchIndex >= 0 ? m_oModel.m_oParameters.value(SimDeviceModel::Address(inchIndex, 0)).value
@@ -413,6 +417,13 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
             m_nWriteResult = refused->first;
             if (--refused->second <= 0)
                 m_oWriteErrors.erase(refused);
+        } else if (address().first == 2 && m_oModel.m_oSystemWrites.contains(data.mid(3))) {
+            // A teach command of "systemWrites": the parameters it names take their new values.
+            const QMap<int, QByteArray> taught = m_oModel.m_oSystemWrites.value(data.mid(3));
+            for (auto value = taught.begin(); value != taught.end(); ++value)
+                m_oModel.m_oParameters[SimDeviceModel::Address(value.key(), 0)].value = value.value();
+            vLog(QStringLiteral("SYSTEM %1").arg(QString::fromLatin1(data.mid(3).toHex(' ').toUpper())));
+            m_nWriteResult = 0;
         } else if (address().first == m_oModel.m_oService.nResetIndex && data.mid(3) == m_oModel.m_oService.oResetValue) {
             // The factory reset ("factoryReset" of the device file).
             m_oModel.m_oParameters = m_oDefaults;

@@ -126,6 +126,15 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
     for (auto it = commands.begin(); it != commands.end(); ++it)
         m_oCommands.insert(oFromHex(it.key()), oFromHex(it.value().toString()));
 
+    m_oPollFrame = oFromHex(root.value(QStringLiteral("pollFrame")).toString());
+    const QJsonObject systemWrites = root.value(QStringLiteral("systemWrites")).toObject();
+    for (auto it = systemWrites.begin(); it != systemWrites.end(); ++it) {
+        QMap<int, QByteArray>& values = m_oSystemWrites[oFromHex(it.key())];
+        const QJsonObject taught = it.value().toObject();
+        for (auto value = taught.begin(); value != taught.end(); ++value)
+            values.insert(value.key().toInt(), oFromHex(value.value().toString()));
+    }
+
     const QJsonObject service = root.value(QStringLiteral("service")).toObject();
     if (!service.isEmpty()) {
         m_oService.bEnabled = true;

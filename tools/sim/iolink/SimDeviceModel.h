@@ -145,6 +145,14 @@ public:
     QByteArray m_oReadLead;
     // "rfid": the process data of an RFID read/write head (SimRfidHead.h).
     QVariantMap m_oRfid;
+    // "pollFrame": "A2 00 03 E8 05": the poll (MC 22) answers with this frame body instead: its
+    // first byte the command octet of the answer, the rest its data (a level sensor's 7-byte
+    // process data); the "pollframe HEX.." knob changes it.
+    QByteArray m_oPollFrame;
+    // "systemWrites": { "A2": { "67": "01 2C 02 58" } }: a write of the key's bytes to index 2
+    // (a teach command) is accepted and gives the parameters at the named indexes (sub-index 0)
+    // these values; logged "SYSTEM A2".
+    QMap<QByteArray, QMap<int, QByteArray>> m_oSystemWrites;
     // "downloadOnly": [73]: writes to these indexes are taken only inside a parameter download
     // (system command 03 written to index 2, until 05 is); outside it they are refused (20).
     QList<int> m_oDownloadOnly;

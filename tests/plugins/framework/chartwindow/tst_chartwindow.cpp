@@ -17,6 +17,7 @@
 #include "utils/charts/generic/GenericChart.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
+#include "propertybrowser/QtStringPropertyManager.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -618,6 +619,40 @@ private slots:
         ChartSettingsFile refused(&window, other);
         QCOMPARE(refused.eRead(path), ChartSettingsFile::Outcome::Refused);
         QCOMPARE(seen.size(), 1);
+    }
+
+    // A family's own form of its text entries: written through fTextToFile, read back through
+    // fTextFromFile; a stored text the family does not take (null) leaves the property as it is.
+    void textEntriesInTheFamilysForm()
+    {
+        const ChartProfile profile = TestfamilyChartProfile::oProfile();
+        ProfiledWindow window(&profile);
+        QtProperty* text = window.poFindSubProperty(window.data()->poRootProperty, "FirmwareRevision");
+        QVERIFY(text);
+        auto* manager = static_cast<QtStringPropertyManager*>(text->propertyManager());
+        manager->setValue(text, QStringLiteral("two"));
+        const QStringList choices{"one", "two", "three"};
+        ChartSettingsFile::Profile fileProfile;
+        fileProfile.oPluginId = QStringLiteral("IoLinkTestfamily");
+        fileProfile.fTextToFile = [&](QtProperty*, const QString& value) { return QString::number(choices.indexOf(value)); };
+        fileProfile.fTextFromFile = [&](QtProperty*, const QString& stored) {
+            const int position = stored.toInt();
+            return position >= 0 && position < choices.size() ? choices.at(position) : QString();
+        };
+        QVERIFY(ChartSettingsFile(&window, fileProfile).propertyTreeText().contains(QStringLiteral("FirmwareRevision=1;")));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        PromptRecorder prompts;
+        for (const auto& stored : QList<QPair<QString, QString>>{{"2", "three"}, {"-1", "three"}, {"0", "one"}}) {
+            SettingsFile file(fileProfile.oPluginId, QString());
+            file.vSetPropertyTreeData(QStringLiteral("FirmwareRevision=%1;").arg(stored.first));
+            const QString path = folder.filePath(QStringLiteral("texts.wts"));
+            QVERIFY(file.bSave(nullptr, path));
+            ChartSettingsFile reader(&window, fileProfile);
+            QVERIFY(reader.eRead(path) != ChartSettingsFile::Outcome::Refused);
+            reader.bApply();
+            QCOMPARE(manager->value(text), stored.second);
+        }
     }
 
     void windowOutlivesTheChartHost()

@@ -1,0 +1,101 @@
+#include "plugins/IoLinkVestoGroup/VestoRecordWindow.h"
+
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QToolBar>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+VestoRecordWindow::VestoRecordWindow(const Morlix::SensorBasic& sensor, const Policy& policy,
+                                     const IoLinkRecordLayout& layout)
+    : IoLinkChartWindow(sensor, IoLinkSchedule(), policy)
+    , m_oLayout(layout)
+{
+}
+
+bool VestoRecordWindow::bEncodeRecordOf(QtProperty* property, const QVariant& value, QByteArray* data,
+                                        QString* error) const
+{
+    const IoLinkRecordLayout::Record* record = m_oLayout.poRecordOf(property->propertyId());
+    if (!record)
+        return false;
+    const PropertyAccess tree(this);
+    IoLinkRecordLayout::bEncode(*record,
+                                [&](const QString& id) {
+                                    if (id == property->propertyId())
+                                        return value;
+                                    QtProperty* member = tree.poProperty(id);
+                                    return member ? tree.oValue(member) : QVariant();
+                                },
+                                data, error);
+    return true;
+}
+
+bool VestoRecordWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                     const IoLinkAnswer::Fetched& fetched)
+{
+    const IoLinkRecordLayout::Record* record = m_oLayout.poRecordOf(property->propertyId());
+    if (!record)
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    QMap<QString, QVariant> values;
+    // No answer, an error (the refusal 80 20 among them) or a short record: every member keeps
+    // what the tree shows.
+    if (!fetched.bOk() || !IoLinkRecordLayout::bDecode(*record, fetched.oValue, &values))
+        return false;
+    const PropertyAccess tree(this);
+    for (auto value = values.constBegin(); value != values.constEnd(); ++value) {
+        if (QtProperty* member = tree.poProperty(value.key())) {
+            vSetPropertyValue(member, value.value());
+            m_oParameters.vAccept(value.key(), tree.oValue(member));
+        }
+    }
+    return true;
+}
+
+bool VestoRecordWindow::bReadByReadAll(const QString& id) const
+{
+    // A record is read once, through its lead.
+    const IoLinkRecordLayout::Record* record = m_oLayout.poRecordOf(id);
+    return record ? record->oReadLead == id : bReadOutsideRecords(id);
+}
+
+bool VestoRecordWindow::bWrittenByWriteAll(const QString& id) const
+{
+    const IoLinkRecordLayout::Record* record = m_oLayout.poRecordOf(id);
+    return record && record->oWriteLead == id && IoLinkChartWindow::bWrittenByWriteAll(id);
+}
+
+void VestoRecordWindow::vShowSweep(const QVector<QPointF>& curve, int plots)
+{
+    if (!chart())
+        return;
+    Utils::ValueOverTime series;
+    for (const QPointF& sample : curve)
+        series.vAppend(sample.y(), sample.x());
+    for (int plot = 0; plot < plots; ++plot)
+        chart()->vSetMyData(plot, series);
+}
+
+void VestoRecordWindow::vEnableChartTools()
+{
+    if (!form()->chartToolbar->isEnabled())
+        form()->chartToolbar->setEnabled(true);
+}
+
+QString VestoRecordWindow::oLostText() const
+{
+    return tr("The sensor did not respond, please turn off, and then turn on the power supply, and try to reconnect.");
+}
+
+void VestoRecordWindow::vQueryLost()
+{
+    vSensorLost(oLostText());
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "plugins/framework/iolink/IoLinkChartWindow.h"
+#include "plugins/framework/iolink/IoLinkRecordLayout.h"
+
+#include <QPointF>
+#include <QVector>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// What both level-sensor windows do alike on the kit's chart window: their parameters live in
+// records written whole (the other members' values from the tree) and read whole through their
+// lead, read-all reads each record once, write-all writes each through its write lead; the sweep
+// curve goes to the chart, and a sensor that stops answering is reported with the same words.
+class VestoRecordWindow : public IoLinkChartWindow
+{
+    Q_OBJECT
+public:
+    VestoRecordWindow(const Morlix::SensorBasic& sensor, const Policy& policy, const IoLinkRecordLayout& layout);
+
+protected:
+    const IoLinkRecordLayout& records() const { return m_oLayout; }
+    // The bytes of the record that holds property, with value for it and the tree's values for
+    // the other members; false when property is in no record. A value that does not fit leaves
+    // data empty with the reason in error.
+    bool bEncodeRecordOf(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) const;
+    // Whether read-all reads an id that is in no record; default: every one.
+    virtual bool bReadOutsideRecords(const QString&) const { return true; }
+    // The sweep curve (position %, value %) on the first plots plots of the chart.
+    void vShowSweep(const QVector<QPointF>& curve, int plots);
+    // An answer of the query arrived: the chart's tools work again.
+    void vEnableChartTools();
+
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    bool bReadByReadAll(const QString& id) const override;
+    bool bCountedByReadAll(const QString& id) const override { return bReadByReadAll(id); }
+    bool bWrittenByWriteAll(const QString& id) const override;
+    void vQueryLost() override;
+    QString oLostText() const;
+
+private:
+    const IoLinkRecordLayout& m_oLayout;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

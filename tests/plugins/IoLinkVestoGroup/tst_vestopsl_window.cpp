@@ -1,0 +1,266 @@
+// The level switch's window offscreen from its catalogue and connected to the simulated switch
+// on a pseudo-terminal: the state rows of its process data, edits that only mark unsaved changes
+// until the write action sends the five records, the check read after a read-all, answers
+// without process data that ask for a new read-all, and a sensor that stops answering.
+#include "PromptRecorder.h"
+#include "SensorWindowBench.h"
+#include "VestoPSLWindow.h"
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
+
+#include <QAction>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QtTest>
+
+using CorvelSensorPlugin::Core::VestoPSLWindow;
+
+namespace {
+
+Morlix::SensorBasic switchSensor()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("VPS 20");
+    return sensor;
+}
+
+class DeviceWindow : public VestoPSLWindow
+{
+public:
+    DeviceWindow()
+        : VestoPSLWindow(switchSensor())
+    {
+    }
+    int nAskConnectionDirection() override { return 1; }
+    using VestoPSLWindow::bDeviceRecord;
+};
+
+struct Bench : SensorWindowBench<DeviceWindow>
+{
+    bool bStart()
+    {
+        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("vestopsl-level.json"), {},
+                                         [] { return new DeviceWindow(); });
+    }
+    int intValue(const char* id) const
+    {
+        QtProperty* p = property(id);
+        auto* d = window->data();
+        return d->poEnumManager->properties().contains(p) ? d->poEnumManager->value(p) : d->poIntManager->value(p);
+    }
+    // The write frames from the log line `from` on.
+    QStringList writesFrom(int from)
+    {
+        return framesReceived(from).filter(QRegularExpression(QStringLiteral("^.. 24 ")));
+    }
+};
+
+} // namespace
+
+class TestVestoPSLWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<PromptRecorder> m_poPrompts;
+    QStringList prompts() const
+    {
+        QStringList texts;
+        for (const Utils::Prompt::Request& request : m_poPrompts->requests)
+            texts << request.text;
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false\nkalvio.charts.*=false"));
+        Morlix::Globals::setLanguage("en");
+        m_poPrompts = std::make_unique<PromptRecorder>();
+        m_poPrompts->button = QMessageBox::Ok;
+    }
+    void init()
+    {
+        m_poPrompts->requests.clear();
+        m_poPrompts->button = QMessageBox::Ok;
+    }
+    void cleanupTestCase() { m_poPrompts.reset(); }
+
+    void connectReadsRecordsAndShowsStates()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        // Each record read through its lead, one byte per value.
+        const QList<QPair<const char*, int>> expected{{"FrequencyMin1", 10}, {"FrequencyMax1", 90}, {"NONCA1", 1},
+                                                      {"PNPNPN1", 2},        {"Hysteresis1", 5},    {"Hysteresis2", 3},
+                                                      {"FrequencyMax2", 70}, {"DampingTimeValueA2", 6}};
+        for (const auto& entry : expected)
+            QVERIFY2(bench.intValue(entry.first) == entry.second, entry.first);
+        // Process data 04 ck A2 00 05: output 1 on, output 2 off, the signal not OK.
+        QVERIFY(Bench::bRunUntil([&] { return bench.row(0, 3) == QLatin1String("On"); }, 10000));
+        QCOMPARE(bench.row(1, 3), QStringLiteral("Off"));
+        QCOMPARE(bench.row(2, 3), QStringLiteral("NOK"));
+        QVERIFY(!bench.window->form()->actionWritePermanent->isCheckable());
+        QVERIFY(!bench.window->form()->actionRead->isCheckable());
+        QVERIFY(bench.writes().isEmpty());
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            bench.window->resize(1300, 850);
+            bench.window->show();
+            Bench::bRunUntil([] { return false; }, 2500);
+            QVERIFY(bench.window->grab().save(shots + QStringLiteral("/vesto-psl-window.png")));
+        }
+    }
+
+    void editMarksUntilTheWriteAction()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        // An edit goes nowhere: the write icon blinks with the sweep halves.
+        QVERIFY(bench.window->oWriteIcon() == QLatin1String(VestoPSLWindow::PlainWriteIcon));
+        bench.window->data()->poIntManager->setValue(bench.property("FrequencyMax1"), 55);
+        QVERIFY(bench.window->bUnsavedChanges());
+        QVERIFY(Bench::bRunUntil([&] { return bench.window->oWriteIcon() == QLatin1String(VestoPSLWindow::MarkedWriteIcon); },
+                                 20000));
+        QVERIFY(Bench::bRunUntil([&] { return bench.window->oWriteIcon() == QLatin1String(VestoPSLWindow::PlainWriteIcon); },
+                                 20000));
+        QVERIFY(bench.writes().isEmpty());
+        // A teach entry stays in the tree and sends nothing.
+        bench.window->buttonClicked(bench.property("TEACHBUTTON1"));
+        Bench::bRunUntil([] { return false; }, 2 * Utils::Platform::Pause::scaled(920));
+        QVERIFY(bench.writes().isEmpty());
+        // The write action: the five records in the order of their leads, each whole.
+        const int from = bench.nFramesReceived();
+        bench.window->form()->actionWritePermanent->trigger();
+        QCOMPARE(bench.writesFrom(from), (QStringList{"07 24 44 00 00 04 06", "07 24 40 00 00 0A 37", "07 24 41 00 00 14 46",
+                                                      "08 24 42 00 00 01 02 05", "08 24 43 00 00 00 01 03"}));
+        QVERIFY(!bench.window->bUnsavedChanges());
+        QCOMPARE(bench.window->oWriteIcon(), QLatin1String(VestoPSLWindow::PlainWriteIcon));
+        // Without unsaved changes the write action sends nothing.
+        const int again = bench.nFramesReceived();
+        bench.window->form()->actionWritePermanent->trigger();
+        QVERIFY(bench.writesFrom(again).isEmpty());
+    }
+
+    void offlineWriteKeepsTheMark()
+    {
+        // Nothing went out: the changes stay unsaved.
+        DeviceWindow window;
+        window.data()->poIntManager->setValue(window.poFindSubProperty(window.data()->poRootProperty, "Hysteresis1"), 7);
+        QVERIFY(window.bUnsavedChanges());
+        window.vWriteAction();
+        QVERIFY(window.bUnsavedChanges());
+        // A value a byte cannot hold is refused, never cut.
+        QByteArray data;
+        QString error;
+        QtProperty* hysteresis = window.poFindSubProperty(window.data()->poRootProperty, "Hysteresis1");
+        QVERIFY(window.bDeviceRecord(hysteresis, 300, &data, &error));
+        QVERIFY(data.isEmpty());
+        QVERIFY(!error.isEmpty());
+    }
+
+    void closeAsksAboutUnsavedChanges_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("written");
+        QTest::newRow("no: nothing written") << int(QMessageBox::No) << 0;
+        QTest::newRow("yes: the records written") << int(QMessageBox::Yes) << 5;
+    }
+    void closeAsksAboutUnsavedChanges()
+    {
+        QFETCH(int, answer);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        bench.window->data()->poIntManager->setValue(bench.property("Hysteresis2"), 9);
+        m_poPrompts->button = QMessageBox::StandardButton(answer);
+        const int from = bench.nFramesReceived();
+        bench.window->close();
+        QCOMPARE(prompts().filter(QStringLiteral("have not been stored to the sensor")).size(), 1);
+        QTEST(int(bench.writesFrom(from).size()), "written");
+    }
+
+    void refusedCheckReadGivesUp()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        // The damping record refused (04 57 A7 80 20) for its read and the check read after it.
+        QVERIFY(bench.bCommand("readerror 68 0 20 2"));
+        bench.window->form()->actionRead->trigger();
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->isOnline(); }, 20000));
+        QCOMPARE(prompts().filter(QStringLiteral("please turn off, and then turn on the power supply")).size(), 1);
+    }
+
+    void answersWithoutDataReadAgain()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        const int from = bench.nFramesReceived();
+        QVERIFY(bench.bCommand("pollframe A7 00 00"));
+        // More than three polls without data: every record read again.
+        QVERIFY(Bench::bRunUntil([&] { return bench.framesReceived(from).contains(QStringLiteral("05 26 43 00 00")); },
+                                 20000));
+        QVERIFY(bench.window->isOnline());
+    }
+
+    void settingsFileTransfer()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("switch.wts"));
+        bench.window->enableTreeDataHandling(false);
+        bench.window->data()->poIntManager->setValue(bench.property("FrequencyMax1"), 44);
+        bench.window->enableTreeDataHandling(true);
+        m_poPrompts->saveName = file;
+        bench.window->vSaveSettings();
+        m_poPrompts->saveName.clear();
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        // Texts as their positions in their choices: the identity texts have none.
+        QVERIFY(saved.readAll().contains("SerialNumberReadOnly=-1;"));
+        bench.window->enableTreeDataHandling(false);
+        bench.window->data()->poIntManager->setValue(bench.property("FrequencyMax1"), 0);
+        bench.window->enableTreeDataHandling(true);
+        const int from = bench.nFramesReceived();
+        QVERIFY(bench.window->bOpenSettings(file));
+        QCOMPARE(bench.intValue("FrequencyMax1"), 44);
+        QCOMPARE(bench.window->data()->poStringManager->value(bench.property("SerialNumberReadOnly")),
+                 QStringLiteral("SN 000815"));
+        QVERIFY(Bench::bRunUntil([&] { return bench.writesFrom(from).size() >= 5; }, 20000));
+        QVERIFY(bench.writesFrom(from).contains(QStringLiteral("07 24 40 00 00 0A 2C")));
+    }
+
+    void silentPollsGoOffline()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->isOnline(); }, 20000));
+        QCOMPARE(prompts().filter(QStringLiteral("please turn off, and then turn on the power supply")).size(), 1);
+    }
+};
+
+QTEST_MAIN(TestVestoPSLWindow)
+#include "tst_vestopsl_window.moc"
