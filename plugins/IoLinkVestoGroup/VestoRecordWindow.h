@@ -31,6 +31,14 @@ protected:
     void vShowSweep(const QVector<QPointF>& curve, int plots);
     // An answer of the query arrived: the chart's tools work again.
     void vEnableChartTools();
+    // The first plots plots show the sweep: no time axis, the sweep range across, 0 to 100.5 up.
+    void vSetupSweepPlots(int plots);
+    // The sweep plots' whole range again (a double click, a reset); then the marks are placed.
+    void vResetSweepAxis(int plot);
+    // The plot zoomed or panned: put back inside the range.
+    void vSweepZoomed(int plot);
+    // The frequency marks placed from the tree (after the axis was reset).
+    virtual void vPlaceMarks() {}
 
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
@@ -41,7 +49,10 @@ protected:
     QString oLostText() const;
 
 private:
+    int nPlotWidth(int plot) const;
+
     const IoLinkRecordLayout& m_oLayout;
+    int m_nSweepPlots = 0;
 };
 
 } // namespace Core

@@ -67,6 +67,7 @@ protected:
 
     void vAfterReadAll() override { vUpdateOutputDependencies(); }
     void vApplyRules() override { vUpdateOutputDependencies(); }
+    void vPlaceMarks() override { vDrawFrequencyMarks(); }
     void vApplyWriteRules(QtProperty*) override { vUpdateOutputDependencies(); }
     void vApplyOfflineEditRules(QtProperty*) override { vUpdateOutputDependencies(); }
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vUpdateOutputDependencies(); }

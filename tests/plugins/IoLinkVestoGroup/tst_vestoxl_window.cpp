@@ -30,6 +30,7 @@
 #include <QtTest>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
+#include <qwt_scale_div.h>
 
 using CorvelSensorPlugin::Core::ChartSettingsFile;
 using CorvelSensorPlugin::Core::SensorWindowData;
@@ -591,6 +592,10 @@ void TestVestoxLWindow::sweepAndLedColour()
     // Both halves read and fetched in the cycle (second half first), the LED colour between.
     QVERIFY(Bench::bRunUntil([&] { return curveSamples(bench.window->poChartPlot(0)) == 250; }, 20000));
     QCOMPARE(curveSamples(bench.window->poChartPlot(1)), 250);
+    // No time axis: the sweep range across.
+    const QwtScaleDiv& across = bench.window->poChartPlot(0)->axisScaleDiv(QwtPlot::xBottom);
+    QCOMPARE(across.lowerBound(), -0.5);
+    QCOMPARE(across.upperBound(), 100.5);
     QVERIFY(Bench::bRunUntil([&] { return bench.row(VestoxLWindow::LedRow, 2) == QLatin1String("Green"); }, 10000));
     const QStringList frames = bench.framesLogged();
     QVERIFY(Bench::bInOrder(frames, {"05 7C 26 5B 00 00", "02 73 27", "05 6D 26 5A 00 00", "02 73 27",
