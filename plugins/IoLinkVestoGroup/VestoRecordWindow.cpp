@@ -71,7 +71,9 @@ bool VestoRecordWindow::bReadByReadAll(const QString& id) const
 bool VestoRecordWindow::bWrittenByWriteAll(const QString& id) const
 {
     const IoLinkRecordLayout::Record* record = m_oLayout.poRecordOf(id);
-    return record && record->oWriteLead == id && IoLinkChartWindow::bWrittenByWriteAll(id);
+    const QStringList order = oWriteAllOrder();
+    return record && record->oWriteLead == id && (order.isEmpty() || order.contains(id))
+        && IoLinkChartWindow::bWrittenByWriteAll(id);
 }
 
 void VestoRecordWindow::vShowSweep(const QVector<QPointF>& curve, int plots)

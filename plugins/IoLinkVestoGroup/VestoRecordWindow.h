@@ -45,6 +45,9 @@ protected:
     bool bReadByReadAll(const QString& id) const override;
     bool bCountedByReadAll(const QString& id) const override { return bReadByReadAll(id); }
     bool bWrittenByWriteAll(const QString& id) const override;
+    // The write leads write-all writes, in this order; empty: every record's, in the kit's order.
+    virtual QStringList oWriteAllOrder() const { return {}; }
+    QStringList oWrittenLast() const override { return oWriteAllOrder(); }
     void vQueryLost() override;
     QString oLostText() const;
 
