@@ -5,12 +5,12 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/AxisScaleEngine.h"
+#include "utils/charts/Plot.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 
 #include <QToolBar>
-#include <qwt_plot.h>
-#include <qwt_scale_div.h>
 
 namespace CorvelSensorPlugin {
 namespace Core {
