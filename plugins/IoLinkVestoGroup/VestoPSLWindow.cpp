@@ -45,6 +45,7 @@ VestoPSLWindow::VestoPSLWindow(const Morlix::SensorBasic& sensor)
     disconnect(ui->actionWritePermanent, &QAction::triggered, this, &IoLinkChartWindow::vWriteAllSettings);
     connect(ui->actionWritePermanent, &QAction::triggered, this, &VestoPSLWindow::vWriteAction);
     vSetWriteIcon(PlainWriteIcon);
+    vSetupSweepPlots(1);
 }
 
 ChartSettingsFile::Profile VestoPSLWindow::oSettingsProfile()

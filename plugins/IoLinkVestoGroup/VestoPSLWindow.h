@@ -16,7 +16,7 @@ class VestoPSLWindow : public VestoRecordWindow
 {
     Q_OBJECT
 public:
-    enum { QueryIntervalMs = 60, PropertyDockWidth = 250, FirstStateRow = 0, StateRows = 3 };
+    enum { QueryIntervalMs = 60, PropertyDockWidth = 390, FirstStateRow = 0, StateRows = 3 };
     static constexpr const char* PlainWriteIcon = ":/icons/icons/schreiben.svg";
     static constexpr const char* MarkedWriteIcon = ":/icons/icons/schreiben2cerc.svg";
 

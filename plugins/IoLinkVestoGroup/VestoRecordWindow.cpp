@@ -1,8 +1,12 @@
 #include "plugins/IoLinkVestoGroup/VestoRecordWindow.h"
 
+#include "plugins/IoLinkVestoGroup/VestoSweepAxis.h"
+
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/AxisScaleEngine.h"
+#include "utils/charts/Plot.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 
@@ -67,7 +71,9 @@ bool VestoRecordWindow::bReadByReadAll(const QString& id) const
 bool VestoRecordWindow::bWrittenByWriteAll(const QString& id) const
 {
     const IoLinkRecordLayout::Record* record = m_oLayout.poRecordOf(id);
-    return record && record->oWriteLead == id && IoLinkChartWindow::bWrittenByWriteAll(id);
+    const QStringList order = oWriteAllOrder();
+    return record && record->oWriteLead == id && (order.isEmpty() || order.contains(id))
+        && IoLinkChartWindow::bWrittenByWriteAll(id);
 }
 
 void VestoRecordWindow::vShowSweep(const QVector<QPointF>& curve, int plots)
@@ -85,6 +91,57 @@ void VestoRecordWindow::vEnableChartTools()
 {
     if (!form()->chartToolbar->isEnabled())
         form()->chartToolbar->setEnabled(true);
+}
+
+void VestoRecordWindow::vSetupSweepPlots(int plots)
+{
+    Utils::Charts::GenericChart* sweep = chart();
+    if (!sweep)
+        return;
+    m_nSweepPlots = plots;
+    QColor fill(0, 0, 188);
+    fill.setAlpha(20);
+    for (int plot = 0; plot < plots; ++plot) {
+        sweep->setScale(plot, 0.0, VestoSweepAxis::Maximum);
+        sweep->setIndependentPlot(plot, true);
+        sweep->setValueMarkerVisible(plot, false);
+        sweep->enableXAxisDisplayValue(plot, true);
+        sweep->setPlotColor(plot, QColor(0, 0, 188), false, fill, 2);
+        vResetSweepAxis(plot);
+    }
+    connect(sweep, &Utils::Charts::GenericChart::IndependentPlotDoubleClick, this, &VestoRecordWindow::vResetSweepAxis);
+    connect(sweep, &Utils::Charts::GenericChart::independentPlotZoomed, this, &VestoRecordWindow::vSweepZoomed);
+    connect(sweep, &Utils::Charts::GenericChart::vSignalZommResetForNoiseLine, this, [this]() {
+        for (int plot = 0; plot < m_nSweepPlots; ++plot)
+            vResetSweepAxis(plot);
+    });
+}
+
+int VestoRecordWindow::nPlotWidth(int plot) const
+{
+    QwtPlot* widget = poChartPlot(plot);
+    return widget ? widget->width() : 0;
+}
+
+void VestoRecordWindow::vResetSweepAxis(int plot)
+{
+    if (plot < 0 || plot >= m_nSweepPlots)
+        return;
+    const VestoSweepAxis::Scale scale = VestoSweepAxis::oWhole(nPlotWidth(plot));
+    chart()->setPlotAxisScale(plot, scale.dMinimum, scale.dMaximum, scale.dStep);
+    vPlaceMarks();
+}
+
+void VestoRecordWindow::vSweepZoomed(int plot)
+{
+    QwtPlot* widget = poChartPlot(plot);
+    if (plot < 0 || plot >= m_nSweepPlots || !widget)
+        return;
+    const QwtScaleDiv& shown = widget->axisScaleDiv(QwtPlot::xBottom);
+    const VestoSweepAxis::Scale scale =
+        VestoSweepAxis::oAfterZoom(plot, shown.lowerBound(), shown.upperBound(), nPlotWidth(plot));
+    if (scale.bChanged)
+        chart()->setPlotAxisScale(plot, scale.dMinimum, scale.dMaximum, scale.dStep);
 }
 
 QString VestoRecordWindow::oLostText() const

@@ -31,17 +31,31 @@ protected:
     void vShowSweep(const QVector<QPointF>& curve, int plots);
     // An answer of the query arrived: the chart's tools work again.
     void vEnableChartTools();
+    // The first plots plots show the sweep: no time axis, the sweep range across, 0 to 100.5 up.
+    void vSetupSweepPlots(int plots);
+    // The sweep plots' whole range again (a double click, a reset); then the marks are placed.
+    void vResetSweepAxis(int plot);
+    // The plot zoomed or panned: put back inside the range.
+    void vSweepZoomed(int plot);
+    // The frequency marks placed from the tree (after the axis was reset).
+    virtual void vPlaceMarks() {}
 
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     bool bReadByReadAll(const QString& id) const override;
     bool bCountedByReadAll(const QString& id) const override { return bReadByReadAll(id); }
     bool bWrittenByWriteAll(const QString& id) const override;
+    // The write leads write-all writes, in this order; empty: every record's, in the kit's order.
+    virtual QStringList oWriteAllOrder() const { return {}; }
+    QStringList oWrittenLast() const override { return oWriteAllOrder(); }
     void vQueryLost() override;
     QString oLostText() const;
 
 private:
+    int nPlotWidth(int plot) const;
+
     const IoLinkRecordLayout& m_oLayout;
+    int m_nSweepPlots = 0;
 };
 
 } // namespace Core

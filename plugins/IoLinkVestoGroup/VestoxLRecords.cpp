@@ -139,6 +139,14 @@ int VestoxLRecords::nTeachCommand(const QString& id)
     return button < 0 ? -1 : FirstTeachCommand + button;
 }
 
+QStringList VestoxLRecords::oWriteAllOrder()
+{
+    return {QStringLiteral("A1TimeDelayAdaptiveWindow"), QStringLiteral("A1SetPointLow"), QStringLiteral("FrequencyMin1"),
+            QStringLiteral("FrequencyMin2"), QStringLiteral("NONCA1"), QStringLiteral("NONCA2"),
+            QStringLiteral("PNPNPN1"), QStringLiteral("Hysteresis1"), QStringLiteral("A2AnalogOutReverse"),
+            QStringLiteral("AppSpecificTag")};
+}
+
 QStringList VestoxLRecords::oTaughtIds()
 {
     return {QStringLiteral("FrequencyMin1"), QStringLiteral("FrequencyMin2")};

@@ -35,6 +35,9 @@ public:
     static constexpr int IdentityPauseMs = 180;
     // The system command a teach button writes to index 2 (A0 .. A4); -1 for any other id.
     static int nTeachCommand(const QString& id);
+    // The records write-all writes, in this order (through their write leads), the application
+    // tag last; the teach channels and the function and location tags are left out.
+    static QStringList oWriteAllOrder();
     // Read back after a teach (each the lead of its frequency window's record).
     static QStringList oTaughtIds();
 };

@@ -61,9 +61,8 @@ VestoxLWindow::VestoxLWindow(const Morlix::SensorBasic& sensor)
     m_oTreePolicy.oFreeTextIds = QStringList{QStringLiteral("AppSpecificTag")};
     vSetupIoLinkWindow();
     data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(SendDelayMs));
-    // The frequency windows' range on both plots.
-    for (int plot = 0; plot < VestoxLRecords::oOutputRules().size(); ++plot)
-        m_poChart->setScale(plot, 0.0, MarkMaximum);
+    // Both plots show the sweep, each with its output's frequency window.
+    vSetupSweepPlots(VestoxLRecords::oOutputRules().size());
     vUpdateOutputDependencies();
     m_poTeachTimer = new QTimer(this);
     m_poTeachTimer->setSingleShot(true);

@@ -59,6 +59,7 @@ protected:
     // A teach command sent: the frequency windows are read back after the teach delay.
     void vAfterWrite(QtProperty* property, qint64 number) override;
     bool bWritesTextAsValue(const QString& id) const override;
+    QStringList oWriteAllOrder() const override { return VestoxLRecords::oWriteAllOrder(); }
     bool bMayWriteAll() override;
 
     // A dragged frequency mark (plot n is output n + 1; 0 the minimum, 1 the maximum): the value,
@@ -67,6 +68,7 @@ protected:
 
     void vAfterReadAll() override { vUpdateOutputDependencies(); }
     void vApplyRules() override { vUpdateOutputDependencies(); }
+    void vPlaceMarks() override { vDrawFrequencyMarks(); }
     void vApplyWriteRules(QtProperty*) override { vUpdateOutputDependencies(); }
     void vApplyOfflineEditRules(QtProperty*) override { vUpdateOutputDependencies(); }
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vUpdateOutputDependencies(); }

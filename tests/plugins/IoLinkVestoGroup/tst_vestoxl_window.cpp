@@ -30,6 +30,7 @@
 #include <QtTest>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
+#include <qwt_scale_div.h>
 
 using CorvelSensorPlugin::Core::ChartSettingsFile;
 using CorvelSensorPlugin::Core::SensorWindowData;
@@ -185,6 +186,7 @@ private slots:
     void silentPolls();
     void teachButtons_data();
     void teachButtons();
+    void writeAllOrder();
     void settingsFileRoundTrip();
     void brokenSettingsFileSendsNothing_data();
     void brokenSettingsFileSendsNothing();
@@ -526,9 +528,10 @@ void TestVestoxLWindow::pcToSensorChecksIdentity()
         return;
     }
     QVERIFY(!bPrompted(warning));
-    // Every record once, through its write lead, and the two tag records.
+    // Every record of write-all once, through its write lead, and the application tag's record
+    // (not the teach channels, not the function and location tags).
     const QStringList writes = bench.writes();
-    QCOMPARE(writes.size(), 12);
+    QCOMPARE(writes.size(), 10);
     QVERIFY(writes.contains(QStringLiteral("09 24 43 00 00 00 64 03 84")));
     QVERIFY(writes.contains(QStringLiteral("0A 24 4A 00 00 01 00 00 03 E8")));
 }
@@ -591,6 +594,10 @@ void TestVestoxLWindow::sweepAndLedColour()
     // Both halves read and fetched in the cycle (second half first), the LED colour between.
     QVERIFY(Bench::bRunUntil([&] { return curveSamples(bench.window->poChartPlot(0)) == 250; }, 20000));
     QCOMPARE(curveSamples(bench.window->poChartPlot(1)), 250);
+    // No time axis: the sweep range across.
+    const QwtScaleDiv& across = bench.window->poChartPlot(0)->axisScaleDiv(QwtPlot::xBottom);
+    QCOMPARE(across.lowerBound(), -0.5);
+    QCOMPARE(across.upperBound(), 100.5);
     QVERIFY(Bench::bRunUntil([&] { return bench.row(VestoxLWindow::LedRow, 2) == QLatin1String("Green"); }, 10000));
     const QStringList frames = bench.framesLogged();
     QVERIFY(Bench::bInOrder(frames, {"05 7C 26 5B 00 00", "02 73 27", "05 6D 26 5A 00 00", "02 73 27",
@@ -602,6 +609,16 @@ void TestVestoxLWindow::sweepAndLedColour()
                                           && bench.framesReceived(from).size() > 40; }, 20000));
     QCOMPARE(bench.row(VestoxLWindow::LedRow, 2), QStringLiteral("Green"));
     QVERIFY(bench.window->isOnline());
+    // The history cleared: the chart empties and the cycle goes on with the first half's read.
+    m_poPrompts->button = QMessageBox::Yes;
+    const int cleared = bench.nFramesReceived();
+    bench.window->vClearHistory();
+    m_poPrompts->button = QMessageBox::Ok;
+    QCOMPARE(curveSamples(bench.window->poChartPlot(0)), 0);
+    QVERIFY(Bench::bRunUntil([&] { return bench.framesReceived(cleared).size() >= 3; }, 10000));
+    const QStringList after = bench.framesReceived(cleared);
+    QVERIFY2(after.at(0) == QLatin1String("05 26 5A 00 00") || after.at(1) == QLatin1String("05 26 5A 00 00"),
+             qPrintable(after.join(" | ")));
 }
 
 void TestVestoxLWindow::silentPolls_data()
@@ -698,6 +715,21 @@ void TestVestoxLWindow::teachButtons()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(bench.text(ids[i]), taught.at(i));
     QVERIFY(bench.window->isOnline());
+}
+
+void TestVestoxLWindow::writeAllOrder()
+{
+    Bench bench;
+    QVERIFY(bench.bStart());
+    QVERIFY(bench.bConnectForWrites());
+    const int from = bench.writes().size();
+    bench.window->vWriteAllSettings(true);
+    // The nine records by their indexes, then the application tag at 24; the teach channels (64)
+    // and the function and location tags (72) are not written.
+    QStringList indexes;
+    for (const QString& frame : bench.writes().mid(from))
+        indexes << frame.section(QLatin1Char(' '), 2, 2);
+    QCOMPARE(indexes, (QStringList{"41", "42", "43", "44", "45", "46", "47", "49", "4A", "18"}));
 }
 
 void TestVestoxLWindow::settingsFileRoundTrip()
