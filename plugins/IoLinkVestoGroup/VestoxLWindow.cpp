@@ -104,15 +104,17 @@ QVariant VestoxLWindow::oValueOf(const QString& id, QtProperty* edited, const QV
     return property ? tree.oValue(property) : QVariant();
 }
 
-bool VestoxLWindow::bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
+std::string VestoxLWindow::oWriteFrame(QtProperty* property, const QVariant& value,
+                                       const IoLinkFrame::Address& address, QString* error)
 {
     // An id outside the records (a teach button, a text of the device's own) sends nothing here.
     const IoLinkRecordLayout::Record* record = records().poRecordOf(property->propertyId());
     if (!record)
-        return true;
+        return std::string();
     // A value that does not fit leaves data empty, with the reason in error.
-    IoLinkRecordLayout::bEncode(*record, [&](const QString& id) { return oValueOf(id, property, value); }, data, error);
-    return true;
+    QByteArray data;
+    IoLinkRecordLayout::bEncode(*record, [&](const QString& id) { return oValueOf(id, property, value); }, &data, error);
+    return oRecordFrame(address, data);
 }
 
 bool VestoxLWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,

@@ -41,7 +41,8 @@ protected:
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray&) override {}
 
-    bool bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
+    std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
+                            QString* error) override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     bool bReadByReadAll(const QString& id) const override;

@@ -53,7 +53,7 @@ public:
     }
     int nAskConnectionDirection() override { return m_nDirection; }
     using VestoxLWindow::bOpenSettings;
-    using VestoxLWindow::bDeviceRecord;
+    using VestoxLWindow::oWriteFrame;
     using VestoxLWindow::vWriteChartThreshold;
     using VestoxLWindow::vSettingsLoaded;
 
@@ -334,15 +334,13 @@ void TestVestoxLWindow::noRecordSendsNothing()
     // An id outside the records has nothing to write: no bytes, and no reason (not refused).
     {
         DeviceWindow window(vestoSensor("VXL 50"), 1);
-        QByteArray data;
         QString error;
         QtProperty* serial = window.poFindSubProperty(window.data()->poRootProperty, "SerialNumberReadOnly");
-        QVERIFY(window.bDeviceRecord(serial, QStringLiteral("X"), &data, &error));
-        QVERIFY(data.isEmpty());
+        QVERIFY(window.oWriteFrame(serial, QStringLiteral("X"), CorvelSensorPlugin::Core::IoLinkFrame::Address(), &error).empty());
         QVERIFY(error.isEmpty());
         QtProperty* frequency = window.poFindSubProperty(window.data()->poRootProperty, "FrequencyMax1");
-        QVERIFY(window.bDeviceRecord(frequency, 12.5, &data, &error));
-        QCOMPARE(data.toHex(' '), QByteArray("00 64 00 7d"));
+        const std::string frame = window.oWriteFrame(frequency, 12.5, *window.poAddress(QStringLiteral("FrequencyMax1")), &error);
+        QVERIFY(QByteArray::fromStdString(frame).toHex(' ').endsWith("00 64 00 7d"));
     }
     // A teach button (its command comes with the teach functions) writes nothing either.
     Bench bench;
