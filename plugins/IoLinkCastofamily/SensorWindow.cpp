@@ -147,8 +147,7 @@ ChartProfile SensorWindow::oChartProfile() const
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    ChartSettingsFile::Profile profile;
-    profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
+    ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
     profile.oCharts = {{QStringLiteral("chartdata"), CastoChartProfile::DistancePlot}};
     profile.fSaved = SettingsFileFilter::fWithoutSensorTexts(this, {QStringLiteral("LaserClass")});
     profile.fRootAttributes = [this]() {

@@ -999,8 +999,7 @@ void SensorWindow::vAfterReadAction()
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    ChartSettingsFile::Profile profile;
-    profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
+    ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
     profile.oCharts = {{QStringLiteral("chartdata1"), DistancePlot},
                        {QStringLiteral("chartdata2"), SpeedPlot},
                        {QStringLiteral("chartdata3"), IntensityPlot}};
