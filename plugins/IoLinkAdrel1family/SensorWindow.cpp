@@ -880,8 +880,7 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int type, d
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    ChartSettingsFile::Profile profile;
-    profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
+    ChartSettingsFile::Profile profile = UltrasonicWindow::oSettingsProfile();
     profile.oCharts = {{QStringLiteral("chartdata"), 0}};  // the samples of the three curves
     profile.fRootAttributes = [this]() {
         return QVector<QPair<QString, QString>>{

@@ -207,8 +207,7 @@ QColor SensorWindow::oSubUnitCurveColour(int k) const
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    ChartSettingsFile::Profile profile;
-    profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
+    ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
     profile.oCharts = {{QStringLiteral("chartdata"), 0}};
     if (m_bCascadeMaster)
         profile.oSensorId = QLatin1String(MasterSensorId);

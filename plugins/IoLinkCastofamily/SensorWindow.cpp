@@ -147,8 +147,7 @@ ChartProfile SensorWindow::oChartProfile() const
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    ChartSettingsFile::Profile profile;
-    profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
+    ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
     profile.oCharts = {{QStringLiteral("chartdata"), CastoChartProfile::DistancePlot}};
     profile.fSaved = SettingsFileFilter::fWithoutSensorTexts(this, {QStringLiteral("LaserClass")});
     profile.fRootAttributes = [this]() {
@@ -331,12 +330,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         if (mask == IoLinkStatusWords::Word::None || id != IoLinkStatusWords::oWordParameter(mask))
             return IoLinkChartWindow::bTakeReading(property, address, fetched);
         // The word as an unsigned number of its width: bit 31 is a flag like the others.
-        for (const auto& flag : IoLinkStatusWords::oSplit(mask, quint32(raw))) {
-            if (QtProperty* flagProperty = tree.poProperty(flag.first)) {
-                vSetPropertyValue(flagProperty, flag.second);
-                m_oParameters.vAccept(flag.first, flag.second);
-            }
-        }
+        m_oParameters.vTakeStatusWord(mask, quint32(raw));
         return true;
     }
     bool maximum = false;

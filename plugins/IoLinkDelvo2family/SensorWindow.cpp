@@ -185,6 +185,10 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.bCollectWriteProblems = false;
     policy.bWriteAllOffline = false;
     policy.bIdentificationAfterRead = false;
+    // Edits wait for the end of a connect or a bulk sequence; a settings file is written with
+    // the live data paused.
+    policy.bEditsWaitWhileBusy = true;
+    policy.bPauseLiveDataWhileLoading = true;
     // Only the distance plot's own marks become draggable with a connection.
     policy.oShell.bThresholdsWritableOnConnect = false;
     return policy;
@@ -538,12 +542,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     const qint64 raw = IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false);
     if (statusWord) {
         // Unsigned: bit 31 does not touch the flags.
-        for (const auto& flag : IoLinkStatusWords::oSplit(word, quint32(raw))) {
-            if (QtProperty* flagProperty = access.poProperty(flag.first)) {
-                vSetPropertyValue(flagProperty, flag.second);
-                m_oParameters.vAccept(flag.first, flag.second);
-            }
-        }
+        m_oParameters.vTakeStatusWord(word, quint32(raw));
         return true;
     }
     const int value = int(raw);
@@ -603,19 +602,10 @@ void SensorWindow::vAfterWriteAll()
     signalWriteModeIcon(false);
 }
 
-void SensorWindow::sendDelayValue()
+void SensorWindow::vBeforePendingWrites(const Changes& changes)
 {
-    // An edit made during the busy phase of a connection, or while every parameter is read,
-    // waits for its end: the tree must not keep a value the sensor never got.
-    if (bConnectPhase() || m_nBulkRuns > 0) {
-        data()->poSendDelayTimer->start();
-        return;
-    }
-    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
     if (changes.isEmpty())
         return;
-    QtProperty* last = changes.last().first;
-    const QString lastId = last->propertyId();
     for (const auto& change : changes) {
         // Switching the simulated distance on or off starts it at 500 mm.
         if (change.first->propertyId() == QLatin1String("SimulationDistanceValue")) {
@@ -628,6 +618,7 @@ void SensorWindow::sendDelayValue()
             m_bOwnChange = ownChange;
         }
     }
+    const QString lastId = changes.last().first->propertyId();
     for (const char* part : {"PinFunctionA", "ThresholdA", "HysteresisA", "DetectionRange", "analog", "TeachInMode",
                              "TestMode", "SimulationDistanceValue"}) {
         if (lastId.contains(QLatin1String(part))) {
@@ -637,51 +628,50 @@ void SensorWindow::sendDelayValue()
     }
     if (m_bAnalogOutput && lastId.contains(QLatin1String("analog")))
         vUpdateAnalogScale();
-    if (m_poOutputCombo && !lastId.contains(QLatin1String("ErrorWarning")))
-        m_poOutputCombo->setCurrentIndex(lastId.contains(QLatin1Char('2')) ? 1 : 0);
-    // Collecting: the edits stay in the tree until the write action is checked again.
-    if (m_poUi->actionRead->isChecked() || !m_poUi->actionWritePermanent->isChecked()) {
-        signalWriteModeIcon(true);
-        return;
-    }
-    if (!isOnline())
-        return;
-    PropertyAccess access(this);
+    vShowEditedOutput(lastId);
+}
+
+bool SensorWindow::bTakesPendingChanges(const Changes& changes)
+{
     // A device button runs its command; the command reads everything again itself.
+    PropertyAccess access(this);
     for (const auto& change : changes) {
         const QString id = change.first->propertyId();
         if (access.eKind(change.first) == PropertyAccess::Kind::Button
             && IoLinkDeviceCommand::bButtonCommand(id, nullptr)) {
             vSendSystemCommand(id);
-            return;
+            return true;
         }
     }
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    QString restartId;
-    int restartIndex = 0;
-    for (const auto& change : changes) {
-        restartId = change.first->propertyId();
-        restartIndex = change.second.toInt();
-        if (access.eKind(change.first) == PropertyAccess::Kind::Text) {
-            eWriteTag(change.first, change.second.toString());
-        } else {
-            const IoLinkParameters::Outcome written = eWriteParameter(change.first, change.second);
-            const QString id = change.first->propertyId();
-            if (written == IoLinkParameters::Outcome::Written && Delvo2Teach::bIsTeachButton(id)) {
-                m_oTeachButton = id;
-                m_poTeachTimer->start();
-            }
-            // A teach input on an output: the sensor may have moved that output's thresholds.
-            if (written == IoLinkParameters::Outcome::Written && change.second.toInt() == Delvo2Teach::TeachInput
-                && (id == QLatin1String("PinFunctionA1") || id == QLatin1String("PinFunctionA2"))) {
-                vReadBackThresholds(Delvo2Teach::oReadBackIds(QStringLiteral("TEACHBUTTON") + id.right(1)));
-                vUpdateOutputDependencies();
-            }
-        }
-        if (!isOnline())
-            return;
+    return false;
+}
+
+IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
+{
+    if (!isOnline())
+        return IoLinkParameters::Outcome::NotWritable;
+    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Text)
+        return eWriteTag(property, value.toString());
+    const IoLinkParameters::Outcome written = eWriteParameter(property, value);
+    const QString id = property->propertyId();
+    if (written == IoLinkParameters::Outcome::Written && Delvo2Teach::bIsTeachButton(id)) {
+        m_oTeachButton = id;
+        m_poTeachTimer->start();
     }
-    m_oStatusCycle.vRestartAfterWrite(restartId.toStdString(), restartIndex);
+    // A teach input on an output: the sensor may have moved that output's thresholds.
+    if (written == IoLinkParameters::Outcome::Written && value.toInt() == Delvo2Teach::TeachInput
+        && (id == QLatin1String("PinFunctionA1") || id == QLatin1String("PinFunctionA2"))) {
+        vReadBackThresholds(Delvo2Teach::oReadBackIds(QStringLiteral("TEACHBUTTON") + id.right(1)));
+        vUpdateOutputDependencies();
+    }
+    return written;
+}
+
+void SensorWindow::vAfterPendingWrites(const Changes& changes)
+{
+    if (!changes.isEmpty())
+        m_oStatusCycle.vRestartAfterWrite(changes.last().first->propertyId().toStdString(),
+                                          changes.last().second.toInt());
 }
 
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
@@ -1009,8 +999,7 @@ void SensorWindow::vAfterReadAction()
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    ChartSettingsFile::Profile profile;
-    profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
+    ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
     profile.oCharts = {{QStringLiteral("chartdata1"), DistancePlot},
                        {QStringLiteral("chartdata2"), SpeedPlot},
                        {QStringLiteral("chartdata3"), IntensityPlot}};
@@ -1028,23 +1017,10 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
     return profile;
 }
 
-bool SensorWindow::bOpenSettings(QString fileName)
+void SensorWindow::vApplyLoadedRules()
 {
-    ChartSettingsFile file(this, oSettingsProfile());
-    bool complete = false;
-    const auto applyRules = [this] {
-        vShowUnit(nMeasurementUnit());
-        vUpdateOutputDependencies();
-    };
-    if (bLoadSettingsFile(file, fileName, applyRules, &complete)) {
-        const bool live = m_poUi->actionEnable_live_data->isChecked();
-        vSetLiveData(false);
-        vShowProgress(ProgressSettingsFile);
-        writeAllSettings();
-        if (isOnline())
-            vSetLiveData(live);
-    }
-    return complete;
+    vShowUnit(nMeasurementUnit());
+    vUpdateOutputDependencies();
 }
 
 void SensorWindow::vPrintDocument()

@@ -69,11 +69,6 @@ public:
     // and intensity plots as "chartdata1" to "chartdata3"; texts longer than their device field
     // are refused.
     ChartSettingsFile::Profile oSettingsProfile();
-    // Opens a settings file (empty: asks for one). A file that is refused, or loads only in part
-    // on a connected window, changes nothing; a connected window writes a loaded file to the
-    // sensor. True for a complete file.
-    bool bOpenSettings(QString fileName) override;
-    using IoLinkChartWindow::bOpenSettings;
 
     const QString& oProductName() const { return m_oProductName; }
     const QString& oModelCode() const { return m_oModelCode; }
@@ -128,7 +123,6 @@ public:
     void vWindowActivated(bool active) override;
 
 public slots:
-    void sendDelayValue() override;
     // The check-box editor of a bool property was toggled (0 unchecked, 2 checked).
     void vStateChanged(int state);
     // The teach delay after a teach button was written has passed: the taught values are read.
@@ -185,6 +179,17 @@ protected:
     QString oBackToBoxQuestion() const override;
     // After the factory reset (the kit's) and its read-back: the detection range once more.
     void vAfterFactoryReset() override;
+    // The send delay's edits: the tree rules they set off first (the simulated distance, the
+    // outputs, the analog scale, the output shown), written or not; a device button runs its
+    // command instead of any write; a text goes through its text frame, a written teach button
+    // or teach input reads back what it taught; afterwards the status count restarts after the
+    // last edit.
+    void vBeforePendingWrites(const Changes& changes) override;
+    bool bTakesPendingChanges(const Changes& changes) override;
+    IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value) override;
+    void vAfterPendingWrites(const Changes& changes) override;
+    // A loaded settings file: the unit it holds shown, the output rules applied.
+    void vApplyLoadedRules() override;
     // A tag write restarts the status count (at 20 with the object information on).
     void vRestartQueryCountdownAfterTag() override;
 

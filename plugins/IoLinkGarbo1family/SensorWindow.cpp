@@ -93,13 +93,6 @@ ChartProfile SensorWindow::oChartProfile() const
     return Garbo1ChartProfile::oProfile();
 }
 
-ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
-{
-    ChartSettingsFile::Profile profile;
-    profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
-    return profile;
-}
-
 void SensorWindow::vConfigurePlots()
 {
     m_poChart->setIndependentPlot(Garbo1ChartProfile::ObjectPlot, true);

@@ -16,7 +16,6 @@ class SensorWindow : public UltrasonicWindow
 public:
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
 
-    ChartSettingsFile::Profile oSettingsProfile() override;
     const Garbo1QuerySchedule& oQuerySchedule() const { return m_oSchedule; }
 
 protected:

@@ -143,13 +143,6 @@ ChartProfile SensorWindow::oChartProfile() const
     return IrvenChartProfile::oProfile();
 }
 
-ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
-{
-    ChartSettingsFile::Profile profile;
-    profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
-    return profile;
-}
-
 int SensorWindow::nTreeValue(const char* id, int missing) const
 {
     return PropertyAccess(this).nValue(QLatin1String(id), missing);

@@ -27,8 +27,6 @@ public:
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
 
-    ChartSettingsFile::Profile oSettingsProfile() override;
-
     // The connected model (empty before one is known) and what it has.
     const QString& oModel() const { return m_oModel; }
     bool bAnalogOutput() const { return m_bAnalogOutput; }

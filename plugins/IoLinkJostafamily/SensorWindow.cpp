@@ -337,10 +337,10 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
         m_nColorMode = int(number);
 }
 
-std::string SensorWindow::oWriteFrame(QtProperty*, const IoLinkFrame::Address& address, qint64 number,
+std::string SensorWindow::oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
                                       QString* error)
 {
-    return JostaCodec::oWriteFrame(address, number, error);
+    return oNumberFrame(property, value, address, error, &JostaCodec::oWriteFrame);
 }
 
 } // namespace Core

@@ -52,7 +52,7 @@ protected:
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
-    std::string oWriteFrame(QtProperty* property, const IoLinkFrame::Address& address, qint64 number,
+    std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
                             QString* error) override;
     void vDockSelectorChosen(int index) override;
     // Offline, the identification texts show "-".

@@ -108,22 +108,21 @@ void VestoPSLWindow::vTakeAnswer(const QByteArray& received)
         QMetaObject::invokeMethod(this, "vReadAllFromToolbar", Qt::QueuedConnection);
 }
 
-bool VestoPSLWindow::bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
+void VestoPSLWindow::vDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
 {
     // Teach entries and texts send nothing here.
     const QString id = property->propertyId();
     const IoLinkRecordLayout::Record* record = records().poRecordOf(id);
     if (!record)
-        return true;
+        return;
     const IoLinkFrame::Address* address = poAddress(id);
     if (!address || !VestoPSLRecords::bRecordFrameSize(address->nSize) || address->nSize != record->nFrameSize()) {
         *error = tr("its frame of %1 bytes does not hold a record of %2 values")
                      .arg(address ? address->nSize : 0)
                      .arg(record->nDataBytes);
-        return true;
+        return;
     }
     bEncodeRecordOf(property, value, data, error);
-    return true;
 }
 
 bool VestoPSLWindow::bReadOutsideRecords(const QString& id) const

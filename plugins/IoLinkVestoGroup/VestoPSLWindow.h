@@ -40,7 +40,7 @@ protected:
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
 
-    bool bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
+    void vDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
     bool bReadOutsideRecords(const QString& id) const override;
     void vAfterReadAll() override;
     void closeEvent(QCloseEvent* event) override;

@@ -22,6 +22,14 @@ VestoRecordWindow::VestoRecordWindow(const Morlix::SensorBasic& sensor, const Po
 {
 }
 
+std::string VestoRecordWindow::oWriteFrame(QtProperty* property, const QVariant& value,
+                                           const IoLinkFrame::Address& address, QString* error)
+{
+    QByteArray data;
+    vDeviceRecord(property, value, &data, error);
+    return oRecordFrame(address, data);
+}
+
 bool VestoRecordWindow::bEncodeRecordOf(QtProperty* property, const QVariant& value, QByteArray* data,
                                         QString* error) const
 {

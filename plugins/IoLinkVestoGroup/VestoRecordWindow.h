@@ -25,6 +25,11 @@ protected:
     // the other members; false when property is in no record. A value that does not fit leaves
     // data empty with the reason in error.
     bool bEncodeRecordOf(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) const;
+    // The bytes an edit of property puts on the wire (its record, or a command of the window's
+    // own); data left empty: nothing is written (refused when error says why).
+    virtual void vDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) = 0;
+    std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
+                            QString* error) override;
     // Whether read-all reads an id that is in no record; default: every one.
     virtual bool bReadOutsideRecords(const QString&) const { return true; }
     // The sweep curve (position %, value %) on the first plots plots of the chart.

@@ -155,9 +155,9 @@ void VestoxLWindow::vHistoryCleared()
     m_oQuery.vSetStep(RestartStep);
 }
 
-bool VestoxLWindow::bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
+void VestoxLWindow::vDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
 {
-    return bEncodeRecord(property, value, data, error);
+    bEncodeRecord(property, value, data, error);
 }
 
 bool VestoxLWindow::bEncodeRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) const

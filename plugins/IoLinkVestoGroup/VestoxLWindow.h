@@ -52,7 +52,7 @@ protected:
     void vHistoryCleared() override;
     void vBeforeAutoConnect() override { m_oQuery.vSetStep(RestartStep); }
 
-    bool bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
+    void vDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
     // The bytes an edit of property puts on the wire: its whole record, or a teach button's
     // system command; nothing for another id (true then, data empty).
     bool bEncodeRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) const;

@@ -1,6 +1,7 @@
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 
 #include "morlix/PortSettings.h"
+#include "plugins/framework/PluginExports.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -576,8 +577,13 @@ void IoLinkChartWindow::prepareForDelayChange(QtProperty* property, const QVaria
 
 void IoLinkChartWindow::sendDelayValue()
 {
-    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    if (m_oPolicy.bEditsWaitWhileBusy && (m_bRestartLiveData || m_nBulkRuns > 0)) {
+        data()->poSendDelayTimer->start();
+        return;
+    }
+    const Changes changes = oTakePendingChanges();
     data()->poSendDelayTimer->stop();
+    vBeforePendingWrites(changes);
     // During the connect phase, and outside write mode, edits stay in the tree only.
     if (m_bRestartLiveData || !isOnline() || m_poUi->actionRead->isChecked()
         || !m_poUi->actionWritePermanent->isChecked()) {
@@ -592,13 +598,17 @@ void IoLinkChartWindow::sendDelayValue()
         }
         return;
     }
+    if (bTakesPendingChanges(changes))
+        return;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     for (const auto& change : changes) {
-        eWriteParameter(change.first, change.second);
+        eWritePendingChange(change.first, change.second);
         vApplyWriteRules(change.first);
         if (!poChannel())
             return;
     }
+    if (isOnline())
+        vAfterPendingWrites(changes);
 }
 
 bool IoLinkChartWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
@@ -979,16 +989,39 @@ bool IoLinkChartWindow::bOpenSettings()
     return bOpenSettings(QString());
 }
 
+ChartSettingsFile::Profile IoLinkChartWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = QString::fromUtf8(pcVarnholtKalvioPluginName());
+    return profile;
+}
+
 bool IoLinkChartWindow::bOpenSettings(QString fileName)
 {
     ChartSettingsFile file(this, oSettingsProfile());
     bool complete = false;
-    if (bLoadSettingsFile(file, fileName, [this] { vApplyRules(); }, &complete))
+    if (bLoadSettingsFile(file, fileName, [this] { vApplyLoadedRules(); }, &complete))
         vWriteLoadedSettings();
     return complete;
 }
 
 void IoLinkChartWindow::vWriteLoadedSettings()
+{
+    QAction* live = m_poUi->actionEnable_live_data;
+    const bool liveData = live->isChecked();
+    if (m_oPolicy.bPauseLiveDataWhileLoading) {
+        live->setChecked(false);
+        m_poQueryCycle->vStop();
+    }
+    vWriteLoadedTree();
+    if (m_oPolicy.bPauseLiveDataWhileLoading && isOnline()) {
+        live->setChecked(liveData);
+        if (liveData)
+            m_poQueryCycle->vStart();
+    }
+}
+
+void IoLinkChartWindow::vWriteLoadedTree()
 {
     vShowProgress(m_oPolicy.nSettingsFileProgressLength);
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);

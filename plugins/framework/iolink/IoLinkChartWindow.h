@@ -102,7 +102,15 @@ public:
         // Write-all offline puts the values through their conversions; otherwise it does nothing
         // there.
         bool bWriteAllOffline = true;
+        // Edits whose send delay ends during the connect phase or a bulk sequence wait for its
+        // end (the send delay starts over); otherwise they stay in the tree only.
+        bool bEditsWaitWhileBusy = false;
+        // A loaded settings file goes to the sensor with the live data off; afterwards the live
+        // data is as it was.
+        bool bPauseLiveDataWhileLoading = false;
     };
+    // Edits of the send delay: each property with its new value.
+    using Changes = QList<QPair<QtProperty*, QVariant>>;
 
     IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule, const Policy& policy);
     ~IoLinkChartWindow() override;
@@ -174,8 +182,9 @@ public:
     // As the family's shell variant says: with or without the charts and the observation dock.
     void vSetPresentationMode(bool on) override;
 
-    // The family's settings files: its plug-in id, chart elements and saved entries.
-    virtual ChartSettingsFile::Profile oSettingsProfile() = 0;
+    // The family's settings files: its plug-in id, chart elements and saved entries. Default: the
+    // tree alone under the plug-in's name.
+    virtual ChartSettingsFile::Profile oSettingsProfile();
 
     // The selector below the process-data tree the shell variant names; null without one.
     IoLinkDockSelector* poDockSelector() const { return m_poDockSelector; }
@@ -276,10 +285,25 @@ protected:
     virtual void vAfterWriteAll() {}
     // The rules every value of the tree can touch (after loads and write-alls).
     virtual void vApplyRules() {}
+    // The rules after a settings file was loaded into the tree; default vApplyRules().
+    virtual void vApplyLoadedRules() { vApplyRules(); }
     // An edit refused before it is scheduled (the tree goes back itself); true when refused.
     virtual bool bRefuseEdit(QtProperty*, const QVariant&) { return false; }
     // The tree changes of a value's conversion, made before it is written (and offline).
     virtual void vApplyConversion(QtProperty*, const QVariant&) {}
+    // The edits of the send delay before anything is done with them, whether or not they are
+    // written (the tree rules they set off); default: none.
+    virtual void vBeforePendingWrites(const Changes&) {}
+    // Connected in write mode, before the edits are written: true when the family has dealt with
+    // them itself (a device button's command); nothing is written then. Default: false.
+    virtual bool bTakesPendingChanges(const Changes&) { return false; }
+    // One edit of the send delay to the sensor; default eWriteParameter().
+    virtual IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value)
+    {
+        return eWriteParameter(property, value);
+    }
+    // After the edits of the send delay were written, the sensor still connected; default: none.
+    virtual void vAfterPendingWrites(const Changes&) {}
     // Follow-up rules of one property the send path has written (the tree holds its value).
     virtual void vApplyWriteRules(QtProperty*) {}
     // Edits the send path keeps in the tree (offline, read mode or outside write mode).
@@ -368,6 +392,8 @@ protected:
 
     // The loaded tree to the sensor (connected windows, complete loads only).
     void vWriteLoadedSettings();
+    // The loaded tree to the sensor under the progress dialog, the query resting meanwhile.
+    void vWriteLoadedTree();
     void vEndProgress();
     // The end of a full bar: the dialog hides, the connect phase starts the live data.
     void vFinishProgress();

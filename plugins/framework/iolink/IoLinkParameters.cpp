@@ -10,10 +10,25 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-std::string IoLinkParameters::Host::oWriteFrame(QtProperty*, const IoLinkFrame::Address& address, qint64 number,
-                                               QString* error)
+std::string IoLinkParameters::Host::oWriteFrame(QtProperty* property, const QVariant& value,
+                                               const IoLinkFrame::Address& address, QString* error)
 {
-    return IoLinkFrame::oWriteParameter(address, number, error);
+    return oNumberFrame(property, value, address, error);
+}
+
+std::string IoLinkParameters::Host::oNumberFrame(QtProperty* property, const QVariant& value,
+                                                const IoLinkFrame::Address& address, QString* error,
+                                                NumberLayout layout)
+{
+    qint64 number = 0;
+    if (!bDeviceNumber(property, value, &number, error))
+        return std::string();
+    return layout(address, number, error);
+}
+
+std::string IoLinkParameters::Host::oRecordFrame(const IoLinkFrame::Address& address, const QByteArray& record)
+{
+    return record.isEmpty() ? std::string() : IoLinkFrame::oWriteRecord(address, record);
 }
 
 IoLinkParameters::IoLinkParameters(SensorWindowBase* window, Host* host)
@@ -40,19 +55,11 @@ IoLinkParameters::Outcome IoLinkParameters::eWrite(IoLinkExchange& exchange, QtP
     const IoLinkFrame::Address* address = m_poWindow->poAddress(id);
     if (!address || address->bReadOnly)
         return Outcome::NotWritable;
-    qint64 number = 0;
     QString error;
-    QByteArray record;
-    const bool inRecord = m_poHost->bDeviceRecord(property, value, &record, &error);
-    if (inRecord ? record.isEmpty() : !m_poHost->bDeviceNumber(property, value, &number, &error)) {
+    const std::string frame = m_poHost->oWriteFrame(property, value, *address, &error);
+    if (frame.empty()) {
         if (error.isEmpty())
             return Outcome::NotWritable;
-        vReadBackRefused(property, tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
-        return Outcome::Refused;
-    }
-    const std::string frame = inRecord ? IoLinkFrame::oWriteRecord(*address, record)
-                                       : m_poHost->oWriteFrame(property, *address, number, &error);
-    if (frame.empty()) {
         vReadBackRefused(property, tr("\"%1\" was not written: %2").arg(property->propertyName(), error));
         return Outcome::Refused;
     }
@@ -90,6 +97,17 @@ void IoLinkParameters::vReadBackRefused(QtProperty* property, const QString& rea
     } else {
         m_poHost->vReportWriteProblem(reason + QLatin1Char(' ')
                                       + tr("It could not be read back; the value shown may differ from the sensor's."));
+    }
+}
+
+void IoLinkParameters::vTakeStatusWord(IoLinkStatusWords::Word word, quint32 value)
+{
+    const PropertyAccess tree(m_poWindow);
+    for (const auto& flag : IoLinkStatusWords::oSplit(word, value)) {
+        if (QtProperty* property = tree.poProperty(flag.first)) {
+            m_poHost->vSetPropertyValue(property, flag.second);
+            vAccept(flag.first, flag.second);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkStatusWords.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -38,21 +39,21 @@ public:
         // Sets a value the window sets itself (not an edit).
         virtual void vSetPropertyValue(QtProperty* property, const QVariant& value) = 0;
         virtual void vReportWriteProblem(const QString& text) = 0;
-        // The write frame that carries number to the parameter at address; empty (with the reason
-        // in error) when the frame cannot carry it. By default the number big-endian in the
-        // address's value bytes (IoLinkFrame::oWriteParameter); a family whose parameters hold
-        // records (several values in one frame) lays them out itself.
-        virtual std::string oWriteFrame(QtProperty* property, const IoLinkFrame::Address& address, qint64 number,
-                                        QString* error);
-        // A family that keeps parameters in records (IoLinkRecordLayout) writes the whole record
-        // the property belongs to: true with its bytes in data; true with data empty: not written
-        // (refused when error says why). False: the property is written alone (bDeviceNumber).
-        virtual bool bDeviceRecord(QtProperty*, const QVariant&, QByteArray* data, QString* error)
-        {
-            Q_UNUSED(data)
-            Q_UNUSED(error)
-            return false;
-        }
+        // The write frame that carries value to the parameter at address; empty when nothing is
+        // written: refused when error says why, otherwise there is simply nothing to write. By
+        // default oNumberFrame(): the number bDeviceNumber gives, big-endian in the address's value
+        // bytes. A family whose frames lay their numbers out otherwise passes its own layout to
+        // oNumberFrame; one whose parameters hold records (several values in one frame,
+        // IoLinkRecordLayout) builds the record's frame (oRecordFrame).
+        virtual std::string oWriteFrame(QtProperty* property, const QVariant& value,
+                                        const IoLinkFrame::Address& address, QString* error);
+
+        using NumberLayout = std::string (*)(const IoLinkFrame::Address&, qint64, QString*);
+        // The frame of the number bDeviceNumber gives for value, laid out by layout.
+        std::string oNumberFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
+                                 QString* error, NumberLayout layout = &IoLinkFrame::oWriteParameter);
+        // The frame of a record's bytes; empty for no bytes.
+        static std::string oRecordFrame(const IoLinkFrame::Address& address, const QByteArray& record);
     };
 
     // Unanswered: the device did not answer the write (reported and read back like a refusal).
@@ -79,6 +80,9 @@ public:
     // with the declared scale; false (the property keeping its value) without a usable answer.
     bool bTakePlain(QtProperty* property, const IoLinkFrame::Address& address, const IoLinkAnswer::Fetched& fetched,
                     double scale);
+    // The flags of a status word the device holds (value), each into its check box of the tree
+    // (one the tree lacks is passed over) as a value known to be in the device.
+    void vTakeStatusWord(IoLinkStatusWords::Word word, quint32 value);
     // Reads the parameter through exchange and takes the answer as bTakePlain does.
     bool bReadPlain(IoLinkExchange& exchange, QtProperty* property, double scale, bool showUi);
 

@@ -41,7 +41,7 @@ public:
     {
     }
     int nAskConnectionDirection() override { return 1; }
-    using VestoPSLWindow::bDeviceRecord;
+    using VestoPSLWindow::vDeviceRecord;
 };
 
 struct Bench : SensorWindowBench<DeviceWindow>
@@ -173,7 +173,7 @@ private slots:
         QByteArray data;
         QString error;
         QtProperty* hysteresis = window.poFindSubProperty(window.data()->poRootProperty, "Hysteresis1");
-        QVERIFY(window.bDeviceRecord(hysteresis, 300, &data, &error));
+        window.vDeviceRecord(hysteresis, 300, &data, &error);
         QVERIFY(data.isEmpty());
         QVERIFY(!error.isEmpty());
     }

@@ -56,7 +56,7 @@ public:
     }
     int nAskConnectionDirection() override { return m_nDirection; }
     using VestoxLWindow::bOpenSettings;
-    using VestoxLWindow::bDeviceRecord;
+    using VestoxLWindow::vDeviceRecord;
     using VestoxLWindow::vWriteChartThreshold;
     using VestoxLWindow::vSettingsLoaded;
 
@@ -362,15 +362,15 @@ void TestVestoxLWindow::noRecordSendsNothing()
         QByteArray data;
         QString error;
         QtProperty* serial = window.poFindSubProperty(window.data()->poRootProperty, "SerialNumberReadOnly");
-        QVERIFY(window.bDeviceRecord(serial, QStringLiteral("X"), &data, &error));
+        window.vDeviceRecord(serial, QStringLiteral("X"), &data, &error);
         QVERIFY(data.isEmpty());
         QVERIFY(error.isEmpty());
         QtProperty* frequency = window.poFindSubProperty(window.data()->poRootProperty, "FrequencyMax1");
-        QVERIFY(window.bDeviceRecord(frequency, 12.5, &data, &error));
+        window.vDeviceRecord(frequency, 12.5, &data, &error);
         QCOMPARE(data.toHex(' '), QByteArray("00 64 00 7d"));
         // A teach button's bytes are its system command.
         QtProperty* teach = window.poFindSubProperty(window.data()->poRootProperty, "TEACHBUTTONAir");
-        QVERIFY(window.bDeviceRecord(teach, QString(), &data, &error));
+        window.vDeviceRecord(teach, QString(), &data, &error);
         QCOMPARE(data.toHex(' '), QByteArray("a0"));
     }
     // A later edit goes out on its own, after the teach command.

@@ -14,11 +14,13 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLoggingCategory>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
@@ -29,6 +31,78 @@ using CorvelSensorPlugin::Core::SensorWindowBase;
 using CorvelSensorPlugin::Core::TestfamilyChartWindow;
 
 namespace {
+
+// The test family's window with the kit's hooks of the send path, of the write frames and of
+// settings files: each call logged, the frames built as the test says.
+class HookWindow : public TestfamilyChartWindow
+{
+public:
+    enum class Frames { Kit, OwnLayout, Refusing, Record, Nothing };
+
+    HookWindow(const Morlix::SensorBasic& sensor, const Policy& policy)
+        : TestfamilyChartWindow(sensor, policy)
+    {
+    }
+    Frames eFrames = Frames::Kit;
+    bool bTakeEdits = false;
+    QStringList oLog;
+    using IoLinkChartWindow::m_nBulkRuns;
+
+protected:
+    std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
+                            QString* error) override
+    {
+        switch (eFrames) {
+        case Frames::Kit:
+            return TestfamilyChartWindow::oWriteFrame(property, value, address, error);
+        case Frames::OwnLayout:
+            // The number one higher than the tree's.
+            return oNumberFrame(property, value, address, error,
+                                [](const IoLinkFrame::Address& to, qint64 number, QString* why) {
+                                    return IoLinkFrame::oWriteParameter(to, number + 1, why);
+                                });
+        case Frames::Refusing:
+            return oNumberFrame(property, value, address, error,
+                                [](const IoLinkFrame::Address&, qint64, QString* why) {
+                                    *why = QStringLiteral("not in this layout");
+                                    return std::string();
+                                });
+        case Frames::Record:
+            return oRecordFrame(address, QByteArray::fromHex("0041"));
+        case Frames::Nothing:
+            return oRecordFrame(address, QByteArray());
+        }
+        return std::string();
+    }
+    void vBeforePendingWrites(const Changes& changes) override { oLog << QStringLiteral("before ") + ids(changes); }
+    bool bTakesPendingChanges(const Changes& changes) override
+    {
+        oLog << QStringLiteral("takes ") + ids(changes);
+        return bTakeEdits;
+    }
+    CorvelSensorPlugin::Core::IoLinkParameters::Outcome eWritePendingChange(QtProperty* property,
+                                                                            const QVariant& value) override
+    {
+        const auto outcome = TestfamilyChartWindow::eWritePendingChange(property, value);
+        oLog << QStringLiteral("write %1 %2").arg(property->propertyId()).arg(int(outcome));
+        return outcome;
+    }
+    void vAfterPendingWrites(const Changes& changes) override { oLog << QStringLiteral("after ") + ids(changes); }
+    void vApplyLoadedRules() override { oLog << QStringLiteral("loaded rules"); }
+    void vAfterWriteAll() override
+    {
+        oLog << QStringLiteral("write-all, live data %1").arg(int(form()->actionEnable_live_data->isChecked()));
+    }
+
+private:
+    static QString ids(const Changes& changes)
+    {
+        QStringList names;
+        for (const auto& change : changes)
+            names << change.first->propertyId();
+        return names.join(QLatin1Char(','));
+    }
+};
 
 // The window on the simulated test family sensor (tools/sim/devices/iolink-testfamily.json:
 // "SwitchPoint" 50, "OutputMode" 1, "Inverted" true).
@@ -73,6 +147,24 @@ struct Bench : SensorWindowBench<TestfamilyChartWindow>
         window->vSetTreeDataHandling(false);
         PropertyAccess(window.get()).vSetValue(property(id), value);
         window->vSetTreeDataHandling(true);
+    }
+    // Started with the hook window and connected "Sensor -> PC", in write mode.
+    HookWindow* poConnectedHooks(PromptScript* prompts, const IoLinkChartWindow::Policy& policy)
+    {
+        if (!SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("iolink-testfamily.json"),
+                                       {}, [policy] {
+                                           Morlix::SensorBasic sensor;
+                                           sensor.setName("TF-100");
+                                           return new HookWindow(sensor, policy);
+                                       }))
+            return nullptr;
+        prompts->answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
+        vPickPort(2);
+        if (!window->isOnline() || !bRunUntil([this]() { return window->nAnswers() > 0; }, 10000))
+            return nullptr;
+        window->form()->actionRead->setChecked(false);
+        window->form()->actionWritePermanent->setChecked(true);
+        return static_cast<HookWindow*>(window.get());
     }
     // Parameter writes the simulator took, as frames.
     QStringList writes()
@@ -548,6 +640,171 @@ private slots:
         QCOMPARE(bench.value("SerialNumberReadOnly").toString(), QString("TF-007"));
         if (button == QLatin1String("pcToSensor") && bench.window->bProgressShown())
             QCOMPARE(bench.window->nProgressLength(), 1234);
+        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+    }
+
+    // The write frame of an edit as the family builds it: the kit's number frame, the number in
+    // a layout of the family's own, a layout that refuses the value (told, read back, nothing
+    // sent), a record's bytes, or nothing to write at all (neither sent nor told).
+    void writeFrameHook_data()
+    {
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("the kit's") << int(HookWindow::Frames::Kit)
+                                   << spaced(IoLinkFrame::oWriteParameter({65, 1, 7}, 60)) << false << 60;
+        QTest::newRow("own layout") << int(HookWindow::Frames::OwnLayout)
+                                    << spaced(IoLinkFrame::oWriteParameter({65, 1, 7}, 61)) << false << 60;
+        QTest::newRow("refused by the layout") << int(HookWindow::Frames::Refusing) << QString() << true << 50;
+        QTest::newRow("record") << int(HookWindow::Frames::Record)
+                                << spaced(IoLinkFrame::oWriteRecord({65, 1, 7}, QByteArray::fromHex("0041"))) << false
+                                << 60;
+        QTest::newRow("nothing to write") << int(HookWindow::Frames::Nothing) << QString() << false << 60;
+    }
+    void writeFrameHook()
+    {
+        QFETCH(int, frames);
+        QFETCH(QString, frame);
+        QFETCH(bool, told);
+        QFETCH(int, shown);
+        PromptScript prompts;
+        Bench bench;
+        HookWindow* window = bench.poConnectedHooks(&prompts, TestfamilyChartWindow::oTestfamilyPolicy());
+        QVERIFY(window);
+        window->eFrames = HookWindow::Frames(frames);
+        const int before = bench.writes().size();
+        bench.vSet("SwitchPoint", 60);
+        window->prepareForDelayChange(bench.property("SwitchPoint"), 60);
+        window->sendDelayValue();
+        const QStringList written = bench.writes().mid(before);
+        QCOMPARE(written, frame.isEmpty() ? QStringList() : QStringList{frame});
+        QCOMPARE(warnings(prompts).size(), told ? 1 : 0);
+        if (told)
+            QVERIFY(warnings(prompts).first().contains(QStringLiteral("not in this layout")));
+        QCOMPARE(bench.value("SwitchPoint").toInt(), shown);
+    }
+
+    // The send delay's edits through the family's hooks: the rules before anything else, written
+    // or not; connected in write mode the family may take them itself (nothing written), else
+    // each is written through its hook and the family hears of the end; in read mode and
+    // offline they stay in the tree.
+    void pendingWriteHooks_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("take");
+        QTest::addColumn<QStringList>("log");
+        QTest::addColumn<bool>("written");
+        const QString before = QStringLiteral("before SwitchPoint");
+        const QString takes = QStringLiteral("takes SwitchPoint");
+        QTest::newRow("written") << "write" << false
+                                 << QStringList{before, takes, QStringLiteral("write SwitchPoint 0"),
+                                                QStringLiteral("after SwitchPoint")}
+                                 << true;
+        QTest::newRow("taken by the family") << "write" << true << QStringList{before, takes} << false;
+        QTest::newRow("read mode") << "read" << false << QStringList{before} << false;
+        QTest::newRow("offline") << "offline" << false << QStringList{before} << false;
+    }
+    void pendingWriteHooks()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, take);
+        QFETCH(QStringList, log);
+        QFETCH(bool, written);
+        PromptScript prompts;
+        Bench bench;
+        HookWindow* window = bench.poConnectedHooks(&prompts, TestfamilyChartWindow::oTestfamilyPolicy());
+        QVERIFY(window);
+        window->bTakeEdits = take;
+        if (state == QLatin1String("read"))
+            window->form()->actionRead->setChecked(true);
+        if (state == QLatin1String("offline"))
+            bench.vPickPort(0);
+        QCOMPARE(window->isOnline(), state != QLatin1String("offline"));
+        window->oLog.clear();
+        const int before = bench.writes().size();
+        bench.vSet("SwitchPoint", 60);
+        window->prepareForDelayChange(bench.property("SwitchPoint"), 60);
+        window->sendDelayValue();
+        QCOMPARE(window->oLog, log);
+        QCOMPARE(bench.writes().mid(before).size(), written ? 1 : 0);
+        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
+    }
+
+    // An edit whose send delay ends during the connect phase or a bulk sequence: where the family
+    // says so it waits for the end and is written then; otherwise it stays in the tree only.
+    void editsWaitWhileBusy_data()
+    {
+        QTest::addColumn<bool>("wait");
+        QTest::addColumn<bool>("bulk");
+        QTest::newRow("connect phase, waits") << true << false;
+        QTest::newRow("bulk sequence, waits") << true << true;
+        QTest::newRow("connect phase, the kit's") << false << false;
+    }
+    void editsWaitWhileBusy()
+    {
+        QFETCH(bool, wait);
+        QFETCH(bool, bulk);
+        IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
+        policy.bEditsWaitWhileBusy = wait;
+        PromptScript prompts;
+        Bench bench;
+        HookWindow* window = bench.poConnectedHooks(&prompts, policy);
+        QVERIFY(window);
+        if (bulk)
+            ++window->m_nBulkRuns;
+        else
+            window->vSetConnectPhase(true);
+        const QString frame = spaced(IoLinkFrame::oWriteParameter({65, 1, 7}, 60));
+        bench.vSet("SwitchPoint", 60);
+        window->prepareForDelayChange(bench.property("SwitchPoint"), 60);
+        window->sendDelayValue();
+        QVERIFY(!bench.writes().contains(frame));
+        QCOMPARE(window->data()->poSendDelayTimer->isActive(), wait);
+        if (bulk)
+            --window->m_nBulkRuns;
+        else
+            window->vSetConnectPhase(false);
+        if (wait)
+            QVERIFY(Bench::bRunUntil([&]() { return bench.writes().contains(frame); }, 10000));
+        else
+            QVERIFY(window->oLog.filter(QStringLiteral("write SwitchPoint")).isEmpty());
+    }
+
+    // A settings file loaded on a connected window: the family's rules for a loaded tree run, the
+    // tree goes to the sensor with the live data off where the family says so, and the live data
+    // is as it was afterwards. The file names the plug-in (the kit's profile by default).
+    void settingsFileLoad_data()
+    {
+        QTest::addColumn<bool>("pause");
+        QTest::newRow("live data paused") << true;
+        QTest::newRow("the kit's") << false;
+    }
+    void settingsFileLoad()
+    {
+        QFETCH(bool, pause);
+        IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
+        policy.bPauseLiveDataWhileLoading = pause;
+        PromptScript prompts;
+        Bench bench;
+        HookWindow* window = bench.poConnectedHooks(&prompts, policy);
+        QVERIFY(window);
+        QCOMPARE(window->IoLinkChartWindow::oSettingsProfile().oPluginId, QStringLiteral("IoLinkTestfamily"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("hooks.wts"));
+        bench.vSet("SwitchPoint", 42);
+        QVERIFY(CorvelSensorPlugin::Core::ChartSettingsFile(window, window->oSettingsProfile()).bWrite(path));
+        bench.vSet("SwitchPoint", 7);
+        QVERIFY(window->form()->actionEnable_live_data->isChecked());
+        window->oLog.clear();
+        prompts.answerButton(QMessageBox::Ok);  // the loaded settings override the current ones
+        QVERIFY(window->bOpenSettings(path));
+        QCOMPARE(window->oLog.first(), QStringLiteral("loaded rules"));
+        QCOMPARE(window->oLog.last(), QStringLiteral("write-all, live data %1").arg(pause ? 0 : 1));
+        QVERIFY(bench.writes().contains(spaced(IoLinkFrame::oWriteParameter({65, 1, 7}, 42))));
+        QVERIFY(window->form()->actionEnable_live_data->isChecked());
+        const int answers = window->nAnswers();
+        QVERIFY(Bench::bRunUntil([&]() { return window->nAnswers() > answers; }, 10000));
         QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(QLatin1Char('|'))));
     }
 };
