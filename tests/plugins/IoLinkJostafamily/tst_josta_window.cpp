@@ -778,10 +778,10 @@ private slots:
         Bench bench;
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnectForWrites());
-        QtProperty* tag = bench.property("LocationTag");
+        QtProperty* tag = bench.property("FunctionTag");
         QVERIFY(tag);
         QVERIFY(bench.window->bWriteTag(tag, QStringLiteral("Line 4")));
-        const QString frame = QStringLiteral("25 24 1A 00 00 4C 69 6E 65 20 34") + QString(QStringLiteral(" 00")).repeated(26);
+        const QString frame = QStringLiteral("25 24 19 00 00 4C 69 6E 65 20 34") + QString(QStringLiteral(" 00")).repeated(26);
         QVERIFY2(bench.writes().contains(frame), qPrintable(bench.writes().join('\n')));
         QVERIFY(bench.prompts.requests.isEmpty());
         const int writes = bench.writes().size();
