@@ -7,6 +7,7 @@
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "utils/charts/variants/GenericChartMultiBase.h"
 #include "plugins/framework/colour/ColourDrag.h"
 #include "plugins/framework/colour/ColourSample.h"
 #include "plugins/framework/colour/ColourToolDock.h"
@@ -194,6 +195,16 @@ SensorWindow::~SensorWindow()
 ChartProfile SensorWindow::oChartProfile() const
 {
     return JostaChartProfile::oProfile();
+}
+
+void SensorWindow::vConfigurePlots()
+{
+    if (!m_poCurves)
+        return;
+    Utils::Charts::GenericChartMultiBase* chart = m_poCurves->chart();
+    for (int plot = JostaChartProfile::RgbPlot; plot <= JostaChartProfile::LightnessPlot; ++plot)
+        chart->setScale(plot, -1.0, plot == JostaChartProfile::HuePlot ? 362.0 : 1025.0);
+    chart->setZoomUnderMouse(JostaChartProfile::RgbPlot, true);
 }
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()

@@ -53,6 +53,8 @@ public:
 protected:
     ChartProfile oChartProfile() const override;
     int nPropertyDockMinimumWidth() const override { return 340; }
+    // The colour scales: hue up to 362 degrees, the 10-bit values up to 1025.
+    void vConfigurePlots() override;
 
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;

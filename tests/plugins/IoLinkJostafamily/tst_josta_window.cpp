@@ -36,6 +36,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <qwt_plot.h>
+#include <qwt_scale_div.h>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -601,6 +603,8 @@ private slots:
             if (window.form()->fileToolBar->widgetForAction(action) == window.outputCombo())
                 QVERIFY(!action->isVisible());
         }
+        QCOMPARE(window.poChartPlot(1)->axisScaleDiv(QwtPlot::yLeft).upperBound(), 362.0);
+        QCOMPARE(window.poChartPlot(0)->axisScaleDiv(QwtPlot::yLeft).upperBound(), 1025.0);
         QCOMPARE(channels->count(), 8);
         QCOMPARE(channels->itemText(0), QStringLiteral("SCC 1"));
         QCOMPARE(channels->itemText(7), QStringLiteral("SCC 8"));
