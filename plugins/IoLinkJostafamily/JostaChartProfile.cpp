@@ -3,6 +3,13 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
+namespace {
+
+const char* const kStatusOff = ":/newPrefix/icons/led_state_F_2.svg";
+const char* const kChannelOff = ":/newPrefix/icons/circle_grey.svg";
+
+} // namespace
+
 ChartProfile JostaChartProfile::oProfile()
 {
     using Kind = ChartProfile::RowKind;
@@ -15,8 +22,26 @@ ChartProfile JostaChartProfile::oProfile()
     profile.layoutRows = {1, 3};
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01"), QStringLiteral("Process_data_new-01"),
                                     QStringLiteral("Process_data_new-01")};
-    profile.rowRules = {ChartProfile::oRule("n", Kind::Value), ChartProfile::oRule("0", Kind::Status),
-                        ChartProfile::oRule("1", Kind::Output)};
+    // Red, green and blue on the RGB plot; one grey curve on each HSL plot.
+    const QColor grey(127, 127, 127, 255);
+    const QColor greyFill(127, 127, 127, 20);
+    profile.curves = {{RgbPlot, QColor(188, 0, 0, 255), QColor(188, 0, 0, 20), false, 1},
+                      {RgbPlot, QColor(0, 188, 0, 255), QColor(0, 188, 0, 20), false, 1},
+                      {RgbPlot, QColor(0, 0, 188, 255), QColor(0, 0, 188, 20), false, 1},
+                      {HuePlot, QColor(Qt::darkGray), QColor(Qt::darkGray), false, 2},
+                      {SaturationPlot, grey, greyFill, false, 2},
+                      {LightnessPlot, grey, greyFill, false, 2}};
+    // Rows 0-2 the colour words, 3 the colour space, 4 and 5 status bits 9 and 8, 6-13 the
+    // channels' bits, 14-16 the output bits (14 ticked), 17 the channel selector.
+    ChartProfile::RowRule space = ChartProfile::oRule("0", Kind::Status, ColourSpaceRow);
+    profile.rowRules = {ChartProfile::oRule("n", Kind::Value),
+                        space,
+                        ChartProfile::oStatusRule(TeachRow, kStatusOff),
+                        ChartProfile::oStatusRule(DeviceStateRow, kStatusOff),
+                        ChartProfile::oStatusRule(-1, kChannelOff)};
+    ChartProfile::RowRule first = ChartProfile::oRule("1", Kind::Output, FirstOutputRow);
+    first.checked = true;
+    profile.rowRules << first << ChartProfile::oRule("1", Kind::Output);
     return profile;
 }
 

@@ -7,14 +7,27 @@
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "utils/charts/variants/GenericChartMultiBase.h"
+#include "plugins/framework/colour/ColourDrag.h"
+#include "plugins/framework/colour/ColourSample.h"
+#include "plugins/framework/colour/ColourToolDock.h"
+#include "plugins/framework/iolink/IoLinkDockSelector.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/platform/Pause.h"
 
-#include <QDebug>
 #include <QAction>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDebug>
 #include <QDockWidget>
+#include <QLayout>
 #include <QSettings>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -25,6 +38,31 @@ constexpr int IdentifiedCharacters = 4;
 constexpr int ShortestProductName = 3;
 constexpr int RevisionExtraPolls = 5;
 constexpr int IdentificationPauseMs = 5;
+constexpr int ChannelCount = 8;
+constexpr int AnswerBytes = 12;
+// The process-data answer counted down to this is not shown.
+constexpr int HiddenAnswer = 16;
+constexpr int CountdownAfterRead = 40;
+constexpr int CountdownAfterWrite = 30;
+constexpr int TeachReadBackMs = 1500;
+// After the last poll of a read: the poll's own pause, then the wait before the fetch (longer
+// for tags and the sensor's texts).
+constexpr int PollPauseMs = 15;
+constexpr int FetchPauseMs = 30;
+constexpr int TextFetchPauseMs = 150;
+
+const char* const kStatusOn = ":/newPrefix/icons/!_galben_cerc_negru.svg";
+const char* const kStatusOff = ":/newPrefix/icons/led_state_F_2.svg";
+const char* const kChannelOn = ":/newPrefix/icons/circle_yellow.svg";
+const char* const kChannelOff = ":/newPrefix/icons/circle_grey.svg";
+
+// Rows 14, 15 and 16 of the dock: bit 0 (set while not ticked), bits 1 and 2; the channel index
+// goes to bits 3 to 5.
+const IoLinkOutputByte& outputRows()
+{
+    static const IoLinkOutputByte outputs({{0, true}, {1, false}, {2, false}});
+    return outputs;
+}
 
 // The texts that tell which sensor is connected.
 const char* const kIdentificationTexts[] = {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
@@ -52,7 +90,7 @@ IoLinkSchedule SensorWindow::oSchedule()
     schedule.nReadPauseMs = 10;
     schedule.nPollCount = 2;
     schedule.nPollPauseMs = 15;
-    schedule.nFetchPauseMs = 45;
+    schedule.nFetchPauseMs = PollPauseMs + FetchPauseMs;
     schedule.nWritePauseMs = 100;
     schedule.dAnswerTimeoutMs = 2000.0;
     schedule.nFetchLeadBase = 5;
@@ -103,6 +141,44 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         m_poObservationDock->hide();
         m_poObservationDock->toggleViewAction()->setVisible(false);
     }
+    m_poColourTool = new ColourToolDock(this, m_poUi->fileToolBar);
+
+    // The channel tool bar shows the eight channels in place of the outputs.
+    for (QAction* action : m_poUi->fileToolBar->actions()) {
+        if (m_poOutputCombo && m_poUi->fileToolBar->widgetForAction(action) == m_poOutputCombo)
+            action->setVisible(false);
+    }
+    m_poChannelCombo = new QComboBox(this);
+    m_poChannelCombo->setObjectName(QStringLiteral("channelSelection"));
+    vFillChannelCombo();
+    m_poUi->outuptsComboToolBar->addWidget(m_poChannelCombo);
+    m_poUi->outuptsComboToolBar->setVisible(true);
+    connect(m_poChannelCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SensorWindow::vChannelChosen);
+
+    // Row 17 holds the channel selector of the output byte: no check box of its own.
+    if (QTreeWidgetItem* row = poProcessDataItem(JostaChartProfile::ChannelRow)) {
+        row->setData(IoLinkOutputByte::CheckColumn, Qt::CheckStateRole, QVariant());
+        row->setData(IoLinkOutputByte::CheckColumn, IoLinkOutputByte::RowRole, QVariant());
+        row->setText(IoLinkOutputByte::StateColumn, QString());
+        row->setSizeHint(IoLinkOutputByte::CheckColumn, QSize(21, 21));
+        if (IoLinkDockSelector* selector = poDockSelector()) {
+            QComboBox* combo = selector->poCombo();
+            if (QWidget* holder = combo->parentWidget()) {
+                if (holder->layout())
+                    holder->layout()->removeWidget(combo);
+            }
+            m_poProcessDataTree->setItemWidget(row, IoLinkOutputByte::CheckColumn, combo);
+        }
+    }
+    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::vOutputRowClicked);
+    if (QTreeWidgetItem* row = poProcessDataItem(JostaChartProfile::ColourSpaceRow))
+        row->setText(IoLinkOutputByte::StateColumn, QStringLiteral("- / -"));
+    vShowValueCaptions(false);
+
+    m_poTeachTimer = new QTimer(this);
+    m_poTeachTimer->setSingleShot(true);
+    m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachReadBackMs));
+    connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::vTeachReadBack);
 }
 
 SensorWindow::~SensorWindow()
@@ -121,10 +197,23 @@ ChartProfile SensorWindow::oChartProfile() const
     return JostaChartProfile::oProfile();
 }
 
+void SensorWindow::vConfigurePlots()
+{
+    if (!m_poCurves)
+        return;
+    Utils::Charts::GenericChartMultiBase* chart = m_poCurves->chart();
+    for (int plot = JostaChartProfile::RgbPlot; plot <= JostaChartProfile::LightnessPlot; ++plot)
+        chart->setScale(plot, -1.0, plot == JostaChartProfile::HuePlot ? 362.0 : 1025.0);
+    chart->setZoomUnderMouse(JostaChartProfile::RgbPlot, true);
+}
+
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile;
     profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
+    // The samples of the RGB curves and of the HSL plots.
+    profile.oCharts = {{QStringLiteral("chartdataRGB"), JostaChartProfile::RgbPlot},
+                       {QStringLiteral("chartdataHHSL"), JostaChartProfile::HuePlot}};
     return profile;
 }
 
@@ -177,6 +266,211 @@ void SensorWindow::vWentOffline()
 void SensorWindow::vDockSelectorChosen(int index)
 {
     m_nChannel = index + 1;
+    if (!isOnline())
+        return;
+    vSendCheckStateFrames(nOutputValue());
+    if (isOnline() && m_poChannelCombo->currentIndex() != index)
+        m_poChannelCombo->setCurrentIndex(index);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Process data
+
+int SensorWindow::nOutputValue() const
+{
+    const QVector<QTreeWidgetItem*> rows{poProcessDataItem(JostaChartProfile::FirstOutputRow),
+                                         poProcessDataItem(JostaChartProfile::FirstOutputRow + 1),
+                                         poProcessDataItem(JostaChartProfile::TeachOutputRow)};
+    return outputRows().nFromRows(rows) | ((m_nChannel - 1) << 3);
+}
+
+void SensorWindow::vOutputRowClicked(QTreeWidgetItem* item, int)
+{
+    if (!IoLinkOutputByte::bIsOutputRow(item))
+        return;
+    vSetTreeDataHandling(false);
+    const int value = nOutputValue();
+    if (isOnline())
+        vSendCheckStateFrames(value);
+    // The teach row ticked: the sensor teaches the chosen channel; its colour is read back.
+    QTreeWidgetItem* teach = poProcessDataItem(JostaChartProfile::TeachOutputRow);
+    if (teach && teach->checkState(IoLinkOutputByte::CheckColumn) == Qt::Checked) {
+        m_nTeachChannel = m_nChannel;
+        m_poTeachTimer->start();
+        if (m_poChannelCombo->currentIndex() != m_nChannel - 1)
+            m_poChannelCombo->setCurrentIndex(m_nChannel - 1);
+    }
+    vSetTreeDataHandling(true);
+}
+
+void SensorWindow::vTeachReadBack()
+{
+    const int channel = m_nTeachChannel;
+    m_nTeachChannel = 0;
+    if (!isOnline() || channel < 1)
+        return;
+    vSetTreeDataHandling(false);
+    const QString colour = m_nColorMode == 1 ? QStringLiteral("HSLColorHue") : QStringLiteral("RGBColorRed");
+    bReadParameter(colour + QString::number(channel), false);
+    Utils::Platform::Pause::sleep(50);
+    if (PropertyAccess(this).poProperty(QStringLiteral("TeachStatusReadOnly")))
+        bReadParameter(QStringLiteral("TeachStatusReadOnly"), false);
+    if (m_poChannelCombo->currentIndex() != channel - 1)
+        m_poChannelCombo->setCurrentIndex(channel - 1);
+    vSetTreeDataHandling(true);
+}
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    ++m_nAnswersTaken;
+    if (!isOnline())
+        return;
+    m_poUi->chartToolbar->setEnabled(true);
+    ColourSample sample;
+    if (m_nAnswerCountdown != HiddenAnswer && ColourSample::bDecode(answer, AnswerBytes, &sample))
+        vShowSample(sample);
+    if (m_nAnswerCountdown == 2)
+        m_nAnswerCountdown = CountdownAfterWrite;
+    --m_nAnswerCountdown;
+}
+
+void SensorWindow::vShowSample(const ColourSample& sample)
+{
+    ++m_nSamplesShown;
+    for (int k = 0; k < 3; ++k) {
+        if (QTreeWidgetItem* row = poProcessDataItem(k))
+            row->setText(2, QStringLiteral("  ") + QString::number(sample.anValues[k]));
+    }
+    const int state = IoLinkOutputByte::StateColumn;
+    if (QTreeWidgetItem* row = poProcessDataItem(JostaChartProfile::ColourSpaceRow))
+        row->setText(state, sample.bHsl() ? tr("HSL") : tr("  RGB"));
+    const auto show = [&](int position, bool on, const char* onIcon, const char* offIcon) {
+        if (QTreeWidgetItem* row = poProcessDataItem(position)) {
+            row->setIcon(2, QIcon(QLatin1String(on ? onIcon : offIcon)));
+            row->setText(state, on ? tr("On") : tr("Off"));
+        }
+    };
+    show(JostaChartProfile::DeviceStateRow, sample.bStatusBit(8), kStatusOn, kStatusOff);
+    show(JostaChartProfile::TeachRow, sample.bStatusBit(9), kStatusOn, kStatusOff);
+    for (int bit = 7; bit >= 0; --bit)
+        show(JostaChartProfile::FirstChannelRow + bit, sample.bStatusBit(bit), kChannelOn, kChannelOff);
+
+    if (m_nChartWarmUp > 0)
+        --m_nChartWarmUp;
+    if (!m_bStatusChecking || m_nChartWarmUp > 0)
+        return;
+    m_poColourTool->vShowColour(sample.oSwatch());
+    if (!m_poCurves)
+        return;
+    const double now = double(QDateTime::currentMSecsSinceEpoch());
+    m_poCurves->vAppend(JostaChartProfile::RgbPlot, sample.oRgbCurves(), now);
+}
+
+void SensorWindow::vShowValueCaptions(bool hsl)
+{
+    const QStringList captions = hsl ? QStringList{tr("Hue "), tr("Saturation "), tr("Lightness ")}
+                                     : QStringList{tr("Red"), tr("Green"), tr("Blue")};
+    for (int k = 0; k < captions.size(); ++k) {
+        if (QTreeWidgetItem* row = poProcessDataItem(k))
+            row->setText(0, captions.at(k));
+    }
+}
+
+void SensorWindow::vResetRowTexts()
+{
+    const int state = IoLinkOutputByte::StateColumn;
+    for (int position = JostaChartProfile::TeachRow; position < JostaChartProfile::ChannelRow; ++position) {
+        QTreeWidgetItem* row = poProcessDataItem(position);
+        if (!row)
+            continue;
+        if (position == JostaChartProfile::DeviceStateRow)
+            row->setText(state, tr("OK"));
+        else if (position == JostaChartProfile::FirstOutputRow)
+            row->setText(state, tr("On"));
+        else
+            row->setText(state, tr("Off"));
+    }
+}
+
+void SensorWindow::vFillChannelCombo()
+{
+    const int current = qMax(0, m_poChannelCombo->currentIndex());
+    const bool blocked = m_poChannelCombo->blockSignals(true);
+    m_poChannelCombo->clear();
+    for (int k = 1; k <= ChannelCount; ++k)
+        m_poChannelCombo->addItem(tr("SCC") + QLatin1Char(' ') + QString::number(k));
+    m_poChannelCombo->setCurrentIndex(current);
+    m_poChannelCombo->blockSignals(blocked);
+}
+
+void SensorWindow::vChannelChosen(int)
+{
+    // The chosen channel's groups and marks follow with the parameter rules.
+}
+
+void SensorWindow::vRetranslateDocks()
+{
+    IoLinkChartWindow::vRetranslateDocks();
+    if (!m_poChannelCombo)
+        return;  // still being built
+    vFillChannelCombo();
+    vResetRowTexts();
+    if (QTreeWidgetItem* row = poProcessDataItem(JostaChartProfile::ChannelRow))
+        row->setText(IoLinkOutputByte::StateColumn, QString());
+    vShowValueCaptions(m_nColorMode != 0);
+    m_poColourTool->vRetranslate();
+    m_poProcessDataTree->resizeColumnToContents(0);
+}
+
+void SensorWindow::vWindowActivated(bool active)
+{
+    if (active && m_poUi->actionEnable_live_data->isChecked())
+        vJumpToPlottingArea();
+}
+
+QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
+{
+    // The chart's curves hold red, green and blue in either colour space.
+    return {{tr("Red"), JostaChartProfile::RedCurve},
+            {tr("Green"), JostaChartProfile::RedCurve + 1},
+            {tr("Blue"), JostaChartProfile::RedCurve + 2}};
+}
+
+void SensorWindow::vBeforeReadAll()
+{
+    m_nAnswerCountdown = CountdownAfterRead;
+}
+
+void SensorWindow::vAfterFactoryReset()
+{
+    m_nAnswerCountdown = CountdownAfterRead;
+}
+
+void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
+{
+    const int channel = m_poChannelCombo->currentIndex() + 1;
+    const PropertyAccess tree(this);
+    const auto values = [&tree](const QString& id) { return tree.nValue(id, 0); };
+    const ColourDrag::Change change = chart == JostaChartProfile::RgbPlot
+                                          ? ColourDrag::oRgb(0, index, value, channel, values)
+                                          : ColourDrag::oHsl(int(chart) - JostaChartProfile::HuePlot, index, value,
+                                                             channel, values);
+    QtProperty* property = change.oId.isEmpty() ? nullptr : tree.poProperty(change.oId);
+    if (!property)
+        return;  // beyond its limit, or a parameter the tree lacks: nothing changes, nothing is sent
+    DragScope scope(this);
+    vWriteDraggedValue(property, change.nValue);
+}
+
+void SensorWindow::vApplyRules()
+{
+    m_nColorMode = PropertyAccess(this).nValue(QStringLiteral("SensorOperatingMode"), m_nColorMode);
+    vShowValueCaptions(m_nColorMode != 0);
+}
+
+void SensorWindow::vBeforeDeviceWrite(QtProperty*)
+{
+    m_nAnswerCountdown = CountdownAfterWrite;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -185,6 +479,12 @@ void SensorWindow::vDockSelectorChosen(int index)
 double SensorWindow::dScale(const QString&) const
 {
     return JostaCodec::DoubleScale;
+}
+
+int SensorWindow::nFetchPauseMs(const QString& id) const
+{
+    const bool text = id.contains(QLatin1String("Tag")) || id.contains(QLatin1String("ReadOnly"));
+    return PollPauseMs + (text ? TextFetchPauseMs : FetchPauseMs);
 }
 
 int SensorWindow::nExtraPolls(const QString& id) const
@@ -265,6 +565,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         item = JostaCodec::nParameterizationBit(value);
     } else if (id == QLatin1String("SensorOperatingMode")) {
         m_nColorMode = value;
+        vShowValueCaptions(m_nColorMode != 0);
     }
     vTake(id, item);
     return true;
@@ -333,8 +634,14 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
     const QString id = property->propertyId();
     if (id == QLatin1String("SensorParameterization"))
         m_nParameterization = int(number);
-    else if (id == QLatin1String("SensorOperatingMode"))
+    else if (id == QLatin1String("SensorOperatingMode")) {
         m_nColorMode = int(number);
+        vShowValueCaptions(m_nColorMode != 0);
+    } else if (id.contains(QLatin1String("TEACHBUTTON")) && id.back().isDigit()) {
+        // The taught colour is read back once the sensor has it.
+        m_nTeachChannel = id.back().digitValue();
+        m_poTeachTimer->start();
+    }
 }
 
 std::string SensorWindow::oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,

@@ -5,8 +5,14 @@
 #include <QString>
 #include <QVector>
 
+class QComboBox;
+class QTimer;
+
 namespace CorvelSensorPlugin {
 namespace Core {
+
+class ColourToolDock;
+struct ColourSample;
 
 // The Josta sensor window: the kit's IO-Link chart window with the colour shell (the channel
 // selector in the process-data dock, "PC -> Sensor" leaving the live data off) and the colour
@@ -35,14 +41,38 @@ public:
     const QString& oProductName() const { return m_oProductName; }
     // The channel chosen in the process-data dock's selector: 1 to 8.
     int nChannel() const { return m_nChannel; }
+    // The channel tool bar's combo (SCC 1 to SCC 8): the channel the tree and charts show.
+    QComboBox* poChannelCombo() const { return m_poChannelCombo; }
+    ColourToolDock* poColourTool() const { return m_poColourTool; }
+    // The Master-to-Device byte the dock's output rows and channel selector give.
+    int nOutputValue() const;
+    // The process-data answers taken and the samples shown since the window was made.
+    int nAnswersTaken() const { return m_nAnswersTaken; }
+    int nSamplesShown() const { return m_nSamplesShown; }
 
 protected:
     ChartProfile oChartProfile() const override;
     int nPropertyDockMinimumWidth() const override { return 340; }
+    // The colour scales: hue up to 362 degrees, the 10-bit values up to 1025.
+    void vConfigurePlots() override;
 
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
-    void vTakeAnswer(const QByteArray&) override {}
+    // A 12-byte answer: the colour words and the status word into the dock, the colour tool and
+    // the chart (one answer in 28 is left out, as the sensor's tool does).
+    void vTakeAnswer(const QByteArray& answer) override;
+    void vWindowActivated(bool active) override;
+    // Tags and the sensor's own texts take longer before their fetch.
+    int nFetchPauseMs(const QString& id) const override;
+    void vRetranslateDocks() override;
+    QList<ChartProfile::ExportColumn> oExportColumns() const override;
+    void vBeforeReadAll() override;
+    void vAfterFactoryReset() override;
+    void vBeforeDeviceWrite(QtProperty* property) override;
+    // A dragged line of the chart: the chosen channel's colour or window size, written at once.
+    void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
+    // The colour space the tree holds (after a settings file, a write-all).
+    void vApplyRules() override;
 
     bool bIdentifySensor() override;
     double dScale(const QString& id) const override;
@@ -60,7 +90,18 @@ protected:
     // The register and the colour space follow what the sensor confirmed.
     void vAfterWrite(QtProperty* property, qint64 number) override;
 
+private slots:
+    void vChannelChosen(int index);
+    void vOutputRowClicked(QTreeWidgetItem* item, int column);
+    void vTeachReadBack();
+
 private:
+    void vShowSample(const ColourSample& sample);
+    // Rows 0 to 2 captioned after the colour space.
+    void vShowValueCaptions(bool hsl);
+    // The state texts of the status and output rows as after construction.
+    void vResetRowTexts();
+    void vFillChannelCombo();
     // The tree's value of id, with value standing in for edited's own.
     int nTreeValue(const QString& id, QtProperty* edited, const QVariant& value) const;
     // Sets the entries of a parameter the window decoded (and keeps them as the sensor's).
@@ -70,6 +111,16 @@ private:
     int m_nParameterization = 0;
     int m_nColorMode = 0;
     int m_nChannel = 1;
+    QComboBox* m_poChannelCombo = nullptr;
+    ColourToolDock* m_poColourTool = nullptr;
+    QTimer* m_poTeachTimer = nullptr;
+    int m_nTeachChannel = 0;
+    // Counts answers down from 40 (30 after a write): the one at 16 is not shown.
+    int m_nAnswerCountdown = 40;
+    // The first sample shown after the window was made feeds neither chart nor colour tool.
+    int m_nChartWarmUp = 2;
+    int m_nAnswersTaken = 0;
+    int m_nSamplesShown = 0;
 };
 
 } // namespace Core

@@ -421,6 +421,7 @@ bool IoLinkChartWindow::bReadParameter(const QString& id, bool showUi)
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     IoLinkExchange exchange = oExchange();
     exchange.vSetExtraPolls(nExtraPolls(id));
+    exchange.vSetFetchPauseMs(nFetchPauseMs(id));
     const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, showUi);
     m_bLastReadMissed = fetched.eStatus == IoLinkAnswer::Status::Missed;
     return bTakeReading(property, *address, fetched);

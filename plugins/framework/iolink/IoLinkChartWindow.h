@@ -255,6 +255,8 @@ protected:
     virtual bool bHasParameter(const QString&) const { return true; }
     // Polls a read of id adds before its fetch (the sensor needs longer for some parameters).
     virtual int nExtraPolls(const QString&) const { return 0; }
+    // The pause before the fetch of a read of id; default: the schedule's.
+    virtual int nFetchPauseMs(const QString&) const { return m_oExchangeSchedule.nFetchPauseMs; }
     // Before and after the reads of a read-all (limits, the rules that follow the values).
     virtual void vBeforeReadAll() {}
     virtual void vAfterReadAll() {}

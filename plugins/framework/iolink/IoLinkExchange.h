@@ -57,6 +57,8 @@ public:
     // Polls added after a read's own ones, each followed by the schedule's extra-poll pause (a
     // device that needs longer for some parameters).
     void vSetExtraPolls(int count) { m_nExtraPolls = count; }
+    // The pause before the fetch of the next reads (a parameter the sensor needs longer for).
+    void vSetFetchPauseMs(int ms) { m_oSchedule.nFetchPauseMs = ms; }
 
 private:
     IoLinkTransport* m_poTransport;

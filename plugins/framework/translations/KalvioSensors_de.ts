@@ -1019,4 +1019,81 @@
         <translation>Abstand</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::ChartSensorWindow</name>
+    <message>
+        <source>Hue </source>
+        <translation>Farbton </translation>
+    </message>
+    <message>
+        <source>Saturation </source>
+        <translation>Sättigung </translation>
+    </message>
+    <message>
+        <source>Lightness </source>
+        <translation>Helligkeit </translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Hue </source>
+        <translation>Farbton </translation>
+    </message>
+    <message>
+        <source>Saturation </source>
+        <translation>Sättigung </translation>
+    </message>
+    <message>
+        <source>Lightness </source>
+        <translation>Helligkeit </translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>  RGB</source>
+        <translation>  RGB</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>SCC</source>
+        <translation>SCC</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::ColourToolDock</name>
+    <message>
+        <source>Color tool</source>
+        <translation>Farbwerkzeug</translation>
+    </message>
+</context>
 </TS>

@@ -12,8 +12,13 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/MultiCurveChart.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/variants/GenericChartMultiBase.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -29,7 +34,12 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <qwt_plot.h>
+#include <qwt_scale_div.h>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QtTest>
 
 using CorvelSensorPlugin::Core::SensorWindow;
@@ -53,6 +63,8 @@ public:
     }
     int m_nChosen = 0;
     using SensorWindow::bDeviceNumber;
+    using SensorWindow::nFetchPauseMs;
+    using SensorWindow::vWriteChartThreshold;
 
 protected:
     void vDockSelectorChosen(int index) override
@@ -105,6 +117,18 @@ struct Bench : SensorWindowBench<CountingWindow>
             texts << request.text;
         return texts;
     }
+};
+
+// The sensors' German catalogue installed while it lives.
+struct German
+{
+    QTranslator translator;
+    bool bInstall()
+    {
+        return translator.load(QStringLiteral("KalvioSensors_de"), qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR"))
+               && QCoreApplication::installTranslator(&translator);
+    }
+    ~German() { QCoreApplication::removeTranslator(&translator); }
 };
 
 QString hexText(const char* text)
@@ -562,6 +586,286 @@ private slots:
         QVERIFY(QFileInfo(path).isDir());
         QVERIFY(QDir().rmdir(path));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+    // The channel tool bar offers the eight channels in place of the outputs, in every language.
+    void toolBarShowsTheEightChannels()
+    {
+        German german;
+        QVERIFY(german.bInstall());
+        PromptScript prompts;
+        CountingWindow window(jostaSensor());
+        QComboBox* channels = window.poChannelCombo();
+        QVERIFY(channels);
+        QVERIFY(!window.form()->outuptsComboToolBar->isHidden());
+        QVERIFY(window.form()->outuptsComboToolBar->widgetForAction(window.form()->outuptsComboToolBar->actions().last())
+                == channels);
+        for (QAction* action : window.form()->fileToolBar->actions()) {
+            if (window.form()->fileToolBar->widgetForAction(action) == window.outputCombo())
+                QVERIFY(!action->isVisible());
+        }
+        QCOMPARE(window.poChartPlot(1)->axisScaleDiv(QwtPlot::yLeft).upperBound(), 362.0);
+        QCOMPARE(window.poChartPlot(0)->axisScaleDiv(QwtPlot::yLeft).upperBound(), 1025.0);
+        QCOMPARE(channels->count(), 8);
+        QCOMPARE(channels->itemText(0), QStringLiteral("SCC 1"));
+        QCOMPARE(channels->itemText(7), QStringLiteral("SCC 8"));
+        channels->setCurrentIndex(5);
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &change);
+        QCOMPARE(channels->count(), 8);
+        QCOMPARE(channels->currentIndex(), 5);
+        // The colour tool's dock sits on the file tool bar, in the new language.
+        QVERIFY(window.form()->fileToolBar->actions().contains(window.poColourTool()->toggleViewAction()));
+        QCOMPARE(window.poColourTool()->windowTitle(), QStringLiteral("Farbwerkzeug"));
+    }
+
+    // A language change puts the dock's state texts back as after construction, whatever the
+    // rows showed, and captions the value rows after the colour space; the chart titles and the
+    // rows' "Off" have their German texts.
+    void languageChangeResetsRowTexts()
+    {
+        German german;
+        QVERIFY(german.bInstall());
+        PromptScript prompts;
+        CountingWindow window(jostaSensor());
+        QCOMPARE(window.nProcessDataItemCount(), 18);
+        for (int row = 4; row <= 16; ++row)
+            window.poProcessDataItem(row)->setText(3, QStringLiteral("x"));
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &change);
+        QStringList texts;
+        for (int row = 4; row <= 16; ++row)
+            texts << window.poProcessDataItem(row)->text(3);
+        QCOMPARE(texts, (QStringList{"Aus", "OK", "Aus", "Aus", "Aus", "Aus", "Aus", "Aus", "Aus", "Aus", "Ein", "Aus", "Aus"}));
+        QCOMPARE(window.poProcessDataItem(0)->text(0), QStringLiteral("Rot"));
+        QCOMPARE(window.poProcessDataItem(2)->text(0), QStringLiteral("Blau"));
+        const char* const titles[][2] = {{"Hue ", "Farbton "}, {"Saturation ", "S\xC3\xA4ttigung "},
+                                         {"Lightness ", "Helligkeit "}};
+        for (const auto& title : titles)
+            QCOMPARE(QCoreApplication::translate("CorvelSensorPlugin::Core::ChartSensorWindow", title[0]),
+                     QString::fromUtf8(title[1]));
+        // The selector of row 17 is the row's widget, without a check box of its own.
+        QTreeWidgetItem* channelRow = window.poProcessDataItem(17);
+        QCOMPARE(window.poProcessDataItem(17)->treeWidget()->itemWidget(channelRow, 2),
+                 static_cast<QWidget*>(window.poDockSelector()->poCombo()));
+        QVERIFY(!channelRow->data(2, Qt::CheckStateRole).isValid());
+    }
+
+    // Tags and the sensor's own texts wait longer before their fetch.
+    void fetchPauseOfTextsAndTags_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("pause");
+        QTest::newRow("tag") << "LocationTag" << 165;
+        QTest::newRow("read-only text") << "SerialNumberReadOnly" << 165;
+        QTest::newRow("colour") << "RGBColorRed5" << 45;
+    }
+    void fetchPauseOfTextsAndTags()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, pause);
+        PromptScript prompts;
+        CountingWindow window(jostaSensor());
+        QCOMPARE(window.nFetchPauseMs(id), pause);
+    }
+
+    // Live data: the colour words in rows 0 to 2, the colour space and the status bits; the RGB
+    // words feed the RGB curves, a sample with status bit 10 the HSL plots; the colour tool shows it.
+    void liveDataShowsTheColour()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        CountingWindow* window = bench.window.get();
+        QVERIFY(bench.bRunUntil([&]() { return window->poProcessDataItem(2)->text(2) == QLatin1String("  1023"); }, 10000));
+        QCOMPARE(window->poProcessDataItem(0)->text(2), QStringLiteral("  16"));
+        QCOMPARE(window->poProcessDataItem(1)->text(2), QStringLiteral("  511"));
+        QCOMPARE(window->poProcessDataItem(3)->text(3), QStringLiteral("  RGB"));
+        QVERIFY(bench.bRunUntil([&]() { return window->curves()->poCurve(0)->size() > 0; }, 10000));
+        QCOMPARE(window->poColourTool()->oShownColour().rgba(), QColor(4, 127, 255).rgba());
+
+        // HSL, with status bits 9 and 0 and 7 set.
+        QVERIFY(bench.bCommand("pollanswer 08 00 78 03 FF 02 00 06 81"));
+        QVERIFY(bench.bRunUntil([&]() { return window->poProcessDataItem(3)->text(3) == QLatin1String("HSL"); }, 10000));
+        QCOMPARE(window->poProcessDataItem(0)->text(2), QStringLiteral("  120"));
+        QCOMPARE(window->poProcessDataItem(4)->text(3), QStringLiteral("On"));
+        QCOMPARE(window->poProcessDataItem(5)->text(3), QStringLiteral("Off"));
+        QStringList channels;
+        for (int row = 6; row <= 13; ++row)
+            channels << window->poProcessDataItem(row)->text(3);
+        QCOMPARE(channels, (QStringList{"On", "Off", "Off", "Off", "Off", "Off", "Off", "On"}));
+        QVERIFY(bench.bRunUntil([&]() { return window->poColourTool()->oShownColour().rgba() == QColor::fromHsl(120, 255, 128).rgba(); }, 10000));
+        // The captions follow the sensor's colour space, not the answers'.
+        QCOMPARE(window->poProcessDataItem(0)->text(0), QStringLiteral("Red"));
+    }
+
+    // Counted from the read of every parameter, the 25th answer is not shown, nor every 28th after it.
+    void oneAnswerInTwentyEightIsLeftOut()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->nAnswersTaken() >= 24; }, 20000));
+        QCOMPARE(bench.window->nSamplesShown(), bench.window->nAnswersTaken());
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->nAnswersTaken() >= 30; }, 20000));
+        QCOMPARE(bench.window->nSamplesShown(), bench.window->nAnswersTaken() - 1);
+    }
+
+    // The Master-to-Device byte: the channel in bits 5 to 3, the teach row bit 2, row 15 bit 1,
+    // row 14 (ticked at start) bit 0 inverted.
+    void outputByteCarriesTheChannel_data()
+    {
+        QTest::addColumn<int>("channel");  // selector index, -1: untouched
+        QTest::addColumn<QList<int>>("clicked");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("SCC3 alone") << 2 << QList<int>{} << "03 23 10";
+        QTest::newRow("row 14 unticked") << -1 << QList<int>{14} << "03 23 01";
+        QTest::newRow("rows 15 and 16 on SCC8") << 7 << QList<int>{15, 16} << "03 23 3E";
+    }
+    void outputByteCarriesTheChannel()
+    {
+        QFETCH(int, channel);
+        QFETCH(QList<int>, clicked);
+        QFETCH(QString, frame);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        if (channel >= 0)
+            bench.window->poDockSelector()->poCombo()->setCurrentIndex(channel);
+        for (int row : clicked) {
+            QTreeWidgetItem* item = bench.window->poProcessDataItem(row);
+            item->setCheckState(2, item->checkState(2) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            emit item->treeWidget()->itemClicked(item, 2);
+        }
+        QVERIFY2(bench.bRunUntil([&]() { return bench.framesReceived().contains(frame); }, 10000),
+                 qPrintable(bench.framesReceived().filter(QRegularExpression(QStringLiteral("^03 23"))).join('\n')));
+        QVERIFY2(bench.prompts.requests.isEmpty(), qPrintable(bench.promptTexts().join('\n')));
+        if (channel >= 0)
+            QCOMPARE(bench.window->poChannelCombo()->currentIndex(), channel);
+    }
+
+    // A teach button writes its channel; 1.5 s later that channel's colour is read back.
+    void teachReadsTheChannelBack()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        const int from = bench.nFramesReceived();
+        emit bench.window->data()->poButtonManager->buttonClicked(bench.property("TEACHBUTTON3"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("06 24 50 00 00 03")); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(QStringLiteral("05 26 DC 00 00")); }, 10000));
+        QCOMPARE(bench.window->poChannelCombo()->currentIndex(), 2);
+        QVERIFY(bench.prompts.requests.isEmpty());
+    }
+
+    // Three consecutive silent polls take the window offline with one warning.
+    void silentPollsTakeItOffline()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->nAnswersTaken() > 2; }, 10000));
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 20000));
+        QTest::qWait(200);
+        QCOMPARE(bench.prompts.requests.size(), 1);
+    }
+    // A tag goes out in its 32-byte field, padded with zero bytes; a longer one (in UTF-8) is
+    // refused with a message and nothing is sent.
+    void tagsFillTheirField()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QtProperty* tag = bench.property("FunctionTag");
+        QVERIFY(tag);
+        QVERIFY(bench.window->bWriteTag(tag, QStringLiteral("Line 4")));
+        const QString frame = QStringLiteral("25 24 19 00 00 4C 69 6E 65 20 34") + QString(QStringLiteral(" 00")).repeated(26);
+        QVERIFY2(bench.writes().contains(frame), qPrintable(bench.writes().join('\n')));
+        QVERIFY(bench.prompts.requests.isEmpty());
+        const int writes = bench.writes().size();
+        QVERIFY(!bench.window->bWriteTag(tag, QString(16, QChar(0x00E4)) + QLatin1Char('x')));
+        QCOMPARE(bench.prompts.requests.size(), 1);
+        QCOMPARE(bench.writes().size(), writes);
+    }
+    // A settings file keeps a tag's umlaut, the fractions and the colour space; the window that
+    // loads it captions its value rows after the file's colour space. A corrupt file changes
+    // nothing on a connected sensor.
+    void settingsFileRoundTrip()
+    {
+        using CorvelSensorPlugin::Core::ChartSettingsFile;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromUtf8("farbe-\xC3\xBC.wts"));
+        {
+            PromptScript prompts;
+            CountingWindow source(jostaSensor());
+            source.vSetPropertyValueQuietly(source.poFindSubProperty(source.data()->poRootProperty, "LocationTag"),
+                                            QString::fromUtf8("Stra\xC3\x9F" "e 4 \xC3\xA4"));
+            source.vSetPropertyValueQuietly(source.poFindSubProperty(source.data()->poRootProperty, "ColourTolerance"),
+                                            12.34);
+            source.vSetPropertyValueQuietly(source.poFindSubProperty(source.data()->poRootProperty, "SensorOperatingMode"),
+                                            1);
+            QVERIFY(ChartSettingsFile(&source, source.oSettingsProfile()).bWrite(path));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        file.close();
+        QVERIFY(text.contains("chartdataRGB"));
+        QVERIFY(text.contains("chartdataHHSL"));
+        {
+            PromptScript prompts;
+            CountingWindow target(jostaSensor());
+            QVERIFY(target.bOpenSettings(path));
+            QCOMPARE(target.data()->poEditStringManager->value(
+                         target.poFindSubProperty(target.data()->poRootProperty, "LocationTag")),
+                     QString::fromUtf8("Stra\xC3\x9F" "e 4 \xC3\xA4"));
+            QCOMPARE(target.data()->poDoubleManager->value(
+                         target.poFindSubProperty(target.data()->poRootProperty, "ColourTolerance")),
+                     12.34);
+            QCOMPARE(target.data()->poEnumManager->value(
+                         target.poFindSubProperty(target.data()->poRootProperty, "SensorOperatingMode")),
+                     1);
+            QCOMPARE(target.nColorMode(), 1);
+            QCOMPARE(target.poProcessDataItem(0)->text(0), QStringLiteral("Hue "));
+        }
+        // Corrupt: cut in the middle; the connected sensor gets no write.
+        const QString corrupt = dir.filePath(QStringLiteral("corrupt.wts"));
+        QFile cut(corrupt);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(text.left(text.size() / 2));
+        cut.close();
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        const int writes = bench.writes().size();
+        QVERIFY(!bench.window->bOpenSettings(corrupt));
+        QTest::qWait(200);
+        QCOMPARE(bench.writes().size(), writes);
+        QVERIFY(!bench.prompts.requests.isEmpty());
+    }
+    // A dragged red line on channel 2 sets its red to the top of the range and writes the whole
+    // triple at once; a window size beyond its limit changes nothing and sends nothing.
+    void draggedLineWritesTheTriple()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        bench.window->poChannelCombo()->setCurrentIndex(1);
+        bench.window->vWriteChartThreshold(0, 0, 1100.4);
+        QVERIFY2(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("0B 24 D2 00 00 03 FF 00 CA 01 2C")); }, 10000),
+                 qPrintable(bench.writes().join('\n')));
+        QCOMPARE(bench.nInt("RGBColorRed2"), 1023);
+        QVERIFY(bench.prompts.requests.isEmpty());
+        const int writes = bench.writes().size();
+        bench.window->vWriteChartThreshold(1, 1, 2000.0);
+        QTest::qWait(300);
+        QCOMPARE(bench.writes().size(), writes);
     }
 };
 

@@ -230,6 +230,8 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
     } else if (verb == QLatin1String("devicestate") && words.size() == 2
                && SimDeviceModel::oFromHex(words.at(1)).size() == 1) {
         vSetDeviceState(words.at(1).toInt(nullptr, 16));
+    } else if (verb == QLatin1String("pollanswer") && words.size() >= 2) {
+        m_oModel.m_oCommands[QByteArray(1, '\x22')] = SimDeviceModel::oFromHex(words.mid(1).join(QString()));
     } else if (verb == QLatin1String("restartsilent") && words.size() == 2) {
         m_oModel.m_oService.nRestartSilentMs = qMax(0, value);
     } else if (verb == QLatin1String("pollframe") && words.size() >= 2) {

@@ -47,6 +47,7 @@
 // indexes (SimDeviceModel.h); the system commands 03 and 05 to index 2 log "DOWNLOAD START" and
 // "DOWNLOAD STORE".
 // "devicestate HEX2" sets the last byte of the status poll's answer (a "commands" entry for 22).
+// "pollanswer HEX..." sets the data of the status poll's answer (the "commands" entry for 22).
 // Knobs of every model: "silentafter N" (answer the next N frames, then nothing), "garbage N"
 // (the next N answers, -1 every one, are replaced by as many pseudo-random bytes).
 class IoLinkMasterSim

@@ -1,0 +1,44 @@
+#include "plugins/framework/colour/ColourToolDock.h"
+
+#include "utils/charts/colour/ColorRenderer.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QToolBar>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+ColourToolDock::ColourToolDock(QMainWindow* window, QToolBar* toggleBar)
+    : QDockWidget(window)
+    , m_poRenderer(new Utils::ColorRenderer(this, false, false))
+{
+    setObjectName(QStringLiteral("colorTool"));
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+    setWidget(m_poRenderer);
+    vRetranslate();
+    if (toggleBar) {
+        toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/module_threshold_3ch.svg")));
+        toggleBar->addAction(toggleViewAction());
+    }
+    m_poRenderer->setColor(oIdleColour());
+    window->addDockWidget(Qt::TopDockWidgetArea, this);
+}
+
+void ColourToolDock::vShowColour(const QColor& colour)
+{
+    m_poRenderer->setColor(colour);
+}
+
+QColor ColourToolDock::oShownColour() const
+{
+    return m_poRenderer->displayedColor();
+}
+
+void ColourToolDock::vRetranslate()
+{
+    setWindowTitle(tr("Color tool"));
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QDockWidget>
+
+class QMainWindow;
+class QToolBar;
+
+namespace Utils {
+class ColorRenderer;
+}
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The "Color tool" dock of a colour sensor window: a swatch of the colour measured last, light
+// grey until the first sample. Its toggle action goes on the given tool bar; the dock itself
+// sits in the window's top area.
+class ColourToolDock : public QDockWidget
+{
+    Q_OBJECT
+public:
+    ColourToolDock(QMainWindow* window, QToolBar* toggleBar);
+
+    void vShowColour(const QColor& colour);
+    QColor oShownColour() const;
+    Utils::ColorRenderer* poRenderer() const { return m_poRenderer; }
+    void vRetranslate();
+
+    static QColor oIdleColour() { return QColor(195, 195, 195, 255); }
+
+private:
+    Utils::ColorRenderer* m_poRenderer;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
