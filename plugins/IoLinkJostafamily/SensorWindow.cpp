@@ -7,6 +7,7 @@
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "propertybrowser/QtProperty.h"
@@ -21,8 +22,6 @@ namespace Core {
 
 namespace {
 
-constexpr int IdentifiedCharacters = 4;
-constexpr int ShortestProductName = 3;
 constexpr int RevisionExtraPolls = 5;
 constexpr int IdentificationPauseMs = 5;
 
@@ -158,11 +157,10 @@ bool SensorWindow::bIdentifySensor()
     if (!fetched.bOk())
         return false;
     const QString name = IoLinkAnswer::oText(fetched.oValue);
-    if (name.size() < ShortestProductName)
+    if (name.size() < IoLinkProductPrefix::ShortestName)
         return false;
     m_oProductName = name;
-    const QString id = QString::fromStdString(sensor().id());
-    return id.size() >= IdentifiedCharacters && name.left(IdentifiedCharacters) == id.left(IdentifiedCharacters);
+    return IoLinkProductPrefix::bMatches(name, QString::fromStdString(sensor().id()));
 }
 
 void SensorWindow::vWentOffline()

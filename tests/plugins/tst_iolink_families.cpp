@@ -244,6 +244,9 @@ const QList<FamilyRow>& familyRows()
         // Its own parameters come later: for now a tree of a few values.
         {"VestoPSL", "IoLinkVestoPSLfamily", "VPS 20", "vestopsl-level.json", "TeachChannels", 1,
          "06 24 40 00 00 01", true, true, false, true, false, false},
+        // The second colour family: contrast, print-mark and colour sensors.
+        {"Novra", "IoLinkNovrafamily", "NCS 2", "novra-colour.json", "SwitchingPointContrast", 300,
+         "07 24 46 00 00 01 2C", true, true, false},
     };
     return rows;
 }
