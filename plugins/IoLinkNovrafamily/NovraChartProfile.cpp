@@ -7,7 +7,7 @@ ChartProfile NovraChartProfile::oProfile()
 {
     using Kind = ChartProfile::RowKind;
     ChartProfile profile;
-    profile.plots = {{QStringLiteral("rgb"), "RGB", false}, {QStringLiteral("lightness"), "Lightness ", false}};
+    profile.plots = {{QStringLiteral("rgb"), "RGB", false}, {QStringLiteral("lightness"), "Lightness", false}};
     profile.layoutRows = {1, 1};
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01"), QStringLiteral("Process_data_new-01"),
                                     QStringLiteral("Process_data_new-01")};
