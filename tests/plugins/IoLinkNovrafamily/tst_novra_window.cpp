@@ -54,6 +54,7 @@ public:
         : SensorWindow(sensor)
     {
     }
+    using SensorWindow::bDeviceNumber;
     bool m_bReadingAll = false;
     int m_nQueriesDuringReadAll = 0;
     int m_nReadAlls = 0;
@@ -537,6 +538,30 @@ private slots:
         QCOMPARE(bench.window->m_nQueriesDuringReadAll, 0);
         QVERIFY(bench.window->form()->actionWritePermanent->isChecked());
         QVERIFY(!bench.window->form()->actionRead->isChecked());
+    }
+
+    // A text other than the four tags has no number to write: nothing goes out and nothing is
+    // refused.
+    void otherTextsCarryNoNumber_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("choice text") << "DisplayUnit" << QVariant(QStringLiteral("Percent"));
+        QTest::newRow("device text") << "SerialNumberReadOnly" << QVariant(QStringLiteral("12345"));
+    }
+    void otherTextsCarryNoNumber()
+    {
+        QFETCH(QString, id);
+        QFETCH(QVariant, value);
+        PromptScript prompts;
+        CountingWindow window(novraSensor());
+        QtProperty* property = window.poFindSubProperty(window.data()->poRootProperty, id.toStdString());
+        QVERIFY(property);
+        qint64 number = -1;
+        QString error;
+        QVERIFY(!window.bDeviceNumber(property, value, &number, &error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(number, qint64(-1));
     }
 
     // Going, the window leaves its geometry in the family's INI file.
