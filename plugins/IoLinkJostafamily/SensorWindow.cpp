@@ -13,6 +13,7 @@
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
+#include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "propertybrowser/QtProperty.h"
@@ -34,8 +35,6 @@ namespace Core {
 
 namespace {
 
-constexpr int IdentifiedCharacters = 4;
-constexpr int ShortestProductName = 3;
 constexpr int RevisionExtraPolls = 5;
 constexpr int IdentificationPauseMs = 5;
 constexpr int ChannelCount = 8;
@@ -247,11 +246,10 @@ bool SensorWindow::bIdentifySensor()
     if (!fetched.bOk())
         return false;
     const QString name = IoLinkAnswer::oText(fetched.oValue);
-    if (name.size() < ShortestProductName)
+    if (name.size() < IoLinkProductPrefix::ShortestName)
         return false;
     m_oProductName = name;
-    const QString id = QString::fromStdString(sensor().id());
-    return id.size() >= IdentifiedCharacters && name.left(IdentifiedCharacters) == id.left(IdentifiedCharacters);
+    return IoLinkProductPrefix::bMatches(name, QString::fromStdString(sensor().id()));
 }
 
 void SensorWindow::vWentOffline()

@@ -742,6 +742,8 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         property = manager->addProperty(caption);
         manager->setRange(property, nInteger(node, "min"), nInteger(node, "max"));
         manager->setValue(property, nInteger(node, valuePath));
+        if (m_oTreePolicy.bMarkReadOnlyIntegers && (!readonly || *readonly == "true"))
+            property->setStatusTip(QStringLiteral("readOnly"));
     } else if (type == QLatin1String("double")) {
         property = d->poDoubleManager->addProperty(caption);
         d->poDoubleManager->setRange(property, dNumber(node, "min"), dNumber(node, "max"));

@@ -35,6 +35,8 @@ struct TreeBuildPolicy
     // An enumerator that is read-only (absent "readonly" counts as "true") carries the status tip
     // "readOnly".
     bool bMarkReadOnlyEnumerators = false;
+    // The same for "int" nodes: one without "readonly" is enabled and carries the status tip.
+    bool bMarkReadOnlyIntegers = false;
     // Hidden nodes are built into the tree like the others; the window hides their rows (the ids
     // are listed in SensorWindowData::oHiddenIds) once the browser shows the tree.
     bool bHideRows = false;

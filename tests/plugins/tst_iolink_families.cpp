@@ -245,6 +245,9 @@ const QList<FamilyRow>& familyRows()
         // The level switch writes its records of one byte per value with the write action only.
         {"VestoPSL", "IoLinkVestoPSLfamily", "VPS 20", "vestopsl-level.json", "FrequencyMin1", 12,
          "07 24 40 00 00 0C 5A", true, true, false, true, false, true, true},
+        // The second colour family: contrast, print-mark and colour sensors.
+        {"Novra", "IoLinkNovrafamily", "NCS 2", "novra-colour.json", "SwitchingPointContrast", 300,
+         "07 24 46 00 00 01 2C", true, true, false},
     };
     return rows;
 }

@@ -1,4 +1,5 @@
 #include "plugins/IoLinkJostafamily/protocol/JostaCodec.h"
+#include "plugins/framework/iolink/IoLinkCodeMap.h"
 
 #include <QDebug>
 
@@ -21,15 +22,13 @@ const char* const kSimulation[] = {"SimulationMeasurementValueR", "SimulationMea
 const char* const kSimulationSwitches[] = {"SimulationDistanceValueRED", "SimulationDistanceValueGREEN",
                                            "SimulationDistanceValueBLUE"};
 
-struct PinMap
+// Device value, choice.
+const IoLinkCodeMap& pinMaps()
 {
-    const char* id;
-    QList<QPair<int, int>> items;  // device value, choice
-};
-const PinMap kPinMaps[] = {
-    {"PinFunctionA2", {{5, 3}, {6, 4}}},
-    {"PinFunctionA3", {{4, 0}, {5, 1}, {7, 2}}},
-};
+    static const IoLinkCodeMap maps{{QStringLiteral("PinFunctionA2"), {{5, 3}, {6, 4}}},
+                                    {QStringLiteral("PinFunctionA3"), {{4, 0}, {5, 1}, {7, 2}}}};
+    return maps;
+}
 
 constexpr int ParameterizationBit = 2;
 constexpr int WordBytes = 6;
@@ -142,28 +141,12 @@ qint64 JostaCodec::nTestBytes(const QVector<int>& items)
 
 int JostaCodec::nItemFromDevice(const QString& id, int value)
 {
-    for (const PinMap& map : kPinMaps) {
-        if (id != QLatin1String(map.id))
-            continue;
-        for (const auto& pair : map.items) {
-            if (pair.first == value)
-                return pair.second;
-        }
-    }
-    return value;
+    return pinMaps().nItem(id, value);
 }
 
 int JostaCodec::nDeviceFromItem(const QString& id, int item)
 {
-    for (const PinMap& map : kPinMaps) {
-        if (id != QLatin1String(map.id))
-            continue;
-        for (const auto& pair : map.items) {
-            if (pair.second == item)
-                return pair.first;
-        }
-    }
-    return item;
+    return pinMaps().nCode(id, item);
 }
 
 int JostaCodec::nParameterizationBit(int reg)

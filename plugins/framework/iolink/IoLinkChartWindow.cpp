@@ -730,6 +730,12 @@ void IoLinkChartWindow::writeAllSettings()
         if (ids.removeAll(id) > 0)
             ids << id;
     }
+    QStringList first;
+    for (const QString& id : oWrittenFirst()) {
+        if (ids.contains(id))
+            first << id;
+    }
+    ids = first + ids;
     // Offline the values only go through their conversions, all of them.
     const IoLinkBulkRun run = online ? oBulkRun() : IoLinkBulkRun(IoLinkBulkRun::Hooks());
     const IoLinkBulkRun::Outcome outcome = run.oRun(ids, [&](const QString& id) {

@@ -274,6 +274,10 @@ protected:
     // Ids write-all writes after every other one, in this order (a value that changes how the
     // device takes the others); default: none.
     virtual QStringList oWrittenLast() const { return {}; }
+    // Ids write-all writes before every other one, in this order (a selection that decides where
+    // the other values go, as a memory bank); they are written at their own place again. Default:
+    // none.
+    virtual QStringList oWrittenFirst() const { return {}; }
     // Whether read-all reads id, asked when its turn comes (so an entry read before can decide);
     // default: every addressed entry.
     virtual bool bReadByReadAll(const QString&) const { return true; }

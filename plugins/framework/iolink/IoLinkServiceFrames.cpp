@@ -24,6 +24,8 @@ int tagIndex(const QString& id)
         return 0x1A;
     if (id == QLatin1String("AppSpecificTag"))
         return 0x18;
+    if (id == QLatin1String("MemBankName"))
+        return 0x0401;  // the name of the memory bank in use
     return -1;
 }
 } // namespace
@@ -62,8 +64,8 @@ std::string IoLinkServiceFrames::oTagFrame(const QString& id, const QString& tex
         return std::string();
     }
     std::string data;
-    data.push_back(char(index));
-    data.push_back('\0');
+    data.push_back(char(index & 0xFF));
+    data.push_back(char((index >> 8) & 0xFF));
     data.push_back('\0');
     data.append(bytes.constData(), size_t(bytes.size()));
     data.append(size_t(TagBytes - bytes.size()), '\0');

@@ -31,7 +31,8 @@ public:
     // 02 52 25, sent before a tag.
     static std::string oTagPrepareFrame();
     // 25 [check] 24 [index] 00 00 [text as UTF-8, zero-filled to 32 bytes]; the index is 24 (0x18)
-    // for "AppSpecificTag", 25 (0x19) for "FunctionTag" and 26 (0x1A) for "LocationTag". Empty,
+    // for "AppSpecificTag", 25 (0x19) for "FunctionTag", 26 (0x1A) for "LocationTag" and 0x0401
+    // (low byte first) for "MemBankName", the memory bank's name. Empty,
     // with the reason in error, for a text longer than 32 bytes in UTF-8 (never cut) or an id
     // that is no tag.
     static std::string oTagFrame(const QString& id, const QString& text, QString* error = nullptr);

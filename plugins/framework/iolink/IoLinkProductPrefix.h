@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// Identification by the start of the product name: the device is the catalogue's sensor when
+// the first characters of the name it reports are those of the catalogue entry's id, whatever
+// follows. A name shorter than ShortestName, or an id shorter than the compared characters,
+// never matches.
+class IoLinkProductPrefix
+{
+public:
+    enum { Characters = 4, ShortestName = 3 };
+
+    static bool bMatches(const QString& productName, const QString& catalogueId, int characters = Characters);
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
