@@ -277,7 +277,8 @@ private slots:
         QCOMPARE(PropertyAccess(bench.window.get()).oValue(bench.property("SecurityMode")).toInt(), 0);
     }
 
-    // Writing switched off: an edit stays in the tree; switching it on writes every record.
+    // Writing switched off: an edit stays in the tree and flashes the read icon; switching it on
+    // writes every record.
     void writingSwitchedOff()
     {
         Bench bench;
@@ -287,8 +288,13 @@ private slots:
         window->ui()->actionWritePermanent->trigger();
         QVERIFY(!window->ui()->actionWritePermanent->isChecked());
         const int writes = bench.writes().size();
+        auto readIcon = [window]() { return window->ui()->actionRead->icon().pixmap(16, 16).toImage(); };
+        const QImage plain = readIcon();
         window->data()->poIntManager->setValue(bench.property("Alarm2Threshold"), 77);
-        QVERIFY(!bench.bRunUntil([&]() { return bench.writes().size() > writes; }, 1500));
+        // The read icon flashes for the edit kept in the tree, then comes back.
+        QVERIFY(bench.bRunUntil([&]() { return readIcon() != plain; }, 3000));
+        QVERIFY(bench.bRunUntil([&]() { return readIcon() == plain; }, 3000));
+        QCOMPARE(bench.writes().size(), writes);
         window->ui()->actionWritePermanent->trigger();
         QVERIFY(bench.writes().mid(writes).contains(QStringLiteral("11 24 42 00 00 01 00 00 00 C8 00 00 00 00 00 4D 01")));
     }
