@@ -61,6 +61,7 @@ void RfidStatusDock::vSetLamp(int row, bool on)
 {
     if (row >= m_lRows.size())
         return;
+    m_lRows.at(row)->setData(3, Qt::UserRole, on);
     m_lRows.at(row)->setText(3, RfidProcessData::oLampText(on));
     m_lRows.at(row)->setIcon(2, QIcon(RfidProcessData::oLampIcon(row, on)));
 }
@@ -86,8 +87,8 @@ void RfidStatusDock::vRetranslate(const QList<Category>& categories)
         if (category.oId.startsWith(QLatin1Char('0')) && row < m_lRows.size())
             m_lRows.at(row++)->setText(0, category.oCaption);
     }
-    for (int i = 0; i < m_lRows.size(); ++i)
-        m_lRows.at(i)->setText(3, RfidProcessData::oLampText(m_lRows.at(i)->text(3) == RfidProcessData::oLampText(true)));
+    for (QTreeWidgetItem* row : qAsConst(m_lRows))
+        row->setText(3, RfidProcessData::oLampText(row->data(3, Qt::UserRole).toBool()));
 }
 
 void RfidStatusDock::vSetExpanded(bool expanded)

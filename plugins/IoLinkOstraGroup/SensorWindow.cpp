@@ -197,6 +197,11 @@ void SensorWindow::vCreateProcessDataPanel()
     addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Sensorenliste.svg")));
     m_poUi->fileToolBar->addAction(dock->toggleViewAction());
+    dock->vBuild(oStatusCategories());
+}
+
+QList<RfidStatusDock::Category> SensorWindow::oStatusCategories() const
+{
     QList<RfidStatusDock::Category> categories;
     if (const auto section = documentTree().get_child_optional("document.guiCategory.default")) {
         for (const auto& child : *section) {
@@ -205,7 +210,7 @@ void SensorWindow::vCreateProcessDataPanel()
                                                    child.second.get<std::string>("visible", "true") == "true"};
         }
     }
-    dock->vBuild(categories);
+    return categories;
 }
 
 void SensorWindow::vSignalWriteModeIcon(bool on)
@@ -516,8 +521,10 @@ void SensorWindow::changeEvent(QEvent* event)
         m_poUi->retranslateUi(this);
         for (QtProperty* property : data()->poBoolManager->properties())
             vNameCheckBox(property);
-        if (m_poRfid)
+        if (m_poRfid) {
             m_poRfid->panel()->vRetranslate();
+            m_poRfid->dock()->vRetranslate(oStatusCategories());
+        }
         updateWindowTitle();
     }
     SensorWindowBase::changeEvent(event);

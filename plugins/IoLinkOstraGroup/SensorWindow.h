@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/IoLinkOstraGroup/RfidStatusDock.h"
 #include "plugins/IoLinkOstraGroup/protocol/OstraGroupFamily.h"
 #include "plugins/framework/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
@@ -156,6 +157,8 @@ private:
     void vForgetPassword();
     // The process-data panel and the status dock from the catalogue's categories (Ostra).
     void vCreateProcessDataPanel();
+    // The status categories of the catalogue in the current language.
+    QList<RfidStatusDock::Category> oStatusCategories() const;
 
     OstraGroupFamily m_oFamily;
     std::unique_ptr<Ui_SensorWindow> m_poUi;

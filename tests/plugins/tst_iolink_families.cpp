@@ -232,8 +232,8 @@ const QList<FamilyRow>& familyRows()
         {"Ulvar16Teach", "IoLinkUlvar16Teachfamily", "UV 16-T400", "", "", QVariant(), "", false, false, false},
         {"Lirva", "IoLinkLirvafamily", "LV 30", "", "", QVariant(), "", false, false, false},
         // The RFID head and the multi-beam devices: no settings files yet.
-        {"Ostra", "IoLinkOstrafamily", "Ostra RW-1", "ostra-rfid.json", "ReadTimeout", 300,
-         "07 24 44 00 00 01 2C", true, true, false, false},
+        {"Ostra", "IoLinkOstrafamily", "Ostra RW-1", "ostra-rfid.json", "Alarm1Threshold", 300,
+         "11 24 42 00 00 01 00 00 01 2C 00 00 00 00 01 F4 01", true, true, false, false},
         {"Zarko", "IoLinkZarkofamily", "Zarko MB-8", "zarko-multibeam.json", "OffDelay", 300,
          "07 24 44 00 00 01 2C", true, true, false, false},
         // The colour sensor lacks one tag; "PC -> Sensor" leaves its live data off.

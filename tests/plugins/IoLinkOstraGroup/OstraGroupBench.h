@@ -6,6 +6,7 @@
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
 #include "plugins/framework/PluginExports.h"
+#include "propertybrowser/QtAbstractEditorFactoryBase.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "morlix/SensorBasic.h"
@@ -14,6 +15,7 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QStringList>
+#include <memory>
 
 using CorvelSensorPlugin::Core::PropertyAccess;
 using CorvelSensorPlugin::Core::SensorWindow;
@@ -74,6 +76,8 @@ struct Bench : SensorWindowBench<SensorWindow>
         window->actionConnectSensor(2);
         return window->isOnline();
     }
+    // Started and connected "Sensor -> PC".
+    bool bOnline(PromptScript* prompts) { return bStart() && bConnected(prompts); }
     // The frames from `from` on once at least `count` have come (fewer after 20 s).
     QStringList frames(int from, int count)
     {
@@ -91,6 +95,12 @@ QStringList warnings(const PromptScript& prompts, int from = 0)
             texts << prompts.requests.at(i).text;
     }
     return texts;
+}
+
+// The editor a tree factory opens for property, as when the user starts editing it.
+std::unique_ptr<QWidget> openEditor(QObject* factory, QtProperty* property, QWidget* parent)
+{
+    return std::unique_ptr<QWidget>(static_cast<QtAbstractEditorFactoryBase*>(factory)->createEditor(property, parent));
 }
 
 } // namespace

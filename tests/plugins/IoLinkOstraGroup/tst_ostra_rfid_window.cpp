@@ -40,8 +40,7 @@ void typeTag(SensorWindow* window, const QString& id, const QString& text)
 {
     QtProperty* tag = PropertyAccess(window).poProperty(id);
     QWidget parent;
-    std::unique_ptr<QWidget> editor(
-        static_cast<QtAbstractEditorFactoryBase*>(window->data()->poItemDelegate)->createEditor(tag, &parent));
+    const auto editor = openEditor(window->data()->poItemDelegate, tag, &parent);
     window->textEdited(text);
     window->vTextEditFinished();
 }
@@ -65,9 +64,8 @@ private slots:
     void connectedShowsTheHead()
     {
         Bench bench;
-        QVERIFY(bench.bStart());
         PromptScript prompts;
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         SensorWindow* window = bench.window.get();
         RfidProcessPanel* panel = window->rfid()->panel();
         QVERIFY(panel->isEnabled());
@@ -109,9 +107,8 @@ private slots:
     void setAllAndClearAll()
     {
         Bench bench;
-        QVERIFY(bench.bStart());
         PromptScript prompts;
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         RfidProcessPanel* panel = bench.window->rfid()->panel();
         int from = bench.nFramesReceived();
         QTest::mouseClick(panel->poSetAll(), Qt::LeftButton);
@@ -164,9 +161,8 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, lamps);
         Bench bench;
-        QVERIFY(bench.bStart());
         PromptScript prompts;
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         SensorWindow* window = bench.window.get();
         RfidProcessPanel* panel = window->rfid()->panel();
         if (script.startsWith(QLatin1String("tag")))
@@ -197,14 +193,12 @@ private slots:
     void sioRecordWrittenWhole()
     {
         Bench bench;
-        QVERIFY(bench.bStart());
         PromptScript prompts;
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         SensorWindow* window = bench.window.get();
         QtProperty* compare = bench.property("CQ1SIODatatocompare");
         QWidget parent;
-        std::unique_ptr<QWidget> editor(
-            static_cast<QtAbstractEditorFactoryBase*>(window->hexDataEditor())->createEditor(compare, &parent));
+        const auto editor = openEditor(window->hexDataEditor(), compare, &parent);
         window->textEdited2(QStringLiteral("1234"));
         window->vTextEditFinished2();
         QCOMPARE(window->hexDataManager()->value(compare), QStringLiteral("12 34 "));
@@ -223,9 +217,8 @@ private slots:
     void tagsWritten()
     {
         Bench bench;
-        QVERIFY(bench.bStart());
         PromptScript prompts;
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         SensorWindow* window = bench.window.get();
         typeTag(window, QStringLiteral("FunctionTag"), QStringLiteral("Press"));
         const QString both = "45 24 48 00 00 50 72 65 73 73" + zeros(27) + " 48 61 6C 6C 20 32" + zeros(26);
@@ -247,14 +240,12 @@ private slots:
     void passwordWrittenOnce()
     {
         Bench bench;
-        QVERIFY(bench.bStart());
         PromptScript prompts;
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         SensorWindow* window = bench.window.get();
         QtProperty* password = bench.property("Password");
         QWidget parent;
-        std::unique_ptr<QWidget> editor(
-            static_cast<QtAbstractEditorFactoryBase*>(window->passwordEditor())->createEditor(password, &parent));
+        const auto editor = openEditor(window->passwordEditor(), password, &parent);
         window->textEdited1(QStringLiteral("1234"));
         window->vTextEditFinished1();
         const QString security = QStringLiteral("0A 24 44 00 00 00 00 00 04 D2");
@@ -277,9 +268,8 @@ private slots:
     void securityModeNeedsPassword()
     {
         Bench bench;
-        QVERIFY(bench.bStart());
         PromptScript prompts;
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         bench.window->data()->poEnumManager->setValue(bench.property("SecurityMode"), 1);
         QVERIFY(bench.bRunUntil([&]() { return !warnings(prompts).isEmpty(); }, 5000));
         QVERIFY(warnings(prompts).first().contains(QLatin1String("password")));
@@ -287,30 +277,75 @@ private slots:
         QCOMPARE(PropertyAccess(bench.window.get()).oValue(bench.property("SecurityMode")).toInt(), 0);
     }
 
-    // Writing switched off: an edit stays in the tree; switching it on writes every record.
+    // Writing switched off: an edit stays in the tree and flashes the read icon; switching it on
+    // writes every record.
     void writingSwitchedOff()
     {
         Bench bench;
-        QVERIFY(bench.bStart());
         PromptScript prompts;
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         SensorWindow* window = bench.window.get();
         window->ui()->actionWritePermanent->trigger();
         QVERIFY(!window->ui()->actionWritePermanent->isChecked());
         const int writes = bench.writes().size();
+        auto readIcon = [window]() { return window->ui()->actionRead->icon().pixmap(16, 16).toImage(); };
+        const QImage plain = readIcon();
         window->data()->poIntManager->setValue(bench.property("Alarm2Threshold"), 77);
-        QVERIFY(!bench.bRunUntil([&]() { return bench.writes().size() > writes; }, 1500));
+        // The read icon flashes for the edit kept in the tree, then comes back.
+        QVERIFY(bench.bRunUntil([&]() { return readIcon() != plain; }, 3000));
+        QVERIFY(bench.bRunUntil([&]() { return readIcon() == plain; }, 3000));
+        QCOMPARE(bench.writes().size(), writes);
         window->ui()->actionWritePermanent->trigger();
         QVERIFY(bench.writes().mid(writes).contains(QStringLiteral("11 24 42 00 00 01 00 00 00 C8 00 00 00 00 00 4D 01")));
+    }
+
+    // The action buttons send their system command through the confirmed write path (the
+    // device button reads everything again); the factory reset, confirmed, brings the head's
+    // values back and reads them.
+    void buttonsAndFactoryReset_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("readsAgain");
+        QTest::newRow("locate") << "LOCATIONBUTTON" << "06 24 02 00 00 A0" << false;
+        QTest::newRow("restart") << "DEVICEBUTTON" << "06 24 02 00 00 80" << true;
+        QTest::newRow("factory settings") << "reset" << "06 24 02 00 00 82" << true;
+    }
+    void buttonsAndFactoryReset()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, command);
+        QFETCH(bool, readsAgain);
+        Bench bench;
+        PromptScript prompts;
+        QVERIFY(bench.bOnline(&prompts));
+        SensorWindow* window = bench.window.get();
+        window->data()->poEnumManager->setValue(bench.property("CQ1PINSIOPolarity"), 1);
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().join('|').contains(QLatin1String("14 24 41")); }, 10000));
+        const int from = bench.nFramesReceived();
+        if (action == QLatin1String("reset")) {
+            prompts.answerButton(QMessageBox::Yes);
+            window->ui()->actionDefaultSettings->trigger();
+        } else {
+            window->buttonClicked(bench.property(action.toLatin1().constData()));
+        }
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(command); }, 10000));
+        QVERIFY(Bench::bInOrder(bench.framesReceived(from), {command, "02 25", Fetch}));
+        QVERIFY(bench.bRunUntil([&]() { return !window->bConnecting(); }, 10000));
+        Bench::bRunUntil([]() { return false; }, 500);
+        QCOMPARE(bench.framesReceived(from).contains(QStringLiteral("05 26 41 00 00")), readsAgain);
+        if (action == QLatin1String("reset"))
+            QCOMPARE(PropertyAccess(window).oValue(bench.property("CQ1PINSIOPolarity")).toInt(), 0);
+        QVERIFY(window->isOnline());
+        QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join('|')));
     }
 
     // A parameter in none of the head's records is not written; the log says so.
     void outsideTheRecordsNotWritten()
     {
         Bench bench;
-        QVERIFY(bench.bStart());
         PromptScript prompts;
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         std::istringstream stream("<node><type>int</type><id>Spare</id><text><en>Spare</en></text><index>90</index>"
                                   "<subIndex>0</subIndex><size>6</size><min>0</min><max>9</max>"
                                   "<readonly>false</readonly></node>");
@@ -324,8 +359,9 @@ private slots:
         QVERIFY(warnings(prompts).isEmpty());
     }
 
-    // A check box names its state in the window's language, also after a language change.
-    void checkBoxLanguage()
+    // A language change: a check box names its state in the new language, the status dock
+    // takes the catalogue's captions, every combo of the panel keeps its entry.
+    void languageChange()
     {
         SensorWindow window(groupSensor());
         std::istringstream stream("<node><type>bool</type><id>Flag</id><text><en>Flag</en><de>Merker</de></text>"
@@ -336,10 +372,14 @@ private slots:
         window.vBuildTreeGui(tree.get_child("node"), window.data()->poRootProperty, true);
         QtProperty* flag = PropertyAccess(&window).poProperty(QStringLiteral("Flag"));
         QCOMPARE(flag->valueText(), QStringLiteral("Off"));
+        QCOMPARE(window.rfid()->dock()->oRowCaption(0), QStringLiteral("Tag present"));
+        window.rfid()->panel()->poCombo(RfidProcessPanel::CommandRow)->setCurrentIndex(5);
         Morlix::Globals::setLanguage("de");
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(&window, &change);
         QCOMPARE(flag->valueText(), QStringLiteral("Aus"));
+        QCOMPARE(window.rfid()->dock()->oRowCaption(0), QStringLiteral("Tag vorhanden"));
+        QCOMPARE(window.rfid()->panel()->poCombo(RfidProcessPanel::CommandRow)->currentIndex(), 5);
         Morlix::Globals::setLanguage("en");
     }
 
@@ -350,9 +390,8 @@ private slots:
         if (folder.isEmpty())
             QSKIP("KALVIO_SHOTS names no folder");
         Bench bench;
-        QVERIFY(bench.bStart());
         PromptScript prompts;
-        QVERIFY(bench.bConnected(&prompts));
+        QVERIFY(bench.bOnline(&prompts));
         RfidProcessPanel* panel = bench.window->rfid()->panel();
         panel->poCombo(RfidProcessPanel::StartRow)->setCurrentIndex(1);
         panel->poCombo(RfidProcessPanel::CommandRow)->setCurrentIndex(3);
