@@ -1,5 +1,7 @@
 #include "SensorWindow.h"
 
+#include "plugins/IoLinkOstraGroup/settings/OstraGroupSettings.h"
+#include "plugins/IoLinkOstraGroup/zarko/ZarkoWindowPart.h"
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/IoLinkFrame.h"
 #include "plugins/framework/PluginExports.h"
@@ -10,6 +12,7 @@
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkTimedProgress.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "propertybrowser/QtProperty.h"
@@ -24,6 +27,7 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
@@ -136,6 +140,18 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poConnectionStatus->setConnected(false);
     m_poUi->sensorOperationsToolbar->setEnabled(false);
     connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vReadAllFromToolbar);
+    connect(m_poUi->actionSave_Settings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(m_poUi->actionOpen_Settings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
+    if (m_oFamily.bChannelPanel) {
+        ZarkoWindowPart::Hooks hooks;
+        hooks.fReadParameter = [this](const QString& id) { return bReadParameter(id); };
+        hooks.fPolling = [this]() { return isOnline() && !m_bConnecting; };
+        hooks.fSendOutputs = [this](int value) {
+            IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+            IoLinkOutputByte::bSend(&m_oTransport, m_oSchedule, value, m_oSchedule.nWritePauseMs);
+        };
+        m_poZarko = new ZarkoWindowPart(this, hooks);
+    }
 }
 
 SensorWindow::~SensorWindow()
@@ -267,6 +283,8 @@ bool SensorWindow::bReadAllFromSensor()
 {
     // The poll goes on when the reads have ended, not when the bar has run out.
     const bool read = bTransferAll(false);
+    if (m_poZarko)
+        m_poZarko->vUpdateModuleRows();
     m_bConnecting = false;
     vShowConnected(isOnline());
     if (isOnline())
@@ -291,7 +309,8 @@ bool SensorWindow::bTransferAll(bool write)
         const PropertyAccess::Kind kind = access.eKind(access.poProperty(it.key()));
         const bool value = kind != PropertyAccess::Kind::None && kind != PropertyAccess::Kind::Button
                            && (!write || kind != PropertyAccess::Kind::Text);
-        if (value && (write ? m_oParameters.bWritable(it.key()) : m_oParameters.bAddressed(it.key())))
+        const bool bulk = m_poZarko ? m_poZarko->bInBulk(it.key(), write) : value;
+        if (bulk && (write ? m_oParameters.bWritable(it.key()) : m_oParameters.bAddressed(it.key())))
             ids << it.key();
     }
     IoLinkBulkRun::Hooks hooks;
@@ -311,8 +330,7 @@ bool SensorWindow::bTransferAll(bool write)
         const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, false);
         if (fetched.eStatus == IoLinkAnswer::Status::Missed)
             return IoLinkBulkRun::Step::Unanswered;
-        return m_oParameters.bTakePlain(property, *address, fetched, DeviceScale) ? IoLinkBulkRun::Step::Done
-                                                                          : IoLinkBulkRun::Step::Failed;
+        return bTakeRead(property, *address, fetched) ? IoLinkBulkRun::Step::Done : IoLinkBulkRun::Step::Failed;
     });
     if (outcome.eEnd == IoLinkBulkRun::End::Lost && isOnline()) {
         const QString text = IoLinkBulkRun::oLostText(write ? IoLinkBulkRun::Kind::Write : IoLinkBulkRun::Kind::Read,
@@ -337,6 +355,56 @@ void SensorWindow::vReadAllFromToolbar()
     m_poProgress->vStop();
 }
 
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    return OstraGroupSettings::oProfile(this, m_oFamily.oPluginName, {m_poPasswordManager, m_poHexDataManager});
+}
+
+void SensorWindow::vSaveSettings()
+{
+    ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+void SensorWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    ChartSettingsFile file(this, oSettingsProfile());
+    if (fileName.isEmpty())
+        fileName = file.askOpenFileName();
+    if (fileName.isEmpty())
+        return false;
+    if (isOnline()
+        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
+                                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return false;
+    const ChartSettingsFile::Outcome outcome = file.eRead(fileName);
+    if (outcome == ChartSettingsFile::Outcome::Refused)
+        return false;
+    // A file that loads only in part changes nothing on a connected sensor.
+    if (outcome == ChartSettingsFile::Outcome::Partial) {
+        file.vReportPartial(isOnline());
+        if (isOnline())
+            return false;
+    }
+    data()->poSendDelayTimer->stop();
+    oTakePendingChanges();
+    enableTreeDataHandling(false);
+    file.bApply();
+    enableTreeDataHandling(true);
+    const bool complete = outcome == ChartSettingsFile::Outcome::Complete;
+    if (complete && isOnline() && !m_bConnecting) {
+        m_bSettingsFromPc = true;
+        m_poProgress->vStart(m_oFamily.nWriteAllProgress);
+        bWriteAllToSensor();
+        m_poProgress->vStop();
+    }
+    return complete;
+}
+
 void SensorWindow::vGoOffline()
 {
     m_poQueryCycle->vStop();
@@ -344,6 +412,8 @@ void SensorWindow::vGoOffline()
         bSendFrame(masterCommand21(DisconnectCommand), false);
     m_bConnecting = false;
     vDisconnect();
+    if (m_poZarko)
+        m_poZarko->vOffline();
     vShowConnected(false);
 }
 
@@ -369,6 +439,8 @@ void SensorWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_poUi->retranslateUi(this);
+        if (m_poZarko)
+            m_poZarko->vRetranslate();
         updateWindowTitle();
     }
     SensorWindowBase::changeEvent(event);
@@ -411,6 +483,8 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
         m_oTagInformation = answer;
     else if (!tagFetch && answer.size() == m_oFamily.nProcessDataBytes)
         m_oProcessData = answer;
+    if (m_poZarko && !tagFetch)
+        m_poZarko->vTakeProcessData(answer);
 }
 
 void SensorWindow::vQueryLost()
@@ -450,7 +524,9 @@ void SensorWindow::sendDelayValue()
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     for (const auto& change : changes) {
         IoLinkExchange exchange = oExchange();
-        m_oParameters.eWrite(exchange, change.first, change.second);
+        const IoLinkParameters::Outcome written = m_oParameters.eWrite(exchange, change.first, change.second);
+        if (m_poZarko && written == IoLinkParameters::Outcome::Written)
+            m_poZarko->vWritten(change.first);
         if (!isOnline())
             return;
     }
@@ -460,7 +536,22 @@ void SensorWindow::sendDelayValue()
 
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
 {
+    if (m_poZarko)
+        return m_poZarko->bDeviceNumber(property, value, number, error);
     return IoLinkValue::bToDevice(PropertyAccess(this).eKind(property), value, DeviceScale, number, error);
+}
+
+bool SensorWindow::bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
+{
+    return m_poZarko && m_poZarko->bDeviceRecord(property, value, data, error);
+}
+
+bool SensorWindow::bTakeRead(QtProperty* property, const IoLinkFrame::Address& address,
+                             const IoLinkAnswer::Fetched& fetched)
+{
+    if (m_poZarko)
+        return m_poZarko->bTakeRead(m_oParameters, property, address, fetched);
+    return m_oParameters.bTakePlain(property, address, fetched, DeviceScale);
 }
 
 bool SensorWindow::bReadParameter(const QString& id)
@@ -469,8 +560,11 @@ bool SensorWindow::bReadParameter(const QString& id)
     if (!property || !isOnline())
         return false;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    IoLinkExchange exchange = oExchange();
-    return m_oParameters.bReadPlain(exchange, property, DeviceScale, false);
+    const IoLinkFrame::Address* address = poAddress(id);
+    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
+    if (!address || kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None)
+        return false;
+    return bTakeRead(property, *address, oExchange().oRead(*address, false));
 }
 
 void SensorWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)

@@ -34,8 +34,20 @@ bool bStringManager(const SensorWindowData* d, const QtAbstractPropertyManager* 
 
 ChartSettingsFile::ChartSettingsFile(ChartSensorWindow* window, Profile profile)
     : m_poWindow(window)
+    , m_poChartWindow(window)
     , m_oProfile(std::move(profile))
 {
+}
+
+ChartSettingsFile::ChartSettingsFile(SensorWindowBase* window, Profile profile)
+    : m_poWindow(window)
+    , m_oProfile(std::move(profile))
+{
+}
+
+bool ChartSettingsFile::bTextManager(const QtAbstractPropertyManager* manager) const
+{
+    return bStringManager(m_poWindow->data(), manager) || m_oProfile.oTextManagers.contains(manager);
 }
 
 QString ChartSettingsFile::sensorName() const
@@ -60,7 +72,7 @@ QString ChartSettingsFile::propertyTreeText() const
             text.vAddInt(id, d->poIntManager->value(property));
         else if (manager == d->poDoubleManager)
             text.vAddDouble(id, d->poDoubleManager->value(property));
-        else if (bStringManager(d, manager))
+        else if (bTextManager(manager))
             text.vAddText(id, static_cast<const QtStringPropertyManager*>(manager)->value(property));
     }
     return text.text();
@@ -74,8 +86,8 @@ bool ChartSettingsFile::bWrite(const QString& fileName) const
             file.vSetRootAttribute(attribute.first, attribute.second);
     }
     file.vSetPropertyTreeData(propertyTreeText());
-    const Utils::Charts::GenericChart* chart = m_poWindow->chart();
-    const MultiCurveChart* curves = m_poWindow->curves();
+    const Utils::Charts::GenericChart* chart = m_poChartWindow ? m_poChartWindow->chart() : nullptr;
+    const MultiCurveChart* curves = m_poChartWindow ? m_poChartWindow->curves() : nullptr;
     for (const ChartElement& element : m_oProfile.oCharts) {
         std::string samples;
         if (curves)
@@ -127,7 +139,7 @@ QVariant ChartSettingsFile::oValueFor(QtProperty* property, const QString& text)
             return QVariant();
         return value;
     }
-    if (bStringManager(d, manager))
+    if (bTextManager(manager))
         return text;
     return QVariant();
 }
@@ -168,7 +180,7 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
         // A chart text that cannot be read makes the file a broken one: nothing is taken from it.
         const std::string samples = file.chartData(element.oName).toStdString();
         Utils::Charts::ChartTextForm::Records records;
-        const MultiCurveChart* curves = m_poWindow->curves();
+        const MultiCurveChart* curves = m_poChartWindow ? m_poChartWindow->curves() : nullptr;
         const bool readable = curves ? curves->bReadable(samples)
                                      : Utils::Charts::ChartTextForm::bReadAbsolute(samples, cChartSeparator, records);
         if (!readable) {
@@ -189,7 +201,7 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
                 continue;
             const QVariant value = oValueFor(property, entry.value);
             const QtAbstractPropertyManager* manager = property->propertyManager();
-            const bool text = bStringManager(d, manager);
+            const bool text = bTextManager(manager);
             if (value.isValid() && text && m_oProfile.fTextFits && !m_oProfile.fTextFits(property, entry.value))
                 m_oRefusedNames.append(property->propertyName());
             else if (value.isValid())
@@ -223,10 +235,15 @@ bool ChartSettingsFile::bApply()
     if (m_oProfile.fBeforeEntries)
         m_oProfile.fBeforeEntries();
     const PropertyAccess tree(m_poWindow);
-    for (const Assignment& assignment : m_oAssignments)
-        tree.vSetValue(assignment.poProperty, assignment.oValue);
-    Utils::Charts::GenericChart* chart = m_poWindow->chart();
-    MultiCurveChart* curves = m_poWindow->curves();
+    for (const Assignment& assignment : m_oAssignments) {
+        QtAbstractPropertyManager* manager = assignment.poProperty->propertyManager();
+        if (m_oProfile.oTextManagers.contains(manager))
+            static_cast<QtStringPropertyManager*>(manager)->setValue(assignment.poProperty, assignment.oValue.toString());
+        else
+            tree.vSetValue(assignment.poProperty, assignment.oValue);
+    }
+    Utils::Charts::GenericChart* chart = m_poChartWindow ? m_poChartWindow->chart() : nullptr;
+    MultiCurveChart* curves = m_poChartWindow ? m_poChartWindow->curves() : nullptr;
     if (m_oChartTexts.empty() || (!chart && !curves))
         return false;
     if (chart)
