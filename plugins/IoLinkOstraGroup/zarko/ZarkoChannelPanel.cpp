@@ -3,7 +3,9 @@
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoBeamStates.h"
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoLampDelegate.h"
 
+#include <QFile>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -14,6 +16,22 @@ namespace {
 
 const QString LitLamp = QStringLiteral(":/newPrefix/icons/circle_yellow.svg");
 const QString DarkLamp = QStringLiteral(":/newPrefix/icons/circle_grey.svg");
+
+// The program's lamp picture; a drawn lamp where the program has none.
+QIcon lampIcon(bool lit)
+{
+    const QString path = lit ? LitLamp : DarkLamp;
+    if (QFile::exists(path))
+        return QIcon(path);
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::darkGray, 1.5));
+    painter.setBrush(lit ? QColor(255, 214, 0) : QColor(200, 200, 200));
+    painter.drawEllipse(QRectF(4, 4, 24, 24));
+    return QIcon(picture);
+}
 
 QFont captionFont()
 {
@@ -85,7 +103,7 @@ void ZarkoChannelPanel::vSetLamp(int row, int column, bool lit)
     QTreeWidgetItem* item = this->row(row);
     if (!item)
         return;
-    item->setIcon(column, QIcon(lit ? LitLamp : DarkLamp));
+    item->setIcon(column, lampIcon(lit));
     item->setData(column, LitRole, lit);
 }
 
