@@ -4,6 +4,8 @@
 #include "RfidProcessPanel.h"
 #include "RfidStatusDock.h"
 #include "morlix/Globals.h"
+#include "plugins/IoLinkOstraGroup/settings/OstraGroupSettings.h"
+#include "plugins/IoLinkOstraGroup/zarko/ZarkoWindowPart.h"
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/IoLinkFrame.h"
 #include "plugins/framework/PluginExports.h"
@@ -15,6 +17,7 @@
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkTimedProgress.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
@@ -183,6 +186,18 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(m_poWriteIconTimer, &QTimer::timeout, this, [this]() { vSignalWriteModeIcon(false); });
     if (m_oFamily.bReadsTagInformation)
         vCreateProcessDataPanel();
+    connect(m_poUi->actionSave_Settings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(m_poUi->actionOpen_Settings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
+    if (m_oFamily.bChannelPanel) {
+        ZarkoWindowPart::Hooks hooks;
+        hooks.fReadParameter = [this](const QString& id) { return bReadParameter(id); };
+        hooks.fPolling = [this]() { return isOnline() && !m_bConnecting; };
+        hooks.fSendOutputs = [this](int value) {
+            IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+            IoLinkOutputByte::bSend(&m_oTransport, m_oSchedule, value, m_oSchedule.nWritePauseMs);
+        };
+        m_poZarko = new ZarkoWindowPart(this, hooks);
+    }
 }
 
 void SensorWindow::vCreateProcessDataPanel()
@@ -406,6 +421,8 @@ bool SensorWindow::bReadAllFromSensor()
 {
     // The poll goes on when the reads have ended, not when the bar has run out.
     const bool read = bTransferAll(false);
+    if (m_poZarko)
+        m_poZarko->vUpdateModuleRows();
     m_bConnecting = false;
     vShowConnected(isOnline());
     if (isOnline())
@@ -430,8 +447,9 @@ bool SensorWindow::bTransferAll(bool write)
         const PropertyAccess::Kind kind = access.eKind(access.poProperty(it.key()));
         const bool value = kind != PropertyAccess::Kind::None && kind != PropertyAccess::Kind::Button
                            && (!write || kind != PropertyAccess::Kind::Text || m_poRfid);
-        if (value && (write ? m_oParameters.bWritable(it.key()) && bWrittenByWriteAll(it.key())
-                            : m_oParameters.bAddressed(it.key()) && bReadByReadAll(it.key())))
+        const bool bulk = m_poZarko ? m_poZarko->bInBulk(it.key(), write) : value;
+        if (bulk && (write ? m_oParameters.bWritable(it.key()) && bWrittenByWriteAll(it.key())
+                           : m_oParameters.bAddressed(it.key()) && bReadByReadAll(it.key())))
             ids << it.key();
     }
     IoLinkBulkRun::Hooks hooks;
@@ -451,6 +469,7 @@ bool SensorWindow::bTransferAll(bool write)
         const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, false);
         if (fetched.eStatus == IoLinkAnswer::Status::Missed)
             return IoLinkBulkRun::Step::Unanswered;
+        return bTakeReading(property, *address, fetched) ? IoLinkBulkRun::Step::Done : IoLinkBulkRun::Step::Failed;
         return bTakeReading(property, *address, fetched) ? IoLinkBulkRun::Step::Done : IoLinkBulkRun::Step::Failed;
     });
     if (write && m_poRfid && outcome.bCompleted())
@@ -478,6 +497,56 @@ void SensorWindow::vReadAllFromToolbar()
     m_poProgress->vStop();
 }
 
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    return OstraGroupSettings::oProfile(this, m_oFamily.oPluginName, {m_poPasswordManager, m_poHexDataManager});
+}
+
+void SensorWindow::vSaveSettings()
+{
+    ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+void SensorWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    ChartSettingsFile file(this, oSettingsProfile());
+    if (fileName.isEmpty())
+        fileName = file.askOpenFileName();
+    if (fileName.isEmpty())
+        return false;
+    if (isOnline()
+        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
+                                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return false;
+    const ChartSettingsFile::Outcome outcome = file.eRead(fileName);
+    if (outcome == ChartSettingsFile::Outcome::Refused)
+        return false;
+    // A file that loads only in part changes nothing on a connected sensor.
+    if (outcome == ChartSettingsFile::Outcome::Partial) {
+        file.vReportPartial(isOnline());
+        if (isOnline())
+            return false;
+    }
+    data()->poSendDelayTimer->stop();
+    oTakePendingChanges();
+    enableTreeDataHandling(false);
+    file.bApply();
+    enableTreeDataHandling(true);
+    const bool complete = outcome == ChartSettingsFile::Outcome::Complete;
+    if (complete && isOnline() && !m_bConnecting) {
+        m_bSettingsFromPc = true;
+        m_poProgress->vStart(m_oFamily.nWriteAllProgress);
+        bWriteAllToSensor();
+        m_poProgress->vStop();
+    }
+    return complete;
+}
+
 void SensorWindow::vGoOffline()
 {
     m_poQueryCycle->vStop();
@@ -485,6 +554,8 @@ void SensorWindow::vGoOffline()
         bSendFrame(masterCommand21(DisconnectCommand), false);
     m_bConnecting = false;
     vDisconnect();
+    if (m_poZarko)
+        m_poZarko->vOffline();
     vShowConnected(false);
 }
 
@@ -525,6 +596,8 @@ void SensorWindow::changeEvent(QEvent* event)
             m_poRfid->panel()->vRetranslate();
             m_poRfid->dock()->vRetranslate(oStatusCategories());
         }
+        if (m_poZarko)
+            m_poZarko->vRetranslate();
         updateWindowTitle();
     }
     SensorWindowBase::changeEvent(event);
@@ -571,6 +644,8 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
         if (m_poRfid)
             m_poRfid->vTakeAnswer(answer);
     }
+    if (m_poZarko && !tagFetch)
+        m_poZarko->vTakeProcessData(answer);
 }
 
 void SensorWindow::vQueryLost()
@@ -615,15 +690,17 @@ void SensorWindow::sendDelayValue()
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     for (const auto& change : changes) {
         const QString id = change.first->propertyId();
-        if (id.contains(QLatin1String("BUTTON"))) {
+        if (m_poRfid && id.contains(QLatin1String("BUTTON"))) {
             vHandleButton(id);
             continue;
         }
         IoLinkExchange exchange = oExchange();
-        m_oParameters.eWrite(exchange, change.first, change.second);
+        const IoLinkParameters::Outcome written = m_oParameters.eWrite(exchange, change.first, change.second);
         // The password is written once: never kept after its write, whatever the head said.
         if (m_poRfid && OstraRecords::bIsSecurity(id))
             vForgetPassword();
+        if (m_poZarko && written == IoLinkParameters::Outcome::Written)
+            m_poZarko->vWritten(change.first);
         if (!isOnline())
             return;
     }
@@ -633,7 +710,18 @@ void SensorWindow::sendDelayValue()
 
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
 {
+    if (m_poZarko)
+        return m_poZarko->bDeviceNumber(property, value, number, error);
     return IoLinkValue::bToDevice(PropertyAccess(this).eKind(property), value, DeviceScale, number, error);
+}
+
+std::string SensorWindow::oWriteFrame(QtProperty* property, const QVariant& value,
+                                      const IoLinkFrame::Address& address, QString* error)
+{
+    QByteArray record;
+    if (!bDeviceRecord(property, value, &record, error))
+        return oNumberFrame(property, value, address, error);
+    return oRecordFrame(address, record);
 }
 
 bool SensorWindow::bReadParameter(const QString& id)
@@ -643,6 +731,9 @@ bool SensorWindow::bReadParameter(const QString& id)
     if (!property || !address || !isOnline())
         return false;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
+    if (kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None)
+        return false;
     return bTakeReading(property, *address, oExchange().oRead(*address, false));
 }
 
@@ -667,6 +758,8 @@ namespace Core {
 
 bool SensorWindow::bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error)
 {
+    if (m_poZarko)
+        return m_poZarko->bDeviceRecord(property, value, data, error);
     if (!m_poRfid)
         return false;
     const QString id = property->propertyId();
@@ -694,6 +787,8 @@ bool SensorWindow::bDeviceRecord(QtProperty* property, const QVariant& value, QB
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                 const IoLinkAnswer::Fetched& fetched)
 {
+    if (m_poZarko)
+        return m_poZarko->bTakeRead(m_oParameters, property, address, fetched);
     const QString id = property->propertyId();
     const IoLinkRecordLayout::Record* record = m_poRfid ? OstraRecords::poRecordOf(id) : nullptr;
     if (m_poRfid && isTagInformation(id)) {

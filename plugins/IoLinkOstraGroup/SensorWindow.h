@@ -10,6 +10,7 @@
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include <QByteArray>
 #include <memory>
@@ -28,6 +29,7 @@ namespace Core {
 class ComboBoxItemDelegate;
 class IoLinkTimedProgress;
 class RfidProcessControl;
+class ZarkoWindowPart;
 
 // The window of the Ostra RFID read/write head and of the Zarko multi-beam devices: the shared
 // sensor window with its parameter tree (password and hex-data entries with editors of their
@@ -60,6 +62,8 @@ public:
     ComboBoxItemDelegate* passwordEditor() const { return m_poPasswordEditor; }
     ComboBoxItemDelegate* hexDataEditor() const { return m_poHexDataEditor; }
     Utils::ConnectionStatus* connectionStatus() const { return m_poConnectionStatus; }
+    // The Zarko window's channel panel, dock and rules (null in the Ostra window).
+    ZarkoWindowPart* zarko() const { return m_poZarko; }
     // The current connection was made "PC -> Sensor".
     bool bSettingsFromPc() const { return m_bSettingsFromPc; }
     // A connect (check, identification, the reads or writes after it) is under way.
@@ -82,6 +86,9 @@ public:
 
     // The program's automatic connect: "Sensor -> PC" without asking, whatever was chosen before.
     void vAutoConnect(QString port) override;
+    // A settings file into the tree; written on to a connected sensor when it loaded whole.
+    // True only for a whole file.
+    bool bOpenSettings(QString fileName) override;
 
 public slots:
     void actionConnectSensor(int state) override;
@@ -89,6 +96,9 @@ public slots:
     void sendDelayValue() override;
     // The tool bar's read action: every parameter read from the device.
     void vReadAllFromToolbar();
+    // The file tool bar: the tree into a settings file, a settings file into the tree.
+    void vSaveSettings();
+    void vLoadSettings();
     // The password and hex-data editors: the text typed, the editing finished.
     void textEdited1(QString text);
     void vTextEditFinished1();
@@ -127,12 +137,17 @@ private:
     void vQueryLost() override;
     // The write path.
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
-    bool bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
+    std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
+                            QString* error) override;
     bool bReadParameter(const QString& id) override;
     void vSetPropertyValue(QtProperty* property, const QVariant& value) override;
     void vReportWriteProblem(const QString& text) override;
+    // The bytes of the record an edit of property goes out in: true with them in data (data empty:
+    // not written, refused when error says why); false: the property is written alone.
+    bool bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error);
 
     IoLinkExchange oExchange() { return IoLinkExchange(&m_oTransport, m_oSchedule); }
+    ChartSettingsFile::Profile oSettingsProfile();
     // Every value parameter read (or written) in tree order; false when the device was lost.
     bool bTransferAll(bool write);
     // Offline: the poll stopped, the head told (Ostra), the channel given up.
@@ -173,6 +188,7 @@ private:
     QtStringPropertyManager* m_poHexDataManager = nullptr;
     ComboBoxItemDelegate* m_poPasswordEditor = nullptr;
     ComboBoxItemDelegate* m_poHexDataEditor = nullptr;
+    ZarkoWindowPart* m_poZarko = nullptr;
     bool m_bSettingsFromPc = false;
     bool m_bConnecting = false;
     int m_nLastStep = 0;  // the countdown's value of the request built last

@@ -22,6 +22,8 @@ struct OstraGroupFamily
     bool bDisconnectFrame = true;
     // An edit waits for its write only while connected; offline it stays in the tree.
     bool bDelaysOnlyConnected = false;
+    // The beams' channel panel in the middle of the window, and the parameter rules that go with it.
+    bool bChannelPanel = false;
 
     // The entry of a plug-in name; the Ostra entry for a name it does not know.
     static const OstraGroupFamily& oFor(const QString& pluginName);

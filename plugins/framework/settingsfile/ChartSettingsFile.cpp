@@ -34,8 +34,20 @@ bool bStringManager(const SensorWindowData* d, const QtAbstractPropertyManager* 
 
 ChartSettingsFile::ChartSettingsFile(ChartSensorWindow* window, Profile profile)
     : m_poWindow(window)
+    , m_poChartWindow(window)
     , m_oProfile(std::move(profile))
 {
+}
+
+ChartSettingsFile::ChartSettingsFile(SensorWindowBase* window, Profile profile)
+    : m_poWindow(window)
+    , m_oProfile(std::move(profile))
+{
+}
+
+bool ChartSettingsFile::bTextManager(const QtAbstractPropertyManager* manager) const
+{
+    return bStringManager(m_poWindow->data(), manager) || m_oProfile.oTextManagers.contains(manager);
 }
 
 QString ChartSettingsFile::sensorName() const
@@ -60,7 +72,7 @@ QString ChartSettingsFile::propertyTreeText() const
             text.vAddInt(id, d->poIntManager->value(property));
         else if (manager == d->poDoubleManager)
             text.vAddDouble(id, d->poDoubleManager->value(property));
-        else if (bStringManager(d, manager)) {
+        else if (bTextManager(manager)) {
             const QString value = static_cast<const QtStringPropertyManager*>(manager)->value(property);
             text.vAddText(id, m_oProfile.fTextToFile ? m_oProfile.fTextToFile(property, value) : value);
         }
@@ -76,8 +88,8 @@ bool ChartSettingsFile::bWrite(const QString& fileName) const
             file.vSetRootAttribute(attribute.first, attribute.second);
     }
     file.vSetPropertyTreeData(propertyTreeText());
-    const Utils::Charts::GenericChart* chart = m_poWindow->chart();
-    const MultiCurveChart* curves = m_poWindow->curves();
+    const Utils::Charts::GenericChart* chart = m_poChartWindow ? m_poChartWindow->chart() : nullptr;
+    const MultiCurveChart* curves = m_poChartWindow ? m_poChartWindow->curves() : nullptr;
     for (const ChartElement& element : m_oProfile.oCharts) {
         std::string samples;
         if (curves)
@@ -129,7 +141,7 @@ QVariant ChartSettingsFile::oValueFor(QtProperty* property, const QString& text)
             return QVariant();
         return value;
     }
-    if (bStringManager(d, manager))
+    if (bTextManager(manager))
         return text;
     return QVariant();
 }
@@ -170,7 +182,7 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
         // A chart text that cannot be read makes the file a broken one: nothing is taken from it.
         const std::string samples = file.chartData(element.oName).toStdString();
         Utils::Charts::ChartTextForm::Records records;
-        const MultiCurveChart* curves = m_poWindow->curves();
+        const MultiCurveChart* curves = m_poChartWindow ? m_poChartWindow->curves() : nullptr;
         const bool readable = curves ? curves->bReadable(samples)
                                      : Utils::Charts::ChartTextForm::bReadAbsolute(samples, cChartSeparator, records);
         if (!readable) {
@@ -191,7 +203,7 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
                 continue;
             QVariant value = oValueFor(property, entry.value);
             const QtAbstractPropertyManager* manager = property->propertyManager();
-            const bool text = bStringManager(d, manager);
+            const bool text = bTextManager(manager);
             if (text && m_oProfile.fTextFromFile) {
                 const QString taken = m_oProfile.fTextFromFile(property, entry.value);
                 if (taken.isNull())
@@ -231,10 +243,15 @@ bool ChartSettingsFile::bApply()
     if (m_oProfile.fBeforeEntries)
         m_oProfile.fBeforeEntries();
     const PropertyAccess tree(m_poWindow);
-    for (const Assignment& assignment : m_oAssignments)
-        tree.vSetValue(assignment.poProperty, assignment.oValue);
-    Utils::Charts::GenericChart* chart = m_poWindow->chart();
-    MultiCurveChart* curves = m_poWindow->curves();
+    for (const Assignment& assignment : m_oAssignments) {
+        QtAbstractPropertyManager* manager = assignment.poProperty->propertyManager();
+        if (m_oProfile.oTextManagers.contains(manager))
+            static_cast<QtStringPropertyManager*>(manager)->setValue(assignment.poProperty, assignment.oValue.toString());
+        else
+            tree.vSetValue(assignment.poProperty, assignment.oValue);
+    }
+    Utils::Charts::GenericChart* chart = m_poChartWindow ? m_poChartWindow->chart() : nullptr;
+    MultiCurveChart* curves = m_poChartWindow ? m_poChartWindow->curves() : nullptr;
     if (m_oChartTexts.empty() || (!chart && !curves))
         return false;
     if (chart)

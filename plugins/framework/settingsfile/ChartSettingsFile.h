@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+class QtAbstractPropertyManager;
 class QtProperty;
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
 class ChartSensorWindow;
+class SensorWindowBase;
 
 // The settings files (".wts") of a chart family's window: the framework's settings file with the
 // parameter text of the whole tree and the samples of the family's charts, one element each.
@@ -76,9 +78,14 @@ public:
         // The text a stored entry gives its property; a null text leaves the property as it is.
         // Empty: the stored text itself.
         std::function<QString(QtProperty*, const QString&)> fTextFromFile;
+        // Text managers of the family's own (editors of their own) whose entries are saved and
+        // read like the tree's texts.
+        QList<const QtAbstractPropertyManager*> oTextManagers;
     };
 
     ChartSettingsFile(ChartSensorWindow* window, Profile profile);
+    // The file of a window without a chart: the parameter text only (a profile without charts).
+    ChartSettingsFile(SensorWindowBase* window, Profile profile);
 
     // The parameter text of the window's tree, in tree order.
     QString propertyTreeText() const;
@@ -113,7 +120,10 @@ private:
     // The value entry text gives property, or an invalid variant when it lies outside its limits.
     QVariant oValueFor(QtProperty* property, const QString& text) const;
 
-    ChartSensorWindow* m_poWindow;
+    bool bTextManager(const QtAbstractPropertyManager* manager) const;
+
+    SensorWindowBase* m_poWindow;
+    ChartSensorWindow* m_poChartWindow = nullptr;  // null: a window without a chart
     Profile m_oProfile;
     QVector<Assignment> m_oAssignments;
     // The well-formed chart elements found: their plots and samples.

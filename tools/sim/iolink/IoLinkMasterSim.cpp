@@ -598,6 +598,15 @@ void IoLinkMasterSim::vAfterWrite(const SimDeviceModel::Address& address, const 
         vLog(m_bDownloading ? QStringLiteral("DOWNLOAD START") : QStringLiteral("DOWNLOAD STORE"));
     }
     vTeach(m_oModel.m_oParameters.value(address).oTeaches);
+    const QMap<QByteArray, QPair<int, QByteArray>> sets = m_oModel.m_oParameters.value(address).oSets;
+    const auto set = sets.constFind(value);
+    if (set != sets.constEnd()) {
+        auto target = m_oModel.m_oParameters.find(SimDeviceModel::Address(set->first, 0));
+        if (target != m_oModel.m_oParameters.end()) {
+            target->value = set->second;
+            vLog(QStringLiteral("SET %1").arg(set->first));
+        }
+    }
     const SimDeviceModel::Banks& banks = m_oModel.m_oBanks;
     if (banks.nSelector < 0 || address != SimDeviceModel::Address(banks.nSelector, 0) || value.isEmpty())
         return;

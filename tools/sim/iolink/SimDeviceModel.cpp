@@ -74,6 +74,12 @@ bool SimDeviceModel::bReadParameters(const QJsonObject& section, QString* error)
         parameter.nPollsBeforeAnswer = object.value(QStringLiteral("pollsBeforeAnswer")).toInt(0);
         for (const QJsonValue& taught : object.value(QStringLiteral("teaches")).toArray())
             parameter.oTeaches.append(taught.toInt());
+        const QJsonObject sets = object.value(QStringLiteral("sets")).toObject();
+        for (auto set = sets.begin(); set != sets.end(); ++set) {
+            const QJsonObject target = set.value().toObject();
+            parameter.oSets.insert(oFromHex(set.key()), qMakePair(target.value(QStringLiteral("index")).toInt(),
+                                                                  oFromHex(target.value(QStringLiteral("value")).toString())));
+        }
         m_oParameters.insert(address, parameter);
     }
     return true;

@@ -72,6 +72,9 @@ public:
         // A teach button: a write makes the parameters at these indexes (sub-index 0) take the
         // distance measured then, in millimetres ("teaches" of the device file).
         QList<int> oTeaches;
+        // "sets": { "64": { "index": 513, "value": "2D 00" } }: a write of the value 64 makes the
+        // parameter at index 513 (sub-index 0) hold 2D 00 (a device button that changes settings).
+        QMap<QByteArray, QPair<int, QByteArray>> oSets;
     };
     typedef QPair<int, int> Address;  // index, sub-index
 

@@ -1,0 +1,140 @@
+#include "plugins/IoLinkOstraGroup/zarko/ZarkoChannelPanel.h"
+
+#include "plugins/IoLinkOstraGroup/zarko/ZarkoBeamStates.h"
+#include "plugins/IoLinkOstraGroup/zarko/ZarkoLampDelegate.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+const QString LitLamp = QStringLiteral(":/newPrefix/icons/circle_yellow.svg");
+const QString DarkLamp = QStringLiteral(":/newPrefix/icons/circle_grey.svg");
+
+// The program's lamp picture; a drawn lamp where the program has none.
+QIcon lampIcon(bool lit)
+{
+    const QString path = lit ? LitLamp : DarkLamp;
+    if (QFile::exists(path))
+        return QIcon(path);
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::darkGray, 1.5));
+    painter.setBrush(lit ? QColor(255, 214, 0) : QColor(200, 200, 200));
+    painter.drawEllipse(QRectF(4, 4, 24, 24));
+    return QIcon(picture);
+}
+
+QFont captionFont()
+{
+    QFont font(QStringLiteral("Times"), 11);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+ZarkoChannelPanel::ZarkoChannelPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("zarkoChannelPanel"));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 7, 0, 0);
+
+    m_poTree = new QTreeWidget(this);
+    m_poDelegate = new ZarkoLampDelegate(m_poTree);
+    m_poTree->setItemDelegate(m_poDelegate);
+    m_poTree->setAlternatingRowColors(true);
+    m_poTree->setColumnCount(Columns);
+    m_poTree->setHeaderHidden(true);
+    m_poTree->setIconSize(QSize(32, 32));
+    m_poTree->setFrameShadow(QFrame::Plain);
+    m_poTree->setSelectionMode(QAbstractItemView::NoSelection);
+    m_poTree->setIndentation(1);
+    m_poTree->setUniformRowHeights(false);
+    m_poTree->setFocusPolicy(Qt::NoFocus);
+    m_poTree->setStyleSheet(QStringLiteral("QTreeView{border: none;}"));
+    m_poTree->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    for (int column = 1; column < Columns; ++column) {
+        m_poTree->header()->setSectionResizeMode(column, QHeaderView::Stretch);
+        m_poTree->header()->resizeSection(column, 50);
+    }
+    layout->addWidget(m_poTree);
+
+    for (int r = 0; r < Rows; ++r) {
+        auto* item = new QTreeWidgetItem(m_poTree);
+        if (r >= ZarkoBeamStates::FirstModuleRow) {
+            item->setFont(0, captionFont());
+            for (int column = 1; column < Columns; ++column)
+                vSetLamp(r, column, false);
+        } else if (r == 0) {
+            for (int column = 1; column < Columns; ++column)
+                item->setFont(column, captionFont());
+        }
+    }
+    vRetranslate();
+}
+
+QTreeWidgetItem* ZarkoChannelPanel::row(int row) const
+{
+    return m_poTree->topLevelItem(row);
+}
+
+bool ZarkoChannelPanel::bLit(int row, int column) const
+{
+    const QTreeWidgetItem* item = this->row(row);
+    return item && item->data(column, LitRole).toBool();
+}
+
+void ZarkoChannelPanel::vSetLamp(int row, int column, bool lit)
+{
+    QTreeWidgetItem* item = this->row(row);
+    if (!item)
+        return;
+    item->setIcon(column, lampIcon(lit));
+    item->setData(column, LitRole, lit);
+}
+
+void ZarkoChannelPanel::vShowBeams(const ZarkoBeamStates& states, int beamCount)
+{
+    for (int beam = 0; beam < qMin(beamCount, int(ZarkoBeamStates::MaxBeams)); ++beam)
+        vSetLamp(ZarkoBeamStates::nRow(beam), ZarkoBeamStates::nColumn(beam), states.bBeam(beam));
+}
+
+void ZarkoChannelPanel::vEnableModules(int modules)
+{
+    for (int module = 1; module <= ZarkoBeamStates::Modules; ++module) {
+        const int r = module + ZarkoBeamStates::FirstModuleRow - 1;
+        for (int column = 1; column < Columns; ++column)
+            vSetLamp(r, column, false);
+        row(r)->setDisabled(module > modules || modules > ZarkoBeamStates::Modules);
+    }
+}
+
+void ZarkoChannelPanel::vReset()
+{
+    vEnableModules(ZarkoBeamStates::Modules);
+}
+
+void ZarkoChannelPanel::vRetranslate()
+{
+    for (int column = 1; column < Columns; ++column)
+        row(0)->setText(column, tr("CH ") + QString::number(column));
+    for (int r = ZarkoBeamStates::FirstModuleRow; r < Rows; ++r)
+        row(r)->setText(0, tr("Module ") + QString::number(r - 1));
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
