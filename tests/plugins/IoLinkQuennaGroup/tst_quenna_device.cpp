@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(text(bench, "LastTeachState"), QStringLiteral("Successful"));
         // The "basic" sections: the key lock hidden in the tree, the signal row in the view.
         QVERIFY(!window->bIsPropertyVisible(QStringLiteral("KeyLock")));
-        QVERIFY(window->poProcessDataItem(2)->isHidden());
+        QVERIFY(window->poProcessDataItem(4)->isHidden());
         QVERIFY(!window->poProcessDataItem(0)->isHidden());
         QVERIFY(window->form()->sensorOperationsToolbar->isEnabled());
         QVERIFY(window->form()->actionEnable_live_data->isChecked());
