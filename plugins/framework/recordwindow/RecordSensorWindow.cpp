@@ -1,26 +1,36 @@
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
 
 #include "morlix/Globals.h"
+#include "morlix/CommunicationInterface.h"
+#include "morlix/PortSettings.h"
+#include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/recordwindow/RecordWindowState.h"
 #include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <boost/property_tree/ptree.hpp>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -37,9 +47,22 @@ TreeBuildPolicy recordTreePolicy(const RecordWindowFamily& family)
     policy.bMarkReadOnlyEnumerators = true;
     policy.bHideRows = true;
     policy.oFixedItems = family.oFixedItems;
-    // The write counter is read with the record, never addressed on its own.
-    policy.oUnaddressedIds = QStringList{QStringLiteral("WriteCounter")};
+    // The write counter and serial number are read with the record, never addressed on their own;
+    // the sensor number names the device variant.
+    policy.oUnaddressedIds = QStringList{"WriteCounter", "SensorNumber", "SerialNumber"};
     return policy;
+}
+
+constexpr int kConnectTries = 5;
+constexpr int kIdentifyTries = 5;
+constexpr int kQueryIntervalMs = 85;
+constexpr int kQueryMisses = 2;
+constexpr int kBaudRate115200 = 2;
+constexpr int kFetchTimeoutMs = 2000;
+
+QString treeText(const boost::property_tree::ptree& node, const char* path)
+{
+    return QString::fromStdString(node.get<std::string>(path, std::string())).trimmed();
 }
 
 } // namespace
@@ -73,7 +96,12 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     // Wide enough for the values beside the captions; a saved layout wins.
     resizeDocks({data()->poPropertyDock}, {qMax(family.nDockMinimumWidth, 420)}, Qt::Horizontal);
     RecordWindowState::vRestore(this, oStatePath());
-    statusBar()->addPermanentWidget(new Utils::ConnectionStatus(this), 0);
+    vSetupProcessData();
+    if (family.bChart)
+        vSetupChart();
+    m_poCycle = new IoLinkQueryCycle(this, this, kQueryIntervalMs, kQueryMisses);
+    m_poConnectionStatus = new Utils::ConnectionStatus(this);
+    statusBar()->addPermanentWidget(m_poConnectionStatus, 0);
     statusBar()->addPermanentWidget(new QLabel, 0);
     if (!family.bChart)
         m_poUi->chartToolbar->hide();
@@ -82,6 +110,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
 
 RecordSensorWindow::~RecordSensorWindow()
 {
+    m_poCycle->vDetach();
     vStopTimers();
     // Nothing is reported when the folder cannot be written.
     RecordWindowState::bSave(this, oStatePath());
@@ -225,9 +254,398 @@ void RecordSensorWindow::closeEvent(QCloseEvent* event)
         }
     }
     vStopTimers();
+    m_poCycle->vStop();
     vDisconnect();
     m_poUi->actionEnable_live_data->setChecked(false);
     SensorWindowBase::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Process-data view and chart
+
+void RecordSensorWindow::vSetupProcessData()
+{
+    auto* dock = new QDockWidget(tr("Process data"), this);
+    dock->setObjectName(QStringLiteral("processDataDock"));
+    m_poProcessDataTree = new QTreeWidget(dock);
+    m_poProcessDataTree->setObjectName(QStringLiteral("processDataTree"));
+    m_poProcessDataTree->setColumnCount(2);
+    m_poProcessDataTree->setHeaderLabels({tr("Category"), tr("State")});
+    m_poProcessDataTree->setRootIsDecorated(false);
+    dock->setWidget(m_poProcessDataTree);
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    // One row per category of the document's default list, in its order.
+    const auto categories = documentTree().get_child_optional("document.guiCategory.default");
+    if (!categories)
+        return;
+    int index = 0;
+    for (const auto& category : *categories) {
+        vAddGuiCategory(category.second, index++);
+        auto* item = new QTreeWidgetItem(m_poProcessDataTree);
+        item->setText(0, data()->oCategoryList.last());
+        m_oProcessDataItems.append(item);
+    }
+    m_poProcessDataTree->resizeColumnToContents(0);
+}
+
+void RecordSensorWindow::vSetupChart()
+{
+    auto* host = new QMainWindow;
+    m_poChart = new Utils::Charts::GenericChart(1, this, host);
+    m_poChart->setObjectName(QStringLiteral("chart"));
+    m_poChart->AddLayoutRow(1);
+    m_poChart->UpdateLayout();
+    auto* layout = new QVBoxLayout(m_poUi->frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(host);
+    connect(m_poUi->actionClear_History, &QAction::triggered, m_poChart, [this]() { m_poChart->clear(); });
+}
+
+QTreeWidgetItem* RecordSensorWindow::poProcessDataItem(int row) const
+{
+    return m_oProcessDataItems.value(row, nullptr);
+}
+
+void RecordSensorWindow::vSetRow(int row, const QString& text, const QString& icon)
+{
+    // A document with fewer categories has fewer rows: what it lacks is not shown.
+    QTreeWidgetItem* item = poProcessDataItem(row);
+    if (!item)
+        return;
+    item->setText(1, text);
+    item->setIcon(1, icon.isEmpty() ? QIcon() : QIcon(QStringLiteral(":/newPrefix/icons/") + icon));
+}
+
+void RecordSensorWindow::vDecodeStatusData(const QByteArray& answer)
+{
+    const int word = RecordStatusWord::nWord(answer);
+    if (word < 0)
+        return;
+    if (m_oFamily.bValueByte) {
+        if (++m_nStatusUpdateCount >= 8) {
+            m_poProcessDataTree->resizeColumnToContents(0);
+            m_poProcessDataTree->resizeColumnToContents(1);
+            m_nStatusUpdateCount = 0;
+        }
+        if (m_bHasProcessValue) {
+            const int value = word >> 8;
+            if (m_poChart && isOnline() && m_poUi->actionEnable_live_data->isChecked())
+                m_poChart->vAppendData(0, double(value), true, -65000.0, false, -1.0, -1.0);
+            vSetRow(0, oIndentText(QString::number(value)), QString());
+        }
+    }
+    bool warning = false;
+    for (const RecordStatusWord::Row& row : RecordStatusWord::oRows(word, m_oFamily.oStatusBits, &warning)) {
+        const bool plain = row.oText == QLatin1String("OK") || row.oText == QLatin1String("Error");
+        vSetRow(row.nRow, plain ? row.oText : tr(row.oText.toLatin1().constData()), row.oIcon);
+    }
+    if (m_oFamily.bPinA2Row && m_bPinA2RowActive) {
+        const RecordStatusWord::Row row = RecordStatusWord::oPinA2Row(m_nPinFunctionA2Index, warning);
+        vSetRow(row.nRow, tr(row.oText.toLatin1().constData()), row.oIcon);
+    }
+}
+
+void RecordSensorWindow::vUpdatePinA2Row()
+{
+    if (bIsPropertyVisible(QStringLiteral("PinFunctionA2")) && (m_nPinFunctionA2Index == 1 || m_nPinFunctionA2Index == 2)) {
+        m_bPinA2RowActive = true;
+        return;
+    }
+    vSetRow(3, QStringLiteral(" "), QString());
+    m_bPinA2RowActive = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Master sequences and the parameter record
+
+void RecordSensorWindow::vRunSequence(const IoLinkMasterSequences::Sequence& sequence)
+{
+    for (const IoLinkMasterSequences::Step& step : sequence) {
+        if (!step.oFrame.isEmpty())
+            bSendFrame(step.oFrame.toStdString(), false);
+        if (step.nPauseAfterMs > 0)
+            Utils::Platform::Pause::sleep(step.nPauseAfterMs);
+    }
+}
+
+QByteArray RecordSensorWindow::oFetch()
+{
+    return oSendFrameAndRead(IoLinkMasterSequences::oFetchFrame().toStdString(), std::string(), kFetchTimeoutMs, false);
+}
+
+void RecordSensorWindow::vInitIoLinkMaster()
+{
+    if (!m_oFamily.bInitialisation)
+        return;
+    IoLinkQueryCycle::Suspension quiet(m_poCycle);
+    vRunSequence(IoLinkMasterSequences::oInitialisation());
+}
+
+QByteArray RecordSensorWindow::oReadDirectParameterPages()
+{
+    IoLinkQueryCycle::Suspension quiet(m_poCycle);
+    vRunSequence(IoLinkMasterSequences::oRecordRead(m_oFamily.nRecordFetchPauseMs));
+    return oFetch();
+}
+
+void RecordSensorWindow::vApplyParameterRecord(const QByteArray& image, bool counterOnly)
+{
+    const RecordImageDecoder decoder(m_oFamily.eRecordRules, addressMap(), propertyItems());
+    const RecordImageDecoder::Result result = decoder.oDecode(image, counterOnly, false, tr("Failed"), tr("Successful"));
+    enableTreeDataHandling(false);
+    const PropertyAccess access(this);
+    for (auto it = result.oValues.constBegin(); it != result.oValues.constEnd(); ++it) {
+        // An id the tree lacks changes nothing.
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, it.key().toStdString());
+        if (!property)
+            continue;
+        // An item of an enumerator is its position in the list.
+        if (property->propertyManager() == static_cast<QtAbstractPropertyManager*>(data()->poEnumManager) && it.value().type() == QVariant::String) {
+            const int item = propertyItems().value(it.key()).indexOf(it.value().toString());
+            if (item >= 0)
+                access.vSetValue(property, item);
+            continue;
+        }
+        access.vSetValue(property, it.value());
+    }
+    if (result.nLastTeachFailed >= 0)
+        m_bLastTeachFailed = result.nLastTeachFailed == 1;
+    if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva && result.nTeachModeBit >= 0)
+        vSetPropertyVisible(QStringLiteral("TEACHBUTTON2"), result.nTeachModeBit == 1);
+    enableTreeDataHandling(true);
+}
+
+void RecordSensorWindow::vReloadParameterRecord()
+{
+    vApplyParameterRecord(oReadDirectParameterPages(), false);
+    vInitIoLinkMaster();
+    m_nPinFunctionA2Index = nPinFunctionA2Index();
+    if (m_oFamily.bPinA2Row)
+        vUpdatePinA2Row();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connection and identification
+
+RecordIdentity::Entry RecordSensorWindow::oIdentityEntry() const
+{
+    RecordIdentity::Entry entry;
+    entry.nGroup = sensor().group();
+    entry.oTypes = sensor().type();
+    entry.nIdd3 = sensor().IDD3();
+    entry.bWideIds = m_oFamily.bWideIds;
+    return entry;
+}
+
+QTimer* RecordSensorWindow::poNamedTimer(const char* name) const
+{
+    return findChild<QTimer*>(QLatin1String(name));
+}
+
+bool RecordSensorWindow::bLoadSensorConfiguration()
+{
+    bSendFrame(IoLinkMasterSequences::oIdentityRequestFrame().toStdString(), false);
+    const QByteArray answer =
+        oSendFrameAndRead(IoLinkMasterSequences::oIdentityFrame().toStdString(), std::string(), kFetchTimeoutMs, false);
+    QMap<QString, QString> configuration;
+    const RecordIdentity::Verdict verdict =
+        RecordIdentity::eIdentify(answer, oIdentityEntry(), sensor().tree(), &m_nDeviceId, &configuration);
+    if (verdict != RecordIdentity::Verdict::Match)
+        return false;
+    for (auto it = configuration.constBegin(); it != configuration.constEnd(); ++it) {
+        // An element the sub-entry lacks keeps the limit found before.
+        if (it.key() != QLatin1String("maxValue") || !it.value().isEmpty())
+            m_oSensorConfiguration.insert(it.key(), it.value());
+    }
+    if (QtProperty* number = poFindSubProperty(data()->poRootProperty, "SensorNumber"))
+        vSetPropertyValueQuietly(number, configuration.value(QStringLiteral("name")));
+
+    const QString treeGui = configuration.value(QStringLiteral("treeGui"));
+    if (treeGui != QLatin1String("default")) {
+        if (m_oFamily.bNoValueRule) {
+            m_bHasProcessValue = !treeGui.endsWith(QLatin1String("Nessa"));
+            m_poUi->actionEnable_live_data->setEnabled(m_bHasProcessValue);
+            m_poUi->chartToolbar->setEnabled(m_bHasProcessValue);
+            if (m_poChart) {
+                m_poChart->setEnabled(m_bHasProcessValue);
+                m_poChart->vSetValueMarkerCustomText(m_bHasProcessValue ? QString() : tr("No Value"));
+            }
+            if (!m_bHasProcessValue)
+                vSetRow(0, oIndentText(tr("No Value")), QString());
+        }
+        const auto section = documentTree().get_child_optional("document.treeGui." + treeGui.toStdString());
+        if (!section)
+            return true;
+        for (const auto& child : *section) {
+            const QString visible = treeText(child.second, "visible");
+            vSetPropertyVisible(treeText(child.second, "id"), visible.isEmpty() || visible == QLatin1String("true"));
+        }
+    }
+    const QString category = configuration.value(QStringLiteral("guiCategory"));
+    if (category != QLatin1String("default")) {
+        const auto section = documentTree().get_child_optional("document.guiCategory." + category.toStdString());
+        if (!section)
+            return true;
+        for (const auto& child : *section) {
+            const QString id = treeText(child.second, "id");
+            if (treeText(child.second, "visible") != QLatin1String("true") && categoryMap().contains(id)) {
+                if (QTreeWidgetItem* item = poProcessDataItem(categoryMap().value(id)))
+                    item->setHidden(true);
+            }
+        }
+    }
+    if (QTreeWidgetItem* first = poProcessDataItem(0))
+        first->setHidden(false);
+    return true;
+}
+
+bool RecordSensorWindow::bConnectSensor()
+{
+    Morlix::CommunicationInterface* channel = poChannel();
+    if (!channel)
+        return false;
+    Morlix::PortSettings settings = *channel->poPortSettings();
+    bool answered = false;
+    for (int attempt = 0; attempt < kConnectTries && !answered; ++attempt) {
+        channel = poChannel();
+        if (!channel)
+            return false;
+        settings.vSetBaudrateDefault(kBaudRate115200);
+        channel->vSetPortSettings(settings);
+        answered = !oSendFrameAndRead(IoLinkMasterSequences::oCheckFrame().toStdString(), ".*", kFetchTimeoutMs, false)
+                        .isEmpty();
+    }
+    for (int attempt = 0; answered && attempt < kIdentifyTries; ++attempt) {
+        if (bLoadSensorConfiguration())
+            return true;
+    }
+    Utils::Prompt::warning(this, tr("Connecting to sensor..."),
+                           tr("The connected sensor does not match currently selected sensor, please try again with "
+                              "the proper sensor"),
+                           QMessageBox::Ok);
+    return false;
+}
+
+bool RecordSensorWindow::bReadAllFromSensor()
+{
+    vStartConnected();
+    return true;
+}
+
+void RecordSensorWindow::vStartConnected()
+{
+    vReloadParameterRecord();
+    if (!isOnline())
+        return;
+    m_poUi->sensorOperationsToolbar->setEnabled(true);
+    m_poConnectionStatus->setConnected(true);
+    if (m_oFamily.bIdentityWatchdog)
+        poNamedTimer("continuousDataTimer")->start();
+    m_poUi->actionEnable_live_data->setChecked(m_bHasProcessValue);
+    m_poCycle->vStart();
+}
+
+void RecordSensorWindow::vShowOffline()
+{
+    vStopTimers();
+    m_poCycle->vStop();
+    m_poUi->sensorOperationsToolbar->setEnabled(false);
+    m_poUi->actionEnable_live_data->setChecked(false);
+    m_poConnectionStatus->setConnected(false);
+    if (m_poChart)
+        m_poChart->updateChart(false);
+}
+
+void RecordSensorWindow::actionConnectSensor(int state)
+{
+    SensorWindowBase::actionConnectSensor(state);
+    if (!isOnline())
+        vShowOffline();
+}
+
+void RecordSensorWindow::vAutoConnect(QString port)
+{
+    // A port the selector lacks leaves the window offline (the base never connects to it).
+    SensorWindowBase::vAutoConnect(port);
+    if (isOnline())
+        vStartConnected();
+    else
+        vShowOffline();
+}
+
+void RecordSensorWindow::vLoseSensor()
+{
+    data()->poPortCombo->setCurrentIndex(0);
+    data()->nPreviousPortIndex = 0;
+    vDisconnect();
+    vShowOffline();
+    updateWindowTitle();
+    Utils::Prompt::warning(this, tr("Connecting to sensor"),
+                           tr("The sensor did not respond, please make sure it is properly connected."),
+                           QMessageBox::Ok);
+}
+
+IoLinkQueryCycle::Request RecordSensorWindow::oNextRequest()
+{
+    IoLinkQueryCycle::Request request;
+    request.oFrame = IoLinkMasterSequences::oPollFrame().toStdString();
+    return request;
+}
+
+void RecordSensorWindow::vQueryLost()
+{
+    // A sensor already given up (the watchdog, the user) is not reported again; the cycle holds
+    // nothing while the message is up.
+    if (isOnline())
+        vLoseSensor();
+}
+
+void RecordSensorWindow::queryChartData()
+{
+    m_poCycle->vQuery();
+}
+
+bool RecordSensorWindow::bReadDirectParameterPage()
+{
+    if (!m_poUi->sensorOperationsToolbar->isEnabled())
+        return true;
+    IoLinkQueryCycle::Suspension quiet(m_poCycle);
+    vInitIoLinkMaster();
+    vRunSequence(IoLinkMasterSequences::oIndex0Read());
+    QByteArray answer = oFetch();
+    // A short answer is fetched again, at most three more times.
+    for (int again = 0; again < 3 && answer.size() < 6; ++again) {
+        Utils::Platform::Pause::sleep(150);
+        answer = oFetch();
+    }
+    const RecordIdentity::Entry entry = oIdentityEntry();
+    auto passes = [&](const QByteArray& page) {
+        return page.size() >= 6 && RecordIdentity::eCheckPage(page, entry, m_nDeviceId) == RecordIdentity::Verdict::Match;
+    };
+    bool passed = passes(answer);
+    if (!passed && answer.size() >= 6 && !entry.bUsesWideId())
+        passed = passes(oFetch());
+    if (passed)
+        poNamedTimer("continuousDataTimer")->start();
+    return passed;
+}
+
+void RecordSensorWindow::slotContinousDataTimeout()
+{
+    QTimer* watchdog = poNamedTimer("continuousDataTimer");
+    if (!isOnline() || !m_oFamily.bIdentityWatchdog) {
+        watchdog->stop();
+        return;
+    }
+    // A check that passes on its second run keeps the connection as it was.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (bReadDirectParameterPage())
+            return;
+    }
+    watchdog->stop();
+    if (data()->poPortCombo->currentIndex() == 0)
+        return;
+    vLoseSensor();
 }
 
 } // namespace Core

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "plugins/framework/recordwindow/RecordImageDecoder.h"
+#include "plugins/framework/recordwindow/RecordStatusWord.h"
+
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -28,6 +32,24 @@ struct RecordWindowFamily
     QStringList oFirstItemIds;
     // Read-only texts with fixed item lists.
     QMap<QString, QStringList> oFixedItems;
+
+    // How the parameter record's octets become tree values.
+    RecordImageDecoder::Rules eRecordRules = RecordImageDecoder::Rules::Quenna;
+    // The master's own initialisation after transfers (else the page reads carry it), the pause
+    // before the record's fetch.
+    bool bInitialisation = true;
+    int nRecordFetchPauseMs = 90;
+    // The watchdog re-checks the identity at index 0; entries of group 99 are identified by the
+    // 24-bit id of the identification answer.
+    bool bIdentityWatchdog = true;
+    bool bWideIds = false;
+    // A device variant whose tree section ends in "Nessa" has no measured value.
+    bool bNoValueRule = true;
+    // The poll word: the high byte is the measured value (row 0), else all 16 bits are status
+    // bits; the status table in the order its rows are set; row 3 follows the pin-2 output.
+    bool bValueByte = true;
+    QList<RecordStatusWord::Bit> oStatusBits;
+    bool bPinA2Row = true;
 };
 
 } // namespace Core

@@ -240,6 +240,14 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
         m_nSilentAfter = value;
     } else if (verb == QLatin1String("garbage") && words.size() == 2) {
         m_nGarbage = value;
+    } else if (verb == QLatin1String("processword") && words.size() == 2
+               && SimDeviceModel::oFromHex(words.at(1)).size() == 2) {
+        vSetProcessWord(SimDeviceModel::oFromHex(words.at(1)));
+    } else if (verb == QLatin1String("shortfetch") && (words.size() == 2 || words.size() == 3)) {
+        m_nShortFetches = value;
+        m_nShortFetchBytes = words.size() == 3 ? qMax(0, words.at(2).toInt()) : 4;
+    } else if (verb == QLatin1String("command") && words.size() == 3 && !SimDeviceModel::oFromHex(words.at(1)).isEmpty()) {
+        m_oModel.m_oCommands.insert(SimDeviceModel::oFromHex(words.at(1)), SimDeviceModel::oFromHex(words.at(2)));
     } else if (verb == QLatin1String("set") && words.size() >= 4 && m_oModel.m_oParameters.contains(
                    SimDeviceModel::Address(words.at(1).toInt(), words.at(2).toInt())))
         m_oModel.m_oParameters[SimDeviceModel::Address(words.at(1).toInt(), words.at(2).toInt())].value =
@@ -259,6 +267,14 @@ void IoLinkMasterSim::vSetDeviceState(int state)
     auto it = m_oModel.m_oCommands.find(key);
     if (it != m_oModel.m_oCommands.end() && !it->isEmpty())
         (*it)[it->size() - 1] = char(state);
+}
+
+void IoLinkMasterSim::vSetProcessWord(const QByteArray& word)
+{
+    // The last two bytes of the status poll's answer (a "commands" entry for 22).
+    auto it = m_oModel.m_oCommands.find(QByteArray(1, '\x22'));
+    if (it != m_oModel.m_oCommands.end() && it->size() >= 2)
+        it->replace(it->size() - 2, 2, word);
 }
 
 void IoLinkMasterSim::vHangUp()
@@ -326,6 +342,10 @@ void IoLinkMasterSim::vOnFrame(const QByteArray& frame)
             }
             if (m_nGarbage > 0)
                 --m_nGarbage;
+        }
+        if (command == 0x27 && m_nShortFetches > 0 && !answer.isEmpty()) {
+            answer = answer.left(m_nShortFetchBytes);
+            --m_nShortFetches;
         }
         if (!answer.isEmpty())
             vQueueAnswer(answer);

@@ -48,6 +48,9 @@
 // "DOWNLOAD STORE".
 // "devicestate HEX2" sets the last byte of the status poll's answer (a "commands" entry for 22).
 // "pollanswer HEX..." sets the data of the status poll's answer (the "commands" entry for 22).
+// "processword HEX4" sets its last two bytes; "shortfetch N [BYTES]" cuts the next N fetch
+// answers (MC 27) to BYTES bytes (default 4); "command MCDATA ANSWER" sets an entry of the
+// "commands" table (hex, e.g. "command 1234 003C0114").
 // Knobs of every model: "silentafter N" (answer the next N frames, then nothing), "garbage N"
 // (the next N answers, -1 every one, are replaced by as many pseudo-random bytes).
 class IoLinkMasterSim
@@ -96,6 +99,7 @@ private:
     bool bOnCommand(const QString& line);
     void vHangUp();
     void vSetDeviceState(int state);
+    void vSetProcessWord(const QByteArray& word);
     // After a write to address: a write to the bank selector picks its bank.
     void vAfterWrite(const SimDeviceModel::Address& address, const QByteArray& value);
     // A written teach button: its taught parameters take the distance measured now.
@@ -141,4 +145,6 @@ private:
     int m_nPollsSinceRead = 0;     // polls (MC 22) since the last read request
     int m_nPollsAwaited = 0;       // polls the value of the last read needs before its fetch
     bool m_bDownloading = false;   // inside a parameter download (system commands 03 .. 05)
+    int m_nShortFetches = 0;       // fetch answers still cut short
+    int m_nShortFetchBytes = 4;
 };

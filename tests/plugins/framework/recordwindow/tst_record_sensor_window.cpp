@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
@@ -400,6 +401,33 @@ private slots:
 
     // Without its document (or without "document.treeGui.default") the window has an empty tree
     // and no pin-2 position.
+    // The record image into the tree: the octets the addresses name, nothing from a short image;
+    // a poll word whose status table names rows the document lacks writes only the rows there are
+    // (this document lists no categories).
+    void recordAndWordIntoTheWindow()
+    {
+        RecordWindowFamily table = family();
+        table.oStatusBits = {{6, 7, "Too high", "t.svg", "OK", "ok.svg", true}, {0, 1, "On", "on.svg", "Off", "off.svg", false}};
+        RecordSensorWindow shown(Morlix::SensorBasic(), table);
+        SensorWindowData* d = shown.data();
+        QtProperty* point = shown.poFindSubProperty(d->poRootProperty, "SwitchingPoint");
+        QtProperty* pins = shown.poFindSubProperty(d->poRootProperty, "PinFunctionA2");
+        QVERIFY(point && pins);
+        // Sub-index 2 = 0x20 (pin bits 1.2: "10" -> Pin C), SWDIST = 0x64, counter 9.
+        const QByteArray image = QByteArray::fromHex("13cc2700" "00206400 09000000 00000000 00303900");
+        shown.vApplyParameterRecord(image, false);
+        QCOMPARE(d->poIntManager->value(point), 100);
+        QCOMPARE(stringValue(pins), QStringLiteral("Pin C"));
+        QVERIFY(shown.isTreeDataHandling());
+        shown.vApplyParameterRecord(QByteArray::fromHex("13cc2700"), false);
+        QCOMPARE(d->poIntManager->value(point), 100);
+        QCOMPARE(stringValue(pins), QStringLiteral("Pin C"));
+
+        QCOMPARE(shown.poProcessDataTree()->topLevelItemCount(), 0);
+        shown.vDecodeStatusData(QByteArray::fromHex("0673220100") + QByteArray::fromHex("7F41"));
+        QVERIFY(!shown.poProcessDataItem(7));
+    }
+
     void withoutDocument()
     {
         RecordWindowFamily table = family();
