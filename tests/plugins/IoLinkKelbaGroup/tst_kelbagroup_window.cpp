@@ -18,6 +18,7 @@
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ButtonManager.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -239,6 +240,21 @@ private slots:
         // Group 2 lacks the choice at 12.
         QCOMPARE(bench.window->data()->poEnumManager->enumNames(bench.property("ErrorWarning2")).size(), 15);
         QCOMPARE(bench.window->data()->poDoubleManager->maximum(bench.property("HysteresisA1")), 300.0);
+        // The analog end points: within the model's range, and the chart's axis between them.
+        QCOMPARE(bench.window->data()->poDoubleManager->minimum(bench.property("analog10V")), 30.0);
+        QCOMPARE(bench.window->data()->poDoubleManager->maximum(bench.property("analog10V")), 1300.0);
+        QVERIFY(bench.isShown("ANALOGTEACHBUTTON2"));
+        QCOMPARE(bench.window->poChartPlot(0)->axisInterval(QwtPlot::yLeft).maxValue(), 1000.0);
+        // Its 10 V point taught: the point (not the missing second output's thresholds) comes
+        // back, and the axis ends there.
+        QVERIFY(bench.bCommand("distance mm 840"));
+        const int taught = bench.nFramesReceived();
+        bench.window->data()->poButtonManager->emitClicked(bench.property("ANALOGTEACHBUTTON2"));
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("TEACH 105 840")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.value("analog10V").toDouble() == 840.0; }, 10000));
+        QCOMPARE(bench.window->poChartPlot(0)->axisInterval(QwtPlot::yLeft).maxValue(), 840.0);
+        QVERIFY(!bench.framesReceived(taught).contains(QStringLiteral("05 26 55 00 00")));
+        QCOMPARE(bench.window->outputCombo()->currentIndex(), 0);
         const int from = bench.writes().size();
         bench.window->writeAllSettings();
         const QStringList written = bench.writes().mid(from);
