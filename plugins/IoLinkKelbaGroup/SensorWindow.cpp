@@ -143,6 +143,12 @@ ChartProfile SensorWindow::oChartProfile() const
     return UltrasonicChartProfile::oDistanceOnly(kFirstOutputRow);
 }
 
+void SensorWindow::vRetranslateDocks()
+{
+    UltrasonicWindow::vRetranslateDocks();
+    m_oRules.vShowErrorWarningTips();
+}
+
 void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
 {
     if (item && item == poProcessDataItem(AllOutputsRow) && column == IoLinkOutputByte::CheckColumn) {

@@ -152,6 +152,9 @@ private slots:
         QCOMPARE(window.nProcessDataItemCount(), 15);
         QCOMPARE(window.poProcessDataItem(10)->checkState(2), Qt::Checked);
         QCOMPARE(tree.poProperty(QStringLiteral("MesurementUnit"))->propertyName(), QStringLiteral("Measurement unit"));
+        // Rows 6 and 7 name the error/warning sources chosen (the sensor's choice 0 until read).
+        QCOMPARE(window.poProcessDataItem(6)->toolTip(0), QStringLiteral("None"));
+        QCOMPARE(window.poProcessDataItem(7)->toolTip(0), QStringLiteral("None"));
 
         Morlix::Globals::setLanguage("de");
         QEvent change(QEvent::LanguageChange);
@@ -161,6 +164,7 @@ private slots:
         QCOMPARE(window.data()->poEnumManager->enumNames(tree.poProperty(QStringLiteral("ErrorWarning1"))).at(1),
                  QStringLiteral("Temperatur zu hoch"));
         QVERIFY(window.poProcessDataItem(0)->text(0).startsWith(QStringLiteral("Abstand")));
+        QCOMPARE(window.poProcessDataItem(6)->toolTip(0), QStringLiteral("Keine"));
         QVERIFY(prompts.requests.isEmpty());
     }
 
