@@ -143,6 +143,12 @@ ChartProfile SensorWindow::oChartProfile() const
     return UltrasonicChartProfile::oDistanceOnly(kFirstOutputRow);
 }
 
+void SensorWindow::vRetranslateDocks()
+{
+    UltrasonicWindow::vRetranslateDocks();
+    m_oRules.vShowErrorWarningTips();
+}
+
 void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
 {
     if (item && item == poProcessDataItem(AllOutputsRow) && column == IoLinkOutputByte::CheckColumn) {
@@ -239,6 +245,10 @@ void SensorWindow::vApplyModelEntries(const UltrasonicModel& model)
             vSetPropertyVisible(QLatin1String(id), m_bSecondOutput);
         for (const char* id : AnalogIds)
             vSetPropertyVisible(QLatin1String(id), model.bAnalogOutput);
+        // The analog end points lie within the model's range.
+        if (model.bAnalogOutput)
+            vSetLimits({{QStringLiteral("analog0V"), double(model.nMinRange), double(model.nMaxRange), false},
+                        {QStringLiteral("analog10V"), double(model.nMinRange), double(model.nMaxRange), false}});
         if (outputCombo())
             outputCombo()->setEnabled(m_bSecondOutput);
     }
@@ -350,25 +360,30 @@ void SensorWindow::vReadTaughtValues(const QString& button)
     }
     if (!isOnline())
         return;
-    if (outputCombo())
-        outputCombo()->setCurrentIndex(output - 1);
     const QString n = QString::number(output);
     const QString switching = QStringLiteral("SwitchingThresholdA") + n;
-    QStringList ids{switching};
+    QStringList ids;
     const bool kelba = m_oRules.eKind() == KelbaGroupValues::Kind::Kelba;
-    if (kelba)
-        ids << switching;  // the sensor settles on its taught point: read twice
-    ids << QStringLiteral("UpperThresholdA") + n << QStringLiteral("LowerThresholdA") + n;
+    // An analog model has no second switching output: its analog 10 V point alone comes back.
+    const bool thresholds = output == 1 || m_bSecondOutput;
+    if (thresholds) {
+        if (outputCombo())
+            outputCombo()->setCurrentIndex(output - 1);
+        ids << switching;
+        if (kelba)
+            ids << switching;  // the sensor settles on its taught point: read twice
+        ids << QStringLiteral("UpperThresholdA") + n << QStringLiteral("LowerThresholdA") + n;
+    }
     if (button == QLatin1String("ANALOGTEACHBUTTON1"))
         ids << QStringLiteral("analog0V");
     else if (button == QLatin1String("ANALOGTEACHBUTTON2"))
         ids << QStringLiteral("analog10V");
-    if (!kelba) {
+    if (!kelba && thresholds) {
         const bool inch = nTreeUnit() == UltrasonicUnits::Inches;
         vSetMillimetreLimits(switching, inch ? TaughtInchMinimum : TaughtMinimum,
                              inch ? dMaxRange() : TaughtMaximum);
     }
-    vReadBack(ids, true);
+    vReadBack(ids, thresholds);
 }
 
 QStringList SensorWindow::oWrittenLast() const

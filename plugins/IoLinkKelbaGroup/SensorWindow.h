@@ -40,6 +40,8 @@ public slots:
 
 protected:
     ChartProfile oChartProfile() const override;
+    // The docks in the new language; the error/warning rows name their choices in it.
+    void vRetranslateDocks() override;
     IoLinkQueryCycle::Request oNextRequest() override { return m_oCountdown.oNext(nullptr, Restart); }
     bool bAnswerFits(const QByteArray& answer) const override;
     AnswerKind eAnswerKind(const QByteArray& answer) const override;

@@ -18,6 +18,7 @@
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ButtonManager.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -151,6 +152,9 @@ private slots:
         QCOMPARE(window.nProcessDataItemCount(), 15);
         QCOMPARE(window.poProcessDataItem(10)->checkState(2), Qt::Checked);
         QCOMPARE(tree.poProperty(QStringLiteral("MesurementUnit"))->propertyName(), QStringLiteral("Measurement unit"));
+        // Rows 6 and 7 name the error/warning sources chosen (the sensor's choice 0 until read).
+        QCOMPARE(window.poProcessDataItem(6)->toolTip(0), QStringLiteral("None"));
+        QCOMPARE(window.poProcessDataItem(7)->toolTip(0), QStringLiteral("None"));
 
         Morlix::Globals::setLanguage("de");
         QEvent change(QEvent::LanguageChange);
@@ -160,6 +164,7 @@ private slots:
         QCOMPARE(window.data()->poEnumManager->enumNames(tree.poProperty(QStringLiteral("ErrorWarning1"))).at(1),
                  QStringLiteral("Temperatur zu hoch"));
         QVERIFY(window.poProcessDataItem(0)->text(0).startsWith(QStringLiteral("Abstand")));
+        QCOMPARE(window.poProcessDataItem(6)->toolTip(0), QStringLiteral("Keine"));
         QVERIFY(prompts.requests.isEmpty());
     }
 
@@ -239,6 +244,21 @@ private slots:
         // Group 2 lacks the choice at 12.
         QCOMPARE(bench.window->data()->poEnumManager->enumNames(bench.property("ErrorWarning2")).size(), 15);
         QCOMPARE(bench.window->data()->poDoubleManager->maximum(bench.property("HysteresisA1")), 300.0);
+        // The analog end points: within the model's range, and the chart's axis between them.
+        QCOMPARE(bench.window->data()->poDoubleManager->minimum(bench.property("analog10V")), 30.0);
+        QCOMPARE(bench.window->data()->poDoubleManager->maximum(bench.property("analog10V")), 1300.0);
+        QVERIFY(bench.isShown("ANALOGTEACHBUTTON2"));
+        QCOMPARE(bench.window->poChartPlot(0)->axisInterval(QwtPlot::yLeft).maxValue(), 1000.0);
+        // Its 10 V point taught: the point (not the missing second output's thresholds) comes
+        // back, and the axis ends there.
+        QVERIFY(bench.bCommand("distance mm 840"));
+        const int taught = bench.nFramesReceived();
+        bench.window->data()->poButtonManager->emitClicked(bench.property("ANALOGTEACHBUTTON2"));
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("TEACH 105 840")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.value("analog10V").toDouble() == 840.0; }, 10000));
+        QCOMPARE(bench.window->poChartPlot(0)->axisInterval(QwtPlot::yLeft).maxValue(), 840.0);
+        QVERIFY(!bench.framesReceived(taught).contains(QStringLiteral("05 26 55 00 00")));
+        QCOMPARE(bench.window->outputCombo()->currentIndex(), 0);
         const int from = bench.writes().size();
         bench.window->writeAllSettings();
         const QStringList written = bench.writes().mid(from);
