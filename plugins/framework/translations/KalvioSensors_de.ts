@@ -1094,6 +1094,9 @@
     <message>
         <source>Color tool</source>
         <translation>Farbwerkzeug</translation>
+    </message>
+</context>
+<context>
     <name>CorvelSensorPlugin::Core::ZarkoProcessDock</name>
     <message>
         <source>Process data</source>
