@@ -317,14 +317,14 @@ void SensorWindow::vBeforeDeviceWrite(QtProperty* property)
     m_oRules.vBeforeDeviceWrite(property);
 }
 
-std::string SensorWindow::oWriteFrame(QtProperty* property, const IoLinkFrame::Address& address, qint64 number,
-                                      QString* error)
+std::string SensorWindow::oWriteFrame(QtProperty* property, const QVariant& value,
+                                      const IoLinkFrame::Address& address, QString* error)
 {
     const IoLinkFrame::Address* counter = poCrashCounter() ? poAddress(poCrashCounter()->propertyId()) : nullptr;
     if (counter && m_oRules.eKind() != KelbaGroupValues::Kind::Kelba
         && property->propertyId() == QLatin1String(ResetButton))
-        return UltrasonicWindow::oWriteFrame(property, *counter, number, error);
-    return UltrasonicWindow::oWriteFrame(property, address, number, error);
+        return UltrasonicWindow::oWriteFrame(property, value, *counter, error);
+    return UltrasonicWindow::oWriteFrame(property, value, address, error);
 }
 
 void SensorWindow::vApplyOwnWriteRules(QtProperty* property)

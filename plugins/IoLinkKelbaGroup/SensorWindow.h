@@ -83,7 +83,7 @@ protected:
     bool bOutputSwitches(int output) const override { return m_oRules.bSwitches(output); }
     void vBeforeDeviceWrite(QtProperty* property) override;
     // Lumma's and Marvo's reset button writes its 0 to the crash counter's index.
-    std::string oWriteFrame(QtProperty* property, const IoLinkFrame::Address& address, qint64 number,
+    std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
                             QString* error) override;
     void vAfterDeviceWrite(QtProperty* property) override { m_oRules.vAfterDeviceWrite(property); }
     int nExtraPolls(const QString& id) const override { return m_oRules.nExtraPolls(id); }
