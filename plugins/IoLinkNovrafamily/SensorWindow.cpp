@@ -361,9 +361,13 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
     }
 }
 
-std::string SensorWindow::oWriteFrame(QtProperty*, const IoLinkFrame::Address& address, qint64 number, QString* error)
+std::string SensorWindow::oWriteFrame(QtProperty* property, const QVariant& value,
+                                      const IoLinkFrame::Address& address, QString* error)
 {
-    return NovraCodec::oWriteFrame(address, number, error);
+    QByteArray record;
+    if (bDeviceRecord(property, value, &record, error))
+        return oRecordFrame(address, record);
+    return oNumberFrame(property, value, address, error, &NovraCodec::oWriteFrame);
 }
 
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)

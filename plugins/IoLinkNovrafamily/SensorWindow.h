@@ -53,8 +53,10 @@ protected:
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
-    bool bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
-    std::string oWriteFrame(QtProperty* property, const IoLinkFrame::Address& address, qint64 number,
+    // The bytes of the packed record an edit of property goes out in: true with them in data
+    // (data empty: refused, error says why); false: the property is written alone.
+    bool bDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error);
+    std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
                             QString* error) override;
     void vAfterWrite(QtProperty* property, qint64 number) override;
     // Offline, the identification texts and the product name show "-".
