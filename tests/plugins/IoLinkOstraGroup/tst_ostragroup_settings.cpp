@@ -36,15 +36,16 @@ struct Family
     const char* pcOther;   // the other plug-in of the folder
     const char* pcSensor;
     const char* pcDevice;
-    const char* pcDouble;  // a fraction entry and a value it keeps
+    const char* pcDouble;  // a fraction entry and a value it keeps (none: the family has none)
     double dValue;
+    const char* pcTag;
 };
 
 const Family& family()
 {
     static const QMap<QString, Family> table{
-        {"IoLinkOstrafamily", {"IoLinkOstrafamily", "IoLinkZarkofamily", "Ostra RW-1", "ostra-rfid.json", "DataHoldTime", 7.0}},
-        {"IoLinkZarkofamily", {"IoLinkZarkofamily", "IoLinkOstrafamily", "Zarko MB-8", "zarko-multibeam.json", "Hysteresis", 12.5}}};
+        {"IoLinkOstrafamily", {"IoLinkOstrafamily", "IoLinkZarkofamily", "Ostra RW-1", "ostra-rfid.json", nullptr, 0.0, "AppSpecificTag"}},
+        {"IoLinkZarkofamily", {"IoLinkZarkofamily", "IoLinkOstrafamily", "Zarko MB-8", "zarko-multibeam.json", "Hysteresis", 12.5, "ApplicationSpecificTag"}}};
     return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
 }
 
@@ -92,10 +93,11 @@ void vSet(SensorWindow& window, const Values& values)
     const PropertyAccess tree(&window);
     SensorWindowData* d = window.data();
     window.enableTreeDataHandling(false);
-    d->poEditStringManager->setValue(tree.poProperty("ApplicationSpecificTag"), values.tag);
+    d->poEditStringManager->setValue(tree.poProperty(family().pcTag), values.tag);
     window.hexDataManager()->setValue(tree.poProperty("CQ1SIODatatocompare"), values.hex);
     window.passwordManager()->setValue(tree.poProperty("Password"), values.password);
-    d->poDoubleManager->setValue(tree.poProperty(family().pcDouble), values.fraction);
+    if (family().pcDouble)
+        d->poDoubleManager->setValue(tree.poProperty(family().pcDouble), values.fraction);
     d->poBoolManager->setValue(tree.poProperty("LaserClassIndicator"), values.laser);
     window.enableTreeDataHandling(true);
 }
@@ -103,10 +105,11 @@ void vSet(SensorWindow& window, const Values& values)
 void vCompare(SensorWindow& window, const Values& values)
 {
     const PropertyAccess tree(&window);
-    QCOMPARE(window.data()->poEditStringManager->value(tree.poProperty("ApplicationSpecificTag")), values.tag);
+    QCOMPARE(window.data()->poEditStringManager->value(tree.poProperty(family().pcTag)), values.tag);
     QCOMPARE(window.hexDataManager()->value(tree.poProperty("CQ1SIODatatocompare")), values.hex);
     QCOMPARE(window.passwordManager()->value(tree.poProperty("Password")), values.password);
-    QCOMPARE(tree.dValue(family().pcDouble), values.fraction);
+    if (family().pcDouble)
+        QCOMPARE(tree.dValue(family().pcDouble), values.fraction);
     QCOMPARE(window.data()->poBoolManager->value(tree.poProperty("LaserClassIndicator")), values.laser);
 }
 
@@ -136,9 +139,10 @@ private slots:
         window.vSaveSettings();
         const QString text = fileText(path);
         QVERIFY2(text.contains(QStringLiteral("pluginid=\"%1\"").arg(family().pcPlugin)), qPrintable(text));
-        QVERIFY(text.contains("ApplicationSpecificTag=A%3Bb%3Dc%25;"));
+        QVERIFY2(text.contains(QString::fromLatin1(family().pcTag) + QStringLiteral("=A%3Bb%3Dc%25;")), qPrintable(text));
         QVERIFY(text.contains("CQ1SIODatatocompare=00FF00FF;"));
-        QVERIFY(text.contains(QStringLiteral("%1=%2;").arg(family().pcDouble, QString::number(family().dValue, 'f', 6))));
+        if (family().pcDouble)
+            QVERIFY(text.contains(QStringLiteral("%1=%2;").arg(family().pcDouble, QString::number(family().dValue, 'f', 6))));
         QVERIFY(!text.contains("Password"));
         QVERIFY(!text.contains("1234"));
         QVERIFY(!text.contains("LaserClass"));
@@ -175,11 +179,11 @@ private slots:
         const QString path = m_oDir.filePath(QStringLiteral("refused.wts"));
         vWriteText(path, content);
         PromptScript prompts;
-        const QString before = window.data()->poEditStringManager->value(PropertyAccess(&window).poProperty("ApplicationSpecificTag"));
+        const QString before = window.data()->poEditStringManager->value(PropertyAccess(&window).poProperty(family().pcTag));
         QVERIFY(!window.bOpenSettings(path));
         QCOMPARE(prompts.requests.size(), 1);
         QCOMPARE(prompts.requests.first().text, message);
-        QCOMPARE(window.data()->poEditStringManager->value(PropertyAccess(&window).poProperty("ApplicationSpecificTag")), before);
+        QCOMPARE(window.data()->poEditStringManager->value(PropertyAccess(&window).poProperty(family().pcTag)), before);
     }
 
     // Connected: a whole file is written on to the sensor; a corrupt one, or one that loads in
