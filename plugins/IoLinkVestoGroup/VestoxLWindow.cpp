@@ -112,8 +112,8 @@ void VestoxLWindow::vTakeAnswer(const QByteArray& received)
         vShowStateBits(answer.nBits);
     }
     if (answer.nLedColour >= 0) {
-        if (QTreeWidgetItem* led = poProcessDataItem(LedRow))
-            led->setText(ValueColumn, tr(VestoxLQuery::pcLedColour(answer.nLedColour)));
+        m_nLedColour = answer.nLedColour;
+        vShowLedColour();
     }
     // The curve on both plots, each with its output's frequency window.
     if (answer.bCurveReady)
@@ -147,6 +147,20 @@ void VestoxLWindow::vReadTaughtValues()
         m_oQuery.vClearSweep();
         m_oQuery.vSetStep(RestartStep);
     }
+}
+
+void VestoxLWindow::vShowLedColour()
+{
+    QTreeWidgetItem* led = poProcessDataItem(LedRow);
+    if (led && m_nLedColour >= 0)
+        led->setText(ValueColumn, tr(VestoxLQuery::pcLedColour(m_nLedColour)));
+}
+
+void VestoxLWindow::vRetranslateDocks()
+{
+    VestoRecordWindow::vRetranslateDocks();
+    // The colour the sensor last told, in the new language.
+    vShowLedColour();
 }
 
 void VestoxLWindow::vHistoryCleared()

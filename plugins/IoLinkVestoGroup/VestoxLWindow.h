@@ -50,6 +50,7 @@ protected:
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
     void vHistoryCleared() override;
+    void vRetranslateDocks() override;
     void vBeforeAutoConnect() override { m_oQuery.vSetStep(RestartStep); }
 
     void vDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
@@ -83,6 +84,9 @@ private:
     int nEnumValue(const QString& id, bool* exists) const;
     // The frequency window of each output on its plot, while its trigger type is the window.
     void vDrawFrequencyMarks();
+    // The LED colour the sensor last told (-1: none yet), shown in the window's language.
+    void vShowLedColour();
+    int m_nLedColour = -1;
 };
 
 } // namespace Core
