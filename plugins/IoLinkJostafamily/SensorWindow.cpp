@@ -11,6 +11,7 @@
 #include "plugins/framework/colour/ColourDrag.h"
 #include "plugins/framework/colour/ColourSample.h"
 #include "plugins/framework/colour/ColourToolDock.h"
+#include "plugins/framework/colour/ColourWindowDefaults.h"
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
@@ -85,31 +86,18 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 
 IoLinkSchedule SensorWindow::oSchedule()
 {
-    IoLinkSchedule schedule;
+    IoLinkSchedule schedule = ColourWindowDefaults::oSchedule();
     schedule.nReadPauseMs = 10;
-    schedule.nPollCount = 2;
     schedule.nPollPauseMs = 15;
     schedule.nFetchPauseMs = PollPauseMs + FetchPauseMs;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
-    schedule.nFetchLeadBase = 5;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 50;
     return schedule;
 }
 
 IoLinkChartWindow::Policy SensorWindow::oJostaPolicy()
 {
-    Policy policy;
-    policy.nQueryIntervalMs = 35;
-    policy.nQueryMisses = 2;
-    policy.nConnectAttempts = 5;
-    policy.nIdentifyAttempts = 10;
-    policy.nDefaultBaudRate = 2;  // 115200 Bd
-    policy.dConnectCheckTimeoutMs = 1000.0;
+    Policy policy = ColourWindowDefaults::oPolicy();
     policy.nConnectProgressLength = 1000;
     policy.nFactoryResetProgressLength = 1050;
-    policy.bCompactProgress = true;
     for (const char* id : {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
                            "HardwareRevisionReadOnly"})
         policy.oIdentification.append({QLatin1String(id), IdentificationPauseMs});
@@ -119,8 +107,6 @@ IoLinkChartWindow::Policy SensorWindow::oJostaPolicy()
     shell.nProgressSteps = 1000;
     shell.nPcToSensorProgressSteps = 900;
     shell.bLiveDataAfterPcToSensor = false;
-    shell.bPresentationHidesCharts = false;
-    shell.bObservationDock = false;
     for (const char* channel : kDockChannels)
         shell.oDockSelectorItems << QLatin1String(channel);
     shell.bDockSelectorRetranslated = false;

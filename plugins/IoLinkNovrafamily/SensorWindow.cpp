@@ -7,6 +7,7 @@
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/colour/ColourWindowDefaults.h"
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
@@ -69,28 +70,16 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 
 IoLinkSchedule SensorWindow::oSchedule()
 {
-    IoLinkSchedule schedule;
+    IoLinkSchedule schedule = ColourWindowDefaults::oSchedule();
     schedule.nReadPauseMs = 25;
-    schedule.nPollCount = 2;
     schedule.nPollPauseMs = 25;
     schedule.nFetchPauseMs = 30;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
-    schedule.nFetchLeadBase = 5;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 50;
     return schedule;
 }
 
 IoLinkChartWindow::Policy SensorWindow::oNovraPolicy()
 {
-    Policy policy;
-    policy.nQueryIntervalMs = 35;
-    policy.nQueryMisses = 2;
-    policy.nConnectAttempts = 5;
-    policy.nIdentifyAttempts = 10;
-    policy.nDefaultBaudRate = 2;  // 115200 Bd
-    policy.dConnectCheckTimeoutMs = 1000.0;
+    Policy policy = ColourWindowDefaults::oPolicy();
     policy.nConnectProgressLength = 1300;
     policy.nWriteAllProgressLength = 500;
     policy.nSettingsFileProgressLength = 240;
@@ -103,17 +92,13 @@ IoLinkChartWindow::Policy SensorWindow::oNovraPolicy()
     policy.nTagPreparePauseMs = 50;
     policy.nTagPollPauseMs = 100;
     policy.nCheckStatePauseMs = 100;
-    policy.bCompactProgress = true;
     int read = 0;
     for (const char* id : kIdentification)
         policy.oIdentification.append(
             {QLatin1String(id), read++ < ShortIdentificationReads ? ShortIdentificationPauseMs : LongIdentificationPauseMs});
-    // The colour shell: the memory-bank selector (retranslated, keeping its choice), the charts
-    // kept in presentation mode, no observation dock.
+    // The colour shell's memory-bank selector (retranslated, keeping its choice).
     IoLinkShellVariant& shell = policy.oShell;
     shell.nProgressSteps = 1300;
-    shell.bPresentationHidesCharts = false;
-    shell.bObservationDock = false;
     for (const char* bank : kBanks)
         shell.oDockSelectorItems << QLatin1String(bank);
     shell.bDockSelectorRetranslated = true;

@@ -1,0 +1,34 @@
+#include "plugins/framework/colour/ColourWindowDefaults.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+IoLinkSchedule ColourWindowDefaults::oSchedule()
+{
+    IoLinkSchedule schedule;
+    schedule.nPollCount = 2;
+    schedule.nWritePauseMs = 100;
+    schedule.dAnswerTimeoutMs = 2000.0;
+    schedule.nFetchLeadBase = 5;
+    schedule.nIdentityPolls = 2;
+    schedule.nIdentityPauseMs = 50;
+    return schedule;
+}
+
+IoLinkChartWindow::Policy ColourWindowDefaults::oPolicy()
+{
+    IoLinkChartWindow::Policy policy;
+    policy.nQueryIntervalMs = 35;
+    policy.nQueryMisses = 2;
+    policy.nConnectAttempts = 5;
+    policy.nIdentifyAttempts = 10;
+    policy.nDefaultBaudRate = 2;  // 115200 Bd
+    policy.dConnectCheckTimeoutMs = 1000.0;
+    policy.bCompactProgress = true;
+    policy.oShell.bPresentationHidesCharts = false;
+    policy.oShell.bObservationDock = false;
+    return policy;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
