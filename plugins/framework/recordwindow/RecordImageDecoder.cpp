@@ -88,6 +88,8 @@ RecordImageDecoder::Result RecordImageDecoder::oDecode(const QByteArray& image, 
             } else if (m_eRules == Rules::Quenna && id == QLatin1String("TeachMode")) {
                 result.nTeachModeBit = nBits(config2, 6, 1);
                 result.oValues.insert(id, oItem(id, result.nTeachModeBit));
+            } else if (m_eRules == Rules::Quenna && id == QLatin1String("NONCA")) {
+                result.oValues.insert(id, oItem(id, nBits(config2, 4, 1)));
             } else if (m_eRules == Rules::Quenna) {
                 result.oValues.insert(id, oItem(id, nBits(config2, 0, 1)));
             } else if ((m_eRules == Rules::Ulvar16Teach && id.contains(QLatin1String("TeachMode")))

@@ -7,12 +7,21 @@
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkTimedProgress.h"
+#include "plugins/framework/iolink/IoLinkWindowTransport.h"
 #include "plugins/framework/recordwindow/RecordWindowState.h"
+#include "plugins/framework/settingsfile/PropertyTreeText.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ButtonManager.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Pause.h"
@@ -30,6 +39,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include <boost/property_tree/ptree.hpp>
 
 namespace CorvelSensorPlugin {
@@ -59,6 +69,16 @@ constexpr int kQueryIntervalMs = 85;
 constexpr int kQueryMisses = 2;
 constexpr int kBaudRate115200 = 2;
 constexpr int kFetchTimeoutMs = 2000;
+constexpr int kRecordReadAgain = 5;
+constexpr int kRecordReadAgainPauseMs = 100;
+constexpr int kRecordWritePauseMs = 90;
+// Steps of 10 ms of the "updating..." bar.
+constexpr int kDefaultSteps = 190;
+constexpr int kReadAllSteps = 90;
+constexpr int kWriteAllSteps = 170;
+constexpr int kPermanentSteps = 180;
+constexpr int kResetSteps = 120;
+constexpr int kClosingSteps = 55;
 
 QString treeText(const boost::property_tree::ptree& node, const char* path)
 {
@@ -106,6 +126,16 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     if (!family.bChart)
         m_poUi->chartToolbar->hide();
     vApplyFamilyVisibility();
+
+    m_poProgress = new IoLinkTimedProgress(this, kDefaultSteps);
+    // Temporary writing is the mode a window starts in; the permanent write is one run.
+    m_poUi->actionWritePermanent->setChecked(false);
+    connect(m_poUi->actionRead, &QAction::triggered, this, &RecordSensorWindow::vReadAllSettings);
+    connect(m_poUi->actionWriting, &QAction::triggered, this, &RecordSensorWindow::vWriteAllSettings);
+    connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &RecordSensorWindow::vWriteAllSettingsPermanent);
+    connect(m_poUi->actionSave_Settings, &QAction::triggered, this, &RecordSensorWindow::vSaveSettings);
+    connect(m_poUi->actionOpen_Settings, &QAction::triggered, this, &RecordSensorWindow::vLoadSettings);
+    connect(m_poUi->actionDefaultSettings, &QAction::triggered, this, &RecordSensorWindow::vRestoreFactorySettings);
 }
 
 RecordSensorWindow::~RecordSensorWindow()
@@ -229,9 +259,47 @@ void RecordSensorWindow::vConnectToPort(QString port)
 
 void RecordSensorWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && m_poUi && m_poUi->actionSave_Settings)
+    const bool language = event->type() == QEvent::LanguageChange && m_poUi && m_poUi->actionSave_Settings;
+    if (language)
         m_poUi->retranslateUi(this);
     SensorWindowBase::changeEvent(event);
+    if (!language || !m_poProcessDataTree)
+        return;
+    // Values set here are the window's own: nothing of it reaches the sensor.
+    SensorWindowData* d = data();
+    const bool loading = d->bLoading;
+    d->bLoading = true;
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    if (auto* dock = qobject_cast<QDockWidget*>(m_poProcessDataTree->parentWidget()))
+        dock->setWindowTitle(tr("Process data"));
+    m_poProcessDataTree->setHeaderLabels({tr("Category"), tr("State")});
+    // The captions of the rows come from the window's own document (once each, in its order).
+    if (!m_oFamily.oTreeDocument.isEmpty()) {
+        d->oCategoryList.clear();
+        if (const auto categories = documentTree().get_child_optional("document.guiCategory.default")) {
+            for (const auto& category : *categories)
+                vAddGuiCategory(category.second, -1);
+        }
+    }
+    for (int row = 0; row < m_oProcessDataItems.size(); ++row)
+        m_oProcessDataItems.at(row)->setText(0, d->oCategoryList.value(row));
+    m_poProcessDataTree->resizeColumnToContents(0);
+    m_poProcessDataTree->resizeColumnToContents(1);
+    if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna) {
+        if (QtProperty* teach = poFindSubProperty(d->poRootProperty, "LastTeachState"))
+            PropertyAccess(this).vSetValue(teach, m_bLastTeachFailed ? tr("Failed") : tr("Successful"));
+    }
+    // The master is initialised anew (a connected window's only traffic of the change).
+    if (isOnline())
+        vInitIoLinkMaster();
+    if (!m_bHasProcessValue && m_oFamily.bNoValueRule) {
+        if (m_poChart)
+            m_poChart->vSetValueMarkerCustomText(tr("No Value"));
+        vSetRow(0, oIndentText(tr("No Value")), QString());
+    }
+    enableTreeDataHandling(handling);
+    d->bLoading = loading;
 }
 
 void RecordSensorWindow::closeEvent(QCloseEvent* event)
@@ -248,9 +316,26 @@ void RecordSensorWindow::closeEvent(QCloseEvent* event)
             m_poUi->actionWriting->setChecked(false);
             m_poUi->actionRead->setChecked(false);
             m_poUi->actionWritePermanent->setChecked(true);
+            m_poProgress->vStart(kClosingSteps);
             enableTreeDataHandling(false);
+            m_bGroupsWritten = true;
             vWriteParameterGroups();
+            enableTreeDataHandling(true);
             Utils::Platform::Pause::sleep(300);
+            m_poProgress->vStop();
+            // A write the sensor did not confirm has been reported: the user decides whether the
+            // window closes without it.
+            if (!m_bGroupsWritten
+                && Utils::Prompt::question(this, tr("Kalvio 2"),
+                                           tr("The settings could not be stored in the sensor. Close anyway?"),
+                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                       != QMessageBox::Yes) {
+                m_poUi->actionWritePermanent->setChecked(false);
+                m_poUi->actionWriting->setChecked(true);
+                vStartConnected();
+                event->ignore();
+                return;
+            }
         }
     }
     vStopTimers();
@@ -412,12 +497,17 @@ void RecordSensorWindow::vApplyParameterRecord(const QByteArray& image, bool cou
         m_bLastTeachFailed = result.nLastTeachFailed == 1;
     if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva && result.nTeachModeBit >= 0)
         vSetPropertyVisible(QStringLiteral("TEACHBUTTON2"), result.nTeachModeBit == 1);
+    if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna && result.nTeachModeBit >= 0)
+        vUpdateTeachButtons(result.nTeachModeBit);
+    if (result.oValues.contains(QStringLiteral("SwitchingPoint")))
+        vShowSwitchingPointMark();
     enableTreeDataHandling(true);
 }
 
 void RecordSensorWindow::vReloadParameterRecord()
 {
     vApplyParameterRecord(oReadDirectParameterPages(), false);
+    vRefreshSwitchingPoint();
     vInitIoLinkMaster();
     m_nPinFunctionA2Index = nPinFunctionA2Index();
     if (m_oFamily.bPinA2Row)
@@ -556,11 +646,41 @@ void RecordSensorWindow::vShowOffline()
         m_poChart->updateChart(false);
 }
 
+int RecordSensorWindow::nChooseConnectionDirection()
+{
+    return m_nChosenDirection ? m_nChosenDirection : SensorWindowBase::nChooseConnectionDirection();
+}
+
 void RecordSensorWindow::actionConnectSensor(int state)
 {
+    if (state > 1 && isOnline()) {
+        // The direction is asked before the running connection is given up: a cancel keeps it,
+        // with its port chosen again.
+        const int direction = SensorWindowBase::nChooseConnectionDirection();
+        if (direction != 1 && direction != 2) {
+            data()->poPortCombo->setCurrentIndex(data()->nPreviousPortIndex);
+            return;
+        }
+        m_nChosenDirection = direction;
+    }
     SensorWindowBase::actionConnectSensor(state);
+    m_nChosenDirection = 0;
     if (!isOnline())
         vShowOffline();
+}
+
+bool RecordSensorWindow::bWriteAllToSensor()
+{
+    // The window's values go to the sensor; the tree then shows what the sensor took.
+    m_poUi->actionRead->setChecked(false);
+    m_poUi->actionWriting->setChecked(true);
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    vWriteParameterGroups();
+    enableTreeDataHandling(handling);
+    if (isOnline())
+        vStartConnected();
+    return m_bGroupsWritten;
 }
 
 void RecordSensorWindow::vAutoConnect(QString port)
@@ -646,6 +766,525 @@ void RecordSensorWindow::slotContinousDataTimeout()
     if (data()->poPortCombo->currentIndex() == 0)
         return;
     vLoseSensor();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writes of the parameter record
+
+int RecordSensorWindow::nMaxSwitchingPoint() const
+{
+    bool ok = false;
+    const int limit = m_oSensorConfiguration.value(QStringLiteral("maxValue")).toInt(&ok);
+    return ok && limit >= 0 && limit < 255 ? limit : 255;
+}
+
+RecordImageWriter RecordSensorWindow::oWriter() const
+{
+    RecordImageWriter::Device device;
+    device.bHasProcessValue = m_bHasProcessValue;
+    bool ok = false;
+    const int reset = m_oSensorConfiguration.value(QStringLiteral("SWDIST")).toInt(&ok);
+    device.nResetSwdist = ok ? reset : -1;
+    device.nMaxValue = nMaxSwitchingPoint();
+    return RecordImageWriter(m_oFamily.eRecordRules, device);
+}
+
+bool RecordSensorWindow::bField(QtProperty* property, const QVariant& value, RecordImageWriter::Field* field,
+                                bool* notListed) const
+{
+    if (notListed)
+        *notListed = false;
+    if (!property)
+        return false;
+    const SensorWindowData* d = data();
+    field->id = property->propertyId();
+    field->address = addressMap().value(field->id);
+    QtAbstractPropertyManager* manager = property->propertyManager();
+    if (manager == static_cast<QtAbstractPropertyManager*>(d->poButtonManager)) {
+        field->eKind = RecordImageWriter::Kind::Button;
+        return true;
+    }
+    if (field->address.isEmpty())
+        return false;
+    if (manager == static_cast<QtAbstractPropertyManager*>(d->poIntManager)) {
+        field->eKind = RecordImageWriter::Kind::Number;
+        field->nValue = value.toInt();
+        return true;
+    }
+    field->eKind = RecordImageWriter::Kind::List;
+    if (manager == static_cast<QtAbstractPropertyManager*>(d->poEnumManager)
+        || manager == static_cast<QtAbstractPropertyManager*>(d->poBoolManager)) {
+        field->nValue = value.toInt();
+        return true;
+    }
+    const QStringList items = propertyItems().value(field->id);
+    if (items.isEmpty() || !qobject_cast<QtStringPropertyManager*>(manager))
+        return false;
+    // The combo box hands over the chosen position, the tree the text.
+    if (value.type() == QVariant::Int) {
+        field->nValue = value.toInt();
+    } else {
+        field->nValue = items.indexOf(value.toString());
+        if (field->nValue < 0) {
+            if (notListed)
+                *notListed = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+void RecordSensorWindow::vReportWrite(const QString& text)
+{
+    Utils::Prompt::warning(this, tr("Writing parameters"), text, QMessageBox::Ok);
+}
+
+bool RecordSensorWindow::bWriteRecord(const std::function<bool(QByteArray*, QString*)>& patch)
+{
+    if (QTimer* threshold = poNamedTimer("thresholdTimer"))
+        threshold->stop();
+    QByteArray image = oReadDirectParameterPages();
+    for (int again = 0; again < kRecordReadAgain && !RecordImageWriter::bComplete(image) && isOnline(); ++again) {
+        Utils::Platform::Pause::sleep(kRecordReadAgainPauseMs);
+        image = oReadDirectParameterPages();
+    }
+    if (!RecordImageWriter::bComplete(image)) {
+        // Written back from a short image, the octets it lacks would overwrite the device's.
+        vReportWrite(tr("The parameter record could not be read from the sensor completely; nothing was written."));
+        return false;
+    }
+    QString error;
+    if (!patch(&image, &error)) {
+        if (!error.isEmpty())
+            vReportWrite(error);
+        return false;
+    }
+    const int mode = m_poUi->actionWriting->isChecked()           ? RecordImageWriter::Temporary
+                     : m_poUi->actionWritePermanent->isChecked() ? RecordImageWriter::Permanent
+                                                                  : int(quint8(image.at(RecordImageWriter::Mode)));
+    RecordImageWriter::vApply(&image, RecordImageWriter::Groups(), mode);
+    if (!isOnline())
+        return false;
+    IoLinkSchedule schedule;
+    schedule.nWritePauseMs = kRecordWritePauseMs;
+    schedule.dAnswerTimeoutMs = kFetchTimeoutMs;
+    IoLinkWindowTransport transport(this, [this]() { return !m_poProgress->bShown(); });
+    IoLinkExchange exchange(&transport, schedule);
+    IoLinkQueryCycle::Suspension quiet(m_poCycle);
+    const IoLinkExchange::Written written = exchange.oWrite(RecordImageWriter::oWriteFrame(image).toStdString());
+    if (written.bDone)
+        return true;
+    vReportWrite(written.nCode < 0
+                     ? tr("The sensor did not confirm the parameter record; the values it holds are read back.")
+                     : tr("The sensor refused the parameter record (error %1); the values it holds are read back.")
+                           .arg(IoLinkAnswer::oErrorText(written.nCode)));
+    // The tree shows what the device holds.
+    vReloadParameterRecord();
+    return false;
+}
+
+bool RecordSensorWindow::bWriteDirectParameterPage(int config, int timing, int swdist, int config2)
+{
+    RecordImageWriter::Groups groups;
+    groups.nConfig = config;
+    groups.nTiming = timing;
+    groups.nSwdist = swdist;
+    groups.nConfig2 = config2;
+    const bool written = bWriteRecord([&groups](QByteArray* image, QString*) {
+        RecordImageWriter::vApply(image, groups, int(quint8(image->at(RecordImageWriter::Mode))));
+        return true;
+    });
+    if (QTimer* props = poNamedTimer("propsUpdateTimer"))
+        props->start();
+    vRefreshSwitchingPoint();
+    return written;
+}
+
+void RecordSensorWindow::vWriteParameterGroups()
+{
+    m_bGroupsWritten = false;
+    const bool quenna = m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna;
+    const bool visibleOnly = quenna || m_oFamily.eRecordRules == RecordImageDecoder::Rules::Ulvar16;
+    const PropertyAccess access(this);
+    QList<RecordImageWriter::Field> fields;
+    for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
+        const QString& id = it.key();
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+        const IoLinkFrame::Address* address = poAddress(id);
+        if (!property || (address && address->bReadOnly) || id == QLatin1String("LastTeachState"))
+            continue;
+        const bool counts = !visibleOnly || bIsPropertyVisible(id)
+                            || (id == QLatin1String("SwitchingPointSource") && !m_bHasProcessValue);
+        if (!counts)
+            continue;
+        RecordImageWriter::Field field;
+        bool notListed = false;
+        if (bField(property, access.oValue(property), &field, &notListed)) {
+            if (field.eKind != RecordImageWriter::Kind::Button)
+                fields.append(field);
+        } else if (notListed) {
+            // A text its list lacks cannot be written: the tree shows the device's values again.
+            vReloadParameterRecord();
+            return;
+        }
+    }
+    RecordImageWriter::Groups groups;
+    QString error;
+    if (!oWriter().bAssemble(fields, &groups, &error)) {
+        vReportWrite(error);
+        return;
+    }
+    m_bGroupsWritten = bWriteDirectParameterPage(groups.nConfig, groups.nTiming, groups.nSwdist, groups.nConfig2);
+}
+
+bool RecordSensorWindow::bRestoreResetValues()
+{
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    m_poUi->actionRead->setChecked(false);
+    m_poUi->actionWriting->setChecked(true);
+    m_poProgress->vStart(kResetSteps);
+    if (QTimer* watchdog = poNamedTimer("continuousDataTimer"))
+        watchdog->stop();
+    auto reset = [this](const char* key) {
+        bool ok = false;
+        const int value = m_oSensorConfiguration.value(QLatin1String(key)).toInt(&ok);
+        return ok ? value : -1;
+    };
+    const bool ulvar16 = m_oFamily.eRecordRules == RecordImageDecoder::Rules::Ulvar16;
+    const bool written = bWriteDirectParameterPage(reset("CONFIG"), reset("TIMING"), reset("SWDIST"),
+                                                   ulvar16 ? -1 : reset("CONFIG_2"));
+    if (written)
+        vReloadParameterRecord();
+    if (m_oFamily.bIdentityWatchdog && isOnline())
+        poNamedTimer("continuousDataTimer")->start();
+    enableTreeDataHandling(handling);
+    return written;
+}
+
+void RecordSensorWindow::vUpdateTeachButtons(int teachMode)
+{
+    if (m_oFamily.eRecordRules != RecordImageDecoder::Rules::Quenna)
+        return;
+    // The first teach rows and their button belong together.
+    vSetPropertyVisible(QStringLiteral("Teach-in1"), teachMode == 0);
+    vSetPropertyVisible(QStringLiteral("TEACHBUTTON1"), teachMode == 0);
+    vSetPropertyVisible(QStringLiteral("Teach-in2"), teachMode != 0);
+}
+
+void RecordSensorWindow::vRefreshSwitchingPoint()
+{
+    QtProperty* source = poFindSubProperty(data()->poRootProperty, "SwitchingPointSource");
+    QtProperty* point = poFindSubProperty(data()->poRootProperty, "SwitchingPoint");
+    auto* sourceManager = source ? qobject_cast<QtStringPropertyManager*>(source->propertyManager()) : nullptr;
+    if (!sourceManager || !point || m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva)
+        return;
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    const int position = propertyItems().value(QStringLiteral("SwitchingPointSource")).indexOf(sourceManager->value(source));
+    point->setEnabled(position != 0);
+    const int limit = nMaxSwitchingPoint();
+    if (limit != 255 && data()->poIntManager->value(point) > limit)
+        vSetPropertyValueQuietly(point, limit);
+    vShowSwitchingPointMark();
+    enableTreeDataHandling(handling);
+}
+
+void RecordSensorWindow::vMarkWriteMode()
+{
+    // The write action shows for a moment that the change waits for a write.
+    m_poUi->actionWriting->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/temporaer_schreiben_cerc.svg")));
+    if (QTimer* icon = poNamedTimer("writeModeIconTimer"))
+        icon->start();
+}
+
+void RecordSensorWindow::sendDelayValue()
+{
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    if (changes.isEmpty())
+        return;
+    auto teachMode = [&changes]() {
+        int mode = -1;
+        for (const auto& change : changes) {
+            if (change.first->propertyId() == QLatin1String("TeachMode") && change.second.type() == QVariant::Int)
+                mode = change.second.toInt();
+        }
+        return mode;
+    };
+    if (!isOnline()) {
+        if (teachMode() >= 0)
+            vUpdateTeachButtons(teachMode());
+        return;
+    }
+    if (QTimer* props = poNamedTimer("propsUpdateTimer"))
+        props->stop();
+    if (m_poUi->actionRead->isChecked()) {
+        vMarkWriteMode();
+        vRefreshSwitchingPoint();
+        return;
+    }
+    if (!m_poUi->actionWriting->isChecked()) {
+        // Permanent writing collects the changes for its run.
+        vMarkWriteMode();
+        return;
+    }
+    const bool teach = m_oFamily.eRecordRules == RecordImageDecoder::Rules::Ulvar16Teach
+                       || m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva;
+    m_poProgress->vStart(teach ? 110 : kReadAllSteps);
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    const RecordImageWriter writer = oWriter();
+    bWriteRecord([&](QByteArray* image, QString* error) {
+        if (m_poUi->actionRead->isChecked())
+            return false;  // read mode came on meanwhile: nothing is written
+        bool any = false;
+        for (const auto& change : changes) {
+            RecordImageWriter::Field field;
+            if (!bField(change.first, change.second, &field))
+                continue;
+            if (!writer.bPatch(image, field, error))
+                return false;
+            any = true;
+        }
+        return any;
+    });
+    if (teachMode() >= 0)
+        vUpdateTeachButtons(teachMode());
+    m_poProgress->vStop();
+    vRefreshSwitchingPoint();
+    enableTreeDataHandling(handling);
+}
+
+void RecordSensorWindow::chartThresholdChanged(uint mark, double value)
+{
+    // Only the switching point's mark stands for a parameter.
+    QtProperty* point = poFindSubProperty(data()->poRootProperty, "SwitchingPoint");
+    if (mark == 0 || !point)
+        return;
+    const int limit = nMaxSwitchingPoint();
+    const int rounded = qMin(int(std::floor(value + 0.5)), limit);
+    vSetPropertyValueQuietly(point, qMax(0, rounded));
+    prepareForDelayChange(point, qMax(0, rounded));
+    if (isOnline()) {
+        data()->poSendDelayTimer->stop();
+        sendDelayValue();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings files and the factory reset
+
+QString RecordSensorWindow::oPropertyTreeText() const
+{
+    const SensorWindowData* d = data();
+    PropertyTreeText text;
+    for (QtProperty* property : oCollectSubProperties(d->poRootProperty)) {
+        const QString id = property->propertyId();
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        if (manager == static_cast<QtAbstractPropertyManager*>(d->poEnumManager))
+            text.vAddInt(id, d->poEnumManager->value(property));
+        else if (manager == static_cast<QtAbstractPropertyManager*>(d->poBoolManager))
+            text.vAddBool(id, d->poBoolManager->value(property));
+        else if (manager == static_cast<QtAbstractPropertyManager*>(d->poIntManager))
+            text.vAddInt(id, d->poIntManager->value(property));
+        else if (manager == static_cast<QtAbstractPropertyManager*>(d->poDoubleManager))
+            text.vAddDouble(id, d->poDoubleManager->value(property));
+        else if (auto* strings = qobject_cast<QtStringPropertyManager*>(manager))
+            text.vAddInt(id, propertyItems().value(id).indexOf(strings->value(property)));
+    }
+    return text.text();
+}
+
+void RecordSensorWindow::vApplyPropertyTreeText(const QString& stored)
+{
+    const SensorWindowData* d = data();
+    const PropertyAccess access(this);
+    PropertyTreeText text;
+    text.vParse(stored);
+    for (const PropertyTreeText::Entry& entry : text.entries()) {
+        QtProperty* property = poFindSubProperty(d->poRootProperty, entry.id.toStdString());
+        if (!property)
+            continue;
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        if (manager == static_cast<QtAbstractPropertyManager*>(d->poEnumManager)
+            || manager == static_cast<QtAbstractPropertyManager*>(d->poIntManager)) {
+            access.vSetValue(property, entry.nValue());
+        } else if (manager == static_cast<QtAbstractPropertyManager*>(d->poBoolManager)) {
+            access.vSetValue(property, entry.bValue());
+        } else if (manager == static_cast<QtAbstractPropertyManager*>(d->poDoubleManager)) {
+            access.vSetValue(property, entry.dValue());
+        } else if (qobject_cast<QtStringPropertyManager*>(manager) && propertyItems().contains(entry.id)) {
+            const QStringList items = propertyItems().value(entry.id);
+            const int position = entry.nValue();
+            if (entry.id == QLatin1String("LastTeachState") && m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna) {
+                access.vSetValue(property, QStringLiteral("-"));
+                continue;
+            }
+            // A position the list lacks (-1: the text was not listed) leaves the text.
+            if (position >= 0 && position < items.size())
+                access.vSetValue(property, items.at(position));
+            if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva && entry.id == QLatin1String("TeachMode")
+                && position >= 0)
+                vSetPropertyVisible(QStringLiteral("TEACHBUTTON2"), position > 0);
+        }
+    }
+}
+
+void RecordSensorWindow::vSaveSettings()
+{
+    const QString name = QString::fromStdString(sensor().name());
+    const QString fileName = Utils::Prompt::getSaveFileName(this, tr("Save As..."), SettingsFile::defaultFileName(name),
+                                                            QStringLiteral("*.wts"));
+    if (fileName.isEmpty())
+        return;
+    SettingsFile file(m_oFamily.oPluginName, name);
+    file.vSetPropertyTreeData(oPropertyTreeText());
+    if (m_poChart)
+        file.vSetChartData(QStringLiteral("chartdata"), QString::fromStdString(m_poChart->dataToString()));
+    // A file that cannot be written is reported; an old one stays as it was.
+    file.bSave(this, fileName);
+    if (isOnline())
+        vInitIoLinkMaster();
+}
+
+bool RecordSensorWindow::bOpenSettings(QString fileName)
+{
+    if (fileName.isEmpty()) {
+        fileName = Utils::Prompt::getOpenFileName(this, QString(), QString(), tr("Sensor Settings (*.wts)"));
+        if (fileName.isEmpty())
+            return false;
+    }
+    if (isOnline()
+        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
+                                      QMessageBox::Ok | QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return false;
+    SettingsFile file;
+    if (file.eOpen(this, fileName, m_oFamily.oPluginName, QString::fromStdString(sensor().name()))
+        != SettingsFile::LoadResult::Loaded)
+        return false;
+    const QStringList charts = m_poChart ? QStringList{QStringLiteral("chartdata")} : QStringList();
+    if (!file.bComplete(charts)) {
+        // Only a complete file may reach the tree and the sensor.
+        SettingsFile::vReportCorrupted(this);
+        return false;
+    }
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    vApplyPropertyTreeText(file.propertyTreeData());
+    if (m_poChart) {
+        m_poChart->clear();
+        m_poChart->setDataFromString(file.chartData(QStringLiteral("chartdata")).toStdString(), ';');
+        if (m_bHasProcessValue)
+            m_poUi->chartToolbar->setEnabled(true);
+    }
+    if (!isOnline()) {
+        enableTreeDataHandling(handling);
+        vRefreshSwitchingPoint();
+        return true;
+    }
+    m_poProgress->vStart(60);
+    m_poUi->actionRead->setChecked(false);
+    m_poUi->actionWriting->setChecked(true);
+    vWriteParameterGroups();
+    m_poUi->sensorOperationsToolbar->setEnabled(true);
+    enableTreeDataHandling(handling);
+    vRefreshSwitchingPoint();
+    return m_bGroupsWritten;
+}
+
+void RecordSensorWindow::vLoadSettings()
+{
+    if (QTimer* threshold = poNamedTimer("thresholdTimer"))
+        threshold->stop();
+    bOpenSettings(QString());
+    if (!m_oFamily.bChart)
+        return;
+    vShowSwitchingPointMark();
+    vShowNewestData();
+    if (isOnline())
+        vInitIoLinkMaster();
+}
+
+bool RecordSensorWindow::bWriteFactoryResetBit()
+{
+    m_poUi->actionRead->setChecked(false);
+    m_poUi->actionWriting->setChecked(true);
+    const bool written = bWriteRecord([](QByteArray* image, QString*) {
+        int config2 = quint8(image->at(RecordImageWriter::Config2));
+        // Bit 5 of CONFIG_2 asks the sensor for its factory values.
+        RecordImageWriter::bSetField(&config2, 2, 1, 1);
+        (*image)[RecordImageWriter::Config2] = char(config2);
+        return true;
+    });
+    Utils::Platform::Pause::sleep(150);
+    vReloadParameterRecord();
+    return written;
+}
+
+void RecordSensorWindow::vRestoreFactorySettings()
+{
+    if (!isOnline())
+        return;
+    if (Utils::Prompt::warning(this, tr("Restore factory defaults"),
+                               tr("All settings will be restored to factory defaults, continue ?"),
+                               QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return;
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva)
+        bWriteFactoryResetBit();
+    else
+        bRestoreResetValues();
+    enableTreeDataHandling(handling);
+    vRefreshSwitchingPoint();
+    m_poUi->actionEnable_live_data->setChecked(m_bHasProcessValue);
+}
+
+void RecordSensorWindow::vReadAllSettings(bool checked)
+{
+    m_poUi->actionWriting->setChecked(false);
+    if (!checked || !isOnline()) {
+        vRefreshSwitchingPoint();
+        return;
+    }
+    m_poProgress->vStart(kReadAllSteps);
+    vReloadParameterRecord();
+}
+
+void RecordSensorWindow::vWriteAllSettings(bool checked)
+{
+    m_poUi->actionRead->setChecked(false);
+    if (!checked || !isOnline())
+        return;
+    m_poProgress->vStart(kWriteAllSteps);
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    vWriteParameterGroups();
+    enableTreeDataHandling(handling);
+}
+
+void RecordSensorWindow::vWriteAllSettingsPermanent(bool checked)
+{
+    const bool reading = m_poUi->actionRead->isChecked();
+    const bool writing = !reading && m_poUi->actionWriting->isChecked();
+    m_poUi->actionRead->setChecked(false);
+    m_poUi->actionWriting->setChecked(false);
+    if (checked && isOnline()) {
+        m_poProgress->vStart(kPermanentSteps);
+        const bool handling = isTreeDataHandling();
+        enableTreeDataHandling(false);
+        vWriteParameterGroups();
+        // The write counter the sensor counted up.
+        if (m_bGroupsWritten)
+            vReloadParameterRecord();
+        enableTreeDataHandling(handling);
+    }
+    m_poUi->actionWritePermanent->setChecked(false);
+    m_poUi->actionRead->setChecked(reading);
+    m_poUi->actionWriting->setChecked(writing);
+    vRefreshSwitchingPoint();
 }
 
 } // namespace Core

@@ -4,11 +4,14 @@
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/recordwindow/RecordIdentity.h"
+#include "plugins/framework/recordwindow/RecordImageWriter.h"
 #include "plugins/framework/recordwindow/RecordWindowFamily.h"
 
+#include <functional>
 #include <memory>
 
 class QTimer;
+
 class QTreeWidget;
 class QTreeWidgetItem;
 class Ui_SensorWindow;
@@ -22,6 +25,8 @@ class GenericChart;
 
 namespace CorvelSensorPlugin {
 namespace Core {
+
+class IoLinkTimedProgress;
 
 // The sensor window of the families that keep their parameters in one record: the record form,
 // the parameter tree from the family's document (address "index;subIndex;size;range", item lists
@@ -75,7 +80,43 @@ public:
     // The pin-2 row follows the pin-2 output while that property is shown with index 1 or 2.
     void vUpdatePinA2Row();
 
+    // The record's read, patch and write: the image is read whole (a short one sends nothing and
+    // says so), the group octets that are not negative are stored, the write mode is set by the
+    // checked mode action, and the record goes out through the confirmed write (a refusal or no
+    // answer is reported and the record read back). True when the sensor confirmed it.
+    bool bWriteDirectParameterPage(int config, int timing, int swdist, int config2);
+    // Whether the last group write (vWriteParameterGroups) was confirmed.
+    bool bGroupsWritten() const { return m_bGroupsWritten; }
+    // The reset values of the device's sub-entry into the record, then read back.
+    bool bRestoreResetValues();
+    // The teach rows of the teach mode (0: the first teach rows, else the second).
+    void vUpdateTeachButtons(int teachMode);
+    // The switching point editable unless its source is the source's first item; kept to the
+    // device's limit. Without a source row it does nothing.
+    void vRefreshSwitchingPoint();
+    // The device's limit of the switching point (255 without one).
+    int nMaxSwitchingPoint() const;
+    // The "updating..." bar of the longer transfers.
+    IoLinkTimedProgress* progress() const { return m_poProgress; }
+
 public slots:
+    // The write on change: the edits waiting for the send delay, in the mode of the checked action.
+    void sendDelayValue() override;
+    // A chart mark moved: the switching point's mark (mark not 0) sets and writes the switching
+    // point at once; any other mark writes nothing.
+    void chartThresholdChanged(uint mark, double value);
+    // Read all (checked: read mode), write all (checked: temporary writing), permanent write.
+    void vReadAllSettings(bool checked);
+    void vWriteAllSettings(bool checked);
+    void vWriteAllSettingsPermanent(bool checked);
+    // Settings files: the tree (listed texts as their positions, -1 when not listed) and the
+    // chart's samples. A file opened while connected is written to the sensor, unless it was
+    // refused or incomplete: then nothing is sent.
+    void vSaveSettings();
+    void vLoadSettings();
+    bool bOpenSettings(QString fileName) override;
+    // The sensor's reset values after a confirmation (connected only).
+    void vRestoreFactorySettings();
     void vSetCompleteName(QString str);
     void vConnectToPort(QString port);
     void actionConnectSensor(int state) override;
@@ -89,6 +130,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool bConnectSensor() override;
     bool bReadAllFromSensor() override;
+    bool bOffersPcToSensor() const override { return true; }
+    bool bWriteAllToSensor() override;
+    int nChooseConnectionDirection() override;
 
     // The master sequences: every frame sent and paced; the fetch of the last read.
     void vRunSequence(const IoLinkMasterSequences::Sequence& sequence);
@@ -100,9 +144,11 @@ protected:
     bool bReadDirectParameterPage();
 
     // Hooks of the record sequences: every parameter group written (permanently, the write mode
-    // being set so), the chart moved to its newest samples.
-    virtual void vWriteParameterGroups() {}
+    // being set so), the chart moved to its newest samples, the switching point shown as the
+    // chart's mark.
+    virtual void vWriteParameterGroups();
     virtual void vShowNewestData() {}
+    virtual void vShowSwitchingPointMark() {}
 
 protected slots:
     // The timers' jobs; each re-arms its own timer when it has to run again.
@@ -113,6 +159,22 @@ protected slots:
     virtual void signalWriteModeIcon() {}
 
 private:
+    // Reads the image (again while short), patches it and writes it; false when nothing was
+    // confirmed (the user has been told).
+    bool bWriteRecord(const std::function<bool(QByteArray*, QString*)>& patch);
+    RecordImageWriter oWriter() const;
+    // A row as the record writer takes it; false for a row it does not hold or (notListed) a
+    // listed text that is not in its list.
+    bool bField(QtProperty* property, const QVariant& value, RecordImageWriter::Field* field, bool* notListed = nullptr) const;
+    void vMarkWriteMode();
+    // The settings text of the tree; a file's text into the tree (value handling switched off by
+    // the caller).
+    QString oPropertyTreeText() const;
+    void vApplyPropertyTreeText(const QString& text);
+    // Lirva's factory reset: the reset command bit in the record, then the record read back.
+    bool bWriteFactoryResetBit();
+    void vReportWrite(const QString& text);
+
     // The query cycle's side.
     bool bMayQuery() const override { return true; }
     IoLinkQueryCycle::Request oNextRequest() override;
@@ -151,6 +213,9 @@ private:
     int m_nPinFunctionA2Index = -1;
     bool m_bLastTeachFailed = false;
     int m_nStatusUpdateCount = 0;
+    IoLinkTimedProgress* m_poProgress = nullptr;
+    bool m_bGroupsWritten = true;
+    int m_nChosenDirection = 0;
 };
 
 } // namespace Core

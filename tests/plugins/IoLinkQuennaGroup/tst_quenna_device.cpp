@@ -11,14 +11,17 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
+#include "plugins/framework/recordwindow/RecordImageWriter.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/Pause.h"
 
 #include <QAction>
+#include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QToolBar>
 #include <QTimer>
@@ -100,11 +103,52 @@ class tst_quenna_device : public QObject
     {
         return bench.window->findChild<QTimer*>(QStringLiteral("continuousDataTimer"));
     }
+    // Connected, the record read, the watchdog held (no reads of its own in between).
+    bool bConnected(Bench& bench, PromptScript& prompts, const QStringList& knobs = {})
+    {
+        if (!bConnect(bench, prompts, knobs))
+            return false;
+        if (!Bench::bRunUntil([&] { return bench.window->isOnline() && number(bench, "SwitchingPoint") == 100; }, 20000))
+            return false;
+        watchdog(bench)->stop();
+        return true;
+    }
+    // A choice in a listed text's combo box: the text in the tree, the position to the window.
+    static void vChoose(Bench& bench, const char* id, int position)
+    {
+        RecordSensorWindow* window = bench.window.get();
+        QtProperty* property = bench.property(id);
+        window->vSetPropertyValueQuietly(property, window->propertyItems().value(QLatin1String(id)).value(position));
+        window->data()->poCurrentProperty = property;
+        window->comboIndexChangedInt(position);
+    }
+    // The record write frame of the device's record (octets 3 to 19) with CONFIG_2 and the mode.
+    static QString recordWrite(int config2, int mode, int counter = 7)
+    {
+        QByteArray image = IoLinkMasterSequences::oHex("13 00 27 00 02 00 64 00 07 00 00 2A 00 00 00 00 00 30 39 00");
+        image[RecordImageWriter::Config2] = char(config2);
+        image[RecordImageWriter::Counter] = char(counter);
+        image[RecordImageWriter::Mode] = char(mode);
+        return QString::fromLatin1(RecordImageWriter::oWriteFrame(image).toHex(' ').toUpper());
+    }
+    static QStringList recordWrites(Bench& bench)
+    {
+        QStringList frames;
+        for (const QString& frame : bench.framesLogged()) {
+            if (frame.startsWith(QLatin1String("15 ")))
+                frames << frame;
+        }
+        return frames;
+    }
 
 private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+    }
+    void cleanup()
+    {
         Morlix::Globals::setLanguage("en");
     }
 
@@ -275,6 +319,247 @@ private slots:
         QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 2));
         const int polls = bench.process.oLines("RX 02 70 22 OK").size();
         QVERIFY(Bench::bRunUntil([&] { return window->isOnline() && bench.process.oLines("RX 02 70 22 OK").size() > polls + 3; }, 20000));
+    }
+
+    // Temporary writing: two choices in quick succession give one record write, 400 ms (scaled)
+    // after the last, with the last value (ThresholdPercentage 5: CONFIG_2 bits 6-4 = 101, the
+    // teach bit clear) and every other octet as the device holds it; the write goes fetch, write,
+    // write result, fetch, and the device stores it.
+    void listEditWritesTheRecord()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QCOMPARE(window->data()->poSendDelayTimer->interval(), Utils::Platform::Pause::scaled(400));
+        const int from = bench.nFramesReceived();
+        vChoose(bench, "ThresholdPercentage", 3);
+        vChoose(bench, "ThresholdPercentage", 5);
+        QVERIFY(window->data()->poSendDelayTimer->isActive());
+        QVERIFY(recordWrites(bench).isEmpty());
+        QVERIFY(Bench::bRunUntil([&] { return !bench.process.oLines("RECORD").isEmpty(); }, 20000));
+        QVERIFY(Bench::bRunUntil([&] { return bench.framesReceived(from).contains(QStringLiteral("02 27")); }, 5000));
+        QTest::qWait(100);
+        QCOMPARE(recordWrites(bench), QStringList{recordWrite(0x52, 0x00)});
+        QCOMPARE(recordWrites(bench).first().split(QLatin1Char(' ')).size(), 22);
+        const QStringList frames = bench.framesReceived(from);
+        const int write = frames.indexOf(QRegularExpression(QStringLiteral("^15 24 01 00 .*")));
+        QVERIFY(write > 0);
+        QCOMPARE(frames.at(write - 1), QStringLiteral("02 27"));
+        QCOMPARE(frames.mid(write + 1, 2), (QStringList{"02 25", "02 27"}));
+        QCOMPARE(bench.process.oLines("RECORD"),
+                 QStringList{"RECORD 00 00 52 00 64 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
+        QVERIFY(messages(prompts).isEmpty());
+        QCOMPARE(text(bench, "ThresholdPercentage"), QStringLiteral("25 %"));
+    }
+
+    // Read mode writes nothing; the permanent write sends every group with the mode 0x94, and the
+    // tree shows the write counter the device counted up; the window returns to the mode it had.
+    void readModeAndPermanentWrite()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        window->form()->actionRead->trigger();
+        QVERIFY(window->form()->actionRead->isChecked());
+        QVERIFY(!window->form()->actionWriting->isChecked());
+        vChoose(bench, "NONCA", 1);
+        QVERIFY(Bench::bRunUntil([&] { return !window->data()->poSendDelayTimer->isActive(); }, 5000));
+        QTest::qWait(200);
+        QVERIFY(recordWrites(bench).isEmpty());
+
+        window->form()->actionWritePermanent->trigger();
+        QVERIFY(Bench::bRunUntil([&] { return number(bench, "WriteCounter") == 8; }, 20000));
+        // The collected choice (NONCA 1) with the dynamic teach: CONFIG_2 0x0A, in the permanent mode.
+        const QStringList writes = recordWrites(bench);
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(writes.first().split(QLatin1Char(' ')).value(5 + RecordImageWriter::Config2 - 3), QStringLiteral("0A"));
+        QVERIFY2(writes.first().endsWith(QLatin1String(" 94")), qPrintable(writes.first()));
+        QCOMPARE(bench.process.oLines("RECORD 94").size(), 1);
+        QVERIFY(!window->form()->actionWritePermanent->isChecked());
+        QVERIFY(window->form()->actionRead->isChecked());
+        QVERIFY(!window->form()->actionWriting->isChecked());
+        QVERIFY(messages(prompts).isEmpty());
+    }
+
+    // Nothing goes out without a whole record: a short image is read again (five times more) and
+    // then the user is told; a write the device refuses is reported and the record read back.
+    void shortImageAndRefusal()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        QVERIFY(bench.bCommand("shortfetch 18"));
+        vChoose(bench, "NONCA", 1);
+        QVERIFY(Bench::bRunUntil([&] { return !messages(prompts).isEmpty(); }, 30000));
+        QCOMPARE(messages(prompts),
+                 QStringList{"The parameter record could not be read from the sensor completely; nothing was written."});
+        QCOMPARE(bench.process.oLines("RX 05 73 26 01 00 00 OK").size(), 1 + 6);
+        QVERIFY(recordWrites(bench).isEmpty());
+
+        QVERIFY(bench.bCommand("shortfetch 0"));
+        QVERIFY(bench.bCommand("writeerror 1 0 23"));
+        prompts.requests.clear();
+        vChoose(bench, "ThresholdPercentage", 2);
+        QVERIFY(Bench::bRunUntil([&] { return !messages(prompts).isEmpty(); }, 20000));
+        QVERIFY2(messages(prompts).first().startsWith(QLatin1String("The sensor refused the parameter record (error 80 23)")),
+                 qPrintable(messages(prompts).first()));
+        QCOMPARE(recordWrites(bench).size(), 1);
+        QVERIFY(bench.process.oLines("RECORD").isEmpty());
+        // Read back: the tree shows what the device holds.
+        QVERIFY(Bench::bRunUntil([&] { return text(bench, "ThresholdPercentage") == QLatin1String("0 %"); }, 20000));
+    }
+
+    // A settings file: saved (UTF-8 name; listed texts as their positions), opened offline into
+    // the tree only, opened while connected into the tree and the sensor (one record write). A
+    // file of another plug-in or a corrupt one is refused with its message and sends nothing.
+    void settingsFiles()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("Einstellungen-Größe.wts"));
+        prompts.answerFile(saved);
+        window->form()->actionSave_Settings->trigger();
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray xml = file.readAll();
+        file.close();
+        QVERIFY(xml.contains("pluginid=\"IoLinkQuennafamily\" sensorid=\"QN 110\""));
+        QVERIFY(xml.contains("TeachMode=1;"));
+        QVERIFY(xml.contains("SwitchingPoint=100;"));
+        QVERIFY(xml.contains("UserTag=-1;"));
+        QVERIFY(xml.contains("<chartdata"));
+
+        // Refused files: nothing changes, nothing is sent.
+        const QString other = folder.filePath(QStringLiteral("other.wts"));
+        QFile::copy(saved, other);
+        QFile edit(other);
+        QVERIFY(edit.open(QIODevice::ReadWrite));
+        QByteArray otherXml = edit.readAll();
+        otherXml.replace("IoLinkQuennafamily", "IoLinkLirvafamily");
+        edit.resize(0);
+        edit.write(otherXml);
+        edit.close();
+        const QString corrupt = folder.filePath(QStringLiteral("corrupt.wts"));
+        QFile cut(corrupt);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(xml.left(xml.size() / 2));
+        cut.close();
+        const int frames = bench.nFramesReceived();
+        for (const QString& path : {other, corrupt}) {
+            prompts.requests.clear();
+            prompts.answerButton(QMessageBox::Ok);
+            QVERIFY(!window->bOpenSettings(path));
+            QCOMPARE(messages(prompts).size(), 2);
+            QCOMPARE(messages(prompts).first(), QStringLiteral("Loaded settings will override the current project"));
+        }
+        QCOMPARE(messages(prompts).last(), QStringLiteral("The selected settings are corupted"));
+        QTest::qWait(100);
+        QVERIFY(recordWrites(bench).isEmpty());
+        Q_UNUSED(frames)
+
+        // The saved file after other values: the tree takes it and the sensor gets it.
+        vChoose(bench, "TeachMode", 0);
+        QVERIFY(Bench::bRunUntil([&] { return recordWrites(bench).size() == 1; }, 20000));
+        QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 1; }, 20000));
+        QCOMPARE(text(bench, "TeachMode"), QStringLiteral("Static teach"));
+        prompts.requests.clear();
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(window->bOpenSettings(saved));
+        QCOMPARE(text(bench, "TeachMode"), QStringLiteral("Dynamic teach"));
+        QCOMPARE(recordWrites(bench).size(), 2);
+        QCOMPARE(bench.process.oLines("RECORD").size(), 2);
+        QVERIFY2(bench.process.oLines("RECORD").last().startsWith(QLatin1String("RECORD 00 00 02 00 64")),
+                 qPrintable(bench.process.oLines("RECORD").last()));
+        QCOMPARE(messages(prompts), QStringList{"Loaded settings will override the current project"});
+    }
+
+    // The factory reset writes the sub-entry's reset values (CONFIG 32, SWDIST 128, TIMING 0,
+    // CONFIG_2 0) after the confirmation, and the tree shows them read back.
+    void factoryReset()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        prompts.answerButton(QMessageBox::Cancel);
+        bench.window->form()->actionDefaultSettings->trigger();
+        QTest::qWait(100);
+        QVERIFY(recordWrites(bench).isEmpty());
+        prompts.answerButton(QMessageBox::Ok);
+        bench.window->form()->actionDefaultSettings->trigger();
+        QVERIFY(Bench::bRunUntil([&] { return number(bench, "SwitchingPoint") == 128; }, 20000));
+        QCOMPARE(bench.process.oLines("RECORD"), QStringList{"RECORD 00 00 00 20 80 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
+        QCOMPARE(text(bench, "TeachMode"), QStringLiteral("Static teach"));
+        QCOMPARE(messages(prompts).size(), 2);
+    }
+
+    // A language change while connected: the tree and rows in the new language, and the master's
+    // initialisation is the only traffic (apart from the poll).
+    void languageChangeSendsOnlyTheInitialisation()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        // The teach result's text is set anew from the last teach read.
+        window->vSetPropertyValueQuietly(bench.property("LastTeachState"), QStringLiteral("-"));
+        const int from = bench.nFramesReceived();
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
+        QTest::qWait(300);
+        // The initialisation's frames in their order; nothing else but polls of the process data.
+        const QStringList frames = bench.framesLogged().mid(from);
+        const QStringList initialisation = logged(IoLinkMasterSequences::oInitialisation());
+        QVERIFY(Bench::bInOrder(frames, initialisation));
+        QCOMPARE(frames.size() - frames.count(QStringLiteral("02 70 22")),
+                 initialisation.size() - initialisation.count(QStringLiteral("02 70 22")));
+        QCOMPARE(text(bench, "LastTeachState"), QStringLiteral("Successful"));
+        QCOMPARE(window->poProcessDataItem(1)->text(0), QStringLiteral("Schaltausgang 1"));
+        QVERIFY(recordWrites(bench).isEmpty());
+        Morlix::Globals::setLanguage("en");
+        QCoreApplication::sendEvent(window, &change);
+    }
+
+    // "PC -> Sensor": the window's values go to the sensor after the identification, and the tree
+    // shows them read back. Cancel in the direction dialog while connected keeps the connection.
+    void pcToSensorAndCancel()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("quenna-reflex.json"), {}, [] {
+            return static_cast<RecordSensorWindow*>(poCreateSensorWindow(model()));
+        }));
+        RecordSensorWindow* window = bench.window.get();
+        connect(window, &SensorWindowBase::vComPortSelected, window,
+                [&bench](const QString& port) { bench.window->vSetChannel(port.isEmpty() ? nullptr : bench.channel.get()); });
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("pcToSensor"));
+        prompts.answerButton(QMessageBox::Ok);
+        window->data()->poPortCombo->setCurrentIndex(2);
+        QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 2));
+        QVERIFY2(Bench::bRunUntil([&] { return window->isOnline() && !bench.process.oLines("RECORD").isEmpty(); }, 20000),
+                 qPrintable(messages(prompts).join(QLatin1String(" | "))));
+        // The tree's values: the first teach mode, the switching point 128, CONFIG 0x20 with the
+        // pin-2 field (bits 5-4) at its first item.
+        QCOMPARE(bench.process.oLines("RECORD"), QStringList{"RECORD 00 00 00 00 80 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
+        const QStringList frames = bench.framesLogged();
+        QCOMPARE(frames.mid(0, 3), (QStringList{"03 51 12 01", "03 40 12 33", "03 62 12 34"}));
+        QVERIFY(Bench::bRunUntil([&] { return number(bench, "SwitchingPoint") == 128 && watchdog(bench)->isActive(); }, 20000));
+        QCOMPARE(text(bench, "TeachMode"), QStringLiteral("Static teach"));
+
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("cancel"));
+        const int before = bench.process.oLines("RX 03 51 12 01 OK").size();
+        QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 2));
+        QVERIFY(window->isOnline());
+        QCOMPARE(window->data()->poPortCombo->currentIndex(), 2);
+        QVERIFY(window->form()->sensorOperationsToolbar->isEnabled());
+        QTest::qWait(200);
+        QCOMPARE(bench.process.oLines("RX 03 51 12 01 OK").size(), before);
+        QCOMPARE(messages(prompts), QStringList{"Sensor settings will be overwritten with the ones from PC"});
     }
 };
 

@@ -243,6 +243,8 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
     } else if (verb == QLatin1String("processword") && words.size() == 2
                && SimDeviceModel::oFromHex(words.at(1)).size() == 2) {
         vSetProcessWord(SimDeviceModel::oFromHex(words.at(1)));
+    } else if (verb == QLatin1String("teachfail") && words.size() == 2) {
+        m_bTeachFails = value != 0;
     } else if (verb == QLatin1String("shortfetch") && (words.size() == 2 || words.size() == 3)) {
         m_nShortFetches = value;
         m_nShortFetchBytes = words.size() == 3 ? qMax(0, words.at(2).toInt()) : 4;
@@ -416,6 +418,10 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
         }
         return oFrame(0x26, QByteArray(), bad);
     case 0x27: {
+        if (m_bRecordWritten && !m_bReadPending) {
+            m_bRecordWritten = false;
+            return oFrame(0x27, QByteArray(), bad);
+        }
         int error = m_bReadPending ? m_nReadError : ErrorNothingRead;
         if (error == 0 && m_nPollsSinceRead < m_nPollsAwaited)
             error = ErrorNotAvailableNow;  // the device has not got the value ready yet
@@ -439,6 +445,9 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
             m_nWriteResult = refused->first;
             if (--refused->second <= 0)
                 m_oWriteErrors.erase(refused);
+        } else if (address().first == m_oModel.m_oRecord.nIndex) {
+            m_nWriteResult = nWriteRecord(data);
+            m_bRecordWritten = m_nWriteResult == 0;
         } else if (address().first == 2 && m_oModel.m_oSystemWrites.contains(data.mid(3))) {
             // A teach command of "systemWrites": the parameters it names take their new values.
             const QMap<int, QByteArray> taught = m_oModel.m_oSystemWrites.value(data.mid(3));
@@ -471,6 +480,36 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
     }
     vLog(QStringLiteral("RX SHORT-DATA %1").arg(command, 2, 16, QLatin1Char('0')));
     return QByteArray();
+}
+
+int IoLinkMasterSim::nWriteRecord(const QByteArray& data)
+{
+    // Index (2 octets), then the record from its sub-index octet on: 17 octets.
+    constexpr int RecordOctets = 17;
+    const SimDeviceModel::Address address(m_oModel.m_oRecord.nIndex, 0);
+    auto it = m_oModel.m_oParameters.find(address);
+    if (it == m_oModel.m_oParameters.end() || it->value.size() != RecordOctets)
+        return ErrorNoIndex;
+    const QByteArray written = data.mid(2);
+    if (written.size() != RecordOctets)
+        return 0x23;  // not the record's length
+    QByteArray& record = it->value;
+    for (int octet : {1, 2, 3, 4, 8, 16})
+        record[octet] = written.at(octet);
+    const quint8 teach = m_oModel.m_oRecord.nTeachMask;
+    if (teach && (quint8(record.at(1)) & teach)) {
+        const quint8 failed = m_oModel.m_oRecord.nTeachFailedMask;
+        quint8 config2 = quint8(record.at(1)) & ~teach;
+        config2 = m_bTeachFails ? (config2 | failed) : (config2 & ~failed);
+        record[1] = char(config2);
+        vLog(QStringLiteral("TEACH %1").arg(m_bTeachFails ? QStringLiteral("FAILED") : QStringLiteral("OK")));
+    }
+    if (quint8(written.at(16)) == 0x94)
+        record[5] = char(quint8(record.at(5)) + 1);
+    vLog(QStringLiteral("RECORD %1 %2")
+             .arg(quint8(written.at(16)), 2, 16, QLatin1Char('0'))
+             .arg(QString::fromLatin1(record.toHex(' ').toUpper())));
+    return 0;
 }
 
 QByteArray IoLinkMasterSim::oServiceAnswer(int command, const QByteArray& data)

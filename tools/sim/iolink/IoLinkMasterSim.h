@@ -104,6 +104,8 @@ private:
     void vAfterWrite(const SimDeviceModel::Address& address, const QByteArray& value);
     // A written teach button: its taught parameters take the distance measured now.
     void vTeach(const QList<int>& indexes);
+    // A whole-record write ("record" of the device file): the result code (0: taken).
+    int nWriteRecord(const QByteArray& data);
     static void vLog(const QString& line);
 
     SimDeviceModel m_oModel;
@@ -147,4 +149,6 @@ private:
     bool m_bDownloading = false;   // inside a parameter download (system commands 03 .. 05)
     int m_nShortFetches = 0;       // fetch answers still cut short
     int m_nShortFetchBytes = 4;
+    bool m_bRecordWritten = false;  // the next fetch answers the record write (no data)
+    bool m_bTeachFails = false;     // "teachfail 1": a teach gives the failed result
 };

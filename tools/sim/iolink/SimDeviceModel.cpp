@@ -162,6 +162,14 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
         m_oService.nResetIndex = reset.value(QStringLiteral("index")).toInt(-1);
         m_oService.oResetValue = oFromHex(reset.value(QStringLiteral("value")).toString());
     }
+    const QJsonObject record = root.value(QStringLiteral("record")).toObject();
+    if (!record.isEmpty()) {
+        m_oRecord.nIndex = record.value(QStringLiteral("index")).toInt(-1);
+        const QByteArray teach = oFromHex(record.value(QStringLiteral("teachMask")).toString());
+        const QByteArray failed = oFromHex(record.value(QStringLiteral("teachFailedMask")).toString());
+        m_oRecord.nTeachMask = teach.isEmpty() ? 0 : quint8(teach.at(0));
+        m_oRecord.nTeachFailedMask = failed.isEmpty() ? 0 : quint8(failed.at(0));
+    }
     vReadProcessData(root.value(QStringLiteral("processData")).toObject());
     m_bIsduErrors = root.value(QStringLiteral("isduErrors")).toBool(false);
     m_oReadLead = oFromHex(root.value(QStringLiteral("readLead")).toString());

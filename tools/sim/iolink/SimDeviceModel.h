@@ -42,6 +42,14 @@ class QJsonObject;
 //       (8 bytes in all); "distance HEX" then takes as many hex digits as the distance has.
 //   "factoryReset": { "index": 2, "value": "82" }   outside the service form too: a write of
 //       value to index restores every value (logged "RESET").
+//   "record": { "index": 1, "teachMask": "81", "teachFailedMask": "04" }
+//       the parameter at index (sub-index 0) is a parameter record of 17 octets as a whole-record
+//       write sends it after its address (a sub-index octet, then 16 octets): a write to index
+//       takes only octets 1-4, 8 and 16 of it (the group octets, the calibration octet, the write
+//       mode) and keeps the rest (counter, serial number); a taught bit of teachMask in octet 1
+//       is cleared again and gives the teach result in teachFailedMask (set: failed, knob
+//       "teachfail 1"); the write mode 94 stores permanently and counts octet 5 up. The fetch
+//       after the write answers without data. Logged "RECORD <mode> <octets>".
 //   "isduErrors": true   a failed read's fetch answers A7 80 + error code (the device's ISDU
 //       error) instead of A7 + error code; "readerror" also works outside the service form.
 //   "profile": { "index": 4628, "chunks": 5, "chunkBytes": 228, "headerBytes": 12,
@@ -112,6 +120,12 @@ public:
         int nInchIndex = -1;
         double dUnitsPerInch = 10.0;
     };
+    struct Record
+    {
+        int nIndex = -1;
+        quint8 nTeachMask = 0;
+        quint8 nTeachFailedMask = 0;
+    };
     struct Banks
     {
         int nSelector = -1;
@@ -143,6 +157,7 @@ public:
     ProcessData m_oProcessData;
     Profile m_oProfile;
     Banks m_oBanks;
+    Record m_oRecord;
     bool m_bIsduErrors = false;
     // "readLead": "00": a byte the device puts before every value its read answers carry.
     QByteArray m_oReadLead;
