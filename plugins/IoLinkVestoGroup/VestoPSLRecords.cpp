@@ -39,6 +39,15 @@ QStringList VestoPSLRecords::oIdentityIds()
             QStringLiteral("HardwareRevisionReadOnly"), QStringLiteral("FirmwareRevisionReadOnly")};
 }
 
+const QVector<VestoPSLRecords::MarkPair>& VestoPSLRecords::oMarkPairs()
+{
+    static const QVector<MarkPair> pairs{
+        {QStringLiteral("FrequencyMin1"), QStringLiteral("FrequencyMax1"), QStringLiteral("Hysteresis1")},
+        {QStringLiteral("FrequencyMin2"), QStringLiteral("FrequencyMax2"), QStringLiteral("Hysteresis2")},
+    };
+    return pairs;
+}
+
 QString VestoPSLRecords::oCheckReadId()
 {
     return QStringLiteral("DampingTimeValueA1");

@@ -5,14 +5,22 @@
 #include "plugins/framework/PluginExports.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/TreeHandlingGuard.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGenericNoTime.h"
+#include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QToolBar>
+#include <QTreeWidgetItem>
+
+#include <cmath>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -25,10 +33,23 @@ IoLinkChartWindow::Policy switchPolicy()
     policy.nQueryIntervalMs = VestoPSLWindow::QueryIntervalMs;
     policy.nConnectAttempts = 5;
     policy.bOffersPcToSensor = true;
+    policy.oShell.nProgressSteps = VestoPSLWindow::ProgressSteps;
+    policy.nReadActionProgressLength = VestoPSLWindow::ProgressSteps;
+    policy.nWriteAllProgressLength = VestoPSLWindow::WriteAllProgressSteps;
     for (const QString& id : VestoPSLRecords::oIdentityIds())
         policy.oIdentification.append({id, 180});
     return policy;
 }
+
+// The pauses between the switch's own frames.
+constexpr int FramePauseMs = 50;
+// The master command of the switch's closing frame after the factory reset's command.
+constexpr int ResetCloseCommand = 0x28;
+
+// The state texts a language change shows on the first rows until the next process data.
+const char* const RetranslatedStates[] = {QT_TRANSLATE_NOOP("SensorWindow", "Off"),
+                                          QT_TRANSLATE_NOOP("SensorWindow", "Off"),
+                                          QT_TRANSLATE_NOOP("SensorWindow", "NOK")};
 
 } // namespace
 
@@ -44,9 +65,22 @@ VestoPSLWindow::VestoPSLWindow(const Morlix::SensorBasic& sensor)
     ui->actionWritePermanent->setCheckable(false);
     disconnect(ui->actionWritePermanent, &QAction::triggered, this, &IoLinkChartWindow::vWriteAllSettings);
     connect(ui->actionWritePermanent, &QAction::triggered, this, &VestoPSLWindow::vWriteAction);
+    disconnect(ui->actionDefaultSettings, &QAction::triggered, this, &IoLinkChartWindow::vRestoreFactorySettings);
+    connect(ui->actionDefaultSettings, &QAction::triggered, this, &VestoPSLWindow::vRequestFactoryReset);
     vSetWriteIcon(PlainWriteIcon);
+    vSetProgressLength(ProgressSteps);
+    if (QwtPlot* plot = poChartPlot(0)) {
+        m_poMarks.reset(new Utils::ThresholdWindowWidgetGenericNoTime(plot, 0));
+        m_poMarks->allowOverlapping(true);
+        m_poMarks->setReadOnly(true);
+        connect(m_poMarks.get(), &Utils::ThresholdWindowWidgetGenericNoTime::emitValueChanged, this,
+                &VestoPSLWindow::vMarkDragged);
+    }
     vSetupSweepPlots(1);
 }
+
+// The marks observe the chart's plot: they go before the chart does.
+VestoPSLWindow::~VestoPSLWindow() = default;
 
 ChartSettingsFile::Profile VestoPSLWindow::oSettingsProfile()
 {
@@ -78,8 +112,129 @@ void VestoPSLWindow::prepareForDelayChange(QtProperty* property, const QVariant&
 {
     // An edit stays in the tree (the write action is not in write mode) and marks unsaved changes.
     IoLinkChartWindow::prepareForDelayChange(property, value);
-    if (property && records().poRecordOf(property->propertyId()))
+    if (property && records().poRecordOf(property->propertyId())) {
         m_bUnsaved = true;
+        vPlaceMarks();
+    }
+}
+
+void VestoPSLWindow::vPlaceMarks()
+{
+    if (!m_poMarks)
+        return;
+    const PropertyAccess tree(this);
+    // Whole numbers of the tree; 0 for an entry the catalogue lacks.
+    const auto number = [&tree](const QString& id) {
+        QtProperty* property = tree.poProperty(id);
+        return property ? tree.oValue(property).toInt() : 0;
+    };
+    const QVector<VestoPSLRecords::MarkPair>& pairs = VestoPSLRecords::oMarkPairs();
+    for (int pair = 0; pair < pairs.size(); ++pair) {
+        const VestoPSLRecords::MarkPair& ids = pairs.at(pair);
+        m_poMarks->setLeftMark(pair, number(ids.oMinimum));
+        m_poMarks->setRightMark(pair, number(ids.oMaximum));
+        m_poMarks->setNoise(pair, number(ids.oHysteresis), -1, false);
+        m_poMarks->setNoiseOrientation(pair, true, false, false);
+    }
+}
+
+void VestoPSLWindow::vMarkDragged(const QString& side, unsigned int pair, double value)
+{
+    const QVector<VestoPSLRecords::MarkPair>& pairs = VestoPSLRecords::oMarkPairs();
+    if (int(pair) >= pairs.size())
+        return;
+    const QString id = side == QLatin1String("Left")    ? pairs.at(int(pair)).oMinimum
+                       : side == QLatin1String("Right") ? pairs.at(int(pair)).oMaximum
+                                                        : QString();
+    QtProperty* property = id.isEmpty() ? nullptr : PropertyAccess(this).poProperty(id);
+    if (!property)
+        return;
+    // Halves upward; the entry stays within the sweep's range. Sent with the next write action.
+    const int whole = int(qBound(0.0, std::floor(value + 0.5), double(MarkMaximum)));
+    vSetPropertyValue(property, whole);
+    m_bUnsaved = true;
+    vPlaceMarks();
+}
+
+void VestoPSLWindow::vWentOffline()
+{
+    VestoRecordWindow::vWentOffline();
+    if (m_poMarks)
+        m_poMarks->setReadOnly(true);
+}
+
+void VestoPSLWindow::vRetranslateDocks()
+{
+    VestoRecordWindow::vRetranslateDocks();
+    // The state rows say "off" and "not OK" in the new language until the next process data.
+    for (int row = 0; row < StateRows; ++row) {
+        if (QTreeWidgetItem* item = poProcessDataItem(FirstStateRow + row))
+            item->setText(VestoStateRows::TextColumn, QCoreApplication::translate("SensorWindow", RetranslatedStates[row]));
+    }
+}
+
+void VestoPSLWindow::vRequestFactoryReset()
+{
+    if (!isOnline() || !bConfirmFactoryRestore())
+        return;
+    // Remembered, not taken from what is selected: an entry chosen meanwhile is not written.
+    m_bResetPending = true;
+    vClearUnsaved();
+    form()->actionEnable_live_data->setChecked(false);
+    enableStatusChecking(false);
+    data()->poSendDelayTimer->start();
+}
+
+void VestoPSLWindow::sendDelayValue()
+{
+    if (!m_bResetPending) {
+        IoLinkChartWindow::sendDelayValue();
+        return;
+    }
+    m_bResetPending = false;
+    data()->poSendDelayTimer->stop();
+    // Edits of the delay stay in the tree; the read-all after the reset shows the sensor's values.
+    oTakePendingChanges();
+    vRunFactoryReset();
+}
+
+void VestoPSLWindow::vPrepareMaster()
+{
+    for (int poll = 0; poll < 5; ++poll)
+        bSendFrame(IoLinkExchange::oPollFrame(), false);
+    Utils::Platform::Pause::sleep(FramePauseMs);
+    bSendFrame(IoLinkServiceFrames::oTagPrepareFrame(), false);
+}
+
+void VestoPSLWindow::vRunFactoryReset()
+{
+    if (!isOnline())
+        return;
+    IoLinkExchange::Written written;
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        TreeHandlingGuard guard(this);
+        vSetTreeDataHandling(false);
+        vPrepareMaster();
+        IoLinkDeviceCommand::Pacing pacing;
+        pacing.nPauseBeforeMs = FramePauseMs;
+        pacing.nPauseAfterMs = FramePauseMs;
+        IoLinkExchange exchange = oExchange();
+        written = IoLinkDeviceCommand::oRun(exchange, m_oTransport, IoLinkServiceFrames::SystemCommand::FactoryReset,
+                                            pacing);
+        bSendFrame(IoLinkFrame::oBuild(ResetCloseCommand), false);
+        Utils::Platform::Pause::sleep(FramePauseMs);
+        bSendFrame(IoLinkFrame::oReadParameter(VestoPSLRecords::ResetFollowUpIndex, 0), false);
+        Utils::Platform::Pause::sleep(FramePauseMs);
+    }
+    // Whatever the sensor said, the tree shows what it holds now.
+    vReadAllFromToolbar();
+    if (!isOnline())
+        return;
+    form()->actionEnable_live_data->setChecked(true);
+    enableStatusChecking(true);
+    if (!written.bDone)
+        Utils::Prompt::warning(this, windowTitle(), IoLinkDeviceCommand::oProblemText(written));
 }
 
 IoLinkQueryCycle::Request VestoPSLWindow::oNextRequest()
@@ -138,6 +293,9 @@ void VestoPSLWindow::vAfterReadAll()
         return;
     }
     vClearUnsaved();
+    vPlaceMarks();
+    if (m_poMarks)
+        m_poMarks->setReadOnly(false);
 }
 
 void VestoPSLWindow::vWriteAction()

@@ -144,6 +144,24 @@ int VestoxLQuery::nLedColour(const QByteArray& answer)
     return pcLedColour(code) ? code : -1;
 }
 
+std::vector<std::string> VestoxLQuery::oMasterInitFrames()
+{
+    // Master command and data of each frame; the check octets are computed.
+    static const struct
+    {
+        int command;
+        const char* data;
+        int length;
+    } Frames[] = {{0x11, "\x09\x03", 2}, {0x11, "\x01\x01", 2}, {0x21, "\x03", 1},          {0x12, "\x08", 1},
+                  {0x12, "\x03", 1},      {0x12, "\x05", 1},      {0x22, "", 0},              {0x12, "\x3C", 1},
+                  {0x12, "\x2F", 1},      {0x26, "\xBF\x43\x00", 3}, {0x22, "", 0},         {0x22, "", 0},
+                  {0x22, "", 0},           {0x27, "", 0},           {0x12, "\x33", 1},         {0x12, "\x34", 1}};
+    std::vector<std::string> frames;
+    for (const auto& frame : Frames)
+        frames.push_back(IoLinkFrame::oBuild(frame.command, std::string(frame.data, std::size_t(frame.length))));
+    return frames;
+}
+
 const char* VestoxLQuery::pcLedColour(int code)
 {
     constexpr int count = int(sizeof(LedColours) / sizeof(LedColours[0]));

@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QString>
 #include <QVector>
+#include <string>
+#include <vector>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -55,6 +57,10 @@ public:
     static int nLedColour(const QByteArray& answer);
     // The samples of a sweep half; empty when the answer is shorter than minimumBytes.
     static QVector<QPointF> oSweepHalf(const QByteArray& answer, bool second, int minimumBytes = MinimumHalfBytes);
+    // The master's set-up before the sweep is read again, with the fetch of what it still held;
+    // each frame followed by the pause, the last by the longer one.
+    static std::vector<std::string> oMasterInitFrames();
+    enum { MasterInitPauseMs = 50, MasterInitLastPauseMs = 100 };
     // The colour's text (tr-able source text); null outside 0 .. 8.
     static const char* pcLedColour(int code);
 

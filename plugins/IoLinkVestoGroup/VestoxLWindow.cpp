@@ -38,6 +38,10 @@ IoLinkChartWindow::Policy vestoPolicy()
     policy.nQueryIntervalMs = VestoxLWindow::QueryIntervalMs;
     policy.nConnectAttempts = 5;
     policy.bOffersPcToSensor = true;
+    policy.oShell.nProgressSteps = VestoxLWindow::ProgressSteps;
+    policy.nReadActionProgressLength = VestoxLWindow::ReadAllProgressSteps;
+    policy.nWriteAllProgressLength = VestoxLWindow::WriteAllProgressSteps;
+    policy.nFactoryResetProgressLength = VestoxLWindow::FactoryResetProgressSteps;
     for (const QString& id : VestoxLRecords::oIdentityIds())
         policy.oIdentification.append({id, VestoxLRecords::IdentityPauseMs});
     return policy;
@@ -60,6 +64,7 @@ VestoxLWindow::VestoxLWindow(const Morlix::SensorBasic& sensor)
     m_oTreePolicy.bChoiceStrings = true;
     m_oTreePolicy.oFreeTextIds = QStringList{QStringLiteral("AppSpecificTag")};
     vSetupIoLinkWindow();
+    vSetProgressLength(InitialProgressSteps);
     data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(SendDelayMs));
     // Both plots show the sweep, each with its output's frequency window.
     vSetupSweepPlots(VestoxLRecords::oOutputRules().size());
@@ -146,6 +151,54 @@ void VestoxLWindow::vReadTaughtValues()
         // The sweep starts anew: the taught windows change what it shows.
         m_oQuery.vClearSweep();
         m_oQuery.vSetStep(RestartStep);
+    }
+}
+
+void VestoxLWindow::refreshGraphics()
+{
+    if (!isOnline())
+        return;
+    QAction* live = form()->actionEnable_live_data;
+    const bool liveData = live->isChecked();
+    live->setChecked(false);
+    QVector<QPointF> curve;
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        Utils::Platform::Pause::sleep(SweepReadPauseMs);
+        for (bool second : {false, true}) {
+            const QVector<QPointF> half = oReadSweepHalf(second);
+            if (half.isEmpty() && !second)
+                vInitMaster();
+            curve += half;
+            if (!isOnline())
+                break;
+        }
+    }
+    if (!curve.isEmpty())
+        vShowSweep(curve, VestoxLRecords::oOutputRules().size());
+    live->setChecked(liveData);
+}
+
+QVector<QPointF> VestoxLWindow::oReadSweepHalf(bool second)
+{
+    bSendFrame(IoLinkFrame::oReadParameter(second ? VestoxLQuery::SweepSecondIndex : VestoxLQuery::SweepFirstIndex, 0),
+               false);
+    for (int poll = 0; poll < SweepReadPolls; ++poll)
+        bSendFrame(IoLinkExchange::oPollFrame(), false);
+    Utils::Platform::Pause::sleep(SweepReadPauseMs);
+    const QByteArray answer =
+        m_oTransport.oSendFrameAndRead(IoLinkExchange::oFetchFrame(), m_oExchangeSchedule.dAnswerTimeoutMs, false);
+    // As the cycle takes a half: the sensor's 125 samples after the master's header.
+    return VestoxLQuery::oSweepHalf(answer, second);
+}
+
+void VestoxLWindow::vInitMaster()
+{
+    const std::vector<std::string> frames = VestoxLQuery::oMasterInitFrames();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        bSendFrame(frames.at(i), false);
+        Utils::Platform::Pause::sleep(i + 1 < frames.size() ? VestoxLQuery::MasterInitPauseMs
+                                                            : VestoxLQuery::MasterInitLastPauseMs);
     }
 }
 

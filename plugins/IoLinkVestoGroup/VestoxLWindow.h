@@ -25,6 +25,13 @@ public:
     // A teach command's read-back of the frequency windows follows this long after it.
     enum { TeachReadBackMs = 3500 };
     static constexpr double MarkMaximum = 100.0;
+    // The progress dialog's steps: a fresh window's, where the dialog returns to when it ends,
+    // and those of the read action, the write action and the factory reset.
+    enum { InitialProgressSteps = 400, ProgressSteps = 620, ReadAllProgressSteps = 300, WriteAllProgressSteps = 580,
+           FactoryResetProgressSteps = 600 };
+    // The sweep read on demand: the pause before it, and the polls between a half's request and
+    // its fetch.
+    enum { SweepReadPauseMs = 70, SweepReadPolls = 16 };
 
     explicit VestoxLWindow(const Morlix::SensorBasic& sensor);
 
@@ -41,6 +48,10 @@ public slots:
     void vReadTaughtValues();
     // A finished tag edit: the tag's record to the sensor (write mode), else kept in the tree.
     void vTextEditFinished() override;
+    // The sweep read once, both halves, with the cycle resting: the curve of the halves that
+    // came (a first half that did not come sets the master up again), on both plots. The live
+    // data action is as it was afterwards.
+    void refreshGraphics();
 
 protected:
     ChartProfile oChartProfile() const override;
@@ -75,6 +86,10 @@ protected:
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>&) override { vUpdateOutputDependencies(); }
 
 private:
+    // One sweep half requested, polled and fetched; empty when it did not come whole.
+    QVector<QPointF> oReadSweepHalf(bool second);
+    // The master's set-up frames, each followed by its pause.
+    void vInitMaster();
     // The process data's state bits on rows 1 to 4.
     void vShowStateBits(quint8 bits);
 

@@ -1011,6 +1011,10 @@
         <source>Off</source>
         <translation>Aus</translation>
     </message>
+    <message>
+        <source>NOK</source>
+        <translation>NOK</translation>
+    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::UltrasonicWindow</name>

@@ -1,7 +1,9 @@
 // The level switch's window offscreen from its catalogue and connected to the simulated switch
 // on a pseudo-terminal: the state rows of its process data, edits that only mark unsaved changes
 // until the write action sends the five records, the check read after a read-all, answers
-// without process data that ask for a new read-all, and a sensor that stops answering.
+// without process data that ask for a new read-all, a sensor that stops answering, the marks of
+// both frequency windows on the sweep, the factory reset, the progress dialog's lengths and the
+// state rows after a language change.
 #include "PromptRecorder.h"
 #include "SensorWindowBench.h"
 #include "VestoPSLWindow.h"
@@ -10,10 +12,13 @@
 #include "plugins/framework/IoLinkFrame.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGenericNoTime.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -22,6 +27,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
+using CorvelSensorPlugin::Core::IoLinkProgressDialog;
 using CorvelSensorPlugin::Core::VestoPSLWindow;
 
 namespace {
@@ -61,6 +67,21 @@ struct Bench : SensorWindowBench<DeviceWindow>
     QStringList writesFrom(int from)
     {
         return framesReceived(from).filter(QRegularExpression(QStringLiteral("^.. 24 ")));
+    }
+    // The steps of the progress dialog shown last (0: none shown yet).
+    int lastProgressLength() const
+    {
+        auto* dialog = window->findChild<IoLinkProgressDialog*>();
+        return dialog ? dialog->nMaximum() : 0;
+    }
+    void vEditInt(const char* id, int value)
+    {
+        QtProperty* p = property(id);
+        auto* d = window->data();
+        if (d->poEnumManager->properties().contains(p))
+            d->poEnumManager->setValue(p, value);
+        else
+            d->poIntManager->setValue(p, value);
     }
 };
 
@@ -255,6 +276,182 @@ private slots:
                  QStringLiteral("SN 000815"));
         QVERIFY(Bench::bRunUntil([&] { return bench.writesFrom(from).size() >= 5; }, 20000));
         QVERIFY(bench.writesFrom(from).contains(QStringLiteral("07 24 40 00 00 0A 2C")));
+    }
+
+    void marksFollowTheTree()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        Utils::ThresholdWindowWidgetGenericNoTime* marks = bench.window->poSweepMarks();
+        QVERIFY(marks);
+        // Read from the sensor: output 1's window 10 to 90, output 2's 20 to 70.
+        QCOMPARE(marks->getLeftMark(0), 10.0);
+        QCOMPARE(marks->getRightMark(0), 90.0);
+        QCOMPARE(marks->getLeftMark(1), 20.0);
+        QCOMPARE(marks->getRightMark(1), 70.0);
+        // An edit moves its mark and sends nothing.
+        bench.vEditInt("FrequencyMax1", 55);
+        QCOMPARE(marks->getRightMark(0), 55.0);
+        bench.vEditInt("FrequencyMin2", 33);
+        QCOMPARE(marks->getLeftMark(1), 33.0);
+        QVERIFY(bench.window->bUnsavedChanges());
+        QVERIFY(bench.writes().isEmpty());
+    }
+
+    void markDragChangesItsEntry_data()
+    {
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<uint>("pair");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<QString>("record");  // the record the write action sends; empty: nothing changed
+        QTest::newRow("minimum 1 to a half") << "Left" << 0u << 55.5 << "FrequencyMin1" << 56 << "07 24 40 00 00 38 5A";
+        QTest::newRow("maximum 1 past 100") << "Right" << 0u << 100.4 << "FrequencyMax1" << 100 << "07 24 40 00 00 0A 64";
+        QTest::newRow("minimum 2 below 0") << "Left" << 1u << -3.0 << "FrequencyMin2" << 0 << "07 24 41 00 00 00 46";
+        QTest::newRow("maximum 2 below a half") << "Right" << 1u << 64.49 << "FrequencyMax2" << 64 << "07 24 41 00 00 14 40";
+        QTest::newRow("another name") << "Middle" << 0u << 40.0 << "FrequencyMin1" << 10 << "";
+    }
+    void markDragChangesItsEntry()
+    {
+        QFETCH(QString, side);
+        QFETCH(uint, pair);
+        QFETCH(double, value);
+        QFETCH(QString, id);
+        QFETCH(int, taken);
+        QFETCH(QString, record);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        Utils::ThresholdWindowWidgetGenericNoTime* marks = bench.window->poSweepMarks();
+        QVERIFY(marks);
+        // A released mark as the plot reports it.
+        emit marks->emitValueChanged(side, pair, value);
+        QCOMPARE(bench.intValue(qPrintable(id)), taken);
+        QCOMPARE(id.startsWith(QLatin1String("FrequencyMin")) ? marks->getLeftMark(int(pair)) : marks->getRightMark(int(pair)),
+                 double(taken));
+        QCOMPARE(bench.window->bUnsavedChanges(), !record.isEmpty());
+        QVERIFY(bench.writes().isEmpty());
+        // The dragged window goes out, whole, with the write action.
+        const int from = bench.nFramesReceived();
+        bench.window->form()->actionWritePermanent->trigger();
+        const QStringList written = bench.writesFrom(from);
+        if (record.isEmpty())
+            QVERIFY(written.isEmpty());
+        else
+            QVERIFY2(written.contains(record), qPrintable(written.join(" | ")));
+    }
+
+    void factoryReset_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<QString>("problem");  // part of the message after it; empty: none
+        QTest::addColumn<int>("maximum1");     // FrequencyMax1 afterwards (33 was written before)
+        QTest::newRow("taken: the defaults read back") << int(QMessageBox::Ok) << "" << "" << 90;
+        QTest::newRow("refused: told, the tree as the sensor holds it")
+            << int(QMessageBox::Ok) << "writeerror 2 0 23" << "refused the command" << 33;
+        QTest::newRow("cancelled: nothing sent") << int(QMessageBox::Cancel) << "" << "" << 33;
+    }
+    void factoryReset()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, knob);
+        QFETCH(QString, problem);
+        QFETCH(int, maximum1);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        bench.vEditInt("FrequencyMax1", 33);
+        bench.window->form()->actionWritePermanent->trigger();
+        QVERIFY(bench.writes().contains(QStringLiteral("07 24 40 00 00 0A 21")));
+        bench.vEditInt("Hysteresis1", 7);
+        if (!knob.isEmpty())
+            QVERIFY(bench.bCommand(knob.toLatin1()));
+        m_poPrompts->requests.clear();
+        m_poPrompts->button = QMessageBox::StandardButton(answer);
+        const int from = bench.nFramesReceived();
+        bench.window->form()->actionDefaultSettings->trigger();
+        m_poPrompts->button = QMessageBox::Ok;
+        QCOMPARE(prompts().filter(QStringLiteral("restored to factory defaults")).size(), 1);
+        if (answer != QMessageBox::Ok) {
+            QVERIFY(!bench.window->bResetPending());
+            Bench::bRunUntil([] { return false; }, 2 * Utils::Platform::Pause::scaled(920));
+            QVERIFY(bench.writesFrom(from).isEmpty());
+            QCOMPARE(bench.intValue("FrequencyMax1"), maximum1);
+            QVERIFY(bench.window->bUnsavedChanges());
+            return;
+        }
+        // Pending for the send delay, the unsaved mark gone; an entry selected meanwhile is not
+        // written.
+        QVERIFY(bench.window->bResetPending());
+        QVERIFY(!bench.window->bUnsavedChanges());
+        QtTreePropertyBrowser* browser = bench.window->data()->poPropertyBrowser;
+        browser->setCurrentItem(browser->items(bench.property("Hysteresis1")).first());
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->bResetPending() && !bench.window->bProgressShown()
+                                              && bench.window->form()->actionEnable_live_data->isChecked(); },
+                                 30000));
+        // The prepared master, the command (confirmed), the closing frame, the follow-up read,
+        // then every record read again.
+        const QStringList frames = bench.framesReceived(from);
+        QVERIFY2(Bench::bInOrder(frames, {"02 22", "02 22", "02 22", "02 22", "02 22", "02 25", "06 24 02 00 00 82",
+                                          "02 25", "02 28", "05 26 24 00 00", "05 26 44 00 00", "05 26 40 00 00"}),
+                 qPrintable(frames.join(" | ")));
+        QCOMPARE(bench.writesFrom(from), QStringList{QStringLiteral("06 24 02 00 00 82")});
+        QCOMPARE(bench.intValue("FrequencyMax1"), maximum1);
+        QCOMPARE(bench.intValue("Hysteresis1"), 5);
+        QVERIFY(!bench.window->bUnsavedChanges());
+        QVERIFY(bench.window->isOnline());
+        if (problem.isEmpty())
+            QCOMPARE(prompts().size(), 1);
+        else
+            QCOMPARE(prompts().filter(problem).size(), 1);
+    }
+
+    void progressLengths_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("length");
+        QTest::newRow("read action") << false << int(VestoPSLWindow::ProgressSteps);
+        QTest::newRow("write action") << true << int(VestoPSLWindow::WriteAllProgressSteps);
+    }
+    void progressLengths()
+    {
+        QFETCH(bool, write);
+        QFETCH(int, length);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QCOMPARE(bench.window->nProgressLength(), int(VestoPSLWindow::ProgressSteps));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->bProgressShown(); }, 20000));
+        if (write)
+            bench.vEditInt("Hysteresis2", 4);
+        (write ? bench.window->form()->actionWritePermanent : bench.window->form()->actionRead)->trigger();
+        QCOMPARE(bench.lastProgressLength(), length);
+        // A dialog that ended returns to the read-all's length.
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->bProgressShown(); }, 20000));
+        QCOMPARE(bench.window->nProgressLength(), int(VestoPSLWindow::ProgressSteps));
+    }
+
+    void languageChangeShowsStatesOff()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(Bench::bRunUntil([&] { return bench.row(0, 3) == QLatin1String("On"); }, 10000));
+        // Until the next process data the rows say off and not OK.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(bench.window.get(), &change);
+        QCOMPARE(bench.row(0, 3), QStringLiteral("Off"));
+        QCOMPARE(bench.row(1, 3), QStringLiteral("Off"));
+        QCOMPARE(bench.row(2, 3), QStringLiteral("NOK"));
+        QVERIFY(Bench::bRunUntil([&] { return bench.row(0, 3) == QLatin1String("On"); }, 10000));
     }
 
     void silentPollsGoOffline()

@@ -11,6 +11,7 @@
 #include "PropertyShown.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -190,6 +191,10 @@ private slots:
     void settingsFileRoundTrip();
     void brokenSettingsFileSendsNothing_data();
     void brokenSettingsFileSendsNothing();
+    void sweepOnDemand_data();
+    void sweepOnDemand();
+    void progressLengths_data();
+    void progressLengths();
 };
 
 void TestVestoxLWindow::treeFromCatalogue()
@@ -800,6 +805,95 @@ void TestVestoxLWindow::brokenSettingsFileSendsNothing()
     QVERIFY(bench.writes().isEmpty());
     QVERIFY(bench.framesReceived(from).filter(QRegularExpression(QStringLiteral("^.. 24 "))).isEmpty());
     QCOMPARE(bench.doubleValue("FrequencyMin1"), 10.0);
+}
+
+
+
+
+void TestVestoxLWindow::sweepOnDemand_data()
+{
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<bool>("liveData");
+    QTest::addColumn<int>("samples");      // on both plots afterwards
+    QTest::addColumn<bool>("masterSetUp");  // the master's set-up after the first half
+    QTest::newRow("both halves, live data on") << "" << true << 250 << false;
+    QTest::newRow("both halves, live data off") << "" << false << 250 << false;
+    QTest::newRow("first half refused") << "readerror 90 0 20 1" << false << 125 << true;
+}
+
+void TestVestoxLWindow::sweepOnDemand()
+{
+    QFETCH(QString, knob);
+    QFETCH(bool, liveData);
+    QFETCH(int, samples);
+    QFETCH(bool, masterSetUp);
+    Bench bench;
+    QVERIFY(bench.bStart());
+    bench.vConnect();
+    QVERIFY(bench.window->isOnline());
+    QVERIFY(Bench::bRunUntil([&] { return !bench.window->bProgressShown(); }, 20000));
+    QAction* live = bench.window->form()->actionEnable_live_data;
+    live->setChecked(liveData);
+    bench.window->actionEnableLiveData();
+    // An empty chart: only the read on demand can draw it.
+    m_poPrompts->button = QMessageBox::Yes;
+    bench.window->vClearHistory();
+    m_poPrompts->button = QMessageBox::Ok;
+    QCOMPARE(curveSamples(bench.window->poChartPlot(0)), 0);
+    if (!knob.isEmpty())
+        QVERIFY(bench.bCommand(knob.toLatin1()));
+    const int from = bench.nFramesReceived();
+    bench.window->refreshGraphics();
+    QCOMPARE(curveSamples(bench.window->poChartPlot(0)), samples);
+    QCOMPARE(curveSamples(bench.window->poChartPlot(1)), samples);
+    QCOMPARE(live->isChecked(), liveData);
+    // Each half: its request, sixteen polls, its fetch; the master set up again after a first
+    // half that did not come.
+    const QStringList frames = bench.framesReceived(from);
+    QStringList wanted{"05 26 5A 00 00"};
+    for (int poll = 0; poll < VestoxLWindow::SweepReadPolls; ++poll)
+        wanted << "02 22";
+    wanted << "02 27";
+    if (masterSetUp)
+        wanted << "04 11 09 03" << "04 11 01 01" << "03 12 34";
+    wanted << "05 26 5B 00 00" << "02 27";
+    QVERIFY2(Bench::bInOrder(frames, wanted), qPrintable(frames.join(" | ")));
+    QCOMPARE(frames.contains(QStringLiteral("04 11 09 03")), masterSetUp);
+    QVERIFY(bench.window->isOnline());
+}
+
+void TestVestoxLWindow::progressLengths_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("length");
+    QTest::newRow("read") << "read" << int(VestoxLWindow::ReadAllProgressSteps);
+    QTest::newRow("write") << "write" << int(VestoxLWindow::WriteAllProgressSteps);
+    QTest::newRow("factory reset") << "reset" << int(VestoxLWindow::FactoryResetProgressSteps);
+}
+
+void TestVestoxLWindow::progressLengths()
+{
+    QFETCH(QString, action);
+    QFETCH(int, length);
+    Bench bench;
+    QVERIFY(bench.bStart());
+    QCOMPARE(bench.window->nProgressLength(), int(VestoxLWindow::InitialProgressSteps));
+    QVERIFY(bench.bConnectForWrites());
+    QVERIFY(Bench::bRunUntil([&] { return !bench.window->bProgressShown(); }, 20000));
+    auto* form = bench.window->form();
+    if (action == QLatin1String("read"))
+        form->actionRead->trigger();
+    else if (action == QLatin1String("write"))
+        bench.window->vWriteAllSettings(true);
+    else
+        form->actionDefaultSettings->trigger();
+    auto* dialog = bench.window->findChild<CorvelSensorPlugin::Core::IoLinkProgressDialog*>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->nMaximum(), length);
+    // A dialog that ended returns to the window's own length.
+    QVERIFY(Bench::bRunUntil([&] { return !bench.window->bProgressShown(); }, 20000));
+    QCOMPARE(bench.window->nProgressLength(), int(VestoxLWindow::ProgressSteps));
+    QVERIFY(bench.window->isOnline());
 }
 
 QTEST_MAIN(TestVestoxLWindow)
