@@ -77,6 +77,7 @@ const char* const kStepOne = "Teach Step: Do Step 1";
 const char* const kStepTwo = "Teach Step: Do Step 2";
 
 constexpr int ChartPauseAfterTeach = 20;
+constexpr int StateTextColumn = 2;
 constexpr int BankRefreshMs = 700;
 constexpr int ReadBackProgress = 150;
 constexpr int TestModeProgress = 70;
@@ -215,12 +216,12 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         m_poObservationDock->hide();
         m_poObservationDock->toggleViewAction()->setVisible(false);
     }
-    // Row 12 holds the memory-bank selector; row 4 the state text.
+    // Row 12 holds the memory-bank selector; row 4 the state text, in the wide value column.
     if (poDockSelector())
         poDockSelector()->vPlaceInRow(m_poProcessDataTree, poProcessDataItem(NovraChartProfile::BankRow),
                                       IoLinkOutputByte::CheckColumn);
     if (QTreeWidgetItem* row = poProcessDataItem(NovraChartProfile::StateTextRow))
-        row->setText(IoLinkOutputByte::StateColumn, QStringLiteral("- / -"));
+        row->setText(StateTextColumn, QStringLiteral("- / -"));
     connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::vOutputRowClicked);
 
     const auto timer = [this](bool singleShot, void (SensorWindow::*slot)()) {
@@ -526,7 +527,7 @@ void SensorWindow::vShowSample(const NovraProcessData::Sample& sample, double ti
     const QString text = NovraProcessData::oStateText(sample.nStateCode());
     QTreeWidgetItem* textRow = poProcessDataItem(NovraChartProfile::StateTextRow);
     if (textRow && !text.isEmpty())
-        textRow->setText(state, text);
+        textRow->setText(StateTextColumn, text);
     const auto show = [&](int position, bool on, const char* onIcon, const char* offIcon) {
         if (QTreeWidgetItem* row = poProcessDataItem(position)) {
             row->setIcon(2, QIcon(QLatin1String(on ? onIcon : offIcon)));
@@ -672,7 +673,7 @@ void SensorWindow::vRetranslateDocks()
     // The state texts of the rows follow with the next sample.
     if (QTreeWidgetItem* row = poProcessDataItem(NovraChartProfile::StateTextRow)) {
         const QString text = NovraProcessData::oStateText(m_oSample.nStateCode());
-        row->setText(IoLinkOutputByte::StateColumn, isOnline() && !text.isEmpty() ? text : QStringLiteral("- / -"));
+        row->setText(StateTextColumn, isOnline() && !text.isEmpty() ? text : QStringLiteral("- / -"));
     }
 }
 

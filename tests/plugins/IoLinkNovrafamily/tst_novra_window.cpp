@@ -30,6 +30,7 @@
 #include <QTreeWidget>
 #include <QDockWidget>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QSettings>
 #include <QToolBar>
 #include <QtTest>
@@ -637,7 +638,7 @@ private slots:
     void decodesTheProcessData_data()
     {
         QTest::addColumn<QString>("data");
-        QTest::addColumn<QStringList>("rows");  // rows 0-8, state column for 4-8
+        QTest::addColumn<QStringList>("rows");  // rows 0-8: value column for 0-4, state column for 5-8
         QTest::newRow("green / low, warning and switching")
             << "08 01 90 00 C8 00 64 01 2C 35"
             << QStringList{"  400", "  200", "  100", "  300", "Green / Low", "Off", "On", "Off", "On"};
@@ -658,7 +659,7 @@ private slots:
         QVERIFY(bench.window->isOnline());
         QVERIFY(bench.bPolled(3));
         for (int k = 0; k < rows.size(); ++k) {
-            const int column = k < 4 ? 2 : 3;
+            const int column = k < 5 ? 2 : 3;
             QVERIFY2(bench.bRunUntil([&]() { return bench.row(k, column) == rows.at(k); }, 3000),
                      qPrintable(QStringLiteral("row %1: %2").arg(k).arg(bench.row(k, column))));
         }
@@ -944,6 +945,60 @@ private slots:
         enums->setValue(window.poFindSubProperty(window.data()->poRootProperty, "PinFunctionA1"), 3);
         QVERIFY(!bPropertyShown(&window, "Output1Settings"));
         QVERIFY(!bPropertyShown(&window, "TestA1"));
+    }
+
+    // The product name the identification read is in the tree after every connect, in either
+    // direction, and "-" in between.
+    void productNameShownAfterEveryConnect_data()
+    {
+        QTest::addColumn<QString>("direction");
+        QTest::newRow("sensor to PC") << "sensorToPc";
+        QTest::newRow("PC to sensor") << "pcToSensor";
+    }
+    void productNameShownAfterEveryConnect()
+    {
+        QFETCH(QString, direction);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        for (int round = 0; round < 2; ++round) {
+            bench.prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), direction);
+            if (direction == QLatin1String("pcToSensor"))
+                bench.prompts.answerButton(QMessageBox::Ok);  // the sensor's values are overwritten
+            bench.vConnect();
+            QVERIFY(bench.window->isOnline());
+            QCOMPARE(bench.text("ProductNameReadOnly"), QStringLiteral("NCS2-RGB-M18"));
+            bench.window->data()->poPortCombo->setCurrentIndex(0);
+            bench.window->actionConnectSensor(0);
+            QVERIFY(!bench.window->isOnline());
+            QCOMPARE(bench.text("ProductNameReadOnly"), QStringLiteral("-"));
+        }
+    }
+
+    // Two missed polls, then answers: the allowance is full again, so that it takes three more
+    // misses in a row to take the window offline (not the next single one).
+    void answeredPollRefillsTheAllowance()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bPolled(3));
+        const auto silentFor = [&](int frames) {
+            const int from = bench.nFramesReceived();
+            return bench.bRunUntil([&]() { return bench.nFramesReceived() >= from + frames; }, 15000);
+        };
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(silentFor(2));
+        QVERIFY(bench.bCommand("silent 0"));
+        const int requests = bench.window->m_oRequests.size();
+        QVERIFY(bench.bPolled(requests + 3));
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(silentFor(3));  // the third request went out: two misses behind it
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.prompts.requests.isEmpty());
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 10000));
+        QCOMPARE(bench.prompts.requests.size(), 1);
     }
 
     // Going, the window leaves its geometry in the family's INI file.
