@@ -878,10 +878,7 @@ void SensorWindow::slotUpdatingTeachValues()
     if (!isOnline() || !button || bConnectPhase())
         return;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    vSetTreeDataHandling(false);
-    m_poUi->actionEnable_live_data->setChecked(false);
-    enableStatusChecking(false);
-
+    vBeginReadBack();
     const QString id = button->propertyId();
     int group = NoGroup;
     for (const GroupOf& rule : kGroups) {
@@ -931,6 +928,13 @@ void SensorWindow::slotUpdatingTeachValues()
     vEndReadBack();
 }
 
+void SensorWindow::vBeginReadBack()
+{
+    vSetTreeDataHandling(false);
+    m_poUi->actionEnable_live_data->setChecked(false);
+    enableStatusChecking(false);
+}
+
 void SensorWindow::vEndReadBack()
 {
     vSetTreeDataHandling(true);
@@ -952,9 +956,7 @@ void SensorWindow::slotUpdatingBankMemValues()
     if (!isOnline() || !pending || bConnectPhase())
         return;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    vSetTreeDataHandling(false);
-    m_poUi->actionEnable_live_data->setChecked(false);
-    enableStatusChecking(false);
+    vBeginReadBack();
     const QString id = pending->propertyId();
     if (id == kMemoryBanks) {
         bIdentifySensor();

@@ -157,7 +157,9 @@ private:
     void vStartDynamicTeach();
     void vSetButtonCaption(const char* id, const QString& caption);
     void vReadBack(const char* const* ids, int count, int pauseMs, int tries);
-    // Live data on again after a read-back, the visibility recomputed.
+    // A read-back of the timers: the live data off and the tree's value handlers off meanwhile;
+    // at its end the live data on again and the visibility recomputed.
+    void vBeginReadBack();
     void vEndReadBack();
     int nTreeValue(const QString& id) const;
     bool bFollowsVisibility(const QString& id) const;

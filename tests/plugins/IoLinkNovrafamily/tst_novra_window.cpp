@@ -774,41 +774,62 @@ private slots:
         QVERIFY2(bench.prompts.requests.isEmpty(), qPrintable(bench.promptTexts().join('\n')));
     }
 
-    // Each teach button: its code, the delay of its read-back and a read of its group.
+    // Each teach button, and the edits that change what was taught: the frame written, the delay
+    // of the read-back, a read of its group and one that must not be made (the contrast jump
+    // reads its jump entries, not the window). A change of the operating mode identifies the
+    // sensor before the read-back.
     void teachButtonsReadTheirGroupBack_data()
     {
         QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("preset");    // the tree's value before the edit; -1: a button
+        QTest::addColumn<int>("value");
         QTest::addColumn<QString>("write");
         QTest::addColumn<int>("delayMs");
-        QTest::addColumn<QString>("read");
-        QTest::newRow("colour: window sizes") << "TEACHBUTTONCOLOR1" << "06 24 8C 00 00 01" << 1500 << "05 26 65 00 00";
-        QTest::newRow("contrast: 2000 ms, window thresholds") << "TEACHBUTTONCONTRAST1" << "06 24 8C 00 00 01" << 2000
-                                                              << "05 26 61 00 00";
-        QTest::newRow("print-mark jump: print group") << "TEACHBUTTONJUMPPRINT" << "06 24 8C 00 00 01" << 2000
-                                                      << "05 26 42 00 00";
-        QTest::newRow("contrast jump") << "DUPLICATTEACHBUTTONJUMPPRINT" << "06 24 8C 00 00 01" << 2000
-                                       << "05 26 61 00 00";
-        QTest::newRow("end of the dynamic teach") << "TEACHBUTTON2" << "06 24 8C 00 00 04" << 3000 << "05 26 42 00 00";
+        QTest::addColumn<QStringList>("reads");  // in this order
+        QTest::addColumn<QString>("notRead");
+        const QString none = QStringLiteral("--");
+        QTest::newRow("colour: window sizes") << "TEACHBUTTONCOLOR1" << -1 << 0 << "06 24 8C 00 00 01" << 1500
+                                              << QStringList{"05 26 65 00 00"} << none;
+        QTest::newRow("contrast: 2000 ms, window thresholds") << "TEACHBUTTONCONTRAST1" << -1 << 0 << "06 24 8C 00 00 01"
+                                                              << 2000 << QStringList{"05 26 61 00 00"} << none;
+        QTest::newRow("print-mark jump: print group") << "TEACHBUTTONJUMPPRINT" << -1 << 0 << "06 24 8C 00 00 01" << 2000
+                                                      << QStringList{"05 26 42 00 00"} << none;
+        QTest::newRow("contrast jump") << "DUPLICATTEACHBUTTONJUMPPRINT" << -1 << 0 << "06 24 8C 00 00 01" << 2000
+                                       << QStringList{"05 26 61 00 00"} << none;
+        QTest::newRow("end of the dynamic teach") << "TEACHBUTTON2" << -1 << 0 << "06 24 8C 00 00 04" << 3000
+                                                  << QStringList{"05 26 42 00 00"} << none;
+        QTest::newRow("operating mode to colour") << "SensorOperatingMode" << 0 << 2 << "06 24 40 00 00 02" << 1200
+                                                  << QStringList{"05 26 12 00 00", "05 26 65 00 00"} << none;
+        QTest::newRow("print teach mode") << "SSC1TeachMode" << 0 << 1 << "06 24 4A 00 00 01" << 1400
+                                          << QStringList{"05 26 42 00 00"} << none;
+        QTest::newRow("contrast teach mode to the jump") << "SSC1TeachModeContrast" << 1 << 0 << "06 24 4B 00 00 02"
+                                                         << 1400 << QStringList{"05 26 67 00 00"} << "05 26 61 00 00";
     }
     void teachButtonsReadTheirGroupBack()
     {
         QFETCH(QString, id);
+        QFETCH(int, preset);
+        QFETCH(int, value);
         QFETCH(QString, write);
         QFETCH(int, delayMs);
-        QFETCH(QString, read);
+        QFETCH(QStringList, reads);
+        QFETCH(QString, notRead);
         Bench bench;
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnectForWrites());
+        if (preset >= 0)
+            bench.window->vSetPropertyValueQuietly(bench.property(id.toLatin1().constData()), preset);
         const int before = bench.nFramesReceived();
-        bench.vEditValue(id, QVariant());
+        bench.vEditValue(id, preset >= 0 ? QVariant(value) : QVariant());
         QVERIFY(bench.bWritten(write, 1));
         QVERIFY(bench.bRunUntil([&]() { return bench.window->poTeachTimer()->isActive(); }, 5000));
         QCOMPARE(bench.window->poTeachTimer()->interval(), Utils::Platform::Pause::scaled(delayMs));
-        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(before).contains(read); }, 10000));
         // The read-back ends with the teach status and the live data on again.
-        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(before).contains(QStringLiteral("05 26 F0 01 00"))
-                                               && bench.window->form()->actionEnable_live_data->isChecked(); },
-                                10000));
+        QVERIFY(bench.bRunUntil([&]() {
+            return Bench::bInOrder(bench.framesReceived(before), QStringList{write} + reads + QStringList{"05 26 F0 01 00"})
+                   && bench.window->form()->actionEnable_live_data->isChecked();
+        }, 10000));
+        QVERIFY(!bench.framesReceived(before).contains(notRead));
         QVERIFY2(bench.prompts.requests.isEmpty(), qPrintable(bench.promptTexts().join('\n')));
     }
 
