@@ -220,8 +220,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     if (poDockSelector())
         poDockSelector()->vPlaceInRow(m_poProcessDataTree, poProcessDataItem(NovraChartProfile::BankRow),
                                       IoLinkOutputByte::CheckColumn);
-    if (QTreeWidgetItem* row = poProcessDataItem(NovraChartProfile::StateTextRow))
+    if (QTreeWidgetItem* row = poProcessDataItem(NovraChartProfile::StateTextRow)) {
         row->setText(StateTextColumn, QStringLiteral("- / -"));
+        row->setText(IoLinkOutputByte::StateColumn, QString());
+    }
     connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::vOutputRowClicked);
 
     const auto timer = [this](bool singleShot, void (SensorWindow::*slot)()) {

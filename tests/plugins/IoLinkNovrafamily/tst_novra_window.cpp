@@ -663,6 +663,10 @@ private slots:
             QVERIFY2(bench.bRunUntil([&]() { return bench.row(k, column) == rows.at(k); }, 3000),
                      qPrintable(QStringLiteral("row %1: %2").arg(k).arg(bench.row(k, column))));
         }
+        // The state text row has no state of its own; each bit's row a picture there is.
+        QVERIFY(bench.row(4, 3).isEmpty());
+        for (int k = 5; k <= 8; ++k)
+            QVERIFY2(!bench.window->poProcessDataItem(k)->icon(2).pixmap(16, 16).isNull(), qPrintable(QString::number(k)));
     }
 
     // The live data off: the rows still follow the sensor, the chart and colour tool get nothing.
