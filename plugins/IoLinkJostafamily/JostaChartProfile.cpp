@@ -14,7 +14,8 @@ ChartProfile JostaChartProfile::oProfile()
 {
     using Kind = ChartProfile::RowKind;
     ChartProfile profile;
-    // The RGB title is the same in every language; the HSL titles end in a blank.
+    // The titles of the chart pages' plots (the RGB title the same in every language, the HSL
+    // titles ending in a blank); the plots themselves are the colour chart pages'.
     profile.plots = {{QStringLiteral("rgb"), "RGB", false},
                      {QStringLiteral("hue"), "Hue ", false},
                      {QStringLiteral("saturation"), "Saturation ", false},
@@ -22,15 +23,6 @@ ChartProfile JostaChartProfile::oProfile()
     profile.layoutRows = {1, 3};
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01"), QStringLiteral("Process_data_new-01"),
                                     QStringLiteral("Process_data_new-01")};
-    // Red, green and blue on the RGB plot; one grey curve on each HSL plot.
-    const QColor grey(127, 127, 127, 255);
-    const QColor greyFill(127, 127, 127, 20);
-    profile.curves = {{RgbPlot, QColor(188, 0, 0, 255), QColor(188, 0, 0, 20), false, 1},
-                      {RgbPlot, QColor(0, 188, 0, 255), QColor(0, 188, 0, 20), false, 1},
-                      {RgbPlot, QColor(0, 0, 188, 255), QColor(0, 0, 188, 20), false, 1},
-                      {HuePlot, QColor(Qt::darkGray), QColor(Qt::darkGray), false, 2},
-                      {SaturationPlot, grey, greyFill, false, 2},
-                      {LightnessPlot, grey, greyFill, false, 2}};
     // Rows 0-2 the colour words, 3 the colour space, 4 and 5 status bits 9 and 8, 6-13 the
     // channels' bits, 14-16 the output bits (14 ticked), 17 the channel selector.
     ChartProfile::RowRule space = ChartProfile::oRule("0", Kind::Status, ColourSpaceRow);
@@ -43,6 +35,17 @@ ChartProfile JostaChartProfile::oProfile()
     first.checked = true;
     profile.rowRules << first << ChartProfile::oRule("1", Kind::Output);
     return profile;
+}
+
+ColourChartTabs::Spec JostaChartProfile::oChartSpec()
+{
+    ColourChartTabs::Spec spec;
+    const QColor grey(127, 127, 127, 255);
+    const QColor greyFill(127, 127, 127, 20);
+    spec.secondPlots = {{"Hue ", 362.0, QColor(Qt::darkGray), QColor(Qt::darkGray), 2},
+                        {"Saturation ", 1025.0, grey, greyFill, 2},
+                        {"Lightness ", 1025.0, grey, greyFill, 2}};
+    return spec;
 }
 
 } // namespace Core

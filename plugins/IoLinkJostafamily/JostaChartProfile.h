@@ -1,12 +1,14 @@
 #pragma once
 
 #include "plugins/framework/chartwindow/ChartProfile.h"
+#include "plugins/framework/colour/ColourChartTabs.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
-// The Josta window's chart and docks: the RGB plot and the hue, saturation and lightness plots;
-// the process-data rows by the first character of their catalogue category and their place.
+// The Josta window's charts and docks: the RGB chart and the HSL chart of hue, saturation and
+// lightness plots; the process-data rows by the first character of their catalogue category and
+// their place.
 class JostaChartProfile
 {
 public:
@@ -26,6 +28,8 @@ public:
     };
 
     static ChartProfile oProfile();
+    // The two chart pages: RGB, and the HSL plots (hue up to 362, the others up to 1025).
+    static ColourChartTabs::Spec oChartSpec();
 };
 
 } // namespace Core

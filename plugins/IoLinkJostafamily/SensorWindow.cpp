@@ -1,13 +1,16 @@
 #include "plugins/IoLinkJostafamily/SensorWindow.h"
 
 #include "plugins/IoLinkJostafamily/JostaChartProfile.h"
+#include "plugins/IoLinkJostafamily/JostaRules.h"
 #include "plugins/IoLinkJostafamily/protocol/JostaCodec.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
-#include "utils/charts/variants/GenericChartMultiBase.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
+#include "utils/charts/variants/GenericChartColor.h"
+#include "plugins/framework/colour/ColourChartTabs.h"
 #include "plugins/framework/colour/ColourDrag.h"
 #include "plugins/framework/colour/ColourSample.h"
 #include "plugins/framework/colour/ColourToolDock.h"
@@ -17,11 +20,14 @@
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/platform/Pause.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDockWidget>
@@ -50,6 +56,9 @@ constexpr int TeachReadBackMs = 1500;
 constexpr int PollPauseMs = 15;
 constexpr int FetchPauseMs = 30;
 constexpr int TextFetchPauseMs = 150;
+// A reset's progress, and the sensor's restart after it.
+constexpr int DeviceCommandProgress = 1080;
+constexpr int ResetRestartMs = 4500;
 
 const char* const kStatusOn = ":/newPrefix/icons/!_galben_cerc_negru.svg";
 const char* const kStatusOff = ":/newPrefix/icons/led_state_F_2.svg";
@@ -113,6 +122,15 @@ IoLinkChartWindow::Policy SensorWindow::oJostaPolicy()
     return policy;
 }
 
+IoLinkDeviceCommand::Pacing SensorWindow::oCommandPacing(IoLinkServiceFrames::SystemCommand command)
+{
+    IoLinkDeviceCommand::Pacing pacing = IoLinkDeviceCommand::oPacing(command);
+    if (command == IoLinkServiceFrames::SystemCommand::DeviceReset
+        || command == IoLinkServiceFrames::SystemCommand::ApplicationReset)
+        pacing.nClosingPauseMs = ResetRestartMs;
+    return pacing;
+}
+
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oJostaPolicy())
 {
@@ -164,6 +182,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachReadBackMs));
     connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::vTeachReadBack);
+    vUpdateOutputDependencies();
+    vShowChannel(1);
 }
 
 SensorWindow::~SensorWindow()
@@ -182,14 +202,39 @@ ChartProfile SensorWindow::oChartProfile() const
     return JostaChartProfile::oProfile();
 }
 
-void SensorWindow::vConfigurePlots()
+QWidget* SensorWindow::poCreateOwnCharts()
 {
-    if (!m_poCurves)
+    m_poColourCharts = new ColourChartTabs(JostaChartProfile::oChartSpec(), this);
+    connect(m_poColourCharts, &ColourChartTabs::rgbLineDragged, this, [this](unsigned int line, double value) {
+        vWriteChartThreshold(JostaChartProfile::RgbPlot, line, value);
+    });
+    connect(m_poColourCharts, &ColourChartTabs::secondLineDragged, this, [this](int plot, unsigned int line, double value) {
+        vWriteChartThreshold(unsigned(JostaChartProfile::HuePlot + plot), line, value);
+    });
+    return m_poColourCharts;
+}
+
+void SensorWindow::vClearOwnCharts()
+{
+    if (m_poColourCharts)
+        m_poColourCharts->vClear();
+}
+
+void SensorWindow::vJumpOwnCharts()
+{
+    if (m_poColourCharts)
+        m_poColourCharts->vJumpToPlottingArea();
+}
+
+void SensorWindow::vSetChartTitles()
+{
+    if (!m_poColourCharts)
         return;
-    Utils::Charts::GenericChartMultiBase* chart = m_poCurves->chart();
-    for (int plot = JostaChartProfile::RgbPlot; plot <= JostaChartProfile::LightnessPlot; ++plot)
-        chart->setScale(plot, -1.0, plot == JostaChartProfile::HuePlot ? 362.0 : 1025.0);
-    chart->setZoomUnderMouse(JostaChartProfile::RgbPlot, true);
+    // The plot titles are the chart window's texts.
+    QStringList titles;
+    for (const QString& title : m_poColourCharts->untranslatedTitles())
+        titles << QCoreApplication::translate("CorvelSensorPlugin::Core::ChartSensorWindow", title.toLatin1().constData());
+    m_poColourCharts->vSetTitles(titles);
 }
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
@@ -199,6 +244,19 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
     // The samples of the RGB curves and of the HSL plots.
     profile.oCharts = {{QStringLiteral("chartdataRGB"), JostaChartProfile::RgbPlot},
                        {QStringLiteral("chartdataHHSL"), JostaChartProfile::HuePlot}};
+    ColourChartTabs* charts = m_poColourCharts;
+    using Element = ChartSettingsFile::ChartElement;
+    const auto rgb = [](const Element& element) { return element.nPlot == JostaChartProfile::RgbPlot; };
+    profile.fChartText = [charts, rgb](const Element& element) {
+        return rgb(element) ? charts->rgbText() : charts->secondText();
+    };
+    profile.fChartReadable = [charts, rgb](const Element& element, const std::string& text) {
+        return rgb(element) ? ColourChartTabs::bRgbTextReadable(text) : charts->bSecondTextReadable(text);
+    };
+    profile.fTakeChartText = [this, charts, rgb](const Element& element, const std::string& text) {
+        if (rgb(element) ? charts->bTakeRgbText(text) : charts->bTakeSecondText(text))
+            m_poUi->chartToolbar->setEnabled(true);
+    };
     return profile;
 }
 
@@ -253,8 +311,8 @@ void SensorWindow::vDockSelectorChosen(int index)
     if (!isOnline())
         return;
     vSendCheckStateFrames(nOutputValue());
-    if (isOnline() && m_poChannelCombo->currentIndex() != index)
-        m_poChannelCombo->setCurrentIndex(index);
+    if (isOnline())
+        vChooseChannel(index + 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -281,8 +339,7 @@ void SensorWindow::vOutputRowClicked(QTreeWidgetItem* item, int)
     if (teach && teach->checkState(IoLinkOutputByte::CheckColumn) == Qt::Checked) {
         m_nTeachChannel = m_nChannel;
         m_poTeachTimer->start();
-        if (m_poChannelCombo->currentIndex() != m_nChannel - 1)
-            m_poChannelCombo->setCurrentIndex(m_nChannel - 1);
+        vChooseChannel(m_nChannel);
     }
     vSetTreeDataHandling(true);
 }
@@ -299,8 +356,7 @@ void SensorWindow::vTeachReadBack()
     Utils::Platform::Pause::sleep(50);
     if (PropertyAccess(this).poProperty(QStringLiteral("TeachStatusReadOnly")))
         bReadParameter(QStringLiteral("TeachStatusReadOnly"), false);
-    if (m_poChannelCombo->currentIndex() != channel - 1)
-        m_poChannelCombo->setCurrentIndex(channel - 1);
+    vChooseChannel(channel);
     vSetTreeDataHandling(true);
 }
 
@@ -344,10 +400,11 @@ void SensorWindow::vShowSample(const ColourSample& sample)
     if (!m_bStatusChecking || m_nChartWarmUp > 0)
         return;
     m_poColourTool->vShowColour(sample.oSwatch());
-    if (!m_poCurves)
-        return;
     const double now = double(QDateTime::currentMSecsSinceEpoch());
-    m_poCurves->vAppend(JostaChartProfile::RgbPlot, sample.oRgbCurves(), now);
+    if (sample.bHsl())
+        m_poColourCharts->vAppendSecond({double(sample.anValues[0]), double(sample.anValues[1]), double(sample.anValues[2])},
+                                        now);
+    m_poColourCharts->vAppendRgb(sample.oRgbCurves(), now);
 }
 
 void SensorWindow::vShowValueCaptions(bool hsl)
@@ -387,9 +444,153 @@ void SensorWindow::vFillChannelCombo()
     m_poChannelCombo->blockSignals(blocked);
 }
 
-void SensorWindow::vChannelChosen(int)
+void SensorWindow::vChannelChosen(int index)
 {
-    // The chosen channel's groups and marks follow with the parameter rules.
+    vShowChannel(index + 1);
+}
+
+void SensorWindow::vChooseChannel(int channel)
+{
+    if (m_poChannelCombo->currentIndex() != channel - 1)
+        m_poChannelCombo->setCurrentIndex(channel - 1);
+    else
+        vShowChannel(channel);
+}
+
+void SensorWindow::vShowChannel(int channel)
+{
+    if (channel < 1 || channel > JostaRules::ChannelCount)
+        return;
+    const PropertyAccess tree(this);
+    m_nColorMode = tree.nValue(QStringLiteral("SensorOperatingMode"), m_nColorMode);
+    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    for (int mode = 0; mode <= 1; ++mode) {
+        for (const QString& group : JostaRules::oChannelGroups(mode)) {
+            vSetPropertyVisible(group, false);
+            QtProperty* property = tree.poProperty(group);
+            for (QtBrowserItem* item : browser && property ? browser->items(property) : QList<QtBrowserItem*>())
+                browser->setExpanded(item, false);
+        }
+    }
+    if (m_nColorMode != 0 && m_nColorMode != 1)
+        return;
+    const bool hsl = m_nColorMode == 1;
+    vShowValueCaptions(hsl);
+    for (const QString& group : JostaRules::oChannelGroups(m_nColorMode))
+        vSetPropertyVisible(group, true);
+    if (QtProperty* chosen = tree.poProperty(JostaRules::oChannelGroup(m_nColorMode, channel))) {
+        for (QtBrowserItem* item : browser ? browser->items(chosen) : QList<QtBrowserItem*>()) {
+            browser->setExpanded(item, true);
+            browser->setCurrentItem(item);
+        }
+    }
+    // The lines: the colour, the upper and the lower window edge of each component.
+    const QString n = QString::number(channel);
+    const char* const rgb[] = {"Red", "Green", "Blue"};
+    const char* const hslNames[] = {"Hue", "Sat", "Light"};
+    for (int k = 0; k < 3; ++k) {
+        const QString prefix = hsl ? QStringLiteral("HSL") : QStringLiteral("RGB");
+        const QString name = QLatin1String(hsl ? hslNames[k] : rgb[k]) + n;
+        const int value = tree.nValue(prefix + QStringLiteral("Color") + name, 0);
+        const int high = tree.nValue(prefix + QStringLiteral("WindowSizeHigh") + name, 0);
+        const int low = tree.nValue(prefix + QStringLiteral("WindowSizeLow") + name, 0);
+        if (hsl)
+            m_poColourCharts->vPlaceSecondLines(k, value, high, low, k == 0 ? int(JostaRules::HueTop) : int(JostaRules::ColourTop));
+        else
+            m_poColourCharts->vPlaceRgbLines(k, value, high, low);
+    }
+    if (!hsl)
+        m_poColourCharts->vSetRgbLinesMovable(true);
+}
+
+void SensorWindow::vShowColourSpace(int mode)
+{
+    m_nColorMode = mode;
+    vShowValueCaptions(mode == 1);
+    m_poColourCharts->vShowPage(mode == 1 ? ColourChartTabs::SecondPage : ColourChartTabs::RgbPage);
+}
+
+void SensorWindow::vUpdateOutputDependencies()
+{
+    const PropertyAccess tree(this);
+    const auto items = [&tree](const QString& id) { return tree.nValue(id, 0); };
+    for (const auto& entry : JostaRules::oVisibility(items))
+        vSetPropertyVisible(entry.first, entry.second);
+}
+
+void SensorWindow::vSetSimulationLimits()
+{
+    QVector<IoLinkParameterLimit> limits;
+    for (const QString& id : JostaRules::oSimulationValues())
+        limits.append({id, 0.0, double(JostaRules::nSimulationTop(m_nColorMode)), true});
+    vSetLimits(limits);
+}
+
+void SensorWindow::vResetTestValues()
+{
+    const PropertyAccess tree(this);
+    vSetTreeDataHandling(false);
+    for (const auto& entry : JostaRules::oTestValueReset())
+        tree.vSetItem(entry.first, entry.second);
+    vSetTreeDataHandling(true);
+}
+
+void SensorWindow::vApplyOfflineEditRules(QtProperty* property)
+{
+    const QString id = property->propertyId();
+    if (JostaRules::bChangesVisibility(id))
+        vUpdateOutputDependencies();
+    if (id.contains(QLatin1String("SensorOperatingMode"))) {
+        vShowColourSpace(PropertyAccess(this).nValue(property, m_nColorMode));
+        vChooseChannel(1);
+    } else if (JostaRules::bRgbWindowSize(id)) {
+        vChooseChannel(JostaRules::nChannelOf(id));
+    }
+}
+
+bool SensorWindow::bTakesPendingChanges(const Changes& changes)
+{
+    for (const auto& change : changes) {
+        IoLinkServiceFrames::SystemCommand command;
+        if (change.first && IoLinkDeviceCommand::bButtonCommand(change.first->propertyId(), &command)) {
+            bRunDeviceCommand(command, oCommandPacing(command), DeviceCommandProgress);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SensorWindow::vApplyWriteRules(QtProperty* property)
+{
+    const QString id = property->propertyId();
+    const PropertyAccess tree(this);
+    if (id == QLatin1String("SensorOperatingMode")) {
+        vShowColourSpace(tree.nValue(property, m_nColorMode));
+        if (bApplyDependencies()) {
+            vShowChannel(m_poChannelCombo->currentIndex() + 1);
+            vSetSimulationLimits();
+        }
+    } else if (id == QLatin1String("TestMode") && !data()->bLoading) {
+        vResetTestValues();
+    }
+    if (bApplyDependencies() && tree.eKind(property) == PropertyAccess::Kind::Enum)
+        vUpdateOutputDependencies();
+}
+
+void SensorWindow::vApplyKeptEditRules(const Changes&)
+{
+    vUpdateOutputDependencies();
+    // Outside write mode the live data rests until it is switched on again or all is written.
+    if (isOnline() && !m_poUi->actionWritePermanent->isChecked() && m_poUi->actionEnable_live_data->isChecked())
+        m_poUi->actionEnable_live_data->trigger();
+}
+
+void SensorWindow::vAfterReadAll()
+{
+    vUpdateOutputDependencies();
+    vShowColourSpace(PropertyAccess(this).nValue(QStringLiteral("SensorOperatingMode"), m_nColorMode));
+    vChooseChannel(1);
+    vSetSimulationLimits();
 }
 
 void SensorWindow::vRetranslateDocks()
@@ -409,15 +610,20 @@ void SensorWindow::vRetranslateDocks()
 void SensorWindow::vWindowActivated(bool active)
 {
     if (active && m_poUi->actionEnable_live_data->isChecked())
-        vJumpToPlottingArea();
+        m_poColourCharts->rgbChart()->jumpToPlottingArea();
 }
 
 QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
 {
-    // The chart's curves hold red, green and blue in either colour space.
-    return {{tr("Red"), JostaChartProfile::RedCurve},
-            {tr("Green"), JostaChartProfile::RedCurve + 1},
-            {tr("Blue"), JostaChartProfile::RedCurve + 2}};
+    // The curves of the RGB chart, or the plots of the HSL chart.
+    if (m_nColorMode == 0)
+        return {{tr("Red"), 0}, {tr("Green"), 1}, {tr("Blue"), 2}};
+    return {{tr("Hue"), 0}, {tr("Saturation"), 1}, {tr("Lightness"), 2}};
+}
+
+const Utils::ValueOverTime* SensorWindow::poExportSamples(const ChartProfile::ExportColumn& column) const
+{
+    return m_nColorMode == 0 ? m_poColourCharts->poRgbCurve(column.plot) : m_poColourCharts->poSecondSeries(column.plot);
 }
 
 void SensorWindow::vBeforeReadAll()
@@ -448,13 +654,19 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
 
 void SensorWindow::vApplyRules()
 {
-    m_nColorMode = PropertyAccess(this).nValue(QStringLiteral("SensorOperatingMode"), m_nColorMode);
-    vShowValueCaptions(m_nColorMode != 0);
+    vShowColourSpace(PropertyAccess(this).nValue(QStringLiteral("SensorOperatingMode"), m_nColorMode));
+    vUpdateOutputDependencies();
+    vChooseChannel(1);
+    vSetSimulationLimits();
 }
 
-void SensorWindow::vBeforeDeviceWrite(QtProperty*)
+void SensorWindow::vBeforeDeviceWrite(QtProperty* property)
 {
     m_nAnswerCountdown = CountdownAfterWrite;
+    // An edited colour component shows its channel first (not while all is written).
+    const int channel = JostaRules::nChannelOf(property->propertyId());
+    if (channel > 0 && bApplyDependencies() && !JostaCodec::oTriple(property->propertyId()).isEmpty())
+        vChooseChannel(channel);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -519,8 +731,12 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
             return false;
         }
         const QStringList ids = JostaCodec::oTriple(JostaCodec::oLead(id));
-        for (int k = 0; k < ids.size(); ++k)
-            vTake(ids.at(k), words.at(k));
+        const bool simulation = JostaCodec::bSimulation(id);
+        for (int k = 0; k < ids.size(); ++k) {
+            // A component the simulation leaves alone keeps the value shown.
+            if (!simulation || words.at(k) != JostaCodec::OffComponent)
+                vTake(ids.at(k), words.at(k));
+        }
         if (JostaCodec::bSimulation(id)) {
             const QStringList switches = JostaCodec::oSimulationSwitches();
             for (int k = 0; k < switches.size(); ++k)
@@ -548,8 +764,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         m_nParameterization = value;
         item = JostaCodec::nParameterizationBit(value);
     } else if (id == QLatin1String("SensorOperatingMode")) {
-        m_nColorMode = value;
-        vShowValueCaptions(m_nColorMode != 0);
+        vShowColourSpace(value);
     }
     vTake(id, item);
     return true;
@@ -619,8 +834,7 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
     if (id == QLatin1String("SensorParameterization"))
         m_nParameterization = int(number);
     else if (id == QLatin1String("SensorOperatingMode")) {
-        m_nColorMode = int(number);
-        vShowValueCaptions(m_nColorMode != 0);
+        vShowColourSpace(int(number));
     } else if (id.contains(QLatin1String("TEACHBUTTON")) && id.back().isDigit()) {
         // The taught colour is read back once the sensor has it.
         m_nTeachChannel = id.back().digitValue();

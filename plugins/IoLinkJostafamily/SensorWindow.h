@@ -11,6 +11,7 @@ class QTimer;
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class ColourChartTabs;
 class ColourToolDock;
 struct ColourSample;
 
@@ -29,6 +30,8 @@ public:
 
     static IoLinkSchedule oSchedule();
     static Policy oJostaPolicy();
+    // The sensor's pacing of a device command: the kit's, with 4.5 s after a reset.
+    static IoLinkDeviceCommand::Pacing oCommandPacing(IoLinkServiceFrames::SystemCommand command);
 
     ChartSettingsFile::Profile oSettingsProfile() override;
     // "SensorRestart" asks as the factory-defaults action does; other edits go the kit's way.
@@ -44,6 +47,13 @@ public:
     // The channel tool bar's combo (SCC 1 to SCC 8): the channel the tree and charts show.
     QComboBox* poChannelCombo() const { return m_poChannelCombo; }
     ColourToolDock* poColourTool() const { return m_poColourTool; }
+    // The RGB and HSL charts, on the page of the colour space.
+    ColourChartTabs* poColourCharts() const { return m_poColourCharts; }
+    // Channel (1 to 8) in the tree (the colour space's channel groups, that channel's open) and
+    // on the chart of the colour space (its colour lines and window edges).
+    void vShowChannel(int channel);
+    // What the tree shows for its pin functions, light intensity, test mode and simulation.
+    void vUpdateOutputDependencies();
     // The Master-to-Device byte the dock's output rows and channel selector give.
     int nOutputValue() const;
     // The process-data answers taken and the samples shown since the window was made.
@@ -53,8 +63,15 @@ public:
 protected:
     ChartProfile oChartProfile() const override;
     int nPropertyDockMinimumWidth() const override { return 340; }
-    // The colour scales: hue up to 362 degrees, the 10-bit values up to 1025.
-    void vConfigurePlots() override;
+    // The RGB and HSL charts on hidden tabs; a dragged line goes to vWriteChartThreshold with the
+    // chart 0 (RGB) or 1 to 3 (hue, saturation, lightness).
+    QWidget* poCreateOwnCharts() override;
+    void vClearOwnCharts() override;
+    void vJumpOwnCharts() override;
+    void vSetChartTitles() override;
+    // The export takes the chart of the colour space, in whole numbers.
+    const Utils::ValueOverTime* poExportSamples(const ChartProfile::ExportColumn& column) const override;
+    int nExportPrecision() const override { return 0; }
 
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
@@ -89,6 +106,14 @@ protected:
     void vWentOffline() override;
     // The register and the colour space follow what the sensor confirmed.
     void vAfterWrite(QtProperty* property, qint64 number) override;
+    // The rules after an edit: offline at once; written, after its write; kept in the tree
+    // (read or deferred mode), the visibility and the live data paused; after a read-all.
+    void vApplyOfflineEditRules(QtProperty* property) override;
+    // A device button (device reset, application reset, back-to-box) runs its command.
+    bool bTakesPendingChanges(const Changes& changes) override;
+    void vApplyWriteRules(QtProperty* property) override;
+    void vApplyKeptEditRules(const Changes& changes) override;
+    void vAfterReadAll() override;
 
 private slots:
     void vChannelChosen(int index);
@@ -97,6 +122,14 @@ private slots:
 
 private:
     void vShowSample(const ColourSample& sample);
+    // The colour space's captions, chart page and channel display (mode 0 RGB, 1 HSL).
+    void vShowColourSpace(int mode);
+    // The channel combo on channel (the display follows it).
+    void vChooseChannel(int channel);
+    // The simulated values' limit of the colour space.
+    void vSetSimulationLimits();
+    // A test-mode write puts the simulation switches and the test values back (tree only).
+    void vResetTestValues();
     // Rows 0 to 2 captioned after the colour space.
     void vShowValueCaptions(bool hsl);
     // The state texts of the status and output rows as after construction.
@@ -113,6 +146,7 @@ private:
     int m_nChannel = 1;
     QComboBox* m_poChannelCombo = nullptr;
     ColourToolDock* m_poColourTool = nullptr;
+    ColourChartTabs* m_poColourCharts = nullptr;
     QTimer* m_poTeachTimer = nullptr;
     int m_nTeachChannel = 0;
     // Counts answers down from 40 (30 after a write): the one at 16 is not shown.

@@ -230,7 +230,10 @@ void ChartSensorWindow::vSetupCharts()
         m_poUi->fileToolBar->addAction(d->poPropertyDock->toggleViewAction());
     }
 
-    if (m_oProfile.curves.isEmpty()) {
+    QWidget* ownCharts = poCreateOwnCharts();
+    if (ownCharts) {
+        setCentralWidget(ownCharts);
+    } else if (m_oProfile.curves.isEmpty()) {
         vSetupPlotChart();
     } else {
         m_poCurves.reset(new MultiCurveChart(this, m_oProfile));
@@ -238,7 +241,8 @@ void ChartSensorWindow::vSetupCharts()
     }
     vAddChartDockActions(m_oProfile.dockIcons);
 
-    const int plots = qMax(1, m_oProfile.plots.size());
+    // A family's own charts carry their own marks.
+    const int plots = ownCharts ? 0 : qMax(1, m_oProfile.plots.size());
     for (int k = 0; k < plots; ++k) {
         auto* widget = new Utils::ThresholdWindowWidgetUniversal(poChartPlot(k), k);
         m_oThresholdWidgets.append(widget);
@@ -306,6 +310,7 @@ void ChartSensorWindow::vClearChart()
         m_poCurves->chart()->clear();
     if (m_poChart)
         m_poChart->clear();
+    vClearOwnCharts();
 }
 
 void ChartSensorWindow::vJumpToPlottingArea()
@@ -314,6 +319,7 @@ void ChartSensorWindow::vJumpToPlottingArea()
         m_poCurves->chart()->jumpToPlottingArea();
     if (m_poChart)
         m_poChart->jumpToPlottingArea();
+    vJumpOwnCharts();
 }
 
 void ChartSensorWindow::vSetChartTitles()
@@ -590,21 +596,26 @@ void ChartSensorWindow::vExportChartData()
     QList<const Utils::ValueOverTime*> series;
     QList<QString> headers = QList<QString>() << tr("Time");
     for (const ChartProfile::ExportColumn& column : oExportColumns()) {
-        // With curves the columns name curves of the chart, otherwise its plots.
-        const Utils::ValueOverTime* samples = nullptr;
-        if (m_poCurves)
-            samples = m_poCurves->poCurve(column.plot);
-        else if (column.plot >= 0 && column.plot < m_poChart->count())
-            samples = m_poChart->getData(column.plot);
+        const Utils::ValueOverTime* samples = poExportSamples(column);
         if (!samples)
             continue;
         series << samples;
         headers << column.heading;
     }
     Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
-    dialog.setPrecision(2);
+    dialog.setPrecision(nExportPrecision());
     dialog.setModal(true);
     dialog.exec();
+}
+
+const Utils::ValueOverTime* ChartSensorWindow::poExportSamples(const ChartProfile::ExportColumn& column) const
+{
+    // With curves the columns name curves of the chart, otherwise its plots.
+    if (m_poCurves)
+        return m_poCurves->poCurve(column.plot);
+    if (m_poChart && column.plot >= 0 && column.plot < m_poChart->count())
+        return m_poChart->getData(column.plot);
+    return nullptr;
 }
 
 QList<ChartProfile::ExportColumn> ChartSensorWindow::oExportColumns() const

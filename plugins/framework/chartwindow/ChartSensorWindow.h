@@ -23,6 +23,7 @@ class QwtPlot;
 class Ui_SensorWindow;
 
 namespace Utils {
+class ValueOverTime;
 class ConnectionStatus;
 class ThresholdMultiManager;
 class ThresholdWindowWidget;
@@ -141,6 +142,17 @@ protected:
     // The columns after the time of the chart-data export, in order. By default the plot in the
     // chart's centre as "Signal"; a family whose export depends on its state gives its own.
     virtual QList<ChartProfile::ExportColumn> oExportColumns() const;
+    // The samples of an export column (null: the column is left out); by default the chart's
+    // curve or plot the column names. The decimals of the exported values.
+    virtual const Utils::ValueOverTime* poExportSamples(const ChartProfile::ExportColumn& column) const;
+    virtual int nExportPrecision() const { return 2; }
+    // A family's own charts in place of the window's chart (with their own marks): the widget
+    // that becomes the central widget, asked once while the charts are set up; null: the
+    // window's chart from the profile.
+    virtual QWidget* poCreateOwnCharts() { return nullptr; }
+    // A family's own charts, cleared and scrolled with the window's chart.
+    virtual void vClearOwnCharts() {}
+    virtual void vJumpOwnCharts() {}
 
     // Writes the value of a dragged mark (0 lower, 1 upper, 2 middle) into its parameter.
     virtual void vWriteChartThreshold(unsigned int chart, unsigned int index, double value);

@@ -92,7 +92,9 @@ bool ChartSettingsFile::bWrite(const QString& fileName) const
     const MultiCurveChart* curves = m_poChartWindow ? m_poChartWindow->curves() : nullptr;
     for (const ChartElement& element : m_oProfile.oCharts) {
         std::string samples;
-        if (curves)
+        if (m_oProfile.fChartText)
+            samples = m_oProfile.fChartText(element);
+        else if (curves)
             samples = curves->text();
         else if (chart)
             samples = chart->dataToString(element.nPlot);
@@ -183,8 +185,9 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
         const std::string samples = file.chartData(element.oName).toStdString();
         Utils::Charts::ChartTextForm::Records records;
         const MultiCurveChart* curves = m_poChartWindow ? m_poChartWindow->curves() : nullptr;
-        const bool readable = curves ? curves->bReadable(samples)
-                                     : Utils::Charts::ChartTextForm::bReadAbsolute(samples, cChartSeparator, records);
+        const bool readable = m_oProfile.fChartReadable ? m_oProfile.fChartReadable(element, samples)
+                              : curves ? curves->bReadable(samples)
+                                       : Utils::Charts::ChartTextForm::bReadAbsolute(samples, cChartSeparator, records);
         if (!readable) {
             m_oChartTexts.clear();
             SettingsFile::vReportCorrupted(m_poWindow);
@@ -249,6 +252,15 @@ bool ChartSettingsFile::bApply()
             static_cast<QtStringPropertyManager*>(manager)->setValue(assignment.poProperty, assignment.oValue.toString());
         else
             tree.vSetValue(assignment.poProperty, assignment.oValue);
+    }
+    if (m_oProfile.fTakeChartText) {
+        for (const ChartElement& element : m_oProfile.oCharts) {
+            for (const auto& samples : m_oChartTexts) {
+                if (samples.first == element.nPlot)
+                    m_oProfile.fTakeChartText(element, samples.second);
+            }
+        }
+        return !m_oChartTexts.empty();
     }
     Utils::Charts::GenericChart* chart = m_poChartWindow ? m_poChartWindow->chart() : nullptr;
     MultiCurveChart* curves = m_poChartWindow ? m_poChartWindow->curves() : nullptr;

@@ -78,6 +78,11 @@ public:
         // The text a stored entry gives its property; a null text leaves the property as it is.
         // Empty: the stored text itself.
         std::function<QString(QtProperty*, const QString&)> fTextFromFile;
+        // A family whose charts are its own (not the window's chart): the text of an element,
+        // whether a text can be taken for it, and taking it. Empty: the window's chart.
+        std::function<std::string(const ChartElement&)> fChartText;
+        std::function<bool(const ChartElement&, const std::string&)> fChartReadable;
+        std::function<void(const ChartElement&, const std::string&)> fTakeChartText;
         // Text managers of the family's own (editors of their own) whose entries are saved and
         // read like the tree's texts.
         QList<const QtAbstractPropertyManager*> oTextManagers;

@@ -12,13 +12,17 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
-#include "plugins/framework/chartwindow/MultiCurveChart.h"
+#include "plugins/framework/colour/ColourChartTabs.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "utils/charts/ValueOverTime.h"
-#include "utils/charts/variants/GenericChartMultiBase.h"
+#include "utils/charts/PlotMarker.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGenericColor.h"
+#include "utils/charts/variants/GenericChartColor.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -42,6 +46,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+using CorvelSensorPlugin::Core::ColourChartTabs;
 using CorvelSensorPlugin::Core::SensorWindow;
 
 namespace {
@@ -65,6 +70,9 @@ public:
     using SensorWindow::bDeviceNumber;
     using SensorWindow::nFetchPauseMs;
     using SensorWindow::vWriteChartThreshold;
+    using SensorWindow::oExportColumns;
+    using SensorWindow::poExportSamples;
+    using SensorWindow::nExportPrecision;
 
 protected:
     void vDockSelectorChosen(int index) override
@@ -198,10 +206,12 @@ private slots:
         QCOMPARE(bench.nInt("HSLWindowSizeLowHue3"), 305);
         QCOMPARE(bench.nInt("HSLWindowSizeLowSat3"), 203);
         QCOMPARE(bench.nInt("HSLWindowSizeLowLight3"), 305);
-        // The simulation triple: 0xFFFF is a component left alone.
-        QCOMPARE(bench.nInt("SimulationMeasurementValueR"), 0xFFFF);
+        // The simulation triple: 0xFFFF is a component left alone, whose value stays as it was
+        // (within the simulation's limit).
+        QCOMPARE(bench.nInt("SimulationMeasurementValueR"), 0);
         QCOMPARE(bench.nInt("SimulationMeasurementValueG"), 100);
-        QCOMPARE(bench.nInt("SimulationMeasurementValueB"), 0xFFFF);
+        QCOMPARE(bench.nInt("SimulationMeasurementValueB"), 0);
+        QCOMPARE(bench.window->data()->poIntManager->maximum(bench.property("SimulationMeasurementValueG")), 1023);
         QCOMPARE(bench.nItem("SimulationDistanceValueRED"), 0);
         QCOMPARE(bench.nItem("SimulationDistanceValueGREEN"), 1);
         QCOMPARE(bench.nItem("SimulationDistanceValueBLUE"), 0);
@@ -285,7 +295,7 @@ private slots:
         QTest::newRow("size 11: simulation switch") << "SimulationDistanceValueGREEN" << QVariant(0)
                                                     << "0B 24 44 00 00 FF FF FF FF FF FF" << QVariant();
         QTest::newRow("size 13: test bytes") << "TestA1" << QVariant(2) << "0D 24 45 00 00 FF 01 FF 00 00 00 00 00" << QVariant();
-        QTest::newRow("size 6: teach button") << "TEACHBUTTON3" << QVariant() << "06 24 50 00 00 03" << QVariant();
+        QTest::newRow("size 6: teach button") << "RGBTEACHBUTTON3" << QVariant() << "06 24 50 00 00 03" << QVariant();
     }
     void writesEachFrameSize()
     {
@@ -603,8 +613,8 @@ private slots:
             if (window.form()->fileToolBar->widgetForAction(action) == window.outputCombo())
                 QVERIFY(!action->isVisible());
         }
-        QCOMPARE(window.poChartPlot(1)->axisScaleDiv(QwtPlot::yLeft).upperBound(), 362.0);
-        QCOMPARE(window.poChartPlot(0)->axisScaleDiv(QwtPlot::yLeft).upperBound(), 1025.0);
+        QCOMPARE(window.poColourCharts()->secondChart()->poPlot(0)->axisScaleDiv(QwtPlot::yLeft).upperBound(), 362.0);
+        QCOMPARE(window.poColourCharts()->rgbChart()->poPlot(0)->axisScaleDiv(QwtPlot::yLeft).upperBound(), 1025.0);
         QCOMPARE(channels->count(), 8);
         QCOMPARE(channels->itemText(0), QStringLiteral("SCC 1"));
         QCOMPARE(channels->itemText(7), QStringLiteral("SCC 8"));
@@ -652,6 +662,312 @@ private slots:
         QVERIFY(!channelRow->data(2, Qt::CheckStateRole).isValid());
     }
 
+    // Offline, the colour space shows its captions, chart page and channel groups at once, and
+    // channel 1; nothing is sent.
+    void offlineColourSpaceShowsItsChannels()
+    {
+        PromptScript prompts;
+        CountingWindow window(jostaSensor());
+        QtProperty* mode = window.poFindSubProperty(window.data()->poRootProperty, "SensorOperatingMode");
+        QVERIFY(bPropertyShown(&window, "RGBSCC8"));
+        QVERIFY(!bPropertyShown(&window, "HSLSCC1"));
+        window.poChannelCombo()->setCurrentIndex(3);
+        window.data()->poEnumManager->setValue(mode, 1);
+        QCOMPARE(window.poProcessDataItem(0)->text(0), QStringLiteral("Hue "));
+        QCOMPARE(window.poProcessDataItem(2)->text(0), QStringLiteral("Lightness "));
+        QCOMPARE(window.poColourCharts()->currentIndex(), int(ColourChartTabs::SecondPage));
+        QCOMPARE(window.poChannelCombo()->currentIndex(), 0);
+        QVERIFY(bPropertyShown(&window, "HSLSCC1"));
+        QVERIFY(bPropertyShown(&window, "HSLSCC8"));
+        QVERIFY(!bPropertyShown(&window, "RGBSCC1"));
+        window.data()->poEnumManager->setValue(mode, 0);
+        QCOMPARE(window.poColourCharts()->currentIndex(), int(ColourChartTabs::RgbPage));
+        QCOMPARE(window.poProcessDataItem(0)->text(0), QStringLiteral("Red"));
+        QVERIFY(bPropertyShown(&window, "RGBSCC1"));
+        QVERIFY(!bPropertyShown(&window, "HSLSCC1"));
+    }
+
+    // Offline edits of the pin functions, the light intensity, the test mode and the simulation
+    // switches show and hide their entries at once.
+    void offlineEditsShowTheirEntries_data()
+    {
+        QTest::addColumn<QStringList>("edits");  // id=item
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("as built") << QStringList{} << QStringList{"Output2Settings", "Output3Settings", "InputMode3"}
+                                  << QStringList{"SCCTest", "TestA1", "SimulationPowerFault",
+                                                 "MasterEmittingPowerNewCustm", "SimulationMeasurementValueR"};
+        QTest::newRow("pin 2 a teach input") << QStringList{"PinFunctionA2=3"} << QStringList{"Output1Settings"}
+                                             << QStringList{"Output2Settings"};
+        QTest::newRow("pin 4 and back") << QStringList{"PinFunctionA3=1", "PinFunctionA3=0"}
+                                        << QStringList{"Output3Settings", "InputMode3"} << QStringList{};
+        QTest::newRow("pin 4 item 1") << QStringList{"PinFunctionA3=1"} << QStringList{}
+                                      << QStringList{"Output3Settings", "InputMode3"};
+        QTest::newRow("custom light") << QStringList{"SelectedLightIntensity=3"}
+                                      << QStringList{"MasterEmittingPowerNewCustm"} << QStringList{};
+        QTest::newRow("green simulated") << QStringList{"TestMode=1", "SimulationDistanceValueGREEN=1"}
+                                         << QStringList{"SCCTest", "TestA1", "SimulationPowerFault",
+                                                        "SimulationMeasurementValueG"}
+                                         << QStringList{"SimulationMeasurementValueR", "SimulationMeasurementValueB"};
+    }
+    void offlineEditsShowTheirEntries()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        PromptScript prompts;
+        CountingWindow window(jostaSensor());
+        for (const QString& edit : edits) {
+            const QStringList parts = edit.split(QLatin1Char('='));
+            QtProperty* property = window.poFindSubProperty(window.data()->poRootProperty, parts.first().toStdString());
+            QVERIFY2(property, qPrintable(parts.first()));
+            window.data()->poEnumManager->setValue(property, parts.last().toInt());
+        }
+        for (const QString& id : shown)
+            QVERIFY2(bPropertyShown(&window, id.toLatin1().constData()), qPrintable(id));
+        for (const QString& id : hidden)
+            QVERIFY2(!bPropertyShown(&window, id.toLatin1().constData()), qPrintable(id));
+    }
+
+    // The chosen channel's colour and window sizes place the lines of the colour space's chart,
+    // within the colour's range; a line at 0 stays there.
+    void linesFollowTheChosenChannel()
+    {
+        PromptScript prompts;
+        CountingWindow window(jostaSensor());
+        const auto set = [&window](const char* id, int value) {
+            window.vSetPropertyValueQuietly(window.poFindSubProperty(window.data()->poRootProperty, id), value);
+        };
+        set("RGBColorRed2", 1000);
+        set("RGBWindowSizeHighRed2", 100);
+        set("RGBWindowSizeLowRed2", 30);
+        set("RGBColorBlue2", 40);
+        set("RGBWindowSizeLowBlue2", 60);
+        window.poChannelCombo()->setCurrentIndex(1);
+        const auto rgb = [&window](int line) { return window.poColourCharts()->rgbLines()->poColorMark(line)->value(); };
+        QCOMPARE(rgb(0), 1000.0);
+        QCOMPARE(rgb(4), 1023.0);
+        QCOMPARE(rgb(5), 970.0);
+        QCOMPARE(rgb(2), 40.0);
+        QCOMPARE(rgb(9), 0.0);
+        set("SensorOperatingMode", 1);
+        set("HSLColorHue3", 300);
+        set("HSLWindowSizeHighHue3", 100);
+        set("HSLColorLight3", 0);
+        set("HSLWindowSizeHighLight3", 20);
+        window.vShowChannel(3);
+        QCOMPARE(window.poColourCharts()->secondLines(0)->getUpperMark(), 360.0);
+        QCOMPARE(window.poColourCharts()->secondLines(0)->getMiddleMark(), 300.0);
+        QCOMPARE(window.poColourCharts()->secondLines(2)->getMiddleMark(), 0.0);
+        QCOMPARE(window.poColourCharts()->secondLines(2)->getUpperMark(), 20.0);
+        QVERIFY(bPropertyShown(&window, "HSLSCC3"));
+    }
+
+    // A window-size edit of another channel shows that channel before its triple is written.
+    void windowSizeEditShowsItsChannel()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        bench.window->poChannelCombo()->setCurrentIndex(1);
+        bench.vEditInt("RGBWindowSizeLowBlue4", 7);
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.writes().filter(QRegularExpression(QStringLiteral("^0B 24 E8 00 00 "))).isEmpty(); }, 10000),
+                 qPrintable(bench.writes().join('\n')));
+        QVERIFY(bench.writes().filter(QRegularExpression(QStringLiteral("^0B 24 E8 00 00 ")))
+                    .first().endsWith(QLatin1String("00 07")));
+        QCOMPARE(bench.window->poChannelCombo()->currentIndex(), 3);
+        QVERIFY(bench.prompts.requests.isEmpty());
+    }
+
+    // Writing the test mode puts the simulation switches and the test values back in the tree
+    // and shows the test entries; the colour space's write sets the simulation limit.
+    void writtenModesApplyTheirRules()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        bench.vSetQuietly("TestA1", 1);
+        bench.vSetQuietly("SimulationDistanceValueGREEN", 1);
+        bench.vEditItem("TestMode", 1);
+        QVERIFY2(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("06 24 4E 00 00 01")); }, 10000),
+                 qPrintable(bench.writes().join('\n')));
+        QVERIFY(bench.bRunUntil([&]() { return bench.nItem("TestA1") == 2; }, 5000));
+        QCOMPARE(bench.nItem("SimulationDistanceValueGREEN"), 0);
+        QCOMPARE(bench.nItem("SimulationPowerFault"), 2);
+        QVERIFY(bPropertyShown(bench.window.get(), "SCCTest"));
+        QtProperty* simulated = bench.property("SimulationMeasurementValueR");
+        QCOMPARE(bench.window->data()->poIntManager->maximum(simulated), 1023);
+        bench.vEditItem("SensorOperatingMode", 1);
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("06 24 40 00 00 01")); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->data()->poIntManager->maximum(simulated) == 360; }, 5000));
+        QCOMPARE(bench.window->poColourCharts()->currentIndex(), int(ColourChartTabs::SecondPage));
+        QVERIFY(bPropertyShown(bench.window.get(), "HSLSCC2"));
+        QVERIFY(bench.prompts.requests.isEmpty());
+    }
+
+    // Outside write mode an edit stays in the tree: the write action flashes and the live data rests.
+    void deferredEditIsKeptAndLiveDataRests()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        bench.window->form()->actionWritePermanent->setChecked(false);
+        const int writes = bench.writes().size();
+        bench.vEditInt("SwitchingDelay", 300);
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->form()->actionEnable_live_data->isChecked(); }, 5000));
+        QCOMPARE(bench.window->oWriteModeIcon(), QStringLiteral(":/icons/icons/schreiben2cerc.svg"));
+        QTest::qWait(300);
+        QCOMPARE(bench.writes().size(), writes);
+        QCOMPARE(bench.nInt("SwitchingDelay"), 300);
+    }
+
+    // The device buttons: the system command with the sensor's pacing; a reset reads every
+    // parameter again and stays online, back-to-box asks first and only OK sends it (the window
+    // then goes offline).
+    void deviceButtonsRunTheirCommand_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("answer");  // for the question, 0: none asked
+        QTest::addColumn<QString>("frame");  // empty: nothing sent
+        QTest::addColumn<bool>("online");
+        QTest::newRow("device reset") << "DEVICEBUTTON" << 0 << "06 24 02 00 00 80" << true;
+        QTest::newRow("application reset") << "APPBUTTON" << 0 << "06 24 02 00 00 81" << true;
+        QTest::newRow("back-to-box") << "BACKTOBOXBUTTON" << int(QMessageBox::Ok) << "06 24 02 00 00 83" << false;
+        QTest::newRow("back-to-box cancelled") << "BACKTOBOXBUTTON" << int(QMessageBox::Cancel) << "" << true;
+    }
+    void deviceButtonsRunTheirCommand()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, answer);
+        QFETCH(QString, frame);
+        QFETCH(bool, online);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        if (answer != 0)
+            bench.prompts.answerButton(QMessageBox::StandardButton(answer));
+        const int from = bench.nFramesReceived();
+        emit bench.window->data()->poButtonManager->buttonClicked(bench.property(button.toLatin1().constData()));
+        if (frame.isEmpty()) {
+            QVERIFY(bench.bRunUntil([&]() { return !bench.prompts.requests.isEmpty(); }, 5000));
+            QTest::qWait(300);
+            QVERIFY(bench.writes().filter(QRegularExpression(QStringLiteral("^06 24 02 "))).isEmpty());
+        } else {
+            QVERIFY2(bench.bRunUntil([&]() { return bench.writes().contains(frame); }, 15000),
+                     qPrintable(bench.writes().join('\n')));
+        }
+        if (online) {
+            // A reset reads the channels again.
+            if (answer == 0)
+                QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(QStringLiteral("05 26 C8 00 00")); }, 20000));
+            QVERIFY(bench.window->isOnline());
+        } else {
+            QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 10000));
+        }
+        QCOMPARE(bench.prompts.requests.size(), answer != 0 ? 1 : 0);
+    }
+
+    // Read-all reads each of the 48 colour triples once, and nothing of the buttons.
+    void readAllReadsEachTripleOnce()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        const QStringList frames = bench.framesReceived();
+        int triples = 0;
+        for (int channel = 1; channel <= 8; ++channel) {
+            for (int triple = 0; triple < 6; ++triple) {
+                const int index = 190 + 10 * channel + triple;
+                const QString read = QStringLiteral("05 26 %1 %2 00")
+                                         .arg(index & 0xFF, 2, 16, QLatin1Char('0'))
+                                         .arg(index >> 8, 2, 16, QLatin1Char('0'))
+                                         .toUpper();
+                QVERIFY2(frames.count(read) == 1,
+                         qPrintable(read + QLatin1String(": ") + frames.filter(QStringLiteral("05 26")).join(QLatin1Char(','))));
+                ++triples;
+            }
+        }
+        QCOMPARE(triples, 48);
+        QCOMPARE(frames.count(QStringLiteral("05 26 50 00 00")), 0);
+        QCOMPARE(frames.count(QStringLiteral("05 26 02 00 00")), 0);
+        // The memory bank's name is read as a tag.
+        QCOMPARE(frames.count(QStringLiteral("05 26 01 04 00")), 1);
+    }
+
+    // Write-all writes a triple once through its first entry, nothing of the buttons, and each
+    // other parameter once.
+    void writeAllSkipsWhatItsLeadWrites_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("count");
+        QTest::newRow("green of channel 2") << "0B 24 D2 00 00 00 C8 00 2A 01 2C" << 1;
+        QTest::newRow("HSL upper windows of channel 2") << "0B 24 D6 00 00 " << 1;
+        QTest::newRow("simulation") << "0B 24 44 00 00 " << 1;
+        QTest::newRow("test outputs") << "0D 24 45 00 00 " << 1;
+        QTest::newRow("teach buttons") << "06 24 50 " << 0;
+        QTest::newRow("device buttons") << "06 24 02 " << 0;
+        QTest::newRow("test mode") << "06 24 4E 00 00 " << 1;
+    }
+    void writeAllSkipsWhatItsLeadWrites()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(int, count);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        bench.window->form()->actionWritePermanent->setChecked(false);
+        bench.vEditInt("RGBColorGreen2", 42);
+        QTest::qWait(600);
+        const int from = bench.writes().size();
+        bench.window->form()->actionWritePermanent->trigger();
+        QVERIFY(bench.window->form()->actionWritePermanent->isChecked());
+        // Until the writes stop coming.
+        int seen = -1;
+        QElapsedTimer still;
+        still.start();
+        QVERIFY(bench.bRunUntil([&]() {
+            const int now = bench.writes().size();
+            if (now != seen) {
+                seen = now;
+                still.restart();
+            }
+            return now > from + 40 && still.elapsed() > 1000;
+        }, 60000));
+        const QStringList writes = bench.writes().mid(from);
+        QCOMPARE(writes.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefix))).size(), count);
+    }
+
+    // The export takes the chart of the colour space: red, green and blue of the RGB chart, or
+    // hue, saturation and lightness of the HSL plots, in whole numbers.
+    void exportFollowsTheColourSpace_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("RGB") << 0 << QStringList{"Red", "Green", "Blue"};
+        QTest::newRow("HSL") << 1 << QStringList{"Hue", "Saturation", "Lightness"};
+    }
+    void exportFollowsTheColourSpace()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, headings);
+        PromptScript prompts;
+        CountingWindow window(jostaSensor());
+        window.data()->poEnumManager->setValue(
+            window.poFindSubProperty(window.data()->poRootProperty, "SensorOperatingMode"), mode);
+        QStringList shown;
+        for (const auto& column : window.oExportColumns()) {
+            shown << column.heading;
+            const Utils::ValueOverTime* expected = mode == 0 ? window.poColourCharts()->poRgbCurve(column.plot)
+                                                             : window.poColourCharts()->poSecondSeries(column.plot);
+            QVERIFY(expected);
+            QCOMPARE(window.poExportSamples(column), expected);
+        }
+        QCOMPARE(shown, headings);
+        QCOMPARE(window.nExportPrecision(), 0);
+    }
+
     // Tags and the sensor's own texts wait longer before their fetch.
     void fetchPauseOfTextsAndTags_data()
     {
@@ -683,7 +999,8 @@ private slots:
         QCOMPARE(window->poProcessDataItem(0)->text(2), QStringLiteral("  16"));
         QCOMPARE(window->poProcessDataItem(1)->text(2), QStringLiteral("  511"));
         QCOMPARE(window->poProcessDataItem(3)->text(3), QStringLiteral("  RGB"));
-        QVERIFY(bench.bRunUntil([&]() { return window->curves()->poCurve(0)->size() > 0; }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return window->poColourCharts()->poRgbCurve(0)->size() > 0; }, 10000));
+        QCOMPARE(window->poColourCharts()->poSecondSeries(0)->size(), 0);
         QCOMPARE(window->poColourTool()->oShownColour().rgba(), QColor(4, 127, 255).rgba());
 
         // HSL, with status bits 9 and 0 and 7 set.
@@ -697,8 +1014,23 @@ private slots:
             channels << window->poProcessDataItem(row)->text(3);
         QCOMPARE(channels, (QStringList{"On", "Off", "Off", "Off", "Off", "Off", "Off", "On"}));
         QVERIFY(bench.bRunUntil([&]() { return window->poColourTool()->oShownColour().rgba() == QColor::fromHsl(120, 255, 128).rgba(); }, 10000));
+        // The HSL words feed the HSL plots; the RGB chart takes the swatch's colour.
+        const Utils::ValueOverTime* hue = window->poColourCharts()->poSecondSeries(0);
+        QVERIFY(hue->size() > 0);
+        QCOMPARE(hue->pyData()[hue->size() - 1], 120.0);
+        QCOMPARE(window->poColourCharts()->poSecondSeries(2)->pyData()[hue->size() - 1], 512.0);
+        const Utils::ValueOverTime* red = window->poColourCharts()->poRgbCurve(0);
+        QCOMPARE(red->pyData()[red->size() - 1], double(QColor::fromHsl(120, 255, 128).red() * 4));
         // The captions follow the sensor's colour space, not the answers'.
         QCOMPARE(window->poProcessDataItem(0)->text(0), QStringLiteral("Red"));
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            window->poColourCharts()->vShowPage(ColourChartTabs::SecondPage);
+            window->resize(1400, 900);
+            window->show();
+            QTest::qWait(800);
+            QVERIFY(window->grab().save(shots + QStringLiteral("/josta-hsl.png")));
+        }
     }
 
     // Counted from the read of every parameter, the 25th answer is not shown, nor every 28th after it.
@@ -755,7 +1087,7 @@ private slots:
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnectForWrites());
         const int from = bench.nFramesReceived();
-        emit bench.window->data()->poButtonManager->buttonClicked(bench.property("TEACHBUTTON3"));
+        emit bench.window->data()->poButtonManager->buttonClicked(bench.property("RGBTEACHBUTTON3"));
         QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("06 24 50 00 00 03")); }, 10000));
         QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(QStringLiteral("05 26 DC 00 00")); }, 10000));
         QCOMPARE(bench.window->poChannelCombo()->currentIndex(), 2);
@@ -777,15 +1109,26 @@ private slots:
     }
     // A tag goes out in its 32-byte field, padded with zero bytes; a longer one (in UTF-8) is
     // refused with a message and nothing is sent.
+    void tagsFillTheirField_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("address");  // index low, index high, sub-index
+        QTest::newRow("function tag") << "FunctionTag" << "19 00 00";
+        QTest::newRow("location tag") << "LocationTag" << "1A 00 00";
+        QTest::newRow("memory bank name") << "MemBankName" << "01 04 00";
+    }
     void tagsFillTheirField()
     {
+        QFETCH(QString, id);
+        QFETCH(QString, address);
         Bench bench;
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnectForWrites());
-        QtProperty* tag = bench.property("FunctionTag");
+        QtProperty* tag = bench.property(id.toLatin1().constData());
         QVERIFY(tag);
         QVERIFY(bench.window->bWriteTag(tag, QStringLiteral("Line 4")));
-        const QString frame = QStringLiteral("25 24 19 00 00 4C 69 6E 65 20 34") + QString(QStringLiteral(" 00")).repeated(26);
+        const QString frame = QStringLiteral("25 24 ") + address + QStringLiteral(" 4C 69 6E 65 20 34")
+                              + QString(QStringLiteral(" 00")).repeated(26);
         QVERIFY2(bench.writes().contains(frame), qPrintable(bench.writes().join('\n')));
         QVERIFY(bench.prompts.requests.isEmpty());
         const int writes = bench.writes().size();
@@ -796,11 +1139,18 @@ private slots:
     // A settings file keeps a tag's umlaut, the fractions and the colour space; the window that
     // loads it captions its value rows after the file's colour space. A corrupt file changes
     // nothing on a connected sensor.
+    void settingsFileRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("umlaut") << QString::fromUtf8("farbe-\xC3\xBC.wts");
+        QTest::newRow("beyond Latin-1") << QString::fromUtf8("\xD1\x86\xD0\xB2\xD0\xB5\xD1\x82-\xE8\x89\xB2.wts");
+    }
     void settingsFileRoundTrip()
     {
         using CorvelSensorPlugin::Core::ChartSettingsFile;
+        QFETCH(QString, name);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QString::fromUtf8("farbe-\xC3\xBC.wts"));
+        const QString path = dir.filePath(name);
         {
             PromptScript prompts;
             CountingWindow source(jostaSensor());
@@ -810,6 +1160,10 @@ private slots:
                                             12.34);
             source.vSetPropertyValueQuietly(source.poFindSubProperty(source.data()->poRootProperty, "SensorOperatingMode"),
                                             1);
+            for (int k = 0; k < 4; ++k) {
+                source.poColourCharts()->vAppendRgb({100.0 + k, 200.0, 300.0}, 1.7e12 + 35 * k);
+                source.poColourCharts()->vAppendSecond({120.0, 400.0, 500.0 + k}, 1.7e12 + 35 * k);
+            }
             QVERIFY(ChartSettingsFile(&source, source.oSettingsProfile()).bWrite(path));
         }
         QFile file(path);
@@ -832,7 +1186,16 @@ private slots:
                          target.poFindSubProperty(target.data()->poRootProperty, "SensorOperatingMode")),
                      1);
             QCOMPARE(target.nColorMode(), 1);
+            // Both charts' samples come back.
+            QCOMPARE(target.poColourCharts()->poRgbCurve(0)->size(), 4);
+            QCOMPARE(target.poColourCharts()->poRgbCurve(0)->pyData()[3], 103.0);
+            QCOMPARE(target.poColourCharts()->poSecondSeries(2)->size(), 4);
+            QCOMPARE(target.poColourCharts()->poSecondSeries(2)->pyData()[3], 503.0);
             QCOMPARE(target.poProcessDataItem(0)->text(0), QStringLiteral("Hue "));
+            // The HSL page shows, with the HSL channel groups.
+            QCOMPARE(target.poColourCharts()->currentIndex(), int(ColourChartTabs::SecondPage));
+            QVERIFY(bPropertyShown(&target, "HSLSCC1"));
+            QVERIFY(!bPropertyShown(&target, "RGBSCC1"));
         }
         // Corrupt: cut in the middle; the connected sensor gets no write.
         const QString corrupt = dir.filePath(QStringLiteral("corrupt.wts"));
