@@ -990,6 +990,18 @@ void RecordSensorWindow::vRefreshSwitchingPoint()
     enableTreeDataHandling(handling);
 }
 
+void RecordSensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    SensorWindowBase::prepareForDelayChange(property, value);
+    if (!property || data()->bLoading || m_oFamily.eRecordRules != RecordImageDecoder::Rules::Lirva
+        || property->propertyId() != QLatin1String("TeachMode"))
+        return;
+    const int mode = value.type() == QVariant::Int ? value.toInt()
+                                                    : propertyItems().value(property->propertyId()).indexOf(value.toString());
+    if (mode >= 0)
+        vSetPropertyVisible(QStringLiteral("TEACHBUTTON2"), mode > 0);
+}
+
 void RecordSensorWindow::vMarkWriteMode()
 {
     // The write action shows for a moment that the change waits for a write.

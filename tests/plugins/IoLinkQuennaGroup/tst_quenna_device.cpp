@@ -18,6 +18,7 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/ButtonManager.h"
 #include "utils/platform/Pause.h"
 
 #include <QAction>
@@ -560,6 +561,63 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(bench.process.oLines("RX 03 51 12 01 OK").size(), before);
         QCOMPARE(messages(prompts), QStringList{"Sensor settings will be overwritten with the ones from PC"});
+    }
+
+    // Teach rows follow the teach mode (the first rows with their button for the first mode),
+    // offline at once and connected after the write; the teach button writes the teach bit, and
+    // the device's teach result shows in the tree after the next read.
+    void teachButtonsAndTeach()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts, {"teachfail 1"}));
+        RecordSensorWindow* window = bench.window.get();
+        auto shown = [window]() {
+            return QList<bool>{window->bIsPropertyVisible(QStringLiteral("Teach-in1")),
+                               window->bIsPropertyVisible(QStringLiteral("TEACHBUTTON1")),
+                               window->bIsPropertyVisible(QStringLiteral("Teach-in2"))};
+        };
+        // The device's dynamic teach.
+        QCOMPARE(shown(), (QList<bool>{false, false, true}));
+        vChoose(bench, "TeachMode", 0);
+        QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 1; }, 20000));
+        QVERIFY(Bench::bRunUntil([&] { return shown() == QList<bool>{true, true, false}; }, 5000));
+
+        window->data()->poButtonManager->buttonClicked(bench.property("TEACHBUTTON1"));
+        QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 2; }, 20000));
+        QCOMPARE(recordWrites(bench).last(), recordWrite(0x01, 0x00));
+        QCOMPARE(bench.process.oLines("TEACH"), QStringList{"TEACH FAILED"});
+        window->form()->actionRead->trigger();
+        QVERIFY(Bench::bRunUntil([&] { return text(bench, "LastTeachState") == QLatin1String("Failed"); }, 20000));
+        QVERIFY(window->bLastTeachFailed());
+        QVERIFY(messages(prompts).isEmpty());
+
+        // Offline the rows follow the choice at once; nothing is sent.
+        window->data()->poPortCombo->setCurrentIndex(0);
+        QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 0));
+        QVERIFY(!window->isOnline());
+        vChoose(bench, "TeachMode", 1);
+        QVERIFY(Bench::bRunUntil([&] { return shown() == QList<bool>{false, false, true}; }, 5000));
+        QCOMPARE(bench.process.oLines("RECORD").size(), 2);
+    }
+
+    // The chart's switching-point mark sets the switching point (rounded, halves up) and writes it
+    // at once; another mark writes nothing.
+    void chartMark()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        window->chartThresholdChanged(0, 150.0);
+        QTest::qWait(300);
+        QVERIFY(recordWrites(bench).isEmpty());
+        QCOMPARE(number(bench, "SwitchingPoint"), 100);
+        window->chartThresholdChanged(1, 120.5);
+        QCOMPARE(number(bench, "SwitchingPoint"), 121);
+        QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 1; }, 20000));
+        QCOMPARE(bench.process.oLines("RECORD"), QStringList{"RECORD 00 00 02 00 79 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
+        QVERIFY(messages(prompts).isEmpty());
     }
 };
 
