@@ -619,6 +619,39 @@ private slots:
         QCOMPARE(bench.process.oLines("RECORD"), QStringList{"RECORD 00 00 02 00 79 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
         QVERIFY(messages(prompts).isEmpty());
     }
+
+    // Closing a connected window offers the permanent write. One the sensor refuses is reported,
+    // and the user may keep the window (still connected) or close it anyway.
+    void closingWithARefusedWrite()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QVERIFY(bench.bCommand("writeerror 1 0 23 2"));
+        QSignalSpy closed(window, &SensorWindowBase::vAboutToClose);
+        window->show();
+        for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No})
+            prompts.answerButton(button);
+        QVERIFY(!window->close());
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(window->isOnline());
+        QStringList said = messages(prompts);
+        QCOMPARE(said.size(), 3);
+        QVERIFY(said.at(0).startsWith(QLatin1String("The settings have not been stored")));
+        QVERIFY2(said.at(1).startsWith(QLatin1String("The sensor refused the parameter record (error 80 23)")), qPrintable(said.at(1)));
+        QCOMPARE(said.at(2), QStringLiteral("The settings could not be stored in the sensor. Close anyway?"));
+        QVERIFY(window->form()->actionWriting->isChecked());
+        QVERIFY(!window->form()->actionWritePermanent->isChecked());
+
+        for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Yes})
+            prompts.answerButton(button);
+        QVERIFY(window->close());
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!window->isOnline());
+        QCOMPARE(messages(prompts).size(), 6);
+        QVERIFY(bench.process.oLines("RECORD").isEmpty());
+    }
 };
 
 QTEST_MAIN(tst_quenna_device)
