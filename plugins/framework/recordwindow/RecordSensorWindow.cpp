@@ -982,7 +982,13 @@ void RecordSensorWindow::vRefreshSwitchingPoint()
     const bool handling = isTreeDataHandling();
     enableTreeDataHandling(false);
     const int position = propertyItems().value(QStringLiteral("SwitchingPointSource")).indexOf(sourceManager->value(source));
-    point->setEnabled(position != 0);
+    const QString designation = m_oFamily.oFixedSourceDesignation;
+    if (!designation.isEmpty() && QString::fromStdString(sensor().name()).contains(designation)) {
+        source->setEnabled(false);
+        point->setEnabled(true);
+    } else {
+        point->setEnabled(position != 0);
+    }
     const int limit = nMaxSwitchingPoint();
     if (limit != 255 && data()->poIntManager->value(point) > limit)
         vSetPropertyValueQuietly(point, limit);

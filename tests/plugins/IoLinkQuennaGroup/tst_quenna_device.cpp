@@ -412,9 +412,9 @@ private slots:
         QVERIFY(Bench::bRunUntil([&] { return text(bench, "ThresholdPercentage") == QLatin1String("0 %"); }, 20000));
     }
 
-    // A settings file: saved (UTF-8 name; listed texts as their positions), opened offline into
-    // the tree only, opened while connected into the tree and the sensor (one record write). A
-    // file of another plug-in or a corrupt one is refused with its message and sends nothing.
+    // A settings file: saved (UTF-8 name; listed texts as their positions) and opened while
+    // connected into the tree and the sensor (one record write). A file of another plug-in, a
+    // corrupt one or one with part of the settings is refused with its message and sends nothing.
     void settingsFiles()
     {
         PromptScript prompts;
@@ -450,8 +450,14 @@ private slots:
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write(xml.left(xml.size() / 2));
         cut.close();
+        // A file that holds only part of the settings (no chart samples) changes nothing either.
+        const QString partial = folder.filePath(QStringLiteral("partial.wts"));
+        QFile part(partial);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(QString::fromUtf8(xml).remove(QRegularExpression(QStringLiteral("<chartdata[^>]*>"))).toUtf8());
+        part.close();
         const int frames = bench.nFramesReceived();
-        for (const QString& path : {other, corrupt}) {
+        for (const QString& path : {other, corrupt, partial}) {
             prompts.requests.clear();
             prompts.answerButton(QMessageBox::Ok);
             QVERIFY(!window->bOpenSettings(path));
