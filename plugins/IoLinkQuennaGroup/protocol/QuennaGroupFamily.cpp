@@ -70,6 +70,7 @@ RecordWindowFamily ulvar16()
     family.oHiddenIds = QStringList{"CalRegistry"};
     family.eRecordRules = RecordImageDecoder::Rules::Ulvar16;
     family.bWideIds = true;
+    family.oFixedSourceDesignation = QStringLiteral("UV 16-200");
     family.oStatusBits = ulvar16Bits();
     return family;
 }

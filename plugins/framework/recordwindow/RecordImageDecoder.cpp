@@ -1,5 +1,7 @@
 #include "plugins/framework/recordwindow/RecordImageDecoder.h"
 
+#include "plugins/framework/recordwindow/RecordImageWriter.h"
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -10,18 +12,13 @@ constexpr int kConfig2Octet = 4;
 constexpr int kSwdistOctet = 6;
 constexpr int kCalibrationOctet = 11;
 
-// The range field "a.b" of an address: the bits from character b, |b - a| + 1 of them.
+// The range field "a.b" of an address: the bits from character b, |b - a| + 1 of them, as many of
+// them as the octet holds.
 bool bRange(const QString& address, int* from, int* count)
 {
-    const QStringList range = address.section(QLatin1Char(';'), 3, 3).split(QLatin1Char('.'));
-    bool okA = false;
-    bool okB = false;
-    const int a = range.value(0).toInt(&okA);
-    const int b = range.size() == 2 ? range.value(1).toInt(&okB) : 0;
-    if (!okA || !okB || a < 0 || a > 7 || b < 0 || b > 7)
+    if (!RecordImageWriter::bRangeText(address, from, count))
         return false;
-    *from = b;
-    *count = qMin(qAbs(b - a) + 1, 8 - b);
+    *count = qMin(*count, 8 - *from);
     return true;
 }
 } // namespace

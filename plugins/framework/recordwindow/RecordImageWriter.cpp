@@ -40,7 +40,7 @@ bool RecordImageWriter::bComplete(const QByteArray& image)
     return image.size() >= RecordOctets && quint8(image.at(0)) == kImageLead;
 }
 
-bool RecordImageWriter::bRange(const QString& address, int* from, int* width)
+bool RecordImageWriter::bRangeText(const QString& address, int* from, int* width)
 {
     const QStringList range = address.section(QLatin1Char(';'), 3, 3).split(QLatin1Char('.'));
     if (range.size() != 2)
@@ -51,13 +51,15 @@ bool RecordImageWriter::bRange(const QString& address, int* from, int* width)
     const int b = range.at(1).toInt(&okB);
     if (!okA || !okB || a < 0 || a > 7 || b < 0 || b > 7)
         return false;
-    const int bits = qAbs(b - a) + 1;
-    // A field that would run past bit 0 is no field of this octet.
-    if (b + bits > 8)
-        return false;
     *from = b;
-    *width = bits;
+    *width = qAbs(b - a) + 1;
     return true;
+}
+
+bool RecordImageWriter::bRange(const QString& address, int* from, int* width)
+{
+    // A field that would run past bit 0 is no field of this octet.
+    return bRangeText(address, from, width) && *from + *width <= 8;
 }
 
 bool RecordImageWriter::bSetField(int* octet, int from, int width, int value)

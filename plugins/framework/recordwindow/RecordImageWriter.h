@@ -61,6 +61,9 @@ public:
 
     // A whole image as the device sends it: at least 20 octets, the first 0x13.
     static bool bComplete(const QByteArray& image);
+    // The range "a.b" of an address as written: from character b, |b - a| + 1 characters; false
+    // when the address has no such range.
+    static bool bRangeText(const QString& address, int* from, int* width);
     // The bit field of an address's range: false when there is none or it runs past bit 0.
     static bool bRange(const QString& address, int* from, int* width);
     // value into the field of octet; false (octet unchanged) when it does not fit the width.

@@ -982,12 +982,30 @@ void RecordSensorWindow::vRefreshSwitchingPoint()
     const bool handling = isTreeDataHandling();
     enableTreeDataHandling(false);
     const int position = propertyItems().value(QStringLiteral("SwitchingPointSource")).indexOf(sourceManager->value(source));
-    point->setEnabled(position != 0);
+    const QString designation = m_oFamily.oFixedSourceDesignation;
+    if (!designation.isEmpty() && QString::fromStdString(sensor().name()).contains(designation)) {
+        source->setEnabled(false);
+        point->setEnabled(true);
+    } else {
+        point->setEnabled(position != 0);
+    }
     const int limit = nMaxSwitchingPoint();
     if (limit != 255 && data()->poIntManager->value(point) > limit)
         vSetPropertyValueQuietly(point, limit);
     vShowSwitchingPointMark();
     enableTreeDataHandling(handling);
+}
+
+void RecordSensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    SensorWindowBase::prepareForDelayChange(property, value);
+    if (!property || data()->bLoading || m_oFamily.eRecordRules != RecordImageDecoder::Rules::Lirva
+        || property->propertyId() != QLatin1String("TeachMode"))
+        return;
+    const int mode = value.type() == QVariant::Int ? value.toInt()
+                                                    : propertyItems().value(property->propertyId()).indexOf(value.toString());
+    if (mode >= 0)
+        vSetPropertyVisible(QStringLiteral("TEACHBUTTON2"), mode > 0);
 }
 
 void RecordSensorWindow::vMarkWriteMode()

@@ -45,6 +45,10 @@ public:
     // The window-state file: program folder + "/" + plug-in name + ".ini".
     QString oStatePath() const;
 
+    // An edit waits for the send delay; Lirva's teach mode shows its second teach button for every
+    // mode but the first at once.
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+
     // The position of the chosen "PinFunctionA2" text in its item list; -1 without the property,
     // without a list or with a text the list lacks. Value handling is left as it was found.
     int nPinFunctionA2Index();

@@ -45,6 +45,9 @@ struct RecordWindowFamily
     bool bWideIds = false;
     // A device variant whose tree section ends in "Nessa" has no measured value.
     bool bNoValueRule = true;
+    // A sensor whose catalogue name contains this designation takes its switching point from a
+    // fixed source: the source row is locked and the switching point stays editable.
+    QString oFixedSourceDesignation;
     // The poll word: the high byte is the measured value (row 0), else all 16 bits are status
     // bits; the status table in the order its rows are set; row 3 follows the pin-2 output.
     bool bValueByte = true;

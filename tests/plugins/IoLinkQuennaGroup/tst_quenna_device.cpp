@@ -18,6 +18,7 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/ButtonManager.h"
 #include "utils/platform/Pause.h"
 
 #include <QAction>
@@ -411,9 +412,9 @@ private slots:
         QVERIFY(Bench::bRunUntil([&] { return text(bench, "ThresholdPercentage") == QLatin1String("0 %"); }, 20000));
     }
 
-    // A settings file: saved (UTF-8 name; listed texts as their positions), opened offline into
-    // the tree only, opened while connected into the tree and the sensor (one record write). A
-    // file of another plug-in or a corrupt one is refused with its message and sends nothing.
+    // A settings file: saved (UTF-8 name; listed texts as their positions) and opened while
+    // connected into the tree and the sensor (one record write). A file of another plug-in, a
+    // corrupt one or one with part of the settings is refused with its message and sends nothing.
     void settingsFiles()
     {
         PromptScript prompts;
@@ -449,8 +450,14 @@ private slots:
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write(xml.left(xml.size() / 2));
         cut.close();
+        // A file that holds only part of the settings (no chart samples) changes nothing either.
+        const QString partial = folder.filePath(QStringLiteral("partial.wts"));
+        QFile part(partial);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(QString::fromUtf8(xml).remove(QRegularExpression(QStringLiteral("<chartdata[^>]*>"))).toUtf8());
+        part.close();
         const int frames = bench.nFramesReceived();
-        for (const QString& path : {other, corrupt}) {
+        for (const QString& path : {other, corrupt, partial}) {
             prompts.requests.clear();
             prompts.answerButton(QMessageBox::Ok);
             QVERIFY(!window->bOpenSettings(path));
@@ -560,6 +567,96 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(bench.process.oLines("RX 03 51 12 01 OK").size(), before);
         QCOMPARE(messages(prompts), QStringList{"Sensor settings will be overwritten with the ones from PC"});
+    }
+
+    // Teach rows follow the teach mode (the first rows with their button for the first mode),
+    // offline at once and connected after the write; the teach button writes the teach bit, and
+    // the device's teach result shows in the tree after the next read.
+    void teachButtonsAndTeach()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts, {"teachfail 1"}));
+        RecordSensorWindow* window = bench.window.get();
+        auto shown = [window]() {
+            return QList<bool>{window->bIsPropertyVisible(QStringLiteral("Teach-in1")),
+                               window->bIsPropertyVisible(QStringLiteral("TEACHBUTTON1")),
+                               window->bIsPropertyVisible(QStringLiteral("Teach-in2"))};
+        };
+        // The device's dynamic teach.
+        QCOMPARE(shown(), (QList<bool>{false, false, true}));
+        vChoose(bench, "TeachMode", 0);
+        QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 1; }, 20000));
+        QVERIFY(Bench::bRunUntil([&] { return shown() == QList<bool>{true, true, false}; }, 5000));
+
+        window->data()->poButtonManager->buttonClicked(bench.property("TEACHBUTTON1"));
+        QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 2; }, 20000));
+        QCOMPARE(recordWrites(bench).last(), recordWrite(0x01, 0x00));
+        QCOMPARE(bench.process.oLines("TEACH"), QStringList{"TEACH FAILED"});
+        window->form()->actionRead->trigger();
+        QVERIFY(Bench::bRunUntil([&] { return text(bench, "LastTeachState") == QLatin1String("Failed"); }, 20000));
+        QVERIFY(window->bLastTeachFailed());
+        QVERIFY(messages(prompts).isEmpty());
+
+        // Offline the rows follow the choice at once; nothing is sent.
+        window->data()->poPortCombo->setCurrentIndex(0);
+        QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 0));
+        QVERIFY(!window->isOnline());
+        vChoose(bench, "TeachMode", 1);
+        QVERIFY(Bench::bRunUntil([&] { return shown() == QList<bool>{false, false, true}; }, 5000));
+        QCOMPARE(bench.process.oLines("RECORD").size(), 2);
+    }
+
+    // The chart's switching-point mark sets the switching point (rounded, halves up) and writes it
+    // at once; another mark writes nothing.
+    void chartMark()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        window->chartThresholdChanged(0, 150.0);
+        QTest::qWait(300);
+        QVERIFY(recordWrites(bench).isEmpty());
+        QCOMPARE(number(bench, "SwitchingPoint"), 100);
+        window->chartThresholdChanged(1, 120.5);
+        QCOMPARE(number(bench, "SwitchingPoint"), 121);
+        QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 1; }, 20000));
+        QCOMPARE(bench.process.oLines("RECORD"), QStringList{"RECORD 00 00 02 00 79 00 07 00 00 2A 00 00 00 00 00 30 39 00"});
+        QVERIFY(messages(prompts).isEmpty());
+    }
+
+    // Closing a connected window offers the permanent write. One the sensor refuses is reported,
+    // and the user may keep the window (still connected) or close it anyway.
+    void closingWithARefusedWrite()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QVERIFY(bench.bCommand("writeerror 1 0 23 2"));
+        QSignalSpy closed(window, &SensorWindowBase::vAboutToClose);
+        window->show();
+        for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No})
+            prompts.answerButton(button);
+        QVERIFY(!window->close());
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(window->isOnline());
+        QStringList said = messages(prompts);
+        QCOMPARE(said.size(), 3);
+        QVERIFY(said.at(0).startsWith(QLatin1String("The settings have not been stored")));
+        QVERIFY2(said.at(1).startsWith(QLatin1String("The sensor refused the parameter record (error 80 23)")), qPrintable(said.at(1)));
+        QCOMPARE(said.at(2), QStringLiteral("The settings could not be stored in the sensor. Close anyway?"));
+        QVERIFY(window->form()->actionWriting->isChecked());
+        QVERIFY(!window->form()->actionWritePermanent->isChecked());
+
+        for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Yes})
+            prompts.answerButton(button);
+        QVERIFY(window->close());
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!window->isOnline());
+        QCOMPARE(messages(prompts).size(), 6);
+        QVERIFY(bench.process.oLines("RECORD").isEmpty());
     }
 };
 

@@ -228,6 +228,43 @@ private slots:
         }
     }
 
+    // The switching point follows its source (editable unless taught; Ulvar16's model with the
+    // fixed source: the source locked, the point editable), and the refresh leaves the value
+    // handling as it found it.
+    void switchingPointRefresh_data()
+    {
+        QTest::addColumn<bool>("handling");
+        QTest::newRow("handling on") << true;
+        QTest::newRow("handling off") << false;
+    }
+    void switchingPointRefresh()
+    {
+        QFETCH(bool, handling);
+        QMdiSubWindow* sub = nullptr;
+        RecordSensorWindow* window = open(sub);
+        SensorWindowData* d = window->data();
+        QtProperty* point = window->poFindSubProperty(d->poRootProperty, "SwitchingPoint");
+        QtProperty* source = window->poFindSubProperty(d->poRootProperty, "SwitchingPointSource");
+        QVERIFY(point && source);
+        window->enableTreeDataHandling(handling);
+        window->vRefreshSwitchingPoint();
+        QCOMPARE(window->isTreeDataHandling(), handling);
+        const QString family = pluginName();
+        if (family == QLatin1String("IoLinkUlvar16family")) {
+            QVERIFY(point->isEnabled());
+            QVERIFY(!source->isEnabled());
+        } else if (family != QLatin1String("IoLinkLirvafamily")) {
+            // The source's first item: the point is taught.
+            QCOMPARE(d->poEditStringManager->value(source), window->propertyItems().value(QStringLiteral("SwitchingPointSource")).first());
+            QVERIFY(!point->isEnabled());
+            window->vSetPropertyValueQuietly(source, window->propertyItems().value(QStringLiteral("SwitchingPointSource")).value(1));
+            window->enableTreeDataHandling(handling);
+            window->vRefreshSwitchingPoint();
+            QVERIFY(point->isEnabled());
+            QCOMPARE(window->isTreeDataHandling(), handling);
+        }
+    }
+
     // Closing the window writes the plug-in's window-state file with the state under
     // "SensorWindow".
     void closingWritesTheState()
