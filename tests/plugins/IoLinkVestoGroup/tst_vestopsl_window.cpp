@@ -63,6 +63,14 @@ struct Bench : SensorWindowBench<DeviceWindow>
         auto* d = window->data();
         return d->poEnumManager->properties().contains(p) ? d->poEnumManager->value(p) : d->poIntManager->value(p);
     }
+    // Started and connected "Sensor -> PC".
+    bool bStartConnected()
+    {
+        if (!bStart())
+            return false;
+        vConnect();
+        return window->isOnline();
+    }
     // The write frames from the log line `from` on.
     QStringList writesFrom(int from)
     {
@@ -281,9 +289,7 @@ private slots:
     void marksFollowTheTree()
     {
         Bench bench;
-        QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bStartConnected());
         Utils::ThresholdWindowWidgetGenericNoTime* marks = bench.window->poSweepMarks();
         QVERIFY(marks);
         // Read from the sensor: output 1's window 10 to 90, output 2's 20 to 70.
@@ -323,9 +329,7 @@ private slots:
         QFETCH(int, taken);
         QFETCH(QString, record);
         Bench bench;
-        QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bStartConnected());
         Utils::ThresholdWindowWidgetGenericNoTime* marks = bench.window->poSweepMarks();
         QVERIFY(marks);
         // A released mark as the plot reports it.
@@ -363,9 +367,7 @@ private slots:
         QFETCH(QString, problem);
         QFETCH(int, maximum1);
         Bench bench;
-        QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bStartConnected());
         bench.vEditInt("FrequencyMax1", 33);
         bench.window->form()->actionWritePermanent->trigger();
         QVERIFY(bench.writes().contains(QStringLiteral("07 24 40 00 00 0A 21")));
@@ -441,9 +443,7 @@ private slots:
     void languageChangeShowsStatesOff()
     {
         Bench bench;
-        QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bStartConnected());
         QVERIFY(Bench::bRunUntil([&] { return bench.row(0, 3) == QLatin1String("On"); }, 10000));
         // Until the next process data the rows say off and not OK.
         QEvent change(QEvent::LanguageChange);
