@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QtTest>
 
 using CorvelSensorPlugin::Core::IoLinkProgressDialog;
@@ -440,17 +441,31 @@ private slots:
         QCOMPARE(bench.window->nProgressLength(), int(VestoPSLWindow::ProgressSteps));
     }
 
+    void languageChangeShowsStatesOff_data()
+    {
+        QTest::addColumn<QString>("catalogue");  // the translation installed; empty: English
+        QTest::addColumn<QStringList>("states");
+        QTest::newRow("English") << "" << QStringList{"Off", "Off", "NOK"};
+        QTest::newRow("German") << "KalvioSensors_de.qm" << QStringList{"Aus", "Aus", "NOK"};
+    }
     void languageChangeShowsStatesOff()
     {
+        QFETCH(QString, catalogue);
+        QFETCH(QStringList, states);
         Bench bench;
         QVERIFY(bench.bStartConnected());
         QVERIFY(Bench::bRunUntil([&] { return bench.row(0, 3) == QLatin1String("On"); }, 10000));
-        // Until the next process data the rows say off and not OK.
+        QTranslator translator;
+        if (!catalogue.isEmpty()) {
+            QVERIFY(translator.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/") + catalogue));
+            QCoreApplication::installTranslator(&translator);
+        }
+        // Until the next process data the rows say off and not OK, in the new language.
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(bench.window.get(), &change);
-        QCOMPARE(bench.row(0, 3), QStringLiteral("Off"));
-        QCOMPARE(bench.row(1, 3), QStringLiteral("Off"));
-        QCOMPARE(bench.row(2, 3), QStringLiteral("NOK"));
+        const QStringList shown{bench.row(0, 3), bench.row(1, 3), bench.row(2, 3)};
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, states);
         QVERIFY(Bench::bRunUntil([&] { return bench.row(0, 3) == QLatin1String("On"); }, 10000));
     }
 
