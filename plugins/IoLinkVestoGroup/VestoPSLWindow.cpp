@@ -293,6 +293,11 @@ void VestoPSLWindow::vAfterReadAll()
         return;
     }
     vClearUnsaved();
+    vMarksEditable();
+}
+
+void VestoPSLWindow::vMarksEditable()
+{
     vPlaceMarks();
     if (m_poMarks)
         m_poMarks->setReadOnly(false);

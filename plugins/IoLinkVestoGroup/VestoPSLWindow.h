@@ -69,6 +69,7 @@ protected:
     void vDeviceRecord(QtProperty* property, const QVariant& value, QByteArray* data, QString* error) override;
     bool bReadOutsideRecords(const QString& id) const override;
     void vAfterReadAll() override;
+    void vAfterWriteAllToSensor() override { vMarksEditable(); }
     void vApplyRules() override { vPlaceMarks(); }
     void vPlaceMarks() override;
     void vWentOffline() override;
@@ -82,6 +83,8 @@ private:
     void vPrepareMaster();
     // The reset command, its closing frames, then every parameter read again with live data on.
     void vRunFactoryReset();
+    // Connected: the marks in place and free to be dragged.
+    void vMarksEditable();
 
     std::unique_ptr<Utils::ThresholdWindowWidgetGenericNoTime> m_poMarks;
     bool m_bResetPending = false;

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QtTest>
 
 using CorvelSensorPlugin::Core::IoLinkProgressDialog;
@@ -62,6 +63,14 @@ struct Bench : SensorWindowBench<DeviceWindow>
         QtProperty* p = property(id);
         auto* d = window->data();
         return d->poEnumManager->properties().contains(p) ? d->poEnumManager->value(p) : d->poIntManager->value(p);
+    }
+    // Started and connected "Sensor -> PC".
+    bool bStartConnected()
+    {
+        if (!bStart())
+            return false;
+        vConnect();
+        return window->isOnline();
     }
     // The write frames from the log line `from` on.
     QStringList writesFrom(int from)
@@ -281,9 +290,7 @@ private slots:
     void marksFollowTheTree()
     {
         Bench bench;
-        QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bStartConnected());
         Utils::ThresholdWindowWidgetGenericNoTime* marks = bench.window->poSweepMarks();
         QVERIFY(marks);
         // Read from the sensor: output 1's window 10 to 90, output 2's 20 to 70.
@@ -323,9 +330,7 @@ private slots:
         QFETCH(int, taken);
         QFETCH(QString, record);
         Bench bench;
-        QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bStartConnected());
         Utils::ThresholdWindowWidgetGenericNoTime* marks = bench.window->poSweepMarks();
         QVERIFY(marks);
         // A released mark as the plot reports it.
@@ -363,9 +368,7 @@ private slots:
         QFETCH(QString, problem);
         QFETCH(int, maximum1);
         Bench bench;
-        QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bStartConnected());
         bench.vEditInt("FrequencyMax1", 33);
         bench.window->form()->actionWritePermanent->trigger();
         QVERIFY(bench.writes().contains(QStringLiteral("07 24 40 00 00 0A 21")));
@@ -438,19 +441,31 @@ private slots:
         QCOMPARE(bench.window->nProgressLength(), int(VestoPSLWindow::ProgressSteps));
     }
 
+    void languageChangeShowsStatesOff_data()
+    {
+        QTest::addColumn<QString>("catalogue");  // the translation installed; empty: English
+        QTest::addColumn<QStringList>("states");
+        QTest::newRow("English") << "" << QStringList{"Off", "Off", "NOK"};
+        QTest::newRow("German") << "KalvioSensors_de.qm" << QStringList{"Aus", "Aus", "NOK"};
+    }
     void languageChangeShowsStatesOff()
     {
+        QFETCH(QString, catalogue);
+        QFETCH(QStringList, states);
         Bench bench;
-        QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bStartConnected());
         QVERIFY(Bench::bRunUntil([&] { return bench.row(0, 3) == QLatin1String("On"); }, 10000));
-        // Until the next process data the rows say off and not OK.
+        QTranslator translator;
+        if (!catalogue.isEmpty()) {
+            QVERIFY(translator.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/") + catalogue));
+            QCoreApplication::installTranslator(&translator);
+        }
+        // Until the next process data the rows say off and not OK, in the new language.
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(bench.window.get(), &change);
-        QCOMPARE(bench.row(0, 3), QStringLiteral("Off"));
-        QCOMPARE(bench.row(1, 3), QStringLiteral("Off"));
-        QCOMPARE(bench.row(2, 3), QStringLiteral("NOK"));
+        const QStringList shown{bench.row(0, 3), bench.row(1, 3), bench.row(2, 3)};
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, states);
         QVERIFY(Bench::bRunUntil([&] { return bench.row(0, 3) == QLatin1String("On"); }, 10000));
     }
 
