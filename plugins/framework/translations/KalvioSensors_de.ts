@@ -1176,4 +1176,15 @@
         <translation>Helligkeit</translation>
     </message>
 </context>
+<context>
+    <name>SettingsLoadFlow</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Loaded settings will override the current project</source>
+        <translation>Die geladenen Einstellungen ersetzen das aktuelle Projekt</translation>
+    </message>
+</context>
 </TS>
