@@ -96,6 +96,11 @@ void RfidStatusDock::vSetExpanded(bool expanded)
     m_poHeading->setExpanded(expanded);
 }
 
+bool RfidStatusDock::bExpanded() const
+{
+    return m_poHeading->isExpanded();
+}
+
 QString RfidStatusDock::oRowText(int row) const
 {
     return row < m_lRows.size() ? m_lRows.at(row)->text(3) : QString();

@@ -34,6 +34,7 @@ public:
     void vReset();
     void vRetranslate(const QList<Category>& categories);
     void vSetExpanded(bool expanded);
+    bool bExpanded() const;
 
     int nRows() const { return m_lRows.size(); }
     QString oRowText(int row) const;

@@ -5,6 +5,7 @@
 #include "RfidStatusDock.h"
 #include "morlix/Globals.h"
 #include "plugins/IoLinkOstraGroup/settings/OstraGroupSettings.h"
+#include "plugins/IoLinkOstraGroup/zarko/ZarkoProcessDock.h"
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoWindowPart.h"
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/IoLinkFrame.h"
@@ -20,6 +21,7 @@
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkTimedProgress.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
+#include "plugins/framework/settingsfile/SettingsLoadFlow.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
@@ -198,6 +200,15 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         };
         m_poZarko = new ZarkoWindowPart(this, hooks);
     }
+    vSensorUpdate(Morlix::Globals::getPresentationMode());
+}
+
+void SensorWindow::vSetObservationGroupsExpanded(bool expanded)
+{
+    if (m_poRfid)
+        m_poRfid->dock()->vSetExpanded(expanded);
+    if (m_poZarko)
+        m_poZarko->dock()->vSetExpanded(expanded);
 }
 
 void SensorWindow::vCreateProcessDataPanel()
@@ -420,9 +431,7 @@ bool SensorWindow::bSameDevice(const QString& productName, const QString& sensor
 bool SensorWindow::bReadAllFromSensor()
 {
     // The poll goes on when the reads have ended, not when the bar has run out.
-    const bool read = bTransferAll(false);
-    if (m_poZarko)
-        m_poZarko->vUpdateModuleRows();
+    const bool read = bReadPass();
     m_bConnecting = false;
     vShowConnected(isOnline());
     if (isOnline())
@@ -436,6 +445,15 @@ bool SensorWindow::bWriteAllToSensor()
     m_bConnecting = false;
     vShowConnected(isOnline());
     return written;
+}
+
+bool SensorWindow::bReadPass()
+{
+    const bool read = bTransferAll(false);
+    // Zarko: the module rows the device's "NrModules" now allows.
+    if (m_poZarko && isOnline())
+        m_poZarko->vUpdateModuleRows();
+    return read;
 }
 
 bool SensorWindow::bTransferAll(bool write)
@@ -470,7 +488,6 @@ bool SensorWindow::bTransferAll(bool write)
         if (fetched.eStatus == IoLinkAnswer::Status::Missed)
             return IoLinkBulkRun::Step::Unanswered;
         return bTakeReading(property, *address, fetched) ? IoLinkBulkRun::Step::Done : IoLinkBulkRun::Step::Failed;
-        return bTakeReading(property, *address, fetched) ? IoLinkBulkRun::Step::Done : IoLinkBulkRun::Step::Failed;
     });
     if (write && m_poRfid && outcome.bCompleted())
         vForgetPassword();
@@ -493,7 +510,7 @@ void SensorWindow::vReadAllFromToolbar()
     if (!isOnline())
         return;
     m_poProgress->vStart(m_oFamily.nReadAllProgress);
-    bTransferAll(false);
+    bReadPass();
     m_poProgress->vStop();
 }
 
@@ -515,36 +532,18 @@ void SensorWindow::vLoadSettings()
 bool SensorWindow::bOpenSettings(QString fileName)
 {
     ChartSettingsFile file(this, oSettingsProfile());
-    if (fileName.isEmpty())
-        fileName = file.askOpenFileName();
-    if (fileName.isEmpty())
-        return false;
-    if (isOnline()
-        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
-                                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
-        return false;
-    const ChartSettingsFile::Outcome outcome = file.eRead(fileName);
-    if (outcome == ChartSettingsFile::Outcome::Refused)
-        return false;
     // A file that loads only in part changes nothing on a connected sensor.
-    if (outcome == ChartSettingsFile::Outcome::Partial) {
-        file.vReportPartial(isOnline());
-        if (isOnline())
-            return false;
-    }
-    data()->poSendDelayTimer->stop();
-    oTakePendingChanges();
-    enableTreeDataHandling(false);
-    file.bApply();
-    enableTreeDataHandling(true);
-    const bool complete = outcome == ChartSettingsFile::Outcome::Complete;
-    if (complete && isOnline() && !m_bConnecting) {
+    const SettingsLoadFlow::Result loaded = SettingsLoadFlow(this, &file, [this] {
+        data()->poSendDelayTimer->stop();
+        oTakePendingChanges();
+    }).oRun(fileName);
+    if (loaded.bWriteBack && !m_bConnecting) {
         m_bSettingsFromPc = true;
         m_poProgress->vStart(m_oFamily.nWriteAllProgress);
         bWriteAllToSensor();
         m_poProgress->vStop();
     }
-    return complete;
+    return loaded.bComplete;
 }
 
 void SensorWindow::vGoOffline()
@@ -718,10 +717,10 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
 std::string SensorWindow::oWriteFrame(QtProperty* property, const QVariant& value,
                                       const IoLinkFrame::Address& address, QString* error)
 {
-    QByteArray record;
-    if (!bDeviceRecord(property, value, &record, error))
-        return oNumberFrame(property, value, address, error);
-    return oRecordFrame(address, record);
+    return oRecordOrNumberFrame(property, value, address, error,
+                                [this](QtProperty* edited, const QVariant& edit, QByteArray* data, QString* why) {
+                                    return bDeviceRecord(edited, edit, data, why);
+                                });
 }
 
 bool SensorWindow::bReadParameter(const QString& id)
@@ -914,12 +913,12 @@ void SensorWindow::vRestoreFactorySettings()
         != QMessageBox::Yes)
         return;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    m_poProgress->vStart(m_oFamily.nWriteAllProgress);
+    m_poProgress->vStart(m_oFamily.nFactoryResetProgress);
     IoLinkExchange exchange = oExchange();
     const IoLinkExchange::Written written = exchange.oWrite(IoLinkServiceFrames::oFactoryResetFrame());
     if (written.bDone) {
         Utils::Platform::Pause::sleep(500);
-        bTransferAll(false);
+        bReadPass();
     } else if (isOnline()) {
         vReportWriteProblem(tr("The sensor did not restore its factory settings."));
     }

@@ -127,6 +127,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // A language change: the form's texts as well as the tree's.
     void changeEvent(QEvent* event) override;
+    // Presentation mode collapses the process-data dock's headings (and hides the tree's dock).
+    void vSetObservationGroupsExpanded(bool expanded) override;
 
 private:
     // The poll.
@@ -150,6 +152,8 @@ private:
     ChartSettingsFile::Profile oSettingsProfile();
     // Every value parameter read (or written) in tree order; false when the device was lost.
     bool bTransferAll(bool write);
+    // Every parameter read, then what the reads decide (Zarko's module rows).
+    bool bReadPass();
     // Offline: the poll stopped, the head told (Ostra), the channel given up.
     void vGoOffline();
     void vShowConnected(bool connected);

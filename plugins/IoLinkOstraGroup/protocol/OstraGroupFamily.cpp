@@ -8,8 +8,8 @@ namespace Core {
 const OstraGroupFamily& OstraGroupFamily::oFor(const QString& pluginName)
 {
     static const QList<OstraGroupFamily> families{
-        {QStringLiteral("IoLinkOstrafamily"), 400, 620, 300, 400, 350, 36, true, true, false},
-        {QStringLiteral("IoLinkZarkofamily"), 350, 850, 350, 750, 310, 22, false, false, true, true},
+        {QStringLiteral("IoLinkOstrafamily"), 400, 620, 300, 400, 350, 36, true, true, false, false, 400},
+        {QStringLiteral("IoLinkZarkofamily"), 350, 850, 350, 750, 310, 22, false, false, true, true, 450},
     };
     for (const OstraGroupFamily& family : families) {
         if (family.oPluginName == pluginName)

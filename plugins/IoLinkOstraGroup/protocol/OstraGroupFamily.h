@@ -24,6 +24,7 @@ struct OstraGroupFamily
     bool bDelaysOnlyConnected = false;
     // The beams' channel panel in the middle of the window, and the parameter rules that go with it.
     bool bChannelPanel = false;
+    int nFactoryResetProgress = 400;  // the restore of the factory settings and the reads after it
 
     // The entry of a plug-in name; the Ostra entry for a name it does not know.
     static const OstraGroupFamily& oFor(const QString& pluginName);

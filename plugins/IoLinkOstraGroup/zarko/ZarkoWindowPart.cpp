@@ -187,11 +187,6 @@ void ZarkoWindowPart::vRetranslate()
     m_poDock->vRetranslate(categories(m_poWindow));
 }
 
-void ZarkoWindowPart::vPresentation(bool on)
-{
-    m_poDock->vSetExpanded(!on);
-}
-
 void ZarkoWindowPart::vTagEdited(const QString& id)
 {
     const std::optional<QString> text = m_oTagText;

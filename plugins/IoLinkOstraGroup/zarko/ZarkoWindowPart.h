@@ -66,8 +66,6 @@ public:
     // Offline: no beam count, lamps grey, rows enabled, status lamps off.
     void vOffline();
     void vRetranslate();
-    // Presentation mode: the dock's headings collapsed.
-    void vPresentation(bool on);
 
 private:
     void vTeachTimeout();

@@ -31,6 +31,16 @@ std::string IoLinkParameters::Host::oRecordFrame(const IoLinkFrame::Address& add
     return record.isEmpty() ? std::string() : IoLinkFrame::oWriteRecord(address, record);
 }
 
+std::string IoLinkParameters::Host::oRecordOrNumberFrame(QtProperty* property, const QVariant& value,
+                                                        const IoLinkFrame::Address& address, QString* error,
+                                                        const RecordBytes& record, NumberLayout layout)
+{
+    QByteArray bytes;
+    if (record && record(property, value, &bytes, error))
+        return oRecordFrame(address, bytes);
+    return oNumberFrame(property, value, address, error, layout);
+}
+
 IoLinkParameters::IoLinkParameters(SensorWindowBase* window, Host* host)
     : m_poWindow(window)
     , m_poHost(host)

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class QtProperty;
 
@@ -54,6 +55,14 @@ public:
                                  QString* error, NumberLayout layout = &IoLinkFrame::oWriteParameter);
         // The frame of a record's bytes; empty for no bytes.
         static std::string oRecordFrame(const IoLinkFrame::Address& address, const QByteArray& record);
+        // The bytes of the record an edit goes out in: true with them in data (data empty: not
+        // written, refused when error says why); false: the parameter is written alone.
+        using RecordBytes = std::function<bool(QtProperty*, const QVariant&, QByteArray*, QString*)>;
+        // The frame of the edit's record when record gives one, else the number frame.
+        std::string oRecordOrNumberFrame(QtProperty* property, const QVariant& value,
+                                         const IoLinkFrame::Address& address, QString* error,
+                                         const RecordBytes& record,
+                                         NumberLayout layout = &IoLinkFrame::oWriteParameter);
     };
 
     // Unanswered: the device did not answer the write (reported and read back like a refusal).

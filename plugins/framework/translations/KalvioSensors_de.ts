@@ -1243,4 +1243,15 @@
         <translation>Farbe / Hoch</translation>
     </message>
 </context>
+<context>
+    <name>SettingsLoadFlow</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Loaded settings will override the current project</source>
+        <translation>Die geladenen Einstellungen ersetzen das aktuelle Projekt</translation>
+    </message>
+</context>
 </TS>

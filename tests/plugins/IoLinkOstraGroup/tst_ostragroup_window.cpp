@@ -10,6 +10,10 @@
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/IoLinkOstraGroup/RfidProcessControl.h"
+#include "plugins/IoLinkOstraGroup/RfidStatusDock.h"
+#include "plugins/IoLinkOstraGroup/zarko/ZarkoProcessDock.h"
+#include "plugins/IoLinkOstraGroup/zarko/ZarkoWindowPart.h"
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/PluginExports.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -34,6 +38,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 #include <QtTest>
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -52,6 +57,17 @@ boost::property_tree::ptree node(const char* xml)
     boost::property_tree::ptree tree;
     boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::trim_whitespace);
     return tree.get_child("node");
+}
+
+// Whether each heading of the process-data dock is expanded: Ostra's "Device to Master", Zarko's
+// "Device to Master" and "Master to Device".
+QList<bool> headingsExpanded(const SensorWindow& window)
+{
+    if (window.rfid())
+        return {window.rfid()->dock()->bExpanded()};
+    if (window.zarko())
+        return {window.zarko()->dock()->heading(0)->isExpanded(), window.zarko()->dock()->heading(1)->isExpanded()};
+    return {};
 }
 
 } // namespace
@@ -476,6 +492,48 @@ private slots:
         const int polled = bench.nFramesReceived();
         QCOMPARE(bench.frames(polled, 3).mid(0, 3), (QStringList{Poll, Poll, Poll}));
         QVERIFY2(warnings(prompts).isEmpty(), qPrintable(warnings(prompts).join(" | ")));
+    }
+
+    // Presentation mode, set before the window opens or switched while it polls: the tree's dock
+    // hidden and the process-data headings collapsed; the poll goes on. Switched off, the dock
+    // and the headings come back.
+    void presentationMode_data()
+    {
+        QTest::addColumn<bool>("atOpening");
+        QTest::newRow("set before the window opens") << true;
+        QTest::newRow("switched while connected") << false;
+    }
+    void presentationMode()
+    {
+        QFETCH(bool, atOpening);
+        const int headings = expected().bTagCycle ? 1 : 2;
+        Morlix::Globals::vSetPresentationMode(atOpening);
+        Bench bench;
+        const bool started = bench.bStart();
+        Morlix::Globals::vSetPresentationMode(false);
+        QVERIFY(started);
+        SensorWindow* window = bench.window.get();
+        QCOMPARE(window->data()->poPropertyDock->isHidden(), atOpening);
+        QCOMPARE(headingsExpanded(*window), QVector<bool>(headings, !atOpening).toList());
+        PromptScript prompts;
+        QVERIFY(bench.bConnected(&prompts));
+        window->vSensorUpdate(true);
+        QVERIFY(window->data()->poPropertyDock->isHidden());
+        QCOMPARE(headingsExpanded(*window), QVector<bool>(headings, false).toList());
+        const int from = bench.nFramesReceived();
+        QVERIFY(bench.frames(from, 3).contains(Poll));
+        const QString shots = qEnvironmentVariable("KALVIO_SHOTS");
+        if (!shots.isEmpty() && !atOpening) {
+            window->resize(1400, 800);
+            window->show();
+            Bench::bRunUntil([]() { return false; }, 300);
+            const QString family = expected().bTagCycle ? QStringLiteral("ostra") : QStringLiteral("zarko");
+            QVERIFY(window->grab().save(shots + QLatin1Char('/') + family + QStringLiteral("-presentation.png")));
+        }
+        window->vSensorUpdate(false);
+        QVERIFY(!window->data()->poPropertyDock->isHidden());
+        QCOMPARE(headingsExpanded(*window), QVector<bool>(headings, true).toList());
+        QVERIFY(window->isOnline());
     }
 
     // Both plug-ins load side by side: each keeps its own name and window behind hidden symbols.

@@ -13,15 +13,20 @@
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkTimedProgress.h"
+#include "utils/ConnectionStatus.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -39,10 +44,20 @@ Morlix::SensorBasic zarkoSensor()
 struct Bench : SensorWindowBench<SensorWindow>
 {
     PromptScript prompts;
-    bool bStart()
+    bool bStart(const QStringList& commands = QStringList())
     {
         return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("zarko-multibeam.json"),
-                                         QStringList(), [] { return new SensorWindow(zarkoSensor()); });
+                                         commands, [] { return new SensorWindow(zarkoSensor()); });
+    }
+    // The module rows enabled in the channel panel (1 .. 15).
+    QList<int> enabledModules() const
+    {
+        QList<int> modules;
+        for (int module = 1; module <= 15; ++module) {
+            if (!zarko()->panel()->row(module + 1)->isDisabled())
+                modules << module;
+        }
+        return modules;
     }
     bool bConnected()
     {
@@ -191,6 +206,86 @@ private slots:
         const int afterWrite = bench.nFramesReceived();
         QVERIFY(bench.bReceived(afterWrite, "05 26 01 02 00"));
         QVERIFY(bench.bRunUntil([&]() { return PropertyAccess(bench.window.get()).nValue("SSC2Byte0") == 45; }, 5000));
+    }
+
+    // The factory settings, confirmed: the restore command through the confirmed write path, then
+    // every parameter read again with its progress; the module rows follow the restored
+    // "NrModules" (5 before, 3 in the factory settings) and an edited value is the factory's again.
+    void factoryReset()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("set 80 0 05")}));
+        QVERIFY(bench.bConnected());
+        QCOMPARE(bench.enabledModules(), (QList<int>{1, 2, 3, 4, 5}));
+        bench.window->data()->poIntManager->setValue(bench.property("OffDelay"), 77);
+        QVERIFY(bench.bReceived(0, QStringLiteral("07 24 44 00 00 00 4D")));
+        const int from = bench.nFramesReceived();
+        bench.prompts.answerButton(QMessageBox::Yes);
+        // The bar's length while it shows (the requests' waits run the event loop).
+        QTimer watch;
+        int shownLength = 0;
+        QObject::connect(&watch, &QTimer::timeout, [&]() {
+            if (bench.window->progress()->bShown())
+                shownLength = bench.window->progress()->nLength();
+        });
+        watch.start(5);
+        bench.window->ui()->actionDefaultSettings->trigger();
+        watch.stop();
+        QCOMPARE(shownLength, 450);
+        const QStringList frames = bench.framesReceived(from);
+        QVERIFY(Bench::bInOrder(frames, {"06 24 02 00 00 82", "02 25", "02 27"}));
+        const int reset = frames.indexOf(QStringLiteral("06 24 02 00 00 82"));
+        QVERIFY(frames.indexOf(QStringLiteral("05 26 44 00 00"), reset) > reset);
+        QVERIFY(frames.indexOf(QStringLiteral("05 26 50 00 00"), reset) > reset);
+        QCOMPARE(PropertyAccess(bench.window.get()).nValue("OffDelay"), 50);
+        QCOMPARE(PropertyAccess(bench.window.get()).nValue("NrModules"), 3);
+        QCOMPARE(bench.enabledModules(), (QList<int>{1, 2, 3}));
+        QVERIFY(bench.window->isOnline());
+        QVERIFY2(bench.warnings().isEmpty(), qPrintable(bench.warnings().join(" | ")));
+        // Offline there is nothing to restore: no question, nothing sent.
+        bench.window->data()->poPortCombo->setCurrentIndex(0);
+        bench.window->actionConnectSensor(0);
+        const int questions = bench.prompts.requests.size();
+        const int offline = bench.nFramesReceived();
+        bench.window->ui()->actionDefaultSettings->trigger();
+        QCOMPARE(bench.prompts.requests.size(), questions);
+        QCOMPARE(bench.nFramesReceived(), offline);
+    }
+
+    // The program's automatic connect: "Sensor -> PC" without asking, the module rows and beam
+    // lamps from the device, then the poll; a port where no device answers leaves the window
+    // offline on "Offline" with the panel at rest.
+    void autoConnect_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("device answers") << true;
+        QTest::newRow("no answer") << false;
+    }
+    void autoConnect()
+    {
+        QFETCH(bool, answers);
+        Bench bench;
+        QVERIFY(bench.bStart(answers ? QStringList() : QStringList{QStringLiteral("silent 1")}));
+        const int from = bench.nFramesReceived();
+        bench.window->vAutoConnect(bench.process.oFirstLine());
+        QCOMPARE(bench.window->isOnline(), answers);
+        QCOMPARE(bench.window->ui()->sensorOperationsToolbar->isEnabled(), answers);
+        QCOMPARE(bench.window->connectionStatus()->isConnected(), answers);
+        ZarkoChannelPanel* panel = bench.zarko()->panel();
+        if (answers) {
+            QCOMPARE(bench.enabledModules(), (QList<int>{1, 2, 3}));
+            QCOMPARE(bench.zarko()->nBeamCount(), 27);
+            QVERIFY(bench.framesReceived(from).contains(QStringLiteral("05 26 50 00 00")));
+            QVERIFY(bench.bRunUntil([&]() { return panel->bLit(2, 9); }, 10000));
+            QVERIFY2(bench.warnings().isEmpty(), qPrintable(bench.warnings().join(" | ")));
+        } else {
+            QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+            QCOMPARE(bench.enabledModules().size(), 15);
+            QCOMPARE(bench.zarko()->nBeamCount(), 0);
+            QVERIFY(!bench.warnings().isEmpty());
+            const int after = bench.nFramesReceived();
+            QVERIFY(!bench.bRunUntil([&]() { return bench.nFramesReceived() > after; }, 500));
+        }
     }
 
     // An output click while connected sends the output byte (rows 4 and 5 both ticked: 2).

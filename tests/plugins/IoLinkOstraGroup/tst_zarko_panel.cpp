@@ -253,6 +253,35 @@ private slots:
             QVERIFY(!window.data()->poPropertyBrowser->isItemVisible(item));
     }
 
+    // The height buttons carry their catalogue captions, in the window's language and after a
+    // language change.
+    void heightButtonCaptions_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("start") << "HeightStartBUTTON" << "Start" << "Starten";
+        QTest::newRow("reset") << "HeightResetBUTTON" << "Reset" << QString::fromUtf8("Zurücksetzen");
+    }
+    void heightButtonCaptions()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        for (const bool startGerman : {false, true}) {
+            Morlix::Globals::setLanguage(startGerman ? "de" : "en");
+            SensorWindow window(zarkoSensor());
+            QtProperty* button = PropertyAccess(&window).poProperty(id);
+            QVERIFY(button);
+            QCOMPARE(button->valueText(), startGerman ? german : english);
+            Morlix::Globals::setLanguage(startGerman ? "en" : "de");
+            QEvent change(QEvent::LanguageChange);
+            QApplication::sendEvent(&window, &change);
+            QCOMPARE(button->valueText(), startGerman ? english : german);
+        }
+        Morlix::Globals::setLanguage("en");
+    }
+
     // Numbers by kind: hundredths for fractions (exact only), the pin functions' choice 3 as 5,
     // the height buttons as 100 and 110, texts never as numbers.
     void deviceNumbers_data()

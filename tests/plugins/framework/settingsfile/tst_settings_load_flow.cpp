@@ -1,0 +1,213 @@
+// Opening a settings file into a window's tree: asked for where no name is given, confirmed on a
+// connected window, refused and partial files, the edits waiting for the send delay dropped, the
+// tree's value handlers off while the values go in, and whether the caller may write the tree to
+// the sensor. Real files in a temporary folder; the prompts answered by script.
+#include "FakeChannel.h"
+#include "NoFamilyEntryPoints.h"
+#include "PromptScript.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/Sensor.h"
+#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
+#include "plugins/framework/settingsfile/SettingsLoadFlow.h"
+#include "propertybrowser/QtGroupPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+KALVIO_NO_FAMILY_ENTRY_POINTS("LoadFlow")
+
+namespace {
+
+const QString PluginId = QStringLiteral("LoadFlow");
+
+Morlix::SensorBasic flowSensor()
+{
+    Morlix::SensorBasic basic;
+    basic.setName("LoadFlow 1");
+    return basic;
+}
+
+// A window with two numbers 0..100 (both 10), online on a channel when one is given; it counts
+// the edits its handlers saw and the edits the send delay handed to it.
+class FlowWindow : public SensorWindowBase
+{
+public:
+    explicit FlowWindow(Morlix::CommunicationInterface* channel)
+        : SensorWindowBase(flowSensor())
+    {
+        vCreatePropertyEditors();
+        SensorWindowData* d = data();
+        d->poRootProperty = d->poGroupManager->addProperty(QStringLiteral("root"));
+        d->poRootProperty->setPropertyId(QStringLiteral("root"));
+        for (const char* id : {"Low", "High"}) {
+            QtProperty* property = d->poIntManager->addProperty(QLatin1String(id));
+            property->setPropertyId(QLatin1String(id));
+            d->poIntManager->setRange(property, 0, 100);
+            d->poIntManager->setValue(property, 10);
+            d->poRootProperty->addSubProperty(property);
+        }
+        enableTreeDataHandling(true);
+        if (channel) {
+            vSetChannel(channel);
+            vSetOnline(true);
+        }
+    }
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override
+    {
+        ++nEdits;
+        SensorWindowBase::prepareForDelayChange(property, value);
+    }
+    void sendDelayValue() override { nSent += oTakePendingChanges().size(); }
+    std::function<void()> dropEdits()
+    {
+        return [this] {
+            data()->poSendDelayTimer->stop();
+            oTakePendingChanges();
+        };
+    }
+
+    QtProperty* property(const char* id) const { return poFindSubProperty(data()->poRootProperty, id); }
+    int value(const char* id) const { return data()->poIntManager->value(property(id)); }
+    void edit(const char* id, int value) { data()->poIntManager->setValue(property(id), value); }
+
+    int nEdits = 0;
+    int nSent = 0;
+};
+
+ChartSettingsFile::Profile profile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = PluginId;
+    return profile;
+}
+
+enum class File { Complete, Partial, OtherPlugin, NotChosen };
+
+// The file of the kind: Low 40 and High 60, High 160 (outside its limits) in the partial one.
+QString writeFile(const QTemporaryDir& folder, File kind, const SensorWindowBase& window)
+{
+    if (kind == File::NotChosen)
+        return QString();
+    SettingsFile file(kind == File::OtherPlugin ? QStringLiteral("OtherFlow") : PluginId,
+                      QString::fromStdString(window.sensor().name()));
+    file.vSetPropertyTreeData(kind == File::Partial ? QStringLiteral("Low=40;High=160;") : QStringLiteral("Low=40;High=60;"));
+    const QString path = folder.filePath(QStringLiteral("flow.wts"));
+    return file.bSave(nullptr, path) ? path : QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(File)
+
+class TestSettingsLoadFlow : public QObject
+{
+    Q_OBJECT
+private slots:
+    // What a file does to an offline and a connected window, asked for by the file dialog.
+    void run_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<File>("file");
+        QTest::addColumn<bool>("confirm");   // the answer to "Loaded settings will override ..."
+        QTest::addColumn<int>("low");        // the tree afterwards
+        QTest::addColumn<int>("high");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("writeBack");
+        QTest::addColumn<bool>("applied");   // the caller's step ran
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("offline, whole file") << false << File::Complete << true << 40 << 60 << true << false << true << 0;
+        QTest::newRow("offline, in part: what fits") << false << File::Partial << true << 40 << 10 << false << false << true << 1;
+        QTest::newRow("offline, another plug-in's") << false << File::OtherPlugin << true << 10 << 10 << false << false << false << 1;
+        QTest::newRow("offline, none chosen") << false << File::NotChosen << true << 10 << 10 << false << false << false << 0;
+        QTest::newRow("connected, whole file") << true << File::Complete << true << 40 << 60 << true << true << true << 0;
+        QTest::newRow("connected, cancelled") << true << File::Complete << false << 10 << 10 << false << false << false << 0;
+        QTest::newRow("connected, in part: nothing") << true << File::Partial << true << 10 << 10 << false << false << false << 1;
+        QTest::newRow("connected, another plug-in's") << true << File::OtherPlugin << true << 10 << 10 << false << false << false << 1;
+    }
+    void run()
+    {
+        QFETCH(bool, online);
+        QFETCH(File, file);
+        QFETCH(bool, confirm);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(bool, complete);
+        QFETCH(bool, writeBack);
+        QFETCH(bool, applied);
+        QFETCH(int, warnings);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        FakeChannel channel([](const std::string&) { return std::string(); });
+        FlowWindow window(online ? &channel : nullptr);
+        const QString path = writeFile(folder, file, window);
+        QCOMPARE(window.isOnline(), online);
+        PromptScript prompts;
+        if (file == File::NotChosen)
+            prompts.answers.append(Utils::Prompt::Answer());
+        else
+            prompts.answerFile(path);
+        if (online)
+            prompts.answerButton(confirm ? QMessageBox::Ok : QMessageBox::Cancel);
+        const int edits = window.nEdits;
+        QList<bool> handling;
+        ChartSettingsFile settings(&window, profile());
+        const SettingsLoadFlow::Result result = SettingsLoadFlow(&window, &settings, window.dropEdits()).oRun(QString(), [&](bool) {
+            handling << window.isTreeDataHandling();
+        });
+        QCOMPARE(window.value("Low"), low);
+        QCOMPARE(window.value("High"), high);
+        QCOMPARE(result.bComplete, complete);
+        QCOMPARE(result.bWriteBack, writeBack);
+        QCOMPARE(handling, applied ? QList<bool>{false} : QList<bool>());
+        // The file's values never count as the user's edits; the handlers are back on.
+        QCOMPARE(window.nEdits, edits);
+        QVERIFY(window.isTreeDataHandling());
+        int warned = 0;
+        bool asked = false;
+        for (const auto& request : prompts.requests) {
+            if (request.icon == QMessageBox::Warning || request.icon == QMessageBox::Critical)
+                ++warned;
+            if (request.text == QLatin1String("Loaded settings will override the current project")) {
+                asked = true;
+                QCOMPARE(request.title, QStringLiteral("Open Settings"));
+            }
+        }
+        QCOMPARE(warned, warnings);
+        QCOMPARE(asked, online && file != File::NotChosen);
+    }
+
+    // An edit still waiting for the send delay is dropped by a load: it never reaches the
+    // window's write, and the loaded value stays; a file given by name is not asked for.
+    void pendingEditsDropped()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        FlowWindow window(nullptr);
+        const QString path = writeFile(folder, File::Complete, window);
+        PromptScript prompts;
+        window.edit("Low", 90);
+        QCOMPARE(window.nEdits, 1);
+        QVERIFY(window.data()->poSendDelayTimer->isActive());
+        ChartSettingsFile settings(&window, profile());
+        QVERIFY(SettingsLoadFlow(&window, &settings, window.dropEdits()).oRun(path).bComplete);
+        QVERIFY(prompts.requests.isEmpty());
+        QVERIFY(!window.data()->poSendDelayTimer->isActive());
+        window.sendDelayValue();
+        QCOMPARE(window.nSent, 0);
+        QCOMPARE(window.value("Low"), 40);
+        // Later edits go their usual way.
+        window.edit("High", 70);
+        QTRY_COMPARE(window.nSent, 1);
+    }
+};
+
+QTEST_MAIN(TestSettingsLoadFlow)
+#include "tst_settings_load_flow.moc"
