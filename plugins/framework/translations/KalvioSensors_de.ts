@@ -1183,14 +1183,6 @@
         <translation>Prozessdaten</translation>
     </message>
     <message>
-        <source>Category</source>
-        <translation>Kategorie</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Zustand</translation>
-    </message>
-    <message>
         <source>On</source>
         <translation>Ein</translation>
     </message>
@@ -1199,40 +1191,8 @@
         <translation>Aus</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Too high</source>
-        <translation>Zu hoch</translation>
-    </message>
-    <message>
         <source>No Signal</source>
         <translation>Kein Signal</translation>
-    </message>
-    <message>
-        <source>Signal too low</source>
-        <translation>Signal zu schwach</translation>
-    </message>
-    <message>
-        <source>Busy</source>
-        <translation>Beschäftigt</translation>
-    </message>
-    <message>
-        <source>Successful</source>
-        <translation>Erfolgreich</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>No Value</source>
-        <translation>Kein Wert</translation>
     </message>
     <message>
         <source>Writing parameters</source>
