@@ -290,6 +290,12 @@ void RecordSensorWindow::changeEvent(QEvent* event)
         if (QtProperty* teach = poFindSubProperty(d->poRootProperty, "LastTeachState"))
             PropertyAccess(this).vSetValue(teach, m_bLastTeachFailed ? tr("Failed") : tr("Successful"));
     }
+    // The rows' states of the last poll in the new language at once.
+    if (!m_oLastStatusAnswer.isEmpty()) {
+        m_bRedecoding = true;
+        vDecodeStatusData(m_oLastStatusAnswer);
+        m_bRedecoding = false;
+    }
     // The master is initialised anew (a connected window's only traffic of the change).
     if (isOnline())
         vInitIoLinkMaster();
@@ -406,6 +412,7 @@ void RecordSensorWindow::vDecodeStatusData(const QByteArray& answer)
     const int word = RecordStatusWord::nWord(answer);
     if (word < 0)
         return;
+    m_oLastStatusAnswer = answer;
     if (m_oFamily.bValueByte) {
         if (++m_nStatusUpdateCount >= 8) {
             m_poProcessDataTree->resizeColumnToContents(0);
@@ -414,7 +421,7 @@ void RecordSensorWindow::vDecodeStatusData(const QByteArray& answer)
         }
         if (m_bHasProcessValue) {
             const int value = word >> 8;
-            if (m_poChart && isOnline() && m_poUi->actionEnable_live_data->isChecked())
+            if (m_poChart && isOnline() && m_poUi->actionEnable_live_data->isChecked() && !m_bRedecoding)
                 m_poChart->vAppendData(0, double(value), true, -65000.0, false, -1.0, -1.0);
             vSetRow(0, oIndentText(QString::number(value)), QString());
         }

@@ -220,6 +220,9 @@ private:
     IoLinkTimedProgress* m_poProgress = nullptr;
     bool m_bGroupsWritten = true;
     int m_nChosenDirection = 0;
+    // The last poll answer: its states are shown again in a new language (no new chart sample).
+    QByteArray m_oLastStatusAnswer;
+    bool m_bRedecoding = false;
 };
 
 } // namespace Core

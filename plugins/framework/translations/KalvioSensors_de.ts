@@ -1246,12 +1246,77 @@
 <context>
     <name>SettingsLoadFlow</name>
     <message>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::RecordSensorWindow</name>
+    <message>
+        <source>Process data</source>
+        <translation>Prozessdaten</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>No Signal</source>
+        <translation>Kein Signal</translation>
+    </message>
+    <message>
+        <source>Writing parameters</source>
+        <translation>Parameter schreiben</translation>
+    </message>
+    <message>
+        <source>The parameter record could not be read from the sensor completely; nothing was written.</source>
+        <translation>Der Parametersatz konnte nicht vollständig aus dem Sensor gelesen werden; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The sensor did not confirm the parameter record; the values it holds are read back.</source>
+        <translation>Der Sensor hat den Parametersatz nicht bestätigt; seine Werte werden zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>The sensor refused the parameter record (error %1); the values it holds are read back.</source>
+        <translation>Der Sensor hat den Parametersatz abgelehnt (Fehler %1); seine Werte werden zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored in the sensor. Close anyway?</source>
+        <translation>Die Einstellungen konnten nicht im Sensor gespeichert werden. Trotzdem schließen?</translation>
+    </message>
+    <message>
         <source>Open Settings</source>
         <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Loaded settings will override the current project</source>
         <translation>Die geladenen Einstellungen ersetzen das aktuelle Projekt</translation>
+        <translation>Die geladenen Einstellungen überschreiben das aktuelle Projekt</translation>
+    </message>
+    <message>
+        <source>Sensor Settings (*.wts)</source>
+        <translation>Sensoreinstellungen (*.wts)</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Restore factory defaults</source>
+        <translation>Werkseinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>All settings will be restored to factory defaults, continue ?</source>
+        <translation>Alle Einstellungen werden auf die Werkseinstellungen zurückgesetzt, fortfahren ?</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::RecordImageWriter</name>
+    <message>
+        <source>The value of &quot;%1&quot; does not fit its place in the parameter record; nothing was written.</source>
+        <translation>Der Wert von &quot;%1&quot; passt nicht an seinen Platz im Parametersatz; es wurde nichts geschrieben.</translation>
     </message>
 </context>
 </TS>
