@@ -1,12 +1,15 @@
 #include "plugins/IoLinkNovrafamily/SensorWindow.h"
 
 #include "plugins/IoLinkNovrafamily/NovraChartProfile.h"
+#include "plugins/IoLinkNovrafamily/NovraColourChart.h"
+#include "plugins/IoLinkNovrafamily/NovraDeviceCommands.h"
 #include "plugins/IoLinkNovrafamily/protocol/NovraCodec.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/colour/ColourWindowDefaults.h"
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
@@ -123,6 +126,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         m_poObservationDock->hide();
         m_poObservationDock->toggleViewAction()->setVisible(false);
     }
+    m_poColourTool = new ColourToolDock(this, m_poUi->fileToolBar);
 }
 
 SensorWindow::~SensorWindow()
@@ -138,13 +142,50 @@ SensorWindow::~SensorWindow()
 
 ChartProfile SensorWindow::oChartProfile() const
 {
-    return NovraChartProfile::oProfile();
+    ChartProfile profile = NovraChartProfile::oProfile();
+    NovraColourChart::vAddCurves(&profile);
+    return profile;
+}
+
+void SensorWindow::vConfigurePlots()
+{
+    NovraColourChart::vConfigure(m_poCurves.get());
+}
+
+QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
+{
+    return NovraColourChart::oExportColumns();
+}
+
+void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int, double value)
+{
+    QtProperty* property = NovraColourChart::poDraggedParameter(this, chart);
+    if (!property)
+        return;  // a mark that stands for no parameter: nothing is sent
+    DragScope scope(this);
+    vWriteDraggedValue(property, NovraColourChart::nDraggedValue(value));
+}
+
+void SensorWindow::vRetranslateDocks()
+{
+    IoLinkChartWindow::vRetranslateDocks();
+    if (m_poColourTool)
+        m_poColourTool->vRetranslate();
+}
+
+IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
+{
+    bool done = false;
+    if (NovraDeviceCommands::bRun(*this, property, &done))
+        return done ? IoLinkParameters::Outcome::Written : IoLinkParameters::Outcome::Refused;
+    return IoLinkChartWindow::eWritePendingChange(property, value);
 }
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile;
     profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
+    profile.oCharts = {NovraColourChart::oChartElement()};
     return profile;
 }
 

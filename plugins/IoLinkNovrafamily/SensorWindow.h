@@ -8,6 +8,8 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class ColourToolDock;
+
 // The Novra sensor window: the kit's IO-Link chart window with the colour shell (the memory-bank
 // selector in the process-data dock) and the contrast, print-mark and colour sensor's
 // parameters: the packed colour values and the simulation (NovraCodec's records), the pin
@@ -33,6 +35,8 @@ public:
     // True while values of the PC side are applied (a write of the whole tree): the follow-ups
     // of single edits then rest.
     bool bApplyingPcSettings() const { return !bApplyDependencies(); }
+    // The "Color tool" dock with the swatch of the colour measured last.
+    ColourToolDock* poColourTool() const { return m_poColourTool; }
 
 protected:
     ChartProfile oChartProfile() const override;
@@ -61,6 +65,13 @@ protected:
     void vAfterWrite(QtProperty* property, qint64 number) override;
     // Offline, the identification texts and the product name show "-".
     void vWentOffline() override;
+    // The colour chart's scales, export columns and dragged marks (NovraColourChart).
+    void vConfigurePlots() override;
+    QList<ChartProfile::ExportColumn> oExportColumns() const override;
+    void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
+    // A device-command button runs its command (NovraDeviceCommands); other edits are written.
+    IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value) override;
+    void vRetranslateDocks() override;
 
 private:
     // The tree's value of id, with value standing in for edited's own.
@@ -70,6 +81,7 @@ private:
 
     QString m_oProductName;
     IoLinkValueBit m_oParameterization;
+    ColourToolDock* m_poColourTool = nullptr;
 };
 
 } // namespace Core
