@@ -6,14 +6,20 @@
 #include "morlix/Globals.h"
 #include "plugins/IoLinkNovrafamily/NovraColourChart.h"
 #include "plugins/framework/colour/ColourToolDock.h"
+#include "TestFiles.h"
 #include "utils/charts/ValueOverTime.h"
+#include "utils/csvexport/ExportDialog.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/charts/variants/GenericChartMultiBase.h"
 
+#include <QDateTime>
 #include <QLoggingCategory>
+#include <cmath>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -90,9 +96,15 @@ private slots:
 
         const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
         if (!shots.isEmpty()) {
-            for (int k = 2; k < 120; ++k)
-                NovraColourChart::vShowSample(window.curves(), tool, 500 + (k % 40) * 10, 300 + (k % 25) * 12,
-                                              200 + (k % 30) * 8, 450 + (k % 20) * 15, 1000.0 + 35.0 * k);
+            // Ten seconds of a slowly changing colour, up to now.
+            window.vClearChart();
+            const double now = double(QDateTime::currentMSecsSinceEpoch());
+            for (int k = 0; k < 300; ++k) {
+                const double wave = std::sin(k / 30.0);
+                NovraColourChart::vShowSample(window.curves(), tool, int(620 + 200 * wave), int(420 - 150 * wave),
+                                              int(260 + 80 * std::cos(k / 20.0)), int(520 + 120 * wave),
+                                              now - 35.0 * (300 - k));
+            }
             window.resize(1400, 900);
             window.show();
             window.vJumpToPlottingArea();
@@ -115,6 +127,44 @@ private slots:
         }
         QCOMPARE(headings, (QStringList{"Lightness", "Red", "Green", "Blue"}));
         QCOMPARE(curves, (QList<int>{3, 0, 1, 2}));
+    }
+
+    // The export writes the time, then the lightness, red, green and blue of every sample.
+    void exportWritesEverySample()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("chart.csv"));
+        PromptScript prompts;
+        prompts.answerFile(path);
+        NovraTestWindow window(novraSensor());
+        const double now = double(QDateTime::currentMSecsSinceEpoch());
+        NovraColourChart::vShowSample(window.curves(), nullptr, 400, 800, 1020, 512, now - 35.0);
+        NovraColourChart::vShowSample(window.curves(), nullptr, 404, 8, 3, 600, now);
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&]() {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<Utils::ExportDialog*>(top);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                answer.stop();
+                dialog->vSelectFileDialog();
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        answer.start(10);
+        window.vExportChartData();
+        const QStringList lines = oRead(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        const QRegularExpression separators(QStringLiteral("[;,\t ]+"));
+        QCOMPARE(lines.at(0).split(separators), (QStringList{"Time", "Lightness", "Red", "Green", "Blue"}));
+        const auto lastFour = [&](const QString& line) {
+            QList<double> values;
+            for (const QString& field : line.split(separators).mid(line.split(separators).size() - 4))
+                values << field.toDouble();
+            return values;
+        };
+        QCOMPARE(lastFour(lines.at(1)), (QList<double>{512, 400, 800, 1020}));
+        QCOMPARE(lastFour(lines.at(2)), (QList<double>{600, 404, 8, 3}));
     }
 
     // Clearing asks first: Yes empties the chart and disables its tool bar; No leaves both.
