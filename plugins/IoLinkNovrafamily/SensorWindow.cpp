@@ -3,6 +3,7 @@
 #include "plugins/IoLinkNovrafamily/NovraChartProfile.h"
 #include "plugins/IoLinkNovrafamily/NovraColourChart.h"
 #include "plugins/IoLinkNovrafamily/NovraDeviceCommands.h"
+#include "plugins/IoLinkNovrafamily/NovraVisibility.h"
 #include "plugins/IoLinkNovrafamily/protocol/NovraCodec.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
@@ -12,14 +13,23 @@
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/colour/ColourWindowDefaults.h"
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/ButtonManager.h"
+#include "utils/platform/Pause.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDebug>
 #include <QDockWidget>
 #include <QSettings>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -63,6 +73,89 @@ const char* const kBanks[] = {QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::IoLin
 
 const QString kMemoryBanks = QStringLiteral("MemoryBanks");
 const QString kParameterization = QStringLiteral("SensorParameterization");
+const QString kTestMode = QStringLiteral("TestMode");
+const QString kOperatingMode = QStringLiteral("SensorOperatingMode");
+const QString kTwoPointButton = QStringLiteral("TEACHBUTTON3");
+const char* const kStepOne = "Teach Step: Do Step 1";
+const char* const kStepTwo = "Teach Step: Do Step 2";
+
+constexpr int ChartPauseAfterTeach = 20;
+constexpr int StateTextColumn = 2;
+constexpr int BankRefreshMs = 700;
+constexpr int ReadBackProgress = 150;
+constexpr int TestModeProgress = 70;
+constexpr int RefreshPauseMs = 200;
+
+// Rows 9, 10 and 11 of the dock: bit 0 (set while not ticked), bits 1 and 2.
+const IoLinkOutputByte& outputRows()
+{
+    static const IoLinkOutputByte outputs({{0, true}, {1, false}, {2, false}});
+    return outputs;
+}
+
+const char* const kStatusOn = ":/newPrefix/icons/!_galben_cerc_negru.svg";
+const char* const kStatusOff = ":/newPrefix/icons/led_state_F_2.svg";
+const char* const kSwitchingOn = ":/newPrefix/icons/led_state_2_1.svg";
+const char* const kSwitchingOff = ":/newPrefix/icons/led_state_1_1.svg";
+const char* const kTeachInputOn = ":/newPrefix/icons/Check_box_galben_Negru_mare.svg";
+const char* const kTeachInputOff = ":/newPrefix/icons/circle_grey.svg";
+
+// Edits after which the visibility follows at once, also offline.
+const char* const kVisibilityIds[] = {"SensorOperatingMode", "SSC1TeachMode", "SSC1TeachModeContrast",
+                                      "SwitchingPoint", "SwitchingPointContrast", "SelectedChannel",
+                                      "SwitchingPointColorRed", "SwitchingPointColorGreen",
+                                      "SwitchingPointColorBlue", "TestMode"};
+
+// Teach groups: the entries a running teach locks.
+const char* const kDynamicGroup[] = {"SensorOperatingMode", "SSC1TeachValues", "SSC1TeachMode", "DynamicTeachDuration",
+                                     "DynamicTeachStrategy"};
+const char* const kTwoPointGroup[] = {"SensorOperatingMode", "SSC1TeachValues", "SSC1TeachMode"};
+
+// Which read-back a teach-button property asks for.
+enum TeachGroup { NoGroup = -1, PrintGroup = 0, ContrastGroup = 1, ColourGroup = 2 };
+struct GroupOf
+{
+    const char* id;
+    int group;
+};
+const GroupOf kGroups[] = {
+    {"SSC1TeachModeContrast", ContrastGroup},     {"TEACHBUTTONCONTRAST1", ContrastGroup},
+    {"DUPLICATTEACHBUTTONJUMPPRINT", ContrastGroup}, {"TEACHBUTTONJUMPPRINT", ContrastGroup},
+    {"WindowSizeContrast", ContrastGroup},        {"SwitchingPointContrast", ContrastGroup},
+    {"SelectedLightIntensityContrast", ContrastGroup},
+    {"TEACHBUTTONCOLOR1", ColourGroup},           {"SwitchingPointColorRed", ColourGroup},
+    {"SwitchingPointColorGreen", ColourGroup},    {"SwitchingPointColorBlue", ColourGroup},
+    {"WindowSizeColorRed", ColourGroup},          {"WindowSizeColorGreen", ColourGroup},
+    {"WindowSizeColorBlue", ColourGroup},         {"SelectedLightIntensityColor", ColourGroup},
+    {"TEACHBUTTON3", PrintGroup},
+    // Later rules of the same id win: the print-mark jump button reads the print group.
+    {"TEACHBUTTON2", PrintGroup},                 {"TEACHBUTTONJUMPPRINT", PrintGroup},
+    {"SSC1TeachMode", PrintGroup}};
+
+// Read-backs per group.
+const char* const kPrintJumpReads[] = {"SelectedChannelPrintJump", "SignalJumpPrintMin", "SignalJumpPrintDirection",
+                                       "SignalJumpPrintOffset", "SignalJumpPrintImpulse",
+                                       "PrintMaximumRecordedSignalJumpReadOnly"};
+const char* const kPrintReads[] = {"SwitchingPoint",  "DynamicTeachDuration", "DynamicTeachStrategy",
+                                   "SelectedLightIntensity", "SelectedChannel", "MarkType",
+                                   "SensitivityID",   "SwitchingPoint"};
+const char* const kContrastReads[] = {"SelectedLightIntensityContrast", "ConfigurationModeContrastReadOnly",
+                                      "SwitchingPointContrast"};
+const char* const kContrastWindow[] = {"WindowThresholdsContrastHighReadOnly", "WindowThresholdsContrastLowReadOnly"};
+const char* const kContrastJumpReads[] = {"SelectedLightIntensityContrastJump", "SignalContrastJumpMin",
+                                          "SignalContrastJumpDirection", "SignalContrastJumpOffset",
+                                          "SignalContrastJumpImpulse",
+                                          "DUPLICATContrastMaximumRecordedSignalJumpReadOnly"};
+const char* const kColourRecords[] = {"WindowSizeColorRed", "SwitchingPointColorRed"};
+const char* const kColourWindows[] = {"WindowThresholdsREDLowReadOnly",   "WindowThresholdsREDHighReadOnly",
+                                      "WindowThresholdsBLUENLowReadOnly", "WindowThresholdsBLUEHighReadOnly",
+                                      "WindowThresholdsGREENLowReadOnly", "WindowThresholdsGREENHighReadOnly"};
+
+template <size_t N>
+constexpr int count(const char* const (&)[N])
+{
+    return int(N);
+}
 
 } // namespace
 
@@ -127,6 +220,30 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         m_poObservationDock->toggleViewAction()->setVisible(false);
     }
     m_poColourTool = new ColourToolDock(this, m_poUi->fileToolBar);
+    connect(this, &SensorWindow::sampleTaken, this, [this](int red, int green, int blue, int lightness, double timeMs) {
+        NovraColourChart::vShowSample(m_poCurves.get(), m_poColourTool, red, green, blue, lightness, timeMs);
+    });
+    // Row 12 holds the memory-bank selector; row 4 the state text, in the wide value column.
+    if (poDockSelector())
+        poDockSelector()->vPlaceInRow(m_poProcessDataTree, poProcessDataItem(NovraChartProfile::BankRow),
+                                      IoLinkOutputByte::CheckColumn);
+    if (QTreeWidgetItem* row = poProcessDataItem(NovraChartProfile::StateTextRow)) {
+        row->setText(StateTextColumn, QStringLiteral("- / -"));
+        row->setText(IoLinkOutputByte::StateColumn, QString());
+    }
+    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::vOutputRowClicked);
+
+    const auto timer = [this](bool singleShot, void (SensorWindow::*slot)()) {
+        QTimer* made = new QTimer(this);
+        made->setSingleShot(singleShot);
+        connect(made, &QTimer::timeout, this, slot);
+        return made;
+    };
+    m_poTeachTimer = timer(true, &SensorWindow::slotUpdatingTeachValues);
+    m_poDynamicTeachTimer = timer(false, &SensorWindow::slotUpdatingDynamicTeachStart);
+    m_poBankTimer = timer(true, &SensorWindow::slotUpdatingBankMemValues);
+    m_poBankTimer->setInterval(Utils::Platform::Pause::scaled(BankRefreshMs));
+    vUpdateParameterVisibility();
 }
 
 SensorWindow::~SensorWindow()
@@ -166,21 +283,6 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int, double
     vWriteDraggedValue(property, NovraColourChart::nDraggedValue(value));
 }
 
-void SensorWindow::vRetranslateDocks()
-{
-    IoLinkChartWindow::vRetranslateDocks();
-    if (m_poColourTool)
-        m_poColourTool->vRetranslate();
-}
-
-IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
-{
-    bool done = false;
-    if (NovraDeviceCommands::bRun(*this, property, &done))
-        return done ? IoLinkParameters::Outcome::Written : IoLinkParameters::Outcome::Refused;
-    return IoLinkChartWindow::eWritePendingChange(property, value);
-}
-
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile;
@@ -195,13 +297,21 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 IoLinkQueryCycle::Request SensorWindow::oNextRequest()
 {
     IoLinkQueryCycle::Request request;
-    request.oFrame = IoLinkExchange::oPollFrame();
+    request.oFrame = NovraProcessData::oRequest(m_nPollCount, m_bJumpMode);
+    request.bPostSendPause = NovraProcessData::bIsFetch(m_nPollCount);
+    m_dRequestTimeMs = double(QDateTime::currentMSecsSinceEpoch());
     return request;
 }
 
 bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 {
-    return IoLinkAnswer::bFits(answer, IoLinkFrame::Prepare);
+    // Any answer is one: what has not the form the countdown expects is dropped, not missed.
+    return !answer.isEmpty();
+}
+
+bool SensorWindow::bMayQuery() const
+{
+    return m_bLiveData && !bConnectPhase();
 }
 
 bool SensorWindow::bIdentifySensor()
@@ -405,6 +515,520 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
         // The selector shows the bank in use ("No selection" is its first entry).
         poDockSelector()->vSetCurrent(int(number) + 1);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Process data
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    m_poUi->chartToolbar->setEnabled(true);
+    const bool fetch = NovraProcessData::bIsFetch(m_nPollCount);
+    NovraProcessData::Sample sample;
+    if (fetch)
+        vTakeTeachStatus(answer);
+    else if (isOnline() && NovraProcessData::bDecode(answer, &sample))
+        vShowSample(sample, m_dRequestTimeMs);
+    m_nPollCount = NovraProcessData::nNext(m_nPollCount);
+}
+
+void SensorWindow::vTakeTeachStatus(const QByteArray& answer)
+{
+    const PropertyAccess tree(this);
+    int value = 0;
+    if (NovraProcessData::bTeachStatus(answer, &value)) {
+        if (QtProperty* status = tree.poProperty(QStringLiteral("TeachStatusReadOnly")))
+            vSetPropertyValue(status, value);
+    } else if (m_bJumpMode && NovraProcessData::bSignalJump(answer, &value)) {
+        for (const char* id : {"PrintMaximumRecordedSignalJumpReadOnly", "DUPLICATContrastMaximumRecordedSignalJumpReadOnly"}) {
+            if (QtProperty* jump = tree.poProperty(QLatin1String(id)))
+                vSetPropertyValue(jump, value);
+        }
+    }
+}
+
+void SensorWindow::vShowSample(const NovraProcessData::Sample& sample, double timeMs)
+{
+    m_oSample = sample;
+    const int state = IoLinkOutputByte::StateColumn;
+    for (int k = 0; k < 4; ++k) {
+        if (QTreeWidgetItem* row = poProcessDataItem(NovraChartProfile::RedRow + k))
+            row->setText(2, QStringLiteral("  ") + QString::number(sample.anColour[k]));
+    }
+    const QString text = NovraProcessData::oStateText(sample.nStateCode());
+    QTreeWidgetItem* textRow = poProcessDataItem(NovraChartProfile::StateTextRow);
+    if (textRow && !text.isEmpty())
+        textRow->setText(StateTextColumn, text);
+    const auto show = [&](int position, bool on, const char* onIcon, const char* offIcon) {
+        if (QTreeWidgetItem* row = poProcessDataItem(position)) {
+            row->setIcon(2, QIcon(QLatin1String(on ? onIcon : offIcon)));
+            row->setText(state, on ? tr("On") : tr("Off"));
+        }
+    };
+    show(NovraChartProfile::ErrorRow, sample.bBit(1), kStatusOn, kStatusOff);
+    show(NovraChartProfile::SwitchingRow, sample.bBit(0), kSwitchingOn, kSwitchingOff);
+    show(NovraChartProfile::WarningRow, sample.bBit(2), kStatusOn, kStatusOff);
+    show(NovraChartProfile::TeachInputRow, sample.bBit(NovraProcessData::TeachInputBit), kTeachInputOn, kTeachInputOff);
+
+    vTwoPointFollowUp();
+    if (m_oTeach.nChartPause > 0)
+        --m_oTeach.nChartPause;
+    if (!m_bStatusChecking || m_oTeach.nChartPause > 0 || m_oTeach.bDynamicRunning)
+        return;
+    emit sampleTaken(sample.anColour[0], sample.anColour[1], sample.anColour[2], sample.anColour[3], timeMs);
+}
+
+void SensorWindow::vTwoPointFollowUp()
+{
+    // The teach input dropped while a 2-point teach waited for it.
+    TeachState& teach = m_oTeach;
+    if (teach.nChartPause != 0 || !teach.bTwoPointPending || m_oSample.bBit(NovraProcessData::TeachInputBit))
+        return;
+    if (!teach.bStepOneArmed) {
+        teach.bTwoPointPending = false;
+        vResetTeachStep();
+    } else if (teach.nLastPrintClick == 1) {
+        teach.bTwoPointPending = false;
+        vSetTeachGroupEnabled(false, QStringLiteral("2PointPrint"));
+        teach.nTwoPointSteps = 0;
+    } else if (teach.nLastPrintClick == 2) {
+        teach.bTwoPointPending = false;
+        vResetTeachStep();
+    }
+}
+
+void SensorWindow::vResetTeachStep()
+{
+    QtProperty* button = PropertyAccess(this).poProperty(kTwoPointButton);
+    if (!button)
+        return;
+    vSetTreeDataHandling(false);
+    vSetButtonCaption("TEACHBUTTON3", QLatin1String(kStepOne));
+    vSetTeachGroupEnabled(false, QStringLiteral("2PointPrint"));
+    m_oTeach.nTwoPointSteps = 0;
+    if (m_oTeach.bTeachActive)
+        vStartTeachTimer(2000, button);
+    vSetTreeDataHandling(true);
+}
+
+int SensorWindow::nOutputValue() const
+{
+    const QVector<QTreeWidgetItem*> rows{poProcessDataItem(NovraChartProfile::FirstOutputRow),
+                                         poProcessDataItem(NovraChartProfile::FirstOutputRow + 1),
+                                         poProcessDataItem(NovraChartProfile::TeachOutputRow)};
+    const int bank = poDockSelector() ? qMax(0, poDockSelector()->nCurrent()) : 0;
+    return outputRows().nFromRows(rows) | (bank & 0x0F) << 4;
+}
+
+void SensorWindow::vOutputRowClicked(QTreeWidgetItem* item, int)
+{
+    if (!IoLinkOutputByte::bIsOutputRow(item))
+        return;
+    vSetTreeDataHandling(false);
+    const int value = nOutputValue();
+    QTreeWidgetItem* teach = poProcessDataItem(NovraChartProfile::TeachOutputRow);
+    const bool teaching = teach && teach->checkState(IoLinkOutputByte::CheckColumn) == Qt::Checked;
+    if (!teaching)
+        m_oTeach.bTeachActive = false;
+    if (isOnline()) {
+        vSendCheckStateFrames(value);
+        if (teaching)
+            vDockTeachStep();
+    }
+    vSetTreeDataHandling(true);
+}
+
+void SensorWindow::vDockTeachStep()
+{
+    TeachState& teach = m_oTeach;
+    teach.bTeachActive = true;
+    const PropertyAccess tree(this);
+    QtProperty* mode = tree.poProperty(kOperatingMode);
+    if (mode && nTreeValue(kOperatingMode) != 0) {
+        vStartTeachTimer(3000, mode);
+        return;
+    }
+    const bool input = m_oSample.bBit(NovraProcessData::TeachInputBit);
+    const int teachMode = nTreeValue(QStringLiteral("SSC1TeachMode"));
+    if (teachMode == 0) {
+        teach.nLastPrintClick = ++teach.nPrintClicks;
+        if (teach.nPrintClicks == 1) {
+            teach.nChartPause = ChartPauseAfterTeach;
+            if (++teach.nTwoPointSteps == 1) {
+                teach.bStepOneArmed = true;
+                teach.bTwoPointPending = true;
+                vSetTeachGroupEnabled(true, QStringLiteral("2PointPrint"));
+            }
+        } else if (teach.nPrintClicks == 2 && input) {
+            vSetTeachGroupEnabled(false, QStringLiteral("2PointPrint"));
+            vStartTeachTimer(2000, mode);
+            teach.nPrintClicks = 0;
+            teach.bTwoPointPending = false;
+            teach.bStepOneArmed = false;
+            teach.nTwoPointSteps = 0;
+        } else if (teach.nPrintClicks == 2) {
+            teach.nTwoPointSteps = 1;
+            teach.bTwoPointPending = true;
+            vSetTeachGroupEnabled(true, QStringLiteral("2PointPrint"));
+            teach.bStepOneArmed = true;
+            teach.nPrintClicks = 1;
+        }
+    } else if (teachMode == 1) {
+        ++teach.nDynamicClicks;
+        if (teach.nDynamicClicks == 1 || (teach.nDynamicClicks == 2 && !input)) {
+            vStartDynamicTeach();
+            teach.nDynamicClicks = 1;
+        } else if (teach.nDynamicClicks == 2) {
+            teach.bDynamicRunning = false;
+            m_poDynamicTeachTimer->stop();
+            teach.nChartPause = ChartPauseAfterTeach;
+            vStartTeachTimer(2000, mode);
+            vSetTeachGroupEnabled(true, QStringLiteral("DynamicPrint"));
+            teach.nDynamicClicks = 0;
+        }
+    }
+}
+
+void SensorWindow::vDockSelectorChosen(int index)
+{
+    if (!isOnline())
+        return;
+    vSendCheckStateFrames(nOutputValue());
+    if (index >= 0)
+        vStartBankTimer(PropertyAccess(this).poProperty(kMemoryBanks));
+}
+
+void SensorWindow::vRetranslateDocks()
+{
+    IoLinkChartWindow::vRetranslateDocks();
+    if (m_poColourTool)
+        m_poColourTool->vRetranslate();
+    // The state texts of the rows follow with the next sample.
+    if (QTreeWidgetItem* row = poProcessDataItem(NovraChartProfile::StateTextRow)) {
+        const QString text = NovraProcessData::oStateText(m_oSample.nStateCode());
+        row->setText(StateTextColumn, isOnline() && !text.isEmpty() ? text : QStringLiteral("- / -"));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Follow-ups of reads and writes
+
+void SensorWindow::vBeforeReadAll()
+{
+    m_poTeachTimer->stop();
+    m_poBankTimer->stop();
+    m_nPollCount = NovraProcessData::StartCount;
+}
+
+void SensorWindow::vAfterReadAll()
+{
+    vUpdateParameterVisibility();
+}
+
+void SensorWindow::vAfterFactoryReset()
+{
+    m_nPollCount = NovraProcessData::StartCount;
+    vUpdateParameterVisibility();
+}
+
+bool SensorWindow::bFollowsVisibility(const QString& id) const
+{
+    for (const char* follows : kVisibilityIds) {
+        if (id == QLatin1String(follows))
+            return true;
+    }
+    return id.contains(QLatin1String("PinFunctionA")) || id.contains(QLatin1String("SimulationDistanceValue"));
+}
+
+void SensorWindow::vApplyOfflineEditRules(QtProperty* property)
+{
+    if (property && bFollowsVisibility(property->propertyId()))
+        vUpdateParameterVisibility();
+}
+
+void SensorWindow::vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes)
+{
+    for (const auto& change : changes) {
+        if (change.first && bFollowsVisibility(change.first->propertyId())) {
+            vUpdateParameterVisibility();
+            return;
+        }
+    }
+}
+
+IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
+{
+    // A device-command button runs its command (NovraDeviceCommands).
+    bool done = false;
+    if (NovraDeviceCommands::bRun(*this, property, &done))
+        return done ? IoLinkParameters::Outcome::Written : IoLinkParameters::Outcome::Refused;
+    const IoLinkParameters::Outcome outcome = IoLinkChartWindow::eWritePendingChange(property, value);
+    if (outcome != IoLinkParameters::Outcome::Written || !isOnline())
+        return outcome;
+    const QString id = property->propertyId();
+    if (NovraCodec::nTeachCode(id) >= 0) {
+        vTeachButtonPressed(property);
+        return outcome;
+    }
+    const bool single = !bApplyingPcSettings();
+    static const QStringList teachValues{
+        QStringLiteral("SwitchingPointColorRed"), QStringLiteral("SwitchingPointColorGreen"),
+        QStringLiteral("SwitchingPointColorBlue"), QStringLiteral("WindowSizeColorRed"),
+        QStringLiteral("WindowSizeColorGreen"), QStringLiteral("WindowSizeColorBlue"),
+        QStringLiteral("WindowSizeContrast"), QStringLiteral("SwitchingPointContrast"),
+        QStringLiteral("SelectedLightIntensityContrast"), QStringLiteral("SelectedLightIntensityColor"), kOperatingMode};
+    if (single && teachValues.contains(id))
+        vStartTeachTimer(1200, property);
+    if (id == kMemoryBanks)
+        vStartBankTimer(property);
+    if (single && (id == QLatin1String("SSC1TeachMode") || id == QLatin1String("SSC1TeachModeContrast")))
+        vStartTeachTimer(1400, property);
+    if (single && id == kTestMode && value.toInt() > 0)
+        vStartBankTimer(property);
+    if (bFollowsVisibility(id))
+        vUpdateParameterVisibility();
+    return outcome;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Teach
+
+int SensorWindow::nTreeValue(const QString& id) const
+{
+    const PropertyAccess tree(this);
+    QtProperty* property = tree.poProperty(id);
+    return property ? tree.oValue(property).toInt() : 0;
+}
+
+void SensorWindow::vSetButtonCaption(const char* id, const QString& caption)
+{
+    if (QtProperty* button = PropertyAccess(this).poProperty(QLatin1String(id)))
+        data()->poButtonManager->setValue(button, caption);
+}
+
+void SensorWindow::vStartTeachTimer(int ms, QtProperty* property)
+{
+    m_poTeachButton = property;
+    m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(ms));
+    m_poTeachTimer->start();
+}
+
+void SensorWindow::vStartBankTimer(QtProperty* property)
+{
+    if (!property)
+        return;
+    m_poBankProperty = property;
+    m_poBankTimer->start();
+}
+
+void SensorWindow::vStartDynamicTeach()
+{
+    m_poDynamicTeachTimer->setSingleShot(true);
+    m_poDynamicTeachTimer->setInterval(
+        Utils::Platform::Pause::scaled(nTreeValue(QStringLiteral("DynamicTeachDuration")) * 1000));
+    m_poDynamicTeachTimer->start();
+    m_oTeach.bDynamicRunning = true;
+    vSetTeachGroupEnabled(false, QStringLiteral("DynamicPrint"));
+}
+
+void SensorWindow::vTeachButtonPressed(QtProperty* button)
+{
+    const QString id = button->propertyId();
+    TeachState& teach = m_oTeach;
+    vSetTreeDataHandling(false);
+    if (id == QLatin1String("TEACHBUTTONCOLOR1") || id == QLatin1String("TEACHBUTTONCONTRAST1"))
+        vStartTeachTimer(1500, button);
+    if (id == QLatin1String("TEACHBUTTON1")) {
+        vStartDynamicTeach();
+        m_poTeachButton = button;
+    } else if (id == QLatin1String("TEACHBUTTON2")) {
+        teach.bDynamicRunning = false;
+        m_poDynamicTeachTimer->stop();
+        teach.nChartPause = ChartPauseAfterTeach;
+        vStartTeachTimer(3000, button);
+        vSetTeachGroupEnabled(true, QStringLiteral("DynamicPrint"));
+    } else if (id == kTwoPointButton) {
+        teach.nChartPause = ChartPauseAfterTeach;
+        m_poTeachButton = button;
+        if (++teach.nTwoPointSteps == 1) {
+            vSetButtonCaption("TEACHBUTTON3", QLatin1String(kStepTwo));
+            teach.bTwoPointPending = true;
+            vSetTeachGroupEnabled(true, QStringLiteral("2PointPrint"));
+        } else {
+            vSetButtonCaption("TEACHBUTTON3", QLatin1String(kStepOne));
+            vSetTeachGroupEnabled(false, QStringLiteral("2PointPrint"));
+            vStartTeachTimer(3000, button);
+            teach.bTwoPointPending = false;
+            teach.nTwoPointSteps = 0;
+        }
+    }
+    if (id == QLatin1String("DUPLICATTEACHBUTTONJUMPPRINT") || id == QLatin1String("TEACHBUTTONCONTRAST1")
+        || id == QLatin1String("TEACHBUTTONJUMPPRINT"))
+        vStartTeachTimer(2000, button);
+    vSetTreeDataHandling(true);
+}
+
+void SensorWindow::vSetTeachGroupEnabled(bool enabled, const QString& group)
+{
+    const bool dynamic = group == QLatin1String("DynamicPrint");
+    if (!dynamic && group != QLatin1String("2PointPrint"))
+        return;
+    vSetTreeDataHandling(false);
+    const PropertyAccess tree(this);
+    const auto apply = [&](const char* const* ids, int n, bool on) {
+        for (int k = 0; k < n; ++k) {
+            if (QtProperty* property = tree.poProperty(QLatin1String(ids[k])))
+                property->setEnabled(on);
+        }
+    };
+    if (dynamic)
+        apply(kDynamicGroup, count(kDynamicGroup), enabled);
+    else
+        apply(kTwoPointGroup, count(kTwoPointGroup), !enabled);
+    vSetTreeDataHandling(true);
+}
+
+void SensorWindow::slotUpdatingDynamicTeachStart()
+{
+    m_oTeach.bDynamicRunning = false;
+    m_poDynamicTeachTimer->stop();
+    vSetTeachGroupEnabled(true, QStringLiteral("DynamicPrint"));
+}
+
+void SensorWindow::vReadBack(const char* const* ids, int n, int pauseMs, int tries)
+{
+    for (int k = 0; k < n && isOnline(); ++k) {
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            if (tries > 1)
+                Utils::Platform::Pause::sleep(pauseMs);
+            if (bReadParameter(QLatin1String(ids[k]), false))
+                break;
+        }
+        if (tries == 1)
+            Utils::Platform::Pause::sleep(pauseMs);
+    }
+}
+
+void SensorWindow::slotUpdatingTeachValues()
+{
+    QtProperty* button = m_poTeachButton;
+    if (!isOnline() || !button || bConnectPhase())
+        return;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    vBeginReadBack();
+    const QString id = button->propertyId();
+    int group = NoGroup;
+    for (const GroupOf& rule : kGroups) {
+        if (id == QLatin1String(rule.id))
+            group = rule.group;
+    }
+    if (id == kOperatingMode) {
+        bIdentifySensor();
+        group = nTreeValue(kOperatingMode);
+    }
+    if (group != NoGroup)
+        vShowProgress(ReadBackProgress);
+    switch (group) {
+    case PrintGroup:
+        Utils::Platform::Pause::sleep(50);
+        if (nTreeValue(QStringLiteral("SSC1TeachMode")) == 2) {
+            vReadBack(kPrintJumpReads, count(kPrintJumpReads), 50, 1);
+        } else {
+            vReadBack(kPrintReads, count(kPrintReads), 50, 1);
+            bReadParameter(QStringLiteral("ConfigurationModePintReadOnly"), false);
+        }
+        break;
+    case ContrastGroup:
+        if (nTreeValue(QStringLiteral("SSC1TeachModeContrast")) != 0) {
+            Utils::Platform::Pause::sleep(35);
+            vReadBack(kContrastReads, count(kContrastReads), 35, 1);
+            bReadParameter(QStringLiteral("WindowSizeContrast"), false);
+            vReadBack(kContrastWindow, count(kContrastWindow), 15, 5);
+        } else {
+            Utils::Platform::Pause::sleep(50);
+            vReadBack(kContrastJumpReads, count(kContrastJumpReads), 50, 1);
+        }
+        break;
+    case ColourGroup:
+        Utils::Platform::Pause::sleep(35);
+        bReadParameter(QStringLiteral("ConfigurationModeColorReadOnly"), false);
+        Utils::Platform::Pause::sleep(35);
+        bReadParameter(QStringLiteral("SelectedLightIntensityColor"), false);
+        vReadBack(kColourRecords, count(kColourRecords), 35, 5);
+        vReadBack(kColourWindows, count(kColourWindows), 15, 5);
+        break;
+    default:
+        break;
+    }
+    Utils::Platform::Pause::sleep(50);
+    bReadParameter(QStringLiteral("TeachStatusReadOnly"), false);
+    vEndReadBack();
+}
+
+void SensorWindow::vBeginReadBack()
+{
+    vSetTreeDataHandling(false);
+    m_poUi->actionEnable_live_data->setChecked(false);
+    enableStatusChecking(false);
+}
+
+void SensorWindow::vEndReadBack()
+{
+    vSetTreeDataHandling(true);
+    if (!isOnline())
+        return;
+    m_poUi->actionEnable_live_data->setChecked(true);
+    enableStatusChecking(true);
+    m_poBankTimer->stop();
+    m_poTeachTimer->stop();
+    vUpdateParameterVisibility();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Memory banks and test mode
+
+void SensorWindow::slotUpdatingBankMemValues()
+{
+    QtProperty* pending = m_poBankProperty;
+    if (!isOnline() || !pending || bConnectPhase())
+        return;
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    vBeginReadBack();
+    const QString id = pending->propertyId();
+    if (id == kMemoryBanks) {
+        bIdentifySensor();
+        Utils::Platform::Pause::sleep(RefreshPauseMs);
+        bReadParameter(QStringLiteral("MemBankName"), false);
+        vShowProgress(m_oPolicy.nReadActionProgressLength);
+        bReadAllParameters();
+    } else if (id == kTestMode) {
+        vShowProgress(TestModeProgress);
+        bIdentifySensor();
+        Utils::Platform::Pause::sleep(RefreshPauseMs);
+        bReadParameter(NovraCodec::oSimulationValues().first(), false);
+        // The switches start off; the fatal error keeps its state. Nothing of this is written.
+        const PropertyAccess tree(this);
+        for (const QString& simulation : NovraVisibility::oTestSwitches()) {
+            QtProperty* property = tree.poProperty(simulation);
+            if (property && simulation != QLatin1String("SimulationFatalError"))
+                vSetPropertyValue(property, 0);
+        }
+    }
+    vEndReadBack();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Visibility
+
+void SensorWindow::vUpdateParameterVisibility()
+{
+    const PropertyAccess tree(this);
+    m_oVisibility = NovraVisibility::oCompute([this](const QString& id) { return nTreeValue(id); },
+                                              [&tree](const QString& id) { return tree.poProperty(id) != nullptr; });
+    m_bJumpMode = m_oVisibility.bJumpMode;
+    for (auto entry = m_oVisibility.oShown.constBegin(); entry != m_oVisibility.oShown.constEnd(); ++entry)
+        vSetPropertyVisible(entry.key(), entry.value());
+    emit visibilityUpdated(m_oVisibility);
 }
 
 } // namespace Core

@@ -1,6 +1,10 @@
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
 
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
+
 #include <QComboBox>
+#include <QLayout>
+#include <QTreeWidget>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -39,6 +43,21 @@ void IoLinkDockSelector::vRetranslate()
     vFill();
     m_poCombo->setCurrentIndex(current);
     m_poCombo->blockSignals(blocked);
+}
+
+void IoLinkDockSelector::vPlaceInRow(QTreeWidget* tree, QTreeWidgetItem* row, int column)
+{
+    if (!tree || !row)
+        return;
+    row->setData(column, Qt::CheckStateRole, QVariant());
+    row->setData(column, IoLinkOutputByte::RowRole, QVariant());
+    row->setText(IoLinkOutputByte::StateColumn, QString());
+    row->setSizeHint(column, QSize(21, 21));
+    if (QWidget* holder = m_poCombo->parentWidget()) {
+        if (holder->layout())
+            holder->layout()->removeWidget(m_poCombo);
+    }
+    tree->setItemWidget(row, column, m_poCombo);
 }
 
 void IoLinkDockSelector::vFill()

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 class QComboBox;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace CorvelSensorPlugin {
@@ -27,6 +29,9 @@ public:
     void vSetCurrent(int index);
     // After a language change: the items in the new language when the selector is retranslated.
     void vRetranslate();
+    // The combo moves from below the tree into row's column of tree (an output row then has no
+    // check box, row number or state text of its own). Nothing happens without a row.
+    void vPlaceInRow(QTreeWidget* tree, QTreeWidgetItem* row, int column);
 
 signals:
     void chosen(int index);

@@ -216,9 +216,9 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("shown");
         QTest::addColumn<QString>("frame");  // empty: nothing is written
-        QTest::newRow("RGB plot, 12.5") << 0 << 12.5 << 13 << "07 24 48 00 00 00 0D";
-        QTest::newRow("RGB plot, 511.4") << 0 << 511.4 << 511 << "07 24 48 00 00 01 FF";
-        QTest::newRow("lightness plot") << 1 << 400.0 << 300 << QString();
+        QTest::newRow("RGB plot, 12.5") << 0 << 12.5 << 13 << "07 24 42 00 00 00 0D";
+        QTest::newRow("RGB plot, 511.4") << 0 << 511.4 << 511 << "07 24 42 00 00 01 FF";
+        QTest::newRow("lightness plot") << 1 << 400.0 << 512 << QString();
     }
     void draggedMarkWritesTheSwitchingPoint()
     {
@@ -229,7 +229,7 @@ private slots:
         NovraBench bench;
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnectForWrites());
-        QCOMPARE(bench.nInt("SwitchingPoint"), 300);
+        QCOMPARE(bench.nInt("SwitchingPoint"), 512);
         const int writes = bench.writes().size();
         emit bench.window->poThresholdWidget(plot)->emitValueChanged(2, value);
         QCOMPARE(bench.nInt("SwitchingPoint"), shown);

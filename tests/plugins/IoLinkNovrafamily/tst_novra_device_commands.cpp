@@ -60,8 +60,8 @@ private slots:
         QVERIFY(bench.bConnectForWrites());
         bench.vQuiet();
         // A value the sensor holds now that the tree does not show yet: the read-back brings it.
-        QVERIFY(bench.bCommand("set 72 0 0064"));
-        QCOMPARE(bench.nInt("SwitchingPoint"), 300);
+        QVERIFY(bench.bCommand("set 66 0 0064"));
+        QCOMPARE(bench.nInt("SwitchingPoint"), 512);
         const int from = bench.nFramesReceived();
         bench.vPress(button.toLatin1().constData());
         QVERIFY(bench.bRunUntil([&]() { return bench.nInt("SwitchingPoint") == 100; }, 30000));
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnectForWrites());
         bench.vEditInt("SwitchingPoint", 77);
-        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("07 24 48 00 00 00 4D")); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("07 24 42 00 00 00 4D")); }, 10000));
         bench.prompts.answerButton(confirm ? QMessageBox::Ok : QMessageBox::Cancel);
         const int from = bench.nFramesReceived();
         bench.window->form()->actionDefaultSettings->trigger();
@@ -200,7 +200,7 @@ private slots:
         }
         QVERIFY(bench.framesLogged().mid(from).contains(QStringLiteral("06 6B 24 02 00 00 82")));
         QCOMPARE(bench.process.oLines(QStringLiteral("RESET")).size(), 1);
-        QCOMPARE(bench.nInt("SwitchingPoint"), 300);
+        QCOMPARE(bench.nInt("SwitchingPoint"), 512);
         QVERIFY(bench.window->isOnline());
         QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
         QCOMPARE(bench.prompts.requests.size(), 1);

@@ -109,7 +109,7 @@ private slots:
         const QStringList written = bench.writes().mid(writes);
         QVERIFY(!written.isEmpty());
         QCOMPARE(written.first(), QStringLiteral("06 24 78 00 00 00"));
-        QVERIFY2(written.contains(QStringLiteral("07 24 48 00 00 00 05")), qPrintable(written.join('\n')));
+        QVERIFY2(written.contains(QStringLiteral("07 24 42 00 00 00 05")), qPrintable(written.join('\n')));
         QVERIFY2(written.contains(QStringLiteral("07 24 4C 00 00 00 32")), qPrintable(written.join('\n')));
         QCOMPARE(bench.dValue("BrightnessCorrection"), 0.5);
         QVERIFY(!bench.window->bApplyingPcSettings());
@@ -144,12 +144,14 @@ private slots:
         NovraColourChart::vShowSample(bench.window->curves(), nullptr, 1, 2, 3, 4);
         bench.prompts.answerButton(QMessageBox::Ok);
         const int writes = bench.writes().size();
+        // The live data goes on adding samples; the chart's first stays.
+        const QPointF first = bench.window->curves()->poCurve(NovraColourChart::LightnessCurve)->oFirst();
         QVERIFY(!bench.window->bOpenSettings(path));
         QTest::qWait(200);
         QCOMPARE(bench.writes().size(), writes);
-        QCOMPARE(bench.nInt("SwitchingPoint"), 300);
+        QCOMPARE(bench.nInt("SwitchingPoint"), 512);
         QCOMPARE(bench.nItem("PinFunctionA2"), 2);
-        QCOMPARE(bench.window->curves()->poCurve(NovraColourChart::LightnessCurve)->size(), 1);
+        QCOMPARE(bench.window->curves()->poCurve(NovraColourChart::LightnessCurve)->oFirst(), first);
         QCOMPARE(bench.prompts.requests.size(), 2);
         QCOMPARE(bench.prompts.requests.at(1).title, QStringLiteral("Opening settings..."));
         QCOMPARE(bench.prompts.requests.at(1).text, message);

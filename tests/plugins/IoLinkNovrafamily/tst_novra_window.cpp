@@ -27,8 +27,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QTreeWidget>
 #include <QDockWidget>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QSettings>
 #include <QToolBar>
 #include <QtTest>
@@ -75,8 +77,15 @@ protected:
     {
         if (m_bReadingAll)
             ++m_nQueriesDuringReadAll;
-        return SensorWindow::oNextRequest();
+        const auto request = SensorWindow::oNextRequest();
+        m_oRequests << QString::fromLatin1(QByteArray::fromStdString(request.oFrame).toHex(' ').toUpper())
+                           + (request.bPostSendPause ? QStringLiteral(" +pause") : QString());
+        return request;
     }
+
+public:
+    // Every request of the query cycle, as its bytes ("+pause": the channel pauses after it).
+    QStringList m_oRequests;
 };
 
 struct Bench : SensorWindowBench<CountingWindow>
@@ -104,6 +113,18 @@ struct Bench : SensorWindowBench<CountingWindow>
         return true;
     }
     int nInt(const char* id) const { return window->data()->poIntManager->value(property(id)); }
+    // Live data running: the query cycle has made `requests` requests.
+    bool bPolled(int requests, int timeoutMs = 20000)
+    {
+        return bRunUntil([&]() { return window->m_oRequests.size() >= requests; }, timeoutMs);
+    }
+    // The dock's row ticked or not, as a click on its check box does it.
+    void vTick(int row, bool on)
+    {
+        QTreeWidgetItem* item = window->poProcessDataItem(row);
+        item->setCheckState(2, on ? Qt::Checked : Qt::Unchecked);
+        emit window->poProcessDataItem(0)->treeWidget()->itemClicked(item, 2);
+    }
     int nItem(const char* id) const { return window->data()->poEnumManager->value(property(id)); }
     QString text(const char* id) const
     {
@@ -129,6 +150,12 @@ struct Bench : SensorWindowBench<CountingWindow>
         browser->setCurrentItem(browser->items(property(id)).first());
         window->textEdited(text);
         window->vTextEditFinished();
+    }
+    QString caption(const char* id) const { return window->data()->poButtonManager->value(property(id)); }
+    // Waits for the n-th write of frame; the frames received after it from then on.
+    bool bWritten(const QString& frame, int n, int timeoutMs = 10000)
+    {
+        return bRunUntil([&]() { return writes().count(frame) >= n; }, timeoutMs);
     }
     QStringList promptTexts() const
     {
@@ -562,6 +589,441 @@ private slots:
         QVERIFY(!window.bDeviceNumber(property, value, &number, &error));
         QVERIFY(error.isEmpty());
         QCOMPARE(number, qint64(-1));
+    }
+
+    // The query cycle from the countdown's start value 40: the 21st request reads the teach
+    // status (index 496), the 25th fetches it with the channel's pause after sending; every 28
+    // requests later the same; all others are process-data polls. The frame log shows the same
+    // order, and the fetched status (lead 04, five bytes) goes into the tree.
+    void pollCycleReadsOncePerTwentyEight()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("set 496 0 0001")}));
+        bench.window->m_oRequests.clear();
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bPolled(54));
+        const QStringList requests = bench.window->m_oRequests.mid(0, 54);
+        const QString read = QStringLiteral("05 73 26 F0 01 00");
+        const QString fetch = QStringLiteral("02 73 27 +pause");
+        for (int k = 0; k < requests.size(); ++k) {
+            const QString expected = k == 20 || k == 48 ? read : k == 24 || k == 52 ? fetch : QStringLiteral("02 70 22");
+            QVERIFY2(requests.at(k) == expected, qPrintable(QStringLiteral("request %1: %2").arg(k + 1).arg(requests.at(k))));
+        }
+        const QStringList frames = bench.framesReceived();
+        const int at = frames.lastIndexOf(QStringLiteral("05 26 F0 01 00"));
+        QVERIFY(at > 20);
+        QCOMPARE(frames.mid(at - 3, 8), (QStringList{"02 22", "02 22", "02 22", "05 26 F0 01 00", "02 22", "02 22",
+                                                     "02 22", "02 27"}));
+        QVERIFY(bench.bRunUntil([&]() { return bench.nItem("TeachStatusReadOnly") == 1; }, 5000));
+        QVERIFY(bench.prompts.requests.isEmpty());
+    }
+
+    // In a jump mode the poll reads index 703 and shows the last two bytes of its eight-byte
+    // answer as the largest recorded signal jump.
+    void jumpModeReadsTheSignalJump()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("set 64 0 00"), QStringLiteral("set 74 0 02")}));
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.window->bJumpMode());
+        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived().contains(QStringLiteral("05 26 BF 02 00")); }, 20000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.nInt("PrintMaximumRecordedSignalJumpReadOnly") == 300; }, 5000));
+        QCOMPARE(bench.nInt("DUPLICATContrastMaximumRecordedSignalJumpReadOnly"), 300);
+    }
+
+    // The 13-byte process data: red, green, blue and lightness words into rows 0-3, the status
+    // byte into the state text (15 keeps it) and the rows of bits 3 to 0.
+    void decodesTheProcessData_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QStringList>("rows");  // rows 0-8: value column for 0-4, state column for 5-8
+        QTest::newRow("green / low, warning and switching")
+            << "08 01 90 00 C8 00 64 01 2C 35"
+            << QStringList{"  400", "  200", "  100", "  300", "Green / Low", "Off", "On", "Off", "On"};
+        QTest::newRow("0xF5 keeps the text; rows 8 and 6 on")
+            << "08 03 FF 00 00 02 00 00 01 F5"
+            << QStringList{"  1023", "  0", "  512", "  1", "- / -", "Off", "On", "Off", "On"};
+        QTest::newRow("colour / high, teach input and error")
+            << "08 00 01 00 02 00 03 00 04 EA"
+            << QStringList{"  1", "  2", "  3", "  4", "Color / High", "On", "Off", "On", "Off"};
+    }
+    void decodesTheProcessData()
+    {
+        QFETCH(QString, data);
+        QFETCH(QStringList, rows);
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("pollanswer ") + data}));
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bPolled(3));
+        for (int k = 0; k < rows.size(); ++k) {
+            const int column = k < 5 ? 2 : 3;
+            QVERIFY2(bench.bRunUntil([&]() { return bench.row(k, column) == rows.at(k); }, 3000),
+                     qPrintable(QStringLiteral("row %1: %2").arg(k).arg(bench.row(k, column))));
+        }
+        // The state text row has no state of its own; each bit's row a picture there is.
+        QVERIFY(bench.row(4, 3).isEmpty());
+        for (int k = 5; k <= 8; ++k)
+            QVERIFY2(!bench.window->poProcessDataItem(k)->icon(2).pixmap(16, 16).isNull(), qPrintable(QString::number(k)));
+    }
+
+    // The live data off: the rows still follow the sensor, the chart and colour tool get nothing.
+    void liveDataOffKeepsTheRowsGoing()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        QSignalSpy samples(bench.window.get(), &SensorWindow::sampleTaken);
+        QVERIFY(samples.wait(5000));
+        bench.window->form()->actionEnable_live_data->setChecked(false);
+        bench.window->actionEnableLiveData();
+        QVERIFY(bench.bCommand("pollanswer 08 00 07 00 00 00 00 00 00 00"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QStringLiteral("  7"); }, 5000));
+        samples.clear();
+        const int requests = bench.window->m_oRequests.size();
+        QVERIFY(bench.bPolled(requests + 10));
+        QCOMPARE(samples.count(), 0);
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // The Master-to-Device byte: the bank selector's index in bits 7-4, row 9 sets bit 0 while
+    // not ticked, rows 10 and 11 bits 1 and 2; it goes to the master as 03 [check] 23 [byte].
+    void outputByteCarriesOutputsAndBank_data()
+    {
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<bool>("row9");
+        QTest::addColumn<bool>("row10");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("bank 9, rows 9 and 10") << 10 << true << true << "03 4C 23 A2";
+        QTest::newRow("no selection, nothing ticked") << 0 << false << false << "03 70 23 01";
+        QTest::newRow("bank 0, row 9") << 1 << true << false << "03 75 23 10";
+    }
+    void outputByteCarriesOutputsAndBank()
+    {
+        QFETCH(int, bank);
+        QFETCH(bool, row9);
+        QFETCH(bool, row10);
+        QFETCH(QString, frame);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        bench.window->poDockSelector()->vSetCurrent(bank);
+        bench.vTick(10, row10);
+        bench.vTick(9, row9);
+        QVERIFY2(bench.bRunUntil([&]() { return bench.framesLogged().contains(frame); }, 5000),
+                 qPrintable(bench.framesLogged().filter(QStringLiteral(" 23 ")).join('\n')));
+        QCOMPARE(bench.window->nOutputValue(), QString(frame).right(2).toInt(nullptr, 16));
+        QVERIFY(bench.prompts.requests.isEmpty());
+    }
+
+    // Three polls in a row without an answer take the window offline with one warning; two do
+    // not.
+    void threeSilentPollsGoOffline()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bPolled(3));
+        QVERIFY(bench.bCommand("silent 1"));
+        const int requests = bench.window->m_oRequests.size();
+        QVERIFY(bench.bPolled(requests + 3, 10000));
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 10000));
+        QCOMPARE(bench.window->m_oRequests.size(), requests + 3);
+        QCOMPARE(bench.prompts.requests.size(), 1);
+        QCOMPARE(bench.prompts.requests.first().text,
+                 QStringLiteral("The sensor did not respond, please make sure it is properly connected."));
+        QTest::qWait(300);
+        QCOMPARE(bench.prompts.requests.size(), 1);
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+    }
+
+    // Two presses of the 2-point button write code 2 twice: the first locks the group and asks
+    // for step 2, the second unlocks it, asks for step 1 again and reads the print-mark values
+    // back once, 3 s (scaled) after it.
+    void twoPointTeachReadsBackOnce()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("set 64 0 00")}));
+        QVERIFY(bench.bConnectForWrites());
+        const QString code2 = QStringLiteral("06 24 8C 00 00 02");
+        const QString readSwitchingPoint = QStringLiteral("05 26 42 00 00");
+        QCOMPARE(bench.nInt("SwitchingPoint"), 512);
+        bench.vEditValue(QStringLiteral("TEACHBUTTON3"), QVariant());
+        QVERIFY(bench.bWritten(code2, 1));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->nTwoPointSteps() == 1; }, 5000));
+        QCOMPARE(bench.caption("TEACHBUTTON3"), QStringLiteral("Teach Step: Do Step 2"));
+        QVERIFY(!bench.property("SensorOperatingMode")->isEnabled());
+        QVERIFY(!bench.property("SSC1TeachMode")->isEnabled());
+        QVERIFY(!bench.window->poTeachTimer()->isActive());
+        const int second = bench.nFramesReceived();
+        bench.vEditValue(QStringLiteral("TEACHBUTTON3"), QVariant());
+        QVERIFY(bench.bWritten(code2, 2));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->nTwoPointSteps() == 0; }, 5000));
+        QCOMPARE(bench.caption("TEACHBUTTON3"), QStringLiteral("Teach Step: Do Step 1"));
+        QVERIFY(bench.property("SensorOperatingMode")->isEnabled());
+        QCOMPARE(bench.window->poTeachTimer()->interval(), Utils::Platform::Pause::scaled(3000));
+        QVERIFY(!bench.framesReceived(second).contains(readSwitchingPoint));
+        // The sensor taught 500; the read-back brings it, once.
+        QVERIFY(bench.bRunUntil([&]() { return bench.nInt("SwitchingPoint") == 500; }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->form()->actionEnable_live_data->isChecked(); }, 5000));
+        QTest::qWait(Utils::Platform::Pause::scaled(3000) + 200);
+        QCOMPARE(bench.framesReceived(second).count(readSwitchingPoint), 2);  // the list names it twice
+        QCOMPARE(bench.writes().count(code2), 2);
+        QVERIFY2(bench.prompts.requests.isEmpty(), qPrintable(bench.promptTexts().join('\n')));
+    }
+
+    // Each teach button, and the edits that change what was taught: the frame written, the delay
+    // of the read-back, a read of its group and one that must not be made (the contrast jump
+    // reads its jump entries, not the window). A change of the operating mode identifies the
+    // sensor before the read-back.
+    void teachButtonsReadTheirGroupBack_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("preset");    // the tree's value before the edit; -1: a button
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<QStringList>("reads");  // in this order
+        QTest::addColumn<QString>("notRead");
+        const QString none = QStringLiteral("--");
+        QTest::newRow("colour: window sizes") << "TEACHBUTTONCOLOR1" << -1 << 0 << "06 24 8C 00 00 01" << 1500
+                                              << QStringList{"05 26 65 00 00"} << none;
+        QTest::newRow("contrast: 2000 ms, window thresholds") << "TEACHBUTTONCONTRAST1" << -1 << 0 << "06 24 8C 00 00 01"
+                                                              << 2000 << QStringList{"05 26 61 00 00"} << none;
+        QTest::newRow("print-mark jump: print group") << "TEACHBUTTONJUMPPRINT" << -1 << 0 << "06 24 8C 00 00 01" << 2000
+                                                      << QStringList{"05 26 42 00 00"} << none;
+        QTest::newRow("contrast jump") << "DUPLICATTEACHBUTTONJUMPPRINT" << -1 << 0 << "06 24 8C 00 00 01" << 2000
+                                       << QStringList{"05 26 61 00 00"} << none;
+        QTest::newRow("end of the dynamic teach") << "TEACHBUTTON2" << -1 << 0 << "06 24 8C 00 00 04" << 3000
+                                                  << QStringList{"05 26 42 00 00"} << none;
+        QTest::newRow("operating mode to colour") << "SensorOperatingMode" << 0 << 2 << "06 24 40 00 00 02" << 1200
+                                                  << QStringList{"05 26 12 00 00", "05 26 65 00 00"} << none;
+        QTest::newRow("print teach mode") << "SSC1TeachMode" << 0 << 1 << "06 24 4A 00 00 01" << 1400
+                                          << QStringList{"05 26 42 00 00"} << none;
+        QTest::newRow("contrast teach mode to the jump") << "SSC1TeachModeContrast" << 1 << 0 << "06 24 4B 00 00 02"
+                                                         << 1400 << QStringList{"05 26 67 00 00"} << "05 26 61 00 00";
+    }
+    void teachButtonsReadTheirGroupBack()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, preset);
+        QFETCH(int, value);
+        QFETCH(QString, write);
+        QFETCH(int, delayMs);
+        QFETCH(QStringList, reads);
+        QFETCH(QString, notRead);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        if (preset >= 0)
+            bench.window->vSetPropertyValueQuietly(bench.property(id.toLatin1().constData()), preset);
+        const int before = bench.nFramesReceived();
+        bench.vEditValue(id, preset >= 0 ? QVariant(value) : QVariant());
+        QVERIFY(bench.bWritten(write, 1));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->poTeachTimer()->isActive(); }, 5000));
+        QCOMPARE(bench.window->poTeachTimer()->interval(), Utils::Platform::Pause::scaled(delayMs));
+        // The read-back ends with the teach status and the live data on again.
+        QVERIFY(bench.bRunUntil([&]() {
+            return Bench::bInOrder(bench.framesReceived(before), QStringList{write} + reads + QStringList{"05 26 F0 01 00"})
+                   && bench.window->form()->actionEnable_live_data->isChecked();
+        }, 10000));
+        QVERIFY(!bench.framesReceived(before).contains(notRead));
+        QVERIFY2(bench.prompts.requests.isEmpty(), qPrintable(bench.promptTexts().join('\n')));
+    }
+
+    // The dynamic teach: its start runs the duration's single-shot timer (5 s, scaled) and locks
+    // its group; its end stops the timer, unlocks the group and reads back after 3 s.
+    void dynamicTeachLocksForItsDuration()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        QCOMPARE(bench.nInt("DynamicTeachDuration"), 5);
+        bench.vEditValue(QStringLiteral("TEACHBUTTON1"), QVariant());
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 8C 00 00 03"), 1));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->bDynamicTeachRunning(); }, 5000));
+        QTimer* dynamic = bench.window->poDynamicTeachTimer();
+        QVERIFY(dynamic->isActive());
+        QVERIFY(dynamic->isSingleShot());
+        QCOMPARE(dynamic->interval(), Utils::Platform::Pause::scaled(5000));
+        for (const char* id : {"DynamicTeachDuration", "DynamicTeachStrategy", "SSC1TeachMode", "SensorOperatingMode"})
+            QVERIFY2(!bench.property(id)->isEnabled(), id);
+        bench.vEditValue(QStringLiteral("TEACHBUTTON2"), QVariant());
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 8C 00 00 04"), 1));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bDynamicTeachRunning(); }, 5000));
+        QVERIFY(!dynamic->isActive());
+        QVERIFY(bench.property("DynamicTeachDuration")->isEnabled());
+        QCOMPARE(bench.window->poTeachTimer()->interval(), Utils::Platform::Pause::scaled(3000));
+    }
+
+    // The dock's teach clicks are counted per window: a second window's click is its own first
+    // step, whatever the first window did (with a count shared by both, the second window would
+    // take it for the first one's second step and end a teach it never began).
+    void dockTeachClicksArePerWindow()
+    {
+        Bench first;
+        Bench second;
+        QVERIFY(first.bStart({QStringLiteral("set 64 0 00")}));
+        QVERIFY(second.bStart({QStringLiteral("set 64 0 00"), QStringLiteral("devicestate 08")}));
+        first.vConnectSensorToPc();
+        second.vConnectSensorToPc();
+        QVERIFY(first.window->isOnline());
+        QVERIFY(second.window->isOnline());
+        // The second sensor's teach input is set.
+        QVERIFY(second.bRunUntil([&]() { return second.window->oSample().bBit(3); }, 5000));
+        first.vTick(11, true);
+        QCOMPARE(first.window->nTwoPointSteps(), 1);
+        QVERIFY(!first.property("SSC1TeachMode")->isEnabled());
+        second.vTick(11, true);
+        QCOMPARE(second.window->nTwoPointSteps(), 1);
+        QVERIFY(!second.property("SSC1TeachMode")->isEnabled());
+        QVERIFY(!second.window->poTeachTimer()->isActive());
+    }
+
+    // TestMode written on: 700 ms (scaled) later the simulated values are read and every listed
+    // simulation switch but the fatal error is off in the tree (nothing of it written). Written
+    // off: no refresh.
+    void testModeRefreshesTheSimulation_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("on") << 1;
+        QTest::newRow("off") << 0;
+    }
+    void testModeRefreshesTheSimulation()
+    {
+        QFETCH(int, mode);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        bench.window->vSetPropertyValueQuietly(bench.property("TestMode"), 1 - mode);
+        for (const char* id : {"TestA1", "SimulationFatalError", "SimulationPowerFault"})
+            bench.window->vSetPropertyValueQuietly(bench.property(id), 1);
+        QCOMPARE(bench.nItem("SimulationDistanceValueGREEN"), 1);
+        const int before = bench.nFramesReceived();
+        bench.vEditValue(QStringLiteral("TestMode"), mode);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 82 00 00 0") + QString::number(mode), 1));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->isOnline() && !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+        QTest::qWait(50);
+        const QString simulation = QStringLiteral("05 26 83 00 00");
+        if (mode == 0) {
+            QVERIFY(!bench.window->poBankTimer()->isActive());
+            QTest::qWait(Utils::Platform::Pause::scaled(700) + 300);
+            QVERIFY(!bench.framesReceived(before).contains(simulation));
+            QCOMPARE(bench.nItem("TestA1"), 1);
+            return;
+        }
+        QCOMPARE(bench.window->poBankTimer()->interval(), Utils::Platform::Pause::scaled(700));
+        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(before).contains(simulation); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->form()->actionEnable_live_data->isChecked(); }, 5000));
+        for (const char* id : {"SimulationDistanceValueGREEN", "SimulationDistanceValueLIGHT", "TestA1",
+                               "SimulationPowerFault"})
+            QVERIFY2(bench.nItem(id) == 0, id);
+        QCOMPARE(bench.nItem("SimulationFatalError"), 1);
+        QCOMPARE(bench.nInt("SimulationMeasurementValueG"), 16);
+        // The switches shown by the test mode; a simulated value only with its switch on.
+        QVERIFY(bPropertyShown(bench.window.get(), "TestA1"));
+        QVERIFY(!bPropertyShown(bench.window.get(), "SimulationMeasurementValueG"));
+        for (const QString& write : bench.writes())
+            QVERIFY2(write.split(' ').value(2) != QLatin1String("96"), qPrintable(write));
+    }
+
+    // A bank written: the selector shows it, and 700 ms (scaled) later the bank's name and every
+    // setting are read.
+    void memoryBankRefreshesTheTree()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        const int before = bench.nFramesReceived();
+        bench.vEditValue(QStringLiteral("MemoryBanks"), 2);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 78 00 00 02"), 1));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->poDockSelector()->nCurrent() == 3; }, 5000));
+        QVERIFY(bench.bRunUntil([&]() {
+            const QStringList frames = bench.framesReceived(before);
+            return Bench::bInOrder(frames, {"06 24 78 00 00 02", "05 26 01 04 00", "05 26 64 00 00"})
+                   && Bench::bInOrder(frames, {"06 24 78 00 00 02", "05 26 01 04 00", "05 26 83 00 00"});
+        }, 20000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->form()->actionEnable_live_data->isChecked(); }, 10000));
+        QVERIFY2(bench.prompts.requests.isEmpty(), qPrintable(bench.promptTexts().join('\n')));
+    }
+
+    // The tree follows the visibility rules: an edit offline, and the connected sensor's values.
+    void treeFollowsTheVisibilityRules()
+    {
+        PromptScript prompts;
+        SensorWindow window(novraSensor());
+        auto* enums = window.data()->poEnumManager;
+        QtProperty* mode = window.poFindSubProperty(window.data()->poRootProperty, "SensorOperatingMode");
+        enums->setValue(mode, 0);
+        QVERIFY(bPropertyShown(&window, "SSC1ChannelPrintMark"));
+        QVERIFY(!bPropertyShown(&window, "SSC1ChannelColorMode"));
+        enums->setValue(mode, 2);
+        QVERIFY(!bPropertyShown(&window, "SSC1ChannelPrintMark"));
+        QVERIFY(bPropertyShown(&window, "SSC1ChannelColorMode"));
+        QVERIFY(!window.bJumpMode());
+        enums->setValue(window.poFindSubProperty(window.data()->poRootProperty, "PinFunctionA1"), 3);
+        QVERIFY(!bPropertyShown(&window, "Output1Settings"));
+        QVERIFY(!bPropertyShown(&window, "TestA1"));
+    }
+
+    // The product name the identification read is in the tree after every connect, in either
+    // direction, and "-" in between.
+    void productNameShownAfterEveryConnect_data()
+    {
+        QTest::addColumn<QString>("direction");
+        QTest::newRow("sensor to PC") << "sensorToPc";
+        QTest::newRow("PC to sensor") << "pcToSensor";
+    }
+    void productNameShownAfterEveryConnect()
+    {
+        QFETCH(QString, direction);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        for (int round = 0; round < 2; ++round) {
+            bench.prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), direction);
+            if (direction == QLatin1String("pcToSensor"))
+                bench.prompts.answerButton(QMessageBox::Ok);  // the sensor's values are overwritten
+            bench.vConnect();
+            QVERIFY(bench.window->isOnline());
+            QCOMPARE(bench.text("ProductNameReadOnly"), QStringLiteral("NCS2-RGB-M18"));
+            bench.window->data()->poPortCombo->setCurrentIndex(0);
+            bench.window->actionConnectSensor(0);
+            QVERIFY(!bench.window->isOnline());
+            QCOMPARE(bench.text("ProductNameReadOnly"), QStringLiteral("-"));
+        }
+    }
+
+    // Two missed polls, then answers: the allowance is full again, so that it takes three more
+    // misses in a row to take the window offline (not the next single one).
+    void answeredPollRefillsTheAllowance()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bPolled(3));
+        const auto silentFor = [&](int frames) {
+            const int from = bench.nFramesReceived();
+            return bench.bRunUntil([&]() { return bench.nFramesReceived() >= from + frames; }, 15000);
+        };
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(silentFor(2));
+        QVERIFY(bench.bCommand("silent 0"));
+        const int requests = bench.window->m_oRequests.size();
+        QVERIFY(bench.bPolled(requests + 3));
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("silent 1"));
+        QVERIFY(silentFor(3));  // the third request went out: two misses behind it
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.prompts.requests.isEmpty());
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 10000));
+        QCOMPARE(bench.prompts.requests.size(), 1);
     }
 
     // Going, the window leaves its geometry in the family's INI file.

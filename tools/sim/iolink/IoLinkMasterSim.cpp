@@ -523,7 +523,11 @@ QByteArray IoLinkMasterSim::oServiceAnswer(int command, const QByteArray& data)
         }
         if (service != Service::Read)
             return oFrame(0x27, QByteArray(), bad);
-        return oFetchAnswer(value);
+        QByteArray answer = oFetchAnswer(value);
+        const int lead = m_oModel.m_oParameters.value(m_oServiceAddress).nFetchLead;
+        if (lead >= 0)
+            answer[0] = char(lead);
+        return answer;
     }
     }
 }

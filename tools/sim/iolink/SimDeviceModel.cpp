@@ -72,6 +72,7 @@ bool SimDeviceModel::bReadParameters(const QJsonObject& section, QString* error)
         parameter.readOnly = object.value(QStringLiteral("readOnly")).toBool(false);
         parameter.variableLength = object.value(QStringLiteral("variableLength")).toBool(false);
         parameter.nPollsBeforeAnswer = object.value(QStringLiteral("pollsBeforeAnswer")).toInt(0);
+        parameter.nFetchLead = object.value(QStringLiteral("fetchLead")).toInt(-1);
         for (const QJsonValue& taught : object.value(QStringLiteral("teaches")).toArray())
             parameter.oTeaches.append(taught.toInt());
         const QJsonObject sets = object.value(QStringLiteral("sets")).toObject();

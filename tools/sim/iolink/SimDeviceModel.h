@@ -71,6 +71,9 @@ public:
         // "pollsBeforeAnswer": N: a fetch that follows the read with fewer polls (MC 22) than N
         // answers error 20 (not available now).
         int nPollsBeforeAnswer = 0;
+        // "fetchLead": N: the lead byte of the fetch answers of its reads in the service form
+        // (a master that counts the bytes after the lead); -1: leadBase + the value's length.
+        int nFetchLead = -1;
         // A teach button: a write makes the parameters at these indexes (sub-index 0) take the
         // distance measured then, in millimetres ("teaches" of the device file).
         QList<int> oTeaches;

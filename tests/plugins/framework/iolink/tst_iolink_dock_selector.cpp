@@ -5,7 +5,9 @@
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QSignalSpy>
+#include <QTreeWidget>
 #include <QTranslator>
 #include <QWidget>
 #include <QtTest>
@@ -82,6 +84,36 @@ private slots:
         selector.vSetCurrent(0);
         QCOMPARE(chosen.count(), 2);
         QCOMPARE(selector.nCurrent(), 0);
+    }
+
+    // Placed into a row of the process-data tree: the combo leaves the layout below the tree and
+    // becomes the row's widget, which then carries no check box, row number or state text; its
+    // reports go on as before. Without a row nothing moves.
+    void placedInARow()
+    {
+        QWidget host;
+        auto* grid = new QGridLayout(&host);
+        auto* tree = new QTreeWidget(&host);
+        tree->setColumnCount(4);
+        grid->addWidget(tree, 0, 0);
+        IoLinkDockSelector selector(&host, {"No selection", "Bank 0"}, true);
+        grid->addWidget(selector.poCombo(), 1, 0);
+        auto* row = new QTreeWidgetItem(tree);
+        row->setCheckState(2, Qt::Unchecked);
+        row->setData(2, 99, 12);
+        row->setText(3, QStringLiteral("Off"));
+
+        selector.vPlaceInRow(tree, nullptr, 2);
+        QCOMPARE(grid->indexOf(selector.poCombo()), 1);
+        selector.vPlaceInRow(tree, row, 2);
+        QCOMPARE(grid->indexOf(selector.poCombo()), -1);
+        QCOMPARE(tree->itemWidget(row, 2), selector.poCombo());
+        QVERIFY(!row->data(2, Qt::CheckStateRole).isValid());
+        QVERIFY(!row->data(2, 99).isValid());
+        QVERIFY(row->text(3).isEmpty());
+        QSignalSpy chosen(&selector, &IoLinkDockSelector::chosen);
+        selector.poCombo()->setCurrentIndex(1);
+        QCOMPARE(chosen.count(), 1);
     }
 };
 
