@@ -2,6 +2,7 @@
 
 #include "plugins/IoLinkNovrafamily/NovraChartProfile.h"
 #include "plugins/IoLinkNovrafamily/NovraColourChart.h"
+#include "plugins/IoLinkNovrafamily/NovraColourMarks.h"
 #include "plugins/IoLinkNovrafamily/NovraDeviceCommands.h"
 #include "plugins/IoLinkNovrafamily/NovraVisibility.h"
 #include "plugins/IoLinkNovrafamily/protocol/NovraCodec.h"
@@ -223,6 +224,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(this, &SensorWindow::sampleTaken, this, [this](int red, int green, int blue, int lightness, double timeMs) {
         NovraColourChart::vShowSample(m_poCurves.get(), m_poColourTool, red, green, blue, lightness, timeMs);
     });
+    // The colour marks follow the visibility rules; a moved mark is written as a dragged one.
+    m_poColourMarks = new NovraColourMarks(this);
+    connect(this, &SensorWindow::visibilityUpdated, m_poColourMarks, &NovraColourMarks::vApply);
+    connect(m_poColourMarks, &NovraColourMarks::markMoved, this,
+            [this](unsigned int plot, double value) { vWriteChartThreshold(plot, 0, value); });
     // Row 12 holds the memory-bank selector; row 4 the state text, in the wide value column.
     if (poDockSelector())
         poDockSelector()->vPlaceInRow(m_poProcessDataTree, poProcessDataItem(NovraChartProfile::BankRow),

@@ -13,6 +13,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class ColourToolDock;
+class NovraColourMarks;
 
 // The Novra sensor window: the kit's IO-Link chart window with the colour shell (the memory-bank
 // selector in the process-data dock) and the contrast, print-mark and colour sensor's
@@ -41,6 +42,8 @@ public:
     bool bApplyingPcSettings() const { return !bApplyDependencies(); }
     // The "Color tool" dock with the swatch of the colour measured last.
     ColourToolDock* poColourTool() const { return m_poColourTool; }
+    // The colour marks of the chart's plots.
+    NovraColourMarks* poColourMarks() const { return m_poColourMarks; }
 
     // == Process data ==
     // The countdown that picks the query cycle's next request (NovraProcessData).
@@ -176,6 +179,7 @@ private:
     QString m_oProductName;
     IoLinkValueBit m_oParameterization;
     ColourToolDock* m_poColourTool = nullptr;
+    NovraColourMarks* m_poColourMarks = nullptr;
     int m_nPollCount = NovraProcessData::StartCount;
     bool m_bJumpMode = false;
     double m_dRequestTimeMs = 0.0;

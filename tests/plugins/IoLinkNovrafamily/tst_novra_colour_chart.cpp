@@ -5,6 +5,9 @@
 #include "NovraBench.h"
 #include "morlix/Globals.h"
 #include "plugins/IoLinkNovrafamily/NovraColourChart.h"
+#include "plugins/IoLinkNovrafamily/NovraColourMarks.h"
+#include "utils/charts/PlotMarker.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGenericColor.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "TestFiles.h"
 #include "utils/charts/ValueOverTime.h"
@@ -205,6 +208,82 @@ private slots:
         QFETCH(double, value);
         QFETCH(int, rounded);
         QCOMPARE(NovraColourChart::nDraggedValue(value), rounded);
+    }
+
+    // The colour marks as the visibility rules place them: print mark, the selected channel's
+    // switching point on the RGB plot; colour, the six window edges there; contrast with a
+    // teach mode, its two edges on the lightness plot. Every other mark hidden.
+    void marksFollowTheRules_data()
+    {
+        QTest::addColumn<int>("mode");         // SensorOperatingMode
+        QTest::addColumn<QString>("expected"); // plot:mark=value of every mark shown
+        QTest::newRow("print mark, channel 1") << 0 << "0:1=400";
+        QTest::newRow("colour") << 2 << "0:4=21 0:5=11 0:6=41 0:7=31 0:8=61 0:9=51";
+        QTest::newRow("contrast") << 1 << "1:10=81 1:11=71";
+    }
+    void marksFollowTheRules()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, expected);
+        PromptScript prompts;
+        NovraTestWindow window(novraSensor());
+        const auto set = [&](const char* id, int value) {
+            window.vSetPropertyValueQuietly(window.poFindSubProperty(window.data()->poRootProperty, id), value);
+        };
+        set("SSC1TeachMode", 0);
+        set("SelectedChannel", 1);
+        set("SwitchingPoint", 400);
+        set("SSC1TeachModeContrast", 1);
+        const char* edges[] = {"WindowThresholdsREDLowReadOnly",   "WindowThresholdsREDHighReadOnly",
+                               "WindowThresholdsGREENLowReadOnly", "WindowThresholdsGREENHighReadOnly",
+                               "WindowThresholdsBLUENLowReadOnly", "WindowThresholdsBLUEHighReadOnly",
+                               "WindowThresholdsContrastLowReadOnly", "WindowThresholdsContrastHighReadOnly"};
+        for (int k = 0; k < 8; ++k)
+            set(edges[k], 11 + 10 * k);
+        set("SensorOperatingMode", mode);
+        window.vUpdateParameterVisibility();
+        QStringList shown;
+        for (int plot = 0; plot < 2; ++plot) {
+            Utils::ThresholdWindowWidgetGenericColor* marks = window.poColourMarks()->poMarks(plot);
+            QVERIFY(marks);
+            for (int k = 0; k < Utils::ThresholdWindowWidgetGenericColor::MarkCount; ++k) {
+                Utils::PlotMarker* mark = marks->poColorMark(k);
+                if (mark && !mark->isHidden())
+                    shown << QStringLiteral("%1:%2=%3").arg(plot).arg(k).arg(mark->value());
+            }
+            // The window's own marks stand for nothing here.
+            QVERIFY(!window.poThresholdWidget(plot)->isMiddleMarkVisible());
+        }
+        QCOMPARE(shown.join(QLatin1Char(' ')), expected);
+    }
+
+    // A colour mark moved on the RGB plot writes the switching point as the tree shows it; one
+    // on the lightness plot sends nothing.
+    void movedColourMarkWritesTheSwitchingPoint_data()
+    {
+        QTest::addColumn<int>("plot");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("RGB plot") << 0 << "07 24 42 00 00 00 0D";
+        QTest::newRow("lightness plot") << 1 << QString();
+    }
+    void movedColourMarkWritesTheSwitchingPoint()
+    {
+        QFETCH(int, plot);
+        QFETCH(QString, frame);
+        NovraBench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        const int writes = bench.writes().size();
+        emit bench.window->poColourMarks()->poMarks(plot)->emitValueChanged(1, 12.5);
+        if (frame.isEmpty()) {
+            QTest::qWait(600);
+            QCOMPARE(bench.writes().size(), writes);
+            QCOMPARE(bench.nInt("SwitchingPoint"), 512);
+        } else {
+            QVERIFY(bench.bRunUntil([&]() { return bench.writes().size() > writes; }, 10000));
+            QCOMPARE(bench.writes().mid(writes), QStringList{frame});
+            QCOMPARE(bench.nInt("SwitchingPoint"), 13);
+        }
     }
 
     // A mark dragged on the RGB plot: the switching point takes the rounded value, and exactly
