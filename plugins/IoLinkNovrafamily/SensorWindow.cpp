@@ -1,6 +1,9 @@
 #include "plugins/IoLinkNovrafamily/SensorWindow.h"
 
 #include "plugins/IoLinkNovrafamily/NovraChartProfile.h"
+#include "plugins/IoLinkNovrafamily/NovraColourChart.h"
+#include "plugins/IoLinkNovrafamily/NovraColourMarks.h"
+#include "plugins/IoLinkNovrafamily/NovraDeviceCommands.h"
 #include "plugins/IoLinkNovrafamily/NovraVisibility.h"
 #include "plugins/IoLinkNovrafamily/protocol/NovraCodec.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -8,6 +11,7 @@
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/colour/ColourWindowDefaults.h"
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
@@ -216,6 +220,15 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         m_poObservationDock->hide();
         m_poObservationDock->toggleViewAction()->setVisible(false);
     }
+    m_poColourTool = new ColourToolDock(this, m_poUi->fileToolBar);
+    connect(this, &SensorWindow::sampleTaken, this, [this](int red, int green, int blue, int lightness, double timeMs) {
+        NovraColourChart::vShowSample(m_poCurves.get(), m_poColourTool, red, green, blue, lightness, timeMs);
+    });
+    // The colour marks follow the visibility rules; a moved mark is written as a dragged one.
+    m_poColourMarks = new NovraColourMarks(this);
+    connect(this, &SensorWindow::visibilityUpdated, m_poColourMarks, &NovraColourMarks::vApply);
+    connect(m_poColourMarks, &NovraColourMarks::markMoved, this,
+            [this](unsigned int plot, double value) { vWriteChartThreshold(plot, 0, value); });
     // Row 12 holds the memory-bank selector; row 4 the state text, in the wide value column.
     if (poDockSelector())
         poDockSelector()->vPlaceInRow(m_poProcessDataTree, poProcessDataItem(NovraChartProfile::BankRow),
@@ -252,13 +265,35 @@ SensorWindow::~SensorWindow()
 
 ChartProfile SensorWindow::oChartProfile() const
 {
-    return NovraChartProfile::oProfile();
+    ChartProfile profile = NovraChartProfile::oProfile();
+    NovraColourChart::vAddCurves(&profile);
+    return profile;
+}
+
+void SensorWindow::vConfigurePlots()
+{
+    NovraColourChart::vConfigure(m_poCurves.get());
+}
+
+QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
+{
+    return NovraColourChart::oExportColumns();
+}
+
+void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int, double value)
+{
+    QtProperty* property = NovraColourChart::poDraggedParameter(this, chart);
+    if (!property)
+        return;  // a mark that stands for no parameter: nothing is sent
+    DragScope scope(this);
+    vWriteDraggedValue(property, NovraColourChart::nDraggedValue(value));
 }
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile;
     profile.oPluginId = QStringLiteral(KALVIO_PLUGIN_NAME);
+    profile.oCharts = {NovraColourChart::oChartElement()};
     return profile;
 }
 
@@ -672,6 +707,8 @@ void SensorWindow::vDockSelectorChosen(int index)
 void SensorWindow::vRetranslateDocks()
 {
     IoLinkChartWindow::vRetranslateDocks();
+    if (m_poColourTool)
+        m_poColourTool->vRetranslate();
     // The state texts of the rows follow with the next sample.
     if (QTreeWidgetItem* row = poProcessDataItem(NovraChartProfile::StateTextRow)) {
         const QString text = NovraProcessData::oStateText(m_oSample.nStateCode());
@@ -727,6 +764,10 @@ void SensorWindow::vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>
 
 IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
 {
+    // A device-command button runs its command (NovraDeviceCommands).
+    bool done = false;
+    if (NovraDeviceCommands::bRun(*this, property, &done))
+        return done ? IoLinkParameters::Outcome::Written : IoLinkParameters::Outcome::Refused;
     const IoLinkParameters::Outcome outcome = IoLinkChartWindow::eWritePendingChange(property, value);
     if (outcome != IoLinkParameters::Outcome::Written || !isOnline())
         return outcome;

@@ -12,6 +12,9 @@ class QTimer;
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class ColourToolDock;
+class NovraColourMarks;
+
 // The Novra sensor window: the kit's IO-Link chart window with the colour shell (the memory-bank
 // selector in the process-data dock) and the contrast, print-mark and colour sensor's
 // parameters: the packed colour values and the simulation (NovraCodec's records), the pin
@@ -37,6 +40,10 @@ public:
     // True while values of the PC side are applied (a write of the whole tree): the follow-ups
     // of single edits then rest.
     bool bApplyingPcSettings() const { return !bApplyDependencies(); }
+    // The "Color tool" dock with the swatch of the colour measured last.
+    ColourToolDock* poColourTool() const { return m_poColourTool; }
+    // The colour marks of the chart's plots.
+    NovraColourMarks* poColourMarks() const { return m_poColourMarks; }
 
     // == Process data ==
     // The countdown that picks the query cycle's next request (NovraProcessData).
@@ -99,6 +106,10 @@ protected:
     void vAfterWrite(QtProperty* property, qint64 number) override;
     // Offline, the identification texts and the product name show "-".
     void vWentOffline() override;
+    // The colour chart's scales, export columns and dragged marks (NovraColourChart).
+    void vConfigurePlots() override;
+    QList<ChartProfile::ExportColumn> oExportColumns() const override;
+    void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
 
     // The query cycle: the countdown's request; any answer counts as answered (one of another
     // form is dropped); the poll goes on with the live data off (only the chart then rests).
@@ -110,7 +121,8 @@ protected:
     void vApplyRules() override { vUpdateParameterVisibility(); }
     void vApplyOfflineEditRules(QtProperty* property) override;
     void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes) override;
-    // A confirmed write, then its follow-ups: teach steps and read-backs, the bank and test-mode
+    // A device-command button runs its command (NovraDeviceCommands); any other edit is a
+    // confirmed write, then its follow-ups: teach steps and read-backs, the bank and test-mode
     // refresh, the visibility.
     IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value) override;
     void vDockSelectorChosen(int index) override;
@@ -166,6 +178,8 @@ private:
 
     QString m_oProductName;
     IoLinkValueBit m_oParameterization;
+    ColourToolDock* m_poColourTool = nullptr;
+    NovraColourMarks* m_poColourMarks = nullptr;
     int m_nPollCount = NovraProcessData::StartCount;
     bool m_bJumpMode = false;
     double m_dRequestTimeMs = 0.0;

@@ -78,6 +78,11 @@ struct ChartProfile
     // value box lists every drawn curve (up to 17 curves on the first plot); otherwise the first
     // plot carries up to four curves drawn in the profile's colours.
     bool curveList = false;
+    // With curves and above 0 (without curveList): the colour chart, whose first plot carries
+    // this many curves and each further plot one, numbered across the chart; its text holds
+    // every curve of a two-plot chart with three curves on the first (red, green, blue and a
+    // fourth signal). 0: the multi-curve chart with four curves on the first plot.
+    int colourFirstPlotCurves = 0;
     // The chart window puts the settings-file actions and the property dock's toggle on the file
     // tool bar and hides the outputs' tool bar; false leaves both tool bars as the form has them.
     bool fileToolBarActions = true;

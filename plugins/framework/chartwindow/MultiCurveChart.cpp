@@ -1,6 +1,7 @@
 #include "plugins/framework/chartwindow/MultiCurveChart.h"
 
 #include "utils/charts/Plot.h"
+#include "utils/charts/variants/GenericChartColor.h"
 #include "utils/charts/variants/GenericChartMulti.h"
 #include "utils/charts/variants/GenericChartMultiList.h"
 
@@ -46,6 +47,9 @@ MultiCurveChart::MultiCurveChart(QWidget* window, const ChartProfile& profile)
     const int plots = qMax(1, profile.plots.size());
     if (profile.curveList)
         m_poChart = new Utils::Charts::GenericChartMultiList(plots, window, host, false, profile.centralFirst);
+    else if (profile.colourFirstPlotCurves > 0)
+        m_poChart = new Utils::Charts::GenericChartColor(plots, window, host, false, profile.centralFirst,
+                                                         profile.colourFirstPlotCurves);
     else
         m_poChart = new Utils::Charts::GenericChartMulti(plots, window, host, false, profile.centralFirst);
     m_poChart->setObjectName(QStringLiteral("curveChart"));
@@ -104,6 +108,8 @@ void MultiCurveChart::vAppend(int plot, const QList<double>& values, double time
     if (m_oProfile.curveList)
         static_cast<Utils::Charts::GenericChartMultiList*>(m_poChart)
             ->vAppendDataMultipleCurves(plot, values, shown, colours, true, timeMs);
+    else if (m_oProfile.colourFirstPlotCurves > 0)
+        static_cast<Utils::Charts::GenericChartColor*>(m_poChart)->vAppendDataMultipleCurves(plot, values, true, timeMs);
     else
         static_cast<Utils::Charts::GenericChartMulti*>(m_poChart)->vAppendDataMultipleCurves(plot, values, true, timeMs);
 }

@@ -232,6 +232,9 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
         vSetDeviceState(words.at(1).toInt(nullptr, 16));
     } else if (verb == QLatin1String("pollanswer") && words.size() >= 2) {
         m_oModel.m_oCommands[QByteArray(1, '\x22')] = SimDeviceModel::oFromHex(words.mid(1).join(QString()));
+    } else if (verb == QLatin1String("replug")) {
+        m_bLeft = false;
+        m_bLeaveArmed = false;
     } else if (verb == QLatin1String("restartsilent") && words.size() == 2) {
         m_oModel.m_oService.nRestartSilentMs = qMax(0, value);
     } else if (verb == QLatin1String("pollframe") && words.size() >= 2) {
@@ -332,7 +335,11 @@ void IoLinkMasterSim::vOnFrame(const QByteArray& frame)
     const bool restarting = m_nSilentUntil >= 0 && m_oClock.elapsed() < m_nSilentUntil;
     if (restarting)
         vLog(QStringLiteral("RESTARTING"));
-    if (!m_oKnobs.bSilent && !restarting) {
+    // A device that left still has its master answer polls and write results.
+    const bool gone = m_bLeft && command != 0x22 && command != 0x25;
+    if (gone)
+        vLog(QStringLiteral("GONE"));
+    if (!m_oKnobs.bSilent && !restarting && !gone) {
         QByteArray answer = oAnswer(command, data);
         if (!answer.isEmpty() && m_nGarbage != 0) {
             // Noise of the answer's length (xorshift), never a valid answer by chance alone.
@@ -545,6 +552,10 @@ QByteArray IoLinkMasterSim::oServiceAnswer(int command, const QByteArray& data)
             value = oReadValue(m_oServiceAddress, &error);
         if (error != 0)
             return oFetchAnswer(QByteArray(1, char(ServiceErrorLead)) + char(error));
+        if (service == Service::Write && m_bLeaveArmed) {
+            m_bLeaveArmed = false;
+            m_bLeft = true;
+        }
         if (service == Service::Write && m_bRestartArmed) {
             m_bRestartArmed = false;
             m_nSilentUntil = m_oClock.elapsed() + m_oModel.m_oService.nRestartSilentMs;
@@ -620,6 +631,11 @@ int IoLinkMasterSim::nWrite(const SimDeviceModel::Address& address, const QByteA
             return 0x40;
         vSetDeviceState(2);
         vLog(QStringLiteral("UNLOCKED"));
+        return 0;
+    }
+    if (address.first == service.nLeaveIndex && address.second == 0 && value == service.oLeaveValue) {
+        m_bLeaveArmed = true;
+        vLog(QStringLiteral("LEAVE"));
         return 0;
     }
     if (address.first == service.nRestartIndex && address.second == 0 && service.oRestartValues.contains(value)) {

@@ -43,6 +43,8 @@
 // A model with a restart index (SimDeviceModel.h) logs "RESTART" for a restart write and answers
 // nothing ("RESTARTING") for its silent time after the fetch of that write's answer.
 // "restartsilent MS" changes the silent time of a restart;
+// A model with a leave index logs "LEAVE" for that write and "GONE" for each frame other than a
+// poll or a write result after the fetch of its answer; "replug" brings the device back.
 // Device files may give a parameter "pollsBeforeAnswer", and "downloadOnly"
 // indexes (SimDeviceModel.h); the system commands 03 and 05 to index 2 log "DOWNLOAD START" and
 // "DOWNLOAD STORE".
@@ -144,6 +146,8 @@ private:
     QMap<int, QMap<int, QByteArray>> m_oBankStore;  // bank -> index -> value while another bank is picked
     bool m_bRestartArmed = false;  // a restart write waits for its fetch
     qint64 m_nSilentUntil = -1;    // restarting: no answers before this time
+    bool m_bLeaveArmed = false;    // a leave write waits for its fetch
+    bool m_bLeft = false;          // the device left the master until "replug"
     int m_nPollsSinceRead = 0;     // polls (MC 22) since the last read request
     int m_nPollsAwaited = 0;       // polls the value of the last read needs before its fetch
     bool m_bDownloading = false;   // inside a parameter download (system commands 03 .. 05)

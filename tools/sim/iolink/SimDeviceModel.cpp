@@ -156,6 +156,8 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
             qMax(0, service.value(QStringLiteral("restartSilentMs")).toInt(m_oService.nRestartSilentMs));
         m_oService.nPasswordIndex = service.value(QStringLiteral("passwordIndex")).toInt(-1);
         m_oService.oPassword = oFromHex(service.value(QStringLiteral("password")).toString());
+        m_oService.nLeaveIndex = service.value(QStringLiteral("leaveIndex")).toInt(-1);
+        m_oService.oLeaveValue = oFromHex(service.value(QStringLiteral("leaveValue")).toString());
     }
     // A factory reset outside the service form: the write of "value" to "index" restores every value.
     const QJsonObject reset = root.value(QStringLiteral("factoryReset")).toObject();

@@ -34,6 +34,8 @@ class QJsonObject;
 //       Optional "restartIndex": 65, "restartValues": ["01", "02"], "restartSilentMs": 1500: a
 //       write of one of the values there restarts the device (silent after the write's fetch).
 //       Optional "passwordIndex": 304, "password": "04 D2": the device password (see Service).
+//       Optional "leaveIndex": 2, "leaveValue": "83": a write of that value (back-to-box) makes
+//       the device leave the master after the write's fetch (see Service).
 //   "processData": { "lead": "01", "status": "00", "spare": "00",
 //                    "distance": { "from": 120.0, "to": 480.0, "periodMs": 6000 } }
 //       the poll (MC 22) answers with lead, the distance in 0.001 mm (signed 32-bit), spare
@@ -106,6 +108,11 @@ public:
         // status poll's last byte (the device state) becomes 02; any other value is refused (40).
         int nPasswordIndex = -1;
         QByteArray oPassword;
+        // A write of oLeaveValue to nLeaveIndex (sub-index 0) is confirmed; after the fetch of
+        // its answer the device has left: the master still answers polls (MC 22) and write
+        // results (MC 25), nothing else, until "replug" on standard input.
+        int nLeaveIndex = -1;
+        QByteArray oLeaveValue;
     };
     struct ProcessData
     {

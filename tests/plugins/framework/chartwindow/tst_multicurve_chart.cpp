@@ -165,6 +165,35 @@ private slots:
         MultiCurveChart chart(&window, threeCurves(curveList));
         QTEST(chart.bReadable(text.toStdString()), "readable");
     }
+
+    // The colour chart: three curves on the first plot, the fourth signal alone on the second;
+    // one sample of all four, and a text that holds every curve and reads back whole.
+    void colourChartHoldsEveryCurve()
+    {
+        ChartProfile profile = threeCurves();
+        profile.plots << ChartProfile::PlotSpec{QStringLiteral("lightness"), "Lightness", false};
+        profile.colourFirstPlotCurves = 3;
+        QMainWindow window;
+        MultiCurveChart chart(&window, profile);
+        QCOMPARE(chart.chart()->nCurveCount(), 4);
+        QCOMPARE(chart.chart()->poPlot(0)->itemList(QwtPlotItem::Rtti_PlotCurve).size(), 3);
+        QCOMPARE(chart.chart()->poPlot(1)->itemList(QwtPlotItem::Rtti_PlotCurve).size(), 1);
+        const double t0 = 1700000000000.0;
+        chart.vAppend(0, {100.0, 20.0, 30.0, 512.0}, t0);
+        chart.vAppend(0, {110.0, 21.0, 31.0, 600.0}, t0 + 1000.0);
+        QCOMPARE(chart.poCurve(3)->oLast(), QPointF(t0 + 1000.0, 600.0));
+        const std::string text = chart.text();
+        QCOMPARE(QString::fromStdString(text), QStringLiteral("1700000000000:100:20:30:512;1000:110:21:31:600;"));
+        QVERIFY(chart.bReadable(text));
+
+        QMainWindow other;
+        MultiCurveChart copy(&other, profile);
+        copy.vTakeText(text);
+        for (int curve = 0; curve < 4; ++curve) {
+            QCOMPARE(copy.poCurve(curve)->size(), 2);
+            QCOMPARE(copy.poCurve(curve)->oLast(), chart.poCurve(curve)->oLast());
+        }
+    }
 };
 
 QTEST_MAIN(TestMultiCurveChart)
