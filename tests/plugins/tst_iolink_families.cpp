@@ -231,11 +231,11 @@ const QList<FamilyRow>& familyRows()
         {"Ulvar16", "IoLinkUlvar16family", "UV 16-200", "", "", QVariant(), "", false, false, false},
         {"Ulvar16Teach", "IoLinkUlvar16Teachfamily", "UV 16-T400", "", "", QVariant(), "", false, false, false},
         {"Lirva", "IoLinkLirvafamily", "LV 30", "", "", QVariant(), "", false, false, false},
-        // The RFID head and the multi-beam devices: no settings files yet.
+        // The RFID head (its settings in records) and the multi-beam devices.
         {"Ostra", "IoLinkOstrafamily", "Ostra RW-1", "ostra-rfid.json", "Alarm1Threshold", 300,
-         "11 24 42 00 00 01 00 00 01 2C 00 00 00 00 01 F4 01", true, true, false, false},
+         "11 24 42 00 00 01 00 00 01 2C 00 00 00 00 01 F4 01", true, true, false, true},
         {"Zarko", "IoLinkZarkofamily", "Zarko MB-8", "zarko-multibeam.json", "OffDelay", 300,
-         "07 24 44 00 00 01 2C", true, true, false, false},
+         "07 24 44 00 00 01 2C", true, true, false, true},
         // The colour sensor lacks one tag; "PC -> Sensor" leaves its live data off.
         {"Josta", "IoLinkJostafamily", "JCS 8", "josta-colour.json", "SwitchingDelay", 300,
          "07 24 46 00 00 01 2C", true, true, true, true, true},

@@ -5,8 +5,9 @@
 
 #include <QFile>
 #include <QHBoxLayout>
-#include <QPainter>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QPainter>
 #include <QTreeWidget>
 
 namespace CorvelSensorPlugin {
@@ -32,6 +33,9 @@ QIcon lampIcon(bool lit)
     painter.drawEllipse(QRectF(4, 4, 24, 24));
     return QIcon(picture);
 }
+
+// Room beside a caption in its column (the cell's own margins).
+constexpr int CaptionMargin = 12;
 
 QFont captionFont()
 {
@@ -132,8 +136,14 @@ void ZarkoChannelPanel::vRetranslate()
 {
     for (int column = 1; column < Columns; ++column)
         row(0)->setText(column, tr("CH ") + QString::number(column));
-    for (int r = ZarkoBeamStates::FirstModuleRow; r < Rows; ++r)
+    // The fixed caption column as wide as its widest caption drawn shifted by the delegate.
+    const QFontMetrics metrics(captionFont());
+    int width = 0;
+    for (int r = ZarkoBeamStates::FirstModuleRow; r < Rows; ++r) {
         row(r)->setText(0, tr("Module ") + QString::number(r - 1));
+        width = qMax(width, metrics.horizontalAdvance(row(r)->text(0)));
+    }
+    m_poTree->header()->resizeSection(0, width + ZarkoLampDelegate::Shift + CaptionMargin);
 }
 
 } // namespace Core

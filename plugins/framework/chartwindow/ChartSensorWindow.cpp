@@ -7,6 +7,7 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/StateOfDeviceMyDelegate.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
+#include "plugins/framework/settingsfile/SettingsLoadFlow.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -96,34 +97,17 @@ Utils::ThresholdWindowWidgetUniversal* ChartSensorWindow::poThresholdWidget(int 
 bool ChartSensorWindow::bLoadSettingsFile(ChartSettingsFile& file, QString fileName,
                                           const std::function<void()>& applyRules, bool* complete)
 {
-    *complete = false;
-    if (fileName.isEmpty())
-        fileName = file.askOpenFileName();
-    if (fileName.isEmpty())
-        return false;
-    if (isOnline()
-        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
-                                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
-        return false;
-    const ChartSettingsFile::Outcome outcome = file.eRead(fileName);
-    if (outcome == ChartSettingsFile::Outcome::Refused)
-        return false;
-    const bool connected = isOnline();
-    if (outcome == ChartSettingsFile::Outcome::Partial) {
-        file.vReportPartial(connected);
-        if (connected)
-            return false;
-    }
-    *complete = outcome == ChartSettingsFile::Outcome::Complete;
     // Edits still waiting for the send delay would overwrite the loaded values.
-    data()->poSendDelayTimer->stop();
-    oTakePendingChanges();
-    vSetTreeDataHandling(false);
-    if (file.bApply())
-        m_poUi->chartToolbar->setEnabled(true);
-    applyRules();
-    vSetTreeDataHandling(true);
-    return connected && isOnline();
+    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
+        data()->poSendDelayTimer->stop();
+        oTakePendingChanges();
+    }).oRun(fileName, [&](bool chartFilled) {
+        if (chartFilled)
+            m_poUi->chartToolbar->setEnabled(true);
+        applyRules();
+    });
+    *complete = result.bComplete;
+    return result.bWriteBack;
 }
 
 void ChartSensorWindow::vPlaceDraggedMark(int plot, int output, int mark, double value)

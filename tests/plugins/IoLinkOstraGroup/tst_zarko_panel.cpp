@@ -17,7 +17,10 @@
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLoggingCategory>
+#include <QStyle>
 #include <QPainter>
 #include <QTreeWidget>
 #include <QtTest>
@@ -112,6 +115,13 @@ private slots:
         QCOMPARE(panel.row(1)->text(0), QString());
         QCOMPARE(panel.row(2)->text(0), QStringLiteral("Module 1"));
         QCOMPARE(panel.row(16)->text(0), QStringLiteral("Module 15"));
+        // The fixed caption column holds the widest caption as the delegate draws it: shifted,
+        // indented, with the view's text margin on both sides.
+        const QFontMetrics metrics(panel.row(16)->font(0));
+        const int textMargin = panel.tree()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, panel.tree()) + 1;
+        QVERIFY(panel.tree()->header()->sectionSize(0)
+                >= metrics.horizontalAdvance(panel.row(16)->text(0)) + ZarkoLampDelegate::Shift
+                       + panel.tree()->indentation() + 2 * textMargin);
         QVERIFY(dynamic_cast<ZarkoLampDelegate*>(panel.tree()->itemDelegate()));
         // The wrong length decodes nothing.
         ZarkoBeamStates states;
