@@ -8,7 +8,7 @@
 
 #include <QTabBar>
 #include <QVBoxLayout>
-#include <qwt_plot.h>
+#include "utils/charts/Plot.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -73,7 +73,7 @@ void ColourChartTabs::vBuildRgbPage()
     }
     m_poRgbChart->AddLayoutRow(1);
     m_poRgbChart->UpdateLayout();
-    m_poRgbChart->poPlot(0)->setObjectName(QStringLiteral("0"));
+    m_poRgbChart->poChartPlot(0)->setObjectName(QStringLiteral("0"));
     m_poRgbChart->setZoomUnderMouse(0, true);
 
     m_poRgbLines = new Utils::ThresholdWindowWidgetGenericColor(m_poRgbChart->poPlot(0), 0);
