@@ -1,5 +1,6 @@
 #include "SensorWindow.h"
 
+#include "plugins/IoLinkKelbaGroup/rules/KelbaGroupUnitLimits.h"
 #include "plugins/IoLinkKelbaGroup/settings/KelbaGroupSettings.h"
 #include "plugins/framework/PluginExports.h"
 #include "plugins/framework/SensorInterface.h"
@@ -30,11 +31,14 @@ namespace {
 
 const char* const IdentificationIds[] = {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
                                          "HardwareRevisionReadOnly", "OperatingHoursReadOnly"};
-const char* const ErrorWarningIds[] = {"ErrorWarning1", "ErrorWarning2"};
+const char* const ErrorWarningIds[] = {"ErrorWarning1", "ErrorWarning2", "ErrorWarning3", "ErrorWarning4"};
 // The entries of Kelba's analog output, shown for a model that has one.
 const char* const AnalogIds[] = {"AnalogMode", "analog0V", "analog10V", "ANALOGTEACHBUTTON1", "ANALOGTEACHBUTTON2"};
 const QString Unit = QStringLiteral("MesurementUnit");
 const QString SimulatedDistance = QStringLiteral("SimulationMeasurementValue");
+// The lower, upper and switching thresholds of both outputs: the switching range limits them.
+const char* const ThresholdIds[] = {"LowerThresholdA1", "UpperThresholdA1", "SwitchingThresholdA1",
+                                    "LowerThresholdA2", "UpperThresholdA2", "SwitchingThresholdA2"};
 const char* const ResetButton = "RESETBUTTON";
 // The countdown's value while the one answer of a cycle that is not shown comes in.
 constexpr int UnshownAnswerCountdown = 1;
@@ -94,15 +98,19 @@ UltrasonicWindow::Traits groupTraits(const KelbaGroupFamily& family)
     traits.nDistancePlot = DistancePlot;
     // Row 10 sets bit 0 while not ticked; rows 11 to 14 set bits 1, 3, 4 and 7.
     traits.oOutputs = {{0, true}, {family.bRow11Bit ? 1 : -1, false}, {3, false}, {4, false}, {7, false}};
-    traits.oDistanceIds = QStringList{"SwitchingThresholdA1", "HysteresisA1", "SwitchingThresholdA2", "HysteresisA2"};
+    // The thresholds and the hysteresis show whole millimetres or inches with two decimals.
+    traits.oUnitDecimalIds = QStringList(std::begin(ThresholdIds), std::end(ThresholdIds))
+                             << QStringLiteral("HysteresisA1") << QStringLiteral("HysteresisA2");
+    traits.oDistanceIds = traits.oUnitDecimalIds;
+    traits.oDistanceIds << SimulatedDistance;
+    if (family.bOutputVariants)
+        traits.oDistanceIds << QStringLiteral("analog0V") << QStringLiteral("analog10V");
+    traits.bWindowEndsAbsolute = true;
+    traits.dInchAxisEnd = family.nInchAxisEnd;
     traits.nMinModelNameLength = family.nMinModelNameLength;
     traits.nUnknownMinRange = family.nUnknownMinRange;
     traits.nUnknownMaxRange = family.nUnknownMaxRange;
     traits.bExactCodes = family.bExactCodes;
-    if (family.nInchMaxHysteresis > 0) {
-        for (const char* id : {"HysteresisA1", "HysteresisA2"})
-            traits.oInchMaxima.insert(QLatin1String(id), family.nInchMaxHysteresis);
-    }
     return traits;
 }
 
@@ -127,8 +135,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poUi->actionPrint_chart_view->setVisible(!m_oFamily.bHidePrintAction);
     poTeach()->vSetDelay(m_oFamily.nTeachTimeMs);
     // The ranges until a model is identified.
-    for (const char* id : {"SwitchingThresholdA1", "SwitchingThresholdA2"})
+    for (const char* id : ThresholdIds)
         vSetMillimetreLimits(QLatin1String(id), m_oFamily.nUnknownMinRange, m_oFamily.nUnknownMaxRange);
+    vSetMillimetreLimits(SimulatedDistance, 0.0, m_oFamily.nUnknownMaxRange);
     if (!m_oFamily.bOutputVariants) {
         for (const char* id : {"HysteresisA1", "HysteresisA2"})
             vSetMillimetreLimits(QLatin1String(id), 0.0, m_oFamily.nMaxHysteresis);
@@ -225,9 +234,14 @@ UltrasonicWindow::AnswerKind SensorWindow::eAnswerKind(const QByteArray& answer)
 QList<QPair<QString, QPair<double, double>>> SensorWindow::oModelLimits(const UltrasonicModel& model) const
 {
     QList<QPair<QString, QPair<double, double>>> limits;
+    const QPair<double, double> range{double(model.nMinRange), double(model.nMaxRange)};
+    for (const char* id : ThresholdIds)
+        limits.append({QLatin1String(id), range});
+    limits.append({SimulatedDistance, {0.0, double(model.nMaxRange)}});
+    // The analog end points lie within the model's range.
+    if (model.bAnalogOutput)
+        limits << qMakePair(QStringLiteral("analog0V"), range) << qMakePair(QStringLiteral("analog10V"), range);
     for (const char* output : {"1", "2"}) {
-        limits.append({QStringLiteral("SwitchingThresholdA") + QLatin1String(output),
-                       {double(model.nMinRange), double(model.nMaxRange)}});
         const int maximum = nModelKey("maxHystRange", 0);
         if (m_oFamily.bOutputVariants && maximum > 0)
             limits.append({QStringLiteral("HysteresisA") + QLatin1String(output),
@@ -245,10 +259,6 @@ void SensorWindow::vApplyModelEntries(const UltrasonicModel& model)
             vSetPropertyVisible(QLatin1String(id), m_bSecondOutput);
         for (const char* id : AnalogIds)
             vSetPropertyVisible(QLatin1String(id), model.bAnalogOutput);
-        // The analog end points lie within the model's range.
-        if (model.bAnalogOutput)
-            vSetLimits({{QStringLiteral("analog0V"), double(model.nMinRange), double(model.nMaxRange), false},
-                        {QStringLiteral("analog10V"), double(model.nMinRange), double(model.nMaxRange), false}});
         if (outputCombo())
             outputCombo()->setEnabled(m_bSecondOutput);
     }
@@ -337,10 +347,8 @@ void SensorWindow::vApplyOwnWriteRules(QtProperty* property)
     QtProperty* simulated = tree.poProperty(SimulatedDistance);
     if (id == QLatin1String(UltrasonicTestItems::DistanceSimulation) && simulated
         && KelbaGroupValues::bSimulatedDistance(m_oRules.eKind(), tree.nValue(id, 0), dMaxRange(), &millimetres)) {
-        const bool converted = oTraits().oDistanceIds.contains(SimulatedDistance);
-        vSetPropertyValue(simulated, converted ? UltrasonicUnits::dConvert(millimetres, UltrasonicUnits::Millimetres,
-                                                                           nTreeUnit())
-                                               : millimetres);
+        vSetPropertyValue(simulated,
+                          UltrasonicUnits::dConvert(millimetres, UltrasonicUnits::Millimetres, nTreeUnit()));
     }
     if (id == Unit && m_oRules.eKind() == KelbaGroupValues::Kind::Lumma && nTreeUnit() != m_nUnitBeforeWrite
         && isOnline()) {
@@ -384,6 +392,17 @@ void SensorWindow::vReadTaughtValues(const QString& button)
                              inch ? dMaxRange() : TaughtMaximum);
     }
     vReadBack(ids, thresholds);
+}
+
+QPair<double, double> SensorWindow::oShownLimits(const QString& id, const QPair<double, double>& millimetres, int unit,
+                                                bool converted) const
+{
+    return KelbaGroupUnitLimits::oShown(m_oRules.eKind(), id, millimetres, unit, converted);
+}
+
+double SensorWindow::dConvertedValue(const QString& id, double value, int unit) const
+{
+    return KelbaGroupUnitLimits::bAnalogPoint(id) ? KelbaGroupUnitLimits::dConvertedAnalogPoint(value, unit) : value;
 }
 
 QStringList SensorWindow::oWrittenLast() const

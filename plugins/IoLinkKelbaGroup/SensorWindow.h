@@ -70,6 +70,11 @@ protected:
     // thresholds fixed bounds.
     void vReadTaughtValues(const QString& button) override;
     QList<QPair<QString, QPair<double, double>>> oModelLimits(const UltrasonicModel& model) const override;
+    // The family's editing limits of the distances in the unit shown (KelbaGroupUnitLimits); a
+    // converted analog point is raised to the least its unit allows.
+    QPair<double, double> oShownLimits(const QString& id, const QPair<double, double>& millimetres, int unit,
+                                       bool converted) const override;
+    double dConvertedValue(const QString& id, double value, int unit) const override;
     // Write-all leaves out the second output of a model without one.
     bool bWrittenByWriteAll(const QString& id) const override;
     // The unit after every other value: a new unit changes how the sensor takes distances.

@@ -27,6 +27,7 @@ QList<KelbaGroupFamily> families()
     lumma.oIdentificationPauses = {180, 180, 180, 200, 200};
     lumma.bRefusesEnding4 = true;
     lumma.bHidePrintAction = false;
+    lumma.nInchAxisEnd = 50;
 
     KelbaGroupFamily marvo;
     marvo.oPluginName = QStringLiteral("IoLinkMarvofamily");
@@ -39,7 +40,7 @@ QList<KelbaGroupFamily> families()
     marvo.nUnknownMaxRange = 1900;
     marvo.nTeachTimeMs = 2500;
     marvo.nMaxHysteresis = 200;
-    marvo.nInchMaxHysteresis = 8;
+    marvo.nInchAxisEnd = 75;
     marvo.bExactCodes = true;
     marvo.oHiddenIds = QStringList{QStringLiteral("MultiplexAddress"), QStringLiteral("MultiplexDevices")};
     return {kelba, lumma, marvo};

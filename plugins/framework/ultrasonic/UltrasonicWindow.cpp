@@ -136,7 +136,8 @@ void UltrasonicWindow::vScaleDistanceAxes()
     };
     // A multi-curve chart keeps the scale its family gives it.
     if (m_poChart)
-        m_poChart->setScale(m_oTraits.nDistancePlot, 0.0, shown(m_dMaxRange));
+        m_poChart->setScale(m_oTraits.nDistancePlot, 0.0,
+                            inch && m_oTraits.dInchAxisEnd > 0.0 ? m_oTraits.dInchAxisEnd : shown(m_dMaxRange));
     vScaleObjectAxis();
     vApplyAnalogScale();
 }
@@ -265,8 +266,11 @@ void UltrasonicWindow::vDrawThresholdMarks()
             marks->setMiddleMark(point);
             if (tree.nValue(id("TeachInMode"), 0) == 2) {
                 const int whole = int(point);
-                vShowWindowMarks(marks, whole - int(tree.dValue(id("LowerThresholdA"))),
-                                 int(tree.dValue(id("UpperThresholdA"))) + whole);
+                if (m_oTraits.bWindowEndsAbsolute)
+                    vShowWindowMarks(marks, tree.dValue(id("LowerThresholdA")), tree.dValue(id("UpperThresholdA")));
+                else
+                    vShowWindowMarks(marks, whole - int(tree.dValue(id("LowerThresholdA"))),
+                                     int(tree.dValue(id("UpperThresholdA"))) + whole);
                 marks->setNoise(hysteresis, -1, false);
                 marks->setNoiseOrientation(true, false, false);
                 marks->setNoiseMiddleMark(0, true);
@@ -295,6 +299,8 @@ void UltrasonicWindow::vWriteChartThreshold(unsigned int chart, unsigned int ind
             || !UltrasonicDrag::bThreshold(int(index), value, output, tree.dValue(switching), m_nTreeUnit,
                                            m_oModel.nMinRange, m_dMaxRange, &result))
             return;
+        if (m_oTraits.bWindowEndsAbsolute)
+            result.dValue = result.dLine;
         QtProperty* property = tree.poProperty(result.oId);
         if (!property)
             return;
@@ -395,11 +401,13 @@ void UltrasonicWindow::vFollowUnit()
         vSetTreeDataHandling(false);
         for (const auto& distance : oDistances()) {
             QtProperty* property = distance.first;
-            const double value = UltrasonicUnits::dConvert(doubles->value(property), m_nTreeUnit, unit);
+            const double value = dConvertedValue(
+                property->propertyId(), UltrasonicUnits::dConvert(doubles->value(property), m_nTreeUnit, unit), unit);
             doubles->setRange(property, qMin(0.0, distance.second.first), qMax(distance.second.second, value));
             doubles->setValue(property, value);
         }
         m_nTreeUnit = unit;
+        m_bUnitConverted = true;
         vSetTreeDataHandling(true);
     }
     vApplyUnitLimits();
@@ -412,6 +420,7 @@ void UltrasonicWindow::vAdoptUnit()
     const int unit = nUnitMode();
     if (unit == UltrasonicUnits::Millimetres || unit == UltrasonicUnits::Inches)
         m_nTreeUnit = unit;
+    m_bUnitConverted = false;
     vApplyUnitLimits();
     vApplyParameterDependencies();
     vDrawThresholdMarks();
@@ -421,18 +430,27 @@ void UltrasonicWindow::vApplyUnitLimits()
 {
     QtDoublePropertyManager* doubles = data()->poDoubleManager;
     vSetTreeDataHandling(false);
-    const bool inch = m_nTreeUnit == UltrasonicUnits::Inches;
     for (const auto& distance : oDistances()) {
         QtProperty* property = distance.first;
-        const QPair<double, double>& limits = distance.second;
-        const QString id = property->propertyId();
-        const double inchMaximum = m_oTraits.oInchMaxima.value(id, UltrasonicUnits::dToInches(limits.second));
-        doubles->setRange(property, inch ? UltrasonicUnits::dToInches(limits.first) : limits.first,
-                          inch ? inchMaximum : limits.second);
+        const QPair<double, double> limits =
+            oShownLimits(property->propertyId(), distance.second, m_nTreeUnit, m_bUnitConverted);
+        doubles->setRange(property, limits.first, limits.second);
+        if (m_oTraits.oUnitDecimalIds.contains(property->propertyId()))
+            doubles->setDecimals(property, m_nTreeUnit == UltrasonicUnits::Inches ? 2 : 0);
         property->setPropertyName(UltrasonicUnits::oRecaption(property->propertyName(), m_nTreeUnit));
     }
     vSetTreeDataHandling(true);
     vScaleDistanceAxes();
+}
+
+QPair<double, double> UltrasonicWindow::oShownLimits(const QString& id, const QPair<double, double>& millimetres,
+                                                    int unit, bool converted) const
+{
+    Q_UNUSED(converted);
+    if (unit != UltrasonicUnits::Inches)
+        return millimetres;
+    return {UltrasonicUnits::dToInches(millimetres.first),
+            m_oTraits.oInchMaxima.value(id, UltrasonicUnits::dToInches(millimetres.second))};
 }
 
 void UltrasonicWindow::vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type)
@@ -565,7 +583,9 @@ bool UltrasonicWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Add
     const bool taken = IoLinkChartWindow::bTakeReading(property, address, fetched);
     vSetTreeDataHandling(false);
     const double millimetres = doubles->value(property);
-    doubles->setRange(property, UltrasonicUnits::dToInches(limits.first), UltrasonicUnits::dToInches(limits.second));
+    const QPair<double, double> shown =
+        oShownLimits(property->propertyId(), limits, UltrasonicUnits::Inches, m_bUnitConverted);
+    doubles->setRange(property, shown.first, shown.second);
     doubles->setValue(property, UltrasonicUnits::dToInches(millimetres));
     vSetTreeDataHandling(true);
     return taken;

@@ -61,6 +61,13 @@ public:
         bool bExactCodes = false;
         // Distances whose largest value in inches is not their largest millimetre value converted.
         QHash<QString, double> oInchMaxima;
+        // The distance plot's axis end in inches when it is not the model's range converted (0).
+        double dInchAxisEnd = 0.0;
+        // The lower and upper thresholds are the window's ends themselves, not distances from the
+        // switching point.
+        bool bWindowEndsAbsolute = false;
+        // Distances that show whole millimetres and inches with two decimals.
+        QStringList oUnitDecimalIds;
     };
 
     enum class AnswerKind { None, ProcessData, ObjectData, CrashCounter };
@@ -148,7 +155,11 @@ protected:
     // Write-all leaves out the kit's exceptions and the input modes.
     bool bWrittenByWriteAll(const QString& id) const override;
     // After reads and writes: the object presentation and the unit follow the tree.
-    void vAfterReadAll() override { vFollowTree(); }
+    void vAfterReadAll() override
+    {
+        m_bUnitConverted = false;
+        vFollowTree();
+    }
     // After a write: the object presentation and the unit follow the tree, then the family's
     // own rules (vApplyOwnWriteRules); a distance simulation switched in a single change shows
     // the test entries (vShowTestItems).
@@ -177,6 +188,18 @@ protected:
     void vScaleDistanceAxes();
     // The object plot's distance axis alone (its reset).
     void vScaleObjectAxis();
+    // The editing limits of a tree distance in `unit`, from its limits in millimetres: the
+    // millimetre limits, in inches converted (oInchMaxima where given). `converted`: the values
+    // were last converted from the other unit (not read or loaded in it).
+    virtual QPair<double, double> oShownLimits(const QString& id, const QPair<double, double>& millimetres, int unit,
+                                               bool converted) const;
+    // A distance's value just converted into `unit`, as the tree takes it (a family may raise it).
+    virtual double dConvertedValue(const QString& id, double value, int unit) const
+    {
+        Q_UNUSED(id);
+        Q_UNUSED(unit);
+        return value;
+    }
     // Removes choices of enumerations by position (UltrasonicChoices); the lists stay trimmed for
     // the window's life, across language changes. The selected choice keeps its position.
     void vTrimChoices(const QStringList& ids, const QList<int>& removed);
@@ -224,6 +247,7 @@ private:
     QList<QTreeWidgetItem*> m_aoObjectRows[Objects];
     bool m_bSpecialCodeShown = false;
     int m_nTreeUnit = 0;
+    bool m_bUnitConverted = false;  // the tree's distances were last converted from the other unit
     int m_nDisplayHoldOff = 0;
     double m_dCurrentDistance = 0.0;
     double m_dMaxRange = 10000.0;

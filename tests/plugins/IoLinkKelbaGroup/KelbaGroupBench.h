@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QtTest>
 
 struct KelbaGroupCase
 {
@@ -134,6 +135,19 @@ struct KelbaGroupBench : SensorWindowBench<Window>
     CorvelSensorPlugin::Core::PropertyAccess tree() const { return CorvelSensorPlugin::Core::PropertyAccess(Base::window.get()); }
     // A choice as the user makes it: through the manager with the value handlers connected.
     void vChoose(const char* id, int item) { Base::window->data()->poEnumManager->setValue(Base::property(id), item); }
+    // A picture of the window for a look by eye, saved as kelba-<device>-<what>.png when the
+    // environment names a folder (KALVIO_SHOT_DIR); true when none is asked for.
+    bool bSaveShot(const char* what)
+    {
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (shots.isEmpty())
+            return true;
+        Base::window->resize(1400, 900);
+        Base::window->show();
+        QTest::qWait(1500);
+        const QString device = QString::fromLatin1(KelbaGroupCase::oCurrent().pcDevice).section(QLatin1Char('-'), 0, 0);
+        return Base::window->grab().save(shots + QStringLiteral("/kelba-%1-%2.png").arg(device, QLatin1String(what)));
+    }
     bool isShown(const char* id) const
     {
         QtTreePropertyBrowser* browser = Base::window->data()->poPropertyBrowser;

@@ -244,6 +244,40 @@ private slots:
         QCOMPARE(bench.window->poProcessDataItem(7)->toolTip(0), name("ErrorWarning2"));
     }
 
+    // Rows 8 and 9 name the sources "ErrorWarning3" and "ErrorWarning4" choose, read (28 shows
+    // choice 6) as written (choice 3 goes out as 6).
+    void errorWarningToolTipsOfRows8And9_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("row");
+        QTest::newRow("echo warning") << "ErrorWarning3" << 0x6A << 8;
+        QTest::newRow("soiling warning") << "ErrorWarning4" << 0x6B << 9;
+    }
+    void errorWarningToolTipsOfRows8And9()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, index);
+        QFETCH(int, row);
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart({QStringLiteral("set %1 0 1C").arg(index)}));
+        QVERIFY(bench.bEditing(&prompts));
+        const QByteArray key = id.toLatin1();
+        const auto name = [&]() {
+            const QStringList names = bench.window->data()->poEnumManager->enumNames(bench.property(key.constData()));
+            return names.value(bench.tree().nValue(id));
+        };
+        QCOMPARE(bench.tree().nValue(id), 6);
+        QCOMPARE(bench.window->poProcessDataItem(row)->toolTip(0), name());
+        bench.vChoose(key.constData(), 3);
+        bench.window->sendDelayValue();
+        QVERIFY(bench.writes().contains(KelbaGroupCase::oWrite(index, 6, 1)));
+        QCOMPARE(bench.window->poProcessDataItem(row)->toolTip(0), name());
+        QCOMPARE(name(), QStringLiteral("Supply voltage too high"));
+        QCOMPARE(warningCount(prompts), 0);
+    }
+
     // A pin function read and written back keeps the sensor's value: Marvo's pin 2 reads through
     // the inverse of its write (10 shows choice 3, which writes 10 again).
     void pinFunctionReadBack_data()

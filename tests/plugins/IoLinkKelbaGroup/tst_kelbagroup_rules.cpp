@@ -3,12 +3,14 @@
 // and the entries the tree's values show, hide, enable and force, with the outputs whose marks
 // the chart draws.
 #include "plugins/IoLinkKelbaGroup/rules/KelbaGroupRules.h"
+#include "plugins/IoLinkKelbaGroup/rules/KelbaGroupUnitLimits.h"
 #include "plugins/IoLinkKelbaGroup/rules/KelbaGroupValues.h"
 
 #include <QMap>
 #include <QtTest>
 
 using CorvelSensorPlugin::Core::KelbaGroupRules;
+using CorvelSensorPlugin::Core::KelbaGroupUnitLimits;
 using CorvelSensorPlugin::Core::KelbaGroupValues;
 using Kind = KelbaGroupValues::Kind;
 typedef QMap<QString, int> Choices;
@@ -25,6 +27,8 @@ KelbaGroupRules::Tree tree(const Choices& choices, const QStringList& present)
     tree.fItem = [choices](const QString& id) { return choices.value(id, 0); };
     return tree;
 }
+
+constexpr double InchPerMm = 0.03937007874015748;
 
 const QStringList Everything{"PinFunctionA1", "PinFunctionA2", "PinFunctionA3", "TeachInMode1", "TeachInMode2",
                              "OperatingMode", "TestMode", "SimulationDistanceValue", "TemperatureMode"};
@@ -381,6 +385,88 @@ private slots:
             QVERIFY2(!outcome.bVisible(QLatin1String(id), true), id);
         QVERIFY(!outcome.bVisible(QStringLiteral("SwitchingThresholdA2"), false));
         QVERIFY(!outcome.abSwitches[1]);
+    }
+
+    // The distances' editing limits in the unit shown, per family and unit: millimetres keep the
+    // model's; Kelba's inch thresholds start at the rounded lower limit, its hysteresis bounds are
+    // rounded; Lumma and Marvo allow 4 inch and more for a threshold and up to 20 inch of
+    // hysteresis (Marvo only 8 right after a conversion); other distances are converted.
+    void unitLimits_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<double>("low");   // the limits in millimetres
+        QTest::addColumn<double>("high");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<bool>("converted");
+        QTest::addColumn<double>("minimum");  // as shown
+        QTest::addColumn<double>("maximum");
+        for (Kind kind : {Kind::Kelba, Kind::Lumma, Kind::Marvo}) {
+            const QByteArray name = kind == Kind::Kelba ? "Kelba" : kind == Kind::Lumma ? "Lumma" : "Marvo";
+            QTest::newRow(name + " mm threshold") << kind << "LowerThresholdA2" << 30.0 << 1300.0 << 0 << false
+                                                  << 30.0 << 1300.0;
+            QTest::newRow(name + " mm hysteresis") << kind << "HysteresisA1" << 5.0 << 200.0 << 0 << true << 5.0
+                                                   << 200.0;
+            QTest::newRow(name + " inch simulated distance")
+                << kind << "SimulationMeasurementValue" << 0.0 << 1000.0 << 1 << false << 0.0 << 1000.0 * InchPerMm;
+        }
+        QTest::newRow("Kelba inch switching point")
+            << Kind::Kelba << "SwitchingThresholdA1" << 30.0 << 1300.0 << 1 << false << 1.0 << 1300.0 * InchPerMm;
+        QTest::newRow("Kelba inch window end") << Kind::Kelba << "UpperThresholdA2" << 50.0 << 2500.0 << 1 << true
+                                               << 2.0 << 2500.0 * InchPerMm;
+        QTest::newRow("Kelba inch hysteresis 5-200")
+            << Kind::Kelba << "HysteresisA1" << 5.0 << 200.0 << 1 << false << 0.0 << 8.0;
+        QTest::newRow("Kelba inch hysteresis 10-500")
+            << Kind::Kelba << "HysteresisA2" << 10.0 << 500.0 << 1 << true << 0.0 << 20.0;
+        QTest::newRow("Kelba inch analog point")
+            << Kind::Kelba << "analog10V" << 30.0 << 1300.0 << 1 << true << 30.0 * InchPerMm << 1300.0 * InchPerMm;
+        QTest::newRow("Lumma inch threshold") << Kind::Lumma << "SwitchingThresholdA2" << 150.0 << 3500.0 << 1
+                                              << false << 4.0 << 3500.0 * InchPerMm;
+        QTest::newRow("Lumma inch hysteresis") << Kind::Lumma << "HysteresisA1" << 0.0 << 500.0 << 1 << false << 0.0
+                                               << 20.0;
+        QTest::newRow("Lumma inch hysteresis converted")
+            << Kind::Lumma << "HysteresisA2" << 0.0 << 500.0 << 1 << true << 0.0 << 20.0;
+        QTest::newRow("Marvo inch window end") << Kind::Marvo << "LowerThresholdA1" << 100.0 << 1900.0 << 1 << false
+                                               << 4.0 << 1900.0 * InchPerMm;
+        QTest::newRow("Marvo inch hysteresis") << Kind::Marvo << "HysteresisA1" << 0.0 << 200.0 << 1 << false << 0.0
+                                               << 20.0;
+        QTest::newRow("Marvo inch hysteresis converted")
+            << Kind::Marvo << "HysteresisA2" << 0.0 << 200.0 << 1 << true << 0.0 << 8.0;
+    }
+    void unitLimits()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, id);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(int, unit);
+        QFETCH(bool, converted);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        const QPair<double, double> shown = KelbaGroupUnitLimits::oShown(kind, id, {low, high}, unit, converted);
+        QVERIFY2(qFuzzyCompare(1.0 + shown.first, 1.0 + minimum), qPrintable(QString::number(shown.first)));
+        QVERIFY2(qFuzzyCompare(1.0 + shown.second, 1.0 + maximum), qPrintable(QString::number(shown.second)));
+    }
+
+    // A converted analog point below 50 mm (2 inch) is raised to it; others stay.
+    void convertedAnalogPoint_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("taken");
+        QTest::newRow("25 mm") << 25.0 << 0 << 50.0;
+        QTest::newRow("300 mm") << 300.0 << 0 << 300.0;
+        QTest::newRow("1.2 inch") << 1.2 << 1 << 2.0;
+        QTest::newRow("9.84 inch") << 9.84 << 1 << 9.84;
+    }
+    void convertedAnalogPoint()
+    {
+        QFETCH(double, value);
+        QFETCH(int, unit);
+        QFETCH(double, taken);
+        QCOMPARE(KelbaGroupUnitLimits::dConvertedAnalogPoint(value, unit), taken);
+        QVERIFY(KelbaGroupUnitLimits::bAnalogPoint(QStringLiteral("analog0V")));
+        QVERIFY(!KelbaGroupUnitLimits::bAnalogPoint(QStringLiteral("SwitchingThresholdA1")));
     }
 };
 

@@ -14,10 +14,12 @@
 #include "propertybrowser/QtProperty.h"
 #include "utils/ButtonManager.h"
 #include "plugins/framework/PropertyAccess.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QtTest>
+#include <qwt_plot.h>
 
 using CorvelSensorPlugin::Core::SensorWindow;
 using CorvelSensorPlugin::Core::UltrasonicDrag;
@@ -35,18 +37,20 @@ struct Expected
     double dMaxRange;      // of the simulated model, mm
     double dMaxHysteresis;  // mm, for the simulated model
     const char* pcDragWrite;  // 333 to the switching point of output 1 (index 0x41)
-    double dInchMaxHysteresis;  // the hysteresis' largest inch value
+    double dInchMaxHysteresis;  // the hysteresis' largest inch value after a conversion
+    double dInchMinThreshold;   // the thresholds' least inch value
+    int nDistanceBytes;         // of the window's ends, the hysteresis and the simulated distance
 };
 
 const Expected& expected()
 {
     static const QMap<QString, Expected> table{
         {"IoLinkKelbafamily",
-         {"Kelba 100", "kelba-ultrasonic.json", 2700, 1000.0, 200.0, "07 24 41 00 00 01 4D", 200.0 * InchPerMm}},
+         {"Kelba 100", "kelba-ultrasonic.json", 2700, 1000.0, 200.0, "07 24 41 00 00 01 4D", 8.0, 1.0, 2}},
         {"IoLinkLummafamily",
-         {"Lumma 120", "lumma-ultrasonic.json", 4500, 1200.0, 500.0, "07 24 41 00 00 01 4D", 500.0 * InchPerMm}},
+         {"Lumma 120", "lumma-ultrasonic.json", 4500, 1200.0, 500.0, "07 24 41 00 00 01 4D", 20.0, 4.0, 2}},
         {"IoLinkMarvofamily",
-         {"Marvo 190", "marvo-ultrasonic.json", 2500, 1900.0, 200.0, "09 24 41 00 00 00 00 01 4D", 8.0}}};
+         {"Marvo 190", "marvo-ultrasonic.json", 2500, 1900.0, 200.0, "09 24 41 00 00 00 00 01 4D", 8.0, 4.0, 4}}};
     return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
 }
 
@@ -65,6 +69,7 @@ struct Bench : KelbaGroupBench<TestWindow>
         window->sendDelayValue();
     }
     double maximum(const char* id) const { return window->data()->poDoubleManager->maximum(property(id)); }
+    double minimum(const char* id) const { return window->data()->poDoubleManager->minimum(property(id)); }
 };
 
 } // namespace
@@ -234,7 +239,8 @@ private slots:
         for (const char* id : {"SwitchingThresholdA1", "HysteresisA1", "SwitchingThresholdA2", "HysteresisA2"})
             QVERIFY2(bench.property(id)->propertyName().endsWith(QLatin1String(" (inch)")), id);
         QVERIFY(qFuzzyCompare(bench.maximum("SwitchingThresholdA1"), expected().dMaxRange * InchPerMm));
-        QVERIFY(qFuzzyCompare(bench.maximum("HysteresisA1"), expected().dInchMaxHysteresis));
+        QCOMPARE(bench.maximum("HysteresisA1"), expected().dInchMaxHysteresis);
+        QCOMPARE(bench.minimum("SwitchingThresholdA1"), expected().dInchMinThreshold);
         // The sensor keeps millimetres.
         QCOMPARE(bench.window->nTreeUnit(), 1);
 
@@ -244,6 +250,125 @@ private slots:
         QVERIFY(bench.property("SwitchingThresholdA1")->propertyName().endsWith(QLatin1String(" (mm)")));
         QVERIFY(!bench.property("SwitchingThresholdA1")->propertyName().contains(QLatin1String("inch")));
         QCOMPARE(bench.maximum("SwitchingThresholdA1"), expected().dMaxRange);
+        QCOMPARE(warningCount(prompts), 0);
+    }
+
+    // Every distance of the tree follows the unit: the window's ends, the hysteresis and the
+    // simulated distance are converted and renamed, the chart's window marks follow; a window
+    // end dragged in inches is written as whole millimetres; back in millimetres each value is
+    // the whole millimetre it stood for.
+    void unitSwitchConvertsDistances()
+    {
+        struct Distance
+        {
+            const char* pcId;
+            double dMillimetres;  // as the sensor holds it first
+            const char* pcInch;   // as shown in inches, two decimals
+            double dBack;         // in millimetres after the way back
+            bool bOwnDecimals;    // keeps its decimals in either unit
+        };
+        // The lower end is dragged to 7.4 inch: 7 inch, 178 mm.
+        const Distance distances[] = {{"LowerThresholdA1", 200.0, "7.87", 178.0, false},
+                                      {"UpperThresholdA1", 800.0, "31.50", 800.0, false},
+                                      {"UpperThresholdA2", 800.0, "31.50", 800.0, false},
+                                      {"HysteresisA1", 20.0, "0.79", 20.0, false},
+                                      {"SimulationMeasurementValue", 500.0, "19.69", 500.0, true}};
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bOnline(&prompts, {}, true));
+        bench.vChoose("TeachInMode1", 2);
+        bench.window->sendDelayValue();
+        QVERIFY(bench.bRunUntil([&]() { return bench.isShown("LowerThresholdA1"); }, 5000));
+        Utils::ThresholdWindowWidgetUniversal* marks = bench.window->poThresholdWidget(0);
+        QVERIFY(marks);
+        QCOMPARE(marks->getLowerMark(), 200.0);
+        QCOMPARE(marks->getUpperMark(), 800.0);
+        QtDoublePropertyManager* doubles = bench.window->data()->poDoubleManager;
+        for (const Distance& distance : distances) {
+            QCOMPARE(bench.doubleValue(distance.pcId), distance.dMillimetres);
+            if (!distance.bOwnDecimals)
+                QCOMPARE(doubles->decimals(bench.property(distance.pcId)), 0);
+        }
+
+        bench.vChooseUnit(1);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 49 00 00 01")));
+        for (const Distance& distance : distances) {
+            QCOMPARE(QString::number(bench.doubleValue(distance.pcId), 'f', 2), QLatin1String(distance.pcInch));
+            QVERIFY2(bench.property(distance.pcId)->propertyName().endsWith(QLatin1String(" (inch)")), distance.pcId);
+            if (!distance.bOwnDecimals)
+                QCOMPARE(doubles->decimals(bench.property(distance.pcId)), 2);
+            QVERIFY2(bench.maximum(distance.pcId) < distance.dMillimetres || distance.dMillimetres < 50.0,
+                     distance.pcId);
+        }
+        QCOMPARE(bench.minimum("LowerThresholdA1"), expected().dInchMinThreshold);
+        QVERIFY(qFuzzyCompare(bench.maximum("UpperThresholdA2"), expected().dMaxRange * InchPerMm));
+        QVERIFY(qFuzzyCompare(bench.maximum("SimulationMeasurementValue"), expected().dMaxRange * InchPerMm));
+        QVERIFY(qFuzzyCompare(marks->getLowerMark(), 200.0 * InchPerMm));
+        QVERIFY(qFuzzyCompare(marks->getUpperMark(), 800.0 * InchPerMm));
+        // A language change keeps the unit in the names.
+        const auto language = [&bench](const char* code) {
+            Morlix::Globals::setLanguage(code);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(bench.window.get(), &change);
+        };
+        language("de");
+        QCOMPARE(bench.property("LowerThresholdA1")->propertyName(), QStringLiteral("Untere Fenstergrenze (inch)"));
+        language("en");
+        QCOMPARE(bench.property("LowerThresholdA1")->propertyName(), QStringLiteral("Lower window limit (inch)"));
+        // A picture of the window in inches for a look by eye, when a folder is given.
+        QVERIFY(bench.bSaveShot("inch"));
+
+        // The lower end dragged: the whole inch it lands on goes to the sensor in millimetres.
+        bench.window->vWriteChartThreshold(0, UltrasonicDrag::Lower, 7.4);
+        QVERIFY(bench.bWritten(KelbaGroupCase::oWrite(0x46, 178, expected().nDistanceBytes)));
+        QCOMPARE(bench.doubleValue("LowerThresholdA1"), 7.0);
+        QCOMPARE(marks->getLowerMark(), 7.0);
+
+        bench.vChooseUnit(0);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 49 00 00 00")));
+        for (const Distance& distance : distances) {
+            QCOMPARE(bench.doubleValue(distance.pcId), distance.dBack);
+            QVERIFY2(bench.property(distance.pcId)->propertyName().endsWith(QLatin1String(" (mm)")), distance.pcId);
+            if (!distance.bOwnDecimals)
+                QCOMPARE(doubles->decimals(bench.property(distance.pcId)), 0);
+        }
+        QCOMPARE(marks->getLowerMark(), 178.0);
+        QCOMPARE(warningCount(prompts), 0);
+    }
+
+    // Kelba's analog model in inches: its analog points are shown converted, a converted point
+    // below 2 inch raised to 2; one read in inches below 50 mm is raised to 50 on the way back
+    // to millimetres, and the points keep the model's range.
+    void analogPointsFollowUnit()
+    {
+        if (expected().nTeachMs != 2700)
+            QSKIP("only Kelba has analog points");
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QStringList(),
+                             {"--model", "KLB134", "--set", "73:0=01", "--set", "104:0=0028", "--set", "105:0=04B0"}));
+        QVERIFY(bench.bConnected(&prompts, true));
+        QVERIFY(bench.window->oModel().bAnalogOutput);
+        QCOMPARE(bench.window->nTreeUnit(), 1);
+        // Read in millimetres, then converted: 40 mm is 1.57 inch, raised to 2.
+        QCOMPARE(QString::number(bench.doubleValue("analog0V"), 'f', 2), QStringLiteral("2.00"));
+        QCOMPARE(QString::number(bench.doubleValue("analog10V"), 'f', 2), QStringLiteral("47.24"));
+        // Read in inches: as the sensor holds it.
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("analog0V"), false));
+        QCOMPARE(QString::number(bench.doubleValue("analog0V"), 'f', 2), QStringLiteral("1.57"));
+        QVERIFY(bench.property("analog0V")->propertyName().endsWith(QLatin1String(" (inch)")));
+        QVERIFY(qFuzzyCompare(bench.maximum("analog10V"), 1300.0 * InchPerMm));
+
+        bench.vChooseUnit(0);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 49 00 00 00")));
+        QCOMPARE(bench.doubleValue("analog0V"), 50.0);
+        QCOMPARE(bench.doubleValue("analog10V"), 1200.0);
+        QCOMPARE(bench.minimum("analog0V"), 30.0);
+        QCOMPARE(bench.maximum("analog10V"), 1300.0);
+        QVERIFY(bench.property("analog10V")->propertyName().endsWith(QLatin1String(" (mm)")));
+        // The chart's axis spans the two points.
+        QCOMPARE(bench.window->poChartPlot(0)->axisInterval(QwtPlot::yLeft).minValue(), 50.0);
+        QCOMPARE(bench.window->poChartPlot(0)->axisInterval(QwtPlot::yLeft).maxValue(), 1200.0);
         QCOMPARE(warningCount(prompts), 0);
     }
 

@@ -124,7 +124,7 @@ private slots:
         for (QtProperty* category : window.data()->poRootProperty->subProperties())
             shown << category->propertyId();
         QCOMPARE(shown, (QStringList{"Identification", "Measurement", "PinFunction", "Output1Settings",
-                                     "Output2Settings", "ServiceSettings"}));
+                                     "Output2Settings", "WarningSettings", "ServiceSettings"}));
         const PropertyAccess tree(&window);
         QVERIFY(!tree.poProperty(QStringLiteral("MasterCommand")));
         QVERIFY(window.addressMap().contains(QStringLiteral("MasterCommand")));
@@ -155,6 +155,8 @@ private slots:
         // Rows 6 and 7 name the error/warning sources chosen (the sensor's choice 0 until read).
         QCOMPARE(window.poProcessDataItem(6)->toolTip(0), QStringLiteral("None"));
         QCOMPARE(window.poProcessDataItem(7)->toolTip(0), QStringLiteral("None"));
+        QCOMPARE(window.poProcessDataItem(8)->toolTip(0), QStringLiteral("None"));
+        QCOMPARE(window.poProcessDataItem(9)->toolTip(0), QStringLiteral("None"));
 
         Morlix::Globals::setLanguage("de");
         QEvent change(QEvent::LanguageChange);
@@ -165,6 +167,8 @@ private slots:
                  QStringLiteral("Temperatur zu hoch"));
         QVERIFY(window.poProcessDataItem(0)->text(0).startsWith(QStringLiteral("Abstand")));
         QCOMPARE(window.poProcessDataItem(6)->toolTip(0), QStringLiteral("Keine"));
+        QCOMPARE(window.poProcessDataItem(9)->toolTip(0), QStringLiteral("Keine"));
+        QCOMPARE(tree.poProperty(QStringLiteral("ErrorWarning4"))->propertyName(), QStringLiteral("Verschmutzungswarnung"));
         QVERIFY(prompts.requests.isEmpty());
     }
 
@@ -190,14 +194,7 @@ private slots:
         QVERIFY(bench.window->form()->sensorOperationsToolbar->isEnabled());
         QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 2);
         // A picture of the connected window for a look by eye, when a folder is given.
-        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
-        if (!shots.isEmpty()) {
-            bench.window->resize(1400, 900);
-            bench.window->show();
-            QTest::qWait(1500);
-            const QString name = QString::fromLatin1(expected().pcDevice).section(QLatin1Char('-'), 0, 0);
-            QVERIFY(bench.window->grab().save(shots + QStringLiteral("/kelba-%1-connected.png").arg(name)));
-        }
+        QVERIFY(bench.bSaveShot("connected"));
     }
 
     // A sensor of another type, or the "...4" variant where the family refuses it: the mismatch

@@ -1,0 +1,69 @@
+#include "plugins/IoLinkKelbaGroup/rules/KelbaGroupUnitLimits.h"
+
+#include "plugins/framework/ultrasonic/UltrasonicUnits.h"
+
+#include <QtGlobal>
+#include <cmath>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+constexpr double InchThresholdMinimum = 4.0;
+constexpr double InchHysteresisMaximum = 20.0;
+constexpr double MarvoConvertedHysteresisMaximum = 8.0;
+constexpr double AnalogMinimumMillimetres = 50.0;
+constexpr double AnalogMinimumInches = 2.0;
+
+double rounded(double value)
+{
+    return std::floor(value + 0.5);
+}
+
+} // namespace
+
+KelbaGroupUnitLimits::Role KelbaGroupUnitLimits::eRole(const QString& id)
+{
+    if (id.startsWith(QLatin1String("HysteresisA")))
+        return Role::Hysteresis;
+    if (id.contains(QLatin1String("ThresholdA")))
+        return Role::Threshold;
+    return Role::Other;
+}
+
+bool KelbaGroupUnitLimits::bAnalogPoint(const QString& id)
+{
+    return id == QLatin1String("analog0V") || id == QLatin1String("analog10V");
+}
+
+QPair<double, double> KelbaGroupUnitLimits::oShown(KelbaGroupValues::Kind kind, const QString& id,
+                                                   const QPair<double, double>& millimetres, int unit,
+                                                   bool converted)
+{
+    if (unit != UltrasonicUnits::Inches)
+        return millimetres;
+    const double low = UltrasonicUnits::dToInches(millimetres.first);
+    const double high = UltrasonicUnits::dToInches(millimetres.second);
+    const bool kelba = kind == KelbaGroupValues::Kind::Kelba;
+    switch (eRole(id)) {
+    case Role::Threshold:
+        return {kelba ? rounded(low) : InchThresholdMinimum, high};
+    case Role::Hysteresis:
+        if (kelba)
+            return {rounded(low), rounded(high)};
+        return {0.0, kind == KelbaGroupValues::Kind::Marvo && converted ? MarvoConvertedHysteresisMaximum
+                                                                        : InchHysteresisMaximum};
+    case Role::Other:
+        break;
+    }
+    return {low, high};
+}
+
+double KelbaGroupUnitLimits::dConvertedAnalogPoint(double value, int unit)
+{
+    return qMax(value, unit == UltrasonicUnits::Inches ? AnalogMinimumInches : AnalogMinimumMillimetres);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
