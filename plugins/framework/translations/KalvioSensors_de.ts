@@ -1176,4 +1176,27 @@
         <translation>Helligkeit</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::RecordChart</name>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Clear chart history</source>
+        <translation>Diagrammverlauf löschen</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear chart history ?</source>
+        <translation>Möchten Sie den Diagrammverlauf wirklich löschen?</translation>
+    </message>
+</context>
 </TS>
