@@ -722,6 +722,14 @@ IoLinkQueryCycle::Request RecordSensorWindow::oNextRequest()
     return request;
 }
 
+void RecordSensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    // A cleared history gets its tools back with the next answered poll.
+    if (m_poRecordChart && m_bHasProcessValue)
+        m_poUi->chartToolbar->setEnabled(true);
+    vDecodeStatusData(answer);
+}
+
 void RecordSensorWindow::vQueryLost()
 {
     // A sensor already given up (the watchdog, the user) is not reported again; the cycle holds

@@ -129,7 +129,7 @@ private:
     bool bMayQuery() const override { return true; }
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override { return !answer.isEmpty(); }
-    void vTakeAnswer(const QByteArray& answer) override { vDecodeStatusData(answer); }
+    void vTakeAnswer(const QByteArray& answer) override;
     void vQueryLost() override;
 
     void vSetupProcessData();

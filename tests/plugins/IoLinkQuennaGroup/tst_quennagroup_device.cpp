@@ -10,12 +10,17 @@
 #include "plugins/framework/SensorInterface.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkMasterSequences.h"
 #include "plugins/framework/recordwindow/RecordChart.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/csvexport/ExportDialog.h"
+#include "utils/print/PlotDocument.h"
 
 #include <QAction>
 #include <QLoggingCategory>
@@ -155,6 +160,53 @@ private slots:
             const QString family = QString::fromLatin1(pcVarnholtKalvioPluginName()).mid(6).chopped(6).toLower();
             QVERIFY(window->grab().save(shots + QStringLiteral("/quenna-%1-device.png").arg(family)));
         }
+    }
+
+    // Chart families: clearing the history after "Yes" empties the chart and disables its tools
+    // until the next answered poll; closing the export or print dialog sets the master up again.
+    void chartActions()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        if (!window->poRecordChart()) {
+            QVERIFY(!window->poChart());
+            return;
+        }
+        timer(bench, "continuousDataTimer")->stop();
+        QVERIFY(Bench::bRunUntil([&] { return window->poChart()->getData(0)->size() > 1; }, 5000));
+        QVERIFY(window->form()->chartToolbar->isEnabled());
+        Utils::Prompt::Answer yes;
+        yes.button = QMessageBox::Yes;
+        prompts.answers << yes;
+        window->form()->actionClear_History->trigger();
+        QCOMPARE(prompts.requests.size(), 1);
+        QCOMPARE(prompts.requests.at(0).title, QStringLiteral("Clear chart history"));
+        QVERIFY(!window->form()->chartToolbar->isEnabled());
+        QVERIFY(Bench::bRunUntil([&] { return window->form()->chartToolbar->isEnabled(); }, 5000));
+
+        QStringList initialisation;
+        for (const IoLinkMasterSequences::Step& step : IoLinkMasterSequences::oInitialisation())
+            initialisation << QString::fromLatin1(step.oFrame.toHex(' ').toUpper());
+        const int before = bench.framesLogged().size();
+        QTimer::singleShot(0, window, [window]() {
+            if (auto* dialog = window->findChild<Utils::ExportDialog*>())
+                dialog->reject();
+        });
+        window->form()->actionExport_chart_view->trigger();
+        QVERIFY(Bench::bInOrder(bench.framesLogged().mid(before), initialisation));
+
+        int dialogs = 0;
+        Utils::PlotDocument::setPrintDialogHandler([&dialogs](QPrinter*) {
+            ++dialogs;
+            return false;
+        });
+        const int printed = bench.framesLogged().size();
+        window->form()->actionPrint_chart_view->trigger();
+        Utils::PlotDocument::setPrintDialogHandler(nullptr);
+        QCOMPARE(dialogs, 1);
+        QVERIFY(Bench::bInOrder(bench.framesLogged().mid(printed), initialisation));
     }
 
     // The update after a write reads index 1 with its frames, fetches and takes over what the
