@@ -1199,4 +1199,19 @@
         <translation>Möchten Sie den Diagrammverlauf wirklich löschen?</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::RecordSensorWindow</name>
+    <message>
+        <source>Process data</source>
+        <translation>Prozessdaten</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
 </TS>

@@ -261,6 +261,9 @@ private slots:
         // Offline: nothing is sent.
         window->vAutoConnect(QStringLiteral("/dev/no-such-port"));
         QVERIFY(!window->isOnline());
+        // The mark cannot be dragged any more.
+        if (RecordChart* chart = window->poRecordChart())
+            QVERIFY(!chart->poThresholdWidget()->poMark(Utils::ThresholdWindowWidget::UpperMark)->bMovable());
         const int offline = bench.framesLogged().size();
         QMetaObject::invokeMethod(window, "slotThresholdTimer");
         QTest::qWait(50);

@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTimer>
+#include <QTranslator>
+#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
@@ -32,6 +34,8 @@ const char* const kDocument =
     "<property><type>enumerator</type><id>Status</id><text><en>Status</en></text><items><item><en>Ok</en></item></items>"
     "<index>1</index><subIndex>5</subIndex><size>1</size><range>7.0</range></property>"
     "</node></default></treeGui><guiCategory><default><category><id>0</id><text><en>Value</en></text></category>"
+    "<category><id>2</id><text><en>Output</en></text></category>"
+    "<category><id>10</id><text><en>Mode</en></text><visible>True</visible></category>"
     "</default></guiCategory></document>";
 
 RecordWindowFamily family(bool chart)
@@ -151,6 +155,28 @@ private slots:
         QCOMPARE(ports.currentIndex(), chosen);
         QCOMPARE(ports.count(), 3);
         QVERIFY(changed.isEmpty());
+    }
+
+    // The process-data rows before the first poll: the family's starting states in the current
+    // language, a category shown only with "visible" exactly "true", captions in document order
+    // and the category ids in text order as status tips.
+    void startingRows()
+    {
+        QTranslator german;
+        QVERIFY(german.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        RecordSensorWindow window(Morlix::SensorBasic(), family(true));
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(window.poProcessDataItem(0)->text(1), QStringLiteral(" 0"));
+        QCOMPARE(window.poProcessDataItem(1)->text(1), QStringLiteral("Aus"));
+        QCOMPARE(window.poProcessDataItem(2)->text(1), QStringLiteral("OK"));
+        QCOMPARE(window.poProcessDataItem(1)->sizeHint(1), QSize(32, 32));
+        QVERIFY(!window.poProcessDataItem(1)->isHidden());
+        QVERIFY(window.poProcessDataItem(2)->isHidden());
+        QCOMPARE(window.poProcessDataItem(1)->text(0), QStringLiteral("Output     "));
+        const QStringList tips{window.poProcessDataItem(0)->statusTip(0), window.poProcessDataItem(1)->statusTip(0),
+                               window.poProcessDataItem(2)->statusTip(0)};
+        QCOMPARE(tips, (QStringList{"0", "10", "2"}));
     }
 
     // A window without a chart shows the device picture in its centre, on white.
