@@ -10,6 +10,11 @@
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkTimedProgress.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
+#include "plugins/framework/recordwindow/RecordChart.h"
+#include "plugins/framework/recordwindow/RecordDocks.h"
+#include "plugins/framework/recordwindow/RecordModelVisibility.h"
+#include "plugins/framework/recordwindow/RecordParameterReread.h"
+#include "plugins/framework/recordwindow/RecordProcessRows.h"
 #include "plugins/framework/recordwindow/RecordWindowState.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
@@ -24,6 +29,7 @@
 #include "utils/ButtonManager.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -136,6 +142,10 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     connect(m_poUi->actionSave_Settings, &QAction::triggered, this, &RecordSensorWindow::vSaveSettings);
     connect(m_poUi->actionOpen_Settings, &QAction::triggered, this, &RecordSensorWindow::vLoadSettings);
     connect(m_poUi->actionDefaultSettings, &QAction::triggered, this, &RecordSensorWindow::vRestoreFactorySettings);
+    vApplyModelVisibility();
+    m_poDocks = new RecordDocks(this, m_poUi->actionRead, m_poUi->actionWriting, writeModeIcon);
+    if (!family.bChart)
+        RecordDocks::poCreateDevicePicture(this, QStringLiteral(":/newPrefix/icons/LirvaUniv.jpg"));
 }
 
 RecordSensorWindow::~RecordSensorWindow()
@@ -263,6 +273,8 @@ void RecordSensorWindow::changeEvent(QEvent* event)
     if (language)
         m_poUi->retranslateUi(this);
     SensorWindowBase::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_poDocks)
+        vRetranslateDocks();
     if (!language || !m_poProcessDataTree)
         return;
     // Values set here are the window's own: nothing of it reaches the sensor.
@@ -370,11 +382,25 @@ void RecordSensorWindow::vSetupProcessData()
     if (!categories)
         return;
     int index = 0;
+    const QList<RecordStatusWord::Row> initial = RecordProcessRows::oInitialRows(m_oFamily.eRecordRules);
     for (const auto& category : *categories) {
         vAddGuiCategory(category.second, index++);
         auto* item = new QTreeWidgetItem(m_poProcessDataTree);
         item->setText(0, data()->oCategoryList.last());
         m_oProcessDataItems.append(item);
+        // The row's state before the first poll; rows past the family's table start empty.
+        if (index <= initial.size()) {
+            const RecordStatusWord::Row& row = initial.at(index - 1);
+            vSetRow(row.nRow, row.oText == QLatin1String(" 0") ? row.oText : tr(row.oText.toLatin1().constData()), row.oIcon);
+            item->setSizeHint(1, QSize(32, 32));
+        }
+        item->setHidden(!RecordProcessRows::bShown(category.second.get_optional<std::string>("visible")));
+    }
+    // The category ids in text order give the rows' status tips.
+    const QStringList ids = categoryMap().keys();
+    for (int row = 0; row < ids.size() && row < m_oProcessDataItems.size(); ++row) {
+        m_oProcessDataItems.at(row)->setText(0, data()->oCategoryList.value(row) + QStringLiteral("     "));
+        m_oProcessDataItems.at(row)->setStatusTip(0, ids.at(row));
     }
     m_poProcessDataTree->resizeColumnToContents(0);
 }
@@ -382,14 +408,55 @@ void RecordSensorWindow::vSetupProcessData()
 void RecordSensorWindow::vSetupChart()
 {
     auto* host = new QMainWindow;
-    m_poChart = new Utils::Charts::GenericChart(1, this, host);
-    m_poChart->setObjectName(QStringLiteral("chart"));
-    m_poChart->AddLayoutRow(1);
-    m_poChart->UpdateLayout();
+    // The timeline reaches higher for the families whose values run past the plot's range.
+    const double timelineTop = m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna ? 257.0 : 470.0;
+    m_poRecordChart = new RecordChart(this, host, timelineTop);
+    m_poChart = m_poRecordChart->poChart();
     auto* layout = new QVBoxLayout(m_poUi->frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(host);
-    connect(m_poUi->actionClear_History, &QAction::triggered, m_poChart, [this]() { m_poChart->clear(); });
+    connect(m_poUi->actionClear_History, &QAction::triggered, this, [this]() {
+        // Enabled again by the next answered poll.
+        if (m_poRecordChart->bClearHistory())
+            m_poUi->chartToolbar->setEnabled(false);
+    });
+    connect(m_poUi->actionExport_chart_view, &QAction::triggered, m_poRecordChart, &RecordChart::vExportChartData);
+    connect(m_poUi->actionPrint_chart_view, &QAction::triggered, m_poRecordChart, &RecordChart::vPrintDocument);
+    // The dialogs leave the master to be set up again, connected or not.
+    connect(m_poRecordChart, &RecordChart::finished, this, &RecordSensorWindow::vInitIoLinkMaster);
+    // A dragged switching point goes the way of an edit of its entry.
+    connect(m_poRecordChart, &RecordChart::switchingPointDragged, this, &RecordSensorWindow::chartThresholdChanged);
+}
+
+void RecordSensorWindow::vApplyModelVisibility()
+{
+    const RecordModelVisibility::Effects effects = RecordModelVisibility::oApply(
+        QString::fromStdString(sensor().id()), RecordModelVisibility::oRules(m_oFamily.eRecordRules));
+    for (const auto& shown : effects.oVisibility)
+        vSetPropertyVisible(shown.first, shown.second);
+    m_bYelmoKeys = m_bYelmoKeys || effects.bYelmoKeys;
+    for (int row : effects.oShownRows) {
+        if (QTreeWidgetItem* item = poProcessDataItem(row))
+            item->setHidden(false);
+    }
+    if (effects.bNoSwitchingPoint) {
+        if (m_poRecordChart)
+            m_poRecordChart->vShowSwitchingPoint(false);
+        m_poUi->actionDefaultSettings->setVisible(false);
+    }
+    QtProperty* point = poFindSubProperty(data()->poRootProperty, "SwitchingPoint");
+    if (effects.nSwitchingPoint >= 0 && m_bHasProcessValue && point)
+        vSetPropertyValueQuietly(point, effects.nSwitchingPoint);
+}
+
+void RecordSensorWindow::vRetranslateDocks()
+{
+    if (m_poRecordChart)
+        m_poRecordChart->vRetranslate();
+    if (auto* dock = findChild<QDockWidget*>(QStringLiteral("processDataDock")))
+        dock->setWindowTitle(tr("Process data"));
+    RecordDocks::vRetranslatePortSelector(data()->poPortCombo, tr("Offline"));
+    updateWindowTitle();
 }
 
 QTreeWidgetItem* RecordSensorWindow::poProcessDataItem(int row) const
@@ -483,7 +550,8 @@ QByteArray RecordSensorWindow::oReadDirectParameterPages()
 void RecordSensorWindow::vApplyParameterRecord(const QByteArray& image, bool counterOnly)
 {
     const RecordImageDecoder decoder(m_oFamily.eRecordRules, addressMap(), propertyItems());
-    const RecordImageDecoder::Result result = decoder.oDecode(image, counterOnly, false, tr("Failed"), tr("Successful"));
+    const RecordImageDecoder::Result result =
+        decoder.oDecode(image, counterOnly, m_bYelmoKeys, tr("Failed"), tr("Successful"));
     enableTreeDataHandling(false);
     const PropertyAccess access(this);
     for (auto it = result.oValues.constBegin(); it != result.oValues.constEnd(); ++it) {
@@ -502,6 +570,9 @@ void RecordSensorWindow::vApplyParameterRecord(const QByteArray& image, bool cou
     }
     if (result.nLastTeachFailed >= 0)
         m_bLastTeachFailed = result.nLastTeachFailed == 1;
+    const QVariant point = result.oValues.value(QStringLiteral("SwitchingPoint"));
+    if (m_poRecordChart && m_bHasProcessValue && point.isValid())
+        m_poRecordChart->vSetSwitchingPoint(point.toDouble());
     if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva && result.nTeachModeBit >= 0)
         vSetPropertyVisible(QStringLiteral("TEACHBUTTON2"), result.nTeachModeBit == 1);
     if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna && result.nTeachModeBit >= 0)
@@ -509,6 +580,61 @@ void RecordSensorWindow::vApplyParameterRecord(const QByteArray& image, bool cou
     if (result.oValues.contains(QStringLiteral("SwitchingPoint")))
         vShowSwitchingPointMark();
     enableTreeDataHandling(true);
+}
+
+void RecordSensorWindow::vRereadIndex1(bool refresh)
+{
+    QTimer* watchdog = poNamedTimer("continuousDataTimer");
+    if (!isOnline()) {
+        watchdog->stop();
+        return;
+    }
+    using Reread = RecordParameterReread;
+    const Reread::Kind kind = refresh ? Reread::Kind::Threshold : Reread::Kind::PropsUpdate;
+    QByteArray answer;
+    {
+        IoLinkQueryCycle::Suspension quiet(m_poCycle);
+        vRunSequence(Reread::oSequence(kind));
+        answer = oFetch();
+        for (int again = 0; again < Reread::nFurtherFetches() && !Reread::bComplete(answer); ++again) {
+            Utils::Platform::Pause::sleep(Reread::nFetchPauseMs(kind));
+            answer = oFetch();
+        }
+    }
+    // What the answer lacks keeps the tree's value.
+    const Reread::Values values = Reread::oDecode(answer, m_oFamily.eRecordRules, kind);
+    enableTreeDataHandling(false);
+    const PropertyAccess access(this);
+    if (QtProperty* point = poFindSubProperty(data()->poRootProperty, "SwitchingPoint"); point && values.nSwitchingPoint >= 0) {
+        access.vSetValue(point, values.nSwitchingPoint);
+        if (m_poRecordChart && m_bHasProcessValue)
+            m_poRecordChart->vSetSwitchingPoint(values.nSwitchingPoint);
+    }
+    QtProperty* threshold = poFindSubProperty(data()->poRootProperty, "ThresholdPercentage");
+    if (threshold && values.nThresholdItem >= 0)
+        access.vSetValue(threshold, propertyItems().value(QStringLiteral("ThresholdPercentage")).value(values.nThresholdItem));
+    QtProperty* teach = poFindSubProperty(data()->poRootProperty, "LastTeachState");
+    if (values.nLastTeachFailed >= 0) {
+        m_bLastTeachFailed = values.nLastTeachFailed == 1;
+        if (teach)
+            access.vSetValue(teach, m_bLastTeachFailed ? tr("Failed") : tr("Successful"));
+    }
+    enableTreeDataHandling(true);
+    if (refresh)
+        poNamedTimer("thresholdTimer")->start();
+    else if (QTimer* props = poNamedTimer("propsUpdateTimer"))
+        props->stop();
+    watchdog->stop();
+}
+
+void RecordSensorWindow::slotThresholdTimer()
+{
+    vRereadIndex1(true);
+}
+
+void RecordSensorWindow::vSlotUpdatePropsOnTimer()
+{
+    vRereadIndex1(false);
 }
 
 void RecordSensorWindow::vReloadParameterRecord()
@@ -563,6 +689,8 @@ bool RecordSensorWindow::bLoadSensorConfiguration()
             m_bHasProcessValue = !treeGui.endsWith(QLatin1String("Nessa"));
             m_poUi->actionEnable_live_data->setEnabled(m_bHasProcessValue);
             m_poUi->chartToolbar->setEnabled(m_bHasProcessValue);
+            if (m_poRecordChart)
+                m_poRecordChart->vShowSwitchingPoint(m_bHasProcessValue);
             if (m_poChart) {
                 m_poChart->setEnabled(m_bHasProcessValue);
                 m_poChart->vSetValueMarkerCustomText(m_bHasProcessValue ? QString() : tr("No Value"));
@@ -636,6 +764,8 @@ void RecordSensorWindow::vStartConnected()
         return;
     m_poUi->sensorOperationsToolbar->setEnabled(true);
     m_poConnectionStatus->setConnected(true);
+    if (m_poRecordChart)
+        m_poRecordChart->vSetEditable(true);
     if (m_oFamily.bIdentityWatchdog)
         poNamedTimer("continuousDataTimer")->start();
     m_poUi->actionEnable_live_data->setChecked(m_bHasProcessValue);
@@ -649,6 +779,8 @@ void RecordSensorWindow::vShowOffline()
     m_poUi->sensorOperationsToolbar->setEnabled(false);
     m_poUi->actionEnable_live_data->setChecked(false);
     m_poConnectionStatus->setConnected(false);
+    if (m_poRecordChart)
+        m_poRecordChart->vSetEditable(false);
     if (m_poChart)
         m_poChart->updateChart(false);
 }
@@ -717,6 +849,14 @@ IoLinkQueryCycle::Request RecordSensorWindow::oNextRequest()
     IoLinkQueryCycle::Request request;
     request.oFrame = IoLinkMasterSequences::oPollFrame().toStdString();
     return request;
+}
+
+void RecordSensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    // A cleared history gets its tools back with the next answered poll.
+    if (m_poRecordChart && m_bHasProcessValue)
+        m_poUi->chartToolbar->setEnabled(true);
+    vDecodeStatusData(answer);
 }
 
 void RecordSensorWindow::vQueryLost()

@@ -27,6 +27,8 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class IoLinkTimedProgress;
+class RecordChart;
+class RecordDocks;
 
 // The sensor window of the families that keep their parameters in one record: the record form,
 // the parameter tree from the family's document (address "index;subIndex;size;range", item lists
@@ -67,6 +69,15 @@ public:
     QTreeWidget* poProcessDataTree() const { return m_poProcessDataTree; }
     QTreeWidgetItem* poProcessDataItem(int row) const;
     Utils::Charts::GenericChart* poChart() const { return m_poChart; }
+    // The chart with its switching-point mark (null without a chart); the tree-selection and
+    // write-mode side of the docks.
+    RecordChart* poRecordChart() const { return m_poRecordChart; }
+    RecordDocks* poDocks() const { return m_poDocks; }
+    // The model's rules shown and hidden once the tree is built; the Yelmo keys in use.
+    void vApplyModelVisibility();
+    bool bYelmoKeys() const { return m_bYelmoKeys; }
+    // Dock texts in the current language.
+    void vRetranslateDocks();
 
     // What the connect learnt of the device: its id (-1 before), its device sub-entry's texts,
     // whether it measures a value.
@@ -158,8 +169,8 @@ protected slots:
     // The timers' jobs; each re-arms its own timer when it has to run again.
     virtual void queryChartData();
     virtual void slotContinousDataTimeout();
-    virtual void slotThresholdTimer() {}
-    virtual void vSlotUpdatePropsOnTimer() {}
+    virtual void slotThresholdTimer();
+    virtual void vSlotUpdatePropsOnTimer();
     virtual void signalWriteModeIcon() {}
 
 private:
@@ -183,7 +194,7 @@ private:
     bool bMayQuery() const override { return true; }
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override { return !answer.isEmpty(); }
-    void vTakeAnswer(const QByteArray& answer) override { vDecodeStatusData(answer); }
+    void vTakeAnswer(const QByteArray& answer) override;
     void vQueryLost() override;
 
     void vSetupProcessData();
@@ -200,6 +211,8 @@ private:
     void vConnectTimers();
     void vStopTimers();
     void vApplyFamilyVisibility();
+    // The timed re-reads of index 1: the frames, the fetches, the answer into the tree.
+    void vRereadIndex1(bool refresh);
 
     RecordWindowFamily m_oFamily;
     std::unique_ptr<Ui_SensorWindow> m_poUi;
@@ -223,6 +236,9 @@ private:
     // The last poll answer: its states are shown again in a new language (no new chart sample).
     QByteArray m_oLastStatusAnswer;
     bool m_bRedecoding = false;
+    RecordChart* m_poRecordChart = nullptr;
+    RecordDocks* m_poDocks = nullptr;
+    bool m_bYelmoKeys = false;
 };
 
 } // namespace Core

@@ -1246,10 +1246,20 @@
 <context>
     <name>SettingsLoadFlow</name>
     <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Loaded settings will override the current project</source>
+        <translation>Die geladenen Einstellungen ersetzen das aktuelle Projekt</translation>
     </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::RecordSensorWindow</name>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
     <message>
         <source>Process data</source>
         <translation>Prozessdaten</translation>
@@ -1292,7 +1302,6 @@
     </message>
     <message>
         <source>Loaded settings will override the current project</source>
-        <translation>Die geladenen Einstellungen ersetzen das aktuelle Projekt</translation>
         <translation>Die geladenen Einstellungen überschreiben das aktuelle Projekt</translation>
     </message>
     <message>
@@ -1317,6 +1326,29 @@
     <message>
         <source>The value of &quot;%1&quot; does not fit its place in the parameter record; nothing was written.</source>
         <translation>Der Wert von &quot;%1&quot; passt nicht an seinen Platz im Parametersatz; es wurde nichts geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::RecordChart</name>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Clear chart history</source>
+        <translation>Diagrammverlauf löschen</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear chart history ?</source>
+        <translation>Möchten Sie den Diagrammverlauf wirklich löschen?</translation>
     </message>
 </context>
 </TS>

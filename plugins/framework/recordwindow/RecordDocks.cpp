@@ -1,0 +1,105 @@
+#include "plugins/framework/recordwindow/RecordDocks.h"
+
+#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPalette>
+#include <QPixmap>
+#include <QTimer>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+const char* const RecordDocks::kNormalIcon = ":/newPrefix/icons/temporaer_schreiben.svg";
+const char* const RecordDocks::kMarkedIcon = ":/newPrefix/icons/temporaer_schreiben_cerc.svg";
+const char* const RecordDocks::kReadingStyle =
+    " QTreeView {selection-color: black; selection-background-color: transparent; show-decoration-selected: 0;}";
+const char* const RecordDocks::kWritingStyle =
+    " QTreeView {selection-background-color:  #00619E; show-decoration-selected: 1;}";
+
+RecordDocks::RecordDocks(SensorWindowBase* window, QAction* readMode, QAction* writing, QTimer* iconTimer)
+    : QObject(window)
+    , m_poWindow(window)
+    , m_poReadMode(readMode)
+    , m_poWriting(writing)
+    , m_poIconTimer(iconTimer)
+{
+    if (QtTreePropertyBrowser* browser = window->data()->poPropertyBrowser)
+        connect(browser, &QtTreePropertyBrowser::currentItemChanged, this, &RecordDocks::itemSelected);
+    if (m_poIconTimer)
+        connect(m_poIconTimer, &QTimer::timeout, this, [this]() { signalWriteModeIcon(false); });
+}
+
+void RecordDocks::vEnableEditableProperties(const QList<QtProperty*>& properties)
+{
+    for (QtProperty* property : properties) {
+        if (property->statusTip() != QLatin1String("readOnly"))
+            property->setEnabled(true);
+    }
+}
+
+void RecordDocks::itemSelected(QtBrowserItem* item)
+{
+    SensorWindowData* d = m_poWindow->data();
+    m_poCurrentProperty = item ? item->property() : nullptr;
+    vEnableEditableProperties(m_poWindow->oCollectSubProperties(d->poRootProperty));
+    if (!m_poCurrentProperty || m_poCurrentProperty->propertyId() == QLatin1String("root"))
+        return;
+    if (m_poReadMode && m_poReadMode->isChecked()) {
+        // Reading only: the row is shown, not edited.
+        d->poPropertyBrowser->setStyleSheet(QLatin1String(kReadingStyle));
+        m_poCurrentProperty->setEnabled(false);
+        signalWriteModeIcon(true);
+        if (m_poIconTimer)
+            m_poIconTimer->start();
+    } else {
+        d->poPropertyBrowser->setStyleSheet(QLatin1String(kWritingStyle));
+    }
+    emit propertySelected(m_poCurrentProperty);
+}
+
+void RecordDocks::signalWriteModeIcon(bool marked)
+{
+    if (m_poWriting)
+        m_poWriting->setIcon(QIcon(QLatin1String(marked ? kMarkedIcon : kNormalIcon)));
+}
+
+void RecordDocks::vRetranslatePortSelector(QComboBox* ports, const QString& offline)
+{
+    if (!ports || ports->count() == 0)
+        return;
+    const int current = ports->currentIndex();
+    const bool blocked = ports->blockSignals(true);
+    ports->setItemText(0, offline);
+    ports->setCurrentIndex(current);
+    ports->blockSignals(blocked);
+}
+
+QLabel* RecordDocks::poCreateDevicePicture(QMainWindow* window, const QString& resource)
+{
+    auto* widget = new QWidget;
+    widget->setObjectName(QStringLiteral("devicePicture"));
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+    auto* layout = new QHBoxLayout(widget);
+    layout->setContentsMargins(1, 1, 1, 1);
+    auto* label = new QLabel(widget);
+    label->setPixmap(QPixmap(resource));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    layout->addWidget(label, 0);
+    window->setCentralWidget(widget);
+    return label;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMainWindow;
+class QTimer;
+class QtBrowserItem;
+class QtProperty;
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class SensorWindowBase;
+
+// The record window's reactions around its docks: selecting a row of the parameter tree (in
+// reading mode the row is greyed, not edited, and the write-mode icon flashes), the re-enabling
+// of every editable parameter, the write-mode icon, the port selector's offline entry after a
+// language change and the device picture that fills a window without a chart.
+class RecordDocks : public QObject
+{
+    Q_OBJECT
+public:
+    static const char* const kNormalIcon;
+    static const char* const kMarkedIcon;
+    static const char* const kReadingStyle;
+    static const char* const kWritingStyle;
+
+    // readMode: checked while the window only reads; writing: the action carrying the write-mode
+    // icon; iconTimer: single shot, its time-out restores the normal icon.
+    RecordDocks(SensorWindowBase* window, QAction* readMode, QAction* writing, QTimer* iconTimer);
+
+    // Every property not marked "readOnly" (status tip) enabled; the marked ones left as they are.
+    static void vEnableEditableProperties(const QList<QtProperty*>& properties);
+    // Entry 0 becomes the offline text again; the chosen entry stays chosen.
+    static void vRetranslatePortSelector(QComboBox* ports, const QString& offline);
+    // A white widget with the picture centred becomes the window's central widget.
+    static QLabel* poCreateDevicePicture(QMainWindow* window, const QString& resource);
+
+    QtProperty* poCurrentProperty() const { return m_poCurrentProperty; }
+
+public slots:
+    void itemSelected(QtBrowserItem* item);
+    // The marked (true) or the normal write-mode icon.
+    void signalWriteModeIcon(bool marked = false);
+
+signals:
+    // A row other than the root was selected (after the styling).
+    void propertySelected(QtProperty* property);
+
+private:
+    SensorWindowBase* m_poWindow;
+    QAction* m_poReadMode;
+    QAction* m_poWriting;
+    QTimer* m_poIconTimer;
+    QtProperty* m_poCurrentProperty = nullptr;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

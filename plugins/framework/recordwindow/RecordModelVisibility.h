@@ -1,0 +1,54 @@
+#pragma once
+
+#include "plugins/framework/recordwindow/RecordImageDecoder.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// Which properties a record window shows for the model of its catalogue entry, decided once when
+// the window is built: a table of rules per family, each a designation that the entry's
+// identifier equals or contains (case-sensitive) and what it shows, hides or sets. The rules
+// apply one after the other, so an identifier matching several gets all their effects in order.
+class RecordModelVisibility
+{
+public:
+    // The model designations of the plug-ins (besides the family designation "Nirvo" and "Yelmo").
+    static const char* const kCalibration;       // contained: the calibration register is shown
+    static const char* const kNoSwitchingPoint;  // contained (Ulvar16): no switching point
+    static const char* const kFixedSwitchingPoint; // equal (Ulvar16): switching point fixed at 120
+    static const char* const kSingleOutput;      // contained (Ulvar16Teach): no pin-2 function
+    static const char* const kFixedGain;         // contained (Ulvar16Teach): no gain
+    static const char* const kSecondYelmoKeys;   // contained (Ulvar16Teach): the Yelmo keys
+
+    struct Rule
+    {
+        bool bEquals;  // else: contains
+        QString oDesignation;
+        // In this order: (id, shown).
+        QList<QPair<QString, bool>> oVisibility;
+        bool bYelmoKeys = false;
+        bool bNoSwitchingPoint = false;
+        int nShowRow = -1;        // a process-data row shown
+        int nSwitchingPoint = -1; // the switching point set (when the device measures a value)
+    };
+
+    struct Effects
+    {
+        QList<QPair<QString, bool>> oVisibility;
+        bool bYelmoKeys = false;
+        // No switching point: its properties and mark hidden, the default-settings action too.
+        bool bNoSwitchingPoint = false;
+        QList<int> oShownRows;
+        int nSwitchingPoint = -1;
+    };
+
+    static QList<Rule> oRules(RecordImageDecoder::Rules family);
+    static Effects oApply(const QString& identifier, const QList<Rule>& rules);
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,48 @@
+#include "plugins/framework/recordwindow/RecordParameterReread.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+constexpr int kConfigOctet = 4;
+constexpr int kSwitchingPointOctet = 6;
+constexpr int kUpdatePauseMs = 20;
+constexpr int kUpdatePolls = 6;
+constexpr int kRefreshPauseMs = 90;
+constexpr int kRefreshPolls = 2;
+} // namespace
+
+IoLinkMasterSequences::Sequence RecordParameterReread::oSequence(Kind kind)
+{
+    if (kind == Kind::Threshold)
+        return IoLinkMasterSequences::oIndex1ReRead(kRefreshPauseMs, kRefreshPolls);
+    IoLinkMasterSequences::Sequence sequence{{IoLinkMasterSequences::oHex("02 52 25"), kUpdatePauseMs},
+                                             {IoLinkMasterSequences::oPollFrame(), kUpdatePauseMs},
+                                             {IoLinkMasterSequences::oIndex1ReadFrame(), kUpdatePauseMs}};
+    for (int i = 0; i < kUpdatePolls; ++i)
+        sequence.append({IoLinkMasterSequences::oPollFrame(), kUpdatePauseMs});
+    return sequence;
+}
+
+RecordParameterReread::Values RecordParameterReread::oDecode(const QByteArray& answer, RecordImageDecoder::Rules family,
+                                                             Kind kind)
+{
+    Values values;
+    if (answer.isEmpty() || quint8(answer.at(0)) != 0x13)
+        return values;
+    // Lirva fetches without taking anything over; Ulvar16Teach's update takes the switching
+    // point only.
+    if (family == RecordImageDecoder::Rules::Lirva)
+        return values;
+    if (answer.size() > kSwitchingPointOctet)
+        values.nSwitchingPoint = quint8(answer.at(kSwitchingPointOctet));
+    if (kind == Kind::Threshold || family != RecordImageDecoder::Rules::Quenna || answer.size() <= kConfigOctet)
+        return values;
+    const int config = quint8(answer.at(kConfigOctet));
+    values.nThresholdItem = config >> 4;
+    values.nLastTeachFailed = (config >> 2) & 1;
+    return values;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

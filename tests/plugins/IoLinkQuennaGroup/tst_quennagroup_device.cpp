@@ -1,0 +1,275 @@
+// A window of the group's plug-in (this program is built once per plug-in) against its simulated
+// device on a pseudo-terminal: the connect reads the record into the tree, the process-data word
+// fills the family's rows, and the two timed re-reads of index 1 (frame log, scaled pauses) take
+// over what the family takes of the device's current record.
+#include "PromptScript.h"
+#include "SensorWindowBench.h"
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/SensorInterface.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkMasterSequences.h"
+#include "plugins/framework/recordwindow/RecordChart.h"
+#include "plugins/framework/recordwindow/RecordSensorWindow.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/csvexport/ExportDialog.h"
+#include "utils/print/PlotDocument.h"
+
+#include <QAction>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+using Bench = SensorWindowBench<RecordSensorWindow>;
+
+struct Expected
+{
+    const char* pcModel;
+    const char* pcDevice;
+    int nSwitchingPoint;  // after the connect (Lirva: its record holds no switching point)
+    int nWriteCounter;
+    const char* pcSerial;
+    const char* pcWord;   // a process-data word, and the rows it gives
+    QList<QPair<int, QString>> oRows;
+    bool bPropsUpdate;    // the family has the update after writes
+    // After the re-reads of a record with byte 4 = 0x25 and byte 6 = 90 (update), then 60
+    // (refresh): the switching point, -1: unchanged.
+    int nAfterUpdate;
+    int nAfterRefresh;
+};
+
+const Expected& expected()
+{
+    static const QMap<QString, Expected> table{
+        {"IoLinkQuennafamily",
+         {"QN 110", "quenna-reflex.json", 100, 7, "12345", "7F40", {{0, "  127"}, {7, "Too high"}, {2, "OK"}, {1, "Off"}}, true, 90, 60}},
+        {"IoLinkUlvar16family",
+         {"UV 16-200", "quenna-ulvar16.json", 80, 3, "12346", "7F61", {{0, "  127"}, {7, "Too high"}, {8, "Error"}, {1, "On"}, {6, "No"}}, false, -1, 60}},
+        {"IoLinkUlvar16Teachfamily",
+         {"UV 16-T400", "quenna-ulvar16teach.json", 80, 3, "12346", "7F48", {{0, "  127"}, {5, "Too high"}, {6, "Error"}, {2, "OK"}, {1, "Off"}}, true, 90, 60}},
+        {"IoLinkLirvafamily",
+         {"LV 30", "quenna-lirva.json", 128, 3, "12346", "0141", {{0, "On"}, {1, "Off"}, {2, "On"}, {3, "Off"}, {6, "Too high"}, {7, "OK"}}, true, -1, -1}},
+    };
+    return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
+}
+
+Morlix::SensorBasic model()
+{
+    std::list<Morlix::SensorBasic> entries;
+    vSensorMap(&entries);
+    for (const Morlix::SensorBasic& entry : entries) {
+        if (entry.name() == expected().pcModel)
+            return entry;
+    }
+    return Morlix::SensorBasic();
+}
+
+} // namespace
+
+class tst_quennagroup_device : public QObject
+{
+    Q_OBJECT
+
+    bool bConnect(Bench& bench, PromptScript& prompts)
+    {
+        if (!bench.bStart(QStringLiteral("kalvio-sim-iolink"), QLatin1String(expected().pcDevice), {}, [] {
+                return static_cast<RecordSensorWindow*>(poCreateSensorWindow(model()));
+            }))
+            return false;
+        connect(bench.window.get(), &SensorWindowBase::vComPortSelected, bench.window.get(),
+                [&bench](const QString& port) { bench.window->vSetChannel(port.isEmpty() ? nullptr : bench.channel.get()); });
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
+        bench.window->data()->poPortCombo->setCurrentIndex(2);
+        QMetaObject::invokeMethod(bench.window.get(), "actionConnectSensor", Q_ARG(int, 2));
+        return Bench::bRunUntil([&] { return bench.window->isOnline() && bench.process.oLines("RX 02 70 22 OK").size() > 2; }, 20000);
+    }
+    static QString text(Bench& bench, const char* id)
+    {
+        QtProperty* property = bench.property(id);
+        return static_cast<QtStringPropertyManager*>(property->propertyManager())->value(property);
+    }
+    static int number(Bench& bench, const char* id)
+    {
+        return bench.window->data()->poIntManager->value(bench.property(id));
+    }
+    static QTimer* timer(Bench& bench, const char* name)
+    {
+        return bench.window->findChild<QTimer*>(QLatin1String(name));
+    }
+    static double mark(Bench& bench)
+    {
+        RecordChart* chart = bench.window->poRecordChart();
+        return chart ? chart->poThresholdWidget()->getUpperMark() : -1.0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+    }
+
+    // The connect reads the record (switching point, write counter, serial number) and the
+    // process-data word shows in the family's rows; the chart's mark follows the switching point
+    // and can be dragged once connected.
+    void connectsAndShowsProcessData()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QCOMPARE(number(bench, "SwitchingPoint"), expected().nSwitchingPoint);
+        QCOMPARE(number(bench, "WriteCounter"), expected().nWriteCounter);
+        QCOMPARE(text(bench, "SerialNumber"), QLatin1String(expected().pcSerial));
+        QVERIFY(window->form()->sensorOperationsToolbar->isEnabled());
+        if (RecordChart* chart = window->poRecordChart()) {
+            QCOMPARE(mark(bench), double(expected().nSwitchingPoint));
+            QVERIFY(chart->poThresholdWidget()->poMark(Utils::ThresholdWindowWidget::UpperMark)->bMovable());
+        }
+
+        QVERIFY(bench.bCommand(QByteArray("processword ") + expected().pcWord));
+        const auto rows = expected().oRows;
+        QVERIFY2(Bench::bRunUntil([&] {
+                     for (const auto& row : rows) {
+                         if (bench.row(row.first, 1) != row.second)
+                             return false;
+                     }
+                     return true;
+                 }, 5000),
+                 qPrintable(bench.row(rows.first().first, 1)));
+        QVERIFY(prompts.requests.isEmpty());
+
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            window->resize(1100, 650);
+            window->show();
+            QTest::qWait(600);
+            const QString family = QString::fromLatin1(pcVarnholtKalvioPluginName()).mid(6).chopped(6).toLower();
+            QVERIFY(window->grab().save(shots + QStringLiteral("/quenna-%1-device.png").arg(family)));
+        }
+    }
+
+    // Chart families: clearing the history after "Yes" empties the chart and disables its tools
+    // until the next answered poll; closing the export or print dialog sets the master up again.
+    void chartActions()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        if (!window->poRecordChart()) {
+            QVERIFY(!window->poChart());
+            return;
+        }
+        timer(bench, "continuousDataTimer")->stop();
+        QVERIFY(Bench::bRunUntil([&] { return window->poChart()->getData(0)->size() > 1; }, 5000));
+        QVERIFY(window->form()->chartToolbar->isEnabled());
+        Utils::Prompt::Answer yes;
+        yes.button = QMessageBox::Yes;
+        prompts.answers << yes;
+        window->form()->actionClear_History->trigger();
+        QCOMPARE(prompts.requests.size(), 1);
+        QCOMPARE(prompts.requests.at(0).title, QStringLiteral("Clear chart history"));
+        QVERIFY(!window->form()->chartToolbar->isEnabled());
+        QVERIFY(Bench::bRunUntil([&] { return window->form()->chartToolbar->isEnabled(); }, 5000));
+
+        QStringList initialisation;
+        for (const IoLinkMasterSequences::Step& step : IoLinkMasterSequences::oInitialisation())
+            initialisation << QString::fromLatin1(step.oFrame.toHex(' ').toUpper());
+        const int before = bench.framesLogged().size();
+        QTimer::singleShot(0, window, [window]() {
+            if (auto* dialog = window->findChild<Utils::ExportDialog*>())
+                dialog->reject();
+        });
+        window->form()->actionExport_chart_view->trigger();
+        QVERIFY(Bench::bInOrder(bench.framesLogged().mid(before), initialisation));
+
+        int dialogs = 0;
+        Utils::PlotDocument::setPrintDialogHandler([&dialogs](QPrinter*) {
+            ++dialogs;
+            return false;
+        });
+        const int printed = bench.framesLogged().size();
+        window->form()->actionPrint_chart_view->trigger();
+        Utils::PlotDocument::setPrintDialogHandler(nullptr);
+        QCOMPARE(dialogs, 1);
+        QVERIFY(Bench::bInOrder(bench.framesLogged().mid(printed), initialisation));
+    }
+
+    // The update after a write reads index 1 with its frames, fetches and takes over what the
+    // family takes (the switching point, Quenna also the teach result); the refresh reads again
+    // and re-arms itself. Lirva fetches and takes nothing.
+    void timedRereads()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        timer(bench, "continuousDataTimer")->stop();
+        QVERIFY(bench.bCommand("set 1 0 00 25 00 5A 00 07 00 00 2A 00 00 00 00 00 30 39 00"));
+        const int before = bench.framesLogged().size();
+        if (expected().bPropsUpdate) {
+            QMetaObject::invokeMethod(window, "vSlotUpdatePropsOnTimer");
+            QStringList update{"02 52 25", "02 70 22", "05 73 26 01 00 00"};
+            for (int poll = 0; poll < 6; ++poll)
+                update << QStringLiteral("02 70 22");
+            update << "02 73 27";
+            QVERIFY(Bench::bInOrder(bench.framesLogged().mid(before), update));
+            const int point = expected().nAfterUpdate < 0 ? expected().nSwitchingPoint : expected().nAfterUpdate;
+            QCOMPARE(number(bench, "SwitchingPoint"), point);
+            if (window->poRecordChart())
+                QCOMPARE(mark(bench), double(point));
+            if (QString::fromLatin1(pcVarnholtKalvioPluginName()) == QLatin1String("IoLinkQuennafamily")) {
+                QCOMPARE(text(bench, "LastTeachState"), QStringLiteral("Failed"));
+                QVERIFY(window->bLastTeachFailed());
+            }
+            QVERIFY(!timer(bench, "propsUpdateTimer")->isActive());
+        }
+
+        QVERIFY(bench.bCommand("set 1 0 00 25 00 3C 00 07 00 00 2A 00 00 00 00 00 30 39 00"));
+        const int refresh = bench.framesLogged().size();
+        QMetaObject::invokeMethod(window, "slotThresholdTimer");
+        QVERIFY(Bench::bInOrder(bench.framesLogged().mid(refresh), {"05 73 26 01 00 00", "02 70 22", "02 70 22", "02 73 27"}));
+        const int expectedPoint = expected().nAfterRefresh >= 0 ? expected().nAfterRefresh : number(bench, "SwitchingPoint");
+        QCOMPARE(number(bench, "SwitchingPoint"), expectedPoint);
+        if (expected().nAfterRefresh < 0)
+            QCOMPARE(number(bench, "SwitchingPoint"), expected().nSwitchingPoint);
+        QVERIFY(timer(bench, "thresholdTimer")->isActive());
+        QVERIFY(!timer(bench, "continuousDataTimer")->isActive());
+        QVERIFY(prompts.requests.isEmpty());
+
+        // A short fetch keeps the tree: nothing the answer lacks is taken over.
+        timer(bench, "thresholdTimer")->stop();
+        QVERIFY(bench.bCommand("set 1 0 00 25 00 14 00 07 00 00 2A 00 00 00 00 00 30 39 00"));
+        QVERIFY(bench.bCommand("shortfetch 6"));
+        QMetaObject::invokeMethod(window, "slotThresholdTimer");
+        QCOMPARE(number(bench, "SwitchingPoint"), expectedPoint);
+
+        // Offline: nothing is sent.
+        window->vAutoConnect(QStringLiteral("/dev/no-such-port"));
+        QVERIFY(!window->isOnline());
+        // The mark cannot be dragged any more.
+        if (RecordChart* chart = window->poRecordChart())
+            QVERIFY(!chart->poThresholdWidget()->poMark(Utils::ThresholdWindowWidget::UpperMark)->bMovable());
+        const int offline = bench.framesLogged().size();
+        QMetaObject::invokeMethod(window, "slotThresholdTimer");
+        QTest::qWait(50);
+        QCOMPARE(bench.framesLogged().size(), offline);
+    }
+};
+
+QTEST_MAIN(tst_quennagroup_device)
+#include "tst_quennagroup_device.moc"

@@ -1,0 +1,198 @@
+// The record window's docks: selecting tree rows in reading and writing mode (style, the row
+// greyed, the write-mode icon's timer), the re-enabling of editable parameters that leaves the
+// read-only ones alone, the port selector's offline entry after a language change and the device
+// picture of a window without a chart.
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/recordwindow/RecordDocks.h"
+#include "plugins/framework/recordwindow/RecordSensorWindow.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+const char* const kDocument =
+    "<document><treeGui><default><node><type>category</type><id>Out</id><text><en>Output</en></text>"
+    "<property><type>int</type><id>SwitchingPoint</id><text><en>Switching point</en></text><readonly>false</readonly>"
+    "<min>0</min><max>255</max><defaultvalue>1</defaultvalue><index>1</index><subIndex>3</subIndex><size>1</size><range>7.0</range></property>"
+    "<property><type>int</type><id>Delay</id><text><en>Delay</en></text><readonly>false</readonly>"
+    "<min>0</min><max>255</max><defaultvalue>1</defaultvalue><index>1</index><subIndex>4</subIndex><size>1</size><range>7.0</range></property>"
+    "<property><type>enumerator</type><id>Status</id><text><en>Status</en></text><items><item><en>Ok</en></item></items>"
+    "<index>1</index><subIndex>5</subIndex><size>1</size><range>7.0</range></property>"
+    "</node></default></treeGui><guiCategory><default><category><id>0</id><text><en>Value</en></text></category>"
+    "<category><id>2</id><text><en>Output</en></text></category>"
+    "<category><id>10</id><text><en>Mode</en></text><visible>True</visible></category>"
+    "</default></guiCategory></document>";
+
+RecordWindowFamily family(bool chart)
+{
+    RecordWindowFamily table;
+    table.oPluginName = QStringLiteral("RecordDocksTest");
+    table.oTreeDocument = QStringLiteral("GuiRecordDocksTest.xml");
+    table.bChart = chart;
+    return table;
+}
+
+QtBrowserItem* item(RecordSensorWindow& window, QtProperty* property)
+{
+    QList<QtBrowserItem*> open = window.data()->poPropertyBrowser->topLevelItems();
+    while (!open.isEmpty()) {
+        QtBrowserItem* next = open.takeFirst();
+        if (next->property() == property)
+            return next;
+        open += next->children();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_record_docks : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<RecordSensorWindow> m_poWindow;
+    QtProperty* find(const char* id) { return m_poWindow->poFindSubProperty(m_poWindow->data()->poRootProperty, id); }
+    void select(const char* id)
+    {
+        QtProperty* property = std::string(id) == "root" ? m_poWindow->data()->poRootProperty : find(id);
+        QtBrowserItem* row = item(*m_poWindow, property);
+        QVERIFY(row);
+        m_poWindow->data()->poPropertyBrowser->setCurrentItem(row);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Morlix::Globals::setLanguage("en");
+        QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/GuiRecordDocksTest.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(kDocument);
+    }
+    void init() { m_poWindow.reset(new RecordSensorWindow(Morlix::SensorBasic(), family(true))); }
+    void cleanup() { m_poWindow.reset(); }
+
+    // Reading mode: the selected row is greyed and the icon timer runs; the next selection
+    // re-enables it. Writing mode: the blue selection, nothing greyed. The root changes nothing
+    // but the re-enabling.
+    void selection_data()
+    {
+        QTest::addColumn<bool>("reading");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("greyed");
+        QTest::newRow("reading") << true << "Delay" << RecordDocks::kReadingStyle << true;
+        QTest::newRow("writing") << false << "Delay" << RecordDocks::kWritingStyle << false;
+        QTest::newRow("root reading") << true << "root" << "" << false;
+    }
+    void selection()
+    {
+        QFETCH(bool, reading);
+        QFETCH(QString, selected);
+        QFETCH(QString, style);
+        QFETCH(bool, greyed);
+        RecordSensorWindow& w = *m_poWindow;
+        QtTreePropertyBrowser* browser = w.data()->poPropertyBrowser;
+        browser->setStyleSheet(QString());
+        w.form()->actionRead->setChecked(reading);
+        auto* timer = w.findChild<QTimer*>(QStringLiteral("writeModeIconTimer"));
+        select("SwitchingPoint");
+        timer->stop();
+        find("SwitchingPoint")->setEnabled(false);
+        browser->setStyleSheet(QString());
+        select(selected.toLatin1().constData());
+        // The row before is enabled again in any case.
+        QVERIFY(find("SwitchingPoint")->isEnabled());
+        QCOMPARE(browser->styleSheet(), style);
+        if (selected != QLatin1String("root"))
+            QCOMPARE(!find(selected.toLatin1().constData())->isEnabled(), greyed);
+        QCOMPARE(timer->isActive(), greyed);
+        QCOMPARE(w.poDocks()->poCurrentProperty() == w.data()->poRootProperty, selected == QLatin1String("root"));
+    }
+
+    // Read-only parameters keep whatever state they have.
+    void editableOnly()
+    {
+        QtProperty* status = find("Status");
+        QCOMPARE(status->statusTip(), QStringLiteral("readOnly"));
+        status->setEnabled(false);
+        find("Delay")->setEnabled(false);
+        RecordDocks::vEnableEditableProperties(m_poWindow->oCollectSubProperties(m_poWindow->data()->poRootProperty));
+        QVERIFY(find("Delay")->isEnabled());
+        QVERIFY(!status->isEnabled());
+    }
+
+    // The offline entry in the new text; the chosen entry stays chosen, the offline one too.
+    void portSelector_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("offline") << 0;
+        QTest::newRow("port") << 2;
+    }
+    void portSelector()
+    {
+        QFETCH(int, chosen);
+        QComboBox ports;
+        ports.addItems({"Offline", "-", "/dev/pts/3"});
+        ports.setCurrentIndex(chosen);
+        QSignalSpy changed(&ports, QOverload<int>::of(&QComboBox::currentIndexChanged));
+        RecordDocks::vRetranslatePortSelector(&ports, QStringLiteral("Getrennt"));
+        QCOMPARE(ports.itemText(0), QStringLiteral("Getrennt"));
+        QCOMPARE(ports.currentIndex(), chosen);
+        QCOMPARE(ports.count(), 3);
+        QVERIFY(changed.isEmpty());
+    }
+
+    // The process-data rows before the first poll: the family's starting states in the current
+    // language, a category shown only with "visible" exactly "true", captions in document order
+    // and the category ids in text order as status tips.
+    void startingRows()
+    {
+        QTranslator german;
+        QVERIFY(german.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        RecordSensorWindow window(Morlix::SensorBasic(), family(true));
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(window.poProcessDataItem(0)->text(1), QStringLiteral(" 0"));
+        QCOMPARE(window.poProcessDataItem(1)->text(1), QStringLiteral("Aus"));
+        QCOMPARE(window.poProcessDataItem(2)->text(1), QStringLiteral("OK"));
+        QCOMPARE(window.poProcessDataItem(1)->sizeHint(1), QSize(32, 32));
+        QVERIFY(!window.poProcessDataItem(1)->isHidden());
+        QVERIFY(window.poProcessDataItem(2)->isHidden());
+        QCOMPARE(window.poProcessDataItem(1)->text(0), QStringLiteral("Output     "));
+        const QStringList tips{window.poProcessDataItem(0)->statusTip(0), window.poProcessDataItem(1)->statusTip(0),
+                               window.poProcessDataItem(2)->statusTip(0)};
+        QCOMPARE(tips, (QStringList{"0", "10", "2"}));
+    }
+
+    // A window without a chart shows the device picture in its centre, on white.
+    void devicePicture()
+    {
+        RecordSensorWindow plain(Morlix::SensorBasic(), family(false));
+        QWidget* centre = plain.centralWidget();
+        QCOMPARE(centre->objectName(), QStringLiteral("devicePicture"));
+        QVERIFY(centre->autoFillBackground());
+        QCOMPARE(centre->palette().color(QPalette::Window), QColor(Qt::white));
+        auto* label = centre->findChild<QLabel*>();
+        QVERIFY(label);
+        QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+        QVERIFY(m_poWindow->centralWidget()->objectName() != QLatin1String("devicePicture"));
+    }
+};
+
+QTEST_MAIN(tst_record_docks)
+#include "tst_record_docks.moc"

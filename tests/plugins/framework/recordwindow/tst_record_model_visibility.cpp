@@ -1,0 +1,121 @@
+// Which properties a record window shows for its model: each family's rule table against model
+// identifiers, the effects of several matching rules in their order.
+#include "plugins/framework/recordwindow/RecordModelVisibility.h"
+
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+using Rules = RecordImageDecoder::Rules;
+using Visibility = QList<QPair<QString, bool>>;
+
+Q_DECLARE_METATYPE(Rules)
+
+namespace {
+
+// "Id" shown, "-Id" hidden, in order.
+Visibility parse(const QStringList& ids)
+{
+    Visibility list;
+    for (const QString& id : ids)
+        list.append(id.startsWith(QLatin1Char('-')) ? qMakePair(id.mid(1), false) : qMakePair(id, true));
+    return list;
+}
+
+// The state each id ends in once the effects are applied in order.
+QMap<QString, bool> finalState(const Visibility& effects)
+{
+    QMap<QString, bool> state;
+    for (const auto& effect : effects)
+        state.insert(effect.first, effect.second);
+    return state;
+}
+
+const QString kCal = QLatin1String(RecordModelVisibility::kCalibration);
+
+} // namespace
+
+class tst_record_model_visibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every show and hide in order, and the flags, for identifiers of each family.
+    void rulesByIdentifier_data()
+    {
+        QTest::addColumn<Rules>("family");
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<QStringList>("visibility");
+        QTest::addColumn<bool>("yelmoKeys");
+        QTest::addColumn<bool>("noSwitchingPoint");
+        QTest::addColumn<int>("switchingPoint");
+        QTest::addColumn<QList<int>>("rows");
+
+        const QStringList nirvo{"-OperatingModeDefault", "-OperatingModeInterface", "OperatingModeSpeedMode"};
+        const QStringList cal{"CalRegistry", "-OperatingModeDefault", "-OperatingModeInterface", "-OperatingModeSpeedMode"};
+        const QStringList teachFirst{"-OperatingModeInterface", "-Yelmo_NPNPNP", "-Yelmo_TeachMode"};
+        const QStringList yelmoTail{"OperatingModeInterface", "-OperatingModeSpeedMode", "Yelmo_NPNPNP", "Yelmo_TeachMode", "-NPNPNP", "-TeachMode"};
+        const QStringList none{"-SwitchingPoint", "-SwitchingPointSource"};
+
+        QTest::newRow("Quenna plain") << Rules::Quenna << "QN110" << QStringList() << false << false << -1 << QList<int>();
+        QTest::newRow("Quenna Nirvo") << Rules::Quenna << "Nirvo" << nirvo << false << false << -1 << QList<int>();
+        // Equality only: an identifier containing it is not the family designation.
+        QTest::newRow("Quenna Nirvo contained") << Rules::Quenna << "Nirvo2" << QStringList() << false << false << -1 << QList<int>();
+        QTest::newRow("Quenna calibration") << Rules::Quenna << "QN110" + kCal << cal << false << false << -1 << QList<int>();
+        QTest::newRow("case matters") << Rules::Quenna << "QN110" + kCal.toLower() << QStringList() << false << false << -1 << QList<int>();
+        QTest::newRow("Lirva calibration") << Rules::Lirva << "LV30" + kCal << cal << false << false << -1 << QList<int>();
+        QTest::newRow("Ulvar16 no switching point")
+            << Rules::Ulvar16 << QString("UV16") + RecordModelVisibility::kNoSwitchingPoint << none + none << false << true << -1 << QList<int>();
+        QTest::newRow("Ulvar16 fixed point")
+            << Rules::Ulvar16 << QString(RecordModelVisibility::kFixedSwitchingPoint) << QStringList() << false << false << 120 << QList<int>();
+        QTest::newRow("Ulvar16 fixed point contained")
+            << Rules::Ulvar16 << QString(RecordModelVisibility::kFixedSwitchingPoint) + "X" << QStringList() << false << false << -1 << QList<int>();
+        QTest::newRow("Ulvar16Teach plain") << Rules::Ulvar16Teach << "UV16-T400" << teachFirst << false << false << -1 << QList<int>();
+        QTest::newRow("Ulvar16Teach single output")
+            << Rules::Ulvar16Teach << QString("UV16") + RecordModelVisibility::kSingleOutput << teachFirst + QStringList{"-PinFunctionA2"} << false << false << -1 << QList<int>();
+        QTest::newRow("Ulvar16Teach fixed gain")
+            << Rules::Ulvar16Teach << QString("UV16") + RecordModelVisibility::kFixedGain << teachFirst + QStringList{"-Gain"} << false << false << -1 << QList<int>();
+        QTest::newRow("Ulvar16Teach Yelmo")
+            << Rules::Ulvar16Teach << "UV16-Yelmo" << teachFirst + QStringList{"-PinFunctionA2", "-Gain", "-Hysteresis", "-OperatingModeDefault"} + yelmoTail
+            << true << false << -1 << QList<int>{6};
+        QTest::newRow("Ulvar16Teach second keys")
+            << Rules::Ulvar16Teach << QString("UV16") + RecordModelVisibility::kSecondYelmoKeys
+            << teachFirst + QStringList{"-WriteCounter", "-Gain", "-OperatingModeDefault"} + yelmoTail << true << false << -1 << QList<int>{6};
+        // Several rules: their effects one after the other.
+        QTest::newRow("Ulvar16Teach Yelmo with calibration")
+            << Rules::Ulvar16Teach << "Yelmo" + kCal
+            << teachFirst + cal + QStringList{"-PinFunctionA2", "-Gain", "-Hysteresis", "-OperatingModeDefault"} + yelmoTail << true << false << -1 << QList<int>{6};
+    }
+    void rulesByIdentifier()
+    {
+        QFETCH(Rules, family);
+        QFETCH(QString, identifier);
+        QFETCH(QStringList, visibility);
+        QFETCH(bool, yelmoKeys);
+        QFETCH(bool, noSwitchingPoint);
+        QFETCH(int, switchingPoint);
+        QFETCH(QList<int>, rows);
+        const RecordModelVisibility::Effects effects = RecordModelVisibility::oApply(identifier, RecordModelVisibility::oRules(family));
+        QCOMPARE(effects.oVisibility, parse(visibility));
+        QCOMPARE(effects.bYelmoKeys, yelmoKeys);
+        QCOMPARE(effects.bNoSwitchingPoint, noSwitchingPoint);
+        QCOMPARE(effects.nSwitchingPoint, switchingPoint);
+        QCOMPARE(effects.oShownRows, rows);
+    }
+
+    // A model without a switching point keeps it hidden, also when it is the fixed-point model's
+    // designation too; the calibration rule after the Nirvo rule hides the speed mode it showed.
+    void laterRulesWin()
+    {
+        const auto fixedWithout = RecordModelVisibility::oApply(
+            QString(RecordModelVisibility::kFixedSwitchingPoint), {{true, QLatin1String(RecordModelVisibility::kFixedSwitchingPoint), {{"SwitchingPoint", true}}},
+                                                                  {false, QLatin1String(RecordModelVisibility::kFixedSwitchingPoint), {}, false, true}});
+        QCOMPARE(finalState(fixedWithout.oVisibility).value(QStringLiteral("SwitchingPoint")), false);
+        QVERIFY(fixedWithout.bNoSwitchingPoint);
+        const auto both = RecordModelVisibility::oApply("Nirvo", {RecordModelVisibility::oRules(Rules::Quenna).at(0),
+                                                                  {true, QStringLiteral("Nirvo"), {{"OperatingModeSpeedMode", false}}}});
+        QCOMPARE(finalState(both.oVisibility).value(QStringLiteral("OperatingModeSpeedMode")), false);
+    }
+};
+
+QTEST_MAIN(tst_record_model_visibility)
+#include "tst_record_model_visibility.moc"
