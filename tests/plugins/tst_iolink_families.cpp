@@ -226,10 +226,15 @@ const QList<FamilyRow>& familyRows()
          "07 24 41 00 00 01 2C", true, true, false},
         {"Marvo", "IoLinkMarvofamily", "Marvo 190", "marvo-ultrasonic.json", "SwitchingThresholdA1", 300.0,
          "09 24 41 00 00 00 00 01 2C", true, true, false},
-        // No simulated device yet (no device file): the connected steps are left out.
-        {"Quenna", "IoLinkQuennafamily", "QN 110", "", "", QVariant(), "", false, false, false},
-        {"Ulvar16", "IoLinkUlvar16family", "UV 16-200", "", "", QVariant(), "", false, false, false},
-        {"Ulvar16Teach", "IoLinkUlvar16Teachfamily", "UV 16-T400", "", "", QVariant(), "", false, false, false},
+        // The record-window families write the whole parameter record: the switching point in its
+        // octet 3, every other octet as the device holds it.
+        {"Quenna", "IoLinkQuennafamily", "QN 110", "quenna-reflex.json", "SwitchingPoint", 120,
+         "15 24 01 00 00 02 00 78 00 07 00 00 2A 00 00 00 00 00 30 39 00", true, true, false, true, false, false},
+        {"Ulvar16", "IoLinkUlvar16family", "UV 16-200", "quenna-ulvar16.json", "SwitchingPoint", 120,
+         "15 24 01 00 00 01 00 78 00 03 00 00 00 00 00 00 00 00 30 3A 00", true, true, false, true, false, false},
+        {"Ulvar16Teach", "IoLinkUlvar16Teachfamily", "UV 16-T400", "quenna-ulvar16teach.json", "SwitchingPoint", 120,
+         "15 24 01 00 00 01 00 78 00 03 00 00 00 00 00 00 00 00 30 3A 00", true, true, false, true, false, false},
+        // Not yet on its simulated device: the connected steps are left out.
         {"Lirva", "IoLinkLirvafamily", "LV 30", "", "", QVariant(), "", false, false, false},
         // The RFID head (its settings in records) and the multi-beam devices.
         {"Ostra", "IoLinkOstrafamily", "Ostra RW-1", "ostra-rfid.json", "Alarm1Threshold", 300,

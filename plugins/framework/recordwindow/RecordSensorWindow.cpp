@@ -904,6 +904,10 @@ void RecordSensorWindow::slotContinousDataTimeout()
         watchdog->stop();
         return;
     }
+    // Inside the window's own exchange (a read or write of the record waiting for its answer) a
+    // check of its own would take that exchange's answer: the check waits for its next turn.
+    if (m_poCycle && m_poCycle->bSuspended())
+        return;
     // A check that passes on its second run keeps the connection as it was.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (bReadDirectParameterPage())

@@ -286,6 +286,34 @@ private slots:
         QVERIFY(!watchdog(bench)->isActive());
     }
 
+    // The watchdog never runs inside the window's own exchange: with its check due at every
+    // turn of the event loop, a read of all parameters still fetches the record it asked for (no
+    // identity read between the record's read and its fetch) and the tree shows what the device
+    // holds.
+    void watchdogWaitsForTheReadOfAll()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        window->vSetPropertyValueQuietly(bench.property("SwitchingPoint"), 50);
+        QCOMPARE(number(bench, "SwitchingPoint"), 50);
+        watchdog(bench)->setInterval(0);
+        watchdog(bench)->start();
+        const int from = bench.nFramesReceived();
+        window->form()->actionRead->trigger();
+        QVERIFY(window->form()->actionRead->isChecked());
+        QCOMPARE(number(bench, "SwitchingPoint"), 100);
+        const QStringList frames = bench.framesReceived(from);
+        const int record = frames.lastIndexOf(QStringLiteral("05 26 01 00 00"));
+        QVERIFY2(record >= 0, qPrintable(frames.join(" | ")));
+        const int fetch = frames.indexOf(QStringLiteral("02 27"), record);
+        QVERIFY2(fetch > record && !frames.mid(record, fetch - record).contains(QStringLiteral("05 26 00 00 00")),
+                 qPrintable(frames.join(" | ")));
+        QVERIFY(window->isOnline());
+        QVERIFY(messages(prompts).isEmpty());
+    }
+
     // Polls: two misses are allowed and an answered poll refills the allowance; the third miss in
     // a row takes the window offline with one warning, and the cycle starts again on a new connect.
     void silentPollsTakeTheWindowOffline()
