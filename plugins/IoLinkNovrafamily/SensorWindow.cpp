@@ -506,10 +506,11 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
 std::string SensorWindow::oWriteFrame(QtProperty* property, const QVariant& value,
                                       const IoLinkFrame::Address& address, QString* error)
 {
-    QByteArray record;
-    if (bDeviceRecord(property, value, &record, error))
-        return oRecordFrame(address, record);
-    return oNumberFrame(property, value, address, error, &NovraCodec::oWriteFrame);
+    return oRecordOrNumberFrame(property, value, address, error,
+                                [this](QtProperty* edited, const QVariant& edit, QByteArray* data, QString* why) {
+                                    return bDeviceRecord(edited, edit, data, why);
+                                },
+                                &NovraCodec::oWriteFrame);
 }
 
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
