@@ -243,7 +243,7 @@ const QList<FamilyRow>& familyRows()
          "07 24 44 00 00 01 2C", true, true, false, true},
         // The colour sensor lacks one tag; "PC -> Sensor" leaves its live data off.
         {"Josta", "IoLinkJostafamily", "JCS 8", "josta-colour.json", "SwitchingDelay", 300,
-         "07 24 46 00 00 01 2C", true, true, true, true, true},
+         "07 24 46 00 00 01 2C", true, true, false, true, true},
         // The level sensors write whole records: the frequency window 1 with its maximum.
         {"VestoxL", "IoLinkVestoxLfamily", "VXL 50", "vestoxl-level.json", "FrequencyMin1", 12.3,
          "09 24 43 00 00 00 7B 03 84", true, true, false},
