@@ -80,8 +80,9 @@ function(kalvio_add_test name)
     set(T_TIMEOUT 300)
   endif()
   add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
+  # QtTest's own watchdog (a whole data-driven function counts as one) follows the test's time-out.
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "${KALVIO_TEST_ENV};${T_ENV}"
+    ENVIRONMENT "${KALVIO_TEST_ENV};QTEST_FUNCTION_TIMEOUT=${T_TIMEOUT}000;${T_ENV}"
     TIMEOUT ${T_TIMEOUT})
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
