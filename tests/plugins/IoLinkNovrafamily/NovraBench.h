@@ -38,43 +38,49 @@ inline Morlix::SensorBasic novraSensor()
     return sensor;
 }
 
-struct NovraBench : SensorWindowBench<NovraTestWindow>
+// The bench of any Novra window on the simulated sensor.
+template <class Window>
+struct NovraBenchOf : SensorWindowBench<Window>
 {
     PromptScript prompts;
 
     bool bStart(const QStringList& commands = QStringList())
     {
-        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("novra-colour.json"),
-                                         commands, [] { return new NovraTestWindow(novraSensor()); });
+        return SensorWindowBench<Window>::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("novra-colour.json"),
+                                                 commands, [] { return new Window(novraSensor()); });
+    }
+    void vConnectSensorToPc()
+    {
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
+        this->vConnect();
     }
     // Connected "Sensor -> PC" in write mode, the prompts so far forgotten.
     bool bConnectForWrites()
     {
-        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
-        vConnect();
-        if (!window->isOnline())
+        vConnectSensorToPc();
+        if (!this->window->isOnline())
             return false;
-        window->form()->actionRead->setChecked(false);
-        window->form()->actionWritePermanent->setChecked(true);
+        this->window->form()->actionRead->setChecked(false);
+        this->window->form()->actionWritePermanent->setChecked(true);
         prompts.requests.clear();
         return true;
     }
     // No further process-data query; one in flight is given time to end.
     void vQuiet()
     {
-        window->vStopQuery();
+        this->window->vStopQuery();
         QTest::qWait(150);
     }
     // A tree button pressed as the user does.
-    void vPress(const char* id) { emit window->data()->poButtonManager->buttonClicked(property(id)); }
+    void vPress(const char* id) { emit this->window->data()->poButtonManager->buttonClicked(this->property(id)); }
     // An edit of a whole number as the user makes it.
-    void vEditInt(const char* id, int value) { window->data()->poIntManager->setValue(property(id), value); }
-    int nInt(const char* id) const { return window->data()->poIntManager->value(property(id)); }
-    int nItem(const char* id) const { return window->data()->poEnumManager->value(property(id)); }
-    double dValue(const char* id) const { return window->data()->poDoubleManager->value(property(id)); }
+    void vEditInt(const char* id, int value) { this->window->data()->poIntManager->setValue(this->property(id), value); }
+    int nInt(const char* id) const { return this->window->data()->poIntManager->value(this->property(id)); }
+    int nItem(const char* id) const { return this->window->data()->poEnumManager->value(this->property(id)); }
+    double dValue(const char* id) const { return this->window->data()->poDoubleManager->value(this->property(id)); }
     QString text(const char* id) const
     {
-        QtProperty* entry = property(id);
+        QtProperty* entry = this->property(id);
         return static_cast<QtStringPropertyManager*>(entry->propertyManager())->value(entry);
     }
     QStringList promptTexts() const
@@ -85,3 +91,5 @@ struct NovraBench : SensorWindowBench<NovraTestWindow>
         return texts;
     }
 };
+
+using NovraBench = NovraBenchOf<NovraTestWindow>;

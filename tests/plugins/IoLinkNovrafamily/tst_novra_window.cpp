@@ -5,6 +5,7 @@
 // nothing), confirmed writes of every encoding and frame size after the send delay, the write
 // gates, write-all with the memory bank first, the tags, the polling kept off during a read of
 // everything, the language change and the window-state file.
+#include "NovraBench.h"
 #include "PromptScript.h"
 #include "PropertyShown.h"
 #include "SensorWindow.h"
@@ -40,13 +41,6 @@ using CorvelSensorPlugin::Core::NovraCodec;
 using CorvelSensorPlugin::Core::SensorWindow;
 
 namespace {
-
-Morlix::SensorBasic novraSensor()
-{
-    Morlix::SensorBasic sensor;
-    sensor.setName("NCS 2");
-    return sensor;
-}
 
 // The window with a count of the query cycle's requests made while a read of every parameter runs.
 class CountingWindow : public SensorWindow
@@ -88,31 +82,8 @@ public:
     QStringList m_oRequests;
 };
 
-struct Bench : SensorWindowBench<CountingWindow>
+struct Bench : NovraBenchOf<CountingWindow>
 {
-    PromptScript prompts;
-
-    bool bStart(const QStringList& commands = QStringList())
-    {
-        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("novra-colour.json"),
-                                         commands, [] { return new CountingWindow(novraSensor()); });
-    }
-    void vConnectSensorToPc()
-    {
-        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
-        vConnect();
-    }
-    bool bConnectForWrites()
-    {
-        vConnectSensorToPc();
-        if (!window->isOnline())
-            return false;
-        window->form()->actionRead->setChecked(false);
-        window->form()->actionWritePermanent->setChecked(true);
-        prompts.requests.clear();
-        return true;
-    }
-    int nInt(const char* id) const { return window->data()->poIntManager->value(property(id)); }
     // Live data running: the query cycle has made `requests` requests.
     bool bPolled(int requests, int timeoutMs = 20000)
     {
@@ -124,12 +95,6 @@ struct Bench : SensorWindowBench<CountingWindow>
         QTreeWidgetItem* item = window->poProcessDataItem(row);
         item->setCheckState(2, on ? Qt::Checked : Qt::Unchecked);
         emit window->poProcessDataItem(0)->treeWidget()->itemClicked(item, 2);
-    }
-    int nItem(const char* id) const { return window->data()->poEnumManager->value(property(id)); }
-    QString text(const char* id) const
-    {
-        QtProperty* entry = property(id);
-        return static_cast<QtStringPropertyManager*>(entry->propertyManager())->value(entry);
     }
     // An edit as the user makes it, through the property's manager.
     void vEditValue(const QString& id, const QVariant& value)
