@@ -705,14 +705,6 @@ bool SensorWindow::bWrittenByWriteAll(const QString& id) const
     return JostaCodec::oLead(id) == id && IoLinkChartWindow::bWrittenByWriteAll(id);
 }
 
-void SensorWindow::vTake(const QString& id, const QVariant& value)
-{
-    if (QtProperty* property = PropertyAccess(this).poProperty(id)) {
-        vSetPropertyValue(property, value);
-        m_oParameters.vAccept(id, value);
-    }
-}
-
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                 const IoLinkAnswer::Fetched& fetched)
 {
@@ -735,12 +727,12 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         for (int k = 0; k < ids.size(); ++k) {
             // A component the simulation leaves alone keeps the value shown.
             if (!simulation || words.at(k) != JostaCodec::OffComponent)
-                vTake(ids.at(k), words.at(k));
+                vTakeSensorValue(ids.at(k), words.at(k));
         }
         if (JostaCodec::bSimulation(id)) {
             const QStringList switches = JostaCodec::oSimulationSwitches();
             for (int k = 0; k < switches.size(); ++k)
-                vTake(switches.at(k), words.at(k) == JostaCodec::OffComponent ? 0 : 1);
+                vTakeSensorValue(switches.at(k), words.at(k) == JostaCodec::OffComponent ? 0 : 1);
         }
         return true;
     }
@@ -752,7 +744,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         }
         const QStringList outputs = JostaCodec::oTestOutputs();
         for (int k = 0; k < outputs.size(); ++k)
-            vTake(outputs.at(k), items.at(k));
+            vTakeSensorValue(outputs.at(k), items.at(k));
         return true;
     }
     if (kind != PropertyAccess::Kind::Enum)
@@ -766,7 +758,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     } else if (id == QLatin1String("SensorOperatingMode")) {
         vShowColourSpace(value);
     }
-    vTake(id, item);
+    vTakeSensorValue(id, item);
     return true;
 }
 

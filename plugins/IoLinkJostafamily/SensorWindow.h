@@ -137,8 +137,6 @@ private:
     void vFillChannelCombo();
     // The tree's value of id, with value standing in for edited's own.
     int nTreeValue(const QString& id, QtProperty* edited, const QVariant& value) const;
-    // Sets the entries of a parameter the window decoded (and keeps them as the sensor's).
-    void vTake(const QString& id, const QVariant& value);
 
     QString m_oProductName;
     int m_nParameterization = 0;

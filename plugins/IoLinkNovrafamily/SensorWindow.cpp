@@ -377,14 +377,6 @@ bool SensorWindow::bReadByReadAll(const QString& id) const
     return !record || record->oReadLead == id;
 }
 
-void SensorWindow::vTake(const QString& id, const QVariant& value)
-{
-    if (QtProperty* property = PropertyAccess(this).poProperty(id)) {
-        vSetPropertyValue(property, value);
-        m_oParameters.vAccept(id, value);
-    }
-}
-
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                 const IoLinkAnswer::Fetched& fetched)
 {
@@ -415,19 +407,19 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         if (!IoLinkRecordLayout::bDecode(*record, fetched.oValue, &values))
             return false;
         for (auto value = values.constBegin(); value != values.constEnd(); ++value)
-            vTake(value.key(), value.value());
+            vTakeSensorValue(value.key(), value.value());
         if (record->oReadLead == NovraCodec::oSimulationValues().first()) {
             const QStringList simulated = NovraCodec::oSimulationValues();
             const QStringList switches = NovraCodec::oSimulationSwitches();
             for (int k = 0; k < switches.size(); ++k)
-                vTake(switches.at(k), values.value(simulated.at(k)).toInt() == NovraCodec::OffComponent ? 0 : 1);
+                vTakeSensorValue(switches.at(k), values.value(simulated.at(k)).toInt() == NovraCodec::OffComponent ? 0 : 1);
         }
         return true;
     }
     if (kind != PropertyAccess::Kind::Enum)
         return IoLinkChartWindow::bTakeReading(property, address, fetched);
     const int code = int(IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false));
-    vTake(id, id == kParameterization ? m_oParameterization.nTake(code) : NovraCodec::oCodes().nItem(id, code));
+    vTakeSensorValue(id, id == kParameterization ? m_oParameterization.nTake(code) : NovraCodec::oCodes().nItem(id, code));
     return true;
 }
 

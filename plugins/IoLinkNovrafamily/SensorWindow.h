@@ -140,8 +140,6 @@ private slots:
 private:
     // The tree's value of id, with value standing in for edited's own.
     QVariant oTreeValue(const QString& id, QtProperty* edited, const QVariant& value) const;
-    // Sets an entry the window decoded and keeps it as the sensor's.
-    void vTake(const QString& id, const QVariant& value);
 
     // The teach state of this window (two windows never share it).
     struct TeachState

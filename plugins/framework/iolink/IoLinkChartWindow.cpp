@@ -679,6 +679,14 @@ void IoLinkChartWindow::signalWriteModeIcon(bool signalIcon)
         m_poBlinkTimer->start();
 }
 
+void IoLinkChartWindow::vTakeSensorValue(const QString& id, const QVariant& value)
+{
+    if (QtProperty* property = PropertyAccess(this).poProperty(id)) {
+        vSetPropertyValue(property, value);
+        m_oParameters.vAccept(id, value);
+    }
+}
+
 void IoLinkChartWindow::vSetPropertyValue(QtProperty* property, const QVariant& value)
 {
     vSetPropertyValueQuietly(property, value);

@@ -388,6 +388,9 @@ protected:
     bool bReadParameter(const QString& id) override { return bReadParameter(id, false); }
     // A value the window sets itself (not an edit): the value handlers are off meanwhile.
     void vSetPropertyValue(QtProperty* property, const QVariant& value) override;
+    // A value the sensor gave for id that the family decoded itself: set in the tree and kept as
+    // the sensor's (nothing when the tree has no such entry).
+    void vTakeSensorValue(const QString& id, const QVariant& value);
     // A write problem told at once, or collected while a write-all runs.
     void vReportWriteProblem(const QString& text) override;
     void signalWriteModeIcon(bool signalIcon) override;
