@@ -16,6 +16,7 @@
 #include "plugins/framework/ultrasonic/UltrasonicTestItems.h"
 #include "plugins/framework/ultrasonic/UltrasonicUnits.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/generic/GenericChart.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -53,6 +54,8 @@ constexpr int DistancePlot = 0;
 // 0xFE; unticked, only the first row stays ticked and the byte is 0.
 constexpr int AllOutputsRow = UltrasonicWindow::kFirstOutputRow + 4;
 constexpr int AllOutputsByte = 0xFE;
+// The chart's range selector after a change of unit emptied the chart.
+constexpr int UnitChangeRangeSelectorWidth = 350;
 
 const KelbaGroupFamily& family()
 {
@@ -106,7 +109,6 @@ UltrasonicWindow::Traits groupTraits(const KelbaGroupFamily& family)
     if (family.bOutputVariants)
         traits.oDistanceIds << QStringLiteral("analog0V") << QStringLiteral("analog10V");
     traits.bWindowEndsAbsolute = true;
-    traits.dInchAxisEnd = family.nInchAxisEnd;
     traits.nMinModelNameLength = family.nMinModelNameLength;
     traits.nUnknownMinRange = family.nUnknownMinRange;
     traits.nUnknownMaxRange = family.nUnknownMaxRange;
@@ -350,6 +352,8 @@ void SensorWindow::vApplyOwnWriteRules(QtProperty* property)
         vSetPropertyValue(simulated,
                           UltrasonicUnits::dConvert(millimetres, UltrasonicUnits::Millimetres, nTreeUnit()));
     }
+    if (id == Unit)
+        vClearChartAfterUnitChange(m_nUnitBeforeWrite);
     if (id == Unit && m_oRules.eKind() == KelbaGroupValues::Kind::Lumma && nTreeUnit() != m_nUnitBeforeWrite
         && isOnline()) {
         vShowProgress(LummaUnitProgressLength);
@@ -403,6 +407,49 @@ QPair<double, double> SensorWindow::oShownLimits(const QString& id, const QPair<
 double SensorWindow::dConvertedValue(const QString& id, double value, int unit) const
 {
     return KelbaGroupUnitLimits::bAnalogPoint(id) ? KelbaGroupUnitLimits::dConvertedAnalogPoint(value, unit) : value;
+}
+
+QPair<double, double> SensorWindow::oDistanceScale(int unit, bool converted) const
+{
+    return KelbaGroupUnitLimits::oChartScales(m_oRules.eKind(), unit, converted, dMaxRange()).oSignal;
+}
+
+QPair<double, double> SensorWindow::oTimelineScale(int unit, bool converted) const
+{
+    return KelbaGroupUnitLimits::oChartScales(m_oRules.eKind(), unit, converted, dMaxRange()).oTimeline;
+}
+
+void SensorWindow::vAfterFactoryReset()
+{
+    UltrasonicWindow::vAfterFactoryReset();
+    KelbaGroupUnitLimits::ChartScales scales;
+    if (!chart() || nTreeUnit() != UltrasonicUnits::Millimetres
+        || !KelbaGroupUnitLimits::bFactoryScales(m_oRules.eKind(), &scales))
+        return;
+    chart()->setScale(DistancePlot, scales.oSignal.first, scales.oSignal.second);
+    chart()->setTimelineScale(scales.oTimeline.first, scales.oTimeline.second);
+}
+
+void SensorWindow::vApplyOfflineEditRules(QtProperty* property)
+{
+    const int before = nTreeUnit();
+    UltrasonicWindow::vApplyOfflineEditRules(property);
+    vClearChartAfterUnitChange(before);
+}
+
+void SensorWindow::vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes)
+{
+    const int before = nTreeUnit();
+    UltrasonicWindow::vApplyKeptEditRules(changes);
+    vClearChartAfterUnitChange(before);
+}
+
+void SensorWindow::vClearChartAfterUnitChange(int before)
+{
+    if (nTreeUnit() == before || !bApplyDependencies() || !chart())
+        return;
+    vClearChart();
+    chart()->vSetWidthRangeSelector(UnitChangeRangeSelectorWidth);
 }
 
 QStringList SensorWindow::oWrittenLast() const

@@ -75,6 +75,15 @@ protected:
     QPair<double, double> oShownLimits(const QString& id, const QPair<double, double>& millimetres, int unit,
                                        bool converted) const override;
     double dConvertedValue(const QString& id, double value, int unit) const override;
+    // The distance plot's axis and the timeline's range by family and unit (KelbaGroupUnitLimits).
+    QPair<double, double> oDistanceScale(int unit, bool converted) const override;
+    QPair<double, double> oTimelineScale(int unit, bool converted) const override;
+    // After a factory restore shown in millimetres, Marvo's chart takes its fixed scales.
+    void vAfterFactoryReset() override;
+    // A unit chosen offline or kept outside write mode converts the tree; the chart, whose
+    // points are in the other unit, is emptied (vClearChartAfterUnitChange).
+    void vApplyOfflineEditRules(QtProperty* property) override;
+    void vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>& changes) override;
     // Write-all leaves out the second output of a model without one.
     bool bWrittenByWriteAll(const QString& id) const override;
     // The unit after every other value: a new unit changes how the sensor takes distances.
@@ -97,6 +106,9 @@ private:
     void vSwitchAllOutputs(bool on);
     // A key of the connected model's entry in the catalogue's sensor list (fallback without one).
     int nModelKey(const char* key, int fallback) const;
+    // After a single change that moved the tree from the unit `before` into the other one: the
+    // chart emptied, its range selector at its start width.
+    void vClearChartAfterUnitChange(int before);
 
     const KelbaGroupFamily& m_oFamily;
     IoLinkCountdown m_oCountdown{0};

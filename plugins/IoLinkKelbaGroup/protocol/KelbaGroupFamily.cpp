@@ -27,7 +27,6 @@ QList<KelbaGroupFamily> families()
     lumma.oIdentificationPauses = {180, 180, 180, 200, 200};
     lumma.bRefusesEnding4 = true;
     lumma.bHidePrintAction = false;
-    lumma.nInchAxisEnd = 50;
 
     KelbaGroupFamily marvo;
     marvo.oPluginName = QStringLiteral("IoLinkMarvofamily");
@@ -40,7 +39,6 @@ QList<KelbaGroupFamily> families()
     marvo.nUnknownMaxRange = 1900;
     marvo.nTeachTimeMs = 2500;
     marvo.nMaxHysteresis = 200;
-    marvo.nInchAxisEnd = 75;
     marvo.bExactCodes = true;
     marvo.oHiddenIds = QStringList{QStringLiteral("MultiplexAddress"), QStringLiteral("MultiplexDevices")};
     return {kelba, lumma, marvo};

@@ -29,8 +29,6 @@ struct KelbaGroupFamily
     int nTeachTimeMs = 4500;
     // The largest hysteresis (mm) the unit limits allow.
     int nMaxHysteresis = 500;
-    // The distance plot's axis end in inches where it is not the model's range converted (0).
-    int nInchAxisEnd = 0;
     // The process data's status codes are recognised as sent: a word of 0 or with its top bit set
     // (but 8008) is the distance 0; "No data" shows even while distances are held off.
     bool bExactCodes = false;

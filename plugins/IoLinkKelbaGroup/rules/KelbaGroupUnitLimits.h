@@ -28,6 +28,22 @@ public:
     // The analog points' value right after a conversion: raised to 50 mm or 2 inch.
     static double dConvertedAnalogPoint(double value, int unit);
     static bool bAnalogPoint(const QString& id);
+
+    // The distance chart's scales: the value axis of the distance plot and the timeline's range.
+    struct ChartScales
+    {
+        QPair<double, double> oSignal;
+        QPair<double, double> oTimeline;
+    };
+    // The scales for the unit shown (0 millimetres, 1 inch) and the model's range in millimetres;
+    // `converted`: the shown values were just converted from the other unit. Kelba follows the
+    // model's range (its object range) in both units, in inches converted and rounded; Lumma and
+    // Marvo have fixed inch scales and a fixed timeline, and fixed millimetre scales right after
+    // a conversion.
+    static ChartScales oChartScales(KelbaGroupValues::Kind kind, int unit, bool converted, double maxRange);
+    // The scales a factory restore leaves (in millimetres); false when the family keeps those of
+    // its unit.
+    static bool bFactoryScales(KelbaGroupValues::Kind kind, ChartScales* scales);
 };
 
 } // namespace Core

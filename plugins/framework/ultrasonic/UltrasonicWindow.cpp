@@ -126,20 +126,29 @@ void UltrasonicWindow::vScaleDistanceAxes()
     const PropertyAccess tree(this);
     const QVector<double> axes{double(m_nTreeUnit), m_dMaxRange, double(m_oModel.nObjMaxRange),
                                m_oModel.bAnalogOutput ? 1.0 : 0.0, tree.dValue(QStringLiteral("analog0V")),
-                               tree.dValue(QStringLiteral("analog10V"))};
+                               tree.dValue(QStringLiteral("analog10V")), m_bUnitConverted ? 1.0 : 0.0};
     if (axes == m_oScaledAxes)
         return;
     m_oScaledAxes = axes;
-    const bool inch = m_nTreeUnit == UltrasonicUnits::Inches;
-    const auto shown = [inch](double millimetres) {
-        return inch ? double(qRound(UltrasonicUnits::dToInches(millimetres))) : millimetres;
-    };
     // A multi-curve chart keeps the scale its family gives it.
-    if (m_poChart)
-        m_poChart->setScale(m_oTraits.nDistancePlot, 0.0,
-                            inch && m_oTraits.dInchAxisEnd > 0.0 ? m_oTraits.dInchAxisEnd : shown(m_dMaxRange));
+    if (m_poChart) {
+        const QPair<double, double> signal = oDistanceScale(m_nTreeUnit, m_bUnitConverted);
+        m_poChart->setScale(m_oTraits.nDistancePlot, signal.first, signal.second);
+        const QPair<double, double> timeline = oTimelineScale(m_nTreeUnit, m_bUnitConverted);
+        if (timeline.first < timeline.second)
+            m_poChart->setTimelineScale(timeline.first, timeline.second);
+    }
     vScaleObjectAxis();
     vApplyAnalogScale();
+}
+
+QPair<double, double> UltrasonicWindow::oDistanceScale(int unit, bool converted) const
+{
+    Q_UNUSED(converted);
+    if (unit != UltrasonicUnits::Inches)
+        return {0.0, m_dMaxRange};
+    return {0.0, m_oTraits.dInchAxisEnd > 0.0 ? m_oTraits.dInchAxisEnd
+                                              : double(qRound(UltrasonicUnits::dToInches(m_dMaxRange)))};
 }
 
 void UltrasonicWindow::vScaleObjectAxis()

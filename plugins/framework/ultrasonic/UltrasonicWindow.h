@@ -188,6 +188,18 @@ protected:
     void vScaleDistanceAxes();
     // The object plot's distance axis alone (its reset).
     void vScaleObjectAxis();
+    // The distance plot's axis (low, high) for the unit shown (0 mm, 1 inch) over the model's
+    // range; `converted`: the shown values were last converted from the other unit. By default
+    // 0 to the range, in inches the range converted and rounded (or the traits' inch axis end).
+    virtual QPair<double, double> oDistanceScale(int unit, bool converted) const;
+    // The timeline navigator's value range for the unit shown; the timeline keeps its range when
+    // the low end is not below the high one (the default).
+    virtual QPair<double, double> oTimelineScale(int unit, bool converted) const
+    {
+        Q_UNUSED(unit);
+        Q_UNUSED(converted);
+        return {0.0, 0.0};
+    }
     // The editing limits of a tree distance in `unit`, from its limits in millimetres: the
     // millimetre limits, in inches converted (oInchMaxima where given). `converted`: the values
     // were last converted from the other unit (not read or loaded in it).

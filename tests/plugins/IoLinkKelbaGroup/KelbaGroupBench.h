@@ -15,11 +15,14 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/ChartTimeLine.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QtTest>
+#include <qwt_interval.h>
+#include <qwt_plot.h>
 
 struct KelbaGroupCase
 {
@@ -29,13 +32,16 @@ struct KelbaGroupCase
     bool bLumma;
     bool bMarvo;
     int nValueBytes;       // of the switching points
+    // A model of the catalogue wider than the fixed chart scales, and its range (mm).
+    const char* pcWideProduct;
+    double dWideRange;
 
     static const KelbaGroupCase& oCurrent()
     {
         static const KelbaGroupCase cases[] = {
-            {"Kelba 100", "kelba-ultrasonic.json", "IoLinkKelbafamily", false, false, 2},
-            {"Lumma 120", "lumma-ultrasonic.json", "IoLinkLummafamily", true, false, 2},
-            {"Marvo 190", "marvo-ultrasonic.json", "IoLinkMarvofamily", false, true, 4}};
+            {"Kelba 100", "kelba-ultrasonic.json", "IoLinkKelbafamily", false, false, 2, "KLB250", 2500.0},
+            {"Lumma 120", "lumma-ultrasonic.json", "IoLinkLummafamily", true, false, 2, "LMU-350", 3500.0},
+            {"Marvo 190", "marvo-ultrasonic.json", "IoLinkMarvofamily", false, true, 4, "MRV-600", 6000.0}};
         for (const KelbaGroupCase& entry : cases) {
             if (QLatin1String(entry.pcPlugin) == QLatin1String(pcVarnholtKalvioPluginName()))
                 return entry;
@@ -47,6 +53,12 @@ struct KelbaGroupCase
         Morlix::SensorBasic sensor;
         sensor.setName(oCurrent().pcSensor);
         return sensor;
+    }
+    // The simulator's arguments that make its sensor the wide model.
+    static QStringList oWideModel()
+    {
+        return {QStringLiteral("--set"),
+                QStringLiteral("18:0=") + QString::fromLatin1(QByteArray(oCurrent().pcWideProduct).toHex())};
     }
     // The write frame of a value at index (sub-index 0) as the master logs it.
     static QString oWrite(int index, qint64 value, int bytes)
@@ -147,6 +159,14 @@ struct KelbaGroupBench : SensorWindowBench<Window>
         QTest::qWait(1500);
         const QString device = QString::fromLatin1(KelbaGroupCase::oCurrent().pcDevice).section(QLatin1Char('-'), 0, 0);
         return Base::window->grab().save(shots + QStringLiteral("/kelba-%1-%2.png").arg(device, QLatin1String(what)));
+    }
+    // The distance plot's value axis and the timeline's range, as the chart holds them.
+    QwtInterval signalScale() const { return Base::window->poChartPlot(0)->axisInterval(QwtPlot::yLeft); }
+    QwtInterval timelineScale() const
+    {
+        // The chart lays its timeline out in the window, not below itself.
+        auto* timeline = Base::window->template findChild<Utils::ChartTimeLine*>();
+        return timeline ? timeline->poPlot().axisInterval(QwtPlot::yLeft) : QwtInterval();
     }
     bool isShown(const char* id) const
     {

@@ -61,6 +61,36 @@ private slots:
         QVERIFY(kelbaGroupWarnings(prompts, true).isEmpty());
     }
 
+    // A distance edit goes to the sensor in whole millimetres: in millimetres 350.4 writes 350
+    // and the tree shows 350; in inches a shown 13.8 writes 351 (350.52 mm, rounded) and stays.
+    void distanceWrittenWhole_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("edit");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<double>("shown");
+        QTest::newRow("350.4 mm") << 0 << 350.4 << 350 << 350.0;
+        QTest::newRow("13.8 inch") << 1 << 13.8 << 351 << 13.8;
+    }
+    void distanceWrittenWhole()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, edit);
+        QFETCH(int, written);
+        QFETCH(double, shown);
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart(QStringList(), unit == 1 ? QStringList{"--set", "73:0=01"} : QStringList()));
+        QVERIFY(bench.bEditing(&prompts));
+        QCOMPARE(bench.window->nTreeUnit(), unit);
+        const int from = bench.writes().size();
+        bench.vEdit("SwitchingThresholdA2", edit);
+        const QString frame = KelbaGroupCase::oWrite(0x55, written, current().nValueBytes);
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().mid(from).contains(frame); }, 5000));
+        QCOMPARE(bench.tree().dValue(QStringLiteral("SwitchingThresholdA2")), shown);
+        QVERIFY(kelbaGroupWarnings(prompts, true).isEmpty());
+    }
+
     // Each family's operating modes have their device numbers; Marvo's modes 4 and 5 show their
     // multiplex entry, and a read of 6 shows mode 5 with its entry.
     void operatingModes()

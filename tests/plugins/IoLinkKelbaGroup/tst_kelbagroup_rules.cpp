@@ -468,6 +468,58 @@ private slots:
         QVERIFY(KelbaGroupUnitLimits::bAnalogPoint(QStringLiteral("analog0V")));
         QVERIFY(!KelbaGroupUnitLimits::bAnalogPoint(QStringLiteral("SwitchingThresholdA1")));
     }
+
+    // The distance chart's scales per family and unit: Kelba's value axis and timeline follow the
+    // model's range (in inches converted and rounded); Lumma's and Marvo's timeline is fixed and
+    // their inch scales are; right after a conversion into millimetres Lumma's axis ends at
+    // 1200 and Marvo's at 1900 with its timeline at 1950, whatever the model's range.
+    void chartScales_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<bool>("converted");
+        QTest::addColumn<double>("maxRange");
+        QTest::addColumn<double>("signalEnd");    // the value axis runs from 0
+        QTest::addColumn<double>("timelineEnd");  // the timeline from 2
+        for (bool converted : {false, true}) {
+            const QByteArray how = converted ? " converted" : " read";
+            QTest::newRow("Kelba mm" + how) << Kind::Kelba << 0 << converted << 1000.0 << 1000.0 << 1000.0;
+            QTest::newRow("Kelba mm 2500" + how) << Kind::Kelba << 0 << converted << 2500.0 << 2500.0 << 2500.0;
+            // 1300 mm are 51.18 inch, 1000 mm 39.37 inch.
+            QTest::newRow("Kelba inch" + how) << Kind::Kelba << 1 << converted << 1300.0 << 51.0 << 51.0;
+            QTest::newRow("Kelba inch 1000" + how) << Kind::Kelba << 1 << converted << 1000.0 << 39.0 << 39.0;
+            QTest::newRow("Lumma inch" + how) << Kind::Lumma << 1 << converted << 3500.0 << 50.0 << 50.0;
+            QTest::newRow("Marvo inch" + how) << Kind::Marvo << 1 << converted << 6000.0 << 75.0 << 75.0;
+        }
+        QTest::newRow("Lumma mm read") << Kind::Lumma << 0 << false << 3500.0 << 3500.0 << 1250.0;
+        QTest::newRow("Lumma mm converted") << Kind::Lumma << 0 << true << 3500.0 << 1200.0 << 1250.0;
+        QTest::newRow("Marvo mm read") << Kind::Marvo << 0 << false << 6000.0 << 6000.0 << 1250.0;
+        QTest::newRow("Marvo mm converted") << Kind::Marvo << 0 << true << 6000.0 << 1900.0 << 1950.0;
+    }
+    void chartScales()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, unit);
+        QFETCH(bool, converted);
+        QFETCH(double, maxRange);
+        QFETCH(double, signalEnd);
+        QFETCH(double, timelineEnd);
+        const KelbaGroupUnitLimits::ChartScales scales =
+            KelbaGroupUnitLimits::oChartScales(kind, unit, converted, maxRange);
+        QCOMPARE(scales.oSignal, qMakePair(0.0, signalEnd));
+        QCOMPARE(scales.oTimeline, qMakePair(2.0, timelineEnd));
+    }
+
+    // Only Marvo's factory restore leaves fixed scales: 0 to 1900 and a timeline of 2 to 1950.
+    void factoryScales()
+    {
+        KelbaGroupUnitLimits::ChartScales scales;
+        QVERIFY(!KelbaGroupUnitLimits::bFactoryScales(Kind::Kelba, &scales));
+        QVERIFY(!KelbaGroupUnitLimits::bFactoryScales(Kind::Lumma, &scales));
+        QVERIFY(KelbaGroupUnitLimits::bFactoryScales(Kind::Marvo, &scales));
+        QCOMPARE(scales.oSignal, qMakePair(0.0, 1900.0));
+        QCOMPARE(scales.oTimeline, qMakePair(2.0, 1950.0));
+    }
 };
 
 QTEST_MAIN(tst_kelbagroup_rules)

@@ -88,6 +88,50 @@ private slots:
         QCOMPARE(copy.data()->poDoubleManager->decimals(simulated), current().bMarvo ? 2 : 0);
     }
 
+    // Offline loads: an empty chart text empties the chart and the file still loads; a distance
+    // beyond every limit is refused with a message naming it and the tree keeps its value.
+    // Marvo's reader leaves the thresholds with the unit's whole millimetres.
+    void offlineLoadBounds_data()
+    {
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<double>("threshold");  // afterwards (the window had 321)
+        QTest::addColumn<bool>("samples");      // the chart holds samples afterwards
+        QTest::addColumn<QString>("told");      // part of the warning, when one is shown
+        QTest::newRow("empty chart") << "SwitchingThresholdA1=345.000000;" << QString() << true << 345.0 << false
+                                     << QString();
+        QTest::newRow("distance beyond every range")
+            << "SwitchingThresholdA1=250000.000000;" << QString::fromStdString(Samples) << false << 321.0 << true
+            << "outside the limits";
+    }
+    void offlineLoadBounds()
+    {
+        QFETCH(QString, entries);
+        QFETCH(QString, chart);
+        QFETCH(bool, loaded);
+        QFETCH(double, threshold);
+        QFETCH(bool, samples);
+        QFETCH(QString, told);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("bounds.wts"));
+        SettingsFile file(QLatin1String(current().pcPlugin), QLatin1String(current().pcSensor));
+        file.vSetPropertyTreeData(entries);
+        file.vSetChartData(QStringLiteral("chartdata"), chart);
+        QVERIFY(file.bSave(nullptr, path));
+        PromptScript prompts;
+        Window window(KelbaGroupCase::oSensor());
+        vFill(&window);
+        QVERIFY(!window.chart()->dataToString(0).empty());
+        QCOMPARE(window.bOpenSettings(path), loaded);
+        const CorvelSensorPlugin::Core::PropertyAccess tree(&window);
+        QCOMPARE(tree.dValue(QStringLiteral("SwitchingThresholdA1")), threshold);
+        QCOMPARE(!window.chart()->dataToString(0).empty(), samples);
+        QCOMPARE(window.data()->poDoubleManager->decimals(tree.poProperty(QStringLiteral("SwitchingThresholdA1"))), 0);
+        const QString warnings = kelbaGroupWarnings(prompts, true).join('|');
+        QVERIFY2(told.isEmpty() ? warnings.isEmpty() : warnings.contains(told), qPrintable(warnings));
+    }
+
     // Connected: the loaded tree goes to the sensor, and the reader's flags are back.
     void loadedFileWritten()
     {

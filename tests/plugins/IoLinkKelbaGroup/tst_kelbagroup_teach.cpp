@@ -5,6 +5,7 @@
 #include "KelbaGroupBench.h"
 #include "SensorWindow.h"
 #include "morlix/Globals.h"
+#include "plugins/IoLinkKelbaGroup/rules/KelbaGroupUnitLimits.h"
 #include "plugins/framework/PluginExports.h"
 #include "plugins/framework/ultrasonic/UltrasonicDrag.h"
 #include "plugins/framework/ultrasonic/UltrasonicTeach.h"
@@ -14,6 +15,7 @@
 #include "propertybrowser/QtProperty.h"
 #include "utils/ButtonManager.h"
 #include "plugins/framework/PropertyAccess.h"
+#include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
 #include <QElapsedTimer>
@@ -21,12 +23,16 @@
 #include <QtTest>
 #include <qwt_plot.h>
 
+using CorvelSensorPlugin::Core::KelbaGroupUnitLimits;
+using CorvelSensorPlugin::Core::KelbaGroupValues;
 using CorvelSensorPlugin::Core::SensorWindow;
 using CorvelSensorPlugin::Core::UltrasonicDrag;
 
 namespace {
 
 constexpr double InchPerMm = 0.03937007874015748;
+// Two chart samples of long ago, in millimetres.
+const std::string OldSamples = "1700000000000.000:250.000;1700000000100.000:260.000;";
 
 // What the three plug-ins' windows and simulated sensors differ in.
 struct Expected
@@ -70,6 +76,8 @@ struct Bench : KelbaGroupBench<TestWindow>
     }
     double maximum(const char* id) const { return window->data()->poDoubleManager->maximum(property(id)); }
     double minimum(const char* id) const { return window->data()->poDoubleManager->minimum(property(id)); }
+    // Whether the chart still holds the samples of OldSamples.
+    bool bHasOldSamples() const { return window->chart()->dataToString(0).find("1700000000000") != std::string::npos; }
 };
 
 } // namespace
@@ -334,6 +342,79 @@ private slots:
         }
         QCOMPARE(marks->getLowerMark(), 178.0);
         QCOMPARE(warningCount(prompts), 0);
+    }
+
+    // The chart follows the unit: its value axis and its timeline for the model's range read in
+    // millimetres, in inches after a change of unit, and after the change back to millimetres.
+    // The model is wider than the fixed scales, so each scale shows where it comes from.
+    void unitSwitchScalesChart()
+    {
+        struct Ends
+        {
+            double dSignal;    // the value axis runs from 0
+            double dTimeline;  // the timeline from 2
+        };
+        struct Case
+        {
+            Ends read, inch, back;
+        };
+        static const QMap<QString, Case> cases{
+            {"IoLinkKelbafamily", {{2500.0, 2500.0}, {98.0, 98.0}, {2500.0, 2500.0}}},
+            {"IoLinkLummafamily", {{3500.0, 1250.0}, {50.0, 50.0}, {1200.0, 1250.0}}},
+            {"IoLinkMarvofamily", {{6000.0, 1250.0}, {75.0, 75.0}, {1900.0, 1950.0}}}};
+        const Case& wanted = *cases.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bOnline(&prompts, KelbaGroupCase::oWideModel(), true));
+        QCOMPARE(bench.window->dMaxRange(), KelbaGroupCase::oCurrent().dWideRange);
+        const auto check = [&bench](const Ends& ends) {
+            QCOMPARE(bench.signalScale().minValue(), 0.0);
+            QCOMPARE(bench.signalScale().maxValue(), ends.dSignal);
+            QCOMPARE(bench.timelineScale().minValue(), 2.0);
+            QCOMPARE(bench.timelineScale().maxValue(), ends.dTimeline);
+        };
+        check(wanted.read);
+        if (QTest::currentTestFailed())
+            return;
+        // Samples in millimetres survive other changes; a change of unit empties the chart.
+        bench.window->chart()->setDataFromString(0, OldSamples, ';');
+        bench.vChoose("FilterSettings", 0);
+        bench.window->sendDelayValue();
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 4A 00 00 00")));
+        QVERIFY(bench.bHasOldSamples());
+        bench.vChooseUnit(1);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 49 00 00 01")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->nTreeUnit() == 1; }, 5000));
+        QVERIFY(!bench.bHasOldSamples());
+        check(wanted.inch);
+        if (QTest::currentTestFailed())
+            return;
+        bench.vChooseUnit(0);
+        QVERIFY(bench.bWritten(QStringLiteral("06 24 49 00 00 00")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->nTreeUnit() == 0; }, 5000));
+        check(wanted.back);
+        QCOMPARE(warningCount(prompts), 0);
+    }
+
+    // Offline, a unit chosen converts the tree and empties the chart, whose samples are in the
+    // other unit; another choice keeps them.
+    void offlineUnitChoiceClearsChart()
+    {
+        Bench bench;
+        bench.window.reset(new TestWindow(KelbaGroupCase::oSensor()));
+        bench.window->chart()->setDataFromString(0, OldSamples, ';');
+        bench.vChoose("FilterSettings", 0);
+        QVERIFY(bench.bHasOldSamples());
+        QCOMPARE(bench.window->nTreeUnit(), 0);
+        bench.vChoose("MesurementUnit", 1);
+        QCOMPARE(bench.window->nTreeUnit(), 1);
+        QVERIFY(!bench.bHasOldSamples());
+        // The chart's scales are the family's for inches.
+        const auto scales = KelbaGroupUnitLimits::oChartScales(
+            KelbaGroupValues::eKind(QString::fromLatin1(pcVarnholtKalvioPluginName())), 1, true,
+            bench.window->dMaxRange());
+        QCOMPARE(bench.signalScale().maxValue(), scales.oSignal.second);
+        QCOMPARE(bench.timelineScale().maxValue(), scales.oTimeline.second);
     }
 
     // Kelba's analog model in inches: its analog points are shown converted, a converted point

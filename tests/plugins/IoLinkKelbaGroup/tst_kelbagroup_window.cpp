@@ -471,6 +471,38 @@ private slots:
         QCOMPARE(bench.value("SwitchingThresholdA1").toDouble(), expected().dMaxRange / 2 + 50);
         QCOMPARE(bench.window->poChartPlot(0)->axisInterval(QwtPlot::yLeft).maxValue(), expected().dMaxRange);
     }
+
+    // A factory restore of a wide model shown in millimetres: Marvo's chart takes its fixed
+    // scales (value axis 0 to 1900, timeline 2 to 1950); Kelba and Lumma keep those of the
+    // model's range.
+    void factoryRestoreScales()
+    {
+        struct Ends
+        {
+            double dSignal;    // the value axis runs from 0
+            double dTimeline;  // the timeline from 2
+        };
+        static const QMap<QString, Ends> cases{{"IoLinkKelbafamily", {2500.0, 2500.0}},
+                                               {"IoLinkLummafamily", {3500.0, 1250.0}},
+                                               {"IoLinkMarvofamily", {1900.0, 1950.0}}};
+        const Ends& wanted = *cases.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QStringList(), KelbaGroupCase::oWideModel()));
+        QVERIFY(bench.bConnected(&prompts));
+        QCOMPARE(bench.window->dMaxRange(), KelbaGroupCase::oCurrent().dWideRange);
+        QCOMPARE(bench.signalScale().maxValue(), KelbaGroupCase::oCurrent().dWideRange);
+        prompts.answerButton(QMessageBox::Ok);
+        bench.window->vRestoreFactorySettings();
+        QVERIFY(bench.process.bWaitForLine(QStringLiteral("RESET")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->isOnline() && !bench.window->bConnectPhase(); }, 10000));
+        QCOMPARE(bench.window->nTreeUnit(), 0);
+        QVERIFY(bench.property("SwitchingThresholdA1")->propertyName().endsWith(QLatin1String(" (mm)")));
+        QCOMPARE(bench.signalScale().minValue(), 0.0);
+        QCOMPARE(bench.signalScale().maxValue(), wanted.dSignal);
+        QCOMPARE(bench.timelineScale().minValue(), 2.0);
+        QCOMPARE(bench.timelineScale().maxValue(), wanted.dTimeline);
+    }
 };
 
 QTEST_MAIN(tst_kelbagroup_window)
