@@ -176,6 +176,20 @@ QStringList messages(const PromptScript& prompts, int from = 0)
     return texts;
 }
 
+// How a family departs from the usual window; a row without any of these offers "PC -> Sensor",
+// opens settings files offline, saves and opens them, has ten or more values the user edits, writes
+// each edit as it is made and runs on a simulated device that holds every parameter.
+enum RowFlag : unsigned {
+    NoPcToSensor = 1u << 0,       // the direction dialog lacks "PC -> Sensor"
+    OpenOnlyConnected = 1u << 1,  // settings files open only while connected (never offline)
+    DeviceLacks = 1u << 2,        // the simulated device lacks some of the catalogue's parameters: a
+                                  // write of the whole tree ends with one summary of what it refused
+    NoSettingsFiles = 1u << 3,    // the window neither saves nor opens settings files (steps left out)
+    LiveDataOff = 1u << 4,        // "PC -> Sensor" leaves the live data off until the user switches it on
+    FewValues = 1u << 5,          // fewer than ten values the user edits (the settings file's check)
+    WriteAction = 1u << 6,        // edits stay in the tree until the write action sends them
+};
+
 // What a family contributes: its window's catalogue entry, its simulated device, the value
 // written (as the tree shows it; an enumeration by its item) with the write frame the master
 // receives (count byte and bytes from the command on, no check octet), and what the family or its
@@ -189,70 +203,71 @@ struct FamilyRow
     QString id;
     QVariant value;
     QString frame;
-    bool pcToSensor;    // the direction dialog offers "PC -> Sensor"
-    bool openOffline;   // settings files open in an offline window (else only while connected)
-    bool deviceLacks;   // the simulated device lacks some of the catalogue's parameters: a write of
-                        // the whole tree ends with one summary of what it refused
-    bool settingsFiles = true;  // the window saves and opens settings files (else those steps are left out)
-    bool liveDataOff = false;  // "PC -> Sensor" leaves the live data off until the user switches it on
-    bool manyValues = true;  // the tree has ten or more values the user edits (the settings file's check)
-    bool writeAction = false;  // edits stay in the tree until the write action sends them
+    unsigned flags = 0;  // RowFlag values
+
+    bool pcToSensor() const { return !(flags & NoPcToSensor); }
+    bool openOffline() const { return !(flags & OpenOnlyConnected); }
+    bool deviceLacks() const { return flags & DeviceLacks; }
+    bool settingsFiles() const { return !(flags & NoSettingsFiles); }
+    bool liveDataOff() const { return flags & LiveDataOff; }
+    bool manyValues() const { return !(flags & FewValues); }
+    bool writeAction() const { return flags & WriteAction; }
 };
 
 const QList<FamilyRow>& familyRows()
 {
     static const QList<FamilyRow> rows{
         {"Eskar", "IoLinkEskarfamily", "ESL 320-M12", "eskar-laser.json", "LowerThresholdA1", 12.345,
-         "09 24 3D 00 00 00 00 30 39", true, true, false},
+         "09 24 3D 00 00 00 00 30 39"},
         {"Casto", "IoLinkCastofamily", "CL 300", "casto-laser.json", "SwitchingThresholdA2", 12.5,
-         "09 24 3D 00 00 00 00 30 D4", true, true, false},
+         "09 24 3D 00 00 00 00 30 D4"},
         // The light curtain takes its settings one by one (no "PC -> Sensor") and opens settings
         // files only while connected and being parametrised.
         {"Brena", "IoLinkBrenafamily", "Brena", "brena-curtain.json", "MutingTimeLimit", 12.5,
-         "07 24 5A 00 00 04 E2", false, false, false},
+         "07 24 5A 00 00 04 E2", NoPcToSensor | OpenOnlyConnected},
         {"Delvo2", "IoLinkDelvo2family", "DLVX618", "delvo2-laser.json", "SwitchOnDelay", 55,
-         "07 24 57 00 00 00 37", true, true, false},
+         "07 24 57 00 00 00 37"},
         {"Garbo1", "IoLinkGarbo1family", "Garbo1 350", "garbo1-ultrasonic.json", "PinFunctionA3", 1,
-         "06 24 20 12 00 04", true, true, false},
+         "06 24 20 12 00 04"},
         {"Irven", "IoLinkIrvenfamily", "Irven 350", "irven-ultrasonic.json", "FilterSettings", 2,
-         "06 24 07 13 00 02", true, true, false},
+         "06 24 07 13 00 02"},
         {"Adrel1", "IoLinkAdrel1family", "Adrel1 OLA31", "adrel1-ultrasonic.json", "SSC1JumpTimeOffset", 70000,
-         "09 24 C2 04 00 00 01 11 70", true, true, false},
+         "09 24 C2 04 00 00 01 11 70"},
         {"Adrel2", "IoLinkAdrel2family", "UCS 2Ma", "adrel2-cascade.json", "MasterHysteresisA1", 33,
-         "07 24 6B 10 00 00 21", true, true, false},
+         "07 24 6B 10 00 00 21"},
         {"Kelba", "IoLinkKelbafamily", "Kelba 100", "kelba-ultrasonic.json", "SwitchingThresholdA1", 300.0,
-         "07 24 41 00 00 01 2C", true, true, false},
+         "07 24 41 00 00 01 2C"},
         {"Lumma", "IoLinkLummafamily", "Lumma 120", "lumma-ultrasonic.json", "SwitchingThresholdA1", 300.0,
-         "07 24 41 00 00 01 2C", true, true, false},
+         "07 24 41 00 00 01 2C"},
         {"Marvo", "IoLinkMarvofamily", "Marvo 190", "marvo-ultrasonic.json", "SwitchingThresholdA1", 300.0,
-         "09 24 41 00 00 00 00 01 2C", true, true, false},
+         "09 24 41 00 00 00 00 01 2C"},
         // The record-window families write the whole parameter record: the switching point in its
         // octet 3, every other octet as the device holds it.
         {"Quenna", "IoLinkQuennafamily", "QN 110", "quenna-reflex.json", "SwitchingPoint", 120,
-         "15 24 01 00 00 02 00 78 00 07 00 00 2A 00 00 00 00 00 30 39 00", true, true, false, true, false, false},
+         "15 24 01 00 00 02 00 78 00 07 00 00 2A 00 00 00 00 00 30 39 00", FewValues},
         {"Ulvar16", "IoLinkUlvar16family", "UV 16-200", "quenna-ulvar16.json", "SwitchingPoint", 120,
-         "15 24 01 00 00 01 00 78 00 03 00 00 00 00 00 00 00 00 30 3A 00", true, true, false, true, false, false},
+         "15 24 01 00 00 01 00 78 00 03 00 00 00 00 00 00 00 00 30 3A 00", FewValues},
         {"Ulvar16Teach", "IoLinkUlvar16Teachfamily", "UV 16-T400", "quenna-ulvar16teach.json", "SwitchingPoint", 120,
-         "15 24 01 00 00 01 00 78 00 03 00 00 00 00 00 00 00 00 30 3A 00", true, true, false, true, false, false},
+         "15 24 01 00 00 01 00 78 00 03 00 00 00 00 00 00 00 00 30 3A 00", FewValues},
         // Not yet on its simulated device: the connected steps are left out.
-        {"Lirva", "IoLinkLirvafamily", "LV 30", "", "", QVariant(), "", false, false, false},
+        {"Lirva", "IoLinkLirvafamily", "LV 30", "", "", QVariant(), "", NoPcToSensor | OpenOnlyConnected},
         // The RFID head (its settings in records) and the multi-beam devices.
         {"Ostra", "IoLinkOstrafamily", "Ostra RW-1", "ostra-rfid.json", "Alarm1Threshold", 300,
-         "11 24 42 00 00 01 00 00 01 2C 00 00 00 00 01 F4 01", true, true, false, true},
+         "11 24 42 00 00 01 00 00 01 2C 00 00 00 00 01 F4 01"},
         {"Zarko", "IoLinkZarkofamily", "Zarko MB-8", "zarko-multibeam.json", "OffDelay", 300,
-         "07 24 44 00 00 01 2C", true, true, false, true},
+         "07 24 44 00 00 01 2C"},
         // The colour sensor lacks one tag; "PC -> Sensor" leaves its live data off.
         {"Josta", "IoLinkJostafamily", "JCS 8", "josta-colour.json", "SwitchingDelay", 300,
-         "07 24 46 00 00 01 2C", true, true, false, true, true},
+         "07 24 46 00 00 01 2C", LiveDataOff},
         // The level sensors write whole records: the frequency window 1 with its maximum.
         {"VestoxL", "IoLinkVestoxLfamily", "VXL 50", "vestoxl-level.json", "FrequencyMin1", 12.3,
-         "09 24 43 00 00 00 7B 03 84", true, true, false},
+         "09 24 43 00 00 00 7B 03 84"},
         // The level switch writes its records of one byte per value with the write action only.
         {"VestoPSL", "IoLinkVestoPSLfamily", "VPS 20", "vestopsl-level.json", "FrequencyMin1", 12,
-         "07 24 40 00 00 0C 5A", true, true, false, true, false, true, true},
+         "07 24 40 00 00 0C 5A", WriteAction},
         // The second colour family: contrast, print-mark and colour sensors.
         {"Novra", "IoLinkNovrafamily", "NCS 2", "novra-colour.json", "SwitchingPointContrast", 300,
-         "07 24 46 00 00 01 2C", true, true, false},
+         "07 24 46 00 00 01 2C"},
     };
     return rows;
 }
@@ -506,9 +521,9 @@ private slots:
             if (row.device.isEmpty())
                 continue;  // a family without a simulated device yet
             QTest::newRow(qPrintable(row.name)) << row.family << row.model << row.device << row.id << row.value
-                                                << row.frame << row.pcToSensor << row.openOffline << row.deviceLacks
-                                                << row.settingsFiles << row.liveDataOff << row.manyValues
-                                                << row.writeAction;
+                                                << row.frame << row.pcToSensor() << row.openOffline() << row.deviceLacks()
+                                                << row.settingsFiles() << row.liveDataOff() << row.manyValues()
+                                                << row.writeAction();
         }
     }
     void familyWindowOnItsDevice()

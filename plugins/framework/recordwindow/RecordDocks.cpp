@@ -2,6 +2,7 @@
 
 #include "plugins/framework/SensorWindowBase.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/recordwindow/RecordSensorWindow.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
@@ -62,6 +63,10 @@ void RecordDocks::itemSelected(QtBrowserItem* item)
             m_poIconTimer->start();
     } else {
         d->poPropertyBrowser->setStyleSheet(QLatin1String(kWritingStyle));
+        // Ulvar16 shows the switching point's editability anew with every row chosen for writing.
+        auto* record = qobject_cast<RecordSensorWindow*>(m_poWindow);
+        if (record && record->family().eRecordRules == RecordImageDecoder::Rules::Ulvar16)
+            record->vRefreshSwitchingPoint();
     }
     emit propertySelected(m_poCurrentProperty);
 }
@@ -72,6 +77,24 @@ void RecordDocks::signalWriteModeIcon(bool marked)
         m_poWriting->setIcon(QIcon(QLatin1String(marked ? kMarkedIcon : kNormalIcon)));
 }
 
+void RecordDocks::vAttachLiveData(QAction* live, QTimer* queryTimer, std::function<void()> initialiseMaster)
+{
+    m_poLiveData = live;
+    m_poQueryTimer = queryTimer;
+    m_oInitialiseMaster = std::move(initialiseMaster);
+    connect(live, &QAction::triggered, this, &RecordDocks::actionEnableLiveData);
+}
+
+void RecordDocks::actionEnableLiveData()
+{
+    if (!m_poLiveData)
+        return;
+    if (m_poQueryTimer && m_poWindow->poChannel())
+        m_poQueryTimer->start();
+    if (m_poLiveData->isChecked() && m_oInitialiseMaster)
+        m_oInitialiseMaster();
+}
+
 void RecordDocks::vRetranslatePortSelector(QComboBox* ports, const QString& offline)
 {
     if (!ports || ports->count() == 0)
@@ -79,6 +102,7 @@ void RecordDocks::vRetranslatePortSelector(QComboBox* ports, const QString& offl
     const int current = ports->currentIndex();
     const bool blocked = ports->blockSignals(true);
     ports->setItemText(0, offline);
+    ports->setItemData(0, QVariant());
     ports->setCurrentIndex(current);
     ports->blockSignals(blocked);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -19,7 +20,7 @@ class SensorWindowBase;
 // The record window's reactions around its docks: selecting a row of the parameter tree (in
 // reading mode the row is greyed, not edited, and the write-mode icon flashes), the re-enabling
 // of every editable parameter, the write-mode icon, the port selector's offline entry after a
-// language change and the device picture that fills a window without a chart.
+// language change, the live-data switch and the device picture that fills a window without a chart.
 class RecordDocks : public QObject
 {
     Q_OBJECT
@@ -42,10 +43,18 @@ public:
 
     QtProperty* poCurrentProperty() const { return m_poCurrentProperty; }
 
+    // The live-data switch of a chart window: its check mark is the wish for live data (chart
+    // samples are taken while it is checked and the window is connected); queryTimer times the
+    // next poll; initialiseMaster sets the master up anew.
+    void vAttachLiveData(QAction* live, QTimer* queryTimer, std::function<void()> initialiseMaster);
+
 public slots:
     void itemSelected(QtBrowserItem* item);
     // The marked (true) or the normal write-mode icon.
     void signalWriteModeIcon(bool marked = false);
+    // The live-data action was triggered: with a channel the poll is timed again (in either
+    // state); switching it on also sets the master up anew, channel or not.
+    void actionEnableLiveData();
 
 signals:
     // A row other than the root was selected (after the styling).
@@ -57,6 +66,9 @@ private:
     QAction* m_poWriting;
     QTimer* m_poIconTimer;
     QtProperty* m_poCurrentProperty = nullptr;
+    QAction* m_poLiveData = nullptr;
+    QTimer* m_poQueryTimer = nullptr;
+    std::function<void()> m_oInitialiseMaster;
 };
 
 } // namespace Core

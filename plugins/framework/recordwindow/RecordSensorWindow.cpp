@@ -144,6 +144,8 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     connect(m_poUi->actionDefaultSettings, &QAction::triggered, this, &RecordSensorWindow::vRestoreFactorySettings);
     vApplyModelVisibility();
     m_poDocks = new RecordDocks(this, m_poUi->actionRead, m_poUi->actionWriting, writeModeIcon);
+    if (family.bChart)
+        m_poDocks->vAttachLiveData(m_poUi->actionEnable_live_data, poNamedTimer("queryTimer"), [this]() { vInitIoLinkMaster(); });
     if (!family.bChart)
         RecordDocks::poCreateDevicePicture(this, QStringLiteral(":/newPrefix/icons/LirvaUniv.jpg"));
 }

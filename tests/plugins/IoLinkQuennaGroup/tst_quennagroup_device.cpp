@@ -1,7 +1,8 @@
 // A window of the group's plug-in (this program is built once per plug-in) against its simulated
 // device on a pseudo-terminal: the connect reads the record into the tree, the process-data word
-// fills the family's rows, and the two timed re-reads of index 1 (frame log, scaled pauses) take
-// over what the family takes of the device's current record.
+// fills the family's rows, the live-data switch (frame log, chart samples), and the two timed
+// re-reads of index 1 (frame log, scaled pauses) take over what the family takes of the device's
+// current record.
 #include "PromptScript.h"
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
@@ -207,6 +208,60 @@ private slots:
         Utils::PlotDocument::setPrintDialogHandler(nullptr);
         QCOMPARE(dialogs, 1);
         QVERIFY(Bench::bInOrder(bench.framesLogged().mid(printed), initialisation));
+    }
+
+    // Live data: switched off, the polls go on (the rows still follow the device) but the chart
+    // takes no samples and the master is left as it is; switched on, the master is set up anew
+    // (its frames in order) and the chart takes samples again. Lirva's window has no switch.
+    void liveDataSwitch()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        for (const char* name : {"continuousDataTimer", "thresholdTimer", "propsUpdateTimer"}) {
+            if (QTimer* quiet = timer(bench, name))
+                quiet->stop();
+        }
+        QStringList initialisation;
+        for (const IoLinkMasterSequences::Step& step : IoLinkMasterSequences::oInitialisation())
+            initialisation << QString::fromLatin1(step.oFrame.toHex(' ').toUpper());
+        const QString setUp = initialisation.at(1);
+        auto polls = [&bench](int from) { return bench.framesLogged().mid(from).count(QStringLiteral("02 70 22")); };
+        QAction* live = window->form()->actionEnable_live_data;
+        Utils::Charts::GenericChart* chart = window->poChart();
+
+        if (chart) {
+            QVERIFY(live->isChecked());
+            QVERIFY(Bench::bRunUntil([&] { return chart->getData(0)->size() > 1; }, 5000));
+        } else {
+            QVERIFY(!live->isEnabled());
+            QVERIFY(!live->isVisible());
+            live->setChecked(true);
+        }
+        live->trigger();
+        QVERIFY(!live->isChecked());
+        const int off = bench.framesLogged().size();
+        const int samples = chart ? int(chart->getData(0)->size()) : 0;
+        QVERIFY(Bench::bRunUntil([&] { return polls(off) >= 4; }, 5000));
+        QVERIFY(!bench.framesLogged().mid(off).contains(setUp));
+        if (chart)
+            QCOMPARE(int(chart->getData(0)->size()), samples);
+        QVERIFY(bench.bCommand(QByteArray("processword ") + expected().pcWord));
+        const auto first = expected().oRows.first();
+        QVERIFY(Bench::bRunUntil([&] { return bench.row(first.first, 1) == first.second; }, 5000));
+
+        const int on = bench.framesLogged().size();
+        live->trigger();
+        QVERIFY(live->isChecked());
+        QVERIFY(Bench::bRunUntil([&] { return polls(on) >= 4; }, 5000));
+        if (!chart) {
+            QVERIFY(!bench.framesLogged().mid(on).contains(setUp));
+            return;
+        }
+        QVERIFY(Bench::bInOrder(bench.framesLogged().mid(on), initialisation));
+        QVERIFY(Bench::bRunUntil([&] { return int(chart->getData(0)->size()) > samples + 1; }, 5000));
+        QVERIFY(prompts.requests.isEmpty());
     }
 
     // The update after a write reads index 1 with its frames, fetches and takes over what the

@@ -3,7 +3,8 @@
 // plug-in manager reads them from the built file, and a window of its model opened through the
 // entry point: size, port selector, the tree from the family's document (hidden rows, German
 // texts with English fallback, combo boxes for listed texts, the plain editor for a text without
-// a list) and the window-state file written on closing.
+// a list), the centre of the window (Lirva's device picture), the rows chosen in the tree and the
+// window-state file written on closing.
 #include "morlix/Globals.h"
 #include "morlix/PluginManager.h"
 #include "morlix/SensorBasic.h"
@@ -12,7 +13,9 @@
 #include "plugins/framework/SensorInterface.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/recordwindow/RecordDocks.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
+#include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
@@ -20,6 +23,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QMdiArea>
@@ -263,6 +267,62 @@ private slots:
             QVERIFY(point->isEnabled());
             QCOMPARE(window->isTreeDataHandling(), handling);
         }
+    }
+
+    // Lirva's window shows the device's picture in its centre (from the group's resources); the
+    // chart families show their chart there.
+    void centreOfTheWindow()
+    {
+        QMdiSubWindow* sub = nullptr;
+        RecordSensorWindow* window = open(sub);
+        QWidget* centre = window->centralWidget();
+        QVERIFY(centre);
+        QCOMPARE(centre->objectName() == QLatin1String("devicePicture"), !expected().bChart);
+        QCOMPARE(window->poChart() != nullptr, expected().bChart);
+        if (expected().bChart)
+            return;
+        auto* label = centre->findChild<QLabel*>();
+        QVERIFY(label);
+        const QPixmap picture = label->pixmap(Qt::ReturnByValue);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QPixmap(QStringLiteral(":/newPrefix/icons/LirvaUniv.jpg")).size());
+        QVERIFY(picture.width() >= 200 && picture.height() >= 150);
+    }
+
+    // A row chosen for writing: Ulvar16 shows the switching point's editability anew (its model
+    // with the fixed source locks the source again); the other families only re-enable every
+    // editable row. A row chosen in reading mode refreshes nothing.
+    void chosenRowRefreshesTheSwitchingPoint_data()
+    {
+        QTest::addColumn<bool>("reading");
+        QTest::newRow("writing") << false;
+        QTest::newRow("reading") << true;
+    }
+    void chosenRowRefreshesTheSwitchingPoint()
+    {
+        QFETCH(bool, reading);
+        QMdiSubWindow* sub = nullptr;
+        RecordSensorWindow* window = open(sub);
+        SensorWindowData* d = window->data();
+        QtProperty* point = window->poFindSubProperty(d->poRootProperty, "SwitchingPoint");
+        QtProperty* source = window->poFindSubProperty(d->poRootProperty, "SwitchingPointSource");
+        QVERIFY(point && source);
+        source->setEnabled(true);
+        QtBrowserItem* row = nullptr;
+        QList<QtBrowserItem*> open = d->poPropertyBrowser->topLevelItems();
+        while (!open.isEmpty() && !row) {
+            QtBrowserItem* next = open.takeFirst();
+            if (next->property() == point)
+                row = next;
+            open += next->children();
+        }
+        QVERIFY(row);
+        window->form()->actionRead->setChecked(reading);
+        d->poPropertyBrowser->setCurrentItem(row);
+        QCOMPARE(window->poDocks()->poCurrentProperty(), point);
+        const bool locked = !reading && pluginName() == QLatin1String("IoLinkUlvar16family");
+        QCOMPARE(source->isEnabled(), !locked);
+        QCOMPARE(point->isEnabled(), !reading);
     }
 
     // Closing the window writes the plug-in's window-state file with the state under

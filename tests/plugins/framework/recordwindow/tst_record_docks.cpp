@@ -1,7 +1,8 @@
 // The record window's docks: selecting tree rows in reading and writing mode (style, the row
 // greyed, the write-mode icon's timer), the re-enabling of editable parameters that leaves the
-// read-only ones alone, the port selector's offline entry after a language change and the device
-// picture of a window without a chart.
+// read-only ones alone, the port selector's offline entry after a language change, the live-data
+// switch and the device picture of a window without a chart.
+#include "FakeChannel.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -148,13 +149,82 @@ private slots:
         QFETCH(int, chosen);
         QComboBox ports;
         ports.addItems({"Offline", "-", "/dev/pts/3"});
+        ports.setItemData(0, QStringLiteral("stale"));
         ports.setCurrentIndex(chosen);
         QSignalSpy changed(&ports, QOverload<int>::of(&QComboBox::currentIndexChanged));
         RecordDocks::vRetranslatePortSelector(&ports, QStringLiteral("Getrennt"));
         QCOMPARE(ports.itemText(0), QStringLiteral("Getrennt"));
         QCOMPARE(ports.currentIndex(), chosen);
         QCOMPARE(ports.count(), 3);
+        // The offline entry carries no port.
+        QVERIFY(!ports.itemData(0).isValid());
+        QCOMPARE(ports.itemText(2), QStringLiteral("/dev/pts/3"));
         QVERIFY(changed.isEmpty());
+    }
+
+    // The live-data switch: with a channel the next poll is timed whether it goes on or off,
+    // without one no poll is timed; switching on sets the master up anew, with a channel or not.
+    void liveDataSwitch_data()
+    {
+        QTest::addColumn<bool>("channel");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("timed");
+        QTest::addColumn<int>("initialised");
+        QTest::newRow("channel, on") << true << true << true << 1;
+        QTest::newRow("channel, off") << true << false << true << 0;
+        QTest::newRow("no channel, on") << false << true << false << 1;
+        QTest::newRow("no channel, off") << false << false << false << 0;
+    }
+    void liveDataSwitch()
+    {
+        QFETCH(bool, channel);
+        QFETCH(bool, on);
+        QFETCH(bool, timed);
+        QFETCH(int, initialised);
+        RecordSensorWindow& w = *m_poWindow;
+        FakeChannel fake([](const std::string&) { return std::string(); });
+        if (channel)
+            w.vSetChannel(&fake);
+        QAction live(nullptr);
+        live.setCheckable(true);
+        live.setChecked(!on);
+        QTimer query;
+        query.setSingleShot(true);
+        query.setInterval(60000);
+        int runs = 0;
+        RecordDocks docks(&w, nullptr, nullptr, nullptr);
+        docks.vAttachLiveData(&live, &query, [&runs]() { ++runs; });
+        live.trigger();
+        QCOMPARE(live.isChecked(), on);
+        QCOMPARE(query.isActive(), timed);
+        QCOMPARE(runs, initialised);
+        w.vSetChannel(nullptr);
+    }
+
+    // The chart window's own switch is attached to its query timer: without a channel nothing
+    // is timed; a window without a chart has no switch.
+    void liveDataOfTheWindow()
+    {
+        QAction* live = m_poWindow->form()->actionEnable_live_data;
+        auto* query = m_poWindow->findChild<QTimer*>(QStringLiteral("queryTimer"));
+        QVERIFY(query);
+        query->stop();
+        live->setChecked(false);
+        live->trigger();
+        QVERIFY(live->isChecked());
+        QVERIFY(!query->isActive());
+        FakeChannel fake([](const std::string&) { return std::string(); });
+        m_poWindow->vSetChannel(&fake);
+        live->trigger();
+        QVERIFY(query->isActive());
+        m_poWindow->vSetChannel(nullptr);
+
+        RecordSensorWindow plain(Morlix::SensorBasic(), family(false));
+        auto* plainQuery = plain.findChild<QTimer*>(QStringLiteral("queryTimer"));
+        plain.vSetChannel(&fake);
+        plain.form()->actionEnable_live_data->trigger();
+        QVERIFY(!plainQuery->isActive());
+        plain.vSetChannel(nullptr);
     }
 
     // The process-data rows before the first poll: the family's starting states in the current
