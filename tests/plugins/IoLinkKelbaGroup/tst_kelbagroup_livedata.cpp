@@ -188,6 +188,38 @@ private slots:
         QVERIFY(bench.nChartPoints() >= points + 3);
     }
 
+    // With the live data switched off the window rests: no polls, and neither the dock's rows
+    // nor the chart change while the sensor's values do; switched on, they show.
+    void liveDataOffShowsNothing()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bOnline(&prompts));
+        QVERIFY(bench.bCommand("distance 01F4"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("500"); }, 10000));
+        QAction* live = bench.window->form()->actionEnable_live_data;
+        live->setChecked(false);
+        bench.window->actionEnableLiveData();
+        (void)bench.bPolled(1, 500);  // a poll in flight may still come in
+        const int points = bench.nChartPoints();
+        const int polls = bench.nPolls();
+        QVERIFY(bench.bCommand("distance 0190"));
+        QVERIFY(bench.bCommand("status 01"));
+        // Ten poll intervals (scaled) and more: nothing goes out, nothing changes.
+        (void)bench.bRunUntil([]() { return false; }, 1000);
+        QCOMPARE(bench.nPolls(), polls);
+        QCOMPARE(bench.row(0, 2), QStringLiteral("500"));
+        QCOMPARE(bench.row(2, 3), QStringLiteral("Off"));
+        QCOMPARE(bench.nChartPoints(), points);
+        QVERIFY(bench.window->isOnline());
+        // On again: the sensor's present values show.
+        live->setChecked(true);
+        bench.window->actionEnableLiveData();
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("400"); }, 10000));
+        QCOMPARE(bench.row(2, 3), QStringLiteral("On"));
+        QCOMPARE(warningCount(prompts), 0);
+    }
+
     // The third unanswered poll in a row takes the window offline, with one warning.
     void silentSensorGoesOffline()
     {

@@ -472,19 +472,20 @@ private slots:
         QCOMPARE(bench.window->poChartPlot(0)->axisInterval(QwtPlot::yLeft).maxValue(), expected().dMaxRange);
     }
 
-    // A factory restore of a wide model shown in millimetres: Marvo's chart takes its fixed
-    // scales (value axis 0 to 1900, timeline 2 to 1950); Kelba and Lumma keep those of the
-    // model's range.
+    // A factory restore of a wide model shown in millimetres, with the family's progress length:
+    // Marvo's chart takes its fixed scales (value axis 0 to 1900, timeline 2 to 1950); Kelba and
+    // Lumma keep those of the model's range.
     void factoryRestoreScales()
     {
         struct Ends
         {
             double dSignal;    // the value axis runs from 0
             double dTimeline;  // the timeline from 2
+            int nProgress;     // the restore's progress steps
         };
-        static const QMap<QString, Ends> cases{{"IoLinkKelbafamily", {2500.0, 2500.0}},
-                                               {"IoLinkLummafamily", {3500.0, 1250.0}},
-                                               {"IoLinkMarvofamily", {1900.0, 1950.0}}};
+        static const QMap<QString, Ends> cases{{"IoLinkKelbafamily", {2500.0, 2500.0, 470}},
+                                               {"IoLinkLummafamily", {3500.0, 1250.0, 470}},
+                                               {"IoLinkMarvofamily", {1900.0, 1950.0, 770}}};
         const Ends& wanted = *cases.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
         PromptScript prompts;
         Bench bench;
@@ -502,6 +503,7 @@ private slots:
         QCOMPARE(bench.signalScale().maxValue(), wanted.dSignal);
         QCOMPARE(bench.timelineScale().minValue(), 2.0);
         QCOMPARE(bench.timelineScale().maxValue(), wanted.dTimeline);
+        QCOMPARE(bench.window->nProgressLength(), wanted.nProgress);
     }
 };
 
