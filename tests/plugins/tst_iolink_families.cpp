@@ -22,6 +22,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 
 #include <QAction>
@@ -100,6 +101,8 @@ struct FamilyWindow
             return enums->value(p);
         if (auto* bools = qobject_cast<QtBoolPropertyManager*>(manager))
             return bools->value(p);
+        if (auto* texts = qobject_cast<QtStringPropertyManager*>(manager))
+            return texts->value(p);
         return QVariant();
     }
     // Every value of the tree the user can edit, by id (numbers, choices, switches).
@@ -111,7 +114,7 @@ struct FamilyWindow
         while (!pending.isEmpty()) {
             QtProperty* p = pending.takeFirst();
             pending << p->subProperties();
-            const QVariant v = value(p->propertyId());
+            const QVariant v = qobject_cast<QtStringPropertyManager*>(p->propertyManager()) ? QVariant() : value(p->propertyId());
             if (v.isValid() && p->isEnabled())
                 all.insert(p->propertyId(), v);
         }
@@ -130,7 +133,13 @@ struct FamilyWindow
             enums->setValue(p, value.toInt());
         else if (auto* bools = qobject_cast<QtBoolPropertyManager*>(manager))
             bools->setValue(p, value.toBool());
-        else
+        else if (auto* texts = qobject_cast<QtStringPropertyManager*>(manager)) {
+            // A text chosen from its list: the tree shows it, and the window hears it as its
+            // combo box hands it over.
+            texts->setValue(p, value.toString());
+            return QMetaObject::invokeMethod(window, "stringValueChanged", Qt::DirectConnection, Q_ARG(QtProperty*, p),
+                                             Q_ARG(QString, value.toString()));
+        } else
             return false;
         return true;
     }
@@ -249,8 +258,9 @@ const QList<FamilyRow>& familyRows()
          "15 24 01 00 00 01 00 78 00 03 00 00 00 00 00 00 00 00 30 3A 00", FewValues},
         {"Ulvar16Teach", "IoLinkUlvar16Teachfamily", "UV 16-T400", "quenna-ulvar16teach.json", "SwitchingPoint", 120,
          "15 24 01 00 00 01 00 78 00 03 00 00 00 00 00 00 00 00 30 3A 00", FewValues},
-        // Not yet on its simulated device: the connected steps are left out.
-        {"Lirva", "IoLinkLirvafamily", "LV 30", "", "", QVariant(), "", NoPcToSensor | OpenOnlyConnected},
+        // Lirva reads back only texts chosen from a list: its emitted light, bit 3 of octet 3.
+        {"Lirva", "IoLinkLirvafamily", "LV 30", "quenna-lirva.json", "EmittedLight", QStringLiteral("Infrared"),
+         "15 24 01 00 00 01 00 00 08 03 00 00 00 00 00 00 00 00 30 3A 00", FewValues},
         // The RFID head (its settings in records) and the multi-beam devices.
         {"Ostra", "IoLinkOstrafamily", "Ostra RW-1", "ostra-rfid.json", "Alarm1Threshold", 300,
          "11 24 42 00 00 01 00 00 01 2C 00 00 00 00 01 F4 01"},

@@ -48,7 +48,7 @@ const Family& family()
          {"UV 16-T400", "quenna-ulvar16teach.json", "00 01 10 50 00 03 00 00 00 00 00 00 00 00 30 3A 00",
           "00 00 00 50 00 03 00 00 00 00 00 00 00 00 30 3A 00", true}},
         {"IoLinkLirvafamily",
-         {"LV 30", "quenna-lirva.json", "00 01 10 50 00 03 00 00 00 00 00 00 00 00 30 3A 00", nullptr, false}},
+         {"LV 30", "quenna-lirva.json", "00 01 10 00 00 03 00 00 00 00 00 00 00 00 30 3A 00", nullptr, false}},
     };
     return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
 }

@@ -95,6 +95,16 @@ class tst_quennagroup_window : public QObject
         return qobject_cast<RecordSensorWindow*>(instance->poWindow());
     }
 
+    // A window of the family's model with its switching point and the point's source.
+    RecordSensorWindow* openWithPoint(QtProperty*& point, QtProperty*& source)
+    {
+        QMdiSubWindow* sub = nullptr;
+        RecordSensorWindow* window = open(sub);
+        point = window->poFindSubProperty(window->data()->poRootProperty, "SwitchingPoint");
+        source = window->poFindSubProperty(window->data()->poRootProperty, "SwitchingPointSource");
+        return window;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -244,11 +254,10 @@ private slots:
     void switchingPointRefresh()
     {
         QFETCH(bool, handling);
-        QMdiSubWindow* sub = nullptr;
-        RecordSensorWindow* window = open(sub);
+        QtProperty* point = nullptr;
+        QtProperty* source = nullptr;
+        RecordSensorWindow* window = openWithPoint(point, source);
         SensorWindowData* d = window->data();
-        QtProperty* point = window->poFindSubProperty(d->poRootProperty, "SwitchingPoint");
-        QtProperty* source = window->poFindSubProperty(d->poRootProperty, "SwitchingPointSource");
         QVERIFY(point && source);
         window->enableTreeDataHandling(handling);
         window->vRefreshSwitchingPoint();
@@ -301,11 +310,10 @@ private slots:
     void chosenRowRefreshesTheSwitchingPoint()
     {
         QFETCH(bool, reading);
-        QMdiSubWindow* sub = nullptr;
-        RecordSensorWindow* window = open(sub);
+        QtProperty* point = nullptr;
+        QtProperty* source = nullptr;
+        RecordSensorWindow* window = openWithPoint(point, source);
         SensorWindowData* d = window->data();
-        QtProperty* point = window->poFindSubProperty(d->poRootProperty, "SwitchingPoint");
-        QtProperty* source = window->poFindSubProperty(d->poRootProperty, "SwitchingPointSource");
         QVERIFY(point && source);
         source->setEnabled(true);
         QtBrowserItem* row = nullptr;
