@@ -4,6 +4,7 @@
 // flight when the window goes.
 #include "NoFamilyEntryPoints.h"
 #include "FakeChannel.h"
+#include "FixedPollHost.h"
 
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
@@ -19,23 +20,20 @@ KALVIO_NO_FAMILY_ENTRY_POINTS("PolledWindow")
 
 namespace {
 
-const char PollFrame[] = "\x02\x70\x22";
-const char PollAnswer[] = "\x02\x70\x22\x11";
-
-Morlix::SensorBasic namedSensor()
+Morlix::SensorBasic polledSensor()
 {
     Morlix::SensorBasic basic;
     basic.setName("PolledWindow");
     return basic;
 }
 
-// A family's window: polls one fixed frame, keeps what it is given, and notes the state of the
-// poll when its closing steps run.
+// A family's window: its poll is the fixed one, and it notes the state of the poll when its
+// closing steps run.
 class FamilyWindow : public IoLinkPolledWindow
 {
 public:
     FamilyWindow(Morlix::CommunicationInterface* channel, int intervalMs)
-        : IoLinkPolledWindow(namedSensor())
+        : IoLinkPolledWindow(polledSensor())
     {
         vCreateQueryCycle(intervalMs);
         vAddConnectionStatus();
@@ -43,8 +41,7 @@ public:
         vSetOnline(true);
     }
 
-    QList<QByteArray> oAnswers;
-    int nLost = 0;
+    FixedPollHost oPoll;
     int nClosing = 0;
     bool bPollingWhenClosing = true;  // the next poll was timed when the closing steps ran
 
@@ -56,16 +53,11 @@ protected:
     }
 
 private:
-    bool bMayQuery() const override { return true; }
-    IoLinkQueryCycle::Request oNextRequest() override
-    {
-        IoLinkQueryCycle::Request request;
-        request.oFrame = PollFrame;
-        return request;
-    }
-    bool bAnswerFits(const QByteArray& answer) const override { return answer.startsWith(PollFrame); }
-    void vTakeAnswer(const QByteArray& answer) override { oAnswers.append(answer); }
-    void vQueryLost() override { ++nLost; }
+    bool bMayQuery() const override { return oPoll.bMayQuery(); }
+    IoLinkQueryCycle::Request oNextRequest() override { return oPoll.oNextRequest(); }
+    bool bAnswerFits(const QByteArray& answer) const override { return oPoll.bAnswerFits(answer); }
+    void vTakeAnswer(const QByteArray& answer) override { oPoll.vTakeAnswer(answer); }
+    void vQueryLost() override { oPoll.vQueryLost(); }
 };
 
 } // namespace
@@ -97,26 +89,26 @@ void TestIoLinkPolledWindow::pollsThroughTheFamily()
     QFETCH(bool, answers);
     QFETCH(int, requests);
     QFETCH(int, lost);
-    FakeChannel channel([answers](const std::string&) { return answers ? std::string(PollAnswer) : std::string(); });
+    FakeChannel channel([answers](const std::string& request) { return answers ? FixedPollHost::oAnswer(request) : std::string(); });
     FamilyWindow window(&channel, 10);
     window.queryCycle()->vStart();
     QTRY_VERIFY(channel.requests().size() >= std::size_t(requests));
     if (answers) {
-        QTRY_VERIFY(window.oAnswers.size() >= requests - 1);
-        QCOMPARE(window.oAnswers.front(), QByteArray(PollAnswer));
-        QCOMPARE(window.nLost, 0);
+        QTRY_VERIFY(window.oPoll.oAnswers.size() >= requests - 1);
+        QCOMPARE(window.oPoll.oAnswers.front(), QByteArray(FixedPollHost::Answer));
+        QCOMPARE(window.oPoll.nLost, 0);
     } else {
-        QTRY_COMPARE(window.nLost, lost);
+        QTRY_COMPARE(window.oPoll.nLost, lost);
         // A lost sensor is not polled on by the cycle itself.
         QCOMPARE(channel.requests().size(), std::size_t(requests));
-        QVERIFY(window.oAnswers.isEmpty());
+        QVERIFY(window.oPoll.oAnswers.isEmpty());
     }
     window.queryCycle()->vDetach();
 }
 
 void TestIoLinkPolledWindow::connectionLampOnTheStatusBar()
 {
-    FakeChannel channel([](const std::string&) { return std::string(PollAnswer); });
+    FakeChannel channel(FixedPollHost::oAnswer);
     FamilyWindow window(&channel, 60000);
     Utils::ConnectionStatus* lamp = window.connectionStatus();
     QVERIFY(lamp);
@@ -126,12 +118,12 @@ void TestIoLinkPolledWindow::connectionLampOnTheStatusBar()
 
 void TestIoLinkPolledWindow::closingStopsThePollFirst()
 {
-    FakeChannel channel([](const std::string&) { return std::string(PollAnswer); });
+    FakeChannel channel(FixedPollHost::oAnswer);
     FamilyWindow window(&channel, 60000);
     window.show();
     // One poll answered: the next one is timed.
     window.queryCycle()->vQuery();
-    QTRY_COMPARE(window.oAnswers.size(), 1);
+    QTRY_COMPARE(window.oPoll.oAnswers.size(), 1);
     QVERIFY(window.queryCycle()->bTimerActive());
     QVERIFY(window.close());
     QCOMPARE(window.nClosing, 1);
@@ -142,13 +134,13 @@ void TestIoLinkPolledWindow::closingStopsThePollFirst()
     timer->start(0);
     QTRY_VERIFY(!timer->isActive());
     QCoreApplication::processEvents();
-    QCOMPARE(channel.requests(), std::vector<std::string>{PollFrame});
+    QCOMPARE(channel.requests(), std::vector<std::string>{FixedPollHost::Frame});
     QVERIFY(!window.queryCycle()->bInFlight());
 }
 
 void TestIoLinkPolledWindow::requestInFlightFreedWhenTheWindowGoes()
 {
-    FakeChannel channel([](const std::string&) { return std::string(PollAnswer); });
+    FakeChannel channel(FixedPollHost::oAnswer);
     const int listeners = channel.nFinishedReceivers();
     auto* window = new FamilyWindow(&channel, 60000);
     QPointer<IoLinkQueryCycle> cycle(window->queryCycle());
@@ -162,7 +154,7 @@ void TestIoLinkPolledWindow::requestInFlightFreedWhenTheWindowGoes()
     channel.releaseHeld();
     QVERIFY(channel.waitForReports(1, 5000));
     QCOMPARE(channel.nFinishedReceivers(), listeners);
-    QCOMPARE(channel.requests(), std::vector<std::string>{PollFrame});
+    QCOMPARE(channel.requests(), std::vector<std::string>{FixedPollHost::Frame});
 }
 
 QTEST_MAIN(TestIoLinkPolledWindow)
