@@ -80,7 +80,7 @@ QIcon icon(const char* name)
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
-    : SensorWindowBase(sensor)
+    : IoLinkPolledWindow(sensor)
     , m_eModel(eDovModel(sensor.name()))
 {
     setObjectName(QStringLiteral("SensorWindow"));
@@ -134,9 +134,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     restoreDefaults->setObjectName(QStringLiteral("actionRestore_factory_defaults"));
     connect(restoreDefaults, &QAction::triggered, this, [this]() { m_poSettingsFile->bRestoreFactorySettings(); });
     m_poOperationsBar->addAction(restoreDefaults);
-    m_poConnectionStatus = new Utils::ConnectionStatus(this);
-    m_poConnectionStatus->setConnected(false);
-    statusBar()->addPermanentWidget(m_poConnectionStatus);
+    vAddConnectionStatus();
     statusBar()->addPermanentWidget(new QLabel(this));
 
     m_poChart->chart()->setEnabled(false);
@@ -154,7 +152,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poLive->vSetProductNames(products);
     m_poLive->vSetTolkScale(m_poChart->tolkScale());
     m_poLive->vSetIntensityProfile(m_poChart->intensityTimelineMode() == 1);
-    m_poQuery = new IoLinkQueryCycle(this, this, kPeakPollMs, kPollMisses);
+    vCreateQueryCycle(kPeakPollMs);
     m_poWatchdog = new QTimer(this);
     m_poWatchdog->setSingleShot(true);
     m_poWatchdog->setInterval(Utils::Platform::Pause::scaled(kStreamWatchdogMs));
@@ -212,7 +210,7 @@ SensorWindow::~SensorWindow()
     if (m_poReadAllTimer)
         m_poReadAllTimer->stop();
     m_bQueryPaused = true;
-    m_poQuery->vDetach();
+    queryCycle()->vDetach();
     m_poWatchdog->stop();
     m_poLive.reset();
     vLogFileRemove();
@@ -531,7 +529,7 @@ void SensorWindow::changeEvent(QEvent* event)
         data()->oLanguage = Morlix::Globals::getLanguage();
         if (data()->oLanguage.empty())
             data()->oLanguage = "en";
-        m_poConnectButton->setText(m_poConnectionStatus && m_poConnectionStatus->isConnected() ? tr("Disconnect")
+        m_poConnectButton->setText(connectionStatus() && connectionStatus()->isConnected() ? tr("Disconnect")
                                                                                               : tr("Connect"));
         m_poNetworkButton->setText(tr("Network settings"));
         m_poChart->vRetranslate();
@@ -610,16 +608,14 @@ void SensorWindow::vWindowActivated(bool active)
         m_poChart->chart()->jumpToPlottingArea();
 }
 
-void SensorWindow::closeEvent(QCloseEvent* event)
+void SensorWindow::vWindowClosing()
 {
     if (m_poReadAllTimer)
         m_poReadAllTimer->stop();
     // A poll in flight ends without a successor.
     m_bStatusChecking = false;
     m_bQueryPaused = true;
-    m_poQuery->vDetach();
     m_poWatchdog->stop();
-    SensorWindowBase::closeEvent(event);
 }
 
 void SensorWindow::vUpdateTitle()
@@ -767,7 +763,7 @@ bool SensorWindow::bRead(const DovReader& reader)
 
 void SensorWindow::vReadSequence(const QList<DovReader>& readers)
 {
-    const IoLinkQueryCycle::Suspension noPolls(m_poQuery);
+    const IoLinkQueryCycle::Suspension noPolls(queryCycle());
     for (const DovReader& reader : readers) {
         if (!poChannel())
             return;
@@ -1082,7 +1078,7 @@ void SensorWindow::vSetConnectedState()
     m_bConnected = true;
     vSetOnline(true);
     vUpdateTitle();
-    m_poConnectionStatus->setConnected(true);
+    connectionStatus()->setConnected(true);
     m_poConnectButton->setText(tr("Disconnect"));
     m_poConnectButton->setEnabled(true);
     m_poReadAction->setEnabled(true);
@@ -1112,7 +1108,7 @@ void SensorWindow::vDisconnectSensor()
     if (m_poDispatcher)
         m_poDispatcher->vDropPending();
     setDefaultTreeValues();
-    m_poConnectionStatus->setConnected(false);
+    connectionStatus()->setConnected(false);
     {
         const QSignalBlocker quiet(m_poLiveDataAction);
         m_poLiveDataAction->setChecked(false);
@@ -1130,7 +1126,7 @@ void SensorWindow::vDisconnectSensor()
 
 void SensorWindow::actionConnectSensor()
 {
-    if (m_poConnectionStatus->isConnected()) {
+    if (connectionStatus()->isConnected()) {
         m_poOperationsBar->setEnabled(false);
         m_poConnectButton->setEnabled(true);
         vDisconnectSensor();
@@ -1252,7 +1248,7 @@ void SensorWindow::enableStatusChecking(bool on)
     m_poLive->vResetStream();
     Morlix::CommunicationInterface* channel = poChannel();
     if (!on) {
-        m_poQuery->vStop();
+        queryCycle()->vStop();
         m_poWatchdog->stop();
         if (channel && channel->getContinousMeasureState()) {
             channel->setContinousMeasureState(false);
@@ -1273,7 +1269,7 @@ void SensorWindow::enableStatusChecking(bool on)
         channel->setContinousMeasureState(false);
         m_poWatchdog->stop();
     }
-    m_poQuery->vStart();
+    queryCycle()->vStart();
 }
 
 bool SensorWindow::bOlderFirmware() const
@@ -1290,7 +1286,7 @@ void SensorWindow::enableQueryStatusChecking(bool on)
     if (m_nQueryPauses > 0 && --m_nQueryPauses > 0)
         return;
     if (m_bConnected && m_bStatusChecking && poChannel())
-        m_poQuery->vStart();
+        queryCycle()->vStart();
 }
 
 bool SensorWindow::bMayQuery() const
@@ -1390,7 +1386,7 @@ void SensorWindow::vQueryLost()
 {
     QPointer<SensorWindow> self(this);
     if (bConnectToSensor() && self) {
-        m_poQuery->vStart();
+        queryCycle()->vStart();
         return;
     }
     if (self)

@@ -3,8 +3,7 @@
 #include "DovModel.h"
 #include "DovPollCycle.h"
 #include "DovReaders.h"
-#include "plugins/framework/SensorWindowBase.h"
-#include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/iolink/IoLinkPolledWindow.h"
 
 #include <QMap>
 #include <memory>
@@ -18,10 +17,6 @@ class QPushButton;
 class QSettings;
 class QTimer;
 class QToolBar;
-
-namespace Utils {
-class ConnectionStatus;
-}
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -38,7 +33,7 @@ class DovTreeWriter;
 // The window of one networked laser sensor: the address field with Connect and Network settings,
 // the parameter tree of the sensor's catalogue entry, the live chart by model, and the command
 // protocol over the program's TCP channel (port 3000).
-class SensorWindow : public SensorWindowBase, private IoLinkQueryCycle::Host
+class SensorWindow : public IoLinkPolledWindow
 {
     Q_OBJECT
 public:
@@ -46,7 +41,6 @@ public:
     static constexpr double kTeskProbeTimeoutMs = 2700.0;
     static constexpr int kPeakPollMs = 20;
     static constexpr int kStreamWatchdogMs = 2500;
-    static constexpr int kPollMisses = 2;
     static constexpr int kWatchdogRestarts = 4;
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
@@ -62,12 +56,10 @@ public:
     QAction* readAction() const { return m_poReadAction; }
     QAction* liveDataAction() const { return m_poLiveDataAction; }
     QToolBar* operationsToolBar() const { return m_poOperationsBar; }
-    Utils::ConnectionStatus* connectionStatus() const { return m_poConnectionStatus; }
     bool isSensorConnected() const { return m_bConnected; }
     DovLiveData* liveData() const { return m_poLive.get(); }
     const QList<QAction*>& outputActions() const { return m_oOutputActions; }
     QTimer* streamWatchdog() const { return m_poWatchdog; }
-    IoLinkQueryCycle* queryCycle() const { return m_poQuery; }
     bool bStatusChecking() const { return m_bStatusChecking; }
     int nWatchdogRestarts() const { return m_nWatchdogRestarts; }
 
@@ -183,7 +175,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Closing: no poll in flight gets a successor, the stream watchdog stops.
+    void vWindowClosing() override;
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     bool bOffersPcToSensor() const override { return true; }
 
@@ -248,12 +241,10 @@ private:
     QLineEdit* m_poIpEdit = nullptr;
     QPushButton* m_poConnectButton = nullptr;
     QPushButton* m_poNetworkButton = nullptr;
-    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     QDialog* m_poOverlay = nullptr;
     QProgressBar* m_poProgressBar = nullptr;
     QTimer* m_poReadAllTimer = nullptr;
     std::unique_ptr<DovLiveData> m_poLive;
-    IoLinkQueryCycle* m_poQuery = nullptr;
     DovPollCycle m_oPollCycle;
     DovPollCycle::Request m_oPollRequest;
     QTimer* m_poWatchdog = nullptr;

@@ -95,7 +95,7 @@ QString text(const char* source)
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
-    : SensorWindowBase(sensor)
+    : IoLinkPolledWindow(sensor)
     , ui(new ::Ui_SensorWindow(::Ui_SensorWindow::Layout::Curtain))
     , m_oTransport(this)
     , m_oParameters(this, this)
@@ -125,9 +125,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poView->vBuildProcessRows(documentTree(), data()->oLanguage);
     addDockWidget(Qt::RightDockWidgetArea, m_poView->poProcessDock());
     ui->fileToolBar->addAction(m_poView->poProcessDock()->toggleViewAction());
-    m_poQueryCycle = new IoLinkQueryCycle(this, this, QueryIntervalMs, QueryMisses);
+    vCreateQueryCycle(QueryIntervalMs, QueryMisses);
     m_poPopups = new BrenaPopups(this);
-    m_poProgress = new BrenaProgress(this, m_poQueryCycle);
+    m_poProgress = new BrenaProgress(this, queryCycle());
     connect(m_poView->poProcessTree(), &QTreeWidget::itemClicked, this, &SensorWindow::vShowExplanations);
     connect(ui->actionDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
     connect(ui->actionClear_History, &QAction::triggered, this, &SensorWindow::vClearHistory);
@@ -136,8 +136,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(ui->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteAllSettings);
     connect(ui->actionOpen_Settings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
 
-    m_poConnectionStatus = new Utils::ConnectionStatus(this);
-    statusBar()->addPermanentWidget(m_poConnectionStatus, 0);
+    vAddConnectionStatus();
     statusBar()->addPermanentWidget(new QLabel(this), 0);
 
     for (const QString& id : {QStringLiteral("ParametrizationEnd"), QStringLiteral("TeachSettings"),
@@ -167,7 +166,7 @@ SensorWindow::~SensorWindow()
     delete m_poAssistantDock;
     // The pop-up resumes the query cycle it holds: it goes first.
     delete m_poProgress;
-    m_poQueryCycle->vDetach();
+    queryCycle()->vDetach();
     qApp->removeEventFilter(this);
     m_oTeachValuesTimer.stop();
     // The window's last geometry and tool-bar layout, for the next window of the family.
@@ -508,18 +507,17 @@ void SensorWindow::slotClosing()
     m_poPopups->slotClosing();
 }
 
-void SensorWindow::closeEvent(QCloseEvent* event)
+void SensorWindow::vWindowClosing()
 {
     m_poPopups->poStatePopup()->hide();
     m_poPopups->poSignalPopup()->hide();
     m_poProgress->vStop();
     m_oTeachValuesTimer.stop();
-    m_poQueryCycle->vStop();
+    queryCycle()->vStop();
     if (isOnline() || poChannel()) {
         vDisconnect();
         vUpdateConnectionState();
     }
-    SensorWindowBase::closeEvent(event);
 }
 
 void SensorWindow::itemSelected(QtBrowserItem* item)
@@ -533,11 +531,11 @@ void SensorWindow::itemSelected(QtBrowserItem* item)
 void SensorWindow::actionConnectSensor(int state)
 {
     if (state <= 0 && poChannel()) {
-        m_poQueryCycle->vStop();
+        queryCycle()->vStop();
         vGoOffline();
     }
     {
-        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        IoLinkQueryCycle::Suspension suspension(queryCycle());
         SensorWindowBase::actionConnectSensor(state);
         vUpdateConnectionState();
     }
@@ -545,7 +543,7 @@ void SensorWindow::actionConnectSensor(int state)
 
 void SensorWindow::vAutoConnect(QString port)
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     SensorWindowBase::vAutoConnect(port);
     // The device's values, read under the "updating..." pop-up.
     if (isOnline())
@@ -597,7 +595,7 @@ bool SensorWindow::bConnectSensor()
 
 bool SensorWindow::bReadAllFromSensor()
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     QStringList ids;
     for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
         const IoLinkFrame::Address* address = poAddress(it.key());
@@ -622,10 +620,10 @@ bool SensorWindow::bReadAllFromSensor()
 void SensorWindow::vUpdateConnectionState()
 {
     const bool online = isOnline();
-    m_poConnectionStatus->setConnected(online);
+    connectionStatus()->setConnected(online);
     ui->sensorOperationsToolbar->setEnabled(online);
     if (!online) {
-        m_poQueryCycle->vStop();
+        queryCycle()->vStop();
         ui->parametrizationToolBar->setEnabled(false);
         ui->teachInToolBar->setEnabled(false);
         m_bStringUpdates = true;
@@ -639,7 +637,7 @@ void SensorWindow::queryStatusDataSimple()
 {
     if (!isOnline())
         return;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     const QByteArray answer = oSendFrameAndRead(IoLinkExchange::oPollFrame(), std::string(), 3000.0, false);
     if (IoLinkAnswer::bFits(answer, IoLinkFrame::Prepare))
         vApplyReading(BrenaStatus().oTake(false, answer, m_nDeviceState, m_bTeachRunning, m_nBeamCount));
@@ -752,7 +750,7 @@ void SensorWindow::vApplyDeviceState(int state)
 
 bool SensorWindow::bResyncMaster(bool skipCheck)
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     const double timeout = 2000.0 + sensor().lineDelay()
         + double(IoLinkExchange::oFetchFrame().size()) * sensor().characterDelay();
     const IoLinkAnswer::Fetched fetched =
@@ -768,7 +766,7 @@ bool SensorWindow::bResyncMaster(bool skipCheck)
 
 bool SensorWindow::bReadParameter(const QString& id, bool showUi)
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     QtProperty* property = PropertyAccess(this).poProperty(id);
     const IoLinkFrame::Address* address = poAddress(id);
     m_eLastRead = IoLinkAnswer::Status::Missed;
@@ -887,7 +885,7 @@ void SensorWindow::vUpdateDependencies(const QString& changedId)
 
 bool SensorWindow::bReadBeamCount()
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     IoLinkFrame::Address address;
     address.nIndex = BrenaRules::nBeamCountIndex();
     address.nSize = 7;
@@ -918,7 +916,7 @@ void SensorWindow::sendDelayValue()
     const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
     // Whatever happens below, the edit's wait cursor ends with this send.
     const std::unique_ptr<BusyCursor> cursor(std::move(m_poEditCursor));
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     Pause::sleep(100);
     if (!isOnline())
         return;
@@ -1142,7 +1140,7 @@ void SensorWindow::vRestart(bool save)
     ui->parametrizationToolBar->setEnabled(false);
     ui->teachInToolBar->setEnabled(false);
     BusyCursor cursor;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     m_oTeachValuesTimer.stop();
     Pause::sleep(save ? SaveRestartPauseMs : CancelRestartPauseMs);
     IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
@@ -1201,7 +1199,7 @@ void SensorWindow::vRestoreFactorySettings()
 
 bool SensorWindow::bFactoryReset()
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     BusyCursor cursor;
     enableTreeDataHandling(false);
     m_oTeachValuesTimer.stop();
@@ -1413,7 +1411,7 @@ bool SensorWindow::bTakeBulkEnd(IoLinkBulkRun::Kind kind, const IoLinkBulkRun::O
 
 bool SensorWindow::bWriteParameters(const QStringList& ids)
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     BusyCursor cursor;
     QStringList writable;
     for (const QString& id : ids) {

@@ -2,11 +2,10 @@
 
 #include "plugins/IoLinkBrenafamily/BrenaRules.h"
 #include "plugins/IoLinkBrenafamily/BrenaStatus.h"
-#include "plugins/framework/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
-#include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/iolink/IoLinkPolledWindow.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 
 #include <QTimer>
@@ -16,10 +15,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidgetItem;
-
-namespace Utils {
-class ConnectionStatus;
-}
 
 class Ui_SensorWindow;
 
@@ -37,7 +32,7 @@ class BrenaProgress;
 // connection with its identity check, the delayed writes through the IO-Link kit with the
 // curtain's read-back rules, teach-in, the parametrization restart, the cyclic status query with
 // the beam view and process data, the password's write result and the factory reset.
-class SensorWindow : public SensorWindowBase, private IoLinkParameters::Host, private IoLinkQueryCycle::Host
+class SensorWindow : public IoLinkPolledWindow, private IoLinkParameters::Host
 {
     Q_OBJECT
 public:
@@ -53,13 +48,11 @@ public:
     bool bTeachRunning() const { return m_bTeachRunning; }
     QPushButton* poTeachButton() const { return m_poTeachButton; }
     QLineEdit* poTeachValueEdit() const { return m_poTeachValueEdit; }
-    Utils::ConnectionStatus* poConnectionStatus() const { return m_poConnectionStatus; }
     BrenaDeviceView* poDeviceView() const { return m_poView; }
     BrenaPopups* poPopups() const { return m_poPopups; }
     BrenaProgress* poProgress() const { return m_poProgress; }
     // Steps of the next "updating..." pop-up of a read or restart.
     int nProgressMaximum() const { return m_nProgressMaximum; }
-    IoLinkQueryCycle* poQueryCycle() const { return m_poQueryCycle; }
     int nSignalLevel() const { return m_nSignalLevel; }
     AssistantManager* poAssistantManager() const { return m_poAssistantManager; }
     AssistantDock* poAssistantDock() const { return m_poAssistantDock; }
@@ -150,7 +143,8 @@ protected:
     void vAdjustEnumeratorNames(QtProperty* property, QStringList& names) override;
     // Presentation mode collapses the output, input and device-state groups.
     void vSetObservationGroupsExpanded(bool expanded) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Closing: the pop-ups hidden, the progress and the teach timer stopped, the sensor let go.
+    void vWindowClosing() override;
     bool bConnectSensor() override;
     bool bReadAllFromSensor() override;
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
@@ -224,8 +218,6 @@ private:
     int m_nProgressMaximum = 150;
     // A password was entered while the assistant was open: the next read shows its page 1.
     bool m_bPasswordAccepted = false;
-    IoLinkQueryCycle* m_poQueryCycle = nullptr;
-    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     QPushButton* m_poTeachButton = nullptr;
     QPushButton* m_poCancelTeachButton = nullptr;
     QLineEdit* m_poTeachValueEdit = nullptr;

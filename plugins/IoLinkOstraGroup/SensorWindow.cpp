@@ -127,7 +127,7 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 }
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
-    : SensorWindowBase(sensor)
+    : IoLinkPolledWindow(sensor)
     , m_oFamily(family())
     , m_poUi(new Ui_SensorWindow(Ui_SensorWindow::Layout::Chart))
     , m_oSchedule(groupSchedule())
@@ -173,11 +173,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     connect(m_poHexDataEditor, &ComboBoxItemDelegate::textEdited, this, &SensorWindow::textEdited2);
     connect(m_poHexDataEditor, &ComboBoxItemDelegate::editingFinished, this, &SensorWindow::vTextEditFinished2);
 
-    m_poQueryCycle = new IoLinkQueryCycle(this, this, kPollIntervalMs, kPollMisses);
+    vCreateQueryCycle(kPollIntervalMs);
     m_poProgress = new IoLinkTimedProgress(this, m_oFamily.nProgressSteps);
-    m_poConnectionStatus = new Utils::ConnectionStatus(this);
-    statusBar()->addPermanentWidget(m_poConnectionStatus);
-    m_poConnectionStatus->setConnected(false);
+    vAddConnectionStatus();
     m_poUi->sensorOperationsToolbar->setEnabled(false);
     connect(m_poUi->actionRead, &QAction::triggered, this, &SensorWindow::vReadAllFromToolbar);
     connect(m_poUi->actionWritePermanent, &QAction::triggered, this, &SensorWindow::vWriteModeToggled);
@@ -195,7 +193,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         hooks.fReadParameter = [this](const QString& id) { return bReadParameter(id); };
         hooks.fPolling = [this]() { return isOnline() && !m_bConnecting; };
         hooks.fSendOutputs = [this](int value) {
-            IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+            IoLinkQueryCycle::Suspension suspension(queryCycle());
             IoLinkOutputByte::bSend(&m_oTransport, m_oSchedule, value, m_oSchedule.nWritePauseMs);
         };
         m_poZarko = new ZarkoWindowPart(this, hooks);
@@ -213,7 +211,7 @@ void SensorWindow::vSetObservationGroupsExpanded(bool expanded)
 
 void SensorWindow::vCreateProcessDataPanel()
 {
-    m_poRfid = new RfidProcessControl(this, m_poQueryCycle, [this]() { return !m_bButtonRunning && !m_bConnecting; });
+    m_poRfid = new RfidProcessControl(this, queryCycle(), [this]() { return !m_bButtonRunning && !m_bConnecting; });
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -247,11 +245,7 @@ void SensorWindow::vSignalWriteModeIcon(bool on)
         m_poWriteIconTimer->start();
 }
 
-SensorWindow::~SensorWindow()
-{
-    // A poll still in the channel's queue is handed over while the window is whole.
-    delete m_poQueryCycle;
-}
+SensorWindow::~SensorWindow() = default;
 
 QtStringPropertyManager* SensorWindow::poStringManagerFor(const QString& id) const
 {
@@ -390,7 +384,7 @@ bool SensorWindow::bConnectSensor()
         return false;
     m_bConnecting = true;
     m_oPendingPassword.reset();
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     m_poProgress->vStart(m_bSettingsFromPc ? m_oFamily.nPcToSensorProgress : m_oFamily.nProgressSteps);
     const bool answered = IoLinkConnectCheck(this, &m_oTransport, m_oSchedule).bRun(IoLinkConnectCheck::Settings());
     bool identified = false;
@@ -458,7 +452,7 @@ bool SensorWindow::bReadPass()
 
 bool SensorWindow::bTransferAll(bool write)
 {
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     PropertyAccess access(this);
     QStringList ids;
     for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
@@ -548,7 +542,7 @@ bool SensorWindow::bOpenSettings(QString fileName)
 
 void SensorWindow::vGoOffline()
 {
-    m_poQueryCycle->vStop();
+    queryCycle()->vStop();
     if (m_oFamily.bDisconnectFrame && isOnline())
         bSendFrame(masterCommand21(DisconnectCommand), false);
     m_bConnecting = false;
@@ -570,19 +564,17 @@ void SensorWindow::vShowConnected(bool connected)
         }
     }
     m_poUi->sensorOperationsToolbar->setEnabled(connected);
-    m_poConnectionStatus->setConnected(connected);
+    connectionStatus()->setConnected(connected);
     if (!connected)
         m_poUi->actionOpen_Settings->setEnabled(true);
     updateWindowTitle();
 }
 
-void SensorWindow::closeEvent(QCloseEvent* event)
+void SensorWindow::vWindowClosing()
 {
-    m_poQueryCycle->vDetach();
     m_poProgress->vStop();
     if (isOnline())
         vGoOffline();
-    SensorWindowBase::closeEvent(event);
 }
 
 void SensorWindow::changeEvent(QEvent* event)
@@ -671,7 +663,7 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
     if (!property || data()->bLoading)
         return;
     // The poll rests from the first edit until the write; Zarko's delay runs only connected.
-    m_poQueryCycle->vStop();
+    queryCycle()->vStop();
     if (m_oFamily.bDelaysOnlyConnected && !isOnline())
         data()->poSendDelayTimer->stop();
 }
@@ -686,7 +678,7 @@ void SensorWindow::sendDelayValue()
         vSignalWriteModeIcon(true);
         return;
     }
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     for (const auto& change : changes) {
         const QString id = change.first->propertyId();
         if (m_poRfid && id.contains(QLatin1String("BUTTON"))) {
@@ -729,7 +721,7 @@ bool SensorWindow::bReadParameter(const QString& id)
     const IoLinkFrame::Address* address = poAddress(id);
     if (!property || !address || !isOnline())
         return false;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
     if (kind == PropertyAccess::Kind::Button || kind == PropertyAccess::Kind::None)
         return false;
@@ -875,7 +867,7 @@ void SensorWindow::vHandleButton(const QString& id)
     if (!isOnline() || (!device && !location))
         return;
     m_bButtonRunning = true;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     m_poProgress->vStart(device ? 420 : 100);
     const std::string frame = device ? IoLinkServiceFrames::oSystemCommandFrame(IoLinkServiceFrames::SystemCommand::DeviceReset)
                                      : IoLinkFrame::oWriteParameter(SystemCommandIndex, 0, OneByteFrame, LocatorCommand);
@@ -912,7 +904,7 @@ void SensorWindow::vRestoreFactorySettings()
                                 tr("The sensor's settings will be replaced by its factory settings. Continue?"))
         != QMessageBox::Yes)
         return;
-    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    IoLinkQueryCycle::Suspension suspension(queryCycle());
     m_poProgress->vStart(m_oFamily.nFactoryResetProgress);
     IoLinkExchange exchange = oExchange();
     const IoLinkExchange::Written written = exchange.oWrite(IoLinkServiceFrames::oFactoryResetFrame());

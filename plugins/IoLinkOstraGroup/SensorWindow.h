@@ -2,12 +2,11 @@
 
 #include "plugins/IoLinkOstraGroup/RfidStatusDock.h"
 #include "plugins/IoLinkOstraGroup/protocol/OstraGroupFamily.h"
-#include "plugins/framework/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkCountdown.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
-#include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/iolink/IoLinkPolledWindow.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
@@ -18,10 +17,6 @@
 
 class QTimer;
 class Ui_SensorWindow;
-
-namespace Utils {
-class ConnectionStatus;
-}
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -38,7 +33,7 @@ class ZarkoWindowPart;
 // then polls every 55 ms; Ostra's cycle also reads index 0x43 and fetches the tag information
 // it holds. Edits are written 500 ms after the last one. The two plug-ins differ only by their
 // OstraGroupFamily entry.
-class SensorWindow : public SensorWindowBase, private IoLinkQueryCycle::Host, private IoLinkParameters::Host
+class SensorWindow : public IoLinkPolledWindow, private IoLinkParameters::Host
 {
     Q_OBJECT
 public:
@@ -46,7 +41,6 @@ public:
     // the first cycle starts at CycleStart, every later one at CycleRestart (ten polls).
     enum { CycleStart = 20, CycleRestart = 9, TagReadStep = 9, TagFetchStep = 3 };
     static constexpr int kPollIntervalMs = 55;
-    static constexpr int kPollMisses = 2;
     static constexpr int kSendDelayMs = 500;
     static constexpr int kTagInformationBytes = 19;
 
@@ -56,12 +50,10 @@ public:
     const OstraGroupFamily& oFamily() const { return m_oFamily; }
     Ui_SensorWindow* ui() const { return m_poUi.get(); }
     IoLinkTimedProgress* progress() const { return m_poProgress; }
-    IoLinkQueryCycle* queryCycle() const { return m_poQueryCycle; }
     QtStringPropertyManager* passwordManager() const { return m_poPasswordManager; }
     QtStringPropertyManager* hexDataManager() const { return m_poHexDataManager; }
     ComboBoxItemDelegate* passwordEditor() const { return m_poPasswordEditor; }
     ComboBoxItemDelegate* hexDataEditor() const { return m_poHexDataEditor; }
-    Utils::ConnectionStatus* connectionStatus() const { return m_poConnectionStatus; }
     // The Zarko window's channel panel, dock and rules (null in the Ostra window).
     ZarkoWindowPart* zarko() const { return m_poZarko; }
     // The current connection was made "PC -> Sensor".
@@ -124,7 +116,8 @@ protected:
     bool bConnectSensor() override;
     bool bReadAllFromSensor() override;
     bool bWriteAllToSensor() override;
-    void closeEvent(QCloseEvent* event) override;
+    // Closing: the progress stopped, a connected head let go.
+    void vWindowClosing() override;
     // A language change: the form's texts as well as the tree's.
     void changeEvent(QEvent* event) override;
     // Presentation mode collapses the process-data dock's headings (and hides the tree's dock).
@@ -185,9 +178,7 @@ private:
     IoLinkWindowTransport m_oTransport;
     IoLinkParameters m_oParameters;
     IoLinkCountdown m_oCountdown;
-    IoLinkQueryCycle* m_poQueryCycle = nullptr;
     IoLinkTimedProgress* m_poProgress = nullptr;
-    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     QtStringPropertyManager* m_poPasswordManager = nullptr;
     QtStringPropertyManager* m_poHexDataManager = nullptr;
     ComboBoxItemDelegate* m_poPasswordEditor = nullptr;

@@ -85,7 +85,7 @@ private slots:
         QTEST(bench.window->oVariantName(), "variant");
         QTEST(bench.window->nBeamCount(), "beams");
         QCOMPARE(bench.window->nDeviceState(), 2);
-        QVERIFY(bench.window->poConnectionStatus()->isConnected());
+        QVERIFY(bench.window->connectionStatus()->isConnected());
         QVERIFY(bench.window->form()->parametrizationToolBar->isEnabled());
         QVERIFY(bench.window->form()->teachInToolBar->isEnabled());
         QVERIFY(bench.value("SensorNumberReadOnly").toString().startsWith(name));
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(bench.bStart());
         bench.window->vAutoConnect(bench.process.oFirstLine());
         QVERIFY(bench.window->isOnline());
-        QVERIFY(bench.window->poConnectionStatus()->isConnected());
+        QVERIFY(bench.window->connectionStatus()->isConnected());
         QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 2);
         // Lists the device counts from 1, a scaled number, texts and the device letter.
         QCOMPARE(bench.value("Mode").toInt(), 0);
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(prompts.requests.first().text.startsWith(QLatin1String("The sensor stopped answering while its "
                                                                          "parameters were read")));
         QVERIFY(!bench.window->isOnline());
-        QVERIFY(!bench.window->poConnectionStatus()->isConnected());
+        QVERIFY(!bench.window->connectionStatus()->isConnected());
         QVERIFY(!bench.window->form()->teachInToolBar->isEnabled());
     }
 
@@ -198,7 +198,7 @@ private slots:
                  QStringLiteral("The connected sensor does not match currently selected sensor, please try again with "
                                 "the proper sensor"));
         QVERIFY(!bench.window->isOnline());
-        QVERIFY(!bench.window->poConnectionStatus()->isConnected());
+        QVERIFY(!bench.window->connectionStatus()->isConnected());
         QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
         QVERIFY(!bench.window->form()->parametrizationToolBar->isEnabled());
         QVERIFY(!bench.window->form()->teachInToolBar->isEnabled());
@@ -575,13 +575,13 @@ private slots:
         QVERIFY(Bench::bRunUntil([&] { return !bench.window->isOnline(); }, 15000));
         QCOMPARE(prompts.requests.size(), 1);
         QVERIFY(prompts.requests.first().text.startsWith(QLatin1String("The sensor did not respond")));
-        QVERIFY(!bench.window->poConnectionStatus()->isConnected());
+        QVERIFY(!bench.window->connectionStatus()->isConnected());
         QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
         QVERIFY(!bench.window->form()->parametrizationToolBar->isEnabled());
         // It stays offline: nothing more is asked.
         QTest::qWait(500);
         QCOMPARE(prompts.requests.size(), 1);
-        QVERIFY(!bench.window->poQueryCycle()->bTimerActive());
+        QVERIFY(!bench.window->queryCycle()->bTimerActive());
     }
 
     void restartedCurtainIsFoundAgain()
@@ -635,7 +635,7 @@ private slots:
         QVERIFY(bench.bStart("Brena", QStringLiteral("locked")));
         QVERIFY(bench.bConnect());
         QCOMPARE(bench.window->nDeviceState(), 1);
-        bench.window->poQueryCycle()->vStop();
+        bench.window->queryCycle()->vStop();
         if (!knob.isEmpty())
             QVERIFY(bench.bCommand(knob.toLatin1()));
         QtProperty* password = bench.access().poProperty(QStringLiteral("PasswordEntry"));
@@ -665,7 +665,7 @@ private slots:
             QVERIFY(Bench::bRunUntil([&] { return finished.size() == 1; }, 15000));
             QCOMPARE(bench.window->poProgress()->nMaximum(), 580);
             // The status query finds the device unlocked.
-            bench.window->poQueryCycle()->vStart();
+            bench.window->queryCycle()->vStart();
             QVERIFY(Bench::bRunUntil([&] { return bench.window->nDeviceState() == 2; }, 10000));
             QVERIFY(bench.window->form()->parametrizationToolBar->isEnabled());
         }
@@ -733,7 +733,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnect());
-        bench.window->poQueryCycle()->vStop();
+        bench.window->queryCycle()->vStop();
         PropertyAccess access = bench.access();
         auto set = [&](const char* id, const QVariant& value) {
             bench.window->enableTreeDataHandling(false);
@@ -964,7 +964,7 @@ private slots:
         QVERIFY2(Bench::bRunUntil([&] { return sent().mid(qMax(0, sent().size() - 2)) == offline; }, 5000),
                  qPrintable(sent().join(QLatin1String(" | "))));
         QVERIFY(!bench.window->isOnline());
-        QVERIFY(!bench.window->poConnectionStatus()->isConnected());
+        QVERIFY(!bench.window->connectionStatus()->isConnected());
         QVERIFY(!bench.window->form()->teachInToolBar->isEnabled());
     }
 

@@ -133,7 +133,7 @@ private slots:
         QVERIFY(!window.form()->parametrizationToolBar->isEnabled());
         QVERIFY(!window.form()->sensorOperationsToolbar->isEnabled());
         QVERIFY(!window.form()->actionSave_Settings->isEnabled());
-        QVERIFY(!window.poConnectionStatus()->isConnected());
+        QVERIFY(!window.connectionStatus()->isConnected());
         QCOMPARE(window.data()->poPortCombo->currentIndex(), 0);
         QCOMPARE(window.data()->poPortCombo->itemText(0), QStringLiteral("Offline"));
         QVERIFY(!PropertyAccess(&window).poProperty(QStringLiteral("MutingSettings"))->isEnabled());

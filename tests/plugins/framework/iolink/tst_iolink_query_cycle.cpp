@@ -4,6 +4,7 @@
 // the cycle goes, after the cycle has gone), so each order is run exactly, not hoped for by load.
 #include "NoFamilyEntryPoints.h"
 #include "FakeChannel.h"
+#include "FixedPollHost.h"
 
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/SensorWindowBase.h"
@@ -17,9 +18,6 @@ using namespace CorvelSensorPlugin::Core;
 KALVIO_NO_FAMILY_ENTRY_POINTS("QueryCycle")
 
 namespace {
-
-const char PollFrame[] = "\x02\x70\x22";
-const char PollAnswer[] = "\x02\x70\x22\x11";
 
 Morlix::SensorBasic namedSensor()
 {
@@ -39,30 +37,6 @@ public:
         vSetOnline(true);
     }
 };
-
-// Polls one fixed frame and keeps the answers it is given.
-class RecordingHost : public IoLinkQueryCycle::Host
-{
-public:
-    bool bMayQuery() const override { return true; }
-    IoLinkQueryCycle::Request oNextRequest() override
-    {
-        IoLinkQueryCycle::Request request;
-        request.oFrame = PollFrame;
-        return request;
-    }
-    bool bAnswerFits(const QByteArray& answer) const override { return answer.startsWith(PollFrame); }
-    void vTakeAnswer(const QByteArray& answer) override { oAnswers.append(answer); }
-    void vQueryLost() override { ++nLost; }
-
-    QList<QByteArray> oAnswers;
-    int nLost = 0;
-};
-
-std::string answerPoll(const std::string&)
-{
-    return PollAnswer;
-}
 
 // When the channel reports the request finished.
 enum class Report { BeforeAppendReturns, AfterAppendReturned, BeforeRelease, DuringRelease, AfterRelease };
@@ -91,9 +65,9 @@ void TestIoLinkQueryCycle::answerTaken_data()
 void TestIoLinkQueryCycle::answerTaken()
 {
     QFETCH(Report, report);
-    FakeChannel channel(answerPoll);
+    FakeChannel channel(FixedPollHost::oAnswer);
     OnlineWindow window(&channel);
-    RecordingHost host;
+    FixedPollHost host;
     const int listeners = channel.nFinishedReceivers();
     // A long interval: the request after the first is timed but never started here.
     IoLinkQueryCycle cycle(&window, &host, 60000, 3);
@@ -103,7 +77,7 @@ void TestIoLinkQueryCycle::answerTaken()
     QVERIFY(channel.waitForReports(1, 5000));
 
     QTRY_COMPARE(host.oAnswers.size(), 1);
-    QCOMPARE(host.oAnswers.front(), QByteArray(PollAnswer));
+    QCOMPARE(host.oAnswers.front(), QByteArray(FixedPollHost::Answer));
     QCOMPARE(host.nLost, 0);
     QVERIFY(!cycle.bInFlight());
     // The next request is timed, to the millisecond of the family's interval.
@@ -111,7 +85,7 @@ void TestIoLinkQueryCycle::answerTaken()
     QCOMPARE(cycle.findChild<QTimer*>()->timerType(), Qt::PreciseTimer);
     // Nobody listens for the finished request any more.
     QCOMPARE(channel.nFinishedReceivers(), listeners);
-    QCOMPARE(channel.requests(), std::vector<std::string>{PollFrame});
+    QCOMPARE(channel.requests(), std::vector<std::string>{FixedPollHost::Frame});
 }
 
 void TestIoLinkQueryCycle::requestInFlightFreedWhenTheCycleGoes_data()
@@ -136,9 +110,9 @@ void TestIoLinkQueryCycle::requestInFlightFreedWhenTheCycleGoes()
 {
     QFETCH(bool, closeWindow);
     QFETCH(Report, report);
-    FakeChannel channel(answerPoll);
+    FakeChannel channel(FixedPollHost::oAnswer);
     QPointer<OnlineWindow> window(new OnlineWindow(&channel));
-    RecordingHost host;
+    FixedPollHost host;
     const int listeners = channel.nFinishedReceivers();
     QPointer<IoLinkQueryCycle> cycle(new IoLinkQueryCycle(window, &host, 10, 3));
     auto letGo = [&] {
@@ -193,7 +167,7 @@ void TestIoLinkQueryCycle::requestInFlightFreedWhenTheCycleGoes()
     // A report still queued for the cycle that went reaches nobody.
     QCoreApplication::sendPostedEvents();
     QVERIFY(host.oAnswers.isEmpty());
-    QCOMPARE(channel.requests(), std::vector<std::string>{PollFrame});
+    QCOMPARE(channel.requests(), std::vector<std::string>{FixedPollHost::Frame});
     delete window;
 }
 

@@ -1,0 +1,43 @@
+#include "plugins/framework/iolink/IoLinkPolledWindow.h"
+
+#include "utils/ConnectionStatus.h"
+
+#include <QStatusBar>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+IoLinkPolledWindow::IoLinkPolledWindow(const Morlix::SensorBasic& sensor)
+    : SensorWindowBase(sensor)
+{
+}
+
+IoLinkPolledWindow::~IoLinkPolledWindow()
+{
+    // A poll still in the channel's queue is handed over while the window is whole.
+    delete m_poQueryCycle;
+}
+
+void IoLinkPolledWindow::vCreateQueryCycle(int intervalMs, int misses)
+{
+    delete m_poQueryCycle;
+    m_poQueryCycle = new IoLinkQueryCycle(this, this, intervalMs, misses);
+}
+
+void IoLinkPolledWindow::vAddConnectionStatus()
+{
+    if (!m_poConnectionStatus)
+        m_poConnectionStatus = new Utils::ConnectionStatus(this);
+    statusBar()->addPermanentWidget(m_poConnectionStatus);
+}
+
+void IoLinkPolledWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_poQueryCycle)
+        m_poQueryCycle->vDetach();
+    vWindowClosing();
+    SensorWindowBase::closeEvent(event);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
+
+namespace Utils {
+class ConnectionStatus;
+}
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// A sensor window with a form of its own (not the kit's chart window) that polls its sensor
+// through a query cycle and shows the connection on its status bar. The family answers for the
+// cycle's requests and answers (IoLinkQueryCycle::Host) and builds its form; the window makes the
+// cycle and the connection lamp when the family's constructor asks for them, stops the cycle for
+// good when it closes, and lets go of a request still in flight while the window is whole.
+class IoLinkPolledWindow : public SensorWindowBase, private IoLinkQueryCycle::Host
+{
+    Q_OBJECT
+public:
+    // Consecutive unanswered polls allowed before the sensor counts as lost.
+    static constexpr int kPollMisses = 2;
+
+    ~IoLinkPolledWindow() override;
+
+    IoLinkQueryCycle* queryCycle() const { return m_poQueryCycle; }
+    Utils::ConnectionStatus* connectionStatus() const { return m_poConnectionStatus; }
+
+protected:
+    explicit IoLinkPolledWindow(const Morlix::SensorBasic& sensor);
+
+    // The poll: one request at a time, intervalMs after the last answer.
+    void vCreateQueryCycle(int intervalMs, int misses = kPollMisses);
+    // The connection lamp on the status bar, showing "not connected" (call it once the form has
+    // its status bar).
+    void vAddConnectionStatus();
+
+    // The cycle starts no request any more, the family's closing steps run, the window closes.
+    void closeEvent(QCloseEvent* event) override;
+    virtual void vWindowClosing() {}
+
+private:
+    IoLinkQueryCycle* m_poQueryCycle = nullptr;
+    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
