@@ -33,10 +33,9 @@ ChartProfile::CurveSpec curve(int plot, int red, int green, int blue)
 
 void NovraColourChart::vAddCurves(ChartProfile* profile)
 {
-    // The lightness takes its colours in vConfigure: the profile numbers a plot's curves from 0,
-    // the chart numbers them across its plots.
     profile->curves = {curve(NovraChartProfile::RgbPlot, 188, 0, 0), curve(NovraChartProfile::RgbPlot, 0, 188, 0),
-                       curve(NovraChartProfile::RgbPlot, 0, 0, 188)};
+                       curve(NovraChartProfile::RgbPlot, 0, 0, 188),
+                       curve(NovraChartProfile::LightnessPlot, 40, 155, 152)};
     profile->colourFirstPlotCurves = 3;
 }
 
@@ -48,9 +47,6 @@ void NovraColourChart::vConfigure(MultiCurveChart* curves)
     chart->setScale(NovraChartProfile::RgbPlot, -1.0, 1050.0);
     chart->setScale(NovraChartProfile::LightnessPlot, -1.0, 1024.0);
     chart->setZoomUnderMouse(NovraChartProfile::RgbPlot, true);
-    const ChartProfile::CurveSpec lightness = curve(NovraChartProfile::LightnessPlot, 40, 155, 152);
-    chart->setPlotColor(NovraChartProfile::LightnessPlot, LightnessCurve, lightness.pen, lightness.filling,
-                        lightness.brush, lightness.width);
 }
 
 QList<ChartProfile::ExportColumn> NovraColourChart::oExportColumns()

@@ -333,6 +333,8 @@ bool SensorWindow::bIdentifySensor()
 
 void SensorWindow::vSensorIdentified()
 {
+    // Connected: the teach and bank read-backs may run, texts are read.
+    m_bReadStrings = true;
     // The name the identification read is shown as it came.
     if (QtProperty* product = PropertyAccess(this).poProperty(QStringLiteral("ProductNameReadOnly")))
         vSetPropertyValue(product, m_oProductName);
@@ -481,11 +483,12 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
                                           : NovraCodec::oCodes().nCode(id, value.toInt());
         return true;
     case PropertyAccess::Kind::Button: {
-        // A teach button sends its command; other buttons run their command elsewhere.
+        // A teach button sends its command; other buttons run their command elsewhere. While the
+        // tree of the PC is applied, a button sends 0: no teach starts.
         const int code = NovraCodec::nTeachCode(id);
         if (code < 0)
             return false;
-        *number = code;
+        *number = bApplyingPcSettings() ? 0 : code;
         return true;
     }
     case PropertyAccess::Kind::Text:
@@ -727,6 +730,9 @@ void SensorWindow::vAfterReadAll()
 void SensorWindow::vAfterFactoryReset()
 {
     m_nPollCount = NovraProcessData::StartCount;
+    // A 2-point teach the sensor no longer knows: the next press is its first step again.
+    m_oTeach.nTwoPointSteps = 0;
+    vSetTeachGroupEnabled(false, QStringLiteral("2PointPrint"));
     vUpdateParameterVisibility();
 }
 
@@ -757,19 +763,26 @@ void SensorWindow::vApplyKeptEditRules(const QList<QPair<QtProperty*, QVariant>>
 
 IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
 {
-    // A device-command button runs its command (NovraDeviceCommands).
-    bool done = false;
-    if (NovraDeviceCommands::bRun(*this, property, &done))
+    // A device-command button runs its command (NovraDeviceCommands); while the tree of the PC
+    // is applied it runs nothing and sends nothing (its address takes commands only).
+    const bool single = !bApplyingPcSettings();
+    if (property && NovraDeviceCommands::bCommand(property->propertyId(), nullptr)) {
+        bool done = false;
+        if (!single)
+            return IoLinkParameters::Outcome::NotWritable;
+        NovraDeviceCommands::bRun(*this, property, &done);
         return done ? IoLinkParameters::Outcome::Written : IoLinkParameters::Outcome::Refused;
+    }
     const IoLinkParameters::Outcome outcome = IoLinkChartWindow::eWritePendingChange(property, value);
     if (outcome != IoLinkParameters::Outcome::Written || !isOnline())
         return outcome;
     const QString id = property->propertyId();
     if (NovraCodec::nTeachCode(id) >= 0) {
-        vTeachButtonPressed(property);
+        // Written with code 0 while the tree of the PC is applied: no teach step, no timer.
+        if (single)
+            vTeachButtonPressed(property);
         return outcome;
     }
-    const bool single = !bApplyingPcSettings();
     static const QStringList teachValues{
         QStringLiteral("SwitchingPointColorRed"), QStringLiteral("SwitchingPointColorGreen"),
         QStringLiteral("SwitchingPointColorBlue"), QStringLiteral("WindowSizeColorRed"),
@@ -911,7 +924,7 @@ void SensorWindow::vReadBack(const char* const* ids, int n, int pauseMs, int tri
 void SensorWindow::slotUpdatingTeachValues()
 {
     QtProperty* button = m_poTeachButton;
-    if (!isOnline() || !button || bConnectPhase())
+    if (!button || !bReadBackAllowed())
         return;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     vBeginReadBack();
@@ -964,6 +977,13 @@ void SensorWindow::slotUpdatingTeachValues()
     vEndReadBack();
 }
 
+bool SensorWindow::bReadBackAllowed() const
+{
+    // Not while the tree is read or written whole (texts are then left alone), nor while
+    // connecting: the read-back would run inside that sequence.
+    return isOnline() && !bConnectPhase() && m_bReadStrings && !bApplyingPcSettings();
+}
+
 void SensorWindow::vBeginReadBack()
 {
     vSetTreeDataHandling(false);
@@ -989,7 +1009,7 @@ void SensorWindow::vEndReadBack()
 void SensorWindow::slotUpdatingBankMemValues()
 {
     QtProperty* pending = m_poBankProperty;
-    if (!isOnline() || !pending || bConnectPhase())
+    if (!pending || !bReadBackAllowed())
         return;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     vBeginReadBack();

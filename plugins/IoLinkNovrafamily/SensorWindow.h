@@ -170,6 +170,8 @@ private:
     // A read-back of the timers: the live data off and the tree's value handlers off meanwhile;
     // at its end the live data on again and the visibility recomputed.
     void vBeginReadBack();
+    // Whether a read-back of the teach or bank timer may run now.
+    bool bReadBackAllowed() const;
     void vEndReadBack();
     int nTreeValue(const QString& id) const;
     bool bFollowsVisibility(const QString& id) const;

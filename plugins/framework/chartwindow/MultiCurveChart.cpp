@@ -83,10 +83,15 @@ MultiCurveChart::~MultiCurveChart()
 
 void MultiCurveChart::vApplyCurveColours(int plot)
 {
+    // The chart numbers its curves across its plots: the first plot's curves, then one curve of
+    // each further plot.
     const QList<ChartProfile::CurveSpec> curves = m_oProfile.oCurvesOf(plot);
-    for (int curve = 0; curve < curves.size(); ++curve) {
+    const int firstPlotCurves = m_poChart->nFirstPlotCurves();
+    const int first = plot == 0 ? 0 : firstPlotCurves + plot - 1;
+    const int own = plot == 0 ? firstPlotCurves : 1;
+    for (int curve = 0; curve < qMin(own, int(curves.size())); ++curve) {
         const ChartProfile::CurveSpec& spec = curves.at(curve);
-        m_poChart->setPlotColor(plot, curve, spec.pen, spec.filling, spec.brush, spec.width);
+        m_poChart->setPlotColor(plot, first + curve, spec.pen, spec.filling, spec.brush, spec.width);
     }
 }
 

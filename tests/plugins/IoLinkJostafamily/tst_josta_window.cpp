@@ -4,6 +4,7 @@
 // simulation triples and the test outputs read, confirmed writes of every frame size, values the
 // frames cannot carry refused, "PC -> Sensor", the shell operations (cancelled direction,
 // automatic connect, language changes) and the window-state file.
+#include "ColourWindowBench.h"
 #include "PromptScript.h"
 #include "PropertyShown.h"
 #include "SensorWindow.h"
@@ -84,47 +85,23 @@ protected:
 
 const char* const OtherPort = "/dev/kalvio-no-such-port";
 
-struct Bench : SensorWindowBench<CountingWindow>
+struct Bench : ColourWindowBench<CountingWindow>
 {
-    PromptScript prompts;
-
+    Bench()
+        : ColourWindowBench(QStringLiteral("josta-colour.json"), QString::fromStdString(jostaSensor().name()))
+    {
+    }
+    // The simulator and the window, whose port list offers a second port besides the sensor's.
     bool bStart(const QStringList& commands = QStringList())
     {
-        if (!SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("josta-colour.json"),
-                                       commands, [] { return new CountingWindow(jostaSensor()); }))
+        if (!ColourWindowBench::bStart(commands))
             return false;
         window->updateComPortList({process.oFirstLine(), QLatin1String(OtherPort)});
         return true;
     }
-    // "Sensor -> PC" through the direction dialog, as the user picks it.
-    void vConnectSensorToPc()
-    {
-        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
-        vConnect();
-    }
-    bool bConnectForWrites()
-    {
-        vConnectSensorToPc();
-        if (!window->isOnline())
-            return false;
-        window->form()->actionRead->setChecked(false);
-        window->form()->actionWritePermanent->setChecked(true);
-        prompts.requests.clear();
-        return true;
-    }
-    int nInt(const char* id) const { return window->data()->poIntManager->value(property(id)); }
-    int nItem(const char* id) const { return window->data()->poEnumManager->value(property(id)); }
-    void vEditInt(const char* id, int value) { window->data()->poIntManager->setValue(property(id), value); }
     void vEditItem(const char* id, int value) { window->data()->poEnumManager->setValue(property(id), value); }
     // A value set as the sensor's, not as an edit.
     void vSetQuietly(const char* id, const QVariant& value) { window->vSetPropertyValueQuietly(property(id), value); }
-    QStringList promptTexts() const
-    {
-        QStringList texts;
-        for (const auto& request : prompts.requests)
-            texts << request.text;
-        return texts;
-    }
 };
 
 // The sensors' German catalogue installed while it lives.

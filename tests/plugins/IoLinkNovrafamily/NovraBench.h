@@ -3,10 +3,8 @@
 // chart and the settings files.
 #pragma once
 
-#include "PromptScript.h"
+#include "ColourWindowBench.h"
 #include "SensorWindow.h"
-#include "SensorWindowBench.h"
-#include "morlix/SensorBasic.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -33,37 +31,16 @@ public:
 
 inline Morlix::SensorBasic novraSensor()
 {
-    Morlix::SensorBasic sensor;
-    sensor.setName("NCS 2");
-    return sensor;
+    return IoLinkBench::oSensor(QStringLiteral("NCS 2"));
 }
 
 // The bench of any Novra window on the simulated sensor.
 template <class Window>
-struct NovraBenchOf : SensorWindowBench<Window>
+struct NovraBenchOf : ColourWindowBench<Window>
 {
-    PromptScript prompts;
-
-    bool bStart(const QStringList& commands = QStringList())
+    NovraBenchOf()
+        : ColourWindowBench<Window>(QStringLiteral("novra-colour.json"), QString::fromStdString(novraSensor().name()))
     {
-        return SensorWindowBench<Window>::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("novra-colour.json"),
-                                                 commands, [] { return new Window(novraSensor()); });
-    }
-    void vConnectSensorToPc()
-    {
-        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
-        this->vConnect();
-    }
-    // Connected "Sensor -> PC" in write mode, the prompts so far forgotten.
-    bool bConnectForWrites()
-    {
-        vConnectSensorToPc();
-        if (!this->window->isOnline())
-            return false;
-        this->window->form()->actionRead->setChecked(false);
-        this->window->form()->actionWritePermanent->setChecked(true);
-        prompts.requests.clear();
-        return true;
     }
     // No further process-data query; one in flight is given time to end.
     void vQuiet()
@@ -73,22 +50,11 @@ struct NovraBenchOf : SensorWindowBench<Window>
     }
     // A tree button pressed as the user does.
     void vPress(const char* id) { emit this->window->data()->poButtonManager->buttonClicked(this->property(id)); }
-    // An edit of a whole number as the user makes it.
-    void vEditInt(const char* id, int value) { this->window->data()->poIntManager->setValue(this->property(id), value); }
-    int nInt(const char* id) const { return this->window->data()->poIntManager->value(this->property(id)); }
-    int nItem(const char* id) const { return this->window->data()->poEnumManager->value(this->property(id)); }
     double dValue(const char* id) const { return this->window->data()->poDoubleManager->value(this->property(id)); }
     QString text(const char* id) const
     {
         QtProperty* entry = this->property(id);
         return static_cast<QtStringPropertyManager*>(entry->propertyManager())->value(entry);
-    }
-    QStringList promptTexts() const
-    {
-        QStringList texts;
-        for (const auto& request : prompts.requests)
-            texts << request.title + QStringLiteral(": ") + request.text;
-        return texts;
     }
 };
 

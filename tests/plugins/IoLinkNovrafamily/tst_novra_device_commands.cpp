@@ -206,6 +206,32 @@ private slots:
         QCOMPARE(bench.prompts.requests.size(), 1);
     }
 
+    // A 2-point teach begun before the factory defaults ends with them: the step counter is 0 and
+    // the group editable, so the next press is the first step again (code 2, no read-back).
+    void factoryDefaultsEndATwoPointTeach()
+    {
+        NovraBench bench;
+        // The sensor's teach input stays set: the polls never end the teach themselves.
+        QVERIFY(bench.bStart({QStringLiteral("devicestate 08")}));
+        QVERIFY(bench.bConnectForWrites());
+        const QString code2 = QStringLiteral("06 24 8C 00 00 02");
+        bench.vPress("TEACHBUTTON3");
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->nTwoPointSteps() == 1; }, 5000));
+        QVERIFY(!bench.property("SSC1TeachMode")->isEnabled());
+        bench.prompts.answerButton(QMessageBox::Ok);
+        bench.window->form()->actionDefaultSettings->trigger();
+        QCOMPARE(bench.process.oLines(QStringLiteral("RESET")).size(), 1);
+        QCOMPARE(bench.window->nTwoPointSteps(), 0);
+        for (const char* id : {"SensorOperatingMode", "SSC1TeachMode"})
+            QVERIFY2(bench.property(id)->isEnabled(), id);
+        bench.vPress("TEACHBUTTON3");
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().count(code2) == 2; }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->nTwoPointSteps() == 1; }, 5000));
+        QVERIFY(!bench.property("SSC1TeachMode")->isEnabled());
+        QVERIFY(!bench.window->poTeachTimer()->isActive());
+        QCOMPARE(bench.prompts.requests.size(), 1);
+    }
+
     // Offline the action asks nothing.
     void factoryDefaultsOffline()
     {

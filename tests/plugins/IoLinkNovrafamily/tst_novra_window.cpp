@@ -35,6 +35,7 @@
 #include <QSettings>
 #include <QToolBar>
 #include <QtTest>
+#include <functional>
 
 using CorvelSensorPlugin::Core::IoLinkFrame;
 using CorvelSensorPlugin::Core::NovraCodec;
@@ -61,6 +62,13 @@ protected:
         m_bReadingAll = true;
         ++m_nReadAlls;
         SensorWindow::vBeforeReadAll();
+        vRunInsideBulk();
+    }
+    void vAfterDeviceWrite(QtProperty* property) override
+    {
+        SensorWindow::vAfterDeviceWrite(property);
+        if (bApplyingPcSettings())
+            vRunInsideBulk();
     }
     void vAfterReadAll() override
     {
@@ -80,6 +88,18 @@ protected:
 public:
     // Every request of the query cycle, as its bytes ("+pause": the channel pauses after it).
     QStringList m_oRequests;
+    // Run once, from inside the next read of every parameter or write of the whole tree.
+    std::function<void()> m_oInsideBulk;
+
+private:
+    void vRunInsideBulk()
+    {
+        if (!m_oInsideBulk)
+            return;
+        const std::function<void()> run = m_oInsideBulk;
+        m_oInsideBulk = nullptr;
+        run();
+    }
 };
 
 struct Bench : NovraBenchOf<CountingWindow>
@@ -799,6 +819,158 @@ private slots:
                    && bench.window->form()->actionEnable_live_data->isChecked();
         }, 10000));
         QVERIFY(!bench.framesReceived(before).contains(notRead));
+        QVERIFY2(bench.prompts.requests.isEmpty(), qPrintable(bench.promptTexts().join('\n')));
+    }
+
+    // A teach button pressed while the tree of the PC is written whole goes out with the code 0
+    // and starts nothing: no step, no timer, no read-back.
+    void teachButtonsSendZeroWhileTheTreeIsWritten_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("colour teach") << "TEACHBUTTONCOLOR1";
+        QTest::newRow("2-point step") << "TEACHBUTTON3";
+        QTest::newRow("start of the dynamic teach") << "TEACHBUTTON1";
+    }
+    void teachButtonsSendZeroWhileTheTreeIsWritten()
+    {
+        QFETCH(QString, id);
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("devicestate 08")}));
+        QVERIFY(bench.bConnectForWrites());
+        const int from = bench.nFramesReceived();
+        // The tree's own handling rests meanwhile: the press reaches the send-delay path directly.
+        bench.window->m_oInsideBulk = [&]() {
+            bench.window->prepareForDelayChange(bench.property(id.toLatin1().constData()), QString());
+            bench.window->sendDelayValue();
+        };
+        bench.window->form()->actionWritePermanent->setChecked(false);
+        bench.window->form()->actionWritePermanent->trigger();
+        QVERIFY(!bench.window->m_oInsideBulk);
+        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(QStringLiteral("06 24 8C 00 00 00")); },
+                                5000));
+        QVERIFY(!bench.window->poTeachTimer()->isActive());
+        QVERIFY(!bench.window->poDynamicTeachTimer()->isActive());
+        QVERIFY(!bench.window->bDynamicTeachRunning());
+        QCOMPARE(bench.window->nTwoPointSteps(), 0);
+        QCOMPARE(bench.caption("TEACHBUTTON3"), QStringLiteral("Teach Step: Do Step 1"));
+        for (const char* locked : {"SensorOperatingMode", "SSC1TeachMode", "DynamicTeachDuration"})
+            QVERIFY2(bench.property(locked)->isEnabled(), locked);
+        // No read-back of the colour or print group follows, however long a timer would run.
+        QTest::qWait(Utils::Platform::Pause::scaled(3000) + 200);
+        for (const char* read : {"05 26 65 00 00", "05 26 42 00 00"})
+            QVERIFY2(!bench.framesReceived(from).contains(QLatin1String(read)), read);
+        for (const QString& write : bench.writes())
+            QVERIFY2(!write.startsWith(QLatin1String("06 24 8C")) || write == QLatin1String("06 24 8C 00 00 00"),
+                     qPrintable(write));
+        QVERIFY2(bench.prompts.requests.isEmpty(), qPrintable(bench.promptTexts().join('\n')));
+    }
+
+    // The teach and bank read-backs run only on a connected window that is not reading or
+    // writing its whole tree: a timer expiring then does nothing and leaves the polling alone.
+    void readBacksRestWhileTheTreeIsTransferred_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("armedBy");  // the edit that makes the timer's property
+        QTest::addColumn<QString>("during");   // "read", "write" or "offline"
+        QTest::newRow("teach, read of everything") << "slotUpdatingTeachValues" << "TEACHBUTTONCOLOR1" << "read";
+        QTest::newRow("teach, write of the tree") << "slotUpdatingTeachValues" << "TEACHBUTTONCOLOR1" << "write";
+        QTest::newRow("teach, offline") << "slotUpdatingTeachValues" << "TEACHBUTTONCOLOR1" << "offline";
+        QTest::newRow("test mode, read of everything") << "slotUpdatingBankMemValues" << "TestMode" << "read";
+        QTest::newRow("test mode, write of the tree") << "slotUpdatingBankMemValues" << "TestMode" << "write";
+    }
+    void readBacksRestWhileTheTreeIsTransferred()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QString, armedBy);
+        QFETCH(QString, during);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectForWrites());
+        // The timer's property is set; the timer itself is stopped and run by hand below.
+        const bool button = armedBy.startsWith(QLatin1String("TEACH"));
+        const int from = bench.nFramesReceived();
+        bench.vEditValue(armedBy, button ? QVariant() : QVariant(1));
+        QTimer* timer = button ? bench.window->poTeachTimer() : bench.window->poBankTimer();
+        QVERIFY(bench.bRunUntil([&]() { return timer->isActive(); }, 5000));
+        timer->stop();
+        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).size() > 2; }, 5000));
+
+        QAction* live = bench.window->form()->actionEnable_live_data;
+        int toggles = -1;
+        bool liveBefore = false;
+        const auto expire = [&]() {
+            liveBefore = live->isChecked();
+            QSignalSpy spy(live, &QAction::toggled);
+            QVERIFY(QMetaObject::invokeMethod(bench.window.get(), slot.toLatin1().constData(), Qt::DirectConnection));
+            toggles = spy.count();
+        };
+        if (during == QLatin1String("offline")) {
+            bench.window->data()->poPortCombo->setCurrentIndex(0);
+            bench.window->actionConnectSensor(0);
+            QVERIFY(!bench.window->isOnline());
+            expire();
+        } else {
+            bench.window->m_oInsideBulk = expire;
+            if (during == QLatin1String("read")) {
+                bench.window->form()->actionRead->trigger();
+            } else {
+                bench.window->form()->actionWritePermanent->setChecked(false);
+                bench.window->form()->actionWritePermanent->trigger();
+            }
+            QVERIFY(!bench.window->m_oInsideBulk);
+        }
+        QCOMPARE(toggles, 0);
+        QCOMPARE(live->isChecked(), during == QLatin1String("offline") ? liveBefore : live->isChecked());
+        QVERIFY(!bench.window->poTeachTimer()->isActive());
+        QVERIFY(!bench.window->poBankTimer()->isActive());
+        QVERIFY2(bench.prompts.requests.isEmpty(), qPrintable(bench.promptTexts().join('\n')));
+    }
+
+    // The dock drives the 2-point print teach (teach mode 0, row 11 ticked) while the sensor's
+    // teach input is set. One click: step 1, the group locked until the input drops, then the
+    // group unlocked and the counter 0 without a read-back. A second click with the input still
+    // set ends the teach at once: the group unlocked and the read-back 2 s (scaled) later; the
+    // input dropping afterwards changes nothing.
+    void dockTwoPointTeachFollowsTheTeachInput_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("one click") << 1;
+        QTest::newRow("two clicks") << 2;
+    }
+    void dockTwoPointTeachFollowsTheTeachInput()
+    {
+        QFETCH(int, clicks);
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("set 64 0 00"), QStringLiteral("devicestate 08")}));
+        bench.vConnectSensorToPc();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->oSample().bBit(3); }, 5000));
+        QCOMPARE(bench.nItem("SSC1TeachMode"), 0);
+        bench.vTick(11, true);
+        QCOMPARE(bench.window->nTwoPointSteps(), 1);
+        QVERIFY(!bench.property("SSC1TeachMode")->isEnabled());
+        QVERIFY(!bench.property("SensorOperatingMode")->isEnabled());
+        if (clicks == 2) {
+            bench.vTick(11, false);
+            bench.vTick(11, true);
+            QCOMPARE(bench.window->nTwoPointSteps(), 0);
+            QVERIFY(bench.property("SSC1TeachMode")->isEnabled());
+            QVERIFY(bench.window->poTeachTimer()->isActive());
+            QCOMPARE(bench.window->poTeachTimer()->interval(), Utils::Platform::Pause::scaled(2000));
+            QVERIFY(bench.bRunUntil([&]() { return !bench.window->poTeachTimer()->isActive(); }, 10000));
+        }
+        // Well past the chart pause of the step, the input still set: nothing changes.
+        QVERIFY(bench.bPolled(bench.window->m_oRequests.size() + 30));
+        QCOMPARE(bench.window->nTwoPointSteps(), clicks == 1 ? 1 : 0);
+        QCOMPARE(bench.property("SSC1TeachMode")->isEnabled(), clicks == 2);
+        // The input drops.
+        QVERIFY(bench.bCommand("devicestate 00"));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->oSample().bBit(3); }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.property("SSC1TeachMode")->isEnabled(); }, 5000));
+        QVERIFY(bench.property("SensorOperatingMode")->isEnabled());
+        QCOMPARE(bench.window->nTwoPointSteps(), 0);
+        QVERIFY(!bench.window->poTeachTimer()->isActive());
+        QCOMPARE(bench.caption("TEACHBUTTON3"), QStringLiteral("Teach Step: Do Step 1"));
         QVERIFY2(bench.prompts.requests.isEmpty(), qPrintable(bench.promptTexts().join('\n')));
     }
 

@@ -13,7 +13,7 @@ GenericChartColor::~GenericChartColor() = default;
 
 std::string GenericChartColor::dataToStringCurves() const
 {
-    return oWriteFourCurves(true);
+    return nCurveCount() > 4 ? oWriteCurves(nCurveCount(), false) : oWriteFourCurves(true);
 }
 
 std::string GenericChartColor::dataToStringCurvesRGB() const

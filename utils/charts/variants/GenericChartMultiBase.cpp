@@ -677,10 +677,16 @@ void GenericChartMultiBase::changeEvent(QEvent* event)
 
 std::string GenericChartMultiBase::dataToStringCurves() const
 {
-    return oWriteFourCurves(false);
+    return m_oData.size() > 4 ? oWriteCurves(m_oData.size(), false) : oWriteFourCurves(false);
 }
 
 std::string GenericChartMultiBase::oWriteFourCurves(bool withCurve3) const
+{
+    // The three-value form keeps an empty fourth field.
+    return oWriteCurves(withCurve3 ? 4 : 3, !withCurve3);
+}
+
+std::string GenericChartMultiBase::oWriteCurves(int values, bool emptyLast) const
 {
     std::string out;
     const int curves = m_oData.size();
@@ -690,23 +696,21 @@ std::string GenericChartMultiBase::oWriteFourCurves(bool withCurve3) const
     if (!SampleNumber::bWritable(first->pxData()[0]))
         return out;
     const double t0 = double(qint64(first->pxData()[0]));
-    for (int block = 0; block <= curves - 4; ++block) {
-        const ValueOverTime* counted = m_oData.at(block);
-        for (int j = 0; j < counted->size(); ++j) {
-            const double time = j < first->size() ? first->pxData()[j] : counted->pxData()[j];
-            if (!SampleNumber::bWritable(time))
-                continue;
-            out += j == 0 ? oWhole(t0) : oWhole(time - t0);
-            for (int c = 0; c < 4; ++c) {
-                out += ':';
-                if (c == 3 && !withCurve3)
-                    break;
-                const ValueOverTime* series = m_oData.at(c);
-                // A curve with fewer samples writes "no value" instead of reading past its end.
-                out += oWhole(j < series->size() ? series->pyData()[j] : noValue);
-            }
-            out += ';';
+    // One record per sample of the first curve: its time, then each curve's value.
+    for (int j = 0; j < first->size(); ++j) {
+        const double time = first->pxData()[j];
+        if (!SampleNumber::bWritable(time))
+            continue;
+        out += j == 0 ? oWhole(t0) : oWhole(time - t0);
+        for (int c = 0; c < values && c < curves; ++c) {
+            out += ':';
+            const ValueOverTime* series = m_oData.at(c);
+            // A curve with fewer samples writes "no value" instead of reading past its end.
+            out += oWhole(j < series->size() ? series->pyData()[j] : noValue);
         }
+        if (emptyLast)
+            out += ':';
+        out += ';';
     }
     return out;
 }
@@ -743,7 +747,8 @@ bool GenericChartMultiBase::bReadCurveRecords(const std::string& data, char sepa
 
 bool GenericChartMultiBase::setDataFromStringRGB(const std::string& data, char separator)
 {
-    return bReadCurveRecords(data, separator, 5, 4);
+    // A text of more than four curves fills every curve it holds.
+    return bReadCurveRecords(data, separator, 5, qMax(4, int(m_oData.size())));
 }
 
 bool GenericChartMultiBase::setDataFromStringCurves(const std::string& data, char separator, const int& nrCurves)

@@ -117,6 +117,9 @@ protected:
                     const double& dataExtra, double timeValue);
     // Writes the four- or three-value form.
     std::string oWriteFourCurves(bool withCurve3) const;
+    // Records of the time and the first `values` curves, each sample once; emptyLast adds an
+    // empty field after them.
+    std::string oWriteCurves(int values, bool emptyLast) const;
     // Reads records of a time and value fields into curves 0 .. maxCurves-1; records with fewer
     // than minFields fields are skipped. False when no record was read.
     bool bReadCurveRecords(const std::string& data, char separator, int minFields, int maxCurves);

@@ -30,10 +30,23 @@ ChartProfile threeCurves(bool curveList = false)
     return profile;
 }
 
-QColor curvePen(const MultiCurveChart& chart, int curve)
+QColor curvePen(const MultiCurveChart& chart, int curve, int plot = 0)
 {
-    const QwtPlotItemList items = chart.chart()->poPlot(0)->itemList(QwtPlotItem::Rtti_PlotCurve);
+    const QwtPlotItemList items = chart.chart()->poPlot(plot)->itemList(QwtPlotItem::Rtti_PlotCurve);
     return curve < items.size() ? static_cast<QwtPlotCurve*>(items.at(curve))->pen().color() : QColor();
+}
+
+// The profile of threeCurves with further plots of one curve each.
+ChartProfile withPlots(int plots, int colourFirstPlotCurves)
+{
+    ChartProfile profile = threeCurves();
+    for (int plot = 1; plot < plots; ++plot) {
+        profile.plots << ChartProfile::PlotSpec{QStringLiteral("plot%1").arg(plot), "Diagram", false};
+        const QColor colour = QColor::fromHsv(plot * 60, 255, 200);
+        profile.curves.append({plot, colour, colour, false, 1});
+    }
+    profile.colourFirstPlotCurves = colourFirstPlotCurves;
+    return profile;
 }
 
 } // namespace
@@ -191,6 +204,71 @@ private slots:
         copy.vTakeText(text);
         for (int curve = 0; curve < 4; ++curve) {
             QCOMPARE(copy.poCurve(curve)->size(), 2);
+            QCOMPARE(copy.poCurve(curve)->oLast(), chart.poCurve(curve)->oLast());
+        }
+    }
+
+    // The chart numbers its curves across its plots: a later plot's curve takes its own colour
+    // and the first plot's curves keep theirs (the plain chart's first plot has four curves, the
+    // colour chart's as many as it says).
+    void laterPlotsColourTheirOwnCurves_data()
+    {
+        QTest::addColumn<int>("colourCurves");
+        QTest::newRow("plain chart") << 0;
+        QTest::newRow("colour chart") << 3;
+    }
+    void laterPlotsColourTheirOwnCurves()
+    {
+        QFETCH(int, colourCurves);
+        const ChartProfile profile = withPlots(3, colourCurves);
+        QMainWindow window;
+        MultiCurveChart chart(&window, profile);
+        QCOMPARE(chart.chart()->nCurveCount(), (colourCurves > 0 ? colourCurves : 4) + 2);
+        QCOMPARE(curvePen(chart, 0), QColor(0, 0, 188));
+        QCOMPARE(curvePen(chart, 1), QColor(255, 175, 175, 220));
+        for (int plot = 1; plot < 3; ++plot)
+            QCOMPARE(curvePen(chart, 0, plot), profile.oCurvesOf(plot).first().pen);
+    }
+
+    // A chart of more than four curves writes each sample once, with the value of every curve,
+    // and reads the text back whole; four curves or fewer keep their form (see above).
+    void textOfManyCurvesHoldsEachSampleOnce_data()
+    {
+        QTest::addColumn<int>("colourCurves");
+        QTest::addColumn<int>("plots");
+        QTest::newRow("plain chart, five curves") << 0 << 2;
+        QTest::newRow("colour chart, six curves") << 3 << 4;
+    }
+    void textOfManyCurvesHoldsEachSampleOnce()
+    {
+        QFETCH(int, colourCurves);
+        QFETCH(int, plots);
+        const ChartProfile profile = withPlots(plots, colourCurves);
+        QMainWindow window;
+        MultiCurveChart chart(&window, profile);
+        const int curves = chart.chart()->nCurveCount();
+        QVERIFY(curves > 4);
+        const double t0 = 1700000000000.0;
+        QString expected;
+        for (int sample = 0; sample < 3; ++sample) {
+            QList<double> values;
+            QStringList fields{sample == 0 ? QStringLiteral("1700000000000") : QString::number(sample * 1000)};
+            for (int curve = 0; curve < curves; ++curve) {
+                values << 100.0 * (curve + 1) + sample;
+                fields << QString::number(100 * (curve + 1) + sample);
+            }
+            chart.vAppend(0, values, t0 + sample * 1000.0);
+            expected += fields.join(QLatin1Char(':')) + QLatin1Char(';');
+        }
+        const std::string text = chart.text();
+        QCOMPARE(QString::fromStdString(text), expected);
+        QVERIFY(chart.bReadable(text));
+
+        QMainWindow other;
+        MultiCurveChart copy(&other, profile);
+        copy.vTakeText(text);
+        for (int curve = 0; curve < curves; ++curve) {
+            QCOMPARE(copy.poCurve(curve)->size(), 3);
             QCOMPARE(copy.poCurve(curve)->oLast(), chart.poCurve(curve)->oLast());
         }
     }
