@@ -821,9 +821,12 @@ bool RecordSensorWindow::bReadAllFromSensor()
 
 void RecordSensorWindow::vStartConnected(bool connecting)
 {
-    // Nothing is polled before the connect has finished.
+    // Nothing is polled before the connect has finished; a popup that ends during the connect's
+    // own reads leaves the rest to the connect.
     m_bConnecting = connecting;
+    m_bConnectSteps = true;
     vReloadParameterRecord();
+    m_bConnectSteps = false;
     if (!isOnline()) {
         m_bConnecting = false;
         m_bAutoConnecting = false;
@@ -854,7 +857,7 @@ bool RecordSensorWindow::bPolling() const
 
 void RecordSensorWindow::vFinishConnect()
 {
-    if (!m_bConnecting)
+    if (!m_bConnecting || m_bConnectSteps)
         return;
     m_bConnecting = false;
     if (!isOnline()) {

@@ -260,6 +260,7 @@ private:
     RecordProgressPopup* m_poProgress = nullptr;
     bool m_bConnecting = false;
     bool m_bAutoConnecting = false;
+    bool m_bConnectSteps = false;
     int m_nPollAnswers = 0;
     bool m_bGroupsWritten = true;
     int m_nChosenDirection = 0;
