@@ -72,6 +72,8 @@ RecordWindowFamily ulvar16()
     family.bWideIds = true;
     family.oFixedSourceDesignation = QStringLiteral("UV 16-200");
     family.oStatusBits = ulvar16Bits();
+    family.bSwitchingPointEntry = true;
+    family.bCalibrationKept = true;
     return family;
 }
 
@@ -90,6 +92,7 @@ RecordWindowFamily ulvar16Teach()
     family.bNoValueRule = false;
     family.oStatusBits = kUlvar16TeachBits;
     family.bPinA2Row = false;
+    family.bCalibrationKept = true;
     return family;
 }
 
@@ -113,6 +116,7 @@ RecordWindowFamily lirva()
     family.bValueByte = false;
     family.oStatusBits = kLirvaBits;
     family.bPinA2Row = false;
+    family.bCalibrationKept = true;
     return family;
 }
 

@@ -63,7 +63,10 @@ RecordIdentity::Verdict RecordIdentity::eIdentify(const QByteArray& answer, cons
             {"TIMING", "resetValues.TIMING"},
             {"SWDIST", "resetValues.SWDIST"},
             {"CONFIG_2", "resetValues.CONFIG_2"},
-            {"maxValue", "maxValue"}};
+            {"maxValue", "maxValue"},
+            {"isSwitchingPoint", "isSwitchingPoint"},
+            {"minSwitchVal", "minSwitchVal"},
+            {"switchingPointSource", "switchingPointSource"}};
         for (const auto& field : fields)
             configuration->insert(QLatin1String(field.first), text(child.second, field.second));
         return Verdict::Match;

@@ -98,6 +98,26 @@ void RecordImageWriter::vApply(QByteArray* image, const Groups& groups, int mode
     (*image)[Mode] = char(mode);
 }
 
+RecordImageWriter::Groups RecordImageWriter::oMerged(const QByteArray& image, const Groups& groups) const
+{
+    Groups merged = groups;
+    if (m_eRules == Rules::Lirva && merged.nConfig >= 0 && bComplete(image)) {
+        const int device = quint8(image.at(Config));
+        merged.nConfig = (merged.nConfig & ~LirvaDeviceConfigBits) | (device & LirvaDeviceConfigBits);
+    }
+    return merged;
+}
+
+void RecordImageWriter::vApplyCalibration(QByteArray* image, int mode, int* saved)
+{
+    if (!bComplete(*image))
+        return;
+    if (mode == Permanent)
+        *saved = 0;
+    if (*saved >= 0)
+        (*image)[Calibration] = char(*saved & 0xFF);
+}
+
 int RecordImageWriter::nSwitchingPoint(int value) const
 {
     // A limit below the octet's range holds; the tree is brought back to it by the refresh.
@@ -116,7 +136,7 @@ bool RecordImageWriter::bField(int* octet, const Field& field, QString* error) c
     int from = 0;
     int width = 0;
     int value = field.nValue;
-    if (m_eRules == Rules::Ulvar16Teach && field.id.contains(QLatin1String("NPNPNP")))
+    if (m_eRules == Rules::Ulvar16Teach && field.id.contains(QLatin1String("NPNPNP")) && !m_oDevice.bYelmoKeys)
         value += 1;
     if (bRange(field.address, &from, &width) && bSetField(octet, from, width, value))
         return true;
@@ -136,7 +156,7 @@ bool RecordImageWriter::bAssemble(const QList<Field>& fields, Groups* groups, QS
     for (const Field& field : fields) {
         const int group = subIndex(field.address);
         if (field.eKind == Kind::Number) {
-            if (group != 3 || m_eRules == Rules::Lirva)
+            if (group != 3 || m_eRules == Rules::Lirva || !m_oDevice.bSwitchingPoint)
                 continue;
             if (m_oDevice.bHasProcessValue)
                 swdist = nSwitchingPoint(field.nValue);
@@ -171,9 +191,7 @@ bool RecordImageWriter::bAssemble(const QList<Field>& fields, Groups* groups, QS
             if (!fits && error)
                 *error = oNoFit(row);
         } else if (group == 1 && m_eRules != Rules::Ulvar16) {
-            const bool teachMode = m_eRules == Rules::Lirva ? row.id == QLatin1String("TeachMode")
-                                                             : row.id.contains(QLatin1String("TeachMode"));
-            fits = teachMode ? bSetField(&config2, 7, 1, row.nValue) : bField(&config2, row, error);
+            fits = bTeachMode(row) ? bSetField(&config2, 7, 1, row.nValue) : bField(&config2, row, error);
             if (!fits && error)
                 *error = oNoFit(row);
         }
@@ -247,10 +265,22 @@ bool RecordImageWriter::bPatch(QByteArray* image, const Field& field, QString* e
         return true;
     }
     int octet = quint8(image->at(group + 3));
-    if (!bField(&octet, field, error))
+    // The teach mode is the lowest bit of CONFIG_2 in the single write as in the group write.
+    const bool teachMode = group == 1 && bTeachMode(field);
+    if (teachMode ? !bSetField(&octet, 7, 1, field.nValue) : !bField(&octet, field, error)) {
+        if (teachMode && error)
+            *error = oNoFit(field);
         return false;
+    }
     (*image)[group + 3] = char(octet);
     return true;
+}
+
+bool RecordImageWriter::bTeachMode(const Field& field) const
+{
+    if (m_eRules == Rules::Lirva)
+        return field.id == QLatin1String("TeachMode");
+    return m_eRules == Rules::Ulvar16Teach && field.id.contains(QLatin1String("TeachMode"));
 }
 
 } // namespace Core

@@ -55,7 +55,17 @@ public:
         bool bHasProcessValue = true;
         int nResetSwdist = -1;
         int nMaxValue = 255;
+        // The device's model has a switching point (else octet 6 stays as the device has it);
+        // the model's keys count their outputs from 0 (Ulvar16Teach's key variant, else a key
+        // list's position is written one higher).
+        bool bSwitchingPoint = true;
+        bool bYelmoKeys = false;
     };
+
+    // Lirva's CONFIG bits that the device keeps: bits 5, 2 and 1 are taken from the octet it sent.
+    static constexpr int LirvaDeviceConfigBits = 0x26;
+    // No calibration octet kept (the device's stays).
+    static constexpr int NoCalibration = -1;
 
     RecordImageWriter(RecordImageDecoder::Rules rules, const Device& device);
 
@@ -72,6 +82,13 @@ public:
     static QByteArray oWriteFrame(const QByteArray& image);
     // The groups that are not negative and the write mode into a complete image.
     static void vApply(QByteArray* image, const Groups& groups, int mode);
+    // The groups as this family writes them over the image the device sent: Lirva's CONFIG keeps
+    // the device's own bits.
+    Groups oMerged(const QByteArray& image, const Groups& groups) const;
+    // The calibration octet (11) of a calibrated model by the write mode: a permanent write
+    // clears it and the kept value (*saved = 0); a temporary one writes the kept value back, and
+    // without one (NoCalibration) leaves the device's octet.
+    static void vApplyCalibration(QByteArray* image, int mode, int* saved);
 
     // Every group octet from the rows that count (in ascending id order). False, with the reason,
     // when a value does not fit its field: nothing may then be written.
@@ -83,6 +100,8 @@ public:
 private:
     int nSwitchingPoint(int value) const;
     bool bField(int* octet, const Field& field, QString* error) const;
+    // The row is the teach mode of CONFIG_2's lowest bit (Ulvar16Teach, Lirva).
+    bool bTeachMode(const Field& field) const;
     static QString oNoFit(const Field& field);
 
     RecordImageDecoder::Rules m_eRules;

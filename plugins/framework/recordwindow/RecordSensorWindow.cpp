@@ -8,12 +8,12 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
-#include "plugins/framework/iolink/IoLinkTimedProgress.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 #include "plugins/framework/recordwindow/RecordChart.h"
 #include "plugins/framework/recordwindow/RecordDocks.h"
 #include "plugins/framework/recordwindow/RecordModelVisibility.h"
 #include "plugins/framework/recordwindow/RecordParameterReread.h"
+#include "plugins/framework/recordwindow/RecordProgressPopup.h"
 #include "plugins/framework/recordwindow/RecordProcessRows.h"
 #include "plugins/framework/recordwindow/RecordWindowState.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
@@ -78,13 +78,16 @@ constexpr int kFetchTimeoutMs = 2000;
 constexpr int kRecordReadAgain = 5;
 constexpr int kRecordReadAgainPauseMs = 100;
 constexpr int kRecordWritePauseMs = 90;
-// Steps of 10 ms of the "updating..." bar.
-constexpr int kDefaultSteps = 190;
+// Steps of 10 ms of the "updating..." popup.
 constexpr int kReadAllSteps = 90;
 constexpr int kWriteAllSteps = 170;
 constexpr int kPermanentSteps = 180;
 constexpr int kResetSteps = 120;
 constexpr int kClosingSteps = 55;
+constexpr int kSendDelaySteps = 90;
+constexpr int kTeachSendDelaySteps = 110;
+constexpr int kOpenSettingsSteps = 60;
+constexpr int kPropsUpdateSteps = 30;
 
 QString treeText(const boost::property_tree::ptree& node, const char* path)
 {
@@ -133,7 +136,8 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
         m_poUi->chartToolbar->hide();
     vApplyFamilyVisibility();
 
-    m_poProgress = new IoLinkTimedProgress(this, kDefaultSteps);
+    m_poProgress = new RecordProgressPopup(this);
+    connect(m_poProgress, &RecordProgressPopup::completed, this, &RecordSensorWindow::vFinishConnect);
     // Temporary writing is the mode a window starts in; the permanent write is one run.
     m_poUi->actionWritePermanent->setChecked(false);
     connect(m_poUi->actionRead, &QAction::triggered, this, &RecordSensorWindow::vReadAllSettings);
@@ -336,13 +340,13 @@ void RecordSensorWindow::closeEvent(QCloseEvent* event)
             m_poUi->actionWriting->setChecked(false);
             m_poUi->actionRead->setChecked(false);
             m_poUi->actionWritePermanent->setChecked(true);
-            m_poProgress->vStart(kClosingSteps);
+            m_poProgress->vShow(kClosingSteps);
             enableTreeDataHandling(false);
             m_bGroupsWritten = true;
             vWriteParameterGroups();
             enableTreeDataHandling(true);
             Utils::Platform::Pause::sleep(300);
-            m_poProgress->vStop();
+            m_poProgress->vHide();
             // A write the sensor did not confirm has been reported: the user decides whether the
             // window closes without it.
             if (!m_bGroupsWritten
@@ -442,6 +446,7 @@ void RecordSensorWindow::vApplyModelVisibility()
             item->setHidden(false);
     }
     if (effects.bNoSwitchingPoint) {
+        m_bIsSwitchingPoint = false;
         if (m_poRecordChart)
             m_poRecordChart->vShowSwitchingPoint(false);
         m_poUi->actionDefaultSettings->setVisible(false);
@@ -549,23 +554,47 @@ QByteArray RecordSensorWindow::oReadDirectParameterPages()
     return oFetch();
 }
 
+QMap<QString, QStringList> RecordSensorWindow::oRecordItems() const
+{
+    const SensorWindowData* d = data();
+    QMap<QString, QStringList> items = propertyItems();
+    for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
+        QtProperty* property = poFindSubProperty(d->poRootProperty, it.key().toStdString());
+        if (!property)
+            continue;
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        if (manager == static_cast<QtAbstractPropertyManager*>(d->poEnumManager))
+            items.insert(it.key(), d->poEnumManager->enumNames(property));
+        else if (manager == static_cast<QtAbstractPropertyManager*>(d->poBoolManager))
+            items.insert(it.key(), QStringList{QStringLiteral("0"), QStringLiteral("1")});
+    }
+    return items;
+}
+
 void RecordSensorWindow::vApplyParameterRecord(const QByteArray& image, bool counterOnly)
 {
-    const RecordImageDecoder decoder(m_oFamily.eRecordRules, addressMap(), propertyItems());
+    const QMap<QString, QStringList> items = oRecordItems();
+    const RecordImageDecoder decoder(m_oFamily.eRecordRules, addressMap(), items);
     const RecordImageDecoder::Result result =
         decoder.oDecode(image, counterOnly, m_bYelmoKeys, tr("Failed"), tr("Successful"));
     enableTreeDataHandling(false);
+    const SensorWindowData* d = data();
     const PropertyAccess access(this);
     for (auto it = result.oValues.constBegin(); it != result.oValues.constEnd(); ++it) {
         // An id the tree lacks changes nothing.
-        QtProperty* property = poFindSubProperty(data()->poRootProperty, it.key().toStdString());
+        QtProperty* property = poFindSubProperty(d->poRootProperty, it.key().toStdString());
         if (!property)
             continue;
-        // An item of an enumerator is its position in the list.
-        if (property->propertyManager() == static_cast<QtAbstractPropertyManager*>(data()->poEnumManager) && it.value().type() == QVariant::String) {
-            const int item = propertyItems().value(it.key()).indexOf(it.value().toString());
-            if (item >= 0)
+        // An enumerator's or a switch's item is its position in the list.
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        const bool isEnum = manager == static_cast<QtAbstractPropertyManager*>(d->poEnumManager);
+        const bool isBool = manager == static_cast<QtAbstractPropertyManager*>(d->poBoolManager);
+        if ((isEnum || isBool) && it.value().type() == QVariant::String) {
+            const int item = items.value(it.key()).indexOf(it.value().toString());
+            if (item >= 0 && isEnum)
                 access.vSetValue(property, item);
+            else if (item >= 0)
+                access.vSetValue(property, item == 1);
             continue;
         }
         access.vSetValue(property, it.value());
@@ -593,6 +622,8 @@ void RecordSensorWindow::vRereadIndex1(bool refresh)
     }
     using Reread = RecordParameterReread;
     const Reread::Kind kind = refresh ? Reread::Kind::Threshold : Reread::Kind::PropsUpdate;
+    if (!refresh)
+        m_poProgress->vShow(kPropsUpdateSteps);
     QByteArray answer;
     {
         IoLinkQueryCycle::Suspension quiet(m_poCycle);
@@ -684,6 +715,8 @@ bool RecordSensorWindow::bLoadSensorConfiguration()
     }
     if (QtProperty* number = poFindSubProperty(data()->poRootProperty, "SensorNumber"))
         vSetPropertyValueQuietly(number, configuration.value(QStringLiteral("name")));
+    if (m_oFamily.bSwitchingPointEntry)
+        vApplySwitchingPointEntry(configuration);
 
     const QString treeGui = configuration.value(QStringLiteral("treeGui"));
     if (treeGui != QLatin1String("default")) {
@@ -726,11 +759,39 @@ bool RecordSensorWindow::bLoadSensorConfiguration()
     return true;
 }
 
+void RecordSensorWindow::vApplySwitchingPointEntry(const QMap<QString, QString>& configuration)
+{
+    // An element the sub-entry lacks keeps what an earlier one gave; a text that is no number
+    // counts as 0.
+    auto number = [&configuration](const char* key, int* value) {
+        const QString text = configuration.value(QLatin1String(key));
+        if (!text.isEmpty())
+            *value = text.toInt();
+    };
+    int isSwitchingPoint = m_bIsSwitchingPoint ? 1 : 0;
+    number("isSwitchingPoint", &isSwitchingPoint);
+    m_bIsSwitchingPoint = isSwitchingPoint != 0;
+    number("minSwitchVal", &m_nMinSwitchVal);
+    number("switchingPointSource", &m_nSwitchingPointSource);
+    vShowSwitchingPointRows();
+}
+
+void RecordSensorWindow::vShowSwitchingPointRows()
+{
+    vSetPropertyVisible(QStringLiteral("SwitchingPoint"), m_bIsSwitchingPoint);
+    vSetPropertyVisible(QStringLiteral("SwitchingPointSource"), m_bIsSwitchingPoint);
+    if (m_poRecordChart)
+        m_poRecordChart->vShowSwitchingPoint(m_bIsSwitchingPoint && m_bHasProcessValue);
+    m_poUi->actionDefaultSettings->setVisible(m_bIsSwitchingPoint);
+}
+
 bool RecordSensorWindow::bConnectSensor()
 {
     Morlix::CommunicationInterface* channel = poChannel();
     if (!channel)
         return false;
+    // The popup runs the length the previous run left (the default after a completed one).
+    m_poProgress->vShow();
     Morlix::PortSettings settings = *channel->poPortSettings();
     bool answered = false;
     for (int attempt = 0; attempt < kConnectTries && !answered; ++attempt) {
@@ -746,6 +807,7 @@ bool RecordSensorWindow::bConnectSensor()
         if (bLoadSensorConfiguration())
             return true;
     }
+    m_poProgress->vHide();
     Utils::Prompt::warning(this, tr("Connecting to sensor..."),
                            tr("The connected sensor does not match currently selected sensor, please try again with "
                               "the proper sensor"),
@@ -755,27 +817,70 @@ bool RecordSensorWindow::bConnectSensor()
 
 bool RecordSensorWindow::bReadAllFromSensor()
 {
-    vStartConnected();
+    vStartConnected(true);
     return true;
 }
 
-void RecordSensorWindow::vStartConnected()
+void RecordSensorWindow::vStartConnected(bool connecting)
 {
+    // Nothing is polled before the connect has finished; a popup that ends during the connect's
+    // own reads leaves the rest to the connect.
+    m_bConnecting = connecting;
+    m_bConnectSteps = true;
     vReloadParameterRecord();
-    if (!isOnline())
+    m_bConnectSteps = false;
+    if (!isOnline()) {
+        m_bConnecting = false;
+        m_bAutoConnecting = false;
         return;
+    }
     m_poUi->sensorOperationsToolbar->setEnabled(true);
     m_poConnectionStatus->setConnected(true);
     if (m_poRecordChart)
         m_poRecordChart->vSetEditable(true);
     if (m_oFamily.bIdentityWatchdog)
         poNamedTimer("continuousDataTimer")->start();
-    m_poUi->actionEnable_live_data->setChecked(m_bHasProcessValue);
+    if (!m_bAutoConnecting)
+        m_poUi->actionEnable_live_data->setChecked(m_bHasProcessValue);
+    if (connecting) {
+        // A popup that ran out during the reads leaves the rest to this connect itself.
+        if (!m_poProgress->bShown())
+            vFinishConnect();
+        return;
+    }
+    m_bAutoConnecting = false;
+    m_poCycle->vStart();
+}
+
+bool RecordSensorWindow::bPolling() const
+{
+    return m_poCycle->bTimerActive() || m_poCycle->bInFlight();
+}
+
+void RecordSensorWindow::vFinishConnect()
+{
+    if (!m_bConnecting || m_bConnectSteps)
+        return;
+    m_bConnecting = false;
+    if (!isOnline()) {
+        m_bAutoConnecting = false;
+        return;
+    }
+    if (m_bAutoConnecting)
+        m_poUi->actionEnable_live_data->setChecked(m_bHasProcessValue);
+    m_bAutoConnecting = false;
+    if (m_oFamily.bIdentityWatchdog)
+        poNamedTimer("continuousDataTimer")->start();
+    if (m_poRecordChart && m_bHasProcessValue)
+        m_poUi->chartToolbar->setEnabled(true);
     m_poCycle->vStart();
 }
 
 void RecordSensorWindow::vShowOffline()
 {
+    m_bConnecting = false;
+    m_bAutoConnecting = false;
+    m_poProgress->vHide();
     vStopTimers();
     m_poCycle->vStop();
     m_poUi->sensorOperationsToolbar->setEnabled(false);
@@ -827,11 +932,14 @@ bool RecordSensorWindow::bWriteAllToSensor()
 void RecordSensorWindow::vAutoConnect(QString port)
 {
     // A port the selector lacks leaves the window offline (the base never connects to it).
+    m_bAutoConnecting = true;
     SensorWindowBase::vAutoConnect(port);
-    if (isOnline())
-        vStartConnected();
-    else
+    if (isOnline()) {
+        vStartConnected(true);
+    } else {
+        m_bAutoConnecting = false;
         vShowOffline();
+    }
 }
 
 void RecordSensorWindow::vLoseSensor()
@@ -855,6 +963,7 @@ IoLinkQueryCycle::Request RecordSensorWindow::oNextRequest()
 
 void RecordSensorWindow::vTakeAnswer(const QByteArray& answer)
 {
+    ++m_nPollAnswers;
     // A cleared history gets its tools back with the next answered poll.
     if (m_poRecordChart && m_bHasProcessValue)
         m_poUi->chartToolbar->setEnabled(true);
@@ -939,6 +1048,8 @@ RecordImageWriter RecordSensorWindow::oWriter() const
     const int reset = m_oSensorConfiguration.value(QStringLiteral("SWDIST")).toInt(&ok);
     device.nResetSwdist = ok ? reset : -1;
     device.nMaxValue = nMaxSwitchingPoint();
+    device.bSwitchingPoint = m_bIsSwitchingPoint;
+    device.bYelmoKeys = m_bYelmoKeys;
     return RecordImageWriter(m_oFamily.eRecordRules, device);
 }
 
@@ -992,6 +1103,12 @@ void RecordSensorWindow::vReportWrite(const QString& text)
     Utils::Prompt::warning(this, tr("Writing parameters"), text, QMessageBox::Ok);
 }
 
+bool RecordSensorWindow::bKeepsCalibration() const
+{
+    return m_oFamily.bCalibrationKept
+           && QString::fromStdString(sensor().id()).contains(QLatin1String(RecordModelVisibility::kCalibration));
+}
+
 bool RecordSensorWindow::bWriteRecord(const std::function<bool(QByteArray*, QString*)>& patch)
 {
     if (QTimer* threshold = poNamedTimer("thresholdTimer"))
@@ -1016,6 +1133,8 @@ bool RecordSensorWindow::bWriteRecord(const std::function<bool(QByteArray*, QStr
                      : m_poUi->actionWritePermanent->isChecked() ? RecordImageWriter::Permanent
                                                                   : int(quint8(image.at(RecordImageWriter::Mode)));
     RecordImageWriter::vApply(&image, RecordImageWriter::Groups(), mode);
+    if (bKeepsCalibration())
+        RecordImageWriter::vApplyCalibration(&image, mode, &m_nSavedCalRegistry);
     if (!isOnline())
         return false;
     IoLinkSchedule schedule;
@@ -1043,8 +1162,9 @@ bool RecordSensorWindow::bWriteDirectParameterPage(int config, int timing, int s
     groups.nTiming = timing;
     groups.nSwdist = swdist;
     groups.nConfig2 = config2;
-    const bool written = bWriteRecord([&groups](QByteArray* image, QString*) {
-        RecordImageWriter::vApply(image, groups, int(quint8(image->at(RecordImageWriter::Mode))));
+    const RecordImageWriter writer = oWriter();
+    const bool written = bWriteRecord([&groups, &writer](QByteArray* image, QString*) {
+        RecordImageWriter::vApply(image, writer.oMerged(*image, groups), int(quint8(image->at(RecordImageWriter::Mode))));
         return true;
     });
     if (QTimer* props = poNamedTimer("propsUpdateTimer"))
@@ -1064,6 +1184,16 @@ void RecordSensorWindow::vWriteParameterGroups()
         const QString& id = it.key();
         QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
         const IoLinkFrame::Address* address = poAddress(id);
+        if (property && id == QLatin1String("CalRegistry") && m_oFamily.eRecordRules == RecordImageDecoder::Rules::Ulvar16) {
+            // The calibration octet of the tree is kept for the temporary writes; a permanent
+            // write clears it.
+            m_nSavedCalRegistry = data()->poIntManager->value(property);
+            if (m_poUi->actionWritePermanent->isChecked()) {
+                vSetPropertyValueQuietly(property, 0);
+                m_nSavedCalRegistry = 0;
+            }
+            continue;
+        }
         if (!property || (address && address->bReadOnly) || id == QLatin1String("LastTeachState"))
             continue;
         const bool counts = !visibleOnly || bIsPropertyVisible(id)
@@ -1096,7 +1226,7 @@ bool RecordSensorWindow::bRestoreResetValues()
     enableTreeDataHandling(false);
     m_poUi->actionRead->setChecked(false);
     m_poUi->actionWriting->setChecked(true);
-    m_poProgress->vStart(kResetSteps);
+    m_poProgress->vShow(kResetSteps);
     if (QTimer* watchdog = poNamedTimer("continuousDataTimer"))
         watchdog->stop();
     auto reset = [this](const char* key) {
@@ -1136,12 +1266,15 @@ void RecordSensorWindow::vRefreshSwitchingPoint()
     enableTreeDataHandling(false);
     const int position = propertyItems().value(QStringLiteral("SwitchingPointSource")).indexOf(sourceManager->value(source));
     const QString designation = m_oFamily.oFixedSourceDesignation;
-    if (!designation.isEmpty() && QString::fromStdString(sensor().name()).contains(designation)) {
+    if ((!designation.isEmpty() && QString::fromStdString(sensor().name()).contains(designation))
+        || (m_oFamily.bSwitchingPointEntry && m_nSwitchingPointSource > 0)) {
         source->setEnabled(false);
         point->setEnabled(true);
     } else {
         point->setEnabled(position != 0);
     }
+    if (m_oFamily.bSwitchingPointEntry && m_nMinSwitchVal > 0)
+        data()->poIntManager->setMinimum(point, m_nMinSwitchVal);
     const int limit = nMaxSwitchingPoint();
     if (limit != 255 && data()->poIntManager->value(point) > limit)
         vSetPropertyValueQuietly(point, limit);
@@ -1163,9 +1296,13 @@ void RecordSensorWindow::prepareForDelayChange(QtProperty* property, const QVari
 
 void RecordSensorWindow::vMarkWriteMode()
 {
-    // The write action shows for a moment that the change waits for a write.
-    m_poUi->actionWriting->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/temporaer_schreiben_cerc.svg")));
-    if (QTimer* icon = poNamedTimer("writeModeIconTimer"))
+    // One path for every mark: the docks own the icon, the icon timer restores it. A mark still
+    // shown is not started again, so an edit and a selection together flash once.
+    QTimer* icon = poNamedTimer("writeModeIconTimer");
+    if (icon && icon->isActive())
+        return;
+    m_poDocks->signalWriteModeIcon(true);
+    if (icon)
         icon->start();
 }
 
@@ -1201,7 +1338,7 @@ void RecordSensorWindow::sendDelayValue()
     }
     const bool teach = m_oFamily.eRecordRules == RecordImageDecoder::Rules::Ulvar16Teach
                        || m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva;
-    m_poProgress->vStart(teach ? 110 : kReadAllSteps);
+    m_poProgress->vShow(teach ? kTeachSendDelaySteps : kSendDelaySteps);
     const bool handling = isTreeDataHandling();
     enableTreeDataHandling(false);
     const RecordImageWriter writer = oWriter();
@@ -1215,13 +1352,14 @@ void RecordSensorWindow::sendDelayValue()
                 continue;
             if (!writer.bPatch(image, field, error))
                 return false;
+            if (field.id == QLatin1String("CalRegistry") && field.eKind == RecordImageWriter::Kind::Number)
+                m_nSavedCalRegistry = quint8(image->at(RecordImageWriter::Calibration));
             any = true;
         }
         return any;
     });
     if (teachMode() >= 0)
         vUpdateTeachButtons(teachMode());
-    m_poProgress->vStop();
     vRefreshSwitchingPoint();
     enableTreeDataHandling(handling);
 }
@@ -1233,9 +1371,13 @@ void RecordSensorWindow::chartThresholdChanged(uint mark, double value)
     if (mark == 0 || !point)
         return;
     const int limit = nMaxSwitchingPoint();
-    const int rounded = qMin(int(std::floor(value + 0.5)), limit);
-    vSetPropertyValueQuietly(point, qMax(0, rounded));
-    prepareForDelayChange(point, qMax(0, rounded));
+    int rounded = qMax(0, qMin(int(std::floor(value + 0.5)), limit));
+    // A switching point from a fixed source keeps to its lowest value, in the tree and on the
+    // device alike.
+    if (m_oFamily.bSwitchingPointEntry && m_nSwitchingPointSource > 0 && rounded < m_nMinSwitchVal)
+        rounded = m_nMinSwitchVal;
+    vSetPropertyValueQuietly(point, rounded);
+    prepareForDelayChange(point, rounded);
     if (isOnline()) {
         data()->poSendDelayTimer->stop();
         sendDelayValue();
@@ -1354,7 +1496,7 @@ bool RecordSensorWindow::bOpenSettings(QString fileName)
         vRefreshSwitchingPoint();
         return true;
     }
-    m_poProgress->vStart(60);
+    m_poProgress->vShow(kOpenSettingsSteps);
     m_poUi->actionRead->setChecked(false);
     m_poUi->actionWriting->setChecked(true);
     vWriteParameterGroups();
@@ -1379,6 +1521,7 @@ void RecordSensorWindow::vLoadSettings()
 
 bool RecordSensorWindow::bWriteFactoryResetBit()
 {
+    m_poProgress->vShow(kTeachSendDelaySteps);
     m_poUi->actionRead->setChecked(false);
     m_poUi->actionWriting->setChecked(true);
     const bool written = bWriteRecord([](QByteArray* image, QString*) {
@@ -1420,7 +1563,7 @@ void RecordSensorWindow::vReadAllSettings(bool checked)
         vRefreshSwitchingPoint();
         return;
     }
-    m_poProgress->vStart(kReadAllSteps);
+    m_poProgress->vShow(kReadAllSteps);
     vReloadParameterRecord();
 }
 
@@ -1429,7 +1572,7 @@ void RecordSensorWindow::vWriteAllSettings(bool checked)
     m_poUi->actionRead->setChecked(false);
     if (!checked || !isOnline())
         return;
-    m_poProgress->vStart(kWriteAllSteps);
+    m_poProgress->vShow(kWriteAllSteps);
     const bool handling = isTreeDataHandling();
     enableTreeDataHandling(false);
     vWriteParameterGroups();
@@ -1443,7 +1586,7 @@ void RecordSensorWindow::vWriteAllSettingsPermanent(bool checked)
     m_poUi->actionRead->setChecked(false);
     m_poUi->actionWriting->setChecked(false);
     if (checked && isOnline()) {
-        m_poProgress->vStart(kPermanentSteps);
+        m_poProgress->vShow(kPermanentSteps);
         const bool handling = isTreeDataHandling();
         enableTreeDataHandling(false);
         vWriteParameterGroups();

@@ -26,7 +26,7 @@ class GenericChart;
 namespace CorvelSensorPlugin {
 namespace Core {
 
-class IoLinkTimedProgress;
+class RecordProgressPopup;
 class RecordChart;
 class RecordDocks;
 
@@ -76,6 +76,13 @@ public:
     // The model's rules shown and hidden once the tree is built; the Yelmo keys in use.
     void vApplyModelVisibility();
     bool bYelmoKeys() const { return m_bYelmoKeys; }
+    // The device's switching point: whether the model has one, its lowest value (0: none) and
+    // whether a fixed source gives it (above 0).
+    bool bIsSwitchingPoint() const { return m_bIsSwitchingPoint; }
+    int nMinSwitchingPoint() const { return m_nMinSwitchVal; }
+    int nSwitchingPointSource() const { return m_nSwitchingPointSource; }
+    // The calibration octet kept for temporary writes (RecordImageWriter::NoCalibration: none).
+    int nSavedCalibration() const { return m_nSavedCalRegistry; }
     // Dock texts in the current language.
     void vRetranslateDocks();
 
@@ -111,8 +118,21 @@ public:
     void vRefreshSwitchingPoint();
     // The device's limit of the switching point (255 without one).
     int nMaxSwitchingPoint() const;
-    // The "updating..." bar of the longer transfers.
-    IoLinkTimedProgress* progress() const { return m_poProgress; }
+    // The record's writer for this device, and the item lists of the record's bit fields: the
+    // listed texts, an enumerator's names and a switch's two states (positions are values).
+    RecordImageWriter oWriter() const;
+    QMap<QString, QStringList> oRecordItems() const;
+    // The "updating..." popup of the longer transfers.
+    RecordProgressPopup* progress() const { return m_poProgress; }
+    // A connect whose polling waits for the popup's end; one started by vAutoConnect.
+    bool bConnecting() const { return m_bConnecting; }
+    bool bAutoConnecting() const { return m_bAutoConnecting; }
+    // The status query runs (its timer armed or a poll in flight); the poll answers taken.
+    bool bPolling() const;
+    int nPollAnswers() const { return m_nPollAnswers; }
+    // Shows for a moment that a change waits for a write (the write action's marked icon); a
+    // mark already shown is not shown again.
+    void vMarkWriteMode();
 
 public slots:
     // The write on change: the edits waiting for the send delay, in the mode of the checked action.
@@ -177,21 +197,25 @@ private:
     // Reads the image (again while short), patches it and writes it; false when nothing was
     // confirmed (the user has been told).
     bool bWriteRecord(const std::function<bool(QByteArray*, QString*)>& patch);
-    RecordImageWriter oWriter() const;
     // A row as the record writer takes it; false for a row it does not hold or (notListed) a
     // listed text that is not in its list.
     bool bField(QtProperty* property, const QVariant& value, RecordImageWriter::Field* field, bool* notListed = nullptr) const;
-    void vMarkWriteMode();
     // The settings text of the tree; a file's text into the tree (value handling switched off by
     // the caller).
     QString oPropertyTreeText() const;
     void vApplyPropertyTreeText(const QString& text);
+    // The sub-entry's switching-point elements (bSwitchingPointEntry) and what they show.
+    void vApplySwitchingPointEntry(const QMap<QString, QString>& configuration);
+    void vShowSwitchingPointRows();
+    // A calibrated model whose calibration octet is kept between writes.
+    bool bKeepsCalibration() const;
     // Lirva's factory reset: the reset command bit in the record, then the record read back.
     bool bWriteFactoryResetBit();
     void vReportWrite(const QString& text);
 
     // The query cycle's side.
-    bool bMayQuery() const override { return true; }
+    // A connect that reads the sensor polls only once it has finished (vFinishConnect).
+    bool bMayQuery() const override { return !m_bConnecting; }
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override { return !answer.isEmpty(); }
     void vTakeAnswer(const QByteArray& answer) override;
@@ -200,8 +224,11 @@ private:
     void vSetupProcessData();
     void vSetupChart();
     void vSetRow(int row, const QString& text, const QString& icon);
-    // Connected: record read, tool bar, watchdog, live data and polling.
-    void vStartConnected();
+    // Connected: record read, tool bar, watchdog, live data and polling. connecting: a connect
+    // that reads the sensor; its polling (and after vAutoConnect its live data) starts when
+    // both it and the popup have ended (vFinishConnect).
+    void vStartConnected(bool connecting = false);
+    void vFinishConnect();
     // Offline: timers and polling stopped, tool bar and status shown so.
     void vShowOffline();
     void vLoseSensor();
@@ -230,7 +257,11 @@ private:
     int m_nPinFunctionA2Index = -1;
     bool m_bLastTeachFailed = false;
     int m_nStatusUpdateCount = 0;
-    IoLinkTimedProgress* m_poProgress = nullptr;
+    RecordProgressPopup* m_poProgress = nullptr;
+    bool m_bConnecting = false;
+    bool m_bAutoConnecting = false;
+    bool m_bConnectSteps = false;
+    int m_nPollAnswers = 0;
     bool m_bGroupsWritten = true;
     int m_nChosenDirection = 0;
     // The last poll answer: its states are shown again in a new language (no new chart sample).
@@ -239,6 +270,10 @@ private:
     RecordChart* m_poRecordChart = nullptr;
     RecordDocks* m_poDocks = nullptr;
     bool m_bYelmoKeys = false;
+    bool m_bIsSwitchingPoint = true;
+    int m_nMinSwitchVal = 0;
+    int m_nSwitchingPointSource = 0;
+    int m_nSavedCalRegistry = RecordImageWriter::NoCalibration;
 };
 
 } // namespace Core

@@ -53,6 +53,13 @@ struct RecordWindowFamily
     bool bValueByte = true;
     QList<RecordStatusWord::Bit> oStatusBits;
     bool bPinA2Row = true;
+    // The device sub-entry also tells whether the model has a switching point
+    // ("isSwitchingPoint"), its lowest value ("minSwitchVal") and whether it comes from a fixed
+    // source ("switchingPointSource" above 0: the source row locked, the point editable).
+    bool bSwitchingPointEntry = false;
+    // A calibrated model's calibration octet is kept between writes: a temporary write sends the
+    // kept value, a permanent one clears it.
+    bool bCalibrationKept = false;
 };
 
 } // namespace Core

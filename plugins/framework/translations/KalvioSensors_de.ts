@@ -1351,4 +1351,11 @@
         <translation>Möchten Sie den Diagrammverlauf wirklich löschen?</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::RecordProgressPopup</name>
+    <message>
+        <source>updating...</source>
+        <translation>wird aktualisiert...</translation>
+    </message>
+</context>
 </TS>

@@ -109,7 +109,9 @@ class tst_quenna_device : public QObject
     {
         if (!bConnect(bench, prompts, knobs))
             return false;
-        if (!Bench::bRunUntil([&] { return bench.window->isOnline() && number(bench, "SwitchingPoint") == 100; }, 20000))
+        // The connect finishes with its popup (the watchdog started again then).
+        if (!Bench::bRunUntil([&] { return bench.window->isOnline() && number(bench, "SwitchingPoint") == 100
+                                           && !bench.window->bConnecting(); }, 20000))
             return false;
         watchdog(bench)->stop();
         return true;
@@ -322,7 +324,8 @@ private slots:
         Bench bench;
         QVERIFY(bConnect(bench, prompts));
         RecordSensorWindow* window = bench.window.get();
-        QVERIFY(Bench::bRunUntil([&] { return window->isOnline() && bench.process.oLines("RX 02 70 22 OK").size() > 9; }, 20000));
+        QVERIFY(Bench::bRunUntil([&] { return window->isOnline() && !window->bConnecting()
+                                              && bench.process.oLines("RX 02 70 22 OK").size() > 9; }, 20000));
         watchdog(bench)->stop();
         // Two misses, answers, two misses again: still online.
         for (int round = 0; round < 2; ++round) {

@@ -3,6 +3,7 @@
 // file saved and opened again while connected (a chart's samples only where the family has a
 // chart) and the factory reset: the sub-entry's reset values, or Lirva's reset command bit.
 #include "PromptScript.h"
+#include "RecordRows.h"
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
@@ -10,13 +11,19 @@
 #include "plugins/framework/SensorInterface.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkProgressDialog.h"
+#include "plugins/framework/recordwindow/RecordProgressPopup.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtStringPropertyManager.h"
 
 #include <QAction>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
+#include <functional>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -33,6 +40,12 @@ struct Family
     const char* pcChosen;
     const char* pcReset;
     bool bChart;
+    // Steps of the popup of one edit's write and of the factory reset; whether the props update
+    // follows a write (its popup of 30 steps); the switching point's lowest value (0: none).
+    int nEditSteps;
+    int nResetSteps;
+    bool bPropsUpdate;
+    int nMinSwitchingPoint;
 };
 
 const Family& family()
@@ -40,15 +53,15 @@ const Family& family()
     static const QMap<QString, Family> table{
         {"IoLinkQuennafamily",
          {"QN 110", "quenna-reflex.json", "00 02 10 64 00 07 00 00 2A 00 00 00 00 00 30 39 00",
-          "00 00 20 80 00 07 00 00 2A 00 00 00 00 00 30 39 00", true}},
+          "00 00 20 80 00 07 00 00 2A 00 00 00 00 00 30 39 00", true, 90, 120, true, 0}},
         {"IoLinkUlvar16family",
          {"UV 16-200", "quenna-ulvar16.json", "00 01 10 50 00 03 00 00 00 00 00 00 00 00 30 3A 00",
-          "00 01 00 50 00 03 00 00 00 00 00 00 00 00 30 3A 00", true}},
+          "00 01 00 50 00 03 00 00 00 00 00 00 00 00 30 3A 00", true, 90, 120, false, 20}},
         {"IoLinkUlvar16Teachfamily",
          {"UV 16-T400", "quenna-ulvar16teach.json", "00 01 10 50 00 03 00 00 00 00 00 00 00 00 30 3A 00",
-          "00 00 00 50 00 03 00 00 00 00 00 00 00 00 30 3A 00", true}},
+          "00 00 00 50 00 03 00 00 00 00 00 00 00 00 30 3A 00", true, 110, 120, true, 0}},
         {"IoLinkLirvafamily",
-         {"LV 30", "quenna-lirva.json", "00 01 10 00 00 03 00 00 00 00 00 00 00 00 30 3A 00", nullptr, false}},
+         {"LV 30", "quenna-lirva.json", "00 01 10 00 00 03 00 00 00 00 00 00 00 00 30 3A 00", nullptr, false, 110, 110, true, 0}},
     };
     return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
 }
@@ -62,6 +75,71 @@ Morlix::SensorBasic model()
             return entry;
     }
     return Morlix::SensorBasic();
+}
+
+// The family's window on its simulated device, connected "Sensor -> PC" (the identity watchdog
+// stopped, so that only the test's requests reach the device).
+bool bConnect(Bench& bench, PromptScript& prompts, int popupSteps = 0)
+{
+    if (!bench.bStart(QStringLiteral("kalvio-sim-iolink"), QLatin1String(family().pcDevice), {}, [] {
+            return static_cast<RecordSensorWindow*>(poCreateSensorWindow(model()));
+        }))
+        return false;
+    RecordSensorWindow* window = bench.window.get();
+    QObject::connect(window, &SensorWindowBase::vComPortSelected, window,
+                     [&bench](const QString& port) { bench.window->vSetChannel(port.isEmpty() ? nullptr : bench.channel.get()); });
+    prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
+    window->data()->poPortCombo->setCurrentIndex(2);
+    // A popup already up lends its length to the connect's.
+    if (popupSteps > 0)
+        window->progress()->vShow(popupSteps);
+    QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 2));
+    // Without a popup of its own the connect is waited out: it ends with its popup.
+    if (!Bench::bRunUntil([&] { return window->isOnline() && window->form()->sensorOperationsToolbar->isEnabled()
+                                       && (popupSteps > 0 || !window->bConnecting()); }, 20000))
+        return false;
+    if (QTimer* watchdog = window->findChild<QTimer*>(QStringLiteral("continuousDataTimer")))
+        watchdog->stop();
+    return true;
+}
+
+// The user's choice of item `value` for a row: a listed text through its combo box, an
+// enumerator or a switch through its editor.
+void vChoose(RecordSensorWindow* window, QtProperty* property, int value)
+{
+    SensorWindowData* d = window->data();
+    if (property->propertyManager() == d->poEnumManager) {
+        d->poEnumManager->setValue(property, value);
+    } else if (property->propertyManager() == d->poBoolManager) {
+        d->poBoolManager->setValue(property, value == 1, QString(), QString());
+    } else {
+        window->vSetPropertyValueQuietly(property, window->propertyItems().value(property->propertyId()).value(value));
+        d->poCurrentProperty = property;
+        window->comboIndexChangedInt(value);
+    }
+}
+
+// A row set to the item at position without writing anything.
+void vSetQuietly(RecordSensorWindow* window, QtProperty* property, int position)
+{
+    SensorWindowData* d = window->data();
+    if (property->propertyManager() == d->poEnumManager)
+        window->vSetPropertyValueQuietly(property, position);
+    else if (property->propertyManager() == d->poBoolManager)
+        window->vSetPropertyValueQuietly(property, position == 1);
+    else
+        window->vSetPropertyValueQuietly(property, window->propertyItems().value(property->propertyId()).value(position));
+}
+
+// The position a row shows.
+int nShown(RecordSensorWindow* window, QtProperty* property)
+{
+    SensorWindowData* d = window->data();
+    if (property->propertyManager() == d->poEnumManager)
+        return d->poEnumManager->value(property);
+    if (property->propertyManager() == d->poBoolManager)
+        return d->poBoolManager->value(property) ? 1 : 0;
+    return window->propertyItems().value(property->propertyId()).indexOf(d->poEditStringManager->value(property));
 }
 
 QStringList messages(const PromptScript& prompts)
@@ -91,18 +169,8 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart(QStringLiteral("kalvio-sim-iolink"), QLatin1String(family().pcDevice), {}, [] {
-            return static_cast<RecordSensorWindow*>(poCreateSensorWindow(model()));
-        }));
+        QVERIFY(bConnect(bench, prompts));
         RecordSensorWindow* window = bench.window.get();
-        connect(window, &SensorWindowBase::vComPortSelected, window,
-                [&bench](const QString& port) { bench.window->vSetChannel(port.isEmpty() ? nullptr : bench.channel.get()); });
-        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
-        window->data()->poPortCombo->setCurrentIndex(2);
-        QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 2));
-        QVERIFY(Bench::bRunUntil([&] { return window->isOnline() && window->form()->sensorOperationsToolbar->isEnabled(); }, 20000));
-        if (QTimer* watchdog = window->findChild<QTimer*>(QStringLiteral("continuousDataTimer")))
-            watchdog->stop();
 
         // A choice: one record, confirmed.
         QtProperty* hysteresis = bench.property("Hysteresis");
@@ -140,6 +208,192 @@ private slots:
         else
             QVERIFY2(reset.split(QLatin1Char(' ')).value(3).toInt(nullptr, 16) & 0x20, qPrintable(reset));
         QCOMPARE(messages(prompts).size(), 2);
+    }
+
+    // Every field the user edits, written through its editor (one confirmed record each) and read
+    // back from the device after the tree was set back: the tree shows the written value, and
+    // every field written before still shows its own.
+    void everyFieldReadsBackAsWritten()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QAction* read = window->form()->actionRead;
+        QAction* writing = window->form()->actionWriting;
+        const QStringList rows = recordRows(window);
+        QVERIFY(rows.size() >= 4);
+        QMap<QString, int> written;
+        for (const QString& id : rows) {
+            QtProperty* property = bench.property(id.toLatin1().constData());
+            const int count = window->oRecordItems().value(id).size();
+            const int before = nShown(window, property);
+            const int value = (qMax(0, before) + 1) % count;
+            const int records = bench.process.oLines("RECORD").size();
+            vChoose(window, property, value);
+            QVERIFY2(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == records + 1; }, 20000), qPrintable(id));
+            written.insert(id, value);
+            // The tree set back: only the device can show the written value again.
+            vSetQuietly(window, property, before);
+            read->trigger();
+            QVERIFY(read->isChecked());
+            QVERIFY(Bench::bRunUntil([&] { return !window->progress()->bShown(); }, 20000));
+            read->setChecked(false);
+            writing->setChecked(true);
+            for (auto it = written.constBegin(); it != written.constEnd(); ++it)
+                QVERIFY2(nShown(window, bench.property(it.key().toLatin1().constData())) == it.value(),
+                         qPrintable(QStringLiteral("%1 after %2").arg(it.key(), id)));
+        }
+        QVERIFY(messages(prompts).isEmpty());
+    }
+
+    // The popup's steps per operation, each run's first show: read all, write all, permanent
+    // write, one edit, the props update after a write, a settings file opened, the factory reset
+    // and closing with the permanent write.
+    void popupStepsPerOperation()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        Ui_SensorWindow* form = window->form();
+        QSignalSpy shown(window->progress(), &RecordProgressPopup::shown);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("steps.wts"));
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        struct Operation
+        {
+            const char* pcName;
+            std::function<void()> run;
+            int nSteps;
+        };
+        const QList<Operation> operations{
+            {"read all", [&] { form->actionRead->trigger(); }, 90},
+            {"write all",
+             [&] {
+                 form->actionWriting->setChecked(false);
+                 form->actionWriting->trigger();
+             },
+             170},
+            {"permanent write", [&] { form->actionWritePermanent->trigger(); }, 180},
+            {"edit",
+             [&] {
+                 QtProperty* hysteresis = bench.property("Hysteresis");
+                 vChoose(window, hysteresis, (nShown(window, hysteresis) + 1) % 2);
+                 QVERIFY(Bench::bRunUntil([&] { return !shown.isEmpty(); }, 20000));
+             },
+             family().nEditSteps},
+            {"settings file opened",
+             [&] {
+                 prompts.answerFile(file);
+                 form->actionSave_Settings->trigger();
+                 prompts.answerButton(QMessageBox::Ok);
+                 window->bOpenSettings(file);
+             },
+             60},
+            {"factory reset",
+             [&] {
+                 prompts.answerButton(QMessageBox::Ok);
+                 form->actionDefaultSettings->trigger();
+             },
+             family().nResetSteps},
+        };
+        for (const Operation& operation : operations) {
+            if (QTimer* props = window->findChild<QTimer*>(QStringLiteral("propsUpdateTimer")))
+                props->stop();
+            QVERIFY2(Bench::bRunUntil([&] { return !window->progress()->bShown(); }, 20000), operation.pcName);
+            shown.clear();
+            operation.run();
+            QVERIFY2(!shown.isEmpty(), operation.pcName);
+            QVERIFY2(shown.first().at(0).toInt() == operation.nSteps,
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(operation.pcName)).arg(shown.first().at(0).toInt())));
+            QCOMPARE(window->progress()->popup()->objectName(), QStringLiteral("DataFrameSenderUi"));
+            // The write in progress, as the user sees it.
+            if (!shots.isEmpty() && operation.nSteps == 170 && window->progress()->bShown()) {
+                const QString family = QString::fromLatin1(pcVarnholtKalvioPluginName()).mid(6).chopped(6).toLower();
+                QVERIFY(window->progress()->popup()->grab().save(shots + QStringLiteral("/quenna-%1-popup.png").arg(family)));
+            }
+            // The group write is followed by the props update with its short popup.
+            if (family().bPropsUpdate && operation.nSteps == 170) {
+                shown.clear();
+                QVERIFY(Bench::bRunUntil([&] { return !shown.isEmpty(); }, 20000));
+                QCOMPARE(shown.first().at(0).toInt(), 30);
+            }
+        }
+        QVERIFY(Bench::bRunUntil([&] { return !window->progress()->bShown(); }, 20000));
+        QCOMPARE(window->progress()->nSteps(), RecordProgressPopup::kDefaultSteps);
+        // Closing after agreeing to the permanent write.
+        shown.clear();
+        prompts.answerButton(QMessageBox::Yes);
+        window->close();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.first().at(0).toInt(), 55);
+    }
+
+    // A connect's popup decides when polling starts: while it is up the connect is still
+    // finishing and nothing is polled; when it has run, polling starts, and after vAutoConnect the
+    // live data is switched on only then.
+    void connectFinishesWithThePopup_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("Sensor -> PC") << false;
+        QTest::newRow("auto-connect") << true;
+    }
+    void connectFinishesWithThePopup()
+    {
+        QFETCH(bool, automatic);
+        PromptScript prompts;
+        Bench bench;
+        // A popup long enough to outlast the connect's reads.
+        constexpr int longPopup = 2000;
+        if (automatic) {
+            QVERIFY(bench.bStart(QStringLiteral("kalvio-sim-iolink"), QLatin1String(family().pcDevice), {}, [] {
+                return static_cast<RecordSensorWindow*>(poCreateSensorWindow(model()));
+            }));
+            RecordSensorWindow* window = bench.window.get();
+            connect(window, &SensorWindowBase::vComPortSelected, window,
+                    [&bench](const QString& port) { bench.window->vSetChannel(port.isEmpty() ? nullptr : bench.channel.get()); });
+            window->progress()->vShow(longPopup);
+            window->vAutoConnect(window->data()->poPortCombo->itemText(2));
+            QVERIFY(window->isOnline());
+        } else {
+            QVERIFY(bConnect(bench, prompts, longPopup));
+        }
+        RecordSensorWindow* window = bench.window.get();
+        QAction* liveData = window->form()->actionEnable_live_data;
+        QVERIFY(window->progress()->bShown());
+        QVERIFY(window->bConnecting());
+        QCOMPARE(window->bAutoConnecting(), automatic);
+        if (automatic)
+            QVERIFY(!liveData->isChecked());
+        // What was polled up to the popup's end (the window's own follow-ups run first).
+        int answersAtEnd = -1;
+        connect(window->progress(), &RecordProgressPopup::completed, this, [&] { answersAtEnd = window->nPollAnswers(); });
+        QVERIFY(Bench::bRunUntil([&] { return !window->progress()->bShown(); }, 30000));
+        QCOMPARE(answersAtEnd, 0);
+        QVERIFY(!window->bConnecting());
+        QVERIFY(!window->bAutoConnecting());
+        QVERIFY(window->bPolling());
+        QCOMPARE(liveData->isChecked(), window->bHasProcessValue());
+        QVERIFY(Bench::bRunUntil([&] { return window->nPollAnswers() > 0; }, 20000));
+    }
+
+    // The switching point's mark moved to 10: the point (in the tree and in octet 6 of the written
+    // record) keeps to the device's lowest value where its sub-entry gives one.
+    void switchingPointKeepsItsLowestValue()
+    {
+        if (!family().bChart)
+            QSKIP("The family has no chart and no switching-point mark.");
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QCOMPARE(window->nMinSwitchingPoint(), family().nMinSwitchingPoint);
+        window->chartThresholdChanged(1, 10.0);
+        const int expected = qMax(10, family().nMinSwitchingPoint);
+        QCOMPARE(window->data()->poIntManager->value(bench.property("SwitchingPoint")), expected);
+        QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 1; }, 20000));
+        QCOMPARE(bench.process.oLines("RECORD").first().split(QLatin1Char(' ')).value(5).toInt(nullptr, 16), expected);
     }
 };
 

@@ -5,6 +5,7 @@
 // texts with English fallback, combo boxes for listed texts, the plain editor for a text without
 // a list), the centre of the window (Lirva's device picture), the rows chosen in the tree and the
 // window-state file written on closing.
+#include "RecordRows.h"
 #include "morlix/Globals.h"
 #include "morlix/PluginManager.h"
 #include "morlix/SensorBasic.h"
@@ -14,11 +15,15 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/recordwindow/RecordDocks.h"
+#include "plugins/framework/recordwindow/RecordImageDecoder.h"
+#include "plugins/framework/recordwindow/RecordImageWriter.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
 #include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ButtonManager.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -54,7 +59,7 @@ const Expected& expected()
     static const QMap<QString, Expected> table{
         {"IoLinkQuennafamily",
          {"QN 110", {"PinFunctionA2", "TeachMode", "Hysteresis"}, {"CalRegistry", "Hysteresis", "SwitchingPointSource", "Teach-in2", "TEACHBUTTON1"}, true, 8}},
-        {"IoLinkUlvar16family", {"UV 16-200", {"PinFunctionA2", "TeachMode"}, {"CalRegistry"}, true, 9}},
+        {"IoLinkUlvar16family", {"UV 16-200", {"PinFunctionA2", "Hysteresis"}, {"CalRegistry"}, true, 9}},
         {"IoLinkUlvar16Teachfamily",
          {"UV 16-T400", {"TeachMode", "Yelmo_TeachMode"}, {"CalRegistry", "SwitchingPointSource"}, true, 7}},
         {"IoLinkLirvafamily",
@@ -331,6 +336,77 @@ private slots:
         const bool locked = !reading && pluginName() == QLatin1String("IoLinkUlvar16family");
         QCOMPARE(source->isEnabled(), !locked);
         QCOMPARE(point->isEnabled(), !reading);
+    }
+
+    // Every editable row of the record is a field the record carries: written alone at each of its
+    // values, read back as that value; written all together (one at a time set back to its
+    // first value, and through the group write), no field disturbs another. A row the record
+    // cannot carry (an editable fraction, a field the family never reads back) is named.
+    void everyRecordFieldRoundTrips()
+    {
+        QMdiSubWindow* sub = nullptr;
+        RecordSensorWindow* window = open(sub);
+        const QMap<QString, QStringList> items = window->oRecordItems();
+        const RecordImageWriter writer = window->oWriter();
+        const RecordImageDecoder decoder(window->family().eRecordRules, window->addressMap(), items);
+        using Field = RecordImageWriter::Field;
+        QStringList notCarried;
+        QList<Field> fields;
+        for (const QString& id : recordRows(window, &notCarried))
+            fields.append(Field{id, window->addressMap().value(id), RecordImageWriter::Kind::List, 0});
+        QVERIFY(fields.size() >= 4);
+        QByteArray blank(RecordImageWriter::RecordOctets, '\0');
+        blank[0] = char(0x13);
+        auto decoded = [&](const QByteArray& image, const QString& id) {
+            return decoder.oDecode(image, false, window->bYelmoKeys()).oValues.value(id).toString();
+        };
+        for (const Field& field : fields) {
+            const QStringList list = items.value(field.id);
+            for (int value = 0; value < list.size(); ++value) {
+                QByteArray image = blank;
+                Field row = field;
+                row.nValue = value;
+                QString error;
+                QVERIFY2(writer.bPatch(&image, row, &error), qPrintable(field.id + QLatin1Char(' ') + error));
+                if (decoded(image, field.id) != list.at(value))
+                    notCarried << QStringLiteral("%1=%2").arg(field.id).arg(value);
+            }
+        }
+        QVERIFY2(notCarried.isEmpty(), qPrintable(notCarried.join(QStringLiteral(", "))));
+
+        // All at their last value, then each set back to its first one: the others keep theirs.
+        QByteArray all = blank;
+        QList<Field> last = fields;
+        for (Field& field : last) {
+            field.nValue = items.value(field.id).size() - 1;
+            QVERIFY(writer.bPatch(&all, field, nullptr));
+        }
+        QStringList disturbed;
+        for (const Field& field : last) {
+            QByteArray image = all;
+            Field first = field;
+            first.nValue = 0;
+            QVERIFY(writer.bPatch(&image, first, nullptr));
+            for (const Field& other : last) {
+                const QString want = items.value(other.id).value(other.id == field.id ? 0 : other.nValue);
+                if (decoded(image, other.id) != want)
+                    disturbed << field.id + QStringLiteral(" -> ") + other.id;
+            }
+        }
+        QVERIFY2(disturbed.isEmpty(), qPrintable(disturbed.join(QStringLiteral(", "))));
+
+        // The group write of the whole tree over a record the device sent.
+        RecordImageWriter::Groups groups;
+        QString error;
+        QVERIFY2(writer.bAssemble(last, &groups, &error), qPrintable(error));
+        QByteArray grouped = blank;
+        RecordImageWriter::vApply(&grouped, writer.oMerged(grouped, groups), RecordImageWriter::Temporary);
+        QStringList lost;
+        for (const Field& field : last) {
+            if (decoded(grouped, field.id) != items.value(field.id).value(field.nValue))
+                lost << field.id;
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
     }
 
     // Closing the window writes the plug-in's window-state file with the state under

@@ -114,6 +114,10 @@ private slots:
         QTest::newRow("Ulvar16Teach teach button: bit 7") << Rules::Ulvar16Teach << "TEACHBUTTON1" << "" << button << 0 << 4 << 0x00 << 0x80;
         QTest::newRow("Lirva second teach button: bit 1") << Rules::Lirva << "TEACHBUTTON2" << "" << button << 0 << 4 << 0x00 << 0x02;
         QTest::newRow("Ulvar16 CONFIG_2 by its range") << Rules::Ulvar16 << "TeachMode" << "1;1;1;6.6" << list << 1 << 4 << 0x01 << 0x03;
+        // The teach mode of Ulvar16Teach and Lirva is CONFIG_2's lowest bit, whatever its range,
+        // as the group write and the decoder have it.
+        QTest::newRow("Ulvar16Teach teach mode: bit 0") << Rules::Ulvar16Teach << "Yelmo_TeachMode" << "1;1;1;4.4" << list << 1 << 4 << 0x00 << 0x01;
+        QTest::newRow("Lirva teach mode: bit 0") << Rules::Lirva << "TeachMode" << "1;1;1;6.6" << list << 1 << 4 << 0x02 << 0x03;
         QTest::newRow("switching point") << Rules::Quenna << "SwitchingPoint" << "1;3;1;7.0" << number << 120 << 6 << 100 << 120;
         QTest::newRow("Lirva's fourth group by its range") << Rules::Lirva << "TeachLocked" << "1;3;1;1.1" << list << 1 << 6 << 0x00 << 0x40;
     }
@@ -201,6 +205,79 @@ private slots:
         // One row too wide: refused, with its id.
         QVERIFY(!writer(rules).bAssemble({field("Speed", "1;4;1;7.5", 9)}, &groups, &error));
         QVERIFY(error.contains(QStringLiteral("Speed")));
+    }
+
+    // What a family or a model keeps apart: Lirva's CONFIG keeps the device's bits 5, 2 and 1 in
+    // the group write; a key list of Ulvar16Teach is written one higher unless the model counts
+    // its keys from 0; a model without a switching point leaves octet 6 as the device has it.
+    void familyRules_data()
+    {
+        QTest::addColumn<Rules>("rules");
+        QTest::addColumn<bool>("yelmoKeys");
+        QTest::addColumn<bool>("switchingPoint");
+        QTest::addColumn<int>("config");
+        QTest::addColumn<int>("swdist");
+        QTest::addColumn<int>("timing");
+        // Device octets: CONFIG 0xFF, SWDIST 100; rows: CONFIG all zero, a key list at TIMING
+        // "7.6" with position 1, a switching point of 150.
+        QTest::newRow("Quenna: CONFIG as assembled") << Rules::Quenna << false << true << 0x20 << 150 << 0x01;
+        QTest::newRow("Lirva: the device's CONFIG bits kept") << Rules::Lirva << false << true << 0x26 << 0 << 0x01;
+        QTest::newRow("Ulvar16Teach: keys one higher") << Rules::Ulvar16Teach << false << true << 0x00 << 150 << 0x02;
+        QTest::newRow("Ulvar16Teach: Yelmo keys from 0") << Rules::Ulvar16Teach << true << true << 0x00 << 150 << 0x01;
+        QTest::newRow("Ulvar16 without a switching point") << Rules::Ulvar16 << false << false << 0x00 << 100 << 0x01;
+    }
+    void familyRules()
+    {
+        QFETCH(Rules, rules);
+        QFETCH(bool, yelmoKeys);
+        QFETCH(bool, switchingPoint);
+        RecordImageWriter::Device device;
+        device.bYelmoKeys = yelmoKeys;
+        device.bSwitchingPoint = switchingPoint;
+        const RecordImageWriter familyWriter(rules, device);
+        const QList<Field> rows{field("Output", "1;2;1;0.0", 0), field("NPNPNP", "1;4;1;7.6", 1),
+                                field("SwitchingPoint", "1;3;1;7.0", 150, Kind::Number)};
+        RecordImageWriter::Groups groups;
+        QString error;
+        QVERIFY2(familyWriter.bAssemble(rows, &groups, &error), qPrintable(error));
+        QByteArray bytes = image(0x00, 0xFF, 100, 0x00);
+        RecordImageWriter::vApply(&bytes, familyWriter.oMerged(bytes, groups), RecordImageWriter::Temporary);
+        QTEST(int(quint8(bytes.at(RecordImageWriter::Config))), "config");
+        QTEST(int(quint8(bytes.at(RecordImageWriter::Swdist))), "swdist");
+        QTEST(int(quint8(bytes.at(RecordImageWriter::Timing))), "timing");
+        // The single write takes the key list the same way.
+        QByteArray single = image();
+        QVERIFY(familyWriter.bPatch(&single, field("NPNPNP", "1;4;1;7.6", 1), &error));
+        QTEST(int(quint8(single.at(RecordImageWriter::Timing))), "timing");
+    }
+
+    // The calibration octet (11) of a calibrated model: a temporary write sends the kept value or,
+    // with none kept, the device's; a permanent write clears it and what was kept.
+    void calibration_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("octet");
+        QTest::addColumn<int>("savedAfter");
+        QTest::newRow("temporary, nothing kept") << RecordImageWriter::Temporary << RecordImageWriter::NoCalibration << 0x2A
+                                                 << RecordImageWriter::NoCalibration;
+        QTest::newRow("temporary, kept") << RecordImageWriter::Temporary << 0x11 << 0x11 << 0x11;
+        QTest::newRow("permanent clears") << RecordImageWriter::Permanent << 0x11 << 0x00 << 0;
+        QTest::newRow("permanent, nothing kept") << RecordImageWriter::Permanent << RecordImageWriter::NoCalibration << 0x00 << 0;
+    }
+    void calibration()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, saved);
+        QByteArray bytes = image();
+        RecordImageWriter::vApplyCalibration(&bytes, mode, &saved);
+        QTEST(int(quint8(bytes.at(RecordImageWriter::Calibration))), "octet");
+        QTEST(saved, "savedAfter");
+        // A short image is left alone.
+        QByteArray shortImage = image().left(12);
+        int kept = 5;
+        RecordImageWriter::vApplyCalibration(&shortImage, RecordImageWriter::Permanent, &kept);
+        QCOMPARE(shortImage, image().left(12));
     }
 
     // The write frame: 15, the check octet over 01 00 and octets 3-19, 24, 01 00, octets 3-19;

@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
@@ -314,6 +315,28 @@ private slots:
         }
         QVERIFY(!w.form()->sensorOperationsToolbar->isEnabled());
         QCOMPARE(w.objectName(), QStringLiteral("SensorWindow"));
+    }
+
+    // The write-mode mark has one path: the first mark sets the marked icon and starts its timer;
+    // a second one while it is shown (an edit and a selection together) changes nothing; the
+    // timer's end sets the normal icon again, after which a mark shows anew.
+    void writeModeMarkedOnce()
+    {
+        RecordSensorWindow& w = window();
+        auto* timer = w.findChild<QTimer*>(QStringLiteral("writeModeIconTimer"));
+        QAction* writing = w.form()->actionWriting;
+        QSignalSpy changed(writing, &QAction::changed);
+        w.vMarkWriteMode();
+        QVERIFY(timer->isActive());
+        QCOMPARE(changed.size(), 1);
+        w.vMarkWriteMode();
+        QCOMPARE(changed.size(), 1);
+        QTRY_VERIFY(!timer->isActive());
+        QCOMPARE(changed.size(), 2);
+        w.vMarkWriteMode();
+        QCOMPARE(changed.size(), 3);
+        QVERIFY(timer->isActive());
+        timer->stop();
     }
 
     // The form: temporary writing chosen, the write modes on the sensor tool bar; without a chart
