@@ -580,10 +580,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(bench.window->nStatusAnswers() >= 3, 10000);
         // Twice two unanswered requests, with answered ones between them: never three in a row.
         for (int round = 0; round < 2; ++round) {
-            QVERIFY(bench.bCommand("silent 1"));
+            // The device leaves exactly the next two requests unanswered, however late the
+            // program sends them.
             const int sent = bench.received().size();
-            QVERIFY(Bench::bRunUntil([&]() { return bench.received().size() >= sent + 2; }, 10000));
-            QVERIFY(bench.bCommand("silent 0"));
+            QVERIFY(bench.bCommand("skip 2"));
+            QVERIFY(Bench::bRunUntil([&]() { return bench.received().size() >= sent + 3; }, 10000));
             const int answers = bench.window->nStatusAnswers();
             QTRY_VERIFY_WITH_TIMEOUT(bench.window->nStatusAnswers() > answers, 10000);
             QVERIFY(bench.window->isOnline());

@@ -241,6 +241,8 @@ bool IoLinkMasterSim::bOnCommand(const QString& line)
         m_oModel.m_oPollFrame = SimDeviceModel::oFromHex(words.mid(1).join(QString()));
     } else if (verb == QLatin1String("silentafter") && words.size() == 2) {
         m_nSilentAfter = value;
+    } else if (verb == QLatin1String("skip") && words.size() == 2) {
+        m_nSkip = qMax(0, value);
     } else if (verb == QLatin1String("garbage") && words.size() == 2) {
         m_nGarbage = value;
     } else if (verb == QLatin1String("processword") && words.size() == 2
@@ -332,6 +334,11 @@ void IoLinkMasterSim::vOnFrame(const QByteArray& frame)
     }
     if (m_nSilentAfter >= 0)
         --m_nSilentAfter;
+    const bool skipped = m_nSkip > 0;
+    if (skipped) {
+        --m_nSkip;
+        vLog(QStringLiteral("SKIPPED"));
+    }
     const bool restarting = m_nSilentUntil >= 0 && m_oClock.elapsed() < m_nSilentUntil;
     if (restarting)
         vLog(QStringLiteral("RESTARTING"));
@@ -339,7 +346,7 @@ void IoLinkMasterSim::vOnFrame(const QByteArray& frame)
     const bool gone = m_bLeft && command != 0x22 && command != 0x25;
     if (gone)
         vLog(QStringLiteral("GONE"));
-    if (!m_oKnobs.bSilent && !restarting && !gone) {
+    if (!m_oKnobs.bSilent && !skipped && !restarting && !gone) {
         QByteArray answer = oAnswer(command, data);
         if (!answer.isEmpty() && m_nGarbage != 0) {
             // Noise of the answer's length (xorshift), never a valid answer by chance alone.
