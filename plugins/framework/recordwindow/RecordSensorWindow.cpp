@@ -124,10 +124,10 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     connect(writeModeIcon, &QTimer::timeout, this, &RecordSensorWindow::signalWriteModeIcon);
     vConnectTimers();
 
-    // Wide enough for the values beside the captions; a saved layout wins.
+    vSetupProcessData();
+    // Wide enough for the values beside the captions; a saved layout (of both docks) wins.
     resizeDocks({data()->poPropertyDock}, {qMax(family.nDockMinimumWidth, 420)}, Qt::Horizontal);
     RecordWindowState::vRestore(this, oStatePath());
-    vSetupProcessData();
     if (family.bChart)
         vSetupChart();
     m_poCycle = new IoLinkQueryCycle(this, this, kQueryIntervalMs, kQueryMisses);
