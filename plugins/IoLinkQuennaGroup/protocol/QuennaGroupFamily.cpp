@@ -103,6 +103,7 @@ RecordWindowFamily lirva()
     family.bTrimDocument = false;
     family.bChart = false;
     family.nDockMinimumWidth = 475;
+    family.nProcessDockMinimumWidth = 320;
     family.nThresholdIntervalMs = 5000;
     family.nPropsUpdateIntervalMs = 1750;
     family.oHiddenIds = QStringList{"CalRegistry", "SwitchingPointSource", "TEACHBUTTON2"};

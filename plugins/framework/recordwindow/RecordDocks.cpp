@@ -58,9 +58,7 @@ void RecordDocks::itemSelected(QtBrowserItem* item)
         // Reading only: the row is shown, not edited.
         d->poPropertyBrowser->setStyleSheet(QLatin1String(kReadingStyle));
         m_poCurrentProperty->setEnabled(false);
-        signalWriteModeIcon(true);
-        if (m_poIconTimer)
-            m_poIconTimer->start();
+        emit writeModeMarkWanted();
     } else {
         d->poPropertyBrowser->setStyleSheet(QLatin1String(kWritingStyle));
         // Ulvar16 shows the switching point's editability anew with every row chosen for writing.

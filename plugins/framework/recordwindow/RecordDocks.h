@@ -18,7 +18,7 @@ namespace Core {
 class SensorWindowBase;
 
 // The record window's reactions around its docks: selecting a row of the parameter tree (in
-// reading mode the row is greyed, not edited, and the write-mode icon flashes), the re-enabling
+// reading mode the row is greyed, not edited, and the window is asked to mark the write mode), the re-enabling
 // of every editable parameter, the write-mode icon, the port selector's offline entry after a
 // language change, the live-data switch and the device picture that fills a window without a chart.
 class RecordDocks : public QObject
@@ -59,6 +59,9 @@ public slots:
 signals:
     // A row other than the root was selected (after the styling).
     void propertySelected(QtProperty* property);
+    // A row was chosen in reading mode: the window marks the write-mode icon (its one path for
+    // every mark, so a mark already shown is not flashed again).
+    void writeModeMarkWanted();
 
 private:
     SensorWindowBase* m_poWindow;

@@ -39,6 +39,8 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
@@ -122,10 +124,10 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     connect(writeModeIcon, &QTimer::timeout, this, &RecordSensorWindow::signalWriteModeIcon);
     vConnectTimers();
 
-    // Wide enough for the values beside the captions; a saved layout wins.
+    vSetupProcessData();
+    // Wide enough for the values beside the captions; a saved layout (of both docks) wins.
     resizeDocks({data()->poPropertyDock}, {qMax(family.nDockMinimumWidth, 420)}, Qt::Horizontal);
     RecordWindowState::vRestore(this, oStatePath());
-    vSetupProcessData();
     if (family.bChart)
         vSetupChart();
     m_poCycle = new IoLinkQueryCycle(this, this, kQueryIntervalMs, kQueryMisses);
@@ -148,6 +150,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     connect(m_poUi->actionDefaultSettings, &QAction::triggered, this, &RecordSensorWindow::vRestoreFactorySettings);
     vApplyModelVisibility();
     m_poDocks = new RecordDocks(this, m_poUi->actionRead, m_poUi->actionWriting, writeModeIcon);
+    connect(m_poDocks, &RecordDocks::writeModeMarkWanted, this, &RecordSensorWindow::vMarkWriteMode);
     if (family.bChart)
         m_poDocks->vAttachLiveData(m_poUi->actionEnable_live_data, poNamedTimer("queryTimer"), [this]() { vInitIoLinkMaster(); });
     if (!family.bChart)
@@ -289,9 +292,6 @@ void RecordSensorWindow::changeEvent(QEvent* event)
     d->bLoading = true;
     const bool handling = isTreeDataHandling();
     enableTreeDataHandling(false);
-    if (auto* dock = qobject_cast<QDockWidget*>(m_poProcessDataTree->parentWidget()))
-        dock->setWindowTitle(tr("Process data"));
-    m_poProcessDataTree->setHeaderLabels({tr("Category"), tr("State")});
     // The captions of the rows come from the window's own document (once each, in its order).
     if (!m_oFamily.oTreeDocument.isEmpty()) {
         d->oCategoryList.clear();
@@ -374,15 +374,30 @@ void RecordSensorWindow::closeEvent(QCloseEvent* event)
 
 void RecordSensorWindow::vSetupProcessData()
 {
-    auto* dock = new QDockWidget(tr("Process data"), this);
-    dock->setObjectName(QStringLiteral("processDataDock"));
-    m_poProcessDataTree = new QTreeWidget(dock);
+    auto* dock = new QDockWidget(tr(" Process data"));
+    dock->setObjectName(QStringLiteral("processdata"));
+    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    dock->setStyleSheet(QStringLiteral("QWidget {border: 1px solid lightgray;}"));
+    dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Sensorenliste.svg")));
+    m_poUi->fileToolBar->addAction(dock->toggleViewAction());
+    auto* holder = new QWidget(dock);
+    auto* grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 1, 0);
+    m_poProcessDataTree = new QTreeWidget(holder);
     m_poProcessDataTree->setObjectName(QStringLiteral("processDataTree"));
+    m_poProcessDataTree->setAlternatingRowColors(true);
     m_poProcessDataTree->setColumnCount(2);
-    m_poProcessDataTree->setHeaderLabels({tr("Category"), tr("State")});
+    m_poProcessDataTree->setHeaderHidden(true);
+    m_poProcessDataTree->setIconSize(QSize(32, 32));
+    m_poProcessDataTree->setFrameShadow(QFrame::Plain);
+    m_poProcessDataTree->setSelectionMode(QAbstractItemView::NoSelection);
+    m_poProcessDataTree->setItemsExpandable(true);
     m_poProcessDataTree->setRootIsDecorated(false);
-    dock->setWidget(m_poProcessDataTree);
-    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    dock->setWidget(holder);
+    grid->addWidget(m_poProcessDataTree, 0, 0, 1, 4);
+    dock->installEventFilter(this);
+    dock->setMinimumWidth(m_oFamily.nProcessDockMinimumWidth);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
     // One row per category of the document's default list, in its order.
     const auto categories = documentTree().get_child_optional("document.guiCategory.default");
     if (!categories)
@@ -409,6 +424,7 @@ void RecordSensorWindow::vSetupProcessData()
         m_oProcessDataItems.at(row)->setStatusTip(0, ids.at(row));
     }
     m_poProcessDataTree->resizeColumnToContents(0);
+    m_poProcessDataTree->resizeColumnToContents(1);
 }
 
 void RecordSensorWindow::vSetupChart()
@@ -460,8 +476,8 @@ void RecordSensorWindow::vRetranslateDocks()
 {
     if (m_poRecordChart)
         m_poRecordChart->vRetranslate();
-    if (auto* dock = findChild<QDockWidget*>(QStringLiteral("processDataDock")))
-        dock->setWindowTitle(tr("Process data"));
+    if (auto* dock = findChild<QDockWidget*>(QStringLiteral("processdata")))
+        dock->setWindowTitle(tr(" Process data"));
     RecordDocks::vRetranslatePortSelector(data()->poPortCombo, tr("Offline"));
     updateWindowTitle();
 }
@@ -1175,6 +1191,7 @@ bool RecordSensorWindow::bWriteDirectParameterPage(int config, int timing, int s
 
 void RecordSensorWindow::vWriteParameterGroups()
 {
+    vEnableEditableProperties();
     m_bGroupsWritten = false;
     const bool quenna = m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna;
     const bool visibleOnly = quenna || m_oFamily.eRecordRules == RecordImageDecoder::Rules::Ulvar16;
@@ -1292,6 +1309,11 @@ void RecordSensorWindow::prepareForDelayChange(QtProperty* property, const QVari
                                                     : propertyItems().value(property->propertyId()).indexOf(value.toString());
     if (mode >= 0)
         vSetPropertyVisible(QStringLiteral("TEACHBUTTON2"), mode > 0);
+}
+
+void RecordSensorWindow::vEnableEditableProperties()
+{
+    RecordDocks::vEnableEditableProperties(oCollectSubProperties(data()->poRootProperty));
 }
 
 void RecordSensorWindow::vMarkWriteMode()
@@ -1558,6 +1580,7 @@ void RecordSensorWindow::vRestoreFactorySettings()
 
 void RecordSensorWindow::vReadAllSettings(bool checked)
 {
+    vEnableEditableProperties();
     m_poUi->actionWriting->setChecked(false);
     if (!checked || !isOnline()) {
         vRefreshSwitchingPoint();
@@ -1581,6 +1604,7 @@ void RecordSensorWindow::vWriteAllSettings(bool checked)
 
 void RecordSensorWindow::vWriteAllSettingsPermanent(bool checked)
 {
+    vEnableEditableProperties();
     const bool reading = m_poUi->actionRead->isChecked();
     const bool writing = !reading && m_poUi->actionWriting->isChecked();
     m_poUi->actionRead->setChecked(false);

@@ -133,6 +133,8 @@ public:
     // Shows for a moment that a change waits for a write (the write action's marked icon); a
     // mark already shown is not shown again.
     void vMarkWriteMode();
+    // Every parameter not marked read-only editable again (before reading or writing them all).
+    void vEnableEditableProperties();
 
 public slots:
     // The write on change: the edits waiting for the send delay, in the mode of the checked action.

@@ -23,6 +23,8 @@ struct RecordWindowFamily
     // A live chart (its form shows the chart actions); without one the chart tool bar is hidden.
     bool bChart = true;
     int nDockMinimumWidth = 290;
+    // The process-data dock's narrowest width.
+    int nProcessDockMinimumWidth = 240;
     // Intervals of the single-shot timers; 0: the family has no property re-read timer.
     int nThresholdIntervalMs = 10000;
     int nPropsUpdateIntervalMs = 850;

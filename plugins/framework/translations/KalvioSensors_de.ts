@@ -1261,8 +1261,8 @@
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Process data</source>
-        <translation>Prozessdaten</translation>
+        <source> Process data</source>
+        <translation> Prozessdaten</translation>
     </message>
     <message>
         <source>On</source>

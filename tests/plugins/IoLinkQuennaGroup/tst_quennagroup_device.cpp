@@ -13,6 +13,7 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 #include "plugins/framework/recordwindow/RecordChart.h"
+#include "plugins/framework/recordwindow/RecordProgressPopup.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -262,6 +263,61 @@ private slots:
         QVERIFY(Bench::bInOrder(bench.framesLogged().mid(on), initialisation));
         QVERIFY(Bench::bRunUntil([&] { return int(chart->getData(0)->size()) > samples + 1; }, 5000));
         QVERIFY(prompts.requests.isEmpty());
+    }
+
+    // Reading all, writing all, the permanent write and the window's values written at a connect
+    // make every editable row editable again; read-only rows stay as they are.
+    void editableAgainAfterBulkRuns_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("read all") << "actionRead" << false;
+        QTest::newRow("write all") << "actionWriting" << true;
+        QTest::newRow("permanent write") << "actionWritePermanent" << true;
+        QTest::newRow("window's values at a connect") << "pcToSensor" << true;
+    }
+    void editableAgainAfterBulkRuns()
+    {
+        QFETCH(QString, run);
+        QFETCH(bool, writes);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        timer(bench, "continuousDataTimer")->stop();
+        // Every editable row but the switching point's (its source decides about it) greyed.
+        QList<QtProperty*> editable;
+        for (QtProperty* property : window->oCollectSubProperties(window->data()->poRootProperty)) {
+            if (property->isEnabled() && property->statusTip() != QLatin1String("readOnly")
+                && !property->propertyId().startsWith(QLatin1String("SwitchingPoint")))
+                editable << property;
+        }
+        QVERIFY(editable.size() > 3);
+        QtProperty* readOnly = bench.property("SerialNumber");
+        QCOMPARE(readOnly->statusTip(), QStringLiteral("readOnly"));
+        for (QtProperty* property : editable)
+            property->setEnabled(false);
+        readOnly->setEnabled(false);
+        const int records = bench.process.oLines("RECORD").size();
+        const int frames = bench.framesLogged().size();
+        if (run == QLatin1String("pcToSensor")) {
+            prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("pcToSensor"));
+            prompts.answerButton(QMessageBox::Ok);
+            QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 2));
+        } else {
+            auto* action = window->findChild<QAction*>(run);
+            QVERIFY(action);
+            action->setChecked(false);
+            action->trigger();
+        }
+        QVERIFY(Bench::bRunUntil([&] { return window->isOnline() && !window->progress()->bShown(); }, 20000));
+        if (writes)
+            QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() > records; }, 5000));
+        else
+            QVERIFY(bench.framesLogged().size() > frames);
+        for (QtProperty* property : editable)
+            QVERIFY2(property->isEnabled(), qPrintable(property->propertyId()));
+        QVERIFY(!readOnly->isEnabled());
     }
 
     // The update after a write reads index 1 with its frames, fetches and takes over what the

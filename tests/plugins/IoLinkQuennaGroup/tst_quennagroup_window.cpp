@@ -36,6 +36,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QtTest>
 #include <boost/property_tree/ptree.hpp>
 #include <memory>
@@ -52,18 +53,19 @@ struct Expected
     QStringList oHidden;   // rows hidden once the window is built
     bool bChart;
     int nCategories;       // rows of the process-data view the document lists
+    int nProcessDockWidth; // the process-data dock's narrowest width
 };
 
 const Expected& expected()
 {
     static const QMap<QString, Expected> table{
         {"IoLinkQuennafamily",
-         {"QN 110", {"PinFunctionA2", "TeachMode", "Hysteresis"}, {"CalRegistry", "Hysteresis", "SwitchingPointSource", "Teach-in2", "TEACHBUTTON1"}, true, 8}},
-        {"IoLinkUlvar16family", {"UV 16-200", {"PinFunctionA2", "Hysteresis"}, {"CalRegistry"}, true, 9}},
+         {"QN 110", {"PinFunctionA2", "TeachMode", "Hysteresis"}, {"CalRegistry", "Hysteresis", "SwitchingPointSource", "Teach-in2", "TEACHBUTTON1"}, true, 8, 240}},
+        {"IoLinkUlvar16family", {"UV 16-200", {"PinFunctionA2", "Hysteresis"}, {"CalRegistry"}, true, 9, 240}},
         {"IoLinkUlvar16Teachfamily",
-         {"UV 16-T400", {"TeachMode", "Yelmo_TeachMode"}, {"CalRegistry", "SwitchingPointSource"}, true, 7}},
+         {"UV 16-T400", {"TeachMode", "Yelmo_TeachMode"}, {"CalRegistry", "SwitchingPointSource"}, true, 7, 240}},
         {"IoLinkLirvafamily",
-         {"LV 30", {"PinFunctionA2", "EmittedLight", "TeachLocked"}, {"CalRegistry", "SwitchingPointSource", "TEACHBUTTON2"}, false, 8}},
+         {"LV 30", {"PinFunctionA2", "EmittedLight", "TeachLocked"}, {"CalRegistry", "SwitchingPointSource", "TEACHBUTTON2"}, false, 8, 320}},
     };
     return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
 }
@@ -168,6 +170,13 @@ private slots:
         QCOMPARE(window->windowTitle(), QLatin1String(expected().pcModel) + QStringLiteral(" (Offline)"));
         QCOMPARE(window->form()->actionEnable_live_data->isVisible(), expected().bChart);
         QCOMPARE(window->family().oPluginName, pluginName());
+        // The process-data dock on the right, headerless, at least the family's width.
+        auto* dock = window->findChild<QDockWidget*>(QStringLiteral("processdata"));
+        QVERIFY(dock);
+        QCOMPARE(dock->minimumWidth(), expected().nProcessDockWidth);
+        QCOMPARE(window->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+        QVERIFY(window->poProcessDataItem(0)->treeWidget()->isHeaderHidden());
+        QCOMPARE(window->form()->fileToolBar->actions().last(), dock->toggleViewAction());
 
         // The complete name the program hands over is kept; the title stays the catalogue name.
         auto* instance = sub->findChild<SensorInterface*>();

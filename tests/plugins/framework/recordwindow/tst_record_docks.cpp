@@ -1,7 +1,8 @@
 // The record window's docks: selecting tree rows in reading and writing mode (style, the row
 // greyed, the write-mode icon's timer), the re-enabling of editable parameters that leaves the
 // read-only ones alone, the port selector's offline entry after a language change, the live-data
-// switch and the device picture of a window without a chart.
+// switch, the process-data dock (its shape, place and tool-bar switch) and the device picture of a
+// window without a chart.
 #include "FakeChannel.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
@@ -15,6 +16,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QToolBar>
 #include <QLabel>
 #include <QTimer>
 #include <QTranslator>
@@ -247,6 +251,46 @@ private slots:
         const QStringList tips{window.poProcessDataItem(0)->statusTip(0), window.poProcessDataItem(1)->statusTip(0),
                                window.poProcessDataItem(2)->statusTip(0)};
         QCOMPARE(tips, (QStringList{"0", "10", "2"}));
+        // The dock's title in the window's language, with its leading blank.
+        QCOMPARE(window.findChild<QDockWidget*>(QStringLiteral("processdata"))->windowTitle(), QStringLiteral(" Prozessdaten"));
+    }
+
+    // The process-data dock: its name and title, docked on the right (any side allowed), framed
+    // in light grey, at least the family's width; its switch is the last action of the file tool
+    // bar, after the form's own. The view: no header, nothing selectable, 32-pixel icons.
+    void processDataDock_data()
+    {
+        QTest::addColumn<bool>("chart");
+        QTest::addColumn<int>("width");
+        QTest::newRow("chart") << true << 240;
+        QTest::newRow("plain, wider") << false << 320;
+    }
+    void processDataDock()
+    {
+        QFETCH(bool, chart);
+        QFETCH(int, width);
+        RecordWindowFamily table = family(chart);
+        table.nProcessDockMinimumWidth = width;
+        RecordSensorWindow window(Morlix::SensorBasic(), table);
+        auto* dock = window.findChild<QDockWidget*>(QStringLiteral("processdata"));
+        QVERIFY(dock);
+        QCOMPARE(dock->windowTitle(), QStringLiteral(" Process data"));
+        QCOMPARE(window.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+        QCOMPARE(dock->allowedAreas(), Qt::AllDockWidgetAreas);
+        QCOMPARE(dock->styleSheet(), QStringLiteral("QWidget {border: 1px solid lightgray;}"));
+        QCOMPARE(dock->minimumWidth(), width);
+        const QList<QAction*> tools = window.form()->fileToolBar->actions();
+        QCOMPARE(tools.last(), dock->toggleViewAction());
+        QCOMPARE(tools.count(dock->toggleViewAction()), 1);
+        QVERIFY(tools.contains(window.form()->actionExportChartData));
+        auto* view = dock->findChild<QTreeWidget*>(QStringLiteral("processDataTree"));
+        QVERIFY(view);
+        QCOMPARE(view, window.poProcessDataItem(0)->treeWidget());
+        QVERIFY(view->isHeaderHidden());
+        QCOMPARE(view->columnCount(), 2);
+        QCOMPARE(view->selectionMode(), QAbstractItemView::NoSelection);
+        QCOMPARE(view->iconSize(), QSize(32, 32));
+        QVERIFY(view->alternatingRowColors());
     }
 
     // A window without a chart shows the device picture in its centre, on white.

@@ -13,6 +13,7 @@
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
 #include "plugins/framework/recordwindow/RecordWindowState.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -337,6 +338,32 @@ private slots:
         QCOMPARE(changed.size(), 3);
         QVERIFY(timer->isActive());
         timer->stop();
+
+        // A row chosen in reading mode takes the same path: it marks once, and a second row
+        // chosen while the mark is shown does not mark again.
+        const int marks = changed.size();
+        w.form()->actionRead->setChecked(true);
+        QtTreePropertyBrowser* browser = w.data()->poPropertyBrowser;
+        auto choose = [&](const char* id) {
+            QList<QtBrowserItem*> open = browser->topLevelItems();
+            while (!open.isEmpty()) {
+                QtBrowserItem* next = open.takeFirst();
+                if (next->property() == find(id))
+                    return browser->setCurrentItem(next);
+                open += next->children();
+            }
+            QFAIL(id);
+        };
+        choose("SwitchingPoint");
+        QCOMPARE(changed.size(), marks + 1);
+        QVERIFY(timer->isActive());
+        QVERIFY(!find("SwitchingPoint")->isEnabled());
+        choose("Delay");
+        QCOMPARE(changed.size(), marks + 1);
+        QVERIFY(find("SwitchingPoint")->isEnabled());
+        QVERIFY(!find("Delay")->isEnabled());
+        QTRY_VERIFY(!timer->isActive());
+        QCOMPARE(changed.size(), marks + 2);
     }
 
     // The form: temporary writing chosen, the write modes on the sensor tool bar; without a chart
