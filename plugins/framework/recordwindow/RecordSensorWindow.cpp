@@ -126,7 +126,13 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
 
     vSetupProcessData();
     // Wide enough for the values beside the captions; a saved layout (of both docks) wins.
-    resizeDocks({data()->poPropertyDock}, {qMax(family.nDockMinimumWidth, 420)}, Qt::Horizontal);
+    QList<QDockWidget*> docks{data()->poPropertyDock};
+    QList<int> widths{qMax(family.nDockMinimumWidth, 420)};
+    if (auto* processData = findChild<QDockWidget*>(QStringLiteral("processdata"))) {
+        docks.append(processData);
+        widths.append(qMax(family.nProcessDockMinimumWidth, 320));
+    }
+    resizeDocks(docks, widths, Qt::Horizontal);
     RecordWindowState::vRestore(this, oStatePath());
     if (family.bChart)
         vSetupChart();
