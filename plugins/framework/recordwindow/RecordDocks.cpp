@@ -2,7 +2,6 @@
 
 #include "plugins/framework/SensorWindowBase.h"
 #include "plugins/framework/SensorWindowData.h"
-#include "plugins/framework/recordwindow/RecordSensorWindow.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
@@ -61,10 +60,7 @@ void RecordDocks::itemSelected(QtBrowserItem* item)
         emit writeModeMarkWanted();
     } else {
         d->poPropertyBrowser->setStyleSheet(QLatin1String(kWritingStyle));
-        // Ulvar16 shows the switching point's editability anew with every row chosen for writing.
-        auto* record = qobject_cast<RecordSensorWindow*>(m_poWindow);
-        if (record && record->family().eRecordRules == RecordImageDecoder::Rules::Ulvar16)
-            record->vRefreshSwitchingPoint();
+        emit rowChosenForWriting();
     }
     emit propertySelected(m_poCurrentProperty);
 }

@@ -62,6 +62,8 @@ signals:
     // A row was chosen in reading mode: the window marks the write-mode icon (its one path for
     // every mark, so a mark already shown is not flashed again).
     void writeModeMarkWanted();
+    // A row was chosen while the window writes (Ulvar16 shows its switching point anew).
+    void rowChosenForWriting();
 
 private:
     SensorWindowBase* m_poWindow;

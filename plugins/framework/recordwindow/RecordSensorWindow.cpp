@@ -157,6 +157,9 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     vApplyModelVisibility();
     m_poDocks = new RecordDocks(this, m_poUi->actionRead, m_poUi->actionWriting, writeModeIcon);
     connect(m_poDocks, &RecordDocks::writeModeMarkWanted, this, &RecordSensorWindow::vMarkWriteMode);
+    // Ulvar16 shows the switching point's editability anew with every row chosen for writing.
+    if (family.eRecordRules == RecordImageDecoder::Rules::Ulvar16)
+        connect(m_poDocks, &RecordDocks::rowChosenForWriting, this, &RecordSensorWindow::vRefreshSwitchingPoint);
     if (family.bChart)
         m_poDocks->vAttachLiveData(m_poUi->actionEnable_live_data, poNamedTimer("queryTimer"), [this]() { vInitIoLinkMaster(); });
     if (!family.bChart)
