@@ -287,9 +287,11 @@ void TestAppCommunication::framesInOrderWithOwnIdentifiers()
         QCOMPARE(finished.at(i).at(0).toUInt(), unsigned(i + 1));
         QCOMPARE(frames[i].back().nResult, 1);
     }
-    // The frames reached the master in the order they were appended, no frame mixed up.
-    const QStringList rx = sim.log().filter("RX ");
-    QCOMPARE(rx.size(), 10);
+    // The frames reached the master in the order they were appended, no frame mixed up. (The
+    // master's log line of the last frame may reach the test after its answer did.)
+    const QRegularExpression received(QStringLiteral("^RX .* OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.log().filter(received).size(), 10, 5000);
+    const QStringList rx = sim.log().filter(QStringLiteral("RX "));
     for (int i = 0; i < 10; ++i)
         QVERIFY2(rx.at(i).contains(i % 2 ? "27 OK" : "26 41 00 01 OK"), qPrintable(rx.at(i)));
 }
