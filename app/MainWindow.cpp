@@ -24,6 +24,7 @@
 #include "morlix/PluginManager.h"
 #include "morlix/SensorBasic.h"
 #include "utils/TSingleton.h"
+#include "utils/platform/DocumentOpener.h"
 #include "utils/platform/Fonts.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
@@ -117,6 +118,8 @@ struct MainWindow::Private
     QAction* poSeparatorAction = nullptr;
     QAction* poExitAction = nullptr;
     QSignalMapper* poWindowMapper = nullptr;
+    // Opens the operating instructions; one at a time.
+    Utils::Platform::DocumentOpener* poManualOpener = nullptr;
     QComboBox* poMasterSelector = nullptr;
     QLabel* poMasterLabel = nullptr;
     QLabel* poMasterIndicator = nullptr;
@@ -153,6 +156,9 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     pluginManager->vSetPluginsPaths(QStringList() << QDir(folder).canonicalPath());
 
     m_poPrivate->poWindowMapper = new QSignalMapper(this);
+    m_poPrivate->poManualOpener = new Utils::Platform::DocumentOpener(this);
+    connect(m_poPrivate->poManualOpener, &Utils::Platform::DocumentOpener::notShown, this,
+            &MainWindow::vReportManualNotShown);
     connect(m_poPrivate->poWindowMapper, &QSignalMapper::mappedWidget, this, &MainWindow::setActiveWindow);
 
     setMinimumSize(1000, 600);
@@ -219,6 +225,9 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     // follows every published change, not only the start of a search.
     connect(manager(), &DeviceManagerSystem::DeviceManager::vComportListUpdated, this,
             &MainWindow::vRefreshIoLinkMasters);
+    // A window that connects on the master's port, or lets it go, shows at once in the indicator.
+    connect(manager(), &DeviceManagerSystem::DeviceManager::vPortsInUseChanged, this,
+            &MainWindow::vRefreshIoLinkIndicator);
 
     auto* version = new QLabel(QStringLiteral("  Kalvio2  2.29.0"));
     version->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -478,7 +487,7 @@ void MainWindow::vRefreshIoLinkMasters()
 void MainWindow::vRefreshIoLinkIndicator()
 {
     Private* d = m_poPrivate;
-    if (d->oMasterPorts.isEmpty()) {
+    if (d->oMasterPorts.isEmpty() || d->bClosed) {
         d->bMasterReachable = false;
         d->poMasterIndicator->setPixmap(QPixmap(QString::fromLatin1(kRedPicture)));
         return;
@@ -919,12 +928,34 @@ void MainWindow::vLoadStyle(QString fileName)
     StyleSheetLoader::vApply(fileName);
 }
 
+// The manual of the current language (else the English one) in the desktop's PDF viewer. When
+// nothing can show it, the user learns where the file is, to open it some other way.
 void MainWindow::vShowHelpIndex()
 {
-    ManualLocator::bOpenManual(m_poLanguages->oCurrentLanguage());
+    const QString path = ManualLocator::oManualPath(m_poLanguages->oCurrentLanguage());
+    switch (m_poPrivate->poManualOpener->eOpen(path)) {
+    case Utils::Platform::DocumentOpener::Result::Started:
+    case Utils::Platform::DocumentOpener::Result::Busy:
+        return;
+    case Utils::Platform::DocumentOpener::Result::Missing:
+        Utils::Prompt::warning(this, tr("Operating instructions"),
+                               tr("The operating instructions were not found:\n%1").arg(QDir::toNativeSeparators(path)));
+        return;
+    case Utils::Platform::DocumentOpener::Result::NoOpener:
+        vReportManualNotShown(path);
+        return;
+    }
 }
 
-// The manual is handed to the desktop's viewer without a process of ours: nothing to forget.
+void MainWindow::vReportManualNotShown(const QString& path)
+{
+    Utils::Prompt::warning(this, tr("Operating instructions"),
+                           tr("No program to show PDF documents was found. The operating instructions are in the "
+                              "file:\n%1")
+                               .arg(QDir::toNativeSeparators(path)));
+}
+
+// The opener forgets its own process when it ends.
 void MainWindow::processClosed(int exitCode, QProcess::ExitStatus exitStatus)
 {
     Q_UNUSED(exitCode);

@@ -108,6 +108,7 @@ private:
     void vOpenSettingsFile(const QString& path);
     void vRetranslateDockToggles();
     void vRefuseIrregularFile(const QString& path);
+    void vReportManualNotShown(const QString& path);
 
     MainWindowUi* m_poUi;
     QMdiArea* m_poMdiArea;
