@@ -73,6 +73,8 @@ namespace AppCore {
 namespace {
 
 const char* const kRedPicture = ":/newPrefix/icons/color-red.svg";
+const int kMdiAreaMinimumWidth = 800;
+const int kMdiAreaMinimumHeight = 520;
 const char* const kGreenPicture = ":/newPrefix/icons/color-green.svg";
 
 DeviceManagerSystem::DeviceManager* manager()
@@ -163,7 +165,7 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
 
     setMinimumSize(1000, 600);
     // Room for the start screen beside a dock; more scrolls.
-    m_poMdiArea->setMinimumSize(800, 520);
+    m_poMdiArea->setMinimumSize(kMdiAreaMinimumWidth, kMdiAreaMinimumHeight);
     auto* scroll = new QScrollArea();
     scroll->setFrameStyle(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -221,6 +223,7 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     connect(manager(), &DeviceManagerSystem::DeviceManager::vUpdateSensorsSearched, this,
             &MainWindow::vSlotUpdateSensorsSearched, Qt::DirectConnection);
     connect(m_poMdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::vSubWindowActivated);
+    connect(m_poMdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::vFitMdiAreaToWindows);
     // The port inventory publishes its first pass after this window exists: the master selector
     // follows every published change, not only the start of a search.
     connect(manager(), &DeviceManagerSystem::DeviceManager::vComportListUpdated, this,
@@ -248,6 +251,8 @@ MainWindow::~MainWindow()
     // activation during the teardown would find them half deleted).
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(m_poMdiArea, nullptr, this, nullptr);
+    for (QMdiSubWindow* window : m_poMdiArea->subWindowList())
+        window->removeEventFilter(this);
     if (TSingleton<DeviceManagerSystem::DeviceManager>::exists())
         disconnect(manager(), nullptr, this, nullptr);
     delete m_poPrivate->poMasterSelector;
@@ -601,6 +606,29 @@ void MainWindow::vFocusChanged(QWidget* poOld, QWidget* poNow)
         return;
     m_poPrivate->bFirstFocus = false;
     vRetranslateActions();
+}
+
+// The area of the device windows is never smaller than the largest window's own minimum: where
+// the main window is too small for it, the area scrolls (its scroll area) rather than cutting
+// off the window's right part (its process data, say).
+void MainWindow::vFitMdiAreaToWindows()
+{
+    QSize needed(kMdiAreaMinimumWidth, kMdiAreaMinimumHeight);
+    const QSize around = m_poMdiArea->size() - m_poMdiArea->viewport()->size();
+    for (QMdiSubWindow* window : m_poMdiArea->subWindowList()) {
+        // A window's minimum may grow later (another language): it says so with a layout request.
+        window->installEventFilter(this);
+        needed = needed.expandedTo(window->minimumSizeHint().expandedTo(window->minimumSize()) + around);
+    }
+    if (m_poMdiArea->minimumSize() != needed)
+        m_poMdiArea->setMinimumSize(needed);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && qobject_cast<QMdiSubWindow*>(watched))
+        QMetaObject::invokeMethod(this, &MainWindow::vFitMdiAreaToWindows, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::vShowStartScreen(QMdiSubWindow* window)

@@ -88,6 +88,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Private;
@@ -109,6 +110,7 @@ private:
     void vRetranslateDockToggles();
     void vRefuseIrregularFile(const QString& path);
     void vReportManualNotShown(const QString& path);
+    void vFitMdiAreaToWindows();
 
     MainWindowUi* m_poUi;
     QMdiArea* m_poMdiArea;
