@@ -17,6 +17,7 @@
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QActionGroup>
 #include <QDir>
 #include <QFile>
@@ -220,6 +221,16 @@ QStringList TestWindowFit::oCuts(QMdiSubWindow* sub) const
     for (const QTreeWidget* tree : window->findChildren<QTreeWidget*>()) {
         if (tree->isVisible() && tree->viewport()->width() > 0)
             cuts << oTreeCuts(tree);
+    }
+    // A list is as wide as its entries need (a list of no width is one the chart keeps out of
+    // sight; one in a tree's row follows the tree's column).
+    for (const QComboBox* combo : window->findChildren<QComboBox*>()) {
+        const QWidget* holder = combo->parentWidget() ? combo->parentWidget()->parentWidget() : nullptr;
+        const bool inRow = qobject_cast<const QAbstractItemView*>(holder) != nullptr;
+        if (combo->isVisible() && !inRow && combo->width() > 0 && combo->width() < combo->sizeHint().width())
+            cuts << QStringLiteral("list %1 (%2) narrower than its entries (%3)")
+                        .arg(combo->objectName(), oSize(combo))
+                        .arg(combo->sizeHint().width());
     }
     for (const QPushButton* button : window->findChildren<QPushButton*>()) {
         const QString name = button->objectName();

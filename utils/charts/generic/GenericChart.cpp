@@ -1689,7 +1689,9 @@ QComboBox* GenericChart::addTimelineComboboxToChart(const int& plot, QStringList
         combo->setMaximumSize(0, 20);
     } else {
         combo->setStyleSheet(comboBordered);
-        combo->setMaximumSize(110, 20);
+        // As wide as its longest entry, in every language.
+        combo->setMaximumSize(QWIDGETSIZE_MAX, 20);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
     QWidget* box = d->timelineButtonBoxes[plot];
     IndependentTimeLineForm* form = d->timelineButtonForms[size_t(plot)].get();
