@@ -73,9 +73,9 @@ namespace AppCore {
 namespace {
 
 const char* const kRedPicture = ":/newPrefix/icons/color-red.svg";
+const char* const kGreenPicture = ":/newPrefix/icons/color-green.svg";
 const int kMdiAreaMinimumWidth = 800;
 const int kMdiAreaMinimumHeight = 520;
-const char* const kGreenPicture = ":/newPrefix/icons/color-green.svg";
 
 DeviceManagerSystem::DeviceManager* manager()
 {
@@ -966,8 +966,9 @@ void MainWindow::vShowHelpIndex()
     case Utils::Platform::DocumentOpener::Result::Busy:
         return;
     case Utils::Platform::DocumentOpener::Result::Missing:
-        Utils::Prompt::warning(this, tr("Operating instructions"),
-                               tr("The operating instructions were not found:\n%1").arg(QDir::toNativeSeparators(path)));
+        Utils::Prompt::warning(
+            this, tr("Operating instructions"),
+            tr("The operating instructions were not found:\n%1").arg(QDir::toNativeSeparators(path)));
         return;
     case Utils::Platform::DocumentOpener::Result::NoOpener:
         vReportManualNotShown(path);

@@ -5,6 +5,7 @@
 //
 // KALVIO_SCREENSHOT=<file.png> saves the window after the search (run under Xvfb with
 // QT_QPA_PLATFORM=xcb to see it as a user would).
+#include "PromptScript.h"
 #include "SimProcess.h"
 
 #include "app/MainWindow.h"
@@ -149,25 +150,7 @@ void TestMainWindow::vFilter(const QString& text)
 
 void TestMainWindow::vAnswerDirection(const QString& button)
 {
-    // Seen on two polls in a row: the dialog's own loop runs by then (showing it may already
-    // run a pass of events, and a dialog closed before its loop starts would never return).
-    auto* poll = new QTimer(this);
-    auto seen = std::make_shared<int>(0);
-    connect(poll, &QTimer::timeout, this, [poll, button, seen] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QDialog*>(top);
-            if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String("connectionSwitchingDialog"))
-                continue;
-            if (++*seen < 2)
-                return;
-            if (auto* chosen = dialog->findChild<QPushButton*>(button)) {
-                poll->stop();
-                poll->deleteLater();
-                QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
-            }
-        }
-    });
-    poll->start(5);
+    answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), button, {}, this);
 }
 
 QTreeWidgetItem* TestMainWindow::poFoundRow(const QString& name) const

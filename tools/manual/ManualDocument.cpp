@@ -39,7 +39,9 @@ QImage oPlaceholder(const QString& name)
     return image;
 }
 
-bool bIsPictureBlock(const QTextBlock& block)
+} // namespace
+
+bool ManualDocument::bIsPicture(const QTextBlock& block)
 {
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
         if (it.fragment().charFormat().isImageFormat())
@@ -47,8 +49,6 @@ bool bIsPictureBlock(const QTextBlock& block)
     }
     return false;
 }
-
-} // namespace
 
 double ManualDocument::dUnitsPerMm()
 {
@@ -139,7 +139,7 @@ void ManualDocument::vLoadPictures(const QString& folder)
     // Blocks are collected first: a caption added after a picture is a block of its own.
     QList<QTextBlock> pictureBlocks;
     for (QTextBlock block = m_oDocument.begin(); block.isValid(); block = block.next()) {
-        if (bIsPictureBlock(block))
+        if (bIsPicture(block))
             pictureBlocks << block;
     }
     for (const QTextBlock& block : pictureBlocks) {

@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+class QTextBlock;
+
 // The user manual as a text document ready to be laid out on pages: the Markdown text with the
 // manual's fonts and spacing, its pictures loaded from a folder (scaled alike, each with its
 // alternative text as caption below, except in tables; a picture needs that text, the Markdown
@@ -39,6 +41,8 @@ public:
     // The layout's own unit (a pixel of the screen, which it scales to the paint device) per mm:
     // margins and picture sizes are given in it.
     static double dUnitsPerMm();
+    // Whether a block holds a picture.
+    static bool bIsPicture(const QTextBlock& block);
 
 private:
     void vStyleBlocks();

@@ -21,15 +21,6 @@ const double kSideMarginMm = 20.0;
 const double kTopMarginMm = 18.0;
 const double kBottomMarginMm = 22.0;
 
-bool bIsPicture(const QTextBlock& block)
-{
-    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-        if (it.fragment().charFormat().isImageFormat())
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 ManualPages::ManualPages(QTextDocument* document, QPagedPaintDevice* device)
@@ -112,7 +103,7 @@ bool ManualPages::bKeepsWithNext(const QTextBlock& block) const
 {
     if (QTextCursor(block).currentTable())
         return false;
-    return block.blockFormat().headingLevel() > 0 || bIsPicture(block);
+    return block.blockFormat().headingLevel() > 0 || ManualDocument::bIsPicture(block);
 }
 
 double ManualPages::dTop(const QTextBlock& block) const
@@ -134,7 +125,7 @@ double ManualPages::dFirstLinesBottom(const QTextBlock& block) const
     }
     const QRectF rect = layout->blockBoundingRect(block);
     const QTextLayout* lines = block.layout();
-    if (!lines || lines->lineCount() == 0 || bIsPicture(block))
+    if (!lines || lines->lineCount() == 0 || ManualDocument::bIsPicture(block))
         return rect.bottom();
     const QTextLine last = lines->lineAt(qMin(1, lines->lineCount() - 1));
     return rect.top() + last.rect().bottom();

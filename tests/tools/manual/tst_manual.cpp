@@ -102,6 +102,9 @@ private slots:
     void menuPathsExist();
 
 private:
+    // One row per language of the manual.
+    static void vLanguageRows();
+
     QTemporaryDir m_oRoot;
 };
 
@@ -203,11 +206,16 @@ void TestManual::picturesScaledAlikeWithCaptions()
     QVERIFY(pictures.at(2).width() > 0);
 }
 
-void TestManual::builtManualsShowTheProgram_data()
+void TestManual::vLanguageRows()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << QStringLiteral("en");
     QTest::newRow("de") << QStringLiteral("de");
+}
+
+void TestManual::builtManualsShowTheProgram_data()
+{
+    vLanguageRows();
 }
 
 // Every picture the manual shows was taken by the screens tool at build time, and the PDF holds
@@ -239,9 +247,7 @@ void TestManual::builtManualsShowTheProgram()
 
 void TestManual::menuPathsExist_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("en") << QStringLiteral("en");
-    QTest::newRow("de") << QStringLiteral("de");
+    vLanguageRows();
 }
 
 // "Menu → Entry" in the manual names an entry of that menu of the main window, as the program

@@ -1,5 +1,6 @@
 #include "ScreenTour.h"
 
+#include "PromptScript.h"
 #include "SimProcess.h"
 #include "app/LanguageMenu.h"
 #include "app/MainWindow.h"
@@ -250,34 +251,10 @@ QMdiSubWindow* ScreenTour::poOpenFound(const QString& where)
 
 void ScreenTour::vAnswerDirection(const std::function<void(QDialog*)>& dialog)
 {
-    // The dialog is answered once its own loop runs (seen on a few polls in a row); a dialog
-    // that does not come within 15 s is no longer waited for.
-    auto* poll = new QTimer(this);
-    auto seen = std::make_shared<int>(0);
-    QElapsedTimer clock;
-    clock.start();
-    connect(poll, &QTimer::timeout, this, [poll, seen, dialog, clock] {
-        if (clock.elapsed() > 15000) {
-            poll->stop();
-            poll->deleteLater();
-            return;
-        }
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* shown = qobject_cast<QDialog*>(top);
-            if (!shown || !shown->isVisible() || shown->objectName() != QLatin1String("connectionSwitchingDialog"))
-                continue;
-            if (++*seen < 3)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            if (dialog)
-                dialog(shown);
-            if (auto* button = shown->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
-                QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
-            return;
-        }
-    });
-    poll->start(20);
+    // A dialog that did not come is no longer waited for once the next one is.
+    delete m_poDirectionPoll.data();
+    m_poDirectionPoll = answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"),
+                                           dialog, this);
 }
 
 // The port as the user picks it; the direction dialog of a connection is answered

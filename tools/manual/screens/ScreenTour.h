@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 
 class QDialog;
 class QMenu;
+class QTimer;
 class QMdiSubWindow;
 class QWidget;
 class SimProcess;
@@ -84,4 +86,5 @@ private:
     std::unique_ptr<AppCore::MainWindow> m_poWindow;
     QStringList m_oSaved;
     QStringList m_oMissing;
+    QPointer<QTimer> m_poDirectionPoll;
 };
