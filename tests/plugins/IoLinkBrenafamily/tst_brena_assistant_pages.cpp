@@ -303,8 +303,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, button);
         QFETCH(QString, german);
-        const GermanTexts texts;
-        QVERIFY(texts.bLoaded);
+        const GermanTexts translated;
+        QVERIFY(translated.bLoaded);
         Bench bench;
         bench.show("SignalStrenght");
         bench.show(key);

@@ -641,15 +641,17 @@ private slots:
     {
         Bench bench;
         QVERIFY(bench.bStart({QStringLiteral("distance 000003e8")}));
-        bench.vConnect(1);
-        QVERIFY(bench.window->isOnline());
-        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        // The window is on the screen when the user connects it.
         bench.window->resize(1280, 800);
         bench.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
         QwtPlot* plot = bench.window->chart()->poPlot(SensorWindow::DistancePlot);
         const QColor curve(0, 0, 188);
-        QTRY_VERIFY_WITH_TIMEOUT(showsThePresent(plot) && countDrawnPixels(plot, curve) > 0, 10000);
+        // Looked at as the screen shows it, again and again.
+        QTRY_VERIFY_WITH_TIMEOUT(countDrawnPixels(plot, curve) > 0 && showsThePresent(plot), 10000);
         const int drawn = countDrawnPixels(plot, curve);
         QTRY_VERIFY_WITH_TIMEOUT(countDrawnPixels(plot, curve) > drawn, 10000);
         QVERIFY(showsThePresent(plot));
