@@ -10,6 +10,7 @@
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "PromptScript.h"
 #include "TestFiles.h"
+#include "ToolBarClick.h"
 
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
@@ -399,6 +400,23 @@ private slots:
         }
         QVERIFY(!window.data()->poPropertyDock->toggleViewAction()->icon().pixmap(16, 16).isNull());
         QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cancelTeachButton"))->icon().pixmap(16, 16).isNull());
+    }
+
+    // Opening the assistant from its tool-bar button brings its tab to the front, over the tree
+    // it shares its place with (and which waits meanwhile).
+    void assistantOpensInFront()
+    {
+        SensorWindow window(sensor("Brena"));
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QDockWidget* tree = window.data()->poPropertyDock;
+        QDockWidget* assistant = window.poAssistantDock();
+        QVERIFY(!tree->visibleRegion().isEmpty());
+        QVERIFY(clickToolBarButton(window.form()->fileToolBar, assistant->toggleViewAction()));
+        QTRY_VERIFY(!assistant->visibleRegion().isEmpty());
+        QVERIFY(tree->visibleRegion().isEmpty());
+        QVERIFY(!tree->isEnabled());
     }
 
     void closingTheAssistantReenablesTheTree()
