@@ -35,6 +35,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -510,6 +511,31 @@ private slots:
         QStringList families = kFamilies;
         families.sort();
         QCOMPARE(rows, families);
+    }
+
+    // The form's "Calibration protocol" button is shown only by the family that gives it a page.
+    void calibrationProtocolOnlyWhereItActs_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        for (const FamilyRow& row : familyRows())
+            QTest::newRow(qPrintable(row.name)) << row.family << row.model;
+    }
+    void calibrationProtocolOnlyWhereItActs()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        const FamilyWindow window = open(family, model);
+        QVERIFY(window.window);
+        // The window's tool bars as they show it: the button of a visible action.
+        bool shown = false;
+        for (QToolBar* bar : window.window->findChildren<QToolBar*>()) {
+            for (QAction* action : bar->actions()) {
+                if (action->objectName() == QLatin1String("actionPDF") || action->toolTip() == QLatin1String("Calibration protocol"))
+                    shown = shown || action->isVisible();
+            }
+        }
+        QCOMPARE(shown, family == QLatin1String("IoLinkEskarfamily"));
     }
 
     void familyWindowOnItsDevice_data()
