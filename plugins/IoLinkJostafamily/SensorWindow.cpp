@@ -75,7 +75,7 @@ const IoLinkOutputByte& outputRows()
 
 // The texts that tell which sensor is connected.
 const char* const kIdentificationTexts[] = {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
-                                            "HardwareRevisionReadOnly", "VendorNameReadOnly"};
+                                            "HardwareRevisionReadOnly", "VendorNameReadOnly", "ProductNameReadOnly"};
 
 const char* const kDockChannels[] = {QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::IoLinkDockSelector", "SCC1"),
                                      QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::IoLinkDockSelector", "SCC2"),
@@ -108,7 +108,7 @@ IoLinkChartWindow::Policy SensorWindow::oJostaPolicy()
     policy.nConnectProgressLength = 1000;
     policy.nFactoryResetProgressLength = 1050;
     for (const char* id : {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
-                           "HardwareRevisionReadOnly"})
+                           "HardwareRevisionReadOnly", "VendorNameReadOnly"})
         policy.oIdentification.append({QLatin1String(id), IdentificationPauseMs});
     // The colour shell: progress steps, live data left off after "PC -> Sensor", the channel
     // selector kept as it is across language changes.
@@ -294,6 +294,11 @@ bool SensorWindow::bIdentifySensor()
         return false;
     m_oProductName = name;
     return IoLinkProductPrefix::bMatches(name, QString::fromStdString(sensor().id()));
+}
+
+void SensorWindow::vSensorIdentified()
+{
+    vTakeSensorValue(QStringLiteral("ProductNameReadOnly"), m_oProductName);
 }
 
 void SensorWindow::vWentOffline()

@@ -24,17 +24,22 @@
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/ValueMarkerBase.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDockWidget>
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -282,16 +287,38 @@ const QList<FamilyRow>& familyRows()
     return rows;
 }
 
-// The English texts the German catalogues translate into something else: a tool-bar text or tool
-// tip among them, still shown after the switch to German, is English left in German mode.
-QSet<QString> translatedSources()
+// The English texts the German catalogues translate into something else: such a text still
+// shown after the switch to German is English left in German mode. A text with placeholders
+// ("Object %1") stands for every text it makes.
+class EnglishTexts
 {
-    QSet<QString> sources;
-    for (const char* file : {"app/translations/Kalvio_de.ts", "plugins/framework/translations/KalvioSensors_de.ts",
-                             "plugins/framework/translations/BrenaAssistant_de.ts"}) {
-        QFile ts(qEnvironmentVariable("KALVIO_SOURCE_DIR") + QLatin1Char('/') + QLatin1String(file));
+public:
+    EnglishTexts()
+    {
+        const QString source = qEnvironmentVariable("KALVIO_SOURCE_DIR");
+        for (const QString& folder : {QStringLiteral("/app/translations"), QStringLiteral("/plugins/framework/translations")}) {
+            const QDir dir(source + folder);
+            for (const QString& file : dir.entryList({QStringLiteral("*_de.ts")}, QDir::Files))
+                vRead(dir.filePath(file));
+        }
+    }
+    bool bContains(const QString& text) const
+    {
+        if (m_oPlain.contains(text) || m_oPlain.contains(text.trimmed()))
+            return true;
+        for (const QRegularExpression& pattern : m_oPatterns) {
+            if (pattern.match(text).hasMatch())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    void vRead(const QString& path)
+    {
+        QFile ts(path);
         if (!ts.open(QIODevice::ReadOnly))
-            continue;
+            return;
         QXmlStreamReader xml(&ts);
         QString source;
         while (xml.readNextStartElement() || !xml.atEnd()) {
@@ -302,13 +329,25 @@ QSet<QString> translatedSources()
             } else if (xml.name() == QLatin1String("translation")) {
                 const QString type = xml.attributes().value(QLatin1String("type")).toString();
                 const QString text = xml.readElementText();
-                if (type.isEmpty() && !text.isEmpty() && text != source)
-                    sources.insert(source);
+                if (!type.isEmpty() || text.isEmpty() || text == source)
+                    continue;
+                static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+                if (!source.contains(placeholder)) {
+                    m_oPlain.insert(source);
+                    continue;
+                }
+                // Each placeholder stands for a word or a number (the texts' own words around it).
+                QString pattern = QRegularExpression::escape(source.trimmed());
+                pattern.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral(".+"));
+                m_oPatterns << QRegularExpression(QStringLiteral("^\\s*") + pattern + QStringLiteral("\\s*$"),
+                                                  QRegularExpression::DotMatchesEverythingOption);
             }
         }
     }
-    return sources;
-}
+
+    QSet<QString> m_oPlain;
+    QList<QRegularExpression> m_oPatterns;
+};
 
 // The window in the program's languages: the German catalogues installed (and the windows told,
 // as the program's language menu does) or removed again.
@@ -362,15 +401,17 @@ QSet<QString> catalogueSources(const QString& family)
 }
 
 // Texts the user reads on the window still in English although a German text exists: tool-bar
-// texts and tool tips, dock titles, the dock rows' texts (catalogue captions, states, groups)
-// and the plots' titles.
-QStringList englishLeft(QMainWindow* window, const QString& family)
+// texts and tool tips, the docks (shown, or hidden where the user can show them) with their
+// titles and every row's texts (catalogue captions, states, groups), the plots' titles, axis
+// titles and value boxes, the labels and buttons of the window's dialogs made before (the
+// progress dialog), and the messages the window gave.
+QStringList englishLeft(QMainWindow* window, const QString& family, const QStringList& messages = QStringList())
 {
-    static const QSet<QString> translated = translatedSources();
+    static const EnglishTexts translated;
     const QSet<QString> ownTexts = catalogueSources(family);
     QStringList left;
     const auto check = [&](const QString& where, const QString& text) {
-        if (translated.contains(text) || translated.contains(text.trimmed()) || ownTexts.contains(text.trimmed()))
+        if (translated.bContains(text) || ownTexts.contains(text.trimmed()))
             left << where + QStringLiteral(": ") + text;
     };
     for (QAction* action : window->findChildren<QAction*>()) {
@@ -380,18 +421,35 @@ QStringList englishLeft(QMainWindow* window, const QString& family)
             check(action->objectName(), text);
     }
     for (QDockWidget* dock : window->findChildren<QDockWidget*>()) {
-        if (dock->isHidden())
+        // A hidden dock counts when the user can show it: its toggle is on a tool bar or menu.
+        QAction* toggle = dock->toggleViewAction();
+        if (dock->isHidden() && (!toggle->isVisible() || toggle->associatedWidgets().isEmpty()))
             continue;
         check(dock->objectName(), dock->windowTitle());
         for (QTreeWidget* rows : dock->findChildren<QTreeWidget*>()) {
-            for (QTreeWidgetItemIterator it(rows, QTreeWidgetItemIterator::NotHidden); *it; ++it) {
+            for (QTreeWidgetItemIterator it(rows); *it; ++it) {
                 for (int column = 0; column < (*it)->columnCount(); ++column)
                     check(dock->objectName() + QStringLiteral(" row"), (*it)->text(column));
             }
         }
     }
-    for (QwtPlot* plot : window->findChildren<QwtPlot*>())
+    for (QwtPlot* plot : window->findChildren<QwtPlot*>()) {
         check(QStringLiteral("plot title"), plot->title().text());
+        for (int axis : {QwtPlot::yLeft, QwtPlot::yRight, QwtPlot::xBottom})
+            check(QStringLiteral("axis title"), plot->axisTitle(axis).text());
+    }
+    for (Utils::ValueMarkerBase* box : window->findChildren<Utils::ValueMarkerBase*>())
+        check(QStringLiteral("value box"), box->oDisplayText());
+    for (QDialog* dialog : window->findChildren<QDialog*>()) {
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            check(dialog->objectName() + QStringLiteral(" label"), label->text());
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+            check(dialog->objectName() + QStringLiteral(" button"), button->text());
+            check(dialog->objectName() + QStringLiteral(" button"), button->toolTip());
+        }
+    }
+    for (const QString& message : messages)
+        check(QStringLiteral("message"), message);
     left.removeDuplicates();
     return left;
 }
@@ -512,6 +570,31 @@ private slots:
         QCOMPARE(rows, families);
     }
 
+    // The form's "Calibration protocol" button is shown only by the family that gives it a page.
+    void calibrationProtocolOnlyWhereItActs_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        for (const FamilyRow& row : familyRows())
+            QTest::newRow(qPrintable(row.name)) << row.family << row.model;
+    }
+    void calibrationProtocolOnlyWhereItActs()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        const FamilyWindow window = open(family, model);
+        QVERIFY(window.window);
+        // The window's tool bars as they show it: the button of a visible action.
+        bool shown = false;
+        for (QToolBar* bar : window.window->findChildren<QToolBar*>()) {
+            for (QAction* action : bar->actions()) {
+                if (action->objectName() == QLatin1String("actionPDF") || action->toolTip() == QLatin1String("Calibration protocol"))
+                    shown = shown || action->isVisible();
+            }
+        }
+        QCOMPARE(shown, family == QLatin1String("IoLinkEskarfamily"));
+    }
+
     void familyWindowOnItsDevice_data()
     {
         QTest::addColumn<QString>("family");
@@ -627,9 +710,10 @@ private slots:
         QVERIFY(!first.isOffline());
         QVERIFY2(messages(prompts, asked + 1).isEmpty(), qPrintable(messages(prompts, asked + 1).join(" | ")));
 
-        // In German no text of the tool bar, the docks' titles and rows or the plots' titles stays
-        // English where a German one exists (the rows' states at once, before the next process
-        // data); with a folder given, a picture of the connected window in each language for a look by eye.
+        // In German no text of the tool bar, the docks, the plots or the dialogs made before the
+        // switch stays English where a German one exists (the rows' states at once, before the
+        // next process data). With a folder given, a picture of the connected window in each
+        // language for a look by eye.
         const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
         if (!shots.isEmpty()) {
             m_poArea->resize(1400, 900);
@@ -640,9 +724,10 @@ private slots:
             Language language;
             for (const QString& code : {QStringLiteral("en"), QStringLiteral("de")}) {
                 language.vSwitch(code);
-                if (code != QLatin1String("en"))
-                    QVERIFY2(englishLeft(first.window, family).isEmpty(),
-                             qPrintable(englishLeft(first.window, family).join(" | ")));
+                if (code != QLatin1String("en")) {
+                    const QStringList left = englishLeft(first.window, family);
+                    QVERIFY2(left.isEmpty(), qPrintable(left.join(" | ")));
+                }
                 if (!shots.isEmpty()) {
                     // Time for the live values and the chart to draw.
                     bench.bRunUntil([]() { return false; }, 1500);
@@ -703,14 +788,21 @@ private slots:
             QVERIFY(!first.isOffline());
         }
 
-        // The device goes silent: offline, with exactly one message.
-        const int beforeSilence = prompts.requests.size();
-        QVERIFY(bench.bCommand("silent 1"));
-        QVERIFY(bench.bRunUntil([&]() { return first.isOffline(); }, 30000));
-        QVERIFY(bench.bRunUntil([&]() { return !messages(prompts, beforeSilence).isEmpty(); }, 10000));
-        // Time for a second message, which must not come.
-        QVERIFY(!bench.bRunUntil([&]() { return messages(prompts, beforeSilence).size() > 1; }, 1500));
-        QCOMPARE(messages(prompts, beforeSilence).size(), 1);
+        // The device goes silent: offline, with exactly one message, said in German in German
+        // mode, as is everything the window shows then.
+        {
+            Language language;
+            language.vSwitch(QStringLiteral("de"));
+            const int beforeSilence = prompts.requests.size();
+            QVERIFY(bench.bCommand("silent 1"));
+            QVERIFY(bench.bRunUntil([&]() { return first.isOffline(); }, 30000));
+            QVERIFY(bench.bRunUntil([&]() { return !messages(prompts, beforeSilence).isEmpty(); }, 10000));
+            // Time for a second message, which must not come.
+            QVERIFY(!bench.bRunUntil([&]() { return messages(prompts, beforeSilence).size() > 1; }, 1500));
+            QCOMPARE(messages(prompts, beforeSilence).size(), 1);
+            const QStringList left = englishLeft(first.window, family, messages(prompts, beforeSilence));
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(" | ")));
+        }
         QCOMPARE(first.ports()->currentText(), QStringLiteral("Offline"));
 
         // The file opened in a fresh window offline: the written value comes back.

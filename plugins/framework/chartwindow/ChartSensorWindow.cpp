@@ -161,6 +161,8 @@ void ChartSensorWindow::vSetupChartWindow()
     SensorWindowData* d = data();
     m_oProfile = oChartProfile();
     m_poUi->setupUi(this);
+    if (m_poUi->actionPDF)
+        m_poUi->actionPDF->setVisible(bHasCalibrationProtocol());
     m_poStateDelegate.reset(new StateOfDeviceMyDelegate);
     m_poUi->sensorOperationsToolbar->addWidget(spacer(this, 10, 0));
 

@@ -205,6 +205,11 @@ private slots:
         QCOMPARE(bench.window->data()->poDoubleManager->value(bench.property("ColourTolerance")), 2.0);
         QCOMPARE(bench.window->data()->poStringManager->value(bench.property("FirmwareRevisionReadOnly")),
                  QStringLiteral("FW 1.4.2"));
+        // The sensor's maker and the product name the identification read are shown.
+        QCOMPARE(bench.window->data()->poStringManager->value(bench.property("VendorNameReadOnly")),
+                 QStringLiteral("Josta"));
+        QCOMPARE(bench.window->data()->poStringManager->value(bench.property("ProductNameReadOnly")),
+                 QStringLiteral("JCS8-RGB-M18"));
         // A parameter is read once for all the entries it carries.
         const QStringList frames = bench.framesReceived();
         QCOMPARE(frames.count(QStringLiteral("05 26 F0 00 00")), 1);
@@ -468,7 +473,7 @@ private slots:
         bench.window->actionConnectSensor(0);
         QVERIFY(!bench.window->isOnline());
         for (const char* id : {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
-                               "HardwareRevisionReadOnly", "VendorNameReadOnly"})
+                               "HardwareRevisionReadOnly", "VendorNameReadOnly", "ProductNameReadOnly"})
             QCOMPARE(bench.window->data()->poStringManager->value(bench.property(id)), QStringLiteral("-"));
     }
 

@@ -18,7 +18,9 @@
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "utils/platform/Pause.h"
 
+#include <QDir>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 using namespace CorvelSensorPlugin::Core;
@@ -748,6 +750,26 @@ private slots:
                  qPrintable(cancelledWrite));
         QVERIFY2(cancelledWrite.contains(QStringLiteral("28 were not written")), qPrintable(cancelledWrite));
         QVERIFY(IoLinkBulkRun::oCancelledText(Kind::Read, outcome).contains(QStringLiteral("28 of 40 parameters were not read")));
+
+        // In German, with the program's translations installed as the language menu does.
+        QList<QTranslator*> german;
+        const QDir folder(qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR"));
+        for (const QString& file : folder.entryList({QStringLiteral("*_de.qm")}, QDir::Files)) {
+            german << new QTranslator;
+            QVERIFY(german.last()->load(folder.filePath(file)));
+            QCoreApplication::installTranslator(german.last());
+        }
+        QVERIFY(!german.isEmpty());
+        const QStringList texts{IoLinkBulkRun::oLostText(Kind::Read, outcome), IoLinkBulkRun::oLostText(Kind::Write, outcome),
+                                IoLinkBulkRun::oCancelledText(Kind::Read, outcome),
+                                IoLinkBulkRun::oCancelledText(Kind::Write, outcome)};
+        for (QTranslator* translator : german)
+            QCoreApplication::removeTranslator(translator);
+        qDeleteAll(german);
+        QVERIFY2(texts.at(0).contains(QStringLiteral("28 von 40 Parametern wurden nicht gelesen")), qPrintable(texts.at(0)));
+        QVERIFY2(texts.at(1).contains(QStringLiteral("die 11 zuvor geschriebenen")), qPrintable(texts.at(1)));
+        QVERIFY2(texts.at(2).startsWith(QStringLiteral("Das Lesen wurde abgebrochen")), qPrintable(texts.at(2)));
+        QVERIFY2(texts.at(3).contains(QStringLiteral("28 wurden nicht geschrieben")), qPrintable(texts.at(3)));
     }
 };
 
