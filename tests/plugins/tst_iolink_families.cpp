@@ -527,13 +527,19 @@ private slots:
         QTest::addColumn<bool>("liveDataOff");
         QTest::addColumn<bool>("manyValues");
         QTest::addColumn<bool>("writeAction");
-        for (const FamilyRow& row : familyRows()) {
-            if (row.device.isEmpty())
-                continue;  // a family without a simulated device yet
-            QTest::newRow(qPrintable(row.name)) << row.family << row.model << row.device << row.id << row.value
+        QTest::addColumn<QString>("answerForm");
+        // Each family against both forms of the master's answers: byte 2 the command with bit 7
+        // set (the simulator's default) and the command as it was sent.
+        for (const QString& form : {QStringLiteral("flagged"), QStringLiteral("plain")}) {
+            for (const FamilyRow& row : familyRows()) {
+                if (row.device.isEmpty())
+                    continue;  // a family without a simulated device yet
+                const QString name = form == QLatin1String("flagged") ? row.name : row.name + QStringLiteral(" plain");
+                QTest::newRow(qPrintable(name)) << row.family << row.model << row.device << row.id << row.value
                                                 << row.frame << row.pcToSensor() << row.openOffline() << row.deviceLacks()
                                                 << row.settingsFiles() << row.liveDataOff() << row.manyValues()
-                                                << row.writeAction();
+                                                << row.writeAction() << form;
+            }
         }
     }
     void familyWindowOnItsDevice()
@@ -551,6 +557,7 @@ private slots:
         QFETCH(bool, liveDataOff);
         QFETCH(bool, manyValues);
         QFETCH(bool, writeAction);
+        QFETCH(QString, answerForm);
         // The read of the written parameter: its index and sub-index after the read command.
         const QString read = QStringLiteral("05 26 ") + frame.mid(6, 8);
         QTemporaryDir files;
@@ -570,8 +577,9 @@ private slots:
 
         // The simulated device on its pseudo-terminal, its port in the window's list.
         Bench bench;
-        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
-                                     QStringList{"--device", SimProcess::oDeviceFile(device)}));
+        const QString deviceFile = SimProcess::oDeviceFileWith(device, files.path(), {{"answerForm", answerForm}});
+        QVERIFY(!deviceFile.isEmpty());
+        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"), QStringList{"--device", deviceFile}));
         const QString port = bench.process.oFirstLine();
         vServeChannels(first, bench, &context);
         first.instance->vAvailablePortsUpdated(QStringList{port});
