@@ -1,12 +1,14 @@
 // Every IO-Link family's window, loaded from its plug-in file as the program loads it, against its
-// simulated device on a pseudo-terminal. One row per family, the same steps for each: the window
-// opened offline from the catalogue, connected "Sensor -> PC", one value written and confirmed in
-// the master's frame log, a write the device refuses (said once, read back), a read of all
-// parameters, the settings saved to a file, "PC -> Sensor" where the family offers it, the device
-// going silent (offline with exactly one message) and the saved file opened in a fresh window,
-// where every editable value comes back. The windows are driven only through what every family
-// window offers: the port selection, the tool-bar actions by name, the property tree and the
-// slots of the shared window.
+// simulated device on a pseudo-terminal, whose master answers in either form (byte 2 of an answer
+// the command with bit 7 set, or the command as sent). One row per family and form, the same steps
+// for each: the window opened offline from the catalogue, connected "Sensor -> PC", one value
+// written and confirmed in the master's frame log, a write the device refuses (said once, read
+// back), a read of all parameters, the settings saved to a file (without the texts the sensor tells
+// of itself), "PC -> Sensor" where the family offers it, the device going silent (offline with
+// exactly one message) and the saved file opened in a fresh window, where every editable value
+// comes back and a foreign product name in the file is not taken. The windows are driven only
+// through what every family window offers: the port selection, the tool-bar actions by name, the
+// property tree and the slots of the shared window.
 #include "PromptScript.h"
 #include "SensorWindowBench.h"
 #include "SimProcess.h"
@@ -30,6 +32,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMainWindow>
@@ -104,6 +107,20 @@ struct FamilyWindow
         if (auto* texts = qobject_cast<QtStringPropertyManager*>(manager))
             return texts->value(p);
         return QVariant();
+    }
+    // The read-only texts the sensor tells of itself (vendor, product, serial number ...).
+    QStringList identityTexts() const
+    {
+        QStringList ids;
+        auto* browser = window->findChild<QtTreePropertyBrowser*>(QStringLiteral("propertyBrowser"));
+        QList<QtProperty*> pending = browser ? browser->properties() : QList<QtProperty*>();
+        while (!pending.isEmpty()) {
+            QtProperty* p = pending.takeFirst();
+            pending << p->subProperties();
+            if (qobject_cast<QtStringPropertyManager*>(p->propertyManager()) && p->propertyId().contains(QLatin1String("ReadOnly")))
+                ids << p->propertyId();
+        }
+        return ids;
     }
     // Every value of the tree the user can edit, by id (numbers, choices, switches).
     QMap<QString, QVariant> editableValues() const
@@ -670,6 +687,12 @@ private slots:
             first.vTrigger("actionSave_Settings");
             QVERIFY(QFileInfo(settingsFile).size() > 0);
             QVERIFY2(messages(prompts, asked).isEmpty(), qPrintable(messages(prompts, asked).join(" | ")));
+            // What the sensor tells of itself stays out of the file.
+            QFile saved(settingsFile);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            const QByteArray xml = saved.readAll();
+            for (const QString& identity : first.identityTexts())
+                QVERIFY2(!xml.contains(identity.toUtf8() + '='), qPrintable(identity));
         }
 
         if (pcToSensor) {
@@ -727,10 +750,26 @@ private slots:
         QCOMPARE(second.value(id), offlineValue);
         QCOMPARE(second.action("actionOpen_Settings")->isEnabled(), openOffline);
         if (settingsFiles && openOffline) {
+            // The file edited to name another product and vendor: the window never shows them.
+            const QStringList identities = second.identityTexts();
+            {
+                QFile edited(settingsFile);
+                QVERIFY(edited.open(QIODevice::ReadOnly));
+                QByteArray xml = edited.readAll();
+                edited.close();
+                QByteArray foreign;
+                for (const QString& identity : identities)
+                    foreign += identity.toUtf8() + "=FOREIGN9;";
+                xml.replace("<propertytreedata data=\"", "<propertytreedata data=\"" + foreign);
+                QVERIFY(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                QVERIFY(edited.write(xml) == xml.size());
+            }
             const int beforeOpen = prompts.requests.size();
             prompts.answerFile(settingsFile);
             second.vTrigger("actionOpen_Settings");
             QCOMPARE(second.value(id), value);
+            for (const QString& identity : identities)
+                QVERIFY2(second.value(identity) != QStringLiteral("FOREIGN9"), qPrintable(identity));
             // And so does every other value the user could edit when the file was saved.
             QStringList differing;
             for (auto it = saved.begin(); it != saved.end(); ++it) {

@@ -510,6 +510,15 @@ private slots:
             << head + "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"><pluginsettings>"
                       "<propertytreedata data=\"Wiederanlaufsperre=1;\"/><chartdata data=\"612\"/></pluginsettings></root>"
             << "The selected settings are corupted";
+        // A value the curtain cannot take: the file gives nothing, and the user is told which.
+        QTest::newRow("value outside its limits")
+            << head + "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"><pluginsettings>"
+                      "<propertytreedata data=\"Wiederanlaufsperre=1;ResponseDelay=5000;\"/></pluginsettings></root>"
+            << "These values lie outside the limits of the current sensor: Response delay [ms]. Nothing was loaded.";
+        QTest::newRow("no number")
+            << head + "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"><pluginsettings>"
+                      "<propertytreedata data=\"Wiederanlaufsperre=1;ResponseDelay=abc;\"/></pluginsettings></root>"
+            << "These values are not valid numbers: Response delay [ms]. Nothing was loaded.";
     }
     void settingsFileRefusals()
     {
