@@ -30,6 +30,7 @@
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -176,7 +177,7 @@ RecordSensorWindow::~RecordSensorWindow()
 
 QString RecordSensorWindow::oStatePath() const
 {
-    return oProgramFolder() + QLatin1Char('/') + m_oFamily.oPluginName + QStringLiteral(".ini");
+    return Utils::Platform::ConfigFolder::oFile(m_oFamily.oPluginName + QStringLiteral(".ini"), oProgramFolder());
 }
 
 QString RecordSensorWindow::oTreeDocumentPath() const

@@ -45,7 +45,7 @@ public:
 
     const RecordWindowFamily& family() const { return m_oFamily; }
     Ui_SensorWindow* form() const { return m_poUi.get(); }
-    // The window-state file: program folder + "/" + plug-in name + ".ini".
+    // The window-state file: plug-in name + ".ini" in the user's configuration folder.
     QString oStatePath() const;
 
     // An edit waits for the send delay; Lirva's teach mode shows its second teach button for every

@@ -30,6 +30,7 @@
 #include <QQuickWidget>
 #include <QStackedWidget>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -414,11 +415,16 @@ private slots:
 
     void windowStateWrittenWhenDestroyed()
     {
-        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/IoLinkBrenafamily.ini");
+        // In the user's configuration folder, never the program folder.
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+            + QStringLiteral("/IoLinkBrenafamily.ini");
+        const QString programFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/IoLinkBrenafamily.ini");
         QFile::remove(path);
+        QFile::remove(programFolder);
         {
             SensorWindow window(sensor("Brena"));
         }
+        QVERIFY(!QFile::exists(programFolder));
         QSettings settings(path, QSettings::IniFormat);
         QVERIFY(!settings.value(QStringLiteral("SensorWindow/geometry")).toByteArray().isEmpty());
         QVERIFY(!settings.value(QStringLiteral("SensorWindow/state")).toByteArray().isEmpty());
