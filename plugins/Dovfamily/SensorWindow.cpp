@@ -31,6 +31,7 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -219,7 +220,7 @@ SensorWindow::~SensorWindow()
 
 QString SensorWindow::oStatePath()
 {
-    return oProgramFolder() + QStringLiteral("/") + QStringLiteral(KALVIO_PLUGIN_NAME) + QStringLiteral(".ini");
+    return Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini"), oProgramFolder());
 }
 
 QString SensorWindow::oDefaultAddressKey()

@@ -108,7 +108,7 @@ public:
     // Texts read that no tree item shows ("gateway", "network mask").
     QString oReadText(const QString& name) const { return m_oReadTexts.value(name); }
 
-    // The window-state file ("Dovfamily.ini" in the program folder) and its address key.
+    // The window-state file ("Dovfamily.ini" in the user's configuration folder) and its address key.
     static QString oStatePath();
     static QString oDefaultAddressKey();
 

@@ -1,12 +1,14 @@
 // Every IO-Link family's window, loaded from its plug-in file as the program loads it, against its
-// simulated device on a pseudo-terminal. One row per family, the same steps for each: the window
-// opened offline from the catalogue, connected "Sensor -> PC", one value written and confirmed in
-// the master's frame log, a write the device refuses (said once, read back), a read of all
-// parameters, the settings saved to a file, "PC -> Sensor" where the family offers it, the device
-// going silent (offline with exactly one message) and the saved file opened in a fresh window,
-// where every editable value comes back. The windows are driven only through what every family
-// window offers: the port selection, the tool-bar actions by name, the property tree and the
-// slots of the shared window.
+// simulated device on a pseudo-terminal, whose master answers in either form (byte 2 of an answer
+// the command with bit 7 set, or the command as sent). One row per family and form, the same steps
+// for each: the window opened offline from the catalogue, connected "Sensor -> PC", one value
+// written and confirmed in the master's frame log, a write the device refuses (said once, read
+// back), a read of all parameters, the settings saved to a file (without the texts the sensor tells
+// of itself), "PC -> Sensor" where the family offers it, the device going silent (offline with
+// exactly one message) and the saved file opened in a fresh window, where every editable value
+// comes back and a foreign product name in the file is not taken. The windows are driven only
+// through what every family window offers: the port selection, the tool-bar actions by name, the
+// property tree and the slots of the shared window.
 #include "PromptScript.h"
 #include "SensorWindowBench.h"
 #include "SimProcess.h"
@@ -33,6 +35,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -109,6 +112,20 @@ struct FamilyWindow
         if (auto* texts = qobject_cast<QtStringPropertyManager*>(manager))
             return texts->value(p);
         return QVariant();
+    }
+    // The read-only texts the sensor tells of itself (vendor, product, serial number ...).
+    QStringList identityTexts() const
+    {
+        QStringList ids;
+        auto* browser = window->findChild<QtTreePropertyBrowser*>(QStringLiteral("propertyBrowser"));
+        QList<QtProperty*> pending = browser ? browser->properties() : QList<QtProperty*>();
+        while (!pending.isEmpty()) {
+            QtProperty* p = pending.takeFirst();
+            pending << p->subProperties();
+            if (qobject_cast<QtStringPropertyManager*>(p->propertyManager()) && p->propertyId().contains(QLatin1String("ReadOnly")))
+                ids << p->propertyId();
+        }
+        return ids;
     }
     // Every value of the tree the user can edit, by id (numbers, choices, switches).
     QMap<QString, QVariant> editableValues() const
@@ -610,13 +627,19 @@ private slots:
         QTest::addColumn<bool>("liveDataOff");
         QTest::addColumn<bool>("manyValues");
         QTest::addColumn<bool>("writeAction");
-        for (const FamilyRow& row : familyRows()) {
-            if (row.device.isEmpty())
-                continue;  // a family without a simulated device yet
-            QTest::newRow(qPrintable(row.name)) << row.family << row.model << row.device << row.id << row.value
+        QTest::addColumn<QString>("answerForm");
+        // Each family against both forms of the master's answers: byte 2 the command with bit 7
+        // set (the simulator's default) and the command as it was sent.
+        for (const QString& form : {QStringLiteral("flagged"), QStringLiteral("plain")}) {
+            for (const FamilyRow& row : familyRows()) {
+                if (row.device.isEmpty())
+                    continue;  // a family without a simulated device yet
+                const QString name = form == QLatin1String("flagged") ? row.name : row.name + QStringLiteral(" plain");
+                QTest::newRow(qPrintable(name)) << row.family << row.model << row.device << row.id << row.value
                                                 << row.frame << row.pcToSensor() << row.openOffline() << row.deviceLacks()
                                                 << row.settingsFiles() << row.liveDataOff() << row.manyValues()
-                                                << row.writeAction();
+                                                << row.writeAction() << form;
+            }
         }
     }
     void familyWindowOnItsDevice()
@@ -634,6 +657,7 @@ private slots:
         QFETCH(bool, liveDataOff);
         QFETCH(bool, manyValues);
         QFETCH(bool, writeAction);
+        QFETCH(QString, answerForm);
         // The read of the written parameter: its index and sub-index after the read command.
         const QString read = QStringLiteral("05 26 ") + frame.mid(6, 8);
         QTemporaryDir files;
@@ -653,8 +677,9 @@ private slots:
 
         // The simulated device on its pseudo-terminal, its port in the window's list.
         Bench bench;
-        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
-                                     QStringList{"--device", SimProcess::oDeviceFile(device)}));
+        const QString deviceFile = SimProcess::oDeviceFileWith(device, files.path(), {{"answerForm", answerForm}});
+        QVERIFY(!deviceFile.isEmpty());
+        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"), QStringList{"--device", deviceFile}));
         const QString port = bench.process.oFirstLine();
         vServeChannels(first, bench, &context);
         first.instance->vAvailablePortsUpdated(QStringList{port});
@@ -747,6 +772,12 @@ private slots:
             first.vTrigger("actionSave_Settings");
             QVERIFY(QFileInfo(settingsFile).size() > 0);
             QVERIFY2(messages(prompts, asked).isEmpty(), qPrintable(messages(prompts, asked).join(" | ")));
+            // What the sensor tells of itself stays out of the file.
+            QFile saved(settingsFile);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            const QByteArray xml = saved.readAll();
+            for (const QString& identity : first.identityTexts())
+                QVERIFY2(!xml.contains(identity.toUtf8() + '='), qPrintable(identity));
         }
 
         if (pcToSensor) {
@@ -811,10 +842,26 @@ private slots:
         QCOMPARE(second.value(id), offlineValue);
         QCOMPARE(second.action("actionOpen_Settings")->isEnabled(), openOffline);
         if (settingsFiles && openOffline) {
+            // The file edited to name another product and vendor: the window never shows them.
+            const QStringList identities = second.identityTexts();
+            {
+                QFile edited(settingsFile);
+                QVERIFY(edited.open(QIODevice::ReadOnly));
+                QByteArray xml = edited.readAll();
+                edited.close();
+                QByteArray foreign;
+                for (const QString& identity : identities)
+                    foreign += identity.toUtf8() + "=FOREIGN9;";
+                xml.replace("<propertytreedata data=\"", "<propertytreedata data=\"" + foreign);
+                QVERIFY(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                QVERIFY(edited.write(xml) == xml.size());
+            }
             const int beforeOpen = prompts.requests.size();
             prompts.answerFile(settingsFile);
             second.vTrigger("actionOpen_Settings");
             QCOMPARE(second.value(id), value);
+            for (const QString& identity : identities)
+                QVERIFY2(second.value(identity) != QStringLiteral("FOREIGN9"), qPrintable(identity));
             // And so does every other value the user could edit when the file was saved.
             QStringList differing;
             for (auto it = saved.begin(); it != saved.end(); ++it) {

@@ -186,6 +186,29 @@
     </message>
 </context>
 <context>
+    <name>SettingsEntryCheck</name>
+    <message>
+        <source>Opening settings...</source>
+        <translation>Einstellungen werden geöffnet...</translation>
+    </message>
+    <message>
+        <source>These values lie outside the limits of the current sensor: %1. Nothing was loaded.</source>
+        <translation>Diese Werte liegen außerhalb der Grenzen des aktuellen Sensors: %1. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>These values lie outside the limits of the current sensor and were not loaded: %1</source>
+        <translation>Diese Werte liegen außerhalb der Grenzen des aktuellen Sensors und wurden nicht geladen: %1</translation>
+    </message>
+    <message>
+        <source>These values are not valid numbers: %1. Nothing was loaded.</source>
+        <translation>Diese Werte sind keine gültigen Zahlen: %1. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>These values are not valid numbers and were not loaded: %1</source>
+        <translation>Diese Werte sind keine gültigen Zahlen und wurden nicht geladen: %1</translation>
+    </message>
+</context>
+<context>
     <name>IoLinkFrame</name>
     <message>
         <source>Unsupported parameter size %1</source>

@@ -880,6 +880,45 @@ private slots:
         QCOMPARE(withCommand(bench.received(), "24").size(), before);
     }
 
+    void settingsFileWithRefusedValue_data()
+    {
+        QTest::addColumn<QString>("delay");    // the file's response delay (its limit is 500)
+        QTest::addColumn<QString>("message");  // what the user is told
+        QTest::newRow("outside the limits")
+            << "5000" << "These values lie outside the limits of the current sensor: Response delay [ms]. Nothing was loaded.";
+        QTest::newRow("no number") << "abc"
+                                   << "These values are not valid numbers: Response delay [ms]. Nothing was loaded.";
+    }
+    void settingsFileWithRefusedValue()
+    {
+        // A file with a value the curtain cannot take loads only in part: nothing of it goes into
+        // the tree or to the device, and the user is told which value.
+        QFETCH(QString, delay);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("refused.wts"));
+        vWrite(path, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                     "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"><pluginsettings>"
+                     "<propertytreedata data=\"Muting=2;ResponseDelay=" + delay.toLatin1() + ";\"/><chartdata data=\"612\"/>"
+                     "</pluginsettings></root>\n");
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        bench.window->queryCycle()->vStop();
+        const int before = withCommand(bench.received(), "24").size();
+        const QVariant muting = bench.value("Muting");
+        const QVariant responseDelay = bench.value("ResponseDelay");
+        QVERIFY(muting.toInt() != 2);
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(!bench.window->bOpenSettings(path));
+        QCOMPARE(prompts.requests.size(), 2);
+        QCOMPARE(prompts.requests.last().text, message);
+        QCOMPARE(bench.value("Muting"), muting);
+        QCOMPARE(bench.value("ResponseDelay"), responseDelay);
+        QCOMPARE(withCommand(bench.received(), "24").size(), before);
+    }
+
     void modelNumberChoosesTheGroups_data()
     {
         QTest::addColumn<QString>("name");
