@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTest>
 
 #include <map>
 #include <memory>
@@ -104,6 +105,22 @@ struct DovBench
             out << line.mid(5, line.size() - 6);
         return out;
     }
+
+    // What the simulated sensor holds under `key` (its reader's name, "n_sampling"); a null text
+    // when it does not answer.
+    QString oSensorValue(const QString& key)
+    {
+        const QString prefix = QStringLiteral("VALUE %1=").arg(key);
+        const int before = process.oLines(prefix).size();
+        process.vWrite("value " + key.toLatin1());
+        if (!QTest::qWaitFor([&]() { return process.oLines(prefix).size() > before; }, 5000))
+            return QString();
+        const QStringList lines = process.oLines(prefix);
+        return lines.size() > before ? lines.last().mid(prefix.size()) : QString();
+    }
+
+    // The requests the simulated sensor refused (keys its protocol table does not name).
+    QStringList refused() { return process.oLines(QStringLiteral("REFUSED ")); }
 
     ~DovBench()
     {
