@@ -168,14 +168,8 @@ void TestDovTree::initTestCase()
     QVERIFY(QDir::setCurrent(m_oWork.path()));
     Utils::Platform::Pause::setTimeScale(0.1);
     // The simulated TESK with a measuring range of 0 to 50 mm.
-    QFile source(SimProcess::oDeviceFile(QStringLiteral("dov-tesk.json")));
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    QJsonObject device = QJsonDocument::fromJson(source.readAll()).object();
-    device.insert(QStringLiteral("rangeStart"), 0);
-    m_oDevice = m_oWork.filePath(QStringLiteral("tesk-from-zero.json"));
-    QFile copy(m_oDevice);
-    QVERIFY(copy.open(QIODevice::WriteOnly));
-    copy.write(QJsonDocument(device).toJson());
+    m_oDevice = DovBench::oTeskFromZero(m_oWork.path());
+    QVERIFY(!m_oDevice.isEmpty());
 }
 
 SensorWindow* TestDovTree::connectedTesk(DovBench& bench)
