@@ -8,8 +8,9 @@
 // timeline on "Time"). After a warm-up that fills the charts' history the
 // processor time of the whole process (GUI thread and channel thread; the simulator is another
 // process) is measured over three windows of KALVIO_BENCH_SECONDS each (default 10 s) and the
-// median share of one core reported; then the private memory at the start and at the end of the
-// measuring, and the packets decoded against those the simulator sent.
+// median share of one core reported; then the packets decoded a second, and the private memory
+// at the start and at the end of the measuring, in all and beside what the charts' bounded
+// histories hold (KALVIO_BENCH_SECONDS=600 measures half an hour of streaming).
 // Run alone: build/bench/bin/bench_dovstream (bench/run runs every benchmark); KALVIO_BENCH_SHOT
 // names a PNG file for a picture of the window at the end.
 #include "DovBench.h"
@@ -49,9 +50,20 @@ void vRun(int ms)
         QTest::qWait(int(std::min<qint64>(100, ms - clock.elapsed())));
 }
 
-double dMegabytes(quint64 bytes)
+double dMegabytes(double bytes)
 {
-    return double(bytes) / (1024.0 * 1024.0);
+    return bytes / (1024.0 * 1024.0);
+}
+
+// The bytes the charts' histories hold (time and value of every sample): they grow by design up to
+// the chart library's bound of samples per plot, which the 30 kHz plots reach within half a
+// minute and the 200 Hz plots (temperature, rate) only after 75 minutes.
+double dHistoryBytes(const Utils::Charts::GenericChart* chart)
+{
+    double bytes = 0;
+    for (int plot = 0; plot < chart->count(); ++plot)
+        bytes += double(chart->getData(plot)->size()) * 2.0 * sizeof(double);
+    return bytes;
 }
 
 } // namespace
@@ -106,7 +118,8 @@ int main(int argc, char* argv[])
     vRun(35000);
 
     std::vector<double> shares;
-    const quint64 memoryBefore = Utils::Platform::ProcessMemory::privateBytes();
+    const double memoryBefore = double(Utils::Platform::ProcessMemory::privateBytes());
+    const double historyBefore = dHistoryBytes(chart);
     const qint64 packetsBefore = window->liveData()->nPackets();
     QElapsedTimer wall;
     wall.start();
@@ -119,7 +132,8 @@ int main(int argc, char* argv[])
     }
     const double measured = double(wall.elapsed()) / 1000.0;
     const qint64 packets = window->liveData()->nPackets() - packetsBefore;
-    const quint64 memoryAfter = Utils::Platform::ProcessMemory::privateBytes();
+    const double memoryAfter = double(Utils::Platform::ProcessMemory::privateBytes());
+    const double historyAfter = dHistoryBytes(chart);
     // KALVIO_BENCH_SHOT: a picture of the window as the stream left it.
     if (qEnvironmentVariableIsSet("KALVIO_BENCH_SHOT"))
         window->grab().save(qEnvironmentVariable("KALVIO_BENCH_SHOT"));
@@ -127,8 +141,10 @@ int main(int argc, char* argv[])
     std::printf("BENCH dovstream_window_cpu_share_of_one_core %.1f %% target < 20 (rounds %.1f %.1f %.1f)\n",
                 shares[1], shares[0], shares[1], shares[2]);
     std::printf("BENCH dovstream_packets_per_second %.1f packets/s target >= 195\n", double(packets) / measured);
-    std::printf("BENCH dovstream_private_memory_growth %.1f MB target < 5 (%.1f MB -> %.1f MB over %.0f s)\n",
-                dMegabytes(memoryAfter) - dMegabytes(memoryBefore), dMegabytes(memoryBefore),
-                dMegabytes(memoryAfter), measured);
+    std::printf("BENCH dovstream_private_memory_growth %.1f MB target < 30 (%.1f MB -> %.1f MB over %.0f s)\n",
+                dMegabytes(memoryAfter - memoryBefore), dMegabytes(memoryBefore), dMegabytes(memoryAfter), measured);
+    std::printf("BENCH dovstream_memory_growth_beside_chart_history %.1f MB target < 5 (history %.1f MB -> %.1f MB)\n",
+                dMegabytes((memoryAfter - historyAfter) - (memoryBefore - historyBefore)), dMegabytes(historyBefore),
+                dMegabytes(historyAfter));
     return 0;
 }
