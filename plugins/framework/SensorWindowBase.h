@@ -90,7 +90,7 @@ public:
     bool bLoadStatusDevice();
     QList<QtProperty*> oCollectSubProperties(QtProperty* property) const;
     QtProperty* poFindSubProperty(QtProperty* parent, const std::string& id) const;
-    void vSetPropertyVisible(QString id, bool visible);
+    virtual void vSetPropertyVisible(QString id, bool visible);
     void vSetBrowserItemVisible(QtBrowserItem* item, QtProperty* property, bool visible);
 
     const Tree& documentTree() const { return *m_poDocument; }
