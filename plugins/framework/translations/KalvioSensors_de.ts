@@ -154,6 +154,10 @@
         <translation>Parameterbaum</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; takes values from %2 to %3. %4 lies outside these limits and was not taken.</source>
+        <translation>&quot;%1&quot; nimmt Werte von %2 bis %3 an. %4 liegt außerhalb dieser Grenzen und wurde nicht übernommen.</translation>
+    </message>
+    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>

@@ -3,6 +3,7 @@
 // written from PC to sensor, and the tree rules of an offline window.
 #include "DovBench.h"
 #include "PromptScript.h"
+#include "TreeHands.h"
 #include "DovDispatcher.h"
 #include "DovReaders.h"
 #include "DovTreeWriter.h"
@@ -72,22 +73,11 @@ void edit(SensorWindow* window, const QString& id, const QVariant& to)
         PropertyAccess(window).vSetValue(property, to);
 }
 
-// What the user types into the real editor of the item's row: the row's editor opened, its text
-// chosen, the keys typed one by one, Return.
+// What the user types into the real editor of the item's row, then Return.
 void type(SensorWindow* window, const QString& id, const QString& text)
 {
-    QtTreePropertyBrowser* browser = window->data()->poPropertyBrowser;
-    QtProperty* property = item(window, id);
-    QVERIFY2(property, qPrintable(id));
-    const QList<QtBrowserItem*> rows = browser->items(property);
-    QVERIFY2(!rows.isEmpty(), qPrintable(id));
-    browser->editItem(rows.first());
-    QAbstractSpinBox* editor = nullptr;
-    QTRY_VERIFY((editor = browser->findChild<QAbstractSpinBox*>()) != nullptr && editor->isVisible());
-    editor->setFocus();
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
+    TreeHands hands = TreeHands::of(window);
+    QVERIFY2(hands.type(id, text), qPrintable(hands.problem()));
 }
 
 // Output n made a switching output in teach mode `teach`, quietly (as read from the sensor).
@@ -127,6 +117,7 @@ private slots:
     void typedDecimalsReachTheSensor_data();
     void typedDecimalsReachTheSensor();
     void typedValueBeyondItsLimits();
+    void userTypesAndPicks();
     void windowMarkDragSendsWidthAndCentre();
     void pcToSensorWritesEveryItem();
     void pcToSensorConnection_data();
@@ -280,6 +271,52 @@ void TestDovTree::typedValueBeyondItsLimits()
     QVERIFY2(bench.requests().mid(sent).filter(QStringLiteral("switch_dist_mm=")).isEmpty(),
              qPrintable(bench.requests().mid(sent).join(" | ")));
     QCOMPARE(value(window, QStringLiteral("A2SwitchingPoint")).toDouble(), before);
+}
+
+// The tree as the user works it, through the real editors: a shutter time typed at once and key
+// by key is sent once each; one beyond its limits is refused with a message naming them and sends
+// nothing; a choice picked from its list is sent.
+void TestDovTree::userTypesAndPicks()
+{
+    PromptScript prompts;
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    window->resize(1200, 900);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TreeHands hands = TreeHands::of(window);
+    const auto shutters = [&bench](int from) { return bench.requests().mid(from).filter(QStringLiteral("set_shutter")); };
+
+    int before = bench.requests().size();
+    QVERIFY2(hands.type(QStringLiteral("FixedShutterNEW"), QStringLiteral("12.5")), qPrintable(hands.problem()));
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"set_shutter=12.5\""), 5000));
+    QTRY_VERIFY(!window->dispatcher()->bHasPending());
+    QCOMPARE(shutters(before), QStringList{QStringLiteral("set_shutter=12.5")});
+
+    before = bench.requests().size();
+    QVERIFY2(hands.type(QStringLiteral("FixedShutterNEW"), QStringLiteral("7.25"), Utils::Platform::Pause::scaled(1500)),
+             qPrintable(hands.problem()));
+    QTRY_COMPARE(shutters(before), QStringList{QStringLiteral("set_shutter=7.25")});
+    QTRY_VERIFY(!window->dispatcher()->bHasPending());
+    QCOMPARE(shutters(before), QStringList{QStringLiteral("set_shutter=7.25")});
+
+    before = bench.requests().size();
+    QVERIFY2(hands.type(QStringLiteral("FixedShutterNEW"), QStringLiteral("99999")), qPrintable(hands.problem()));
+    QTRY_COMPARE(prompts.requests.size(), 1);
+    const QString said = prompts.requests.first().text;
+    QVERIFY2(said.contains(QLatin1String("99999")) && said.contains(QLatin1String("0.00"))
+                 && said.contains(QLatin1String("100.00")),
+             qPrintable(said));
+    QCOMPARE(value(window, QStringLiteral("FixedShutterNEW")).toDouble(), 7.25);
+
+    QVERIFY2(hands.pick(QStringLiteral("AutomaticLaserNEW"), QStringLiteral("On")), qPrintable(hands.problem()));
+    // The laser power follows the sensor's own regulation again, as the shutter time does.
+    QVERIFY2(bench.process.bWaitForLine(QStringLiteral("REQ \"set_regulator=0\""), 5000),
+             qPrintable(bench.requests().mid(before).join(" | ")));
+    QTRY_VERIFY(!window->dispatcher()->bHasPending());
+    QVERIFY2(shutters(before).isEmpty(), qPrintable(bench.requests().mid(before).join(" | ")));
+    QCOMPARE(prompts.requests.size(), 1);
 }
 
 void TestDovTree::windowMarkDragSendsWidthAndCentre()

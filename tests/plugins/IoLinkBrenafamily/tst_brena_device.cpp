@@ -10,6 +10,7 @@
 #include "BrenaProgress.h"
 #include "PromptScript.h"
 #include "TestFiles.h"
+#include "TreeHands.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/assistant/ButtonsComponent.h"
 #include "utils/assistant/SwitchComponent.h"
@@ -559,6 +560,41 @@ private slots:
         QCOMPARE(writes, write.isEmpty() ? QStringList() : QStringList{write});
         QTEST(prompts.requests.size(), "prompts");
         // The typed password never stays in the tree.
+        QCOMPARE(bench.value("PasswordEntry").toString(), QString());
+    }
+
+    // The password typed into the tree's masked editor as the user types it: a number the device
+    // takes is written; one above 9999 is typed in full and refused with a message.
+    void passwordTypedIntoTheTree_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("write");
+        QTest::newRow("number") << "1234" << "07 24 30 01 00 04 D2";
+        QTest::newRow("too high") << "99999" << "";
+    }
+    void passwordTypedIntoTheTree()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, write);
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        const int writesBefore = withCommand(bench.received(), "24").size();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        auto* editor = qobject_cast<QLineEdit*>(hands.open(QStringLiteral("PasswordEntry")));
+        QVERIFY2(editor, qPrintable(hands.problem()));
+        QCOMPARE(editor->echoMode(), QLineEdit::Password);
+        QVERIFY2(hands.type(QStringLiteral("PasswordEntry"), typed), qPrintable(hands.problem()));
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+        const QStringList writes = withoutCheck(bench.received(), "24").mid(writesBefore);
+        QCOMPARE(writes, write.isEmpty() ? QStringList() : QStringList{write});
+        QCOMPARE(prompts.requests.size(), write.isEmpty() ? 1 : 0);
+        if (write.isEmpty())
+            QVERIFY2(prompts.requests.first().text.contains(QLatin1String("0 to 9999")), qPrintable(prompts.requests.first().text));
         QCOMPARE(bench.value("PasswordEntry").toString(), QString());
     }
 
