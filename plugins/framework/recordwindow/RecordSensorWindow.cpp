@@ -565,12 +565,18 @@ void RecordSensorWindow::vUpdatePinA2Row()
 
 void RecordSensorWindow::vRunSequence(const IoLinkMasterSequences::Sequence& sequence)
 {
+    bRunSequence(sequence, false);
+}
+
+bool RecordSensorWindow::bRunSequence(const IoLinkMasterSequences::Sequence& sequence, bool stopWhenSilent)
+{
     for (const IoLinkMasterSequences::Step& step : sequence) {
-        if (!step.oFrame.isEmpty())
-            bSendFrame(step.oFrame.toStdString(), false);
+        if (!step.oFrame.isEmpty() && !bSendFrame(step.oFrame.toStdString(), false) && stopWhenSilent)
+            return false;
         if (step.nPauseAfterMs > 0)
             Utils::Platform::Pause::sleep(step.nPauseAfterMs);
     }
+    return true;
 }
 
 QByteArray RecordSensorWindow::oFetch()
@@ -665,12 +671,14 @@ void RecordSensorWindow::vRereadIndex1(bool refresh)
         m_poProgress->vShow(kPropsUpdateSteps);
     QByteArray answer;
     {
+        // A sensor that stopped answering is not waited for frame by frame: the polls find it lost.
         IoLinkQueryCycle::Suspension quiet(m_poCycle);
-        vRunSequence(Reread::oSequence(kind));
-        answer = oFetch();
-        for (int again = 0; again < Reread::nFurtherFetches() && !Reread::bComplete(answer); ++again) {
-            Utils::Platform::Pause::sleep(Reread::nFetchPauseMs(kind));
+        if (bRunSequence(Reread::oSequence(kind), true)) {
             answer = oFetch();
+            for (int again = 0; again < Reread::nFurtherFetches() && !answer.isEmpty() && !Reread::bComplete(answer); ++again) {
+                Utils::Platform::Pause::sleep(Reread::nFetchPauseMs(kind));
+                answer = oFetch();
+            }
         }
     }
     // What the answer lacks keeps the tree's value.

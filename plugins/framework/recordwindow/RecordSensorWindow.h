@@ -175,6 +175,8 @@ protected:
 
     // The master sequences: every frame sent and paced; the fetch of the last read.
     void vRunSequence(const IoLinkMasterSequences::Sequence& sequence);
+    // The same; with stopWhenSilent the first frame left unanswered ends it (false).
+    bool bRunSequence(const IoLinkMasterSequences::Sequence& sequence, bool stopWhenSilent);
     QByteArray oFetch();
     void vInitIoLinkMaster();
     QByteArray oReadDirectParameterPages();

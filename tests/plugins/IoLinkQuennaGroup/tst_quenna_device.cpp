@@ -268,7 +268,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bConnect(bench, prompts));
+        QVERIFY(bConnect(bench, prompts, {kManualSource}));
         RecordSensorWindow* window = bench.window.get();
         QVERIFY(Bench::bRunUntil([&] { return window->isOnline() && number(bench, "SwitchingPoint") == 100; }, 20000));
         watchdog(bench)->stop();  // no fetch of its own in between

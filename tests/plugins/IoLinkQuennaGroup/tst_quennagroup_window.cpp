@@ -310,6 +310,16 @@ private slots:
 
         const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
         if (!shots.isEmpty()) {
+            const QString family = pluginName().mid(6).chopped(6).toLower();
+            QCoreApplication::installTranslator(&translator);
+            QCoreApplication::sendEvent(window, &change);
+            window->resize(1000, 600);
+            m_poArea->resize(1100, 700);
+            m_poArea->show();
+            sub->showMaximized();
+            QVERIFY(QTest::qWaitForWindowExposed(m_poArea.get()));
+            QVERIFY(window->grab().save(shots + QStringLiteral("/quenna-%1-de.png").arg(family)));
+            QCoreApplication::removeTranslator(&translator);
             Morlix::Globals::setLanguage("en");
             QCoreApplication::sendEvent(window, &change);
             window->resize(1000, 600);
@@ -317,7 +327,6 @@ private slots:
             m_poArea->show();
             sub->showMaximized();
             QTest::qWait(500);
-            const QString family = pluginName().mid(6).chopped(6).toLower();
             QVERIFY(window->grab().save(shots + QStringLiteral("/quenna-%1.png").arg(family)));
         }
     }
