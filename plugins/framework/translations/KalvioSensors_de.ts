@@ -4,6 +4,14 @@
 <context>
     <name>CorvelSensorPlugin::Core::ChartSensorWindow</name>
     <message>
+        <source>Measurement Data</source>
+        <translation>Messdaten</translation>
+    </message>
+    <message>
+        <source>Measured Value Settings</source>
+        <translation>Messwerteinstellungen</translation>
+    </message>
+    <message>
         <source>Open Settings</source>
         <translation>Einstellungen öffnen</translation>
     </message>
