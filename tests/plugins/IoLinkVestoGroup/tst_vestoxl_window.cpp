@@ -228,10 +228,13 @@ void TestVestoxLWindow::processDataDock_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("groups");
     QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("normallyOpen");
     QTest::newRow("English") << "en" << QStringList{"Measurement Data", "Device to Master", "Measured Value Settings"}
-                             << QStringList{"Level %", "Output 1", "Output 2", "Signal", "Error", "LED colour"};
+                             << QStringList{"Level %", "Output 1", "Output 2", "Signal", "Error", "LED colour"}
+                             << "Normally open";
     QTest::newRow("German") << "de" << QStringList{"Messdaten", "Gerät an Master", "Messwerteinstellungen"}
-                            << QStringList{"Füllstand %", "Ausgang 1", "Ausgang 2", "Signal", "Fehler", "LED-Farbe"};
+                            << QStringList{"Füllstand %", "Ausgang 1", "Ausgang 2", "Signal", "Fehler", "LED-Farbe"}
+                            << "Schließer";
 }
 
 void TestVestoxLWindow::processDataDock()
@@ -239,6 +242,7 @@ void TestVestoxLWindow::processDataDock()
     QFETCH(QString, language);
     QFETCH(QStringList, groups);
     QFETCH(QStringList, rows);
+    QFETCH(QString, normallyOpen);
     DeviceWindow window(vestoSensor("VXL 50"), 1);
     // The language switched as the program switches it: translator, language, change event (the
     // translator stays until the end: removing it is a change back).
@@ -278,6 +282,9 @@ void TestVestoxLWindow::processDataDock()
     }
     QCOMPARE(captions, groups);
     QCOMPARE(children, rows);
+    // The tree's item texts in the window's language, umlauts and all.
+    QCOMPARE(window.data()->poEnumManager->enumNames(window.poFindSubProperty(window.data()->poRootProperty, "NONCA1")).first(),
+             normallyOpen);
     // The LED colour row waits for the device's colour without a tick box.
     QTreeWidgetItem* led = window.poProcessDataItem(VestoxLWindow::LedRow);
     QVERIFY(led && led->parent() == tree->topLevelItem(2));
