@@ -409,6 +409,8 @@ void RecordSensorWindow::vSetupProcessData()
     m_poProcessDataTree->setSelectionMode(QAbstractItemView::NoSelection);
     m_poProcessDataTree->setItemsExpandable(true);
     m_poProcessDataTree->setRootIsDecorated(false);
+    // The view follows the mouse, so that a row's status tip reaches the status bar.
+    m_poProcessDataTree->setMouseTracking(true);
     dock->setWidget(holder);
     grid->addWidget(m_poProcessDataTree, 0, 0, 1, 4);
     dock->installEventFilter(this);

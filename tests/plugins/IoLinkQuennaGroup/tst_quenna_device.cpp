@@ -30,6 +30,7 @@
 #include <QLoggingCategory>
 #include <QToolBar>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -709,6 +710,20 @@ private slots:
         QVERIFY(Bench::bRunUntil([&] { return text(bench, "LastTeachState") == QLatin1String("Failed"); }, 20000));
         QVERIFY(window->bLastTeachFailed());
         QVERIFY(messages(prompts).isEmpty());
+        // The failed teach in German after a language change.
+        {
+            QTranslator german;
+            QVERIFY(german.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+            QCoreApplication::installTranslator(&german);
+            Morlix::Globals::setLanguage("de");
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(window, &change);
+            QCOMPARE(text(bench, "LastTeachState"), QStringLiteral("Fehlgeschlagen"));
+            QCoreApplication::removeTranslator(&german);
+            Morlix::Globals::setLanguage("en");
+            QCoreApplication::sendEvent(window, &change);
+            QCOMPARE(text(bench, "LastTeachState"), QStringLiteral("Failed"));
+        }
 
         // Offline the rows follow the choice at once; nothing is sent.
         window->data()->poPortCombo->setCurrentIndex(0);

@@ -34,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -232,6 +233,39 @@ private slots:
         QVERIFY(categories);
         QCOMPARE(int(categories->size()), expected().nCategories);
         QVERIFY(window->documentTree().get_child_optional("document.treeGui.basic"));
+    }
+
+    // The mouse resting on a process-data row shows the row's status tip (the category ids in
+    // text order, row by row) in the window's status bar.
+    void processRowsShowTheirStatusTips()
+    {
+        QMdiSubWindow* sub = nullptr;
+        RecordSensorWindow* window = open(sub);
+        m_poArea->resize(1100, 800);
+        m_poArea->show();
+        sub->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(m_poArea.get()));
+        QStringList ids;
+        for (const auto& category : *window->documentTree().get_child_optional("document.guiCategory.default"))
+            ids << QString::fromStdString(category.second.get<std::string>("id"));
+        ids.removeDuplicates();
+        ids.sort();
+        QTreeWidget* view = window->poProcessDataTree();
+        QStatusBar* bar = window->statusBar();
+        int shown = 0;
+        for (int row = 0; row < view->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = view->topLevelItem(row);
+            QCOMPARE(item->statusTip(0), ids.value(row));
+            if (item->isHidden())
+                continue;
+            // Away from the rows first, so that each row is entered anew.
+            QTest::mouseMove(view->viewport(), QPoint(2, view->viewport()->height() - 2));
+            QTest::mouseMove(view->viewport(), view->visualItemRect(item).center());
+            QTRY_COMPARE(bar->currentMessage(), ids.value(row));
+            ++shown;
+        }
+        QVERIFY(shown > 3);
+        m_poArea->hide();
     }
 
     // The write action shows its picture on the tool bar, plain and marked (a change waiting for
