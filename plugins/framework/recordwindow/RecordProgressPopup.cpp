@@ -45,7 +45,7 @@ void RecordProgressPopup::vShow(int steps)
     if (!m_poPopup) {
         // The kit's "DataFrameSenderUi" dialog (splash on top, 0.75 opaque, modal, its style
         // sheet, label bold) in this popup's shape: no button, the bar across the popup.
-        m_poPopup = new IoLinkProgressDialog(m_poWindow, tr("updating..."));
+        m_poPopup = new IoLinkProgressDialog(m_poWindow);
         button()->setFixedSize(ButtonWidth, ButtonHeight);
         button()->hide();
         m_poPopup->setFixedSize(PopupWidth, PopupHeight);

@@ -35,6 +35,7 @@
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -527,11 +528,12 @@ private slots:
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
     }
 
-    // Closing the window writes the plug-in's window-state file with the state under
-    // "SensorWindow".
+    // Closing the window writes the plug-in's window-state file in the user's configuration folder
+    // with the state under "SensorWindow".
     void closingWritesTheState()
     {
-        const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + pluginName() + QStringLiteral(".ini");
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/')
+            + pluginName() + QStringLiteral(".ini");
         QFile::remove(path);
         QMdiSubWindow* sub = nullptr;
         RecordSensorWindow* window = open(sub);
