@@ -352,6 +352,9 @@ QTreeWidget* ChartSensorWindow::poCreateDockTree(QDockWidget* dock, const QStrin
     for (int section = 0; section < 3; ++section)
         tree->header()->setSectionResizeMode(section, QHeaderView::ResizeToContents);
     tree->header()->setSectionResizeMode(3, QHeaderView::Stretch);
+    // The last column stretches by its own mode: a stretched last section would never get
+    // narrower than its first width and push the rows sideways.
+    tree->header()->setStretchLastSection(false);
     // The dock is as wide as its rows (vFitDocksToRows): no sideways scrolling.
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(tree, 0, 0, 1, 4);
