@@ -9,6 +9,10 @@ int main(int argc, char** argv)
     Q_UNUSED(argv);
     // High-DPI scaling stays off; Qt reads this attribute only before the application exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, false);
+    // The setup assistant's pages are compiled into the plug-ins with a fixed resource date, so
+    // Qt's cache of compiled QML could not tell a rebuilt page from the one it cached: always
+    // compile the pages from the plug-in that is loaded.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
 
     // The real command line is never looked at. The platform plug-in is left to the environment
     // (a desktop, Xvfb or QT_QPA_PLATFORM=offscreen).

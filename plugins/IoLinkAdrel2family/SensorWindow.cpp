@@ -1,7 +1,6 @@
 #include "SensorWindow.h"
 
 #include "SubUnitLineDelegate.h"
-#include "morlix/Globals.h"
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2ItemCodes.h"
 #include "plugins/framework/WindowWork.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -136,6 +135,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     // lacks what the builder needs is left out with a log line rather than half built.
     m_oTreePolicy.bSkipIncompleteNodes = true;
     m_oTreePolicy.bChoiceStrings = true;
+    // The catalogue's numbers show whole units.
+    m_oTreePolicy.nDoubleDecimals = 0;
     vSetupIoLinkWindow();
     vCreateSubUnitDock();
     m_poDynamicTeachTimer = new QTimer(this);
@@ -154,7 +155,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poObservationDock->toggleViewAction()->setVisible(false);
     setMinimumSize(850, 500);
     vShowSubUnit(0);
-    vSetPresentationMode(Morlix::Globals::getPresentationMode());
+    // The window opens with its tree, as the other windows of the kit do; the program's
+    // presentation mode applies when the program switches it (vSensorUpdate).
+    vSetPresentationMode(false);
     for (int row : {5, 6})
         if (QTreeWidgetItem* item = poProcessDataItem(row))
             item->setHidden(true);
@@ -286,6 +289,9 @@ void SensorWindow::vCreateSubUnitDock()
         item->setToolTip(1, tr("Change line color on graphic"));
         item->setBackground(1, QColor(Qt::blue));
         item->setText(2, QStringLiteral("0"));
+        // Room for the check box and the line colour cell (its fixed column), the values as wide
+        // as they are; the outputs' rows below have room for their lamps.
+        item->setSizeHint(1, QSize(25, 30));
         item->setData(0, 98, row);
         item->setData(1, 97, row);
         item->setHidden(true);
@@ -293,6 +299,7 @@ void SensorWindow::vCreateSubUnitDock()
         for (int output = 1; output <= 2; ++output) {
             auto* state = new QTreeWidgetItem(m_oSubUnitItems.at(k - 1));
             state->setIcon(2, QIcon(QString::fromLatin1(":/newPrefix/icons/led_state_1_%1.svg").arg(output)));
+            state->setSizeHint(2, QSize(36, 36));
             m_oProcessDataItems[Adrel2ProcessData::nSubUnitOutputRow(k, output)] = state;
         }
     }
@@ -543,6 +550,13 @@ void SensorWindow::vApplyEmittingPowerOptions()
 
 void SensorWindow::vWentOffline()
 {
+    // Offline the sub units report nothing: their signals and outputs start over, no curve shown.
+    for (int k = 1; k <= Adrel2ProcessData::SubUnits; ++k) {
+        poProcessDataItem(Adrel2ProcessData::nSubUnitSignalRow(k))->setText(2, QStringLiteral("0"));
+        vShowState({Adrel2ProcessData::nSubUnitOutputRow(k, 1), Adrel2ProcessData::RowKind::Output1, false});
+        vShowState({Adrel2ProcessData::nSubUnitOutputRow(k, 2), Adrel2ProcessData::RowKind::Output2, false});
+    }
+    vShowSubUnit(0);
     m_bCascadeMaster = false;
     m_nCascadeMembers = 1;
     m_nSelectedSubUnit = 0;
@@ -725,6 +739,9 @@ void SensorWindow::vAfterReadAll()
 {
     vReadOutput2Settings();
     vUpdateCascadeSettings();
+    // The chart shows the sub unit the sensor has selected.
+    if (m_bCascadeMaster)
+        vShowSubUnit(nCascadeSelected());
     vUpdateOutputDependencies();
     vDisableDeviceValues();
 }

@@ -13,6 +13,7 @@
 #include "utils/assistant/TitleComponent.h"
 
 #include <QDebug>
+#include <QScopedValueRollback>
 
 namespace CorvelSensorPlugin {
 
@@ -41,6 +42,8 @@ const QString kExpertMicroSd = QStringLiteral("iExpertMenuMicroSD");
 const QString kExpertPassword = QStringLiteral("iExpertMenuPassword");
 
 const QString kRestartInhibit = QStringLiteral("Wiederanlaufsperre");
+const QString kContactorMonitoring = QStringLiteral("Schutzkontrolle");
+const QString kEdmEnable = QStringLiteral("EdmEnable");
 const QString kCascading = QStringLiteral("Kaskadierung");
 const QString kPartialMuting = QStringLiteral("PartiellesMuting");
 const QString kFullMutingEnable = QStringLiteral("FullMutingEnable");
@@ -176,6 +179,16 @@ QVariant AssistantManager::oAssistantToTree(const QString& variant, const QStrin
     if (variant == kTolvoBasic && id == kSignalOutput && assistantValue.toInt() > 2)
         return assistantValue.toInt() - 1;
     return assistantValue;
+}
+
+QString AssistantManager::oTreeId(const QString& assistantId)
+{
+    return assistantId == kContactorMonitoring ? kEdmEnable : assistantId;
+}
+
+QString AssistantManager::oAssistantId(const QString& treeId)
+{
+    return treeId == kEdmEnable ? kContactorMonitoring : treeId;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -768,7 +781,7 @@ void AssistantManager::onOperatingFunctionsChanged(bool on)
 void AssistantManager::onMutingFunctionsChanged(bool on)
 {
     auto* element = qobject_cast<SwitchComponent*>(sender());
-    if (!element)
+    if (!element || m_bSyncingMutingModes)
         return;
     const QString id = element->objectName();
     vConnectElementSignals(false);
@@ -858,6 +871,8 @@ void AssistantManager::vSyncMutingModeSwitches(bool reset)
 {
     if (!bCurrentInList())
         return;
+    // A switch built with its page is connected at once; setting it here sends nothing.
+    const QScopedValueRollback<bool> syncing(m_bSyncingMutingModes, true);
     for (int i = 0; i < m_oMutingModeIds.size() && i < m_oMutingModeSwitches.size(); ++i) {
         const QString& id = m_oMutingModeIds.at(i);
         if (reset) {

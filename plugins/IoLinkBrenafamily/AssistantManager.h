@@ -61,6 +61,10 @@ public:
     // assistant always counts with it, the tree without it.
     static QVariant oTreeToAssistant(const QString& variant, const QString& id, const QVariant& treeValue);
     static QVariant oAssistantToTree(const QString& variant, const QString& id, const QVariant& assistantValue);
+    // The contactor monitoring is "Schutzkontrolle" on the assistant's pages and "EdmEnable" in
+    // the catalogue; every other parameter has one id on both sides.
+    static QString oTreeId(const QString& assistantId);
+    static QString oAssistantId(const QString& treeId);
 
 signals:
     void onEmitSignal(QString name, QVariant value, int nProgress);
@@ -166,6 +170,8 @@ private:
     bool m_bTeachRunning = false;
     bool m_bConnected = false;
     bool m_bButtonClicked = false;
+    // The muting-mode switches are being set to the values: their changes are no user's choice.
+    bool m_bSyncingMutingModes = false;
     int m_nDeviceState = -1;
     int m_nPassword = -1;
     int m_nReducedResolution = 0;

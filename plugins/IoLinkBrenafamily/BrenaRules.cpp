@@ -84,7 +84,7 @@ BrenaRules::Visibility BrenaRules::oModelVisibility(const QString& familyCode, c
                                     "MutingendeFreiwerden", "PartiellesMuting", "FullMutingEnable", "Lamp",
                                     "Override", "MutingCategory", "Muting"};
     if (modelNumber <= ModelSimpleMaximum) {
-        visibility.oHidden = QStringList{"ParametrizationReadOnly", "Schutzkontrolle", "Kaskadierung", "Richtungsvorgabe",
+        visibility.oHidden = QStringList{"ParametrizationReadOnly", "EdmEnable", "Kaskadierung", "Richtungsvorgabe",
                                          "MutingCustom", "Blanking", "Mode", "ExpertSettings", "Leuchtmelder",
                                          "microSD", "DisplaySettings"}
             + mutingRows;
@@ -217,6 +217,11 @@ int BrenaRules::nProgressMaximum(int modelNumber, const QString& variantName)
     if (modelNumber <= ModelSimpleMaximum)
         return 150;
     return variantName == QLatin1String("Tolvo_BASIC") ? 350 : 580;
+}
+
+int BrenaRules::nResetProgressMaximum(int modelNumber, const QString& variantName)
+{
+    return modelNumber <= ModelSimpleMaximum ? 180 : nProgressMaximum(modelNumber, variantName);
 }
 
 bool BrenaRules::bPasswordNumber(const QString& text, qint64* number, QString* error)

@@ -71,6 +71,8 @@ public:
     // Steps of 9 ms of the "updating..." pop-up after a read or restart: 150 up to model 599,
     // 350 for a full "Tolvo_BASIC", else 580.
     static int nProgressMaximum(int modelNumber, const QString& variantName);
+    // The pop-up of a factory reset: 180 steps up to model 599, otherwise as after a read.
+    static int nResetProgressMaximum(int modelNumber, const QString& variantName);
 
     // A password typed as text: a whole number from 0 to 9999, else refused with the reason.
     static bool bPasswordNumber(const QString& text, qint64* number, QString* error);

@@ -28,6 +28,7 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -171,7 +172,7 @@ SensorWindow::~SensorWindow()
     qApp->removeEventFilter(this);
     m_oTeachValuesTimer.stop();
     // The window's last geometry and tool-bar layout, for the next window of the family.
-    QSettings settings(QCoreApplication::applicationDirPath() + QStringLiteral("/" KALVIO_PLUGIN_NAME ".ini"),
+    QSettings settings(Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini")),
                        QSettings::IniFormat);
     settings.setValue(objectName() + QStringLiteral("/geometry"), saveGeometry());
     settings.setValue(objectName() + QStringLiteral("/state"), saveState(0));
@@ -246,6 +247,8 @@ void SensorWindow::tbrToggle(bool on)
         m_poAssistantManager->update();
         m_poAssistantManager->vUpdateMenuPages();
         m_poAssistantDock->vOpen();
+        // It shares its place with the property tree: its tab comes to the front.
+        m_poAssistantDock->raise();
     }
     data()->poPropertyDock->setEnabled(!on);
     for (QToolBar* bar : {ui->parametrizationToolBar, ui->teachInToolBar, ui->sensorOperationsToolbar})
@@ -308,13 +311,14 @@ void SensorWindow::vSendValuesFromAssistant(const QString& name, const QVariant&
         }
         return;
     }
-    const QVariant taken = AssistantManager::oAssistantToTree(m_oVariantName, name, value);
+    const QString id = AssistantManager::oTreeId(name);
+    const QVariant taken = AssistantManager::oAssistantToTree(m_oVariantName, id, value);
     if (nProgressBar > 0) {
         m_nProgressMaximum = nProgressBar;
         m_poProgress->vStart(m_nProgressMaximum);
     }
-    vAssistantWrite(name, taken);
-    vTakeAssistantValue(name, taken);
+    vAssistantWrite(id, taken);
+    vTakeAssistantValue(id, taken);
 }
 
 void SensorWindow::vTakeAssistantValue(const QString& id, const QVariant& value)
@@ -350,7 +354,7 @@ void SensorWindow::vAssistantWrite(const QString& id, const QVariant& value)
 void SensorWindow::vSendValuesFromResetAssistantPage(const QVariantMap& values)
 {
     for (auto it = values.cbegin(); it != values.cend(); ++it)
-        vAssistantWrite(it.key(), it.value());
+        vAssistantWrite(AssistantManager::oTreeId(it.key()), it.value());
 }
 
 void SensorWindow::vUpdateAssistantPages(int page)
@@ -531,6 +535,17 @@ void SensorWindow::itemSelected(QtBrowserItem* item)
 
 void SensorWindow::actionConnectSensor(int state)
 {
+    if (state > 1) {
+        // A port: once "Sensor -> PC" is chosen, the same connection as the program's automatic
+        // one, with the device's values read under the "updating..." pop-up.
+        if (nChooseConnectionDirection() != 1) {
+            const QSignalBlocker blocker(data()->poPortCombo);
+            data()->poPortCombo->setCurrentIndex(data()->nPreviousPortIndex);
+            return;
+        }
+        vAutoConnect(data()->poPortCombo->currentText());
+        return;
+    }
     if (state <= 0 && poChannel()) {
         queryCycle()->vStop();
         vGoOffline();
@@ -540,6 +555,16 @@ void SensorWindow::actionConnectSensor(int state)
         SensorWindowBase::actionConnectSensor(state);
         vUpdateConnectionState();
     }
+}
+
+void SensorWindow::vShowOffline()
+{
+    {
+        const QSignalBlocker blocker(data()->poPortCombo);
+        data()->poPortCombo->setCurrentIndex(0);
+    }
+    data()->nPreviousPortIndex = 0;
+    updateWindowTitle();
 }
 
 void SensorWindow::vAutoConnect(QString port)
@@ -674,11 +699,7 @@ void SensorWindow::vQueryLost()
     const QString port = data()->poPortCombo->currentText();
     const bool masterAnswers = bCheckConnection();
     vDisconnect();
-    {
-        const QSignalBlocker blocker(data()->poPortCombo);
-        data()->poPortCombo->setCurrentIndex(0);
-    }
-    data()->nPreviousPortIndex = 0;
+    vShowOffline();
     vUpdateConnectionState();
     if (!masterAnswers && m_bReconnectAfterRestart) {
         // The device restarted as announced: the window goes back to the port it was on.
@@ -697,6 +718,7 @@ void SensorWindow::vApplyReading(const BrenaStatus::Reading& reading)
     if (reading.bNoResponse) {
         vDisconnect();
         vUpdateConnectionState();
+        vShowOffline();
         Utils::Prompt::warning(this, windowTitle(),
                                text("The sensor did not respond, please make sure it is properly connected to the "
                                     "selected port and try again"));
@@ -1220,6 +1242,10 @@ bool SensorWindow::bFactoryReset()
     BusyCursor cursor;
     enableTreeDataHandling(false);
     m_oTeachValuesTimer.stop();
+    // The "updating..." pop-up covers the reset and the reads after it.
+    m_nProgressMaximum = BrenaRules::nResetProgressMaximum(m_nSensorNumber, m_oVariantName);
+    m_poProgress->vStart(m_nProgressMaximum);
+    m_poProgress->vHold();
     m_bFactoryResetRunning = true;
     bSendFrame(IoLinkExchange::oFetchFrame(), true);
     Pause::sleep(FactoryResetPauseMs);
@@ -1228,6 +1254,8 @@ bool SensorWindow::bFactoryReset()
     enableTreeDataHandling(true);
     if (!written.bDone) {
         m_bFactoryResetRunning = false;
+        m_poProgress->vRelease();
+        m_poProgress->vStop();
         vReportWriteProblem(IoLinkParameters::oRefusalText(text("Reset to default settings"), written.nCode));
         return false;
     }
@@ -1240,6 +1268,7 @@ bool SensorWindow::bFactoryReset()
         bReadAllFromSensor();
     if (isOnline())
         bResyncMaster(false);
+    m_poProgress->vRelease();
     m_bFactoryResetRunning = false;
     return true;
 }
@@ -1354,12 +1383,17 @@ QVariantMap SensorWindow::oAssistantValues() const
         QtProperty* property = access.poProperty(it.key());
         if (!property)
             continue;
-        int value = 0;
-        if (access.eKind(property) == PropertyAccess::Kind::Enum)
+        // Lists by their index, switches by their state; other values the assistant does not show.
+        QVariant value = 0;
+        const PropertyAccess::Kind kind = access.eKind(property);
+        if (kind == PropertyAccess::Kind::Enum)
             value = access.oValue(property).toInt();
-        else if (it.key() == QLatin1String("ReducedResolutionVal") && access.eKind(property) == PropertyAccess::Kind::Int)
+        else if (kind == PropertyAccess::Kind::Bool)
+            value = access.oValue(property).toBool();
+        else if (it.key() == QLatin1String("ReducedResolutionVal") && kind == PropertyAccess::Kind::Int)
             value = access.oValue(property).toInt();
-        values.insert(it.key(), AssistantManager::oTreeToAssistant(m_oVariantName, it.key(), value));
+        values.insert(AssistantManager::oAssistantId(it.key()),
+                      AssistantManager::oTreeToAssistant(m_oVariantName, it.key(), value));
     }
     return values;
 }
@@ -1420,9 +1454,10 @@ bool SensorWindow::bTakeBulkEnd(IoLinkBulkRun::Kind kind, const IoLinkBulkRun::O
 {
     IoLinkBulkReport::Reactions reactions;
     reactions.fLost = [this](const QString& message) {
-        Utils::Prompt::warning(this, windowTitle(), message);
         vDisconnect();
         vUpdateConnectionState();
+        vShowOffline();
+        Utils::Prompt::warning(this, windowTitle(), message);
     };
     reactions.fCancelled = [this](const QString& message) { Utils::Prompt::information(this, windowTitle(), message); };
     return IoLinkBulkReport(reactions).bTake(kind, outcome);

@@ -194,6 +194,8 @@ private:
     // A user's write from the assistant: the tree property of id takes value and goes out delayed.
     void vAssistantWrite(const QString& id, const QVariant& value);
     void vGoOffline();
+    // The port selection and the title say "Offline" (a failed or lost connection).
+    void vShowOffline();
     void vWrite(QtProperty* property, const QVariant& value);
     // A password goes through the confirmed write; its result decides what the user is told.
     void vWritePassword(QtProperty* property, const QVariant& value);

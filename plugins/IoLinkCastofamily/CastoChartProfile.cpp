@@ -18,10 +18,13 @@ ChartProfile CastoChartProfile::oProfile()
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01"), QStringLiteral("Process_data_new-01")};
     profile.observationGroup = "Exposure Time";
 
+    ChartProfile::RowRule laser = rule("1", Kind::Output, LaserRow);
+    laser.checked = true;
     profile.rowRules = QList<ChartProfile::RowRule>{ChartRowRules::oDistance(ValueRow),
                                                     rule("n", Kind::Value, SecondValueRow),
                                                     rule("n", Kind::Value, IntensityRow), ChartRowRules::oExposure()}
-        + ChartRowRules::oSwitchingStatus(FirstStatusRow) + QList<ChartProfile::RowRule>{rule("1", Kind::Output, -1)};
+        + ChartRowRules::oSwitchingStatus(FirstStatusRow)
+        + QList<ChartProfile::RowRule>{laser, rule("1", Kind::Output, -1)};
     return profile;
 }
 

@@ -12,6 +12,7 @@
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkErrorOutputs.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkSignalCurve.h"
 #include "plugins/framework/iolink/IoLinkStatusWords.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
@@ -31,6 +32,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include <cmath>
@@ -48,7 +50,9 @@ IoLinkChartWindow::Policy castoPolicy()
 {
     IoLinkChartWindow::Policy policy;
     policy.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 120},
-                              {QStringLiteral("SerialNumberReadOnly"), 120}};
+                              {QStringLiteral("SensorNumberReadOnly"), 120},
+                              {QStringLiteral("SerialNumberReadOnly"), 120},
+                              {QStringLiteral("HardwareRevisionReadOnly"), 200}};
     return policy;
 }
 
@@ -57,11 +61,11 @@ constexpr int CalibrationIndex = 9820;  // the four calibration values follow ea
 constexpr double NoFarLimit = 30000.0;
 const char* const SpecialSeparator = "     ";
 constexpr int TeachReadBackMs = 3100;
+constexpr int TeachRequestReadBackMs = 1500;
 constexpr int TeachPauseMs = 50;
 constexpr int ReadBackPauseMs = 150;
 constexpr double NoLimitMaximum = 0xFFFFFFFFu;
-constexpr int FirstErrorOutputRow = 8;
-constexpr int ReducedVariantRow = 15;  // the rows of the four error and warning outputs
+constexpr int FirstErrorOutputRow = 8;  // the rows of the four error and warning outputs
 constexpr double SimulatedCurrentMaximum = 21.1;  // mA
 
 // The threshold entries whose names end in a six-character unit; the reduced variant shows
@@ -113,6 +117,14 @@ QStringList taughtIds(const QString& button)
     return {};
 }
 
+// The outputs to the sensor, rows 12 to 15: the laser switches off through bit 0, the two teach
+// requests set bits 3 and 4, the hold bit 7.
+const IoLinkOutputByte& outputRows()
+{
+    static const IoLinkOutputByte outputs({{0, true}, {3, false}, {4, false}, {7, false}});
+    return outputs;
+}
+
 // The unsigned number of an answer's value bytes: at most the address's (one at the least), the
 // last ones.
 quint64 rawNumber(const QByteArray& bytes, const IoLinkFrame::Address& address)
@@ -141,6 +153,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     chart->setScale(CastoChartProfile::CurvePlot, -1.0, 127.0);
     vSetPropertyVisible(QStringLiteral("AnalogSubt"), false);
     vApplyOutputRules();
+    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
 }
 
 ChartProfile SensorWindow::oChartProfile() const
@@ -410,7 +423,26 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
     if (id.contains(QLatin1String("DetectionRange")))
         vKeepDetectionWindow();
     if (CastoRawValue::bIsTeachButton(id) && bApplyDependencies())
-        m_poTeachTimer->start();
+        m_poTeachTimer->start(Utils::Platform::Pause::scaled(TeachReadBackMs));
+}
+
+void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
+{
+    if (!IoLinkOutputByte::bIsOutputRow(item) || column != IoLinkOutputByte::CheckColumn)
+        return;
+    vTakeOutputClick(outputRows(), item, column, CastoChartProfile::LaserRow);
+    // A teach request makes the sensor teach its output: the taught values are read back, the
+    // chart shows that output.
+    for (int output : {1, 2}) {
+        QTreeWidgetItem* request = poProcessDataItem(output == 1 ? CastoChartProfile::TeachRequest1Row
+                                                                 : CastoChartProfile::TeachRequest2Row);
+        if (!request || request->checkState(IoLinkOutputByte::CheckColumn) != Qt::Checked)
+            continue;
+        data()->poCurrentProperty = PropertyAccess(this).poProperty(QStringLiteral("TEACHBUTTON%1").arg(output));
+        m_poTeachTimer->start(Utils::Platform::Pause::scaled(TeachRequestReadBackMs));
+        if (m_poOutputCombo)
+            m_poOutputCombo->setCurrentIndex(output - 1);
+    }
 }
 
 bool SensorWindow::bHasParameter(const QString& id) const
@@ -791,10 +823,9 @@ void SensorWindow::vSetModelSettingsVisible(bool visible)
 {
     for (const char* id : kModelSettings)
         vSetPropertyVisible(QLatin1String(id), visible);
-    // A process-data row beyond the value and status rows follows the variant (the rows this
-    // window has end before it: then nothing changes).
+    // The reduced variant has no hold of the measurement.
     if (m_oVariant.bReduced) {
-        if (QTreeWidgetItem* row = poProcessDataItem(ReducedVariantRow))
+        if (QTreeWidgetItem* row = poProcessDataItem(CastoChartProfile::HoldRow))
             row->setHidden(!visible);
     }
     // The reduced variant measures a signal, not a distance.
@@ -821,6 +852,8 @@ bool SensorWindow::bIdentifySensor()
 
 void SensorWindow::vSensorIdentified()
 {
+    // The name the identification read is shown as it came.
+    vTakeSensorValue(QStringLiteral("ProductNameReadOnly"), m_oProductName);
     vApplySensorRanges();
     {
         IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);

@@ -15,6 +15,7 @@
 #include <QVector>
 
 class QTimer;
+class QTreeWidgetItem;
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -53,6 +54,9 @@ public:
 public slots:
     // The chart shows the output of the edited entry, then the kit writes the edits.
     void sendDelayValue() override;
+    // A click in the process-data dock: the output rows' byte to the sensor; a teach request
+    // reads the taught values back.
+    void updateCheckState(QTreeWidgetItem* item, int column);
 
 protected:
     ChartProfile oChartProfile() const override;

@@ -259,8 +259,26 @@ void SensorWindow::vConfigurePlots()
         if (QDockWidget* item = m_poChart->getDockChartItem(dock))
             connect(item->toggleViewAction(), &QAction::triggered, this, &SensorWindow::actionDock);
     }
-    m_poChart->setScale(DistancePlot, 0.0, m_oRanges.nMaxRange + 5.0);
+    // The plots' values, pens and pan room; the distance with one decimal, never below zero.
+    m_poChart->setCurrentValuePrecision(DistancePlot, 1);
+    m_poChart->setScale(IntensityPlot, 0.0, 255.0);
+    m_poChart->setScale(SpeedPlot, -4000.0, 4000.0);
     m_poChart->setAllowNegativeValues(DistancePlot, false);
+    const QColor distancePen(0, 0, 188, 255);
+    const QColor valuePen(110, 110, 188, 255);
+    m_poChart->setPlotColor(DistancePlot, distancePen, false, QColor(0, 0, 188, 20), 1);
+    m_poChart->setPlotColor(SpeedPlot, valuePen, false, QColor(110, 110, 188, 20), 1);
+    m_poChart->setPlotColor(IntensityPlot, valuePen, false, QColor(110, 110, 188, 20), 1);
+    m_poChart->setMinPanOffset(DistancePlot, 160);
+    m_poChart->setMaxPanOffset(DistancePlot, 350);
+    // The signal plot: heights of the objects, never below zero, without a value marker.
+    m_poChart->setScale(SignalPlot, 0.0, 300.0);
+    m_poChart->setAllowNegativeValues(SignalPlot, false);
+    m_poChart->vSetMarkerVisible(SignalPlot, false);
+    // Until a model is known the distance runs to 10 m.
+    m_poChart->setScale(DistancePlot, 0.0, 10005.0);
+    // Every status answer carries a distance; the speed comes only with some units.
+    m_poChart->setTimeSignal(DistancePlot);
     m_poChart->setTimelineScale(2.0, 10500.0);
 
     // Every mark waits for a connection before it can be dragged.
@@ -340,10 +358,9 @@ ChartProfile SensorWindow::oChartProfile() const
                      {QStringLiteral("intensity"), "Intensity", false},
                      {QStringLiteral("distance"), "Distance", false}};
     profile.centralFirst = false;
-    profile.dockIcons = QStringList{QStringLiteral("dock_frequency"), QStringLiteral("Process_data_new-01"),
-                                    QStringLiteral("dock_intensity")};
+    profile.dockIcons = QStringList{QStringLiteral("dock_intensity"), QStringLiteral("Process_data_new-01"),
+                                    QStringLiteral("dock_frequency")};
     profile.observationGroup = "Object information";
-    profile.fileToolBarActions = false;
     profile.redRangeMarks = false;
     ChartProfile::RowRule objects = value("o", QString());
     objects.observation = true;
@@ -1081,12 +1098,12 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     const int unit = nMeasurementUnit();
     const bool inches = Delvo2Units::bInches(unit);
     const QString unitText = inches ? tr(" inch ") : tr(" mm ");
-    switch (quint8(answer.at(2))) {
-    case 0x22:
+    switch (IoLinkAnswer::nAnswered(answer)) {
+    case IoLinkFrame::Prepare:
         m_oLiveView.vShowSample(m_oProcessData.oDecode(data, unit), unitText,
                                 inches ? tr("inch/s") : tr("mm/s"));
         break;
-    case 0x27:
+    case IoLinkFrame::FamilyQuery:
         m_oLiveView.vShowObjects(Delvo2ObjectAnswer::oDecode(data, unit), unitText);
         break;
     default:

@@ -58,6 +58,8 @@ protected slots:
 protected:
     // The chart and docks of the window (EskarChartProfile) and the scales and marks of its plots.
     ChartProfile oChartProfile() const override;
+    // The calibration page of the models with a linearity record.
+    bool bHasCalibrationProtocol() const override { return true; }
     void vConfigurePlots() override;
     void changeEvent(QEvent* event) override;
     void vTreeLoaded() override;

@@ -24,6 +24,7 @@
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/Pause.h"
 
 #include <QAction>
@@ -76,7 +77,7 @@ const IoLinkOutputByte& outputRows()
 
 // The texts that tell which sensor is connected.
 const char* const kIdentificationTexts[] = {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
-                                            "HardwareRevisionReadOnly", "VendorNameReadOnly"};
+                                            "HardwareRevisionReadOnly", "VendorNameReadOnly", "ProductNameReadOnly"};
 
 const char* const kDockChannels[] = {QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::IoLinkDockSelector", "SCC1"),
                                      QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::IoLinkDockSelector", "SCC2"),
@@ -109,7 +110,7 @@ IoLinkChartWindow::Policy SensorWindow::oJostaPolicy()
     policy.nConnectProgressLength = 1000;
     policy.nFactoryResetProgressLength = 1050;
     for (const char* id : {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
-                           "HardwareRevisionReadOnly"})
+                           "HardwareRevisionReadOnly", "VendorNameReadOnly"})
         policy.oIdentification.append({QLatin1String(id), IdentificationPauseMs});
     // The colour shell: progress steps, live data left off after "PC -> Sensor", the channel
     // selector kept as it is across language changes.
@@ -193,7 +194,8 @@ SensorWindow::~SensorWindow()
 {
     // The window's geometry and tool-bar layout; nothing reads them back. A program folder the
     // user cannot write to leaves them unsaved, without a word.
-    QSettings settings(oProgramFolder() + QStringLiteral("/" KALVIO_PLUGIN_NAME ".ini"), QSettings::IniFormat);
+    QSettings settings(Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini"), oProgramFolder()),
+                       QSettings::IniFormat);
     if (settings.isWritable()) {
         settings.setValue(QStringLiteral("SensorWindow/geometry"), saveGeometry());
         settings.setValue(QStringLiteral("SensorWindow/state"), saveState(0));
@@ -297,6 +299,11 @@ bool SensorWindow::bIdentifySensor()
         return false;
     m_oProductName = name;
     return IoLinkProductPrefix::bMatches(name, QString::fromStdString(sensor().id()));
+}
+
+void SensorWindow::vSensorIdentified()
+{
+    vTakeSensorValue(QStringLiteral("ProductNameReadOnly"), m_oProductName);
 }
 
 void SensorWindow::vWentOffline()

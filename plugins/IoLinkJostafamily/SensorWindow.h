@@ -92,6 +92,8 @@ protected:
     void vApplyRules() override;
 
     bool bIdentifySensor() override;
+    // The product name the identification read is shown.
+    void vSensorIdentified() override;
     double dScale(const QString& id) const override;
     int nExtraPolls(const QString& id) const override;
     bool bReadByReadAll(const QString& id) const override;

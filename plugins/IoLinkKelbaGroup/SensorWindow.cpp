@@ -131,6 +131,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_oTreePolicy.oCounterIds = QStringList{QStringLiteral("CrashCounter")};
     m_oTreePolicy.bSkipIncompleteNodes = true;
     m_oTreePolicy.bChoiceStrings = true;
+    // Numbers of the catalogue show whole units; the unit rules give the thresholds their decimals.
+    m_oTreePolicy.nDoubleDecimals = 0;
     vSetupIoLinkWindow();
     vSetupUltrasonicWindow();
     vKeepProcessDataDockOnly();

@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,7 +93,11 @@ private slots:
 private:
     QString oBin() const { return m_oRoot.filePath(QStringLiteral("bin")); }
     QString oPlugins() const { return m_oRoot.filePath(QStringLiteral("plugins")); }
-    QString oSettingsFile(const QString& name) const { return QDir(oBin()).filePath(name); }
+    // The program's stores are in the user's configuration folder.
+    QString oSettingsFile(const QString& name) const
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(name);
+    }
     QString oSensorFile(const QString& name) const { return m_oRoot.filePath(QStringLiteral("files/") + name); }
     AppCore::MainWindowUi* ui() const { return m_poWindow->poUi(); }
     QList<Morlix::PluginInterface*> oInstances() const;
@@ -122,9 +127,11 @@ void TestMainWindowSettings::initTestCase()
     QVERIFY(QDir().mkpath(oPlugins()));
     QVERIFY(QDir().mkpath(m_oRoot.filePath(QStringLiteral("translations"))));
     ProgramFolder::vSetPath(oBin());
-    for (const QString& file : {QStringLiteral("Kalvio_de.qm"), QStringLiteral("KalvioSensors_de.qm")})
-        QVERIFY(QFile::copy(qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR") + QLatin1Char('/') + file,
-                            m_oRoot.filePath(QStringLiteral("translations/") + file)));
+    // Every translation the program ships.
+    const QDir translations(qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR"));
+    QVERIFY(translations.exists(QStringLiteral("Kalvio_de.qm")));
+    for (const QString& file : translations.entryList({QStringLiteral("*.qm")}, QDir::Files))
+        QVERIFY(QFile::copy(translations.filePath(file), m_oRoot.filePath(QStringLiteral("translations/") + file)));
     QVERIFY(QFile::copy(qEnvironmentVariable("KALVIO_WINDOW_FIXTURES") + QStringLiteral("/WindowFixturefamily.so"),
                         QDir(oPlugins()).filePath(QStringLiteral("WindowFixturefamily.so"))));
 
@@ -240,6 +247,22 @@ void TestMainWindowSettings::switchingLanguage()
 {
     QAction* german = poLanguageEntry(QStringLiteral("de"));
     QVERIFY(german);
+    // The device tree's categories and sub-categories (the rows that name no family).
+    QTreeWidget* deviceTree = m_poWindow->poDeviceTreeDock()->poUi()->SensorFamily;
+    const auto categories = [deviceTree]() {
+        QStringList texts;
+        for (int i = 0; i < deviceTree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* top = deviceTree->topLevelItem(i);
+            texts << top->text(0);
+            for (int k = 0; k < top->childCount(); ++k) {
+                if (top->child(k)->text(2).isEmpty())
+                    texts << top->child(k)->text(0);
+            }
+        }
+        return texts;
+    };
+    const QStringList englishCategories = categories();
+    QVERIFY(englishCategories.size() > 20);
     german->trigger();
     QVERIFY(german->isChecked());
     QCOMPARE(m_poWindow->poLanguages()->oCurrentLanguage(), QStringLiteral("de"));
@@ -259,8 +282,13 @@ void TestMainWindowSettings::switchingLanguage()
     // the docks (which set their own titles then).
     const QStringList germanToggles = QStringList() << "Mit Gerät verbinden" << "Geräte suchen";
     QCOMPARE(oToggleTexts(), germanToggles);
-    QTreeWidget* deviceTree = m_poWindow->poDeviceTreeDock()->poUi()->SensorFamily;
     QCOMPARE(deviceTree->headerItem()->text(1), QStringLiteral("Beschreibung"));
+    // Every category and sub-category of the device tree in German.
+    QTRY_VERIFY(categories().contains(QStringLiteral("Optoelektronische Sensoren")));
+    const QStringList germanCategories = categories();
+    QCOMPARE(germanCategories.size(), englishCategories.size());
+    for (int i = 0; i < germanCategories.size(); ++i)
+        QVERIFY2(germanCategories.at(i) != englishCategories.at(i), qPrintable(englishCategories.at(i)));
     // The sensor windows' texts (framework and families) come with the program's language: one
     // text of each class that shows them, under the name Qt looks them up by.
     const QList<QStringList> sensorTexts = {
@@ -499,6 +527,8 @@ void TestMainWindowSettings::closingYes()
                  .toString(),
              QStringLiteral("0"));
     QVERIFY(QFile::exists(m_oRoot.filePath(QStringLiteral("config/Varnholt/Kalvio2.conf"))));
+    // Nothing goes into the program folder, which the user need not be allowed to write.
+    QCOMPARE(QDir(oBin()).entryList({QStringLiteral("*.ini")}), QStringList());
     QCOMPARE(oNativeStore().value(QStringLiteral("SensorWindow/presentation")).toString(), QStringLiteral("0"));
 }
 

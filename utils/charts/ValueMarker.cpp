@@ -58,16 +58,16 @@ QString ValueMarker::oDisplayText() const
         return m_oMarkerText;
     const QString value = oValueBoxNumber(m_dValue, m_nPrecision);
     if (m_bCustom)
-        return m_bTiffCustom ? QString("Signal %1").arg(value) : QString();
+        return m_bTiffCustom ? oSignalLabel() + QLatin1Char(' ') + value : QString();
     if (m_bHideSignal || m_bMarkerTextFlag)
         return QString(" %1").arg(value);
-    return QString("Signal %1").arg(value);
+    return oSignalLabel() + QLatin1Char(' ') + value;
 }
 
 QString ValueMarker::oSecondText() const
 {
     const QString second = oValueBoxNumber(m_dSecondValue, 2);
-    return m_bHideSignal ? QString(" %1").arg(second) : QString("Signal %1").arg(second);
+    return m_bHideSignal ? QString(" %1").arg(second) : oSignalLabel() + QLatin1Char(' ') + second;
 }
 
 void ValueMarker::paintEvent(QPaintEvent*)

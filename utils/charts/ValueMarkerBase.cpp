@@ -1,5 +1,6 @@
 #include "utils/charts/ValueMarkerBase.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -77,6 +78,20 @@ void ValueMarkerBase::vFitText()
 void ValueMarkerBase::labelUpdate()
 {
     setGeometry(QRect(QPoint(0, 3), QPoint(nRightEdge(), 32)));
+}
+
+QString ValueMarkerBase::oSignalLabel()
+{
+    return tr("Signal");
+}
+
+void ValueMarkerBase::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        vFitText();
+        update();
+    }
 }
 
 void ValueMarkerBase::translateElements(QString text)

@@ -31,6 +31,8 @@ public:
     void translateElements(QString text);
     // The text the box shows.
     virtual QString oDisplayText() const { return QString(); }
+    // The name of the measured signal in the boxes' texts, in the language now installed.
+    static QString oSignalLabel();
 
 protected:
     ValueMarkerBase(QwtPlot* plot, int boxWidth);
@@ -41,6 +43,8 @@ protected:
     void vFitText();
     // Paints the background box and the text, left aligned.
     void vPaintBox(const QString& text);
+    // A language switch: the text is laid out and drawn anew in the new language.
+    void changeEvent(QEvent* event) override;
 
     double m_dValue = 0;
     double m_dSecondValue = 0;

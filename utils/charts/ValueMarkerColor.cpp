@@ -26,34 +26,24 @@ void ValueMarkerColor::vSetValue(const double& value, const double& second)
 {
     m_dValue = value;
     m_dSecondValue = second;
-    m_oDisplayText = "Signal: " + number6(value);
+    m_eContent = Content::Value;
     vFitText();
     update();
 }
 
 void ValueMarkerColor::vSetValueList(QList<double> values, QList<int> kinds)
 {
-    m_oDisplayText.clear();
-    if (values.size() <= 2)
-        return;
-    m_oDisplayText = "Signal: " + number6(values.at(0));
-    for (int i = 3; i < values.size(); ++i) {
-        if (i < kinds.size() && kinds.at(i) == 2)
-            m_oDisplayText += " S" + QString::number(i - 2) + ": " + number6(values.at(i));
-    }
+    m_eContent = Content::List;
+    m_oValues = values;
+    m_oKinds = kinds;
     vFitText();
 }
 
 void ValueMarkerColor::vSetValueColor(QList<double> values, QString name)
 {
-    m_oDisplayText.clear();
-    if (values.size() > 1) {
-        m_oDisplayText = "R: " + number6(values.at(0)) + "  G: " + number6(values.at(1));
-        if (values.size() > 2)
-            m_oDisplayText += "  B: " + number6(values.at(2));
-    } else if (values.size() == 1) {
-        m_oDisplayText = name + "  " + number6(values.at(0));
-    }
+    m_eContent = values.size() > 1 ? Content::Colours : Content::Named;
+    m_oValues = values;
+    m_oName = name;
     vFitText();
 }
 
@@ -64,12 +54,36 @@ void ValueMarkerColor::vHideSignal(bool hide)
 
 QString ValueMarkerColor::oDisplayText() const
 {
-    return m_oDisplayText;
+    switch (m_eContent) {
+    case Content::Start:
+        return oSignalLabel() + QStringLiteral(" 0");
+    case Content::Value:
+        return oSignalLabel() + QStringLiteral(": ") + number6(m_dValue);
+    case Content::List: {
+        if (m_oValues.size() <= 2)
+            return QString();
+        QString text = oSignalLabel() + QStringLiteral(": ") + number6(m_oValues.at(0));
+        for (int i = 3; i < m_oValues.size(); ++i) {
+            if (i < m_oKinds.size() && m_oKinds.at(i) == 2)
+                text += QStringLiteral(" S") + QString::number(i - 2) + QStringLiteral(": ") + number6(m_oValues.at(i));
+        }
+        return text;
+    }
+    case Content::Colours: {
+        QString text = QStringLiteral("R: ") + number6(m_oValues.at(0)) + QStringLiteral("  G: ") + number6(m_oValues.at(1));
+        if (m_oValues.size() > 2)
+            text += QStringLiteral("  B: ") + number6(m_oValues.at(2));
+        return text;
+    }
+    case Content::Named:
+        return m_oValues.isEmpty() ? QString() : m_oName + QStringLiteral("  ") + number6(m_oValues.at(0));
+    }
+    return QString();
 }
 
 void ValueMarkerColor::paintEvent(QPaintEvent*)
 {
-    vPaintBox(m_oDisplayText);
+    vPaintBox(oDisplayText());
 }
 
 } // namespace Utils

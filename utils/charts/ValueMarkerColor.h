@@ -26,8 +26,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the box shows; its text is made when it is drawn, in the language then installed.
+    enum class Content { Start, Value, List, Colours, Named };
+
     bool m_bFlag = false;
-    QString m_oDisplayText = QStringLiteral("Signal 0");
+    Content m_eContent = Content::Start;
+    QList<double> m_oValues;
+    QList<int> m_oKinds;
+    QString m_oName;
 };
 
 } // namespace Utils

@@ -203,15 +203,11 @@ Rectangle {
                     cursorShape: view.currentIndex > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
                 }
             }
-            Button {
+            CommandButton {
                 id: commandButton
                 objectName: "mainBtn"
-                width: 150
-                height: 30
-                font.pixelSize: 14
-                opacity: hovered ? window.hoverOpacity : 1
+                hoverOpacity: window.hoverOpacity
                 text: window.manager && window.manager.isDefault ? qsTr("Close") : qsTr("Reset View")
-                background: Rectangle { radius: 4; color: commandButton.pressed ? "#d6d6d6" : "#f6f6f6" }
                 onClicked: {
                     if (window.manager.isDefault) {
                         window.release()
@@ -223,16 +219,12 @@ Rectangle {
                     }
                 }
             }
-            Button {
+            CommandButton {
                 id: cancelButton
                 objectName: "cancelBtn"
-                width: 150
-                height: 30
                 visible: false
-                font.pixelSize: 14
-                opacity: hovered ? window.hoverOpacity : 1
+                hoverOpacity: window.hoverOpacity
                 text: qsTr("Cancel & Restart")
-                background: Rectangle { radius: 4; color: cancelButton.pressed ? "#d6d6d6" : "#f6f6f6" }
                 onClicked: window.manager.resetViewClose()
             }
             ToolButton {

@@ -161,6 +161,8 @@ void ChartSensorWindow::vSetupChartWindow()
     SensorWindowData* d = data();
     m_oProfile = oChartProfile();
     m_poUi->setupUi(this);
+    if (m_poUi->actionPDF)
+        m_poUi->actionPDF->setVisible(bHasCalibrationProtocol());
     m_poStateDelegate.reset(new StateOfDeviceMyDelegate);
     m_poUi->sensorOperationsToolbar->addWidget(spacer(this, 10, 0));
 
@@ -640,17 +642,6 @@ void ChartSensorWindow::itemSelected(QtBrowserItem* item)
     m_poSelectedProperty->setEnabled(false);
     signalWriteModeIcon(true);
     m_poBlinkTimer->start();
-}
-
-void ChartSensorWindow::comboIndexChangedString(QString text)
-{
-    SensorWindowData* d = data();
-    if (!d->poCurrentProperty)
-        return;
-    QtProperty* property =
-        poFindSubProperty(d->poRootProperty, d->poCurrentProperty->propertyId().toLatin1().toStdString());
-    if (property)
-        d->poEditStringManager->setValue(property, text);
 }
 
 void ChartSensorWindow::signalWriteModeIcon(bool signalIcon)

@@ -110,7 +110,6 @@ public slots:
 
 protected slots:
     void itemSelected(QtBrowserItem* item);
-    void comboIndexChangedString(QString text);
     virtual void chartThresholdChanged(unsigned int index, double value);
     virtual void slotCurrentOutputChanged(int index);
     virtual void resetIndependentPlotSlot(int chart);
@@ -125,6 +124,9 @@ protected:
     void vSetupChartWindow();
     // The family's chart and docks; asked once, at the start of vSetupChartWindow.
     virtual ChartProfile oChartProfile() const;
+    // Whether the family gives the form's "Calibration protocol" action something to do; the
+    // action is shown only then. Asked once, by vSetupChartWindow.
+    virtual bool bHasCalibrationProtocol() const { return false; }
     // The chart set-up shared by the families: the profile's plots named "0", "1", ..., in its
     // layout rows, a universal threshold widget on each, the threshold manager with one threshold
     // per output; then vConfigurePlots.

@@ -1086,7 +1086,7 @@ void IoLinkChartWindow::vShowDataFrameSenderUi(bool show)
     }
     m_bShowProgress = false;
     if (!m_poProgressDialog) {
-        m_poProgressDialog = new IoLinkProgressDialog(this, tr("updating..."));
+        m_poProgressDialog = new IoLinkProgressDialog(this);
         if (m_oPolicy.bCompactProgress)
             m_poProgressDialog->vSetCompact();
     }

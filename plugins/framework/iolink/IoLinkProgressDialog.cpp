@@ -2,6 +2,7 @@
 
 #include "plugins/framework/iolink/IoLinkInputGuard.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
@@ -32,6 +33,13 @@ const char* const StyleSheet = "QWidget#DataFrameSenderUi\n {\n     border: 1px 
                                "                                  stop: 0.5 #D8D8D8, stop: 1.0 #D3D3D3);\n }\n";
 } // namespace
 
+IoLinkProgressDialog::IoLinkProgressDialog(QWidget* parent)
+    : IoLinkProgressDialog(parent, QString())
+{
+    m_bOwnLabel = true;
+    vRetranslate();
+}
+
 IoLinkProgressDialog::IoLinkProgressDialog(QWidget* parent, const QString& text)
     : QDialog(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint)
     , m_poLabel(new QLabel(this))
@@ -53,8 +61,8 @@ IoLinkProgressDialog::IoLinkProgressDialog(QWidget* parent, const QString& text)
     m_poLabel->setFont(bold);
     m_poLabel->setText(text);
     grid->addWidget(m_poLabel, 0, 1, Qt::AlignCenter);
-    m_poButton->setText(tr("Cancel"));
     m_poButton->setObjectName(QStringLiteral("cancelButton"));
+    vRetranslate();
     connect(m_poButton, &QPushButton::clicked, this, &IoLinkProgressDialog::vCancel);
 
     setFixedSize(DialogWidth, DialogHeight);
@@ -69,12 +77,28 @@ void IoLinkProgressDialog::vSetCompact()
 {
     auto* grid = static_cast<QGridLayout*>(layout());
     grid->removeWidget(m_poButton);
-    m_poButton->setText(QString(QChar(0x2715)));
-    m_poButton->setToolTip(tr("Cancel"));
+    m_bCompact = true;
+    vRetranslate();
     m_poButton->setFixedSize(CompactButtonWidth, CompactButtonHeight);
     grid->addWidget(m_poButton, 1, 2, Qt::AlignBottom);
     setFixedSize(DialogWidth, CompactHeight);
     m_poBar->setFixedWidth(DialogWidth - BarMargin - CompactButtonWidth - qMax(0, grid->horizontalSpacing()));
+}
+
+void IoLinkProgressDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        vRetranslate();
+}
+
+void IoLinkProgressDialog::vRetranslate()
+{
+    if (m_bOwnLabel)
+        m_poLabel->setText(tr("updating..."));
+    // The small panel's button shows a cross and says what it does in its tool tip.
+    m_poButton->setText(m_bCompact ? QString(QChar(0x2715)) : tr("Cancel"));
+    m_poButton->setToolTip(m_bCompact ? tr("Cancel") : QString());
 }
 
 void IoLinkProgressDialog::vCancel()

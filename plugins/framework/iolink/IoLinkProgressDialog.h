@@ -19,7 +19,10 @@ class IoLinkProgressDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // text: the label above the bar.
+    // The label above the bar says "updating..."; it and the Cancel button follow a language
+    // switch while the dialog exists.
+    explicit IoLinkProgressDialog(QWidget* parent);
+    // text: the label above the bar, as the caller keeps it.
     IoLinkProgressDialog(QWidget* parent, const QString& text);
 
     // Shows the dialog with an empty bar of length steps; a cancel of an earlier run is forgotten.
@@ -47,8 +50,14 @@ signals:
 protected:
     // Escape cancels like the button; the window closes the dialog when the sequence has stopped.
     void reject() override { vCancel(); }
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The texts of the dialog in the language now installed.
+    void vRetranslate();
+
+    bool m_bOwnLabel = false;  // the label is the dialog's own "updating..."
+    bool m_bCompact = false;
     QLabel* m_poLabel;
     QProgressBar* m_poBar;
     QPushButton* m_poButton;

@@ -28,7 +28,7 @@ void IoLinkTimedProgress::vStart(int length)
 {
     m_nLength = length > 0 ? length : m_nDefaultLength;
     if (!m_poDialog) {
-        m_poDialog = new IoLinkProgressDialog(m_poWindow, tr("updating..."));
+        m_poDialog = new IoLinkProgressDialog(m_poWindow);
         m_poDialog->vSetCompact();
         // The window's sequences stop on their own; the bar only measures time.
         m_poDialog->cancelButton()->hide();

@@ -46,7 +46,7 @@ void RecordProgressPopup::vShow(int steps)
         // The kit's "DataFrameSenderUi" dialog (splash on top, 0.75 opaque, input kept from the
         // window, its style sheet, label bold) in this popup's shape: no button, the bar across
         // the popup.
-        m_poPopup = new IoLinkProgressDialog(m_poWindow, tr("updating..."));
+        m_poPopup = new IoLinkProgressDialog(m_poWindow);
         button()->setFixedSize(ButtonWidth, ButtonHeight);
         button()->hide();
         m_poPopup->setFixedSize(PopupWidth, PopupHeight);

@@ -66,11 +66,11 @@ const char* UltrasonicObjectData::pcKindText(Kind kind)
 {
     switch (kind) {
     case Kind::TooClose:
-        return "Object too close";
+        return QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::UltrasonicWindow", "Object too close");
     case Kind::TooFar:
-        return "Object too far";
+        return QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::UltrasonicWindow", "Object too far");
     case Kind::NoData:
-        return " No data";
+        return QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::UltrasonicWindow", " No data");
     case Kind::Value:
         break;
     }
@@ -80,7 +80,7 @@ const char* UltrasonicObjectData::pcKindText(Kind kind)
 QString UltrasonicObjectData::oDistanceText(const Object& object, const QString& unit)
 {
     if (object.eKind != Kind::Value)
-        return QCoreApplication::translate("UltrasonicWindow", pcKindText(object.eKind));
+        return QCoreApplication::translate("CorvelSensorPlugin::Core::UltrasonicWindow", pcKindText(object.eKind));
     return QString::number(object.dDistance, 'f', 1) + unit;
 }
 

@@ -81,6 +81,9 @@ void UltrasonicWindow::vSetupUltrasonicWindow()
     if (m_poChart)
         connect(m_poChart, &Utils::Charts::GenericChart::IndependentPlotDoubleClick, this,
                 &UltrasonicWindow::resetIndependentPlotSlot);
+    // One vertical line per object on the objects plot; the object data moves them.
+    if (m_oTraits.bObjectRows && m_poChart)
+        m_poChart->vCreateRectangles(m_oTraits.nObjectPlot, Objects);
     vApplyObjectInfo();
     vAdoptUnit();
     vApplyModelRange();

@@ -3,6 +3,7 @@
 // pseudo-terminal: identification, the sub-unit dock, the process data in rows and chart
 // samples, the cascade selection across a language change and the export's columns.
 #include "ChartExportPreview.h"
+#include "DoublesShown.h"
 #include "PromptRecorder.h"
 #include "PropertyShown.h"
 #include "SensorWindow.h"
@@ -13,6 +14,7 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -164,18 +166,24 @@ private slots:
         QVERIFY(qobject_cast<CorvelSensorPlugin::Core::SubUnitLineDelegate*>(
             window.poProcessDataItem(9)->treeWidget()->itemDelegate()));
         QCOMPARE(window.poProcessDataItem(9)->toolTip(0), QStringLiteral("Hide signal"));
+        // The catalogue's numbers show whole units ("150", not "150.00").
+        QVERIFY2(shownWithDecimals(&window).isEmpty(), qPrintable(shownWithDecimals(&window).join(" | ")));
         // Outside presentation mode the property dock shows and the state groups are open.
         QVERIFY(!window.data()->poPropertyDock->isHidden());
         QVERIFY(window.poProcessDataItem(3)->parent()->isExpanded());
     }
 
-    // Presentation mode at the window's start: the parameter tree hidden, only the measured
-    // values open.
+    // A window opened while the program is in presentation mode shows its parameter tree and its
+    // groups, as the kit's other windows do; switched to presentation mode, the tree goes and
+    // only the measured values stay open.
     void opensInPresentationMode()
     {
         Morlix::Globals::vSetPresentationMode(true);
         SensorWindow window(adrel2Sensor("UCS 2Ma"));
         Morlix::Globals::vSetPresentationMode(false);
+        QVERIFY(!window.data()->poPropertyDock->isHidden());
+        QVERIFY(window.poProcessDataItem(3)->parent()->isExpanded());
+        window.vSensorUpdate(true);
         QVERIFY(window.data()->poPropertyDock->isHidden());
         QVERIFY(window.poProcessDataItem(0)->parent()->isExpanded());
         QVERIFY(!window.poProcessDataItem(3)->parent()->isExpanded());
@@ -323,6 +331,56 @@ private slots:
         QCOMPARE(bench.row(3, 0).trimmed(), QStringLiteral("Signalanzeige"));
         QCOMPARE(bench.row(9, 0).trimmed(), QStringLiteral("Untereinheit 1 Signal"));
         QCOMPARE(bench.row(23, 0).trimmed(), QStringLiteral("Ausgang 2"));
+    }
+
+    // The sub unit the sensor has selected is the one the chart shows after every read of all
+    // parameters; offline, the sub units' signals and outputs are gone from the dock.
+    void subUnitViewFollowsTheSensor()
+    {
+        Bench bench;
+        bench.oSimArguments << QStringLiteral("--set") << QStringLiteral("4142:0=02");
+        QVERIFY(bench.bStart("UCS 2Ma"));
+        bench.vConnect();
+        DeviceWindow* window = bench.window.get();
+        QVERIFY2(window->isOnline(), qPrintable(prompts()));
+        const auto showsSubUnit2 = [&]() {
+            return bench.item("CascadeSelected") == 2 && window->nSelectedSubUnit() == 2
+                && window->poProcessDataItem(10)->checkState(0) == Qt::Checked && window->poSubUnitItem(2)->isExpanded()
+                && curveColour(window, SensorWindow::nSubUnitCurve(2)) == window->poProcessDataItem(10)->background(1).color()
+                && curveColour(window, SensorWindow::nSubUnitCurve(1)).alpha() == 0;
+        };
+        QVERIFY(showsSubUnit2());
+        // The sub units' rows have the room they need: the signals their check box and line, the
+        // expanded unit's outputs their lamps.
+        window->resize(1100, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTreeWidget* subUnits = window->poProcessDataItem(10)->treeWidget();
+        QVERIFY(subUnits->isVisible());
+        QVERIFY(subUnits->visualItemRect(window->poProcessDataItem(10)).height() >= 30);
+        for (int row : {24, 25}) {
+            subUnits->scrollToItem(window->poProcessDataItem(row));
+            QVERIFY2(subUnits->visualItemRect(window->poProcessDataItem(row)).height() >= 36, qPrintable(QString::number(row)));
+        }
+        // The tool bar's read of every parameter.
+        window->form()->actionRead->setChecked(false);
+        window->form()->actionRead->trigger();
+        QVERIFY(bench.bRunUntil([&]() { return !window->bProgressShown(); }, 30000));
+        QVERIFY(showsSubUnit2());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.row(10, 2), QStringLiteral("200"), 10000);
+        QCOMPARE(bench.row(23, 3), QStringLiteral("On"));
+
+        window->data()->poPortCombo->setCurrentIndex(0);
+        window->actionConnectSensor(0);
+        QVERIFY(!window->isOnline());
+        for (int k = 1; k <= 13; ++k) {
+            QCOMPARE(bench.row(8 + k, 2), QStringLiteral("0"));
+            QCOMPARE(window->poProcessDataItem(8 + k)->checkState(0), Qt::Unchecked);
+            QCOMPARE(curveColour(window, SensorWindow::nSubUnitCurve(k)).alpha(), 0);
+            for (int output = 0; output < 2; ++output)
+                QCOMPARE(bench.row(22 + 2 * (k - 1) + output, 3), QStringLiteral("Off"));
+        }
+        QVERIFY2(!prompts().contains(QStringLiteral("refused")), qPrintable(prompts()));
     }
 
     // A member count outside 2..14 never reaches past the rows nor gives an empty sample.

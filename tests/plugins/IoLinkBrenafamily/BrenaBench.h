@@ -2,6 +2,7 @@
 // the shared sensor-window bench on the simulated curtain.
 #pragma once
 
+#include "DirectionDialogAnswer.h"
 #include "PromptRecorder.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
@@ -13,6 +14,8 @@
 
 #include <QComboBox>
 #include <QLoggingCategory>
+#include <QPushButton>
+#include <QTest>
 
 namespace BrenaTest {
 
@@ -26,7 +29,8 @@ inline Morlix::SensorBasic sensor(const char* name)
     return basic;
 }
 
-// The window with the direction dialog answered "Sensor -> PC" (1) or `nDirection`.
+// The window with the direction dialog answered "Sensor -> PC" (1) or `nDirection`; with a
+// negative `nDirection` the real dialog is shown.
 class DeviceWindow : public SensorWindow
 {
 public:
@@ -34,7 +38,10 @@ public:
         : SensorWindow(basic)
     {
     }
-    int nAskConnectionDirection() override { return nDirection; }
+    int nAskConnectionDirection() override
+    {
+        return nDirection < 0 ? SensorWindow::nAskConnectionDirection() : nDirection;
+    }
     int nDirection = 1;
 };
 
@@ -61,6 +68,17 @@ struct Bench : SensorWindowBench<DeviceWindow>
         QComboBox* combo = window->data()->poPortCombo;
         combo->setCurrentIndex(2);
         window->actionConnectSensor(2);
+        return window->isOnline();
+    }
+    // The user picks the simulator's port in the closed port selection with the arrow key and
+    // answers the direction dialog with "Sensor -> PC"; true when the window is online after it.
+    bool bPickPort()
+    {
+        window->nDirection = -1;
+        answerConnectionDialog([](CorvelSensorPlugin::Core::ConnectionSwitchDialog* dialog) {
+            dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc"))->click();
+        });
+        QTest::keyClick(window->data()->poPortCombo, Qt::Key_Down);
         return window->isOnline();
     }
     // The frames the simulated master received, as hex bytes, in order.

@@ -174,21 +174,26 @@ private slots:
         QCOMPARE(keys.last(), QStringLiteral("SAVE"));
     }
 
-    // Choosing button k of a group selects it alone and sends the group's parameter with k.
+    // Choosing button k of a group selects it alone and sends the group's parameter with k; the
+    // muting settings the new muting page starts from are no choice of the user's and send nothing.
     void groupChoiceSends_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("muting") << "Muting2" << "Muting=2";
-        QTest::newRow("blanking") << "Mode3" << "Mode=3";
-        QTest::newRow("display, not blanking") << "DisplayMode1" << "DisplayMode=1";
+        QTest::addColumn<QVariantMap>("device");
+        QTest::newRow("muting") << "Muting2" << "Muting=2" << QVariantMap{};
+        QTest::newRow("muting over settings switched on")
+            << "Muting1" << "Muting=1" << QVariantMap{{"Mutingdauer", true}, {"Override", true}};
+        QTest::newRow("blanking") << "Mode3" << "Mode=3" << QVariantMap{};
+        QTest::newRow("display, not blanking") << "DisplayMode1" << "DisplayMode=1" << QVariantMap{};
     }
     void groupChoiceSends()
     {
         QFETCH(QString, button);
         QFETCH(QString, sent);
+        QFETCH(QVariantMap, device);
         AssistantManager manager;
-        prepare(manager, 612, "B", kUnlocked);
+        prepare(manager, 612, "B", kUnlocked, device);
         QSignalSpy spy(&manager, &AssistantManager::onEmitSignal);
         element<ButtonsComponent>(manager, button)->setSelected(0);
         QCOMPARE(sends(spy), QStringList{sent});

@@ -57,6 +57,19 @@ QQuickItem* findItem(QQuickItem* from, const QString& name, const char* property
     return nullptr;
 }
 
+// The assistant's German texts, installed while this lives.
+struct GermanTexts
+{
+    QTranslator translator;
+    const bool bLoaded = translator.load(QStringLiteral(KALVIO_TRANSLATIONS_DIR) + "/BrenaAssistant_de.qm");
+    GermanTexts()
+    {
+        if (bLoaded)
+            QCoreApplication::installTranslator(&translator);
+    }
+    ~GermanTexts() { QCoreApplication::removeTranslator(&translator); }
+};
+
 // A fully equipped, unlocked curtain with every page built on demand in the list.
 struct Bench
 {
@@ -274,6 +287,49 @@ private slots:
         bench.shoot(bench.dock->poAssistantView(), "signal-strength");
     }
 
+    // The navigation buttons show their whole German text: "Ansicht zurücksetzen" is longer than
+    // the English one and must not be cut.
+    void germanCommandTextsFit_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("reset view") << "SETUP:HELPER:PAGE" << "mainBtn" << "Ansicht zurücksetzen";
+        QTest::newRow("save") << "SAVE" << "mainBtn" << "Speichern & Neustart";
+        QTest::newRow("cancel") << "SAVE" << "cancelBtn" << "Abbrechen & Neustart";
+    }
+    void germanCommandTextsFit()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, button);
+        QFETCH(QString, german);
+        const GermanTexts translated;
+        QVERIFY(translated.bLoaded);
+        Bench bench;
+        bench.show("SignalStrenght");
+        bench.show(key);
+        auto* control = qobject_cast<QQuickItem*>(bench.item(button));
+        QVERIFY(control);
+        QTRY_COMPARE(control->property("text").toString(), german);
+        QTRY_VERIFY(control->isVisible());
+        // Every text item the button draws holds the whole text within the button.
+        QList<QQuickItem*> texts;
+        QList<QQuickItem*> pending{control};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->property("truncated").isValid())
+                texts << item;
+            pending << item->childItems();
+        }
+        QVERIFY(!texts.isEmpty());
+        for (QQuickItem* text : texts) {
+            QCOMPARE(text->property("text").toString(), german);
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(german));
+            QVERIFY2(text->property("contentWidth").toReal() <= control->width(), qPrintable(german));
+        }
+        bench.shoot(bench.dock->poAssistantView(), "german-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
     // German page texts come through the translator of the assistant's texts.
     void germanTexts_data()
     {
@@ -288,24 +344,23 @@ private slots:
     {
         QFETCH(QString, english);
         QFETCH(QString, german);
-        const QString file = QStringLiteral(KALVIO_TRANSLATIONS_DIR) + "/BrenaAssistant_de.qm";
-        QTranslator translator;
-        QVERIFY2(translator.load(file), qPrintable(file));
-        QCoreApplication::installTranslator(&translator);
-        AssistantManager manager;
-        manager.setDeviceVariant("Brena", "Brena_ADVANCED", true, 615, "B");
-        manager.buildPages();
-        manager.setDeviceValues({{"Muting", 1}, {"Wiederanlaufsperre", true}}, false, true, kUnlocked);
-        manager.vUpdateMutingPage();
-        manager.translate();
         QStringList texts;
-        for (QObject* object : manager.content()) {
-            for (QObject* element : qobject_cast<Page*>(object)->elements()) {
-                for (const char* property : {"title", "description", "switchText", "names"})
-                    texts << element->property(property).toStringList();
+        {
+            const GermanTexts translated;
+            QVERIFY(translated.bLoaded);
+            AssistantManager manager;
+            manager.setDeviceVariant("Brena", "Brena_ADVANCED", true, 615, "B");
+            manager.buildPages();
+            manager.setDeviceValues({{"Muting", 1}, {"Wiederanlaufsperre", true}}, false, true, kUnlocked);
+            manager.vUpdateMutingPage();
+            manager.translate();
+            for (QObject* object : manager.content()) {
+                for (QObject* element : qobject_cast<Page*>(object)->elements()) {
+                    for (const char* property : {"title", "description", "switchText", "names"})
+                        texts << element->property(property).toStringList();
+                }
             }
         }
-        QCoreApplication::removeTranslator(&translator);
         QVERIFY2(texts.contains(german), qPrintable(texts.join(" | ")));
         QVERIFY(!texts.contains(english));
     }

@@ -10,8 +10,10 @@
 #include "BrenaProgress.h"
 #include "PromptScript.h"
 #include "TestFiles.h"
+#include "TreeHands.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/assistant/ButtonsComponent.h"
+#include "utils/assistant/SwitchComponent.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -105,6 +107,66 @@ private slots:
             const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
             QVERIFY(bench.window->grab().save(shots + QStringLiteral("/brena-") + tag + QStringLiteral(".png")));
         }
+    }
+
+    // The user picks the port and "Sensor -> PC": the curtain's values are read under the
+    // "updating..." pop-up, and the status query follows once it has run out.
+    void portChosenByTheUserReadsUnderThePopup()
+    {
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        CorvelSensorPlugin::Core::BrenaProgress* progress = bench.window->poProgress();
+        QSignalSpy finished(progress, &CorvelSensorPlugin::Core::BrenaProgress::finished);
+        int readsUnderThePopup = 0;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] {
+            if (progress->bShown())
+                readsUnderThePopup = withCommand(bench.received(), "26").size();
+        });
+        probe.start(5);
+        QVERIFY(bench.bPickPort());
+        probe.stop();
+        QVERIFY2(readsUnderThePopup > 10, qPrintable(QString::number(readsUnderThePopup)));
+        QCOMPARE(progress->nMaximum(), 580);
+        QCOMPARE(bench.window->windowTitle(), QStringLiteral("Brena (%1)").arg(bench.process.oFirstLine()));
+        QCOMPARE(bench.value("FirmwareRevisionReadOnly").toString(), QStringLiteral("V2.04"));
+        QVERIFY(Bench::bRunUntil([&] { return finished.size() == 1; }, 10000));
+        QVERIFY(Bench::bRunUntil([&] { return bench.window->poDeviceView()->oStateText() == "IO-L"; }, 5000));
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    // A connection that fails or is lost leaves the port selection on "Offline", as the title
+    // says.
+    void failedOrLostConnectionShowsOffline_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("afterConnecting");
+        QTest::addColumn<QString>("beforeConnecting");
+        QTest::newRow("another family's curtain") << "tolvo" << "" << "";
+        QTest::newRow("lost while its values are read") << "" << "" << "silentafter 40";
+        QTest::newRow("lost by the status query") << "" << "silent 1" << "";
+    }
+    void failedOrLostConnectionShowsOffline()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, afterConnecting);
+        QFETCH(QString, beforeConnecting);
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart("Brena", model));
+        if (!beforeConnecting.isEmpty())
+            QVERIFY(bench.bCommand(beforeConnecting.toLatin1()));
+        const bool connected = bench.bPickPort();
+        if (!afterConnecting.isEmpty()) {
+            QVERIFY(connected);
+            QVERIFY(bench.bCommand(afterConnecting.toLatin1()));
+        }
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->isOnline(); }, 15000));
+        QVERIFY(Bench::bRunUntil([&] { return prompts.requests.size() == 1; }, 5000));
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        QCOMPARE(bench.window->windowTitle(), QStringLiteral("Brena (Offline)"));
+        QVERIFY(!bench.window->connectionStatus()->isConnected());
     }
 
     void readsTheDeviceIntoTheTree()
@@ -501,6 +563,41 @@ private slots:
         QCOMPARE(bench.value("PasswordEntry").toString(), QString());
     }
 
+    // The password typed into the tree's masked editor as the user types it: a number the device
+    // takes is written; one above 9999 is typed in full and refused with a message.
+    void passwordTypedIntoTheTree_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("write");
+        QTest::newRow("number") << "1234" << "07 24 30 01 00 04 D2";
+        QTest::newRow("too high") << "99999" << "";
+    }
+    void passwordTypedIntoTheTree()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, write);
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        const int writesBefore = withCommand(bench.received(), "24").size();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        auto* editor = qobject_cast<QLineEdit*>(hands.open(QStringLiteral("PasswordEntry")));
+        QVERIFY2(editor, qPrintable(hands.problem()));
+        QCOMPARE(editor->echoMode(), QLineEdit::Password);
+        QVERIFY2(hands.type(QStringLiteral("PasswordEntry"), typed), qPrintable(hands.problem()));
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+        const QStringList writes = withoutCheck(bench.received(), "24").mid(writesBefore);
+        QCOMPARE(writes, write.isEmpty() ? QStringList() : QStringList{write});
+        QCOMPARE(prompts.requests.size(), write.isEmpty() ? 1 : 0);
+        if (write.isEmpty())
+            QVERIFY2(prompts.requests.first().text.contains(QLatin1String("0 to 9999")), qPrintable(prompts.requests.first().text));
+        QCOMPARE(bench.value("PasswordEntry").toString(), QString());
+    }
+
     void statusQueryShowsTheDevice()
     {
         // The full curtain: B0 = 03, beams 4 to 9 clear (B6 = 1), state 2; signal level 3.
@@ -672,15 +769,19 @@ private slots:
         QCOMPARE(bench.value("PasswordEntry").toString(), QString());
     }
 
+    // The reset runs under the "updating..." pop-up (steps), which is up until the values have been
+    // read back.
     void factoryReset_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("questions");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("confirmed") << "" << int(QMessageBox::Ok) << 1 << true;
-        QTest::newRow("cancelled") << "" << int(QMessageBox::Cancel) << 1 << false;
-        QTest::newRow("locked device: not even asked") << "locked" << int(QMessageBox::Ok) << 0 << false;
+        QTest::addColumn<int>("steps");
+        QTest::newRow("confirmed") << "" << int(QMessageBox::Ok) << 1 << true << 580;
+        QTest::newRow("confirmed, simple curtain") << "simple" << int(QMessageBox::Ok) << 1 << true << 180;
+        QTest::newRow("cancelled") << "" << int(QMessageBox::Cancel) << 1 << false << 0;
+        QTest::newRow("locked device: not even asked") << "locked" << int(QMessageBox::Ok) << 0 << false << 0;
     }
     void factoryReset()
     {
@@ -691,16 +792,31 @@ private slots:
         Bench bench;
         QVERIFY(bench.bStart("Brena", model));
         QVERIFY(bench.bConnect());
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->poProgress()->bShown(); }, 10000));
         QVERIFY(bench.bCommand("set 112 0 03"));
         QVERIFY(bench.window->bReadParameter(QStringLiteral("DisplayMode"), false));
         QCOMPARE(bench.value("DisplayMode").toInt(), 2);
         prompts.answerButton(QMessageBox::StandardButton(answer));
+        CorvelSensorPlugin::Core::BrenaProgress* progress = bench.window->poProgress();
+        int shownSteps = 0;
+        bool shownAtTheLastRead = false;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] {
+            if (!progress->bShown())
+                return;
+            shownSteps = progress->nMaximum();
+            shownAtTheLastRead = withCommand(bench.received(), "26").filter(QStringLiteral(" 70 00 00")).size() > 1;
+        });
+        probe.start(5);
         bench.window->form()->actionDefaultSettings->trigger();
+        probe.stop();
         QTEST(prompts.requests.size(), "questions");
+        QTEST(shownSteps, "steps");
         const QStringList resets = withoutCheck(bench.received(), "24").filter(QStringLiteral("24 02 00 00 82"));
         QCOMPARE(resets.size(), sent ? 1 : 0);
         if (!sent)
             return;
+        QVERIFY(shownAtTheLastRead);
         QCOMPARE(withCommand(bench.received(), "24").filter(QStringLiteral(" 24 02 00 00 82")),
                  QStringList{QStringLiteral("06 6B 24 02 00 00 82")});
         QVERIFY(bench.process.bWaitForLine(QStringLiteral("RESET"), 2000));
@@ -797,6 +913,45 @@ private slots:
         QCOMPARE(prompts.requests.size(), 2);
         QCOMPARE(prompts.requests.last().text, QStringLiteral("The selected settings are corupted"));
         QCOMPARE(bench.value("Wiederanlaufsperre"), inhibit);
+        QCOMPARE(withCommand(bench.received(), "24").size(), before);
+    }
+
+    void settingsFileWithRefusedValue_data()
+    {
+        QTest::addColumn<QString>("delay");    // the file's response delay (its limit is 500)
+        QTest::addColumn<QString>("message");  // what the user is told
+        QTest::newRow("outside the limits")
+            << "5000" << "These values lie outside the limits of the current sensor: Response delay [ms]. Nothing was loaded.";
+        QTest::newRow("no number") << "abc"
+                                   << "These values are not valid numbers: Response delay [ms]. Nothing was loaded.";
+    }
+    void settingsFileWithRefusedValue()
+    {
+        // A file with a value the curtain cannot take loads only in part: nothing of it goes into
+        // the tree or to the device, and the user is told which value.
+        QFETCH(QString, delay);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("refused.wts"));
+        vWrite(path, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                     "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"><pluginsettings>"
+                     "<propertytreedata data=\"Muting=2;ResponseDelay=" + delay.toLatin1() + ";\"/><chartdata data=\"612\"/>"
+                     "</pluginsettings></root>\n");
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        bench.window->queryCycle()->vStop();
+        const int before = withCommand(bench.received(), "24").size();
+        const QVariant muting = bench.value("Muting");
+        const QVariant responseDelay = bench.value("ResponseDelay");
+        QVERIFY(muting.toInt() != 2);
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(!bench.window->bOpenSettings(path));
+        QCOMPARE(prompts.requests.size(), 2);
+        QCOMPARE(prompts.requests.last().text, message);
+        QCOMPARE(bench.value("Muting"), muting);
+        QCOMPARE(bench.value("ResponseDelay"), responseDelay);
         QCOMPARE(withCommand(bench.received(), "24").size(), before);
     }
 
@@ -1045,6 +1200,57 @@ private slots:
         QVERIFY(bench.process.bWaitForLine(QStringLiteral("RESTART"), 2000));
         QVERIFY(bench.window->poAssistantDock()->isHidden());
         QCOMPARE(int(manager->currentPageIndex()), 0);
+        QCOMPARE(prompts.requests.size(), 0);
+    }
+
+    // The assistant shows what the curtain holds for the contactor monitoring (the catalogue's
+    // "EdmEnable"), the muting duration and the indicator lamp, and a choice there is written to
+    // that parameter.
+    void assistantReachesItsParameters_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("contactor monitoring off") << "Schutzkontrolle" << "EdmEnable" << "06 24 78 00 00 00";
+        QTest::newRow("muting duration 300 s") << "Mutingdauer" << "Mutingdauer" << "06 24 5B 00 00 00";
+        QTest::newRow("lamp for muting only") << "Leuchtmelder0" << "Leuchtmelder" << "06 24 7A 00 00 00";
+    }
+    void assistantReachesItsParameters()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, id);
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        // 2-sensor muting: the assistant lists the muting settings.
+        QVERIFY(bench.bCommand("set 80 0 01"));
+        QVERIFY(bench.bConnect());
+        QVERIFY(Bench::bRunUntil([&] { return bench.window->nDeviceState() == 2; }, 10000));
+        bench.window->poAssistantDock()->toggleViewAction()->trigger();
+        CorvelSensorPlugin::AssistantManager* manager = bench.window->poAssistantManager();
+        // The curtain holds EDM on, a muting duration of 8 h and the lamp for every state.
+        const QVariantMap values = manager->oValues();
+        QCOMPARE(values.value("Schutzkontrolle").toBool(), true);
+        QCOMPARE(values.value("Mutingdauer").toInt(), 1);
+        QCOMPARE(values.value("Leuchtmelder").toInt(), 1);
+        QVERIFY(manager->findChild<Assistant::SwitchComponent*>("Schutzkontrolle")->status());
+        QVERIFY(manager->findChild<Assistant::SwitchComponent*>("Mutingdauer")->status());
+
+        const int before = bench.received().size();
+        if (element.startsWith("Leuchtmelder")) {
+            const int page = manager->oPageKeys().indexOf("SETUP:EXPERT_MENU:PAGE");
+            QMetaObject::invokeMethod(manager, "setCurrentPageIndex", Q_ARG(uchar, uchar(page)));
+            manager->findChild<Assistant::SwitchComponent*>("iExpertMenuLamp")->setStatus(true);
+            QCOMPARE(int(manager->findChild<Assistant::ButtonsComponent*>("Leuchtmelder1")->selected()), 0);
+            manager->findChild<Assistant::ButtonsComponent*>(element)->setSelected(0);
+        } else {
+            manager->findChild<Assistant::SwitchComponent*>(element)->setStatus(false);
+        }
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+        const QStringList writes = withoutCheck(bench.received().mid(before), "24");
+        QFETCH(QString, frame);
+        QVERIFY2(writes.contains(frame), qPrintable(writes.join(QLatin1Char('|'))));
+        QCOMPARE(bench.value(id.toLatin1().constData()).toInt(), 0);
         QCOMPARE(prompts.requests.size(), 0);
     }
 };

@@ -7,6 +7,7 @@
 #include "SensorWindow.h"
 #include "IoLinkWindowBench.h"
 #include "SensorToPcWindow.h"
+#include "TreeCheckClick.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -137,10 +138,48 @@ private slots:
     void makesTheRowsOfTheCategories()
     {
         SensorWindow window(castoSensor());
-        for (int row = 0; row < 13; ++row)
+        for (int row = 0; row < 16; ++row)
             QVERIFY2(window.poProcessDataItem(row), qPrintable(QString::number(row)));
-        QVERIFY(!window.poProcessDataItem(13));
+        QVERIFY(!window.poProcessDataItem(16));
         QCOMPARE(window.chart()->getData(2) != nullptr, true);
+        // Rows 12 to 15 are the outputs to the sensor, each with its check box; the laser is on.
+        const QStringList outputs{"Laser on", "Teach request output 1", "Teach request output 2", "Hold measurement"};
+        for (int row = 12; row < 16; ++row) {
+            QTreeWidgetItem* item = window.poProcessDataItem(row);
+            QCOMPARE(item->text(0), outputs.at(row - 12));
+            QVERIFY(item->flags() & Qt::ItemIsUserCheckable);
+            QCOMPARE(item->checkState(2), row == 12 ? Qt::Checked : Qt::Unchecked);
+            QCOMPARE(item->text(3), row == 12 ? QStringLiteral("On") : QStringLiteral("Off"));
+        }
+    }
+
+    // Ticking "Teach request output 1" sends the output byte with the laser bit (set while the
+    // laser row is not ticked) and the teach bit; the taught values are read back for output 1.
+    void teachRequestRowSendsItsByte()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        bench.window->resize(1400, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        auto* outputs = bench.window->findChild<QComboBox*>(QStringLiteral("outputSelection"));
+        QVERIFY(outputs);
+        outputs->setCurrentIndex(1);
+        QVERIFY(bClickCheckBox(bench.window->poProcessDataItem(12), 2));  // laser off
+        QCOMPARE(bench.row(12, 3), QStringLiteral("Off"));
+        const int from = bench.nFramesReceived();
+        QVERIFY(bClickCheckBox(bench.window->poProcessDataItem(13), 2));
+        QCOMPARE(bench.row(13, 3), QStringLiteral("On"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(QStringLiteral("03 23 09")); },
+                                10000));
+        QVERIFY(bench.window->bTeachPending());
+        QCOMPARE(outputs->currentIndex(), 0);
+        // The read-back reads the taught switching threshold of output 1.
+        QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(QStringLiteral("05 26 3C 00 00")); },
+                                10000));
+        QVERIFY(m_oPrompts.isEmpty());
     }
 
     void statusBitsLightTheirRows_data()
@@ -185,6 +224,14 @@ private slots:
         QCOMPARE(bench.doubleValue("HysteresisA1"), 2.0);
         QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("1234.567"); }, 10000));
         QCOMPARE(bench.row(0, 3), QStringLiteral(" mm"));
+        // The identification shows the product name it read, and reads the sensor's four ids.
+        QCOMPARE(bench.value("ProductNameReadOnly").toString(), QStringLiteral("CLP3300"));
+        QCOMPARE(bench.value("FirmwareRevisionReadOnly").toString(), QStringLiteral("FW 2.1.0"));
+        QCOMPARE(bench.value("SensorNumberReadOnly").toString(), QStringLiteral("50131234"));
+        QCOMPARE(bench.value("SerialNumberReadOnly").toString(), QStringLiteral("30120001"));
+        QCOMPARE(bench.value("HardwareRevisionReadOnly").toString(), QStringLiteral("HW 1.0"));
+        // The exposure time, read every cycle: 3600 sixths of a microsecond.
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(1, 2) == QLatin1String("600.0000"); }, 10000));
         // The simulated measurement lies in the measuring range; the simulated current ends at 21.1 mA.
         QtDoublePropertyManager* doubles = bench.window->data()->poDoubleManager;
         QCOMPARE(doubles->minimum(bench.property("SimulationMeasurementValue")), 10.0);
@@ -795,8 +842,9 @@ private slots:
         QVERIFY(low.bReduced());
         QVERIFY(!bPropertyShown(&low, "DetectionRangeFar"));
         QCOMPARE(low.dMaxRange(), 1000.0);
-        // The window's process-data rows end before the row the variant could hide: all stay.
-        QVERIFY(!low.poProcessDataItem(15));
+        // The reduced variant has no hold of the measurement: row 15 is hidden, the others stay.
+        QVERIFY(low.poProcessDataItem(15)->isHidden());
+        QVERIFY(!target.poProcessDataItem(15)->isHidden());
         for (int row = 0; row < 15; ++row) {
             if (QTreeWidgetItem* item = low.poProcessDataItem(row))
                 QCOMPARE(item->isHidden(), target.poProcessDataItem(row)->isHidden());

@@ -4,7 +4,9 @@
 #include "Delvo2Model.h"
 #include "Delvo2OutputByte.h"
 #include "Delvo2StatusCycle.h"
+#include "PromptRecorder.h"
 #include "SensorWindow.h"
+#include "ToolBarClick.h"
 #include "morlix/Globals.h"
 #include "morlix/MdiSubWindow.h"
 #include "morlix/PluginInterface.h"
@@ -36,6 +38,9 @@
 #include <QTreeWidgetItem>
 #include <QtTest>
 #include <boost/property_tree/ptree.hpp>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_scale_div.h>
 #include <memory>
 
 using namespace CorvelSensorPlugin::Core;
@@ -338,6 +343,82 @@ private slots:
                 QVERIFY2(!browser->isItemVisible(item), id);
         }
         QVERIFY(window.data()->oHiddenIds.contains(QStringLiteral("BOOLSpeedMesure")));
+    }
+
+    // The file tool bar as the window's Parts lay it out, each button doing its work when the user
+    // clicks it: the output selector, Open, Save and the tree's toggle, each chart dock's toggle
+    // after a spacer, then the toggles of the observation and process-data docks.
+    void fileToolBar()
+    {
+        PromptRecorder prompts;
+        SensorWindow window(delvoSensor());
+        Ui_SensorWindow* form = window.form();
+        QDockWidget* tree = window.data()->poPropertyDock;
+        Utils::Charts::GenericChart* chart = window.chart();
+        const QHash<QAction*, QString> names{
+            {form->actionExportChartData, "export"},
+            {form->actionOpen_Settings, "open"},
+            {form->actionSave_Settings, "save"},
+            {tree->toggleViewAction(), "tree"},
+            {chart->getDockChartItem(0)->toggleViewAction(), "dock 0"},
+            {chart->getDockChartItem(1)->toggleViewAction(), "dock 1"},
+            {chart->getDockChartItem(2)->toggleViewAction(), "dock 2"},
+            {window.findChild<QDockWidget*>(QStringLiteral("observation"))->toggleViewAction(), "observation"},
+            {window.findChild<QDockWidget*>(QStringLiteral("processdata"))->toggleViewAction(), "process data"}};
+        QStringList entries;
+        for (QAction* action : form->fileToolBar->actions()) {
+            QWidget* widget = form->fileToolBar->widgetForAction(action);
+            if (action->isSeparator())
+                entries << "|";
+            else if (widget == window.outputCombo())
+                entries << "output";
+            else if (names.contains(action))
+                entries << names.value(action);
+            else
+                entries << QString("spacer %1x%2").arg(widget->maximumWidth()).arg(widget->maximumHeight());
+        }
+        QCOMPARE(entries, (QStringList{"|", "export", "output", "spacer 5x12", "open", "save", "tree", "spacer 2x12",
+                                       "dock 0", "spacer 2x12", "dock 1", "spacer 2x12", "dock 2", "observation",
+                                       "process data"}));
+        QVERIFY(!form->outuptsComboToolBar->isVisibleTo(&window));
+
+        window.resize(1300, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(clickToolBarButton(form->fileToolBar, form->actionOpen_Settings));
+        QCOMPARE(prompts.count(Utils::Prompt::Kind::OpenFiles), 1);
+        QVERIFY(clickToolBarButton(form->fileToolBar, form->actionSave_Settings));
+        QCOMPARE(prompts.count(Utils::Prompt::Kind::SaveFile), 1);
+        QVERIFY(tree->isVisible());
+        QVERIFY(clickToolBarButton(form->fileToolBar, tree->toggleViewAction()));
+        QVERIFY(!tree->isVisible());
+        QVERIFY(clickToolBarButton(form->fileToolBar, tree->toggleViewAction()));
+        QVERIFY(tree->isVisible());
+    }
+
+    // The chart as the window builds it, before any model is known: the plots' value axes, the
+    // signal plot's distance axis, the curves' pens, and the distance leading the time axis.
+    void chartAsBuilt()
+    {
+        SensorWindow window(delvoSensor());
+        Utils::Charts::GenericChart* chart = window.chart();
+        const auto range = [chart](int plot, int axis) {
+            const QwtScaleDiv& scale = chart->poPlot(plot)->axisScaleDiv(axis);
+            return QPointF(scale.lowerBound(), scale.upperBound());
+        };
+        QCOMPARE(range(SensorWindow::DistancePlot, QwtPlot::yLeft), QPointF(0, 10005));
+        QCOMPARE(range(SensorWindow::SpeedPlot, QwtPlot::yLeft), QPointF(-4000, 4000));
+        QCOMPARE(range(SensorWindow::IntensityPlot, QwtPlot::yLeft), QPointF(0, 255));
+        QCOMPARE(range(SensorWindow::SignalPlot, QwtPlot::yLeft), QPointF(0, 300));
+        QCOMPARE(range(SensorWindow::SignalPlot, QwtPlot::xBottom), QPointF(0, 10001));
+        const auto pen = [chart](int plot) {
+            const QwtPlotItemList curves = chart->poPlot(plot)->itemList(QwtPlotItem::Rtti_PlotCurve);
+            return curves.isEmpty() ? QColor() : static_cast<QwtPlotCurve*>(curves.first())->pen().color();
+        };
+        QCOMPARE(pen(SensorWindow::DistancePlot), QColor(0, 0, 188));
+        QCOMPARE(pen(SensorWindow::SpeedPlot), QColor(110, 110, 188));
+        QCOMPARE(pen(SensorWindow::IntensityPlot), QColor(110, 110, 188));
+        QCOMPARE(chart->timeSignal(), int(SensorWindow::DistancePlot));
     }
 
     void languageChangeKeepsValues()

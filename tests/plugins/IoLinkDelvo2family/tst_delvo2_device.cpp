@@ -3,6 +3,7 @@
 // and collected writes, the tag frame, and the status query with its allowance of missed
 // answers, checked by the simulator's frame log.
 #include "Delvo2Units.h"
+#include "PlotDrawing.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
 #include "TestFiles.h"
@@ -632,6 +633,29 @@ private slots:
         QVERIFY(bench.bCommand("distance 00000fa0"));
         QTRY_COMPARE_WITH_TIMEOUT(distance->text(2), QStringLiteral("4000"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(bench.window->poProcessDataItem(3)->text(3), QStringLiteral("Off"), 10000);
+    }
+
+    // Live data as the user watches it: the distance plot's time axis shows the present, and the
+    // curve it draws grows with the samples (also while no speed is measured).
+    void liveCurveGrowsInThePresent()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart({QStringLiteral("distance 000003e8")}));
+        // The window is on the screen when the user connects it.
+        bench.window->resize(1280, 800);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        bench.vConnect(1);
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        QwtPlot* plot = bench.window->chart()->poPlot(SensorWindow::DistancePlot);
+        const QColor curve(0, 0, 188);
+        // Looked at as the screen shows it, again and again.
+        QTRY_VERIFY_WITH_TIMEOUT(countDrawnPixels(plot, curve) > 0 && showsThePresent(plot), 10000);
+        const int drawn = countDrawnPixels(plot, curve);
+        QTRY_VERIFY_WITH_TIMEOUT(countDrawnPixels(plot, curve) > drawn, 10000);
+        QVERIFY(showsThePresent(plot));
+        vShoot(bench, "delvo2-live.png");
     }
 
     // A released mark writes its parameter at once: the switching point of the output the

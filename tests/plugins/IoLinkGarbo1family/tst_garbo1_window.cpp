@@ -30,6 +30,9 @@
 #include <QTreeWidgetItem>
 #include <QtTest>
 
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+
 using CorvelSensorPlugin::Core::PropertyAccess;
 using CorvelSensorPlugin::Core::SensorWindow;
 
@@ -80,6 +83,17 @@ int count(const QStringList& frames, const char* tail)
     return found;
 }
 
+// The vertical lines a plot draws (two points at one distance), in the order they were made.
+QList<QwtPlotCurve*> objectLines(QwtPlot* plot)
+{
+    QList<QwtPlotCurve*> lines;
+    for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve)) {
+        auto* curve = static_cast<QwtPlotCurve*>(item);
+        if (curve->orientation() == Qt::Vertical && curve->dataSize() == 2)
+            lines << curve;
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -216,12 +230,24 @@ private slots:
         QVERIFY(bench.window->poObjectRow(1, 0)->font(3).bold());
         QVERIFY(!bench.window->poObjectRow(0, 0)->font(3).bold());
         QVERIFY(count(bench.received(), "26 11 12 00") > 0);
-        // Object information off again: rows emptied, the observation dock hidden.
+        // The objects plot draws one vertical line per object, at its distance and as high as its
+        // second value; the selected object's line in the highlight colour.
+        QwtPlot* objects = bench.window->chart()->poPlot(1);
+        QVERIFY(bench.bRunUntil([&]() { return objectLines(objects).size() == 4; }, 5000));
+        const QList<QwtPlotCurve*> lines = objectLines(objects);
+        QCOMPARE(lines.at(0)->sample(0), QPointF(500.0, 0.0));
+        QCOMPARE(lines.at(0)->sample(1), QPointF(500.0, 80.0));
+        QCOMPARE(lines.at(1)->sample(1), QPointF(800.0, 48.0));
+        QCOMPARE(lines.at(1)->pen().color(), QColor(0, 97, 158));
+        QCOMPARE(lines.at(0)->pen().color(), QColor(Qt::gray));
+        // Object information off again: rows emptied, the observation dock hidden, the lines flat.
         QtProperty* info = find(bench.window.get(), "ObjectInfo");
         bench.window->vSetPropertyValueQuietly(info, 0);
         bench.window->vApplyObjectInfo();
         QCOMPARE(bench.objectRow(0, 0), QString());
         QVERIFY(!bench.window->poObjectRow(1, 0)->font(3).bold());
+        for (QwtPlotCurve* line : objectLines(objects))
+            QCOMPARE(line->sample(1), QPointF(0.0, 0.0));
     }
 
     void threeSilentPollsTakeTheWindowOffline()

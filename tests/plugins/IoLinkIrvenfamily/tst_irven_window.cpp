@@ -5,6 +5,7 @@
 // input, error texts read again, and writes and commands the sensor refuses.
 #include "PromptScript.h"
 #include "SensorWindow.h"
+#include "DoublesShown.h"
 #include "IoLinkWindowBench.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
@@ -160,6 +161,8 @@ private slots:
             window.findChild<QDockWidget*>(QStringLiteral("observation"))->toggleViewAction()));
         QCOMPARE(window.poProcessDataItem(0)->text(3), QStringLiteral("mm "));
         QCOMPARE(window.poProcessDataItem(10)->checkState(2), Qt::Checked);
+        // The catalogue's numbers show whole millimetres ("400", not "400.00").
+        QVERIFY2(shownWithDecimals(&window).isEmpty(), qPrintable(shownWithDecimals(&window).join(" | ")));
         // The input row: a field for -30 to 60 degrees, no tick box; shown with the units that
         // take the temperature from outside.
         QLineEdit* input = window.poInputEdit();

@@ -39,6 +39,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <qwt_plot.h>
@@ -205,6 +206,11 @@ private slots:
         QCOMPARE(bench.window->data()->poDoubleManager->value(bench.property("ColourTolerance")), 2.0);
         QCOMPARE(bench.window->data()->poStringManager->value(bench.property("FirmwareRevisionReadOnly")),
                  QStringLiteral("FW 1.4.2"));
+        // The sensor's maker and the product name the identification read are shown.
+        QCOMPARE(bench.window->data()->poStringManager->value(bench.property("VendorNameReadOnly")),
+                 QStringLiteral("Josta"));
+        QCOMPARE(bench.window->data()->poStringManager->value(bench.property("ProductNameReadOnly")),
+                 QStringLiteral("JCS8-RGB-M18"));
         // A parameter is read once for all the entries it carries.
         const QStringList frames = bench.framesReceived();
         QCOMPARE(frames.count(QStringLiteral("05 26 F0 00 00")), 1);
@@ -468,7 +474,7 @@ private slots:
         bench.window->actionConnectSensor(0);
         QVERIFY(!bench.window->isOnline());
         for (const char* id : {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
-                               "HardwareRevisionReadOnly", "VendorNameReadOnly"})
+                               "HardwareRevisionReadOnly", "VendorNameReadOnly", "ProductNameReadOnly"})
             QCOMPARE(bench.window->data()->poStringManager->value(bench.property(id)), QStringLiteral("-"));
     }
 
@@ -542,7 +548,9 @@ private slots:
     // written it goes without a word.
     void windowStateOnDestruction()
     {
-        const QString path = CorvelSensorPlugin::Core::oProgramFolder() + QStringLiteral("/IoLinkJostafamily.ini");
+        // In the user's configuration folder, never the program folder.
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+            + QStringLiteral("/IoLinkJostafamily.ini");
         QFile::remove(path);
         {
             PromptScript prompts;

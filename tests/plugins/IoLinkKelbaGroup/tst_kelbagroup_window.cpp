@@ -3,6 +3,7 @@
 // catalogue and against its simulated sensor on a pseudo-terminal: the tree with its hidden
 // entries and German texts, identification with the model's ranges, refused sensors, confirmed
 // and refused writes, "PC -> Sensor", the output byte, error answers and the factory reset.
+#include "DoublesShown.h"
 #include "KelbaGroupBench.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
@@ -151,6 +152,8 @@ private slots:
         QCOMPARE(hours->statusTip(), QStringLiteral("readOnly"));
         QCOMPARE(window.nProcessDataItemCount(), 15);
         QCOMPARE(window.poProcessDataItem(10)->checkState(2), Qt::Checked);
+        // The catalogue's numbers show whole millimetres ("400", not "400.00").
+        QVERIFY2(shownWithDecimals(&window).isEmpty(), qPrintable(shownWithDecimals(&window).join(" | ")));
         QCOMPARE(tree.poProperty(QStringLiteral("MesurementUnit"))->propertyName(), QStringLiteral("Measurement unit"));
         // Rows 6 and 7 name the error/warning sources chosen (the sensor's choice 0 until read).
         QCOMPARE(window.poProcessDataItem(6)->toolTip(0), QStringLiteral("None"));

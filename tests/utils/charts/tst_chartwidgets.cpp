@@ -28,9 +28,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -148,6 +150,7 @@ private slots:
     void valueBoxText_data();
     void valueBoxText();
     void listBoxTexts();
+    void boxTextsFollowTheLanguage();
     void boxesFitTheirText_data();
     void boxesFitTheirText();
 
@@ -174,7 +177,8 @@ private slots:
 void TestChartWidgets::cleanupTestCase()
 {
     // Leave other settings of the folder alone, only the key this test wrote goes.
-    QSettings settings(QCoreApplication::applicationDirPath() + "/settings.ini", QSettings::IniFormat);
+    QSettings settings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/settings.ini",
+                       QSettings::IniFormat);
     settings.remove("plot/xPlotAxisType");
 }
 
@@ -496,7 +500,9 @@ void TestChartWidgets::axisMenuStoresDateAndTime()
     QVERIFY(wasChecked);
     QCOMPARE(axisSpy.count(), 1);
     QCOMPARE(setting->nAxisType(), 1);
-    QSettings settings(QCoreApplication::applicationDirPath() + "/settings.ini", QSettings::IniFormat);
+    // The program's settings.ini in the user's configuration folder.
+    QSettings settings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/settings.ini",
+                       QSettings::IniFormat);
     QCOMPARE(settings.value("plot/xPlotAxisType").toInt(), 1);
     // Every time axis follows at once, without reading the file per label.
     const double tick = 1.7e12 + 10000;
@@ -837,6 +843,41 @@ void TestChartWidgets::listBoxTexts()
     QCOMPARE(list.width(), 770);
     list.vSetValueList({1, 2, 3, 4}, {0, 0, 0, 2}, {});
     QCOMPARE(list.oDisplayText(), QString("Signal: 1 S1: 4"));
+}
+
+namespace {
+// The value boxes' texts in upper case, as a language switch changes them.
+class UpperCaseBoxTexts : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return QByteArray(context) == "Utils::ValueMarkerBase" ? QString::fromLatin1(sourceText).toUpper() : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// The boxes name the signal in the language installed, at once, before the next value comes.
+void TestChartWidgets::boxTextsFollowTheLanguage()
+{
+    Plot plot(nullptr, true);
+    Utils::ValueMarker box(&plot);
+    box.vSetValuePrecision(1);
+    box.vSetValue(12.5, 0);
+    Utils::ValueMarkerColor colour(&plot);
+    colour.vSetValue(3.0, 0);
+    Utils::ValueMarkerMultiList list(&plot);
+    list.vSetValueList({1, 2, 3, 4}, {0, 0, 0, 2}, {});
+    QCOMPARE(box.oDisplayText(), QStringLiteral("Signal 12.5"));
+    UpperCaseBoxTexts translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(box.oDisplayText(), QStringLiteral("SIGNAL 12.5"));
+    QCOMPARE(colour.oDisplayText(), QStringLiteral("SIGNAL: 3"));
+    QCOMPARE(list.oDisplayText(), QStringLiteral("SIGNAL: 1 S1: 4"));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(colour.oDisplayText(), QStringLiteral("Signal: 3"));
 }
 
 void TestChartWidgets::selectorRefusesNarrowRanges()

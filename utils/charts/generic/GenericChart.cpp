@@ -113,6 +113,8 @@ public:
     bool docksFixedSize = false;
     bool replotAfterDrawing = false;
     bool centralFirst = false;
+    // The signal whose samples set the time frame (setTimeSignal).
+    int timeSignal = 0;
     int zoomBarPlot = 1;
     QList<QPointer<QDockWidget>> docks;
     bool hostLost = false;
@@ -139,6 +141,7 @@ public:
     }
 
     CustomCurve* poPlotCurve(int k) const { return curveFactories[k]->poCurve(series[k]); }
+    ValueOverTime* timeSeries() const { return series[timeSignal]; }
     CustomCurve* poTimelineCurve(int k) const { return timeline->poCurveFactory()->poCurve(series[k]); }
 };
 
@@ -147,7 +150,7 @@ GenericChart::GenericChart(int count, QWidget* parent, QMainWindow* dockHost, bo
     , d(new GenericChartPrivate)
 {
     TimelinePager::Hooks hooks;
-    hooks.source = [this] { return d->series[0]; };
+    hooks.source = [this] { return d->timeSeries(); };
     hooks.apply = [this](double left, double right) { timeLineRangeUpdated(left, right); };
     hooks.setPlotting = [this](bool on) { d->plotting = on; };
     hooks.resetDrawn = [this] {
@@ -293,8 +296,23 @@ void GenericChart::vInitMembers()
     connect(t, &ChartTimeLine::vActionFirst, this, &GenericChart::actionFirst);
     connect(t, &ChartTimeLine::vActionLast, this, &GenericChart::actionLast);
     connect(t, &ChartTimeLine::jumpToPlottingArea, this, &GenericChart::jumpToPlottingArea);
-    connect(d->series[0], &ValueOverTime::vDataUpdated, this, &GenericChart::dataUpdated);
+    connect(d->timeSeries(), &ValueOverTime::vDataUpdated, this, &GenericChart::dataUpdated);
     axisChanged();
+}
+
+void GenericChart::setTimeSignal(const int& plot)
+{
+    if (!bValid(plot) || plot == d->timeSignal)
+        return;
+    disconnect(d->timeSeries(), &ValueOverTime::vDataUpdated, this, &GenericChart::dataUpdated);
+    d->timeSignal = plot;
+    connect(d->timeSeries(), &ValueOverTime::vDataUpdated, this, &GenericChart::dataUpdated);
+    axisChanged();
+}
+
+int GenericChart::timeSignal() const
+{
+    return d->timeSignal;
 }
 
 bool GenericChart::bValid(int plot) const
@@ -679,7 +697,7 @@ void GenericChart::dataUpdated()
     }
     if (!d->plotting)
         return;
-    const ValueOverTime* s0 = d->series[0];
+    const ValueOverTime* s0 = d->timeSeries();
     ChartTimeLine* timeline = d->timeline;
     QwtPlot& overview = timeline->poPlot();
     if (s0->size() < 2) {
@@ -833,7 +851,7 @@ void GenericChart::appendData(const std::string& data)
         ChartTextForm::vFill(records, k, series);
         *d->series[k] = series;
     }
-    const ValueOverTime* s0 = d->series[0];
+    const ValueOverTime* s0 = d->timeSeries();
     d->timeline->setSelectorRange(s0->oFirst().x(), s0->oLast().x(), true);
 }
 
@@ -1275,7 +1293,7 @@ void GenericChart::zoomRectangleSet()
 
 void GenericChart::axisChanged()
 {
-    if (d->series[0]->size() >= 2) {
+    if (d->timeSeries()->size() >= 2) {
         const double left = d->rangeLeft;
         const double right = d->rangeRight;
         timeLineRangeUpdated(left, right + 1);

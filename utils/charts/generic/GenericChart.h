@@ -101,6 +101,11 @@ public:
     void setMinimumZoomLevel(const int& plot, double x);
     void setAllowNegativeValues(const int& plot, bool on);
     void setIndependentPlot(const int& plot, bool on);
+    // The signal whose samples set the chart's time frame: the time line's range and pages, and
+    // when the plots are drawn. Signal 0 unless set; a chart whose first signal may stay without
+    // samples names the one that always has them.
+    void setTimeSignal(const int& plot);
+    int timeSignal() const;
     bool checkIndependentPlot(const int& plot) const;
     double getXMax(const int& plot) const;
     QwtPlot* poPlot(const int& plot) const;

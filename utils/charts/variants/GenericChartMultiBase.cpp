@@ -313,7 +313,7 @@ void GenericChartMultiBase::vAppendSampleList(int plot, const QList<double>& val
         m_oData.at(i)->vAppend(update ? values.at(i) : noValue, t);
     if (ValueMarkerColor* box = poValueMarker(plot)) {
         if (listBox)
-            box->vSetValueColor(values, QStringLiteral("Signal"));
+            box->vSetValueColor(values, ValueMarkerBase::oSignalLabel());
         else
             box->vSetValue(values.first(), 0);
         box->update();

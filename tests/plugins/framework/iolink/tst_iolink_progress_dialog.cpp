@@ -1,10 +1,11 @@
 // The progress dialog of the IO-Link windows: its usual form and the small panel, both with a
 // working Cancel; while shown, the user's clicks reach nothing of the program's window but the
-// sensor window's close button.
+// sensor window's close button; its texts in the language installed after it was made.
 #include "ScreenClick.h"
 #include "SubWindowClose.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,9 +13,31 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using CorvelSensorPlugin::Core::IoLinkProgressDialog;
+
+namespace {
+
+// The dialog's texts as the German catalogue has them.
+class GermanTexts : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QByteArray(context) != "CorvelSensorPlugin::Core::IoLinkProgressDialog")
+            return QString();
+        if (QByteArray(source) == "updating...")
+            return QStringLiteral("wird aktualisiert...");
+        if (QByteArray(source) == "Cancel")
+            return QStringLiteral("Abbrechen");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 class TestIoLinkProgressDialog : public QObject
 {
@@ -88,6 +111,41 @@ private slots:
         dialog->vStart(100);
         QVERIFY(SubWindowClose::bClick(window));
         QTRY_VERIFY(sub.isNull());
+    }
+
+    // A dialog made in English says "updating..." and "Cancel" in German once German is
+    // installed, and in English again after; a caller's own label stays as it was given.
+    void textsFollowTheLanguage_data()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("usual") << false;
+        QTest::newRow("small panel") << true;
+    }
+    void textsFollowTheLanguage()
+    {
+        QFETCH(bool, compact);
+        QWidget parent;
+        IoLinkProgressDialog dialog(&parent);
+        IoLinkProgressDialog own(&parent, QStringLiteral("Teaching..."));
+        if (compact)
+            dialog.vSetCompact();
+        dialog.vStart(100);
+        auto* label = dialog.findChild<QLabel*>();
+        QCOMPARE(label->text(), QStringLiteral("updating..."));
+        const auto cancelText = [&]() {
+            return compact ? dialog.cancelButton()->toolTip() : dialog.cancelButton()->text();
+        };
+        QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+        GermanTexts german;
+        QCoreApplication::installTranslator(&german);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(label->text(), QStringLiteral("wird aktualisiert..."));
+        QCOMPARE(cancelText(), QStringLiteral("Abbrechen"));
+        QCOMPARE(own.findChild<QLabel*>()->text(), QStringLiteral("Teaching..."));
+        QCoreApplication::removeTranslator(&german);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(label->text(), QStringLiteral("updating..."));
+        QCOMPARE(cancelText(), QStringLiteral("Cancel"));
     }
 };
 

@@ -128,6 +128,8 @@ private slots:
     void readOtherForms();
     void pagingStopsFollowingAndLastReturns();
     void liveDataIsFollowed();
+    void timeSignalSetsTheTimeFrame_data();
+    void timeSignalSetsTheTimeFrame();
     void baselineAndRightAxis();
     void scrollLayoutStopsAtMissingPlot();
     void dockLayouts_data();
@@ -645,6 +647,31 @@ void TestGenericChart::liveDataIsFollowed()
     QCOMPARE(chart->getData(1)->size(), 0);
     QVERIFY(!timelineButton(chart.get(), "PB_Prev")->isEnabled());
     QVERIFY(!timelineButton(chart.get(), "PB_First")->isEnabled());
+}
+
+// A chart whose first signal gets no samples follows the signal named as its time signal.
+void TestGenericChart::timeSignalSetsTheTimeFrame_data()
+{
+    QTest::addColumn<int>("timeSignal");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("signal 0, which has no samples") << 0 << false;
+    QTest::newRow("the measured signal") << 1 << true;
+}
+
+void TestGenericChart::timeSignalSetsTheTimeFrame()
+{
+    QFETCH(int, timeSignal);
+    QFETCH(bool, followed);
+    auto chart = shownChart(2);
+    chart->setTimeSignal(timeSignal);
+    QCOMPARE(chart->timeSignal(), timeSignal);
+    const double start = now();
+    // Three minutes of samples of signal 1 alone.
+    for (int i = 0; i <= 180; ++i)
+        chart->vAppendData(1, 7, true, -65000, false, -1, start + i * 1000);
+    const double last = start + 180 * 1000;
+    QCOMPARE(chart->nGetChartTimeLeftLimits() <= last && last <= chart->nGetChartTimeRightLimits(), followed);
+    QCOMPARE(chart->plotUpperBound(1) >= last, followed);
 }
 
 void TestGenericChart::baselineAndRightAxis()

@@ -1,0 +1,85 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>IoLinkBulkRun</name>
+    <message>
+        <source>The sensor stopped answering while its parameters were read: %1 of %2 parameters were not read. Please make sure it is properly connected.</source>
+        <translation>Der Sensor antwortete nicht mehr, während seine Parameter gelesen wurden: %1 von %2 Parametern wurden nicht gelesen. Bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>The sensor stopped answering while its parameters were written: %1 of %2 parameters were not written; the %3 written before stay written in the sensor. Please make sure it is properly connected.</source>
+        <translation>Der Sensor antwortete nicht mehr, während seine Parameter geschrieben wurden: %1 von %2 Parametern wurden nicht geschrieben; die %3 zuvor geschriebenen bleiben im Sensor gespeichert. Bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Reading was cancelled: %1 of %2 parameters were not read; they show their previous values.</source>
+        <translation>Das Lesen wurde abgebrochen: %1 von %2 Parametern wurden nicht gelesen; sie zeigen ihre bisherigen Werte.</translation>
+    </message>
+    <message>
+        <source>Writing was cancelled: %1 of %2 parameters were written and stay written in the sensor; %3 were not written.</source>
+        <translation>Das Schreiben wurde abgebrochen: %1 von %2 Parametern wurden geschrieben und bleiben im Sensor gespeichert; %3 wurden nicht geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::IoLinkProgressDialog</name>
+    <message>
+        <source>updating...</source>
+        <translation>wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::ChartSensorWindow</name>
+    <message>
+        <source>Object information</source>
+        <translation>Objektinformationen</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::RecordSensorWindow</name>
+    <message>
+        <source>Connecting to sensor</source>
+        <translation>Verbindung zum Sensor</translation>
+    </message>
+    <message>
+        <source>The sensor did not respond, please make sure it is properly connected.</source>
+        <translation>Der Sensor antwortet nicht. Bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>Object information</source>
+        <translation>Objektinformationen</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::UltrasonicWindow</name>
+    <message>
+        <source>Object %1</source>
+        <translation>Objekt %1</translation>
+    </message>
+    <message>
+        <source>Object too close</source>
+        <translation>Objekt zu nah</translation>
+    </message>
+    <message>
+        <source>Object too far</source>
+        <translation>Objekt zu weit</translation>
+    </message>
+    <message>
+        <source> No data</source>
+        <translation> Keine Daten</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::ValueMarkerBase</name>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+</context>
+</TS>
