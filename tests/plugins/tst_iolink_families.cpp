@@ -1253,8 +1253,8 @@ private slots:
     // their place show their file dialogs; the live curve grows where the window has a chart; a
     // close during the read of every parameter asks to stop it: "No" keeps the window and the
     // read goes on to its end, "Yes" stops the read at its next request and closes the window.
-    void userPathOnItsDevice_data() { vFamilyRows(); }
-    void userPathOnItsDevice()
+    void filesCurveAndCloseOnItsDevice_data() { vFamilyRows(); }
+    void filesCurveAndCloseOnItsDevice()
     {
         QFETCH(QString, family);
         QFETCH(QString, model);

@@ -1,9 +1,9 @@
-#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/ultrasonic/UltrasonicWindow.h"
 
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
