@@ -20,6 +20,8 @@ public:
     explicit QtDoubleSpinBoxFactory(QObject* parent = nullptr);
     ~QtDoubleSpinBoxFactory() override;
 
+    using QtTypedEditorFactory<QtDoublePropertyManager, QDoubleSpinBox>::createEditor;
+
 protected:
     void connectPropertyManager(QtDoublePropertyManager* manager) override;
     QWidget* createEditor(QtDoublePropertyManager* manager, QtProperty* property, QWidget* parent) override;

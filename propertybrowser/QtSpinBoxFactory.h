@@ -19,6 +19,8 @@ public:
     explicit QtSpinBoxFactory(QObject* parent = nullptr);
     ~QtSpinBoxFactory() override;
 
+    using QtTypedEditorFactory<QtIntPropertyManager, QSpinBox>::createEditor;
+
 protected:
     void connectPropertyManager(QtIntPropertyManager* manager) override;
     QWidget* createEditor(QtIntPropertyManager* manager, QtProperty* property, QWidget* parent) override;
