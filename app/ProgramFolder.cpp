@@ -1,5 +1,7 @@
 #include "app/ProgramFolder.h"
 
+#include "utils/platform/ConfigFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -24,12 +26,12 @@ QString ProgramFolder::oParentFolder()
 
 QString ProgramFolder::oSettingsFile()
 {
-    return oPath() + QStringLiteral("/settings.ini");
+    return Utils::Platform::ConfigFolder::oFile(QStringLiteral("settings.ini"), oPath());
 }
 
 QString ProgramFolder::oPresentationFile()
 {
-    return oPath() + QStringLiteral("/Presentation.ini");
+    return Utils::Platform::ConfigFolder::oFile(QStringLiteral("Presentation.ini"), oPath());
 }
 
 QString ProgramFolder::oTranslationsFolder()

@@ -4,8 +4,10 @@
 
 namespace AppCore {
 
-// Where the program keeps its own files: the program folder (the executable's folder) with
-// settings.ini and Presentation.ini, and its parent folder with translations/, styles/ and help/.
+// Where the program keeps its own files: the program folder (the executable's folder), its parent
+// folder with translations/, styles/ and help/, and the user's configuration folder with
+// settings.ini and Presentation.ini (taken over once from the program folder where an older
+// installation kept them, Utils::Platform::ConfigFolder).
 class ProgramFolder
 {
 public:
@@ -16,6 +18,7 @@ public:
 
     // The cleaned parent folder of the program folder.
     static QString oParentFolder();
+    // In the user's configuration folder.
     static QString oSettingsFile();
     static QString oPresentationFile();
     // Parent folder + "/translations/" (with the trailing separator).

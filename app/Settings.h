@@ -4,8 +4,8 @@
 
 namespace AppCore {
 
-// The program's settings object on settings.ini in the program folder (window state, language,
-// view modes). A process-wide TSingleton: made on first use, deleted by the close handler.
+// The program's settings object on settings.ini in the user's configuration folder (window state,
+// language, view modes). A process-wide TSingleton: made on first use, deleted by the close handler.
 //
 // Every writer of the program's own settings stores (settings.ini, Presentation.ini, the native
 // store) ends with bWrittenOut, so a folder that cannot be written does not lose recent files

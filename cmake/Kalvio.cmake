@@ -92,8 +92,10 @@ function(kalvio_add_test name)
   endif()
   add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
   # QtTest's own watchdog (a whole data-driven function counts as one) follows the test's time-out.
+  # Each test has a configuration folder of its own in the build tree (the program's and the
+  # windows' .ini files go to the user's configuration folder).
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "${KALVIO_TEST_ENV};QTEST_FUNCTION_TIMEOUT=${T_TIMEOUT}000;${T_ENV}"
+    ENVIRONMENT "${KALVIO_TEST_ENV};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config/${name};QTEST_FUNCTION_TIMEOUT=${T_TIMEOUT}000;${T_ENV}"
     TIMEOUT ${T_TIMEOUT})
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")

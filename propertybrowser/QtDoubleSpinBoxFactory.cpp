@@ -1,17 +1,20 @@
 #include "propertybrowser/QtDoubleSpinBoxFactory.h"
 
-#include <QDoubleSpinBox>
-
 namespace
 {
-void fill(QDoubleSpinBox* editor, const QtDoublePropertyManager* manager, const QtProperty* property)
+void fill(QtNumberEditor<QDoubleSpinBox>* editor, const QtDoublePropertyManager* manager, const QtProperty* property)
 {
-    // Decimals first: the spin box rounds its range and value to them.
-    editor->setDecimals(manager->decimals(property));
-    editor->setRange(manager->minimum(property), manager->maximum(property));
-    editor->setSingleStep(manager->singleStep(property));
     editor->setReadOnly(manager->isReadOnly(property));
-    editor->setValue(manager->value(property));
+    // The range alone may change while the user types: the decimals, the step and the value would
+    // write the editor's text anew.
+    if (!editor->isTyping()) {
+        editor->setDecimals(manager->decimals(property));  // first: the spin box rounds its range and value to them
+        editor->setSingleStep(manager->singleStep(property));
+    }
+    if (editor->minimum() != manager->minimum(property) || editor->maximum() != manager->maximum(property))
+        editor->setRange(manager->minimum(property), manager->maximum(property));
+    if (!editor->isTyping())
+        editor->setValue(manager->value(property));
 }
 } // namespace
 
@@ -35,6 +38,11 @@ void QtDoubleSpinBoxFactory::connectPropertyManager(QtDoublePropertyManager* man
 QWidget* QtDoubleSpinBoxFactory::createEditor(QtDoublePropertyManager* manager, QtProperty* property,
                                               QWidget* parent)
 {
-    return newEditor(manager, property, parent, qOverload<double>(&QDoubleSpinBox::valueChanged),
-                     &QtDoublePropertyManager::setValue);
+    QtNumberEditor<QDoubleSpinBox>* editor =
+        newEditor(manager, property, parent, qOverload<double>(&QDoubleSpinBox::valueChanged),
+                  &QtDoublePropertyManager::setValue);
+    editor->setRefusal([this, editor](const QString& typed, const QString& minimum, const QString& maximum) {
+        emit valueRefused(editedProperty(editor), typed, minimum, maximum);
+    });
+    return editor;
 }

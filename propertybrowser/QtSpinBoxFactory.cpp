@@ -1,15 +1,18 @@
 #include "propertybrowser/QtSpinBoxFactory.h"
 
-#include <QSpinBox>
-
 namespace
 {
-void fill(QSpinBox* editor, const QtIntPropertyManager* manager, const QtProperty* property)
+void fill(QtNumberEditor<QSpinBox>* editor, const QtIntPropertyManager* manager, const QtProperty* property)
 {
-    editor->setRange(manager->minimum(property), manager->maximum(property));
-    editor->setSingleStep(manager->singleStep(property));
     editor->setReadOnly(manager->isReadOnly(property));
-    editor->setValue(manager->value(property));
+    // The range alone may change while the user types: the step and the value would write the
+    // editor's text anew.
+    if (editor->minimum() != manager->minimum(property) || editor->maximum() != manager->maximum(property))
+        editor->setRange(manager->minimum(property), manager->maximum(property));
+    if (!editor->isTyping()) {
+        editor->setSingleStep(manager->singleStep(property));
+        editor->setValue(manager->value(property));
+    }
 }
 } // namespace
 
@@ -31,6 +34,10 @@ void QtSpinBoxFactory::connectPropertyManager(QtIntPropertyManager* manager)
 
 QWidget* QtSpinBoxFactory::createEditor(QtIntPropertyManager* manager, QtProperty* property, QWidget* parent)
 {
-    return newEditor(manager, property, parent, qOverload<int>(&QSpinBox::valueChanged),
-                     &QtIntPropertyManager::setValue);
+    QtNumberEditor<QSpinBox>* editor = newEditor(manager, property, parent, qOverload<int>(&QSpinBox::valueChanged),
+                                                 &QtIntPropertyManager::setValue);
+    editor->setRefusal([this, editor](const QString& typed, const QString& minimum, const QString& maximum) {
+        emit valueRefused(editedProperty(editor), typed, minimum, maximum);
+    });
+    return editor;
 }

@@ -2,16 +2,19 @@
 
 #include "propertybrowser/PropertyBrowserGlobal.h"
 #include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtNumberEditor.h"
 #include "propertybrowser/QtTypedEditorFactory.h"
 
-class QSpinBox;
+#include <QSpinBox>
 
 /**
  * Spin-box editors for QtIntPropertyManager. The editor follows the
- * property's range, step and read-only flag and writes every change of its
- * value to the manager.
+ * property's range, step and read-only flag; a typed value is written to the
+ * manager once, when editing finishes, and a number beyond the range is
+ * refused (valueRefused) instead (see QtNumberEditor).
  */
-class PROPERTYBROWSER_EXPORT QtSpinBoxFactory : public QtTypedEditorFactory<QtIntPropertyManager, QSpinBox>
+class PROPERTYBROWSER_EXPORT QtSpinBoxFactory
+    : public QtTypedEditorFactory<QtIntPropertyManager, QtNumberEditor<QSpinBox>>
 {
     Q_OBJECT
 
@@ -19,7 +22,12 @@ public:
     explicit QtSpinBoxFactory(QObject* parent = nullptr);
     ~QtSpinBoxFactory() override;
 
-    using QtTypedEditorFactory<QtIntPropertyManager, QSpinBox>::createEditor;
+    using QtTypedEditorFactory<QtIntPropertyManager, QtNumberEditor<QSpinBox>>::createEditor;
+
+Q_SIGNALS:
+    // The user finished typing `typed`, a number outside minimum..maximum (as the editor shows
+    // them): the manager was not touched and the editor shows the property's value again.
+    void valueRefused(QtProperty* property, const QString& typed, const QString& minimum, const QString& maximum);
 
 protected:
     void connectPropertyManager(QtIntPropertyManager* manager) override;

@@ -387,7 +387,11 @@ void QtTreePropertyBrowser::vTranslateHeader()
 
 void QtTreePropertyBrowser::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         vTranslateHeader();
+        // Numbers are shown in the program's language (its decimal separator), as their editors take them.
+        for (auto it = m_oTreeItems.cbegin(); it != m_oTreeItems.cend(); ++it)
+            updateItem(it.key(), it.value());
+    }
     QtAbstractPropertyBrowser::changeEvent(event);
 }

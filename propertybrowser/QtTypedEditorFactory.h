@@ -57,6 +57,9 @@ protected:
         return editor;
     }
 
+    // The property an editor of this factory edits; null for an unknown editor.
+    QtProperty* editedProperty(const QObject* editor) const { return m_oEditors.property(editor); }
+
 private:
     void refresh(QtProperty* property)
     {

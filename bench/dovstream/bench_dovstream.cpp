@@ -1,118 +1,150 @@
-// The continuous stream of a networked laser sensor at its highest rate (30 kHz: 200 packets of
-// 150 records a second), handed over in real time in 1448-byte TCP segments: cut into packets,
-// decoded, drawn on a shown four-plot chart (intensity and distance of every record) and written
-// to the measurement log with one write per packet, as a connected window does it. The chart
-// takes each packet as one batch of appends. Reports the CPU time of the whole process as
-// a share of one core. KALVIO_BENCH_SECONDS sets the length of the run (default 10 s).
+// The real window of a networked laser sensor, connected through the program's TCP channel to the
+// simulated sensor streaming at its top rate (30 kHz: 200 continuous packets of 150 records a
+// second), with its four charts and its parameter tree shown: what the window costs while it cuts
+// the stream into packets, draws them and writes them to its measurement log.
+//
+// The window is shown at 1280 x 1024 (offscreen unless QT_QPA_PLATFORM says otherwise, e.g. xcb
+// under Xvfb) and switched to continuous measurement as the user switches it (the intensity
+// timeline on "Time"). After a warm-up that fills the charts' history the
+// processor time of the whole process (GUI thread and channel thread; the simulator is another
+// process) is measured over three windows of KALVIO_BENCH_SECONDS each (default 10 s) and the
+// median share of one core reported; then the packets decoded a second, and the private memory
+// at the start and at the end of the measuring, in all and beside what the charts' bounded
+// histories hold (KALVIO_BENCH_SECONDS=600 measures half an hour of streaming).
+// Run alone: build/bench/bin/bench_dovstream (bench/run runs every benchmark); KALVIO_BENCH_SHOT
+// names a PNG file for a picture of the window at the end.
+#include "DovBench.h"
+#include "DovChart.h"
 #include "DovLiveData.h"
-#include "DovLog.h"
-#include "DovPackets.h"
-#include "DovStream.h"
 #include "bench/BenchCpu.h"
+#include "bench/BenchProcess.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/ProcessMemory.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QComboBox>
+#include <QDockWidget>
 #include <QElapsedTimer>
-#include <QEventLoop>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <memory>
+#include <vector>
 
-using namespace CorvelSensorPlugin::Core;
-using Utils::Charts::GenericChart;
+using CorvelSensorPlugin::Core::DovChart;
+using CorvelSensorPlugin::Core::SensorWindow;
 
 namespace {
 
-struct Receiver
+// Lets the window run for `ms` milliseconds of wall time.
+void vRun(int ms)
 {
-    DovLiveData live;
-    int packets = 0;
-
-    Receiver(GenericChart* chart, DovLog* log)
-        : live(DovModel::Tesk, chart, log)
-    {
-    }
-
-    void vReceive(const QByteArray& bytes) { packets += live.nTakeStream(bytes); }
-};
-
-// Hands over `count` packets at 200 a second, as 1448-byte segments whose time has come.
-void feed(Receiver& receiver, int count)
-{
-    QByteArray all;
-    for (int i = 0; i < 50; ++i) {
-        QByteArray packet = DovPackets::oContinuous(quint16(i * 300));
-        DovPackets::vPut(packet, 66, 30);  // the measuring range 30 .. 130
-        DovPackets::vPut(packet, 68, 100);
-        all += packet;
-    }
-    const qint64 bytesPerMs = DovStream::kPacketSize / 5;
-    const qint64 total = qint64(count) * DovStream::kPacketSize;
-    qint64 sent = 0;
     QElapsedTimer clock;
     clock.start();
-    QEventLoop loop;
-    QTimer ticks;
-    ticks.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticks, &QTimer::timeout, &loop, [&]() {
-        const qint64 due = qMin(total, clock.elapsed() * bytesPerMs);
-        while (due - sent >= 1448 || (due == total && sent < total)) {
-            const qint64 at = sent % all.size();
-            const int size = int(std::min<qint64>({1448, total - sent, all.size() - at}));
-            receiver.vReceive(all.mid(int(at), size));
-            sent += size;
-        }
-        if (sent >= total)
-            loop.quit();
-    });
-    ticks.start(5);
-    loop.exec();
-    QApplication::processEvents();
+    while (clock.elapsed() < ms)
+        QTest::qWait(int(std::min<qint64>(100, ms - clock.elapsed())));
 }
 
-std::unique_ptr<GenericChart> shownChart()
+double dMegabytes(double bytes)
 {
-    auto chart = std::make_unique<GenericChart>(4, nullptr, nullptr, false, false);
-    for (int k = 0; k < 4; ++k) {
-        chart->AddLayoutRow(1);
-        chart->setScale(k, 0, 150);
-    }
-    chart->UpdateLayout();
-    chart->resize(1200, 1000);
-    chart->show();
-    QTest::qWaitForWindowExposed(chart.get());
-    return chart;
+    return bytes / (1024.0 * 1024.0);
+}
+
+// The bytes the charts' histories hold (time and value of every sample): they grow by design up to
+// the chart library's bound of samples per plot, which the 30 kHz plots reach within half a
+// minute and the 200 Hz plots (temperature, rate) only after 75 minutes.
+double dHistoryBytes(const Utils::Charts::GenericChart* chart)
+{
+    double bytes = 0;
+    for (int plot = 0; plot < chart->count(); ++plot)
+        bytes += double(chart->getData(plot)->size()) * 2.0 * sizeof(double);
+    return bytes;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("KALVIO_BIN_DIR"))
+        qputenv("KALVIO_BIN_DIR", KALVIO_BUILD_BIN_DIR);
+    if (!qEnvironmentVariableIsSet("KALVIO_SOURCE_DIR"))
+        qputenv("KALVIO_SOURCE_DIR", KALVIO_SOURCE_TREE);
     QApplication app(argc, argv);
+    BenchProcess::vPrepare("dovstream");
     const int seconds = qEnvironmentVariableIsSet("KALVIO_BENCH_SECONDS")
         ? qMax(1, qEnvironmentVariableIntValue("KALVIO_BENCH_SECONDS"))
         : 10;
-    QTemporaryDir folder;
-    {
-        auto warmUp = shownChart();
-        DovLog log(folder.path());
-        Receiver receiver(warmUp.get(), &log);
-        feed(receiver, 200);
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
+
+    DovBench bench;
+    if (!bench.bStartSimulator(QStringLiteral("dov-tesk.json"))) {
+        std::printf("BENCH dovstream failed: the simulated sensor did not start\n");
+        return 1;
     }
-    auto chart = shownChart();
-    DovLog log(folder.path());
-    Receiver receiver(chart.get(), &log);
-    const double cpuBefore = BenchCpu::dProcessSeconds();
-    feed(receiver, seconds * 200);
-    const double share = (BenchCpu::dProcessSeconds() - cpuBefore) * 100.0 / seconds;
-    std::printf("BENCH dovstream_packets %d of %d\n", receiver.packets, seconds * 200);
-    std::printf("BENCH dovstream_cpu_share_of_one_core %.1f %% target < 25\n", share);
-    return receiver.packets == seconds * 200 ? 0 : 1;
+    SensorWindow* window = bench.window("TESK");
+    window->resize(1280, 1024);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        std::printf("BENCH dovstream failed: the window was not shown\n");
+        return 1;
+    }
+    // Every chart dock and the parameter tree shown.
+    Utils::Charts::GenericChart* chart = window->chartPanel()->chart();
+    for (int plot = 0; plot < chart->count(); ++plot) {
+        if (QDockWidget* dock = chart->getDockChartItem(plot)) {
+            if (!dock->toggleViewAction()->isChecked())
+                dock->toggleViewAction()->trigger();
+        }
+    }
+    if (!bench.bConnectSensorToPc(window)) {
+        std::printf("BENCH dovstream failed: the window did not connect\n");
+        return 1;
+    }
+    window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
+    if (!bench.process.bWaitForLine(QStringLiteral("STREAM START"), 5000)) {
+        std::printf("BENCH dovstream failed: the stream did not start\n");
+        return 1;
+    }
+    // Warm-up: the charts fill their history to its bound (900000 samples, 30 s of distances),
+    // so that the rounds see the window as it runs for good.
+    vRun(35000);
+
+    std::vector<double> shares;
+    const double memoryBefore = double(Utils::Platform::ProcessMemory::privateBytes());
+    const double historyBefore = dHistoryBytes(chart);
+    const qint64 packetsBefore = window->liveData()->nPackets();
+    QElapsedTimer wall;
+    wall.start();
+    for (int round = 0; round < 3; ++round) {
+        const double cpu = BenchCpu::dProcessSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        vRun(seconds * 1000);
+        shares.push_back((BenchCpu::dProcessSeconds() - cpu) * 100.0 * 1000.0 / double(clock.elapsed()));
+    }
+    const double measured = double(wall.elapsed()) / 1000.0;
+    const qint64 packets = window->liveData()->nPackets() - packetsBefore;
+    const double memoryAfter = double(Utils::Platform::ProcessMemory::privateBytes());
+    const double historyAfter = dHistoryBytes(chart);
+    // KALVIO_BENCH_SHOT: a picture of the window as the stream left it.
+    if (qEnvironmentVariableIsSet("KALVIO_BENCH_SHOT"))
+        window->grab().save(qEnvironmentVariable("KALVIO_BENCH_SHOT"));
+    std::sort(shares.begin(), shares.end());
+    std::printf("BENCH dovstream_window_cpu_share_of_one_core %.1f %% target < 20 (rounds %.1f %.1f %.1f)\n",
+                shares[1], shares[0], shares[1], shares[2]);
+    std::printf("BENCH dovstream_packets_per_second %.1f packets/s target >= 195\n", double(packets) / measured);
+    std::printf("BENCH dovstream_private_memory_growth %.1f MB target < 30 (%.1f MB -> %.1f MB over %.0f s)\n",
+                dMegabytes(memoryAfter - memoryBefore), dMegabytes(memoryBefore), dMegabytes(memoryAfter), measured);
+    std::printf("BENCH dovstream_memory_growth_beside_chart_history %.1f MB target < 5 (history %.1f MB -> %.1f MB)\n",
+                dMegabytes((memoryAfter - historyAfter) - (memoryBefore - historyBefore)), dMegabytes(historyBefore),
+                dMegabytes(historyAfter));
+    return 0;
 }

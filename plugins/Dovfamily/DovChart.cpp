@@ -291,7 +291,10 @@ void DovChart::vChangeIntensityTimeline(int position)
         const QSignalBlocker block(m_poIntensityCombo);
         m_poIntensityCombo->setCurrentIndex(position);
     }
+    // The plot's dock carries its title too.
+    m_poChart->translateDockTitleBarTexts();
     m_poChart->axisChanged();
+    emit intensityTimelineChanged(m_nIntensityMode);
     if (m_nAcquisition != acquisitionBefore)
         emit acquisitionChanged(m_nAcquisition);
 }

@@ -72,6 +72,8 @@ signals:
     void continuousStopWanted();
     // The acquisition mode changed (the intensity timeline chose it).
     void acquisitionChanged(int mode);
+    // The intensity plot shows another timeline (its title and the log's columns follow).
+    void intensityTimelineChanged(int mode);
     void dockToggled();
 
 private:

@@ -76,6 +76,12 @@ double DovCommand::dNumber(const std::string& text)
     return number;
 }
 
+QString DovCommand::oText(const std::string& text)
+{
+    const std::size_t end = text.find_first_of("\r\n");
+    return QString::fromLatin1(text.substr(0, end).c_str()).trimmed();
+}
+
 std::string DovCommand::oTolkValue(int code, int value)
 {
     std::string bytes;

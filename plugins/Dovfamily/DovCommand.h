@@ -40,6 +40,9 @@ public:
     // trailing line end is ignored and a text without a leading number gives 0.
     static int nInteger(const std::string& text);
     static double dNumber(const std::string& text);
+    // A text value: up to its line end (what follows an answer's line is no part of it),
+    // without surrounding blanks.
+    static QString oText(const std::string& text);
 
     // "Tolk" requests: [code][value bits 15..8][value bits 7..0] and [0x2B][rate].
     static std::string oTolkValue(int code, int value);

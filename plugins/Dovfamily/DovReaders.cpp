@@ -63,6 +63,11 @@ QList<int> DovReaders::oPinFunctionCodes(int output)
     }
 }
 
+DovReader DovReaders::oOutputDownsampling()
+{
+    return reader("output down-sampling", "get_freq", "OK:freq=(.*)", 10, C::Text, "OutputDownsamplingNEW");
+}
+
 QList<DovReader> DovReaders::oDeviceInformation()
 {
     return {
@@ -109,7 +114,7 @@ QList<DovReader> DovReaders::oReadAll(const QString& variant, bool extendedNetwo
              << reader("sampling count", "get_n_sampling", "OK:n_sampling=(.*)", 10, C::Integer, "DownNEW")
              << reader("encoder shift", "get /get_enc_rshift", "OK:enc_rshift=[0-9]{1,2}", 2, C::Integer,
                        "EncoderCounterShiftNEW")
-             << reader("output down-sampling", "get_freq", "(.*)", 10, C::Text, "OutputDownsamplingNEW")
+             << oOutputDownsampling()
              << reader("maximum shutter", "get_max_shutter", "OK:get_max_shutter=(.*)", 15, C::Number, "MaxShutterNEW")
              << reader("shutter", "get_shutter", "OK:get_shutter=(.*)", 15, C::Number, "FixedShutterNEW")
              << reader("measuring frequency", "get_meas_freq", "OK:meas_freq=(.*)", 15, C::Integer,

@@ -52,6 +52,9 @@ public:
     static QList<DovReader> oReadAll(const QString& variant, bool extendedNetwork);
     static QList<DovReader> oReadUserIoAfterAutoConnect();
     static QList<DovReader> oDeviceInformation();
+    // The output rate after down-sampling, as "get_freq" answers it ("OK:freq=<rate>"; stream
+    // bytes before the answer are no part of it).
+    static DovReader oOutputDownsampling();
 };
 
 } // namespace Core

@@ -142,22 +142,21 @@ bool DovTreeWriter::bWrite(QtProperty* property, const QVariant& value)
     if (id == QLatin1String("MeassurementRateNEW"))
         return m_poWindow->bSetMeasuringFrequency(int(number));
     if (id == QLatin1String("DownNEW")) {
-        if (!bSend(DovCommand::oRequest("set_downsampling=", entry)))
+        if (!bSend(DovCommand::oRequest("set_n_sampling=", entry)))
             return false;
         // The output rate follows the sampling count.
-        m_poWindow->bRead({QStringLiteral("output down-sampling"), "get_freq", QStringLiteral("(.*)"), 10,
-                           DovReader::Conversion::Text, QStringLiteral("OutputDownsamplingNEW"), QString()});
+        m_poWindow->bRead(DovReaders::oOutputDownsampling());
         return true;
     }
     if (id == QLatin1String("FilterConditionNEW")) {
-        if (bSend(DovCommand::oRequest("set_filter_condition=", entry)))
+        if (bSend(DovCommand::oRequest("set_ethernet_filter_condition=", entry)))
             vShowEncoderItems(entry);
         return true;
     }
     if (id == QLatin1String("EvaluationMethodNEW"))
         return bSend(DovCommand::oRequest("set_calc_mode=", entry + 2));
     if (id == QLatin1String("EncoderCounterShiftNEW") || id == QLatin1String("EncoderShift"))
-        return bSend(DovCommand::oRequest("get /enc_right_shift=", entry));
+        return m_poWindow->bWriteEncoderShift(entry);
     if (id == QLatin1String("EncoderResetNEW") || id == QLatin1String("ClearEncoder"))
         return bClearEncoder();
     if (id == QLatin1String("EncoderReset")) {

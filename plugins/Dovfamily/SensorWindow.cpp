@@ -20,6 +20,7 @@
 #include "plugins/framework/SensorInterface.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/TreeHandlingGuard.h"
+#include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtGroupPropertyManager.h"
@@ -31,6 +32,7 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -48,6 +50,7 @@
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -123,17 +126,18 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poNetworkSettings = std::make_unique<DovNetworkSettings>(this);
     connect(m_poNetworkButton, &QPushButton::clicked, this, [this]() { m_poNetworkSettings->vOpen(); });
     m_poSettingsFile = std::make_unique<DovSettingsFile>(this);
-    auto* saveSettings = new QAction(icon("file_save.svg"), tr("Save settings"), this);
-    saveSettings->setObjectName(QStringLiteral("actionSave"));
-    connect(saveSettings, &QAction::triggered, this, [this]() { m_poSettingsFile->bSave(); });
-    auto* openSettings = new QAction(icon("file_open.svg"), tr("Open settings"), this);
-    openSettings->setObjectName(QStringLiteral("actionOpen"));
-    connect(openSettings, &QAction::triggered, this, [this]() { bOpenSettings(QString()); });
-    m_poFileBar->insertActions(m_poFileBar->actions().value(0), {openSettings, saveSettings});
-    auto* restoreDefaults = new QAction(icon("Reset.svg"), tr("Restore factory defaults"), this);
-    restoreDefaults->setObjectName(QStringLiteral("actionRestore_factory_defaults"));
-    connect(restoreDefaults, &QAction::triggered, this, [this]() { m_poSettingsFile->bRestoreFactorySettings(); });
-    m_poOperationsBar->addAction(restoreDefaults);
+    m_poSaveAction = new QAction(icon("file_save.svg"), QString(), this);
+    m_poSaveAction->setObjectName(QStringLiteral("actionSave"));
+    connect(m_poSaveAction, &QAction::triggered, this, [this]() { m_poSettingsFile->bSave(); });
+    m_poOpenAction = new QAction(icon("file_open.svg"), QString(), this);
+    m_poOpenAction->setObjectName(QStringLiteral("actionOpen"));
+    connect(m_poOpenAction, &QAction::triggered, this, [this]() { bOpenSettings(QString()); });
+    m_poFileBar->insertActions(m_poFileBar->actions().value(0), {m_poOpenAction, m_poSaveAction});
+    m_poRestoreAction = new QAction(icon("Reset.svg"), QString(), this);
+    m_poRestoreAction->setObjectName(QStringLiteral("actionRestore_factory_defaults"));
+    connect(m_poRestoreAction, &QAction::triggered, this, [this]() { m_poSettingsFile->bRestoreFactorySettings(); });
+    m_poOperationsBar->addAction(m_poRestoreAction);
+    vRetranslateForm();
     vAddConnectionStatus();
     statusBar()->addPermanentWidget(new QLabel(this));
 
@@ -163,8 +167,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         if (m_bConnected)
             enableStatusChecking(on);
     });
+    connect(m_poChart.get(), &DovChart::intensityTimelineChanged, this, [this](int mode) {
+        m_poLive->vSetIntensityProfile(mode == 1);
+        vWriteLogHeader();
+    });
     connect(m_poChart.get(), &DovChart::acquisitionChanged, this, [this]() {
-        m_poLive->vSetIntensityProfile(m_poChart->intensityTimelineMode() == 1);
         if (m_bConnected && m_bStatusChecking) {
             enableStatusChecking(false);
             enableStatusChecking(m_poLiveDataAction->isChecked());
@@ -192,6 +199,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     if (QComboBox* distance = m_poChart->distanceTimelineCombo())
         connect(distance, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int mode) {
             m_poLive->encoder().vSetMode(DovEncoderAxis::Mode(qBound(0, mode, 2)));
+            vWriteLogHeader();
         });
     tree.vShow({QStringLiteral("ProtectiveDisc"), QStringLiteral("MaxExposureTime")}, true);
     tree.vShow({QStringLiteral("MeasuringRateRuno"), QStringLiteral("DeviceSettings")}, false);
@@ -219,7 +227,7 @@ SensorWindow::~SensorWindow()
 
 QString SensorWindow::oStatePath()
 {
-    return oProgramFolder() + QStringLiteral("/") + QStringLiteral(KALVIO_PLUGIN_NAME) + QStringLiteral(".ini");
+    return Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini"), oProgramFolder());
 }
 
 QString SensorWindow::oDefaultAddressKey()
@@ -237,32 +245,31 @@ void SensorWindow::vCreateForm()
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setDockNestingEnabled(false);
 
-    auto makeBar = [this](const char* name, const QString& title) {
-        auto* bar = new QToolBar(title, this);
+    auto makeBar = [this](const char* name) {
+        auto* bar = new QToolBar(this);
         bar->setObjectName(QLatin1String(name));
         bar->setFloatable(false);
         bar->setContextMenuPolicy(Qt::NoContextMenu);
         addToolBar(Qt::TopToolBarArea, bar);
         return bar;
     };
-    m_poFileBar = makeBar("fileToolBar", tr("File Tool Bar"));
+    m_poFileBar = makeBar("fileToolBar");
     m_poFileBar->setIconSize(QSize(25, 25));
-    m_poOperationsBar = makeBar("sensorOperationsToolbar", tr("Sensor Operations Tool Bar"));
-    m_poChartBar = makeBar("chartToolbar", tr("toolBar"));
+    m_poOperationsBar = makeBar("sensorOperationsToolbar");
+    m_poChartBar = makeBar("chartToolbar");
     // The address field and its buttons get a line of their own, so the chart toggles and the
     // output selector never push them into the overflow menu.
     addToolBarBreak(Qt::TopToolBarArea);
-    m_poConnectionBar = makeBar("connectionToolBar", tr("toolBar"));
+    m_poConnectionBar = makeBar("connectionToolBar");
 
-    m_poLiveDataAction = new QAction(icon("recorder_play.svg"), tr("Enable live data"), this);
+    m_poLiveDataAction = new QAction(icon("recorder_play.svg"), QString(), this);
     m_poLiveDataAction->setObjectName(QStringLiteral("actionEnable_live_data"));
     m_poLiveDataAction->setCheckable(true);
     m_poOperationsBar->addAction(m_poLiveDataAction);
     for (int i = 1; i <= 4; ++i) {
         auto* output = new QAction(icon(QStringLiteral("led_state_2_%1.svg").arg(i).toLatin1().constData()),
-                                   tr("Output %1").arg(i), this);
+                                   QString(), this);
         output->setObjectName(QStringLiteral("actionOutput_%1").arg(i));
-        output->setToolTip(tr("Output %1 led").arg(i));
         output->setEnabled(false);
         // The two-output sensor has no LEDs for outputs 3 and 4.
         output->setVisible(m_eModel != DovModel::Tolk || i <= 2);
@@ -271,7 +278,7 @@ void SensorWindow::vCreateForm()
     }
     m_poOperationsBar->setEnabled(false);
 
-    m_poReadAction = new QAction(icon("lesen.svg"), tr("read"), this);
+    m_poReadAction = new QAction(icon("lesen.svg"), QString(), this);
     m_poReadAction->setObjectName(QStringLiteral("actionRead"));
     m_poReadAction->setEnabled(false);
     m_poChartBar->addAction(m_poReadAction);
@@ -283,12 +290,12 @@ void SensorWindow::vCreateForm()
     m_poIpEdit->setObjectName(QStringLiteral("ipAddress"));
     m_poIpEdit->setFixedWidth(110);
     m_poIpEdit->setText(state.value(oDefaultAddressKey(), QLatin1String(kDefaultAddress)).toString());
-    m_poConnectButton = new QPushButton(tr("Connect"), m_poConnectionBar);
+    m_poConnectButton = new QPushButton(m_poConnectionBar);
     m_poConnectButton->setObjectName(QStringLiteral("connectButton"));
     connect(m_poIpEdit, &QLineEdit::returnPressed, m_poConnectButton, &QPushButton::click);
     auto* gap = new QLabel(m_poConnectionBar);
     gap->setFixedWidth(10);
-    m_poNetworkButton = new QPushButton(tr("Network settings"), m_poConnectionBar);
+    m_poNetworkButton = new QPushButton(m_poConnectionBar);
     m_poNetworkButton->setObjectName(QStringLiteral("networkButton"));
     m_poNetworkButton->setEnabled(false);
     m_poConnectionBar->addWidget(m_poIpEdit);
@@ -303,17 +310,17 @@ void SensorWindow::vCreateForm()
     m_poOverlay->setWindowOpacity(0.75);
     m_poOverlay->setFixedSize(270, 60);
     auto* layout = new QGridLayout(m_poOverlay);
-    auto* label = new QLabel(tr("updating..."), m_poOverlay);
-    label->setObjectName(QStringLiteral("label"));
-    label->setAlignment(Qt::AlignCenter);
-    QFont bold = label->font();
+    m_poOverlayLabel = new QLabel(m_poOverlay);
+    m_poOverlayLabel->setObjectName(QStringLiteral("label"));
+    m_poOverlayLabel->setAlignment(Qt::AlignCenter);
+    QFont bold = m_poOverlayLabel->font();
     bold.setBold(true);
-    label->setFont(bold);
+    m_poOverlayLabel->setFont(bold);
     m_poProgressBar = new QProgressBar(m_poOverlay);
     m_poProgressBar->setTextVisible(false);
     m_poProgressBar->setFixedSize(270 - 22, 20);
     m_poProgressBar->setStyleSheet(QStringLiteral("QProgressBar::chunk{background-color: #00619E;margin: 0.8px}"));
-    layout->addWidget(label, 0, 0);
+    layout->addWidget(m_poOverlayLabel, 0, 0);
     layout->addWidget(m_poProgressBar, 1, 0);
 
     m_poReadAllTimer = new QTimer(this);
@@ -321,6 +328,31 @@ void SensorWindow::vCreateForm()
     m_poReadAllTimer->setInterval(Utils::Platform::Pause::scaled(kReadAllDelayMs));
     connect(m_poReadAllTimer, &QTimer::timeout, this, &SensorWindow::refreshDataTimer);
     setMinimumSize(850, 500);
+}
+
+void SensorWindow::vRetranslateForm()
+{
+    m_poFileBar->setWindowTitle(tr("File Tool Bar"));
+    m_poOperationsBar->setWindowTitle(tr("Sensor Operations Tool Bar"));
+    m_poChartBar->setWindowTitle(tr("toolBar"));
+    m_poConnectionBar->setWindowTitle(tr("toolBar"));
+    m_poLiveDataAction->setText(tr("Enable live data"));
+    for (int i = 0; i < m_oOutputActions.size(); ++i) {
+        m_oOutputActions.at(i)->setText(tr("Output %1").arg(i + 1));
+        m_oOutputActions.at(i)->setToolTip(tr("Output %1 led").arg(i + 1));
+    }
+    m_poReadAction->setText(tr("read"));
+    m_poConnectButton->setText(connectionStatus() && connectionStatus()->isConnected() ? tr("Disconnect")
+                                                                                          : tr("Connect"));
+    m_poNetworkButton->setText(tr("Network settings"));
+    m_poOverlayLabel->setText(tr("updating..."));
+    if (m_poSaveAction) {
+        m_poSaveAction->setText(tr("Save settings"));
+        m_poOpenAction->setText(tr("Open settings"));
+        m_poRestoreAction->setText(tr("Restore factory defaults"));
+    }
+    // The dock made by the window's base keeps the base's words.
+    data()->poPropertyDock->setWindowTitle(SensorWindowBase::tr("Property tree"));
 }
 
 void SensorWindow::vShowOverlay(bool show, int steps)
@@ -354,10 +386,18 @@ void SensorWindow::vLogFileOpen()
     m_poLog = std::make_unique<DovLog>();
     if (!m_poLog->bIsOpen())
         qWarning().noquote() << m_poLog->oError();
+    vWriteLogHeader();
+}
+
+void SensorWindow::vWriteLogHeader()
+{
+    if (!m_poLog)
+        return;
+    // The columns are the charts as they are now; lines already logged keep the header above them.
     QStringList titles;
     for (int plot = 0; plot < m_poChart->chart()->count(); ++plot)
         titles << m_poChart->chart()->plotTitle(plot);
-    m_poLog->vSetColumns(titles, false);
+    m_poLog->vSetColumns(titles, distanceTimelineMode() != 0);
     m_poLog->vWriteHeader();
 }
 
@@ -508,6 +548,39 @@ void SensorWindow::vResetEncoderChart()
     m_poLive->vResetEncoderChart();
 }
 
+void SensorWindow::vSetPropertyVisible(QString id, bool visible)
+{
+    SensorWindowData* d = data();
+    QtProperty* property = poFindSubProperty(d->poRootProperty, id.toLatin1().toStdString());
+    if (!property || !d->poPropertyBrowser)
+        return;
+    if (property->propertyManager() == d->poGroupManager) {
+        if (visible)
+            m_oHiddenGroups.remove(property);
+        else
+            m_oHiddenGroups.insert(property);
+    }
+    SensorWindowBase::vSetPropertyVisible(id, visible);
+    for (QtBrowserItem* item : d->poPropertyBrowser->topLevelItems())
+        vUpdateGroupVisibility(item);
+}
+
+void SensorWindow::vUpdateGroupVisibility(QtBrowserItem* item)
+{
+    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    for (QtBrowserItem* child : item->children()) {
+        if (child->children().isEmpty())
+            continue;
+        vUpdateGroupVisibility(child);
+        if (child->property()->propertyManager() != data()->poGroupManager)
+            continue;
+        bool holdsShown = false;
+        for (QtBrowserItem* grandChild : child->children())
+            holdsShown = holdsShown || browser->isItemVisible(grandChild);
+        browser->setItemVisible(child, holdsShown && !m_oHiddenGroups.contains(child->property()));
+    }
+}
+
 void SensorWindow::vRetranslateEntryTree()
 {
     const auto description = sensor().tree().get_child_optional("propertytreegui");
@@ -529,11 +602,11 @@ void SensorWindow::changeEvent(QEvent* event)
         data()->oLanguage = Morlix::Globals::getLanguage();
         if (data()->oLanguage.empty())
             data()->oLanguage = "en";
-        m_poConnectButton->setText(connectionStatus() && connectionStatus()->isConnected() ? tr("Disconnect")
-                                                                                              : tr("Connect"));
-        m_poNetworkButton->setText(tr("Network settings"));
+        vRetranslateForm();
         m_poChart->vRetranslate();
         vRetranslateEntryTree();
+        // Numbers are written with the language's decimal separator.
+        PropertyAccess(this).vRefreshNumberTexts();
     }
     QMainWindow::changeEvent(event);
 }
@@ -638,6 +711,10 @@ double SensorWindow::dTimeoutFor(std::size_t requestLength, double allowanceMs) 
 
 bool SensorWindow::bSendCommand(const std::string& request, const std::string& expectedAnswer, std::string* answer)
 {
+    // A reader takes only its own answer: the stream pauses while it waits.
+    const bool reader = !expectedAnswer.empty();
+    if (reader)
+        vPauseStream(true);
     Morlix::CommunicationInterface::DataFrame frame(1);
     Morlix::CommunicationInterface::DataSequence& step = frame.front();
     step.oRequest = request;
@@ -645,10 +722,54 @@ bool SensorWindow::bSendCommand(const std::string& request, const std::string& e
     step.dTimeout = dTimeoutFor(request.size(), DovCommand::kAnswerAllowanceMs);
     step.nCharDelay = sensor().characterDelay();
     step.nPostSendPause = 0;
+    QPointer<SensorWindow> self(this);
     sendDataFrame(&frame, m_bShowRequestWaiter);
     if (answer)
         *answer = step.oAnswer;
+    if (reader && self)
+        vPauseStream(false);
     return step.nResult == 1;
+}
+
+bool SensorWindow::bStreaming() const
+{
+    Morlix::CommunicationInterface* channel = poChannel();
+    return m_bConnected && m_bStatusChecking && channel && channel->getContinousMeasureState() &&
+           m_poChart->acquisitionMode() == DovChart::Continuous;
+}
+
+void SensorWindow::vPauseStream(bool pause)
+{
+    if (pause) {
+        if (m_nStreamPauses++ > 0 || !bStreaming())
+            return;
+        m_bStreamPaused = true;
+        m_poWatchdog->stop();
+        poChannel()->setContinousMeasureState(false);
+        bStopMeasurement();
+        return;
+    }
+    if (m_nStreamPauses == 0 || --m_nStreamPauses > 0 || !m_bStreamPaused)
+        return;
+    m_bStreamPaused = false;
+    if (m_bConnected && m_bStatusChecking && poChannel() && m_poChart->acquisitionMode() == DovChart::Continuous)
+        vStartStream();
+}
+
+void SensorWindow::vStartStream()
+{
+    // A new stream: nothing buffered from the one before belongs to it.
+    m_poLive->vResetStream();
+    bSendCommand(DovCommand::oRequest("get /ext_measure_start", true), std::string());
+    if (Morlix::CommunicationInterface* channel = poChannel())
+        channel->setContinousMeasureState(true);
+    vArmWatchdog();
+}
+
+void SensorWindow::vArmWatchdog()
+{
+    m_oSilence.start();
+    m_poWatchdog->start(Utils::Platform::Pause::scaled(kStreamWatchdogMs));
 }
 
 bool SensorWindow::bRead(const DovReader& reader)
@@ -689,9 +810,9 @@ bool SensorWindow::bRead(const DovReader& reader)
         break;
     case C::Text:
         if (item)
-            tree.vSetValue(item, QString::fromLatin1(text.c_str()).trimmed());
+            tree.vSetValue(item, DovCommand::oText(text));
         else
-            m_oReadTexts.insert(reader.oName, QString::fromLatin1(text.c_str()).trimmed());
+            m_oReadTexts.insert(reader.oName, DovCommand::oText(text));
         break;
     case C::CalcMode:
         if (item && integer >= 2 && integer <= 5)
@@ -764,11 +885,15 @@ bool SensorWindow::bRead(const DovReader& reader)
 void SensorWindow::vReadSequence(const QList<DovReader>& readers)
 {
     const IoLinkQueryCycle::Suspension noPolls(queryCycle());
+    QPointer<SensorWindow> self(this);
+    vPauseStream(true);
     for (const DovReader& reader : readers) {
-        if (!poChannel())
-            return;
+        if (!self || !poChannel())
+            break;
         bRead(reader);
     }
+    if (self)
+        vPauseStream(false);
 }
 
 int SensorWindow::nReadNumber(const std::string& request, const QString& pattern)
@@ -926,6 +1051,8 @@ void SensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const
 
 void SensorWindow::vSetupChannel()
 {
+    // A new connection: nothing buffered of an earlier one belongs to its stream.
+    m_poLive->vResetStream();
     const QString address = m_poIpEdit->text();
     emit vComPortSelected(address);
     Morlix::CommunicationInterface* channel = poChannel();
@@ -1076,6 +1203,7 @@ void SensorWindow::vIdentifyTesk(const QByteArray& packet)
 void SensorWindow::vSetConnectedState()
 {
     m_bConnected = true;
+    m_nUndecodedRestarts = 0;
     vSetOnline(true);
     vUpdateTitle();
     connectionStatus()->setConnected(true);
@@ -1114,6 +1242,8 @@ void SensorWindow::vDisconnectSensor()
         m_poLiveDataAction->setChecked(false);
     }
     vDisconnect();
+    // Offline the window names its catalogue sensor again, not the product last connected.
+    m_oProductName.clear();
     vUpdateTitle();
     m_poConnectButton->setText(tr("Connect"));
     m_poChart->chart()->updateChart(false);
@@ -1146,7 +1276,15 @@ void SensorWindow::actionConnectSensor()
     const int direction = nAskConnectionDirection();
     if (!self)
         return;
-    if (direction != 1 && direction != 2) {
+    bool cancelled = direction != 1 && direction != 2;
+    if (direction == 2) {
+        cancelled = Utils::Prompt::information(this, tr("Kalvio"),
+                                               tr("Sensor settings will be overwritten with the ones from PC"),
+                                               QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok;
+        if (!self)
+            return;
+    }
+    if (cancelled) {
         m_poConnectButton->setEnabled(true);
         m_bPcToSensor = false;
         return;
@@ -1163,6 +1301,9 @@ void SensorWindow::actionConnectSensor()
                 Utils::Prompt::critical(this, tr("Connecting to sensor"),
                                         tr("These settings could not be written to the sensor: %1")
                                             .arg(failed.join(QLatin1String(", "))));
+            // The sensor's own identity is read, not written.
+            if (self)
+                vReadSequence(DovReaders::oDeviceInformation());
         }
     }
     if (self)
@@ -1262,9 +1403,7 @@ void SensorWindow::enableStatusChecking(bool on)
         return;
     m_oPollCycle.vReset();
     if (m_poChart->acquisitionMode() == DovChart::Continuous) {
-        bSendCommand(DovCommand::oRequest("get /ext_measure_start", true), std::string());
-        channel->setContinousMeasureState(true);
-        m_poWatchdog->start();
+        vStartStream();
     } else {
         channel->setContinousMeasureState(false);
         m_poWatchdog->stop();
@@ -1393,7 +1532,7 @@ void SensorWindow::vQueryLost()
         vGiveUp();
 }
 
-void SensorWindow::vGiveUp()
+void SensorWindow::vGiveUp(const QString& why)
 {
     m_poWatchdog->stop();
     m_bWatchdogArmed = false;
@@ -1401,7 +1540,8 @@ void SensorWindow::vGiveUp()
     m_poOperationsBar->setEnabled(false);
     m_poConnectButton->setEnabled(true);
     Utils::Prompt::warning(this, tr("Connecting to sensor"),
-                           tr("The sensor did not respond, please make sure it is properly connected."));
+                           why.isEmpty() ? tr("The sensor did not respond, please make sure it is properly connected.")
+                                         : why);
 }
 
 void SensorWindow::vStreamReceived(const QByteArray& data, double timeValue)
@@ -1409,7 +1549,8 @@ void SensorWindow::vStreamReceived(const QByteArray& data, double timeValue)
     if (!m_bStatusChecking || m_poChart->acquisitionMode() != DovChart::Continuous)
         return;
     if (m_poLive->nTakeStream(data, timeValue) > 0) {
-        m_poWatchdog->start();
+        m_nUndecodedRestarts = 0;
+        vArmWatchdog();
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         if (now - m_nWatchdogStamp > kWatchdogClearMs) {
             m_nWatchdogRestarts = 0;
@@ -1426,6 +1567,14 @@ void SensorWindow::vStreamReceived(const QByteArray& data, double timeValue)
 
 void SensorWindow::vRestartStream()
 {
+    // A stream that brings nothing but undecodable bytes, restart after restart, is given up.
+    if (++m_nUndecodedRestarts > kWatchdogRestarts) {
+        m_nUndecodedRestarts = 0;
+        vGiveUp(tr("The sensor's measurement stream could not be read, not even after %1 restarts. "
+                   "Please make sure that the address belongs to the sensor and that it is properly connected.")
+                    .arg(kWatchdogRestarts));
+        return;
+    }
     enableStatusChecking(false);
     Utils::Platform::Pause::sleep(10);
     enableStatusChecking(true);
@@ -1440,13 +1589,21 @@ void SensorWindow::vShowOutputStates(int states)
 void SensorWindow::vStreamWatchdogExpired()
 {
     if (m_nWatchdogRestarts < kWatchdogRestarts && m_bConnected) {
-        bStopMeasurement();
-        if (m_poChart->acquisitionMode() == DovChart::Continuous)
-            bSendCommand(DovCommand::oRequest("get /ext_measure_start", true), std::string());
+        QPointer<SensorWindow> self(this);
         ++m_nWatchdogRestarts;
         if (m_nWatchdogRestarts >= kWatchdogRestarts - 1)
             m_bWatchdogArmed = true;
-        m_poWatchdog->start();
+        // A restart is a new stream: what is buffered of the old one is dropped.
+        m_poLive->vResetStream();
+        bStopMeasurement();
+        if (self && m_poChart->acquisitionMode() == DovChart::Continuous)
+            bSendCommand(DovCommand::oRequest("get /ext_measure_start", true), std::string());
+        // The expiries keep their times since the stream fell silent, however long the
+        // requests took.
+        if (self && m_bConnected) {
+            const qint64 due = qint64(m_nWatchdogRestarts + 1) * Utils::Platform::Pause::scaled(kStreamWatchdogMs);
+            m_poWatchdog->start(int(qMax<qint64>(0, due - m_oSilence.elapsed())));
+        }
         return;
     }
     if (m_bWatchdogArmed)

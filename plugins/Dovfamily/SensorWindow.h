@@ -5,12 +5,16 @@
 #include "DovReaders.h"
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
 
+#include <QElapsedTimer>
 #include <QMap>
+#include <QSet>
 #include <memory>
 
 class QAction;
+class QtBrowserItem;
 class QDialog;
 class QFile;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -108,7 +112,7 @@ public:
     // Texts read that no tree item shows ("gateway", "network mask").
     QString oReadText(const QString& name) const { return m_oReadTexts.value(name); }
 
-    // The window-state file ("Dovfamily.ini" in the program folder) and its address key.
+    // The window-state file ("Dovfamily.ini" in the user's configuration folder) and its address key.
     static QString oStatePath();
     static QString oDefaultAddressKey();
 
@@ -120,6 +124,8 @@ public:
     void vPreparePortSettings(Morlix::PortSettings& settings) const override;
     void vAutoConnect(QString portInfo) override;
     void vSensorUpdate(QVariant on) override;
+    // A group of the tree is shown only while one of its items is: no empty groups.
+    void vSetPropertyVisible(QString id, bool visible) override;
     void vWindowActivated(bool active) override;
 
     // One request of the command protocol: the time-out from the catalogue's delays, the
@@ -190,14 +196,25 @@ private:
     bool bOlderFirmware() const;
     // The continuous stream and its watchdog.
     void vStreamReceived(const QByteArray& data, double timeValue);
+    // Whether the sensor streams to this window now (continuous measurement on).
+    bool bStreaming() const;
+    // Readers wait for their own answer with the stream stopped (calls nest; the stream starts
+    // again when the outermost pause ends).
+    void vPauseStream(bool pause);
+    // Starts the sensor's stream with an empty buffer, and its watchdog.
+    void vStartStream();
+    // The watchdog counts from now: the stream fell silent, or a packet came.
+    void vArmWatchdog();
     void vStreamWatchdogExpired();
     void vRestartStream();
     void vShowOutputStates(int states);
     // The sensor stopped answering: the window goes offline and says so.
-    void vGiveUp();
+    void vGiveUp(const QString& why = QString());
     void vConnectStream();
 
     void vCreateForm();
+    // The texts of the window's own tool bars, actions, buttons and docks in the present language.
+    void vRetranslateForm();
     void vLoadEntryTree();
     // The entries of the "Laser" item for the sensor's laser power steps, at `entry` (-1: the
     // entry it shows).
@@ -208,6 +225,8 @@ private:
     // A "Tolk" limit mark dragged on the chart (mark 1 upper, 0 lower).
     void vTolkMarkDragged(unsigned int mark, double value);
     void vRetranslateEntryTree();
+    // Shows each group below item that is wanted and holds a shown item, hides the others.
+    void vUpdateGroupVisibility(QtBrowserItem* item);
     void vSetupChannel();
     bool bProbeOnce();
     // Connects with the busy overlay up; the connected state, or the failure message and the
@@ -225,6 +244,8 @@ private:
     void vUpdateTitle();
     void vStepOverlay();
     void vLogFileOpen();
+    // The log's header line for the charts' present columns, appended.
+    void vWriteLogHeader();
     void vLogFileRemove();
     double dTimeoutFor(std::size_t requestLength, double allowanceMs) const;
 
@@ -237,12 +258,16 @@ private:
     QToolBar* m_poConnectionBar = nullptr;
     QAction* m_poReadAction = nullptr;
     QAction* m_poLiveDataAction = nullptr;
+    QAction* m_poSaveAction = nullptr;
+    QAction* m_poOpenAction = nullptr;
+    QAction* m_poRestoreAction = nullptr;
     QList<QAction*> m_oOutputActions;
     QLineEdit* m_poIpEdit = nullptr;
     QPushButton* m_poConnectButton = nullptr;
     QPushButton* m_poNetworkButton = nullptr;
     QDialog* m_poOverlay = nullptr;
     QProgressBar* m_poProgressBar = nullptr;
+    QLabel* m_poOverlayLabel = nullptr;
     QTimer* m_poReadAllTimer = nullptr;
     std::unique_ptr<DovLiveData> m_poLive;
     DovPollCycle m_oPollCycle;
@@ -253,6 +278,12 @@ private:
     bool m_bQueryPaused = false;
     int m_nQueryPauses = 0;
     int m_nWatchdogRestarts = 0;
+    int m_nStreamPauses = 0;
+    bool m_bStreamPaused = false;
+    // Since when the stream has been silent (its last packet or its start).
+    QElapsedTimer m_oSilence;
+    // Restarts of a stream that brought no packet since the last one that did.
+    int m_nUndecodedRestarts = 0;
     bool m_bWatchdogArmed = false;
     qint64 m_nWatchdogStamp = 0;
 
@@ -275,6 +306,8 @@ private:
     QMap<QString, int> m_oLaserEntries;
     bool m_bTolkFirstPacket = false;
     QMap<QString, QString> m_oReadTexts;
+    // The groups hidden on purpose (not only for want of a shown item).
+    QSet<QtProperty*> m_oHiddenGroups;
 };
 
 } // namespace Core

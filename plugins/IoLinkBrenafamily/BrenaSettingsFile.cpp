@@ -3,6 +3,8 @@
 #include "plugins/IoLinkBrenafamily/BrenaRules.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
+#include "plugins/framework/settingsfile/SettingsEntryCheck.h"
+#include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "propertybrowser/QtProperty.h"
 
 namespace CorvelSensorPlugin {
@@ -18,9 +20,11 @@ BrenaSettingsFile::BrenaSettingsFile(const SensorWindowBase* window, const QList
 
 bool BrenaSettingsFile::bSaved(QtProperty* property) const
 {
+    const QString id = property->propertyId();
+    if (PropertyAccess(m_poWindow).eKind(property) == PropertyAccess::Kind::Text && SettingsFileFilter::bSensorText(id))
+        return false;
     if (m_nModelNumber > BrenaRules::ModelSimpleMaximum)
         return true;
-    const QString id = property->propertyId();
     return PropertyAccess(m_poWindow).eKind(property) == PropertyAccess::Kind::Enum
         && (id == QLatin1String("Wiederanlaufsperre") || id == QLatin1String("Strahlcodierung"));
 }
@@ -83,25 +87,21 @@ BrenaSettingsFile::Opened BrenaSettingsFile::eOpen(QWidget* parent, const QStrin
     PropertyTreeText text;
     text.vParse(file.propertyTreeData());
     const PropertyAccess access(m_poWindow);
+    SettingsEntryCheck check(m_poWindow);
     for (const PropertyTreeText::Entry& entry : text.entries()) {
         QtProperty* property = access.poProperty(entry.id);
-        if (!property)
+        // Texts are not taken back.
+        if (!property || access.eKind(property) == PropertyAccess::Kind::Text)
             continue;
-        switch (access.eKind(property)) {
-        case PropertyAccess::Kind::Enum:
-        case PropertyAccess::Kind::Int:
-            m_oValues.append({property, entry.nValue()});
-            break;
-        case PropertyAccess::Kind::Bool:
-            m_oValues.append({property, entry.bValue()});
-            break;
-        case PropertyAccess::Kind::Double:
-            // Read back as written: a value saved is a value opened.
-            m_oValues.append({property, entry.dValue()});
-            break;
-        default:
-            break;
-        }
+        // Read back as written: a value saved is a value opened.
+        const QVariant value = check.oValue(property, entry.value);
+        if (value.isValid())
+            m_oValues.append({property, value});
+    }
+    if (check.bRefused()) {
+        m_oValues.clear();
+        check.vReport(parent, true);
+        return Opened::Partial;
     }
     return Opened::Taken;
 }

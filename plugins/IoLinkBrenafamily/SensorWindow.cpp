@@ -27,6 +27,7 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -170,7 +171,7 @@ SensorWindow::~SensorWindow()
     qApp->removeEventFilter(this);
     m_oTeachValuesTimer.stop();
     // The window's last geometry and tool-bar layout, for the next window of the family.
-    QSettings settings(QCoreApplication::applicationDirPath() + QStringLiteral("/" KALVIO_PLUGIN_NAME ".ini"),
+    QSettings settings(Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini")),
                        QSettings::IniFormat);
     settings.setValue(objectName() + QStringLiteral("/geometry"), saveGeometry());
     settings.setValue(objectName() + QStringLiteral("/state"), saveState(0));

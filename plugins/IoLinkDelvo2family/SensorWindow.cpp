@@ -1095,12 +1095,12 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     const int unit = nMeasurementUnit();
     const bool inches = Delvo2Units::bInches(unit);
     const QString unitText = inches ? tr(" inch ") : tr(" mm ");
-    switch (quint8(answer.at(2))) {
-    case 0x22:
+    switch (IoLinkAnswer::nAnswered(answer)) {
+    case IoLinkFrame::Prepare:
         m_oLiveView.vShowSample(m_oProcessData.oDecode(data, unit), unitText,
                                 inches ? tr("inch/s") : tr("mm/s"));
         break;
-    case 0x27:
+    case IoLinkFrame::FamilyQuery:
         m_oLiveView.vShowObjects(Delvo2ObjectAnswer::oDecode(data, unit), unitText);
         break;
     default:

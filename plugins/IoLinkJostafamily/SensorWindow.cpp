@@ -23,6 +23,7 @@
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/Pause.h"
 
 #include <QAction>
@@ -190,7 +191,8 @@ SensorWindow::~SensorWindow()
 {
     // The window's geometry and tool-bar layout; nothing reads them back. A program folder the
     // user cannot write to leaves them unsaved, without a word.
-    QSettings settings(oProgramFolder() + QStringLiteral("/" KALVIO_PLUGIN_NAME ".ini"), QSettings::IniFormat);
+    QSettings settings(Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini"), oProgramFolder()),
+                       QSettings::IniFormat);
     if (settings.isWritable()) {
         settings.setValue(QStringLiteral("SensorWindow/geometry"), saveGeometry());
         settings.setValue(QStringLiteral("SensorWindow/state"), saveState(0));

@@ -283,6 +283,12 @@ void SensorWindow::vTextEditFinished1()
 {
     // The secret stays masked in the tree; it never goes to a file or a log.
     QtProperty* password = PropertyAccess(this).poProperty(PasswordId);
+    if (password && m_oPasswordText && !m_poPasswordEditor->bFitsNumber(*m_oPasswordText)) {
+        // Refused whole, never cut; the message names the limits, not what was typed.
+        m_oPasswordText.reset();
+        vReportWriteProblem(tr("The password was not taken: a password is a number from 0 to %1.").arg(PasswordTop));
+        return;
+    }
     if (password && m_oPasswordText) {
         m_oPendingPassword = *m_oPasswordText;
         m_poPasswordManager->setValue(password, *m_oPasswordText);

@@ -43,7 +43,7 @@ IoLinkQueryCycle::Request VestoPSLQuery::oNextRequest(bool liveData)
 
 bool VestoPSLQuery::bAnswerFits(const QByteArray& answer) const
 {
-    // A poll the master has no data for answers with A7 (the fetch's error form).
+    // A poll the master has no data for is answered as a fetch (27 or A7).
     return IoLinkAnswer::bFits(answer, m_nCommand)
         || (m_nCommand == PollCommand && IoLinkAnswer::bFits(answer, FetchCommand));
 }
@@ -71,7 +71,7 @@ VestoPSLQuery::Answer VestoPSLQuery::oTakeAnswer(const QByteArray& answer)
     }
     if (answer.size() != ProcessDataBytes || quint8(answer.at(0)) != ProcessDataLead)
         return result;
-    if (quint8(answer.at(2)) == NoDataCode) {
+    if (IoLinkAnswer::bNames(answer, FetchCommand)) {
         if (++m_nNoData > NoDataAllowance) {
             result.bReadAll = true;
             m_nNoData = 0;

@@ -11,15 +11,16 @@ namespace Core {
 
 // The level switch's live data: a cycle of 20 requests, most of them the process-data poll,
 // with the sweep halves read at 19 (second, index 91) and 9 (first, index 90) and fetched at 10
-// and 0. The process data are 5 bytes "04 ck code hi lo": a code other than A7 carries the state
-// bits in the last byte (output 1, output 2, signal not OK); A7 says the master had no data, and
-// more than three such answers in a row ask for the parameters to be read again. The halves
+// and 0. The process data are 5 bytes "04 ck code hi lo": a code that names the poll (22 or A2)
+// carries the state bits in the last byte (output 1, output 2, signal not OK); a code that names
+// the fetch (27 or A7) says the master had no data, and more than three such answers in a row ask
+// for the parameters to be read again. The halves
 // (answers longer than 130 bytes) make a curve of exactly 255 samples when a second half
 // follows a first.
 class VestoPSLQuery
 {
 public:
-    enum { CycleLength = 20, CurveSamples = 255, MinimumHalfBytes = 131, NoDataCode = 0xA7, NoDataAllowance = 3 };
+    enum { CycleLength = 20, CurveSamples = 255, MinimumHalfBytes = 131, NoDataAllowance = 3 };
 
     struct Answer
     {

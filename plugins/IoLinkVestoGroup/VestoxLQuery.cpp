@@ -11,7 +11,6 @@ namespace {
 
 constexpr int ProcessDataBytes = 7;
 constexpr int ProcessDataLead = 0x06;
-constexpr int ProcessDataCommand = 0xA2;
 constexpr int LedAnswerBytes = 5;
 constexpr int LedLead = 0x04;
 constexpr int LedRefused = 0x20;  // the last byte of the master's refusal 04 ck A7 80 20
@@ -129,7 +128,7 @@ void VestoxLQuery::vClearSweep()
 bool VestoxLQuery::bProcessData(const QByteArray& answer, double* level, quint8* bits)
 {
     if (answer.size() != ProcessDataBytes || quint8(answer.at(0)) != ProcessDataLead
-        || quint8(answer.at(2)) != ProcessDataCommand)
+        || !IoLinkAnswer::bNames(answer, IoLinkFrame::Prepare))
         return false;
     *level = (quint8(answer.at(4)) << 8 | quint8(answer.at(5))) * 0.1;
     *bits = quint8(answer.at(6));

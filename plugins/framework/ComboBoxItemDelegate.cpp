@@ -4,9 +4,9 @@
 #include "propertybrowser/QtProperty.h"
 
 #include <QComboBox>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <limits>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -39,19 +39,24 @@ QWidget* ComboBoxItemDelegate::poComboEditor(QtStringPropertyManager* manager, Q
     // Built before it is connected: opening the editor reports nothing.
     combo->setCurrentIndex(manager ? items.indexOf(manager->value(property)) : -1);
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, combo](int index) {
-        emit comboIndexChangedString(index < 0 ? QString() : combo->itemText(index));
+        // The index first, as the combo box itself reports a choice.
         emit comboIndexChangedInt(index);
+        emit comboIndexChangedString(index < 0 ? QString() : combo->itemText(index));
     });
     return combo;
 }
 
 QWidget* ComboBoxItemDelegate::createEditor(QtStringPropertyManager* manager, QtProperty* property, QWidget* parent)
 {
-    if (property && m_oItems.contains(property->propertyId()))
+    m_oLastPropertyId = property ? property->propertyId() : QString();
+    if (property && m_oItems.contains(m_oLastPropertyId))
         return poComboEditor(manager, property, parent);
     auto* editor = new QLineEdit(parent);
-    m_oLastPropertyId = property ? property->propertyId() : QString();
-    if (m_eMode == Mode::HexData) {
+    // A secret is typed masked, as digits, whatever the property's id.
+    const bool secret = m_bMasked || m_oLastPropertyId == QLatin1String("PasswordChange")
+                        || (manager && property && manager->echoMode(property) == QLineEdit::Password);
+    const Mode mode = m_eMode == Mode::Text && secret ? Mode::Numeric : m_eMode;
+    if (mode == Mode::HexData) {
         editor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-fA-F0-9]*")), editor));
         const auto length = m_oHexLengths.constFind(m_oLastPropertyId);
         if (length != m_oHexLengths.constEnd())
@@ -62,26 +67,24 @@ QWidget* ComboBoxItemDelegate::createEditor(QtStringPropertyManager* manager, Qt
             start.remove(QStringLiteral("0x")).remove(QLatin1Char(' '));
             editor->setText(start);
         }
-    } else if (m_eMode == Mode::Numeric) {
+    } else if (mode == Mode::Numeric) {
         editor->setFrame(false);
-        if (m_nNumericTop > 0) {
-            editor->setValidator(new DigitsValidator(m_nNumericTop, editor));
-            if (manager && property)
-                editor->setText(manager->value(property));
-        } else
-            editor->setValidator(new QIntValidator(0, 9999, this));
-        if (property && property->propertyId() == QLatin1String("PasswordChange"))
-            editor->setEchoMode(QLineEdit::Password);
-    } else {
-        editor->setMaxLength(32);
-        if (manager && property)
+        editor->setValidator(new DigitsValidator(m_nNumericTop, editor));
+        if (m_nNumericTop > 0 && manager && property)
             editor->setText(manager->value(property));
+    } else if (manager && property) {
+        editor->setText(manager->value(property));
     }
-    if (m_bMasked)
+    if (secret)
         editor->setEchoMode(QLineEdit::Password);
     connect(editor, &QLineEdit::textChanged, this, &ComboBoxItemDelegate::textEdited, Qt::DirectConnection);
     connect(editor, &QLineEdit::editingFinished, this, &ComboBoxItemDelegate::editingFinished, Qt::DirectConnection);
     return editor;
+}
+
+bool ComboBoxItemDelegate::bFitsNumber(const QString& text) const
+{
+    return DigitsValidator(m_nNumericTop > 0 ? m_nNumericTop : std::numeric_limits<quint64>::max()).bFits(text);
 }
 
 } // namespace Core

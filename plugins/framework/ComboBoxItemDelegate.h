@@ -12,15 +12,17 @@ namespace Core {
 
 // Editor factory of the edit string manager of a parameter tree. A property whose id has an item
 // list (vSetItems) is edited in a combo box of those items, whose index changes are reported as
-// comboIndexChangedString/comboIndexChangedInt; any other property in a frameless line edit whose
+// comboIndexChangedInt, then comboIndexChangedString; any other property in a line edit whose
 // keystrokes and end of editing are reported through textEdited/editingFinished. The editor never
-// writes the value back: the sensor window decides what to do with it.
+// writes the value back and never cuts what is typed: the sensor window decides what to do with
+// it and refuses, with a message, what the device cannot hold.
 class ComboBoxItemDelegate : public QtAbstractEditorFactory<QtStringPropertyManager>
 {
     Q_OBJECT
 public:
-    // Numeric: digits 0 to 9999 (the id "PasswordChange" is masked).
-    // Text: the property's text, at most 32 characters.
+    // Numeric: a frameless editor of decimal digits (the id "PasswordChange" is masked).
+    // Text: the property's text, any text; a secret (a property the manager masks) gets the
+    // masked Numeric editor instead.
     // HexData: hexadecimal digits, as many as setHexLengths gives the property's id; the
     // property's text without "0x" and blanks to start with.
     enum class Mode { Numeric, Text, HexData };
@@ -37,13 +39,17 @@ public:
     // The list registered for the id (empty without one); kept as the current list.
     QStringList oItems(const QString& id);
     bool hasItems(const QString& id) const { return m_oItems.contains(id); }
-    // Numeric: digits only, 0 to top (beyond an int's range too), instead of 0 to 9999.
+    // Numeric: the editor starts with the property's text, and its number fits when it is at most
+    // top (beyond an int's range too; bFitsNumber). Without a top it starts empty and any number fits.
     void setNumericTop(quint64 top) { m_nNumericTop = top; }
+    // Whether `text` is a number the Numeric editor's top allows.
+    bool bFitsNumber(const QString& text) const;
     // Every editor shows its text masked (a secret), whatever the property's id.
     void setMasked(bool masked) { m_bMasked = masked; }
     // HexData: the most digits each property id takes (ids not listed: no limit).
     void setHexLengths(const QMap<QString, int>& lengths) { m_oHexLengths = lengths; }
-    // The id of the property whose editor was made last.
+    // The id of the property whose editor was made last (the one being edited: a tree opens one
+    // editor at a time).
     QString lastPropertyId() const { return m_oLastPropertyId; }
 
 signals:
@@ -66,7 +72,7 @@ private:
     QStringList m_oList;
     QString m_oText;
     Mode m_eMode;
-    quint64 m_nNumericTop = 0;  // 0: the numeric editor's 0 to 9999
+    quint64 m_nNumericTop = 0;  // 0: no top
     bool m_bMasked = false;
     QMap<QString, int> m_oHexLengths;
     QString m_oLastPropertyId;

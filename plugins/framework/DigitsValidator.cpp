@@ -3,6 +3,20 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
+namespace {
+
+// Only the ASCII digits: other scripts' digits are not what the device takes either.
+bool isDigits(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 DigitsValidator::DigitsValidator(quint64 top, QObject* parent)
     : QValidator(parent)
     , m_nTop(top)
@@ -13,17 +27,21 @@ QValidator::State DigitsValidator::validate(QString& input, int&) const
 {
     if (input.isEmpty())
         return Intermediate;
-    // Only the ASCII digits: other scripts' digits are not what the device takes either.
+    return isDigits(input) ? Acceptable : Invalid;
+}
+
+bool DigitsValidator::bFits(const QString& text) const
+{
+    if (text.isEmpty() || !isDigits(text))
+        return false;
     quint64 value = 0;
-    for (const QChar c : input) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return Invalid;
+    for (const QChar c : text) {
         const quint64 digit = quint64(c.unicode() - '0');
         if (digit > m_nTop || value > (m_nTop - digit) / 10)
-            return Invalid;
+            return false;
         value = value * 10 + digit;
     }
-    return Acceptable;
+    return true;
 }
 
 } // namespace Core

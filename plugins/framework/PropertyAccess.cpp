@@ -148,5 +148,17 @@ void PropertyAccess::vEnable(const QString& id, bool enabled) const
         property->setEnabled(enabled);
 }
 
+void PropertyAccess::vRefreshNumberTexts() const
+{
+    const SensorWindowData* d = m_poWindow->data();
+    for (QtAbstractPropertyManager* manager :
+         {static_cast<QtAbstractPropertyManager*>(d->poIntManager), static_cast<QtAbstractPropertyManager*>(d->poDoubleManager)}) {
+        if (!manager)
+            continue;
+        for (QtProperty* property : manager->properties())
+            emit manager->propertyChanged(property);
+    }
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

@@ -46,6 +46,9 @@ public:
     void vShow(const QString& id, bool visible) const;
     void vShow(const QStringList& ids, bool visible) const;
     void vEnable(const QString& id, bool enabled) const;
+    // The tree shows its numbers again as the present locale writes them (after a language
+    // change: "0,500" in German where English shows "0.500").
+    void vRefreshNumberTexts() const;
 
 private:
     SensorWindowBase* m_poWindow;

@@ -154,7 +154,8 @@ void SensorWindowBase::vCreatePropertyEditors()
     auto* enumFactory = new QtEnumEditorFactory(d->poPropertyBrowser);
     auto* lineEditFactory = new QtLineEditFactory(d->poPropertyBrowser);
     auto* buttonFactory = new Utils::ButtonFactory(d->poPropertyBrowser);
-    auto* editFactory = new ComboBoxItemDelegate(d->poPropertyBrowser);
+    // Texts take any text; the window refuses what the device cannot hold.
+    auto* editFactory = new ComboBoxItemDelegate(d->poPropertyBrowser, ComboBoxItemDelegate::Mode::Text);
     d->poItemDelegate = editFactory;
     d->poPropertyBrowser->setFactoryForManager(d->poIntManager, spinBoxFactory);
     d->poPropertyBrowser->setFactoryForManager(d->poCounterManager, spinBoxFactory);
@@ -166,6 +167,29 @@ void SensorWindowBase::vCreatePropertyEditors()
     d->poPropertyBrowser->setFactoryForManager(d->poEditStringManager, editFactory);
     connect(editFactory, &ComboBoxItemDelegate::textEdited, this, &SensorWindowBase::textEdited);
     connect(editFactory, &ComboBoxItemDelegate::editingFinished, this, &SensorWindowBase::vTextEditFinished);
+    // A choice in a list editor is a change of the property being edited.
+    connect(editFactory, &ComboBoxItemDelegate::comboIndexChangedInt, this, [this, editFactory](int index) {
+        QtProperty* edited = PropertyAccess(this).poProperty(editFactory->lastPropertyId());
+        if (!edited || index < 0)
+            return;
+        m_poData->poCurrentProperty = edited;
+        comboIndexChangedInt(index);
+    });
+    connect(editFactory, &ComboBoxItemDelegate::comboIndexChangedString, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            comboIndexChangedString(text);
+    });
+    connect(spinBoxFactory, &QtSpinBoxFactory::valueRefused, this, &SensorWindowBase::vRefuseTypedValue);
+    connect(doubleSpinBoxFactory, &QtDoubleSpinBoxFactory::valueRefused, this, &SensorWindowBase::vRefuseTypedValue);
+}
+
+void SensorWindowBase::vRefuseTypedValue(QtProperty* property, const QString& typed, const QString& minimum,
+                                         const QString& maximum)
+{
+    const QString text = tr("\"%1\" takes values from %2 to %3. %4 lies outside these limits and was not taken.")
+                             .arg(property ? property->propertyName() : QString(), minimum, maximum, typed);
+    // Said once the editor has finished the key or the focus change that ended the typing.
+    QTimer::singleShot(0, this, [this, text]() { Utils::Prompt::warning(this, windowTitle(), text); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -533,6 +557,17 @@ void SensorWindowBase::stringValueChanged(QtProperty* property, const QString& v
 void SensorWindowBase::comboIndexChangedInt(int index)
 {
     prepareForDelayChange(m_poData->poCurrentProperty, index);
+}
+
+void SensorWindowBase::comboIndexChangedString(QString text)
+{
+    SensorWindowData* d = m_poData.get();
+    if (!d->poCurrentProperty)
+        return;
+    QtProperty* property =
+        poFindSubProperty(d->poRootProperty, d->poCurrentProperty->propertyId().toLatin1().toStdString());
+    if (property)
+        d->poEditStringManager->setValue(property, text);
 }
 
 void SensorWindowBase::textEdited(QString text)

@@ -90,7 +90,7 @@ public:
     bool bLoadStatusDevice();
     QList<QtProperty*> oCollectSubProperties(QtProperty* property) const;
     QtProperty* poFindSubProperty(QtProperty* parent, const std::string& id) const;
-    void vSetPropertyVisible(QString id, bool visible);
+    virtual void vSetPropertyVisible(QString id, bool visible);
     void vSetBrowserItemVisible(QtBrowserItem* item, QtProperty* property, bool visible);
 
     const Tree& documentTree() const { return *m_poDocument; }
@@ -128,6 +128,8 @@ public slots:
     void boolValueChanged(QtProperty* property, bool value);
     void buttonClicked(QtProperty* property);
     void comboIndexChangedInt(int index);
+    // Shows a choice's text in the current property's row (the edit string manager).
+    void comboIndexChangedString(QString text);
 
     void enableTreeDataHandling(bool enable);
     // Whether the tree's value handlers are connected (edits reach the family's handler).
@@ -204,6 +206,8 @@ protected:
     QMap<QString, QString> m_oStatusNotices;
 
 private:
+    // A number typed beyond a property's limits was refused by its editor: the user is told.
+    void vRefuseTypedValue(QtProperty* property, const QString& typed, const QString& minimum, const QString& maximum);
     QStringList oEnumeratorNames(const Tree& node) const;
     QString oCaption(const Tree& node, const std::string& prefix) const;
     QString oButtonCaption(const Tree& node) const;

@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,7 +93,11 @@ private slots:
 private:
     QString oBin() const { return m_oRoot.filePath(QStringLiteral("bin")); }
     QString oPlugins() const { return m_oRoot.filePath(QStringLiteral("plugins")); }
-    QString oSettingsFile(const QString& name) const { return QDir(oBin()).filePath(name); }
+    // The program's stores are in the user's configuration folder.
+    QString oSettingsFile(const QString& name) const
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(name);
+    }
     QString oSensorFile(const QString& name) const { return m_oRoot.filePath(QStringLiteral("files/") + name); }
     AppCore::MainWindowUi* ui() const { return m_poWindow->poUi(); }
     QList<Morlix::PluginInterface*> oInstances() const;
@@ -522,6 +527,8 @@ void TestMainWindowSettings::closingYes()
                  .toString(),
              QStringLiteral("0"));
     QVERIFY(QFile::exists(m_oRoot.filePath(QStringLiteral("config/Varnholt/Kalvio2.conf"))));
+    // Nothing goes into the program folder, which the user need not be allowed to write.
+    QCOMPARE(QDir(oBin()).entryList({QStringLiteral("*.ini")}), QStringList());
     QCOMPARE(oNativeStore().value(QStringLiteral("SensorWindow/presentation")).toString(), QStringLiteral("0"));
 }
 

@@ -1,5 +1,6 @@
-// The window settings stores against real files in a temporary program folder: the first start
-// and a round trip.
+// The window settings stores against real files in a temporary program folder and configuration
+// folder: the first start, a round trip, and the files an older installation kept in the program
+// folder.
 #include "ProgramFolderTest.h"
 #include "TestFiles.h"
 #include "app/ProgramFolder.h"
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -45,6 +47,7 @@ private slots:
     void windowSettingsFirstStart();
     void windowSettingsRoundTrip();
     void settingsWriteFailuresReportedOnce();
+    void oldFilesOfTheProgramFolderTakenOverOnce();
 };
 
 void TestWindowSettings::initTestCase()
@@ -138,28 +141,29 @@ void TestWindowSettings::settingsWriteFailuresReportedOnce()
     QVERIFY(m_oRequests.isEmpty());
     QVERIFY(!Settings::bFailureReported());
 
-    // A program folder that cannot be made (its parent is a file; a permission test would not
-    // hold for root).
+    // A configuration folder that cannot be made (its parent is a file; a permission test would
+    // not hold for root).
     const QString blocker = m_oRoot.filePath(QStringLiteral("blocker"));
     vWrite(blocker, "a file, not a folder");
     TSingleton<Settings>::deleteInstance();
-    ProgramFolder::vSetPath(blocker + QStringLiteral("/bin"));
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker + QStringLiteral("/config")));
     struct Restore
     {
-        QString path;
+        QByteArray config;
         ~Restore()
         {
             TSingleton<Settings>::deleteInstance();
-            ProgramFolder::vSetPath(path);
+            qputenv("XDG_CONFIG_HOME", config);
             Settings::vResetFailureReport();
         }
-    } restore{oBin()};
+    } restore{config};
 
     recents.vAddRecent(QStringLiteral("/data/b.wts"));
     QCOMPARE(m_oRequests.size(), 1);
     QCOMPARE(m_oRequests.first().icon, QMessageBox::Warning);
-    QVERIFY2(m_oRequests.first().text.contains(QStringLiteral("blocker/bin/settings.ini")),
-             qPrintable(m_oRequests.first().text));
+    QVERIFY2(m_oRequests.first().text.contains(QStringLiteral("blocker/config/")), qPrintable(m_oRequests.first().text));
+    QVERIFY2(m_oRequests.first().text.contains(QStringLiteral("/settings.ini")), qPrintable(m_oRequests.first().text));
     QVERIFY(m_oRequests.first().text.contains(QStringLiteral("cannot be written")));
     QVERIFY(Settings::bFailureReported());
     // Once per session: the window placement and the presentation mode fail silently now.
@@ -171,8 +175,33 @@ void TestWindowSettings::settingsWriteFailuresReportedOnce()
     Settings::vResetFailureReport();
     WindowSettings::vWritePresentationMode(true);
     QCOMPARE(m_oRequests.size(), 2);
-    QVERIFY2(m_oRequests.last().text.contains(QStringLiteral("blocker/bin/Presentation.ini")),
-             qPrintable(m_oRequests.last().text));
+    QVERIFY2(m_oRequests.last().text.contains(QStringLiteral("blocker/config/")), qPrintable(m_oRequests.last().text));
+    QVERIFY2(m_oRequests.last().text.contains(QStringLiteral("/Presentation.ini")), qPrintable(m_oRequests.last().text));
+}
+
+void TestWindowSettings::oldFilesOfTheProgramFolderTakenOverOnce()
+{
+    // The stores are the user's configuration folder's, not the program folder's ...
+    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QVERIFY(configFolder.startsWith(m_oRoot.filePath(QStringLiteral("config"))));
+    QCOMPARE(ProgramFolder::oSettingsFile(), QDir(configFolder).filePath(QStringLiteral("settings.ini")));
+    QCOMPARE(ProgramFolder::oPresentationFile(), QDir(configFolder).filePath(QStringLiteral("Presentation.ini")));
+    QFile::remove(ProgramFolder::oSettingsFile());
+
+    // ... but what an older installation kept there is read once: the language comes back.
+    const QString old = QDir(oBin()).filePath(QStringLiteral("settings.ini"));
+    vWrite(old, "[Language]\nSavedLanguage=de\n");
+    QCOMPARE(WindowSettings::oSavedLanguage(), QStringLiteral("de"));
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("MainWindow"));
+    WindowSettings::vSave(&window, true, QStringLiteral("en"), true);
+    QVERIFY(m_oRequests.isEmpty());
+    // Written to the configuration folder; the old file stays as it was and is not read again.
+    QVERIFY(oRead(old).contains(QStringLiteral("SavedLanguage=de")));
+    QVERIFY(oRead(ProgramFolder::oSettingsFile()).contains(QStringLiteral("SavedLanguage=en")));
+    QVERIFY(!QFile::exists(QDir(oBin()).filePath(QStringLiteral("Presentation.ini"))));
+    TSingleton<Settings>::deleteInstance();
+    QCOMPARE(WindowSettings::oSavedLanguage(), QStringLiteral("en"));
 }
 
 QTEST_MAIN(TestWindowSettings)

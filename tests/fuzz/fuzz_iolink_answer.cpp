@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (IoLinkAnswer::bFits(answer, command, leadBase)) {
         KALVIO_FUZZ_CHECK(answer.size() >= IoLinkAnswer::HeaderBytes);
         const int answered = quint8(answer.at(2));
-        KALVIO_FUZZ_CHECK(answered == command || answered == (command | IoLinkAnswer::ErrorFlag));
+        KALVIO_FUZZ_CHECK((answered | IoLinkAnswer::AnswerFlag) == (command | IoLinkAnswer::AnswerFlag));
     }
 
     const IoLinkAnswer::Fetched fetched = IoLinkAnswer::oFetched(answer, leadBase);
@@ -41,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         KALVIO_FUZZ_CHECK(fetched.oValue == answer.mid(IoLinkAnswer::HeaderBytes));
         break;
     case IoLinkAnswer::Status::DeviceError:
+        // Only the data 80 xx tell an error, whichever form byte 2 has.
+        KALVIO_FUZZ_CHECK(answer.size() == IoLinkAnswer::HeaderBytes + 2
+                          && quint8(answer.at(IoLinkAnswer::HeaderBytes)) == IoLinkAnswer::ErrorLead);
         KALVIO_FUZZ_CHECK((fetched.nErrorCode & 0xFF00) == IoLinkAnswer::ErrorLead << 8);
         KALVIO_FUZZ_CHECK(fetched.oValue.isEmpty());
         KALVIO_FUZZ_CHECK(IoLinkAnswer::oErrorText(fetched.nErrorCode).size() == 5);

@@ -1,15 +1,19 @@
 // Every IO-Link family's window, loaded from its plug-in file as the program loads it, against its
-// simulated device on a pseudo-terminal. One row per family, the same steps for each: the window
-// opened offline from the catalogue, connected "Sensor -> PC", one value written and confirmed in
-// the master's frame log, a write the device refuses (said once, read back), a read of all
-// parameters, the settings saved to a file, "PC -> Sensor" where the family offers it, the device
-// going silent (offline with exactly one message) and the saved file opened in a fresh window,
-// where every editable value comes back. The windows are driven only through what every family
-// window offers: the port selection, the tool-bar actions by name, the property tree and the
-// slots of the shared window.
+// simulated device on a pseudo-terminal, whose master answers in either form (byte 2 of an answer
+// the command with bit 7 set, or the command as sent). One row per family and form, the same steps
+// for each: the window opened offline from the catalogue, connected "Sensor -> PC", one value
+// written and confirmed in the master's frame log, a write the device refuses (said once, read
+// back), a read of all parameters, the settings saved to a file (without the texts the sensor tells
+// of itself), "PC -> Sensor" where the family offers it, the device going silent (offline with
+// exactly one message) and the saved file opened in a fresh window, where every editable value
+// comes back and a foreign product name in the file is not taken. The windows are driven only
+// through what every family window offers: the port selection, the tool-bar actions by name, the
+// property tree and the slots of the shared window. A second row per family works the tree with the
+// user's hands (TreeHands): numbers typed, a tag typed, a list entry picked with the mouse.
 #include "PromptScript.h"
 #include "SensorWindowBench.h"
 #include "SimProcess.h"
+#include "TreeHands.h"
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
 #include "morlix/MdiSubWindow.h"
@@ -25,6 +29,7 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/charts/ValueMarkerBase.h"
+#include "utils/platform/Pause.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +38,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -47,6 +53,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 #include <qwt_plot.h>
@@ -61,17 +68,6 @@ using Bench = SensorWindowBench<QMainWindow>;
 
 // The IO-Link families of the program folder, as the build lists them.
 const QStringList kFamilies = QStringLiteral(KALVIO_IOLINK_FAMILIES).split(QLatin1Char(','));
-
-QtProperty* findProperty(const QList<QtProperty*>& properties, const QString& id)
-{
-    for (QtProperty* property : properties) {
-        if (property->propertyId() == id)
-            return property;
-        if (QtProperty* below = findProperty(property->subProperties(), id))
-            return below;
-    }
-    return nullptr;
-}
 
 // A family window as the program sees it: a main window with the shared form's names.
 struct FamilyWindow
@@ -89,11 +85,7 @@ struct FamilyWindow
         QVERIFY2(found->isEnabled(), name);
         found->trigger();
     }
-    QtProperty* property(const QString& id) const
-    {
-        auto* browser = window->findChild<QtTreePropertyBrowser*>(QStringLiteral("propertyBrowser"));
-        return browser ? findProperty(browser->properties(), id) : nullptr;
-    }
+    QtProperty* property(const QString& id) const { return TreeHands::of(window).property(id); }
     QVariant value(const QString& id) const
     {
         QtProperty* p = property(id);
@@ -109,6 +101,20 @@ struct FamilyWindow
         if (auto* texts = qobject_cast<QtStringPropertyManager*>(manager))
             return texts->value(p);
         return QVariant();
+    }
+    // The read-only texts the sensor tells of itself (vendor, product, serial number ...).
+    QStringList identityTexts() const
+    {
+        QStringList ids;
+        auto* browser = window->findChild<QtTreePropertyBrowser*>(QStringLiteral("propertyBrowser"));
+        QList<QtProperty*> pending = browser ? browser->properties() : QList<QtProperty*>();
+        while (!pending.isEmpty()) {
+            QtProperty* p = pending.takeFirst();
+            pending << p->subProperties();
+            if (qobject_cast<QtStringPropertyManager*>(p->propertyManager()) && p->propertyId().contains(QLatin1String("ReadOnly")))
+                ids << p->propertyId();
+        }
+        return ids;
     }
     // Every value of the tree the user can edit, by id (numbers, choices, switches).
     QMap<QString, QVariant> editableValues() const
@@ -285,6 +291,94 @@ const QList<FamilyRow>& familyRows()
          "07 24 46 00 00 01 2C"},
     };
     return rows;
+}
+
+// What a family's user does in its tree, as a user does it (the real editors, typed into and
+// clicked): a number typed (`number`, as the tree shows it) writes `numberFrame` once, typed key
+// by key as well; a number beyond its limits is refused with a message; the tag `tag` takes
+// "Line A 7"; the entry `entry` picked from the list of `list` writes `listFrame`. An empty id:
+// the family has no such row (no number the user types, no tag it writes).
+struct UserRow
+{
+    QString name;  // of familyRows()
+    QString numberId;
+    QString number;
+    QString numberFrame;
+    QString tag;
+    QString list;
+    QString entry;
+    QString listFrame;
+};
+
+const QList<UserRow>& userRows()
+{
+    static const QList<UserRow> rows{
+        {"Eskar", "SwitchingThresholdA1", "123.456", "09 24 6C 00 00 00 01 E2 40", "AppSpecificTag", "Sensitivity", "High",
+         "06 24 47 00 00 04"},
+        {"Casto", "SwitchingThresholdA2", "12.5", "09 24 3D 00 00 00 00 30 D4", "AppSpecificTag", "ObjectInfo", "On",
+         "06 24 4B 00 00 01"},
+        // The light curtain has passwords, no tags.
+        {"Brena", "ResponseDelay", "456", "07 24 79 00 00 01 C8", "", "Strahlcodierung", "Code A", "06 24 45 00 00 01"},
+        {"Delvo2", "SwitchOnDelay", "55", "07 24 57 00 00 00 37", "AppSpecificTag", "ObjectInfo", "On", "06 24 4F 00 00 01"},
+        // The row of familyRows() names the choice by its position.
+        {"Garbo1", "OffDelay1", "456", "07 24 23 12 00 01 C8", "AppSpecificTag", "PinFunctionA3", "", "06 24 20 12 00 04"},
+        {"Irven", "OnDelay1", "456", "07 24 03 12 00 01 C8", "AppSpecificTag", "FilterSettings", "", "06 24 07 13 00 02"},
+        {"Adrel1", "OnDelay1", "456", "07 24 B8 04 00 01 C8", "AppSpecificTag", "DisplayOrientation", "Rotated",
+         "06 24 EB 03 00 01"},
+        {"Adrel2", "MasterHysteresisA1", "33", "07 24 6B 10 00 00 21", "AppSpecificTag", "DisplayOrientation", "Rotated",
+         "06 24 30 10 00 01"},
+        {"Kelba", "SwitchingThresholdA1", "300", "07 24 41 00 00 01 2C", "AppSpecificTag", "FilterSettings", "Strong",
+         "06 24 4A 00 00 02"},
+        {"Lumma", "SwitchingThresholdA1", "300", "07 24 41 00 00 01 2C", "AppSpecificTag", "FilterSettings", "Strong",
+         "06 24 4A 00 00 02"},
+        {"Marvo", "SwitchingThresholdA1", "300", "09 24 41 00 00 00 00 01 2C", "AppSpecificTag", "FilterSettings", "Strong",
+         "06 24 4A 00 00 02"},
+        // The record families: every write is the whole record; no tag is written.
+        {"Quenna", "SwitchingPoint", "120", "15 24 01 00 00 02 00 78 00 07 00 00 2A 00 00 00 00 00 30 39 00", "",
+         "SwitchOffDelay", "100 ms", "15 24 01 00 00 02 00 78 40 07 00 00 2A 00 00 00 00 00 30 39 00"},
+        {"Ulvar16", "SwitchingPoint", "120", "15 24 01 00 00 01 00 78 00 03 00 00 00 00 00 00 00 00 30 3A 00", "",
+         "SwitchOffDelay", "100 ms", "15 24 01 00 00 01 00 78 40 03 00 00 00 00 00 00 00 00 30 3A 00"},
+        {"Ulvar16Teach", "SwitchingPoint", "120", "15 24 01 00 00 01 00 78 00 03 00 00 00 00 00 00 00 00 30 3A 00", "",
+         "SwitchOffDelay", "100 ms", "15 24 01 00 00 01 00 78 40 03 00 00 00 00 00 00 00 00 30 3A 00"},
+        // Lirva has no number the user types.
+        {"Lirva", "", "", "", "", "EmittedLight", "Infrared",
+         "15 24 01 00 00 01 00 00 08 03 00 00 00 00 00 00 00 00 30 3A 00"},
+        {"Ostra", "Alarm1Threshold", "300", "11 24 42 00 00 01 00 00 01 2C 00 00 00 00 01 F4 01", "AppSpecificTag", "RSSI",
+         "Low", "09 24 40 00 00 01 01 02 01"},
+        {"Zarko", "OffDelay", "300", "07 24 44 00 00 01 2C", "ApplicationSpecificTag", "ResponseTime", "Slow",
+         "06 24 40 00 00 02"},
+        {"Josta", "SwitchingDelay", "300", "07 24 46 00 00 01 2C", "AppSpecificTag", "SensorParameterization", "On",
+         "06 24 41 00 00 0F"},
+        {"VestoxL", "FrequencyMin1", "12.3", "09 24 43 00 00 00 7B 03 84", "AppSpecificTag", "NONCA1", "Normally closed",
+         "07 24 45 00 00 01 02"},
+        // The level switch has no tag; its writes wait for the write action.
+        {"VestoPSL", "FrequencyMin1", "12", "07 24 40 00 00 0C 5A", "", "NONCA1", "Normally open", "08 24 42 00 00 00 02 05"},
+        {"Novra", "OffDelay", "300", "09 24 4D 00 00 00 00 01 2C", "AppSpecificTag", "SensorParameterization", "On",
+         "06 24 41 00 00 0F"},
+    };
+    return rows;
+}
+
+// The write frames of `frames` to the address of `frame` (its index and sub-index).
+QStringList sameAddress(const QStringList& frames, const QString& frame)
+{
+    QStringList same;
+    for (const QString& candidate : frames) {
+        if (candidate.mid(3, 11) == frame.mid(3, 11))
+            same << candidate;
+    }
+    return same;
+}
+
+// A number beyond the property's limits, as the user would type it.
+QString beyondLimits(QtProperty* property)
+{
+    double maximum = 0.0;
+    if (auto* doubles = qobject_cast<QtDoublePropertyManager*>(property->propertyManager()))
+        maximum = doubles->maximum(property);
+    else if (auto* ints = qobject_cast<QtIntPropertyManager*>(property->propertyManager()))
+        maximum = ints->maximum(property);
+    return QString::number(qint64(std::floor(qAbs(maximum))) * 10 + 9);
 }
 
 // The English texts the German catalogues translate into something else: such a text still
@@ -549,7 +643,11 @@ private slots:
         for (const QString& family : kFamilies)
             QVERIFY2(map.count(family.toStdString()), qPrintable(family));
     }
-    void cleanup() { qDeleteAll(m_poArea->findChildren<Morlix::MdiSubWindow*>()); }
+    void cleanup()
+    {
+        qDeleteAll(m_poArea->findChildren<Morlix::MdiSubWindow*>());
+        m_poArea->hide();
+    }
     void cleanupTestCase()
     {
         // The windows go before the manager unloads the plug-in code.
@@ -595,6 +693,126 @@ private slots:
         QCOMPARE(shown, family == QLatin1String("IoLinkEskarfamily"));
     }
 
+    // Each family's tree as its user works it, through the real editors against the family's
+    // simulated device: a number typed at once and key by key is written once; one beyond its
+    // limits is refused with a message naming them and sends nothing; a tag takes "Line A 7" as
+    // those bytes; an entry picked from a list is written.
+    void userPathOnItsDevice_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("writeAction");
+        QTest::addColumn<QStringList>("number");  // id, typed, frame
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QStringList>("list");  // id, entry, frame
+        for (const UserRow& user : userRows()) {
+            const auto family = std::find_if(familyRows().begin(), familyRows().end(),
+                                             [&user](const FamilyRow& row) { return row.name == user.name; });
+            QVERIFY2(family != familyRows().end(), qPrintable(user.name));
+            QTest::newRow(qPrintable(user.name))
+                << family->family << family->model << family->device << family->writeAction()
+                << QStringList{user.numberId, user.number, user.numberFrame} << user.tag
+                << QStringList{user.list, user.entry, user.listFrame};
+        }
+    }
+    void userPathOnItsDevice()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QFETCH(QString, device);
+        QFETCH(bool, writeAction);
+        QFETCH(QStringList, number);
+        QFETCH(QString, tag);
+        QFETCH(QStringList, list);
+        PromptScript prompts;
+        QObject context;
+        const FamilyWindow shown = open(family, model);
+        QVERIFY(shown.window);
+        m_poArea->resize(1400, 900);
+        m_poArea->show();
+        shown.window->parentWidget()->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(m_poArea.get()));
+        Bench bench;
+        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
+                                     QStringList{"--device", SimProcess::oDeviceFile(device)}));
+        vServeChannels(shown, bench, &context);
+        shown.instance->vAvailablePortsUpdated(QStringList{bench.process.oFirstLine()});
+        vConnect(shown, prompts, QStringLiteral("sensorToPc"));
+        QVERIFY2(!shown.isOffline(), qPrintable(messages(prompts).join(QLatin1String(" | "))));
+        shown.vWriteMode();
+        TreeHands hands = TreeHands::of(shown.window);
+        const auto written = [&](int from, const QString& frame) {
+            if (writeAction)
+                shown.vTrigger("actionWritePermanent");
+            return bench.bRunUntil([&]() { return bench.writes().mid(from).contains(frame); }, 15000);
+        };
+
+        const QString numberId = number.value(0);
+        QVariant before;  // what the device holds, before the user types
+        if (!numberId.isEmpty()) {
+            // Beyond the limits: refused with a message naming them; the tree keeps its value.
+            QtProperty* property = shown.property(numberId);
+            QVERIFY(property);
+            const QString beyond = beyondLimits(property);
+            before = shown.value(numberId);
+            const int sinceBeyond = bench.writes().size();
+            QVERIFY2(hands.type(numberId, beyond), qPrintable(hands.problem()));
+            QVERIFY(bench.bRunUntil([&]() { return !messages(prompts).isEmpty(); }, 5000));
+            QCOMPARE(messages(prompts).size(), 1);
+            const QString said = messages(prompts).first();
+            QVERIFY2(said.contains(beyond) && said.contains(property->propertyName()), qPrintable(said));
+            QVERIFY2(said.contains(QRegularExpression(QStringLiteral("from -?\\d[\\d.,]* to \\d"))), qPrintable(said));
+            QCOMPARE(shown.value(numberId), before);
+            prompts.requests.clear();
+
+            // Typed at once: written once, and nothing of the number refused before.
+            const int from = bench.writes().size();
+            QVERIFY2(hands.type(numberId, number.at(1)), qPrintable(hands.problem()));
+            QVERIFY2(written(from, number.at(2)), qPrintable(bench.writes().mid(from).join(" | ")));
+            QCOMPARE(sameAddress(bench.writes().mid(sinceBeyond), number.at(2)), QStringList{number.at(2)});
+        }
+
+        if (!tag.isEmpty()) {
+            // Any text: "Line A 7" reaches the device as those bytes.
+            const int from = bench.writes().size();
+            QVERIFY2(hands.type(tag, QStringLiteral("Line A 7")), qPrintable(hands.problem()));
+            QVERIFY2(bench.bRunUntil([&]() { return bench.writes().mid(from).join(" | ").contains("4C 69 6E 65 20 41 20 37"); },
+                                     15000),
+                     qPrintable(bench.writes().mid(from).join(" | ")));
+            QCOMPARE(shown.value(tag).toString(), QStringLiteral("Line A 7"));
+        }
+
+        if (!list.value(0).isEmpty()) {
+            // An entry picked from its list with the mouse is written.
+            QString entry = list.at(1);
+            if (entry.isEmpty()) {
+                const FamilyRow& row = *std::find_if(familyRows().begin(), familyRows().end(),
+                                                     [&family](const FamilyRow& r) { return r.family == family; });
+                auto* enums = qobject_cast<QtEnumPropertyManager*>(shown.property(list.at(0))->propertyManager());
+                QVERIFY(enums);
+                entry = enums->enumNames(shown.property(list.at(0))).value(row.value.toInt());
+            }
+            const int from = bench.writes().size();
+            QVERIFY2(hands.pick(list.at(0), entry), qPrintable(hands.problem()));
+            QVERIFY2(written(from, list.at(2)), qPrintable(bench.writes().mid(from).join(" | ")));
+            QCOMPARE(shown.property(list.at(0))->valueText(), entry);
+        }
+
+        if (!numberId.isEmpty()) {
+            // Typed key by key, slower than the window's send delay: written once, as typed (a
+            // record family's record holds the choice made before as well).
+            const QString frame = sameAddress({list.value(2)}, number.at(2)).isEmpty() ? number.at(2) : list.at(2);
+            QVERIFY(shown.bSetQuietly(numberId, before));
+            const int from = bench.writes().size();
+            QVERIFY2(hands.type(numberId, number.at(1), Utils::Platform::Pause::scaled(1500)), qPrintable(hands.problem()));
+            QVERIFY2(written(from, frame), qPrintable(bench.writes().mid(from).join(" | ")));
+            QCOMPARE(sameAddress(bench.writes().mid(from), frame), QStringList{frame});
+        }
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+        cleanup();
+    }
+
     void familyWindowOnItsDevice_data()
     {
         QTest::addColumn<QString>("family");
@@ -610,13 +828,19 @@ private slots:
         QTest::addColumn<bool>("liveDataOff");
         QTest::addColumn<bool>("manyValues");
         QTest::addColumn<bool>("writeAction");
-        for (const FamilyRow& row : familyRows()) {
-            if (row.device.isEmpty())
-                continue;  // a family without a simulated device yet
-            QTest::newRow(qPrintable(row.name)) << row.family << row.model << row.device << row.id << row.value
+        QTest::addColumn<QString>("answerForm");
+        // Each family against both forms of the master's answers: byte 2 the command with bit 7
+        // set (the simulator's default) and the command as it was sent.
+        for (const QString& form : {QStringLiteral("flagged"), QStringLiteral("plain")}) {
+            for (const FamilyRow& row : familyRows()) {
+                if (row.device.isEmpty())
+                    continue;  // a family without a simulated device yet
+                const QString name = form == QLatin1String("flagged") ? row.name : row.name + QStringLiteral(" plain");
+                QTest::newRow(qPrintable(name)) << row.family << row.model << row.device << row.id << row.value
                                                 << row.frame << row.pcToSensor() << row.openOffline() << row.deviceLacks()
                                                 << row.settingsFiles() << row.liveDataOff() << row.manyValues()
-                                                << row.writeAction();
+                                                << row.writeAction() << form;
+            }
         }
     }
     void familyWindowOnItsDevice()
@@ -634,6 +858,7 @@ private slots:
         QFETCH(bool, liveDataOff);
         QFETCH(bool, manyValues);
         QFETCH(bool, writeAction);
+        QFETCH(QString, answerForm);
         // The read of the written parameter: its index and sub-index after the read command.
         const QString read = QStringLiteral("05 26 ") + frame.mid(6, 8);
         QTemporaryDir files;
@@ -653,8 +878,9 @@ private slots:
 
         // The simulated device on its pseudo-terminal, its port in the window's list.
         Bench bench;
-        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
-                                     QStringList{"--device", SimProcess::oDeviceFile(device)}));
+        const QString deviceFile = SimProcess::oDeviceFileWith(device, files.path(), {{"answerForm", answerForm}});
+        QVERIFY(!deviceFile.isEmpty());
+        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"), QStringList{"--device", deviceFile}));
         const QString port = bench.process.oFirstLine();
         vServeChannels(first, bench, &context);
         first.instance->vAvailablePortsUpdated(QStringList{port});
@@ -747,6 +973,12 @@ private slots:
             first.vTrigger("actionSave_Settings");
             QVERIFY(QFileInfo(settingsFile).size() > 0);
             QVERIFY2(messages(prompts, asked).isEmpty(), qPrintable(messages(prompts, asked).join(" | ")));
+            // What the sensor tells of itself stays out of the file.
+            QFile saved(settingsFile);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            const QByteArray xml = saved.readAll();
+            for (const QString& identity : first.identityTexts())
+                QVERIFY2(!xml.contains(identity.toUtf8() + '='), qPrintable(identity));
         }
 
         if (pcToSensor) {
@@ -811,10 +1043,26 @@ private slots:
         QCOMPARE(second.value(id), offlineValue);
         QCOMPARE(second.action("actionOpen_Settings")->isEnabled(), openOffline);
         if (settingsFiles && openOffline) {
+            // The file edited to name another product and vendor: the window never shows them.
+            const QStringList identities = second.identityTexts();
+            {
+                QFile edited(settingsFile);
+                QVERIFY(edited.open(QIODevice::ReadOnly));
+                QByteArray xml = edited.readAll();
+                edited.close();
+                QByteArray foreign;
+                for (const QString& identity : identities)
+                    foreign += identity.toUtf8() + "=FOREIGN9;";
+                xml.replace("<propertytreedata data=\"", "<propertytreedata data=\"" + foreign);
+                QVERIFY(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                QVERIFY(edited.write(xml) == xml.size());
+            }
             const int beforeOpen = prompts.requests.size();
             prompts.answerFile(settingsFile);
             second.vTrigger("actionOpen_Settings");
             QCOMPARE(second.value(id), value);
+            for (const QString& identity : identities)
+                QVERIFY2(second.value(identity) != QStringLiteral("FOREIGN9"), qPrintable(identity));
             // And so does every other value the user could edit when the file was saved.
             QStringList differing;
             for (auto it = saved.begin(); it != saved.end(); ++it) {

@@ -1,6 +1,7 @@
 // Property browser: managers' value rules and signals, browser items, and
 // real editors opened in a QtTreePropertyBrowser (offscreen).
 
+#include "TreeHands.h"
 #include "propertybrowser/QtPropertyBrowser.h"
 
 #include <QCheckBox>
@@ -112,6 +113,51 @@ protected:
     }
 };
 
+// One number property, int or double, with its range, shown in a tree of its own with the
+// library's spin-box editors: the place a user types a number into.
+struct NumberTree
+{
+    QtIntPropertyManager ints;
+    QtDoublePropertyManager doubles;
+    QtSpinBoxFactory spinBoxes;
+    QtDoubleSpinBoxFactory doubleSpinBoxes;
+    QtTreePropertyBrowser browser;
+    QtProperty* property = nullptr;
+
+    NumberTree(bool integer, double minimum, double maximum, double value)
+    {
+        browser.setFactoryForManager(&ints, &spinBoxes);
+        browser.setFactoryForManager(&doubles, &doubleSpinBoxes);
+        if (integer) {
+            property = ints.addProperty(QStringLiteral("Number"));
+            ints.setRange(property, int(minimum), int(maximum));
+            ints.setValue(property, int(value));
+        } else {
+            property = doubles.addProperty(QStringLiteral("Number"));
+            doubles.setRange(property, minimum, maximum);
+            doubles.setValue(property, value);
+        }
+        property->setPropertyId(QStringLiteral("number"));
+        browser.addProperty(property);
+        browser.resize(400, 200);
+        browser.show();
+    }
+    double value() const { return property->propertyManager() == &ints ? ints.value(property) : doubles.value(property); }
+    // The signal of the manager that tells a changed value.
+    QSignalSpy* changes()
+    {
+        if (property->propertyManager() == &ints)
+            return new QSignalSpy(&ints, &QtIntPropertyManager::valueChanged);
+        return new QSignalSpy(&doubles, &QtDoublePropertyManager::valueChanged);
+    }
+    QSignalSpy* refusals()
+    {
+        if (property->propertyManager() == &ints)
+            return new QSignalSpy(&spinBoxes, &QtSpinBoxFactory::valueRefused);
+        return new QSignalSpy(&doubleSpinBoxes, &QtDoubleSpinBoxFactory::valueRefused);
+    }
+};
+
 // A replacement line editor, as a family window subclasses QtLineEditFactory.
 class DigitsFactory : public QtLineEditFactory
 {
@@ -142,6 +188,7 @@ class TestPropertyBrowser : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
 
     void intClampsIntoRange_data();
     void intClampsIntoRange();
@@ -160,12 +207,23 @@ private slots:
     void clickOnValueOpensEditor();
     void disabledGroupDisablesEditorsBelow();
     void subclassedFactoryReplacesFirst();
+    void typedNumberTakenOnce_data();
+    void typedNumberTakenOnce();
+    void numberBeyondRangeRefused_data();
+    void numberBeyondRangeRefused();
+    void typingSurvivesChangesOfTheProperty();
+    void valuesFollowTheLanguage();
     void factoryAndManagerLifetimes();
     void ownManagerAndFactory();
     void variantManagerAndFactory();
 };
 
 void TestPropertyBrowser::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestPropertyBrowser::cleanup()
 {
     QLocale::setDefault(QLocale::c());
 }
@@ -728,6 +786,116 @@ void TestPropertyBrowser::subclassedFactoryReplacesFirst()
     browser.setCurrentItem(nullptr); // closes the open editor
     browser.unsetFactoryForManager(&strings);
     QCOMPARE(openEditor<QLineEdit>(browser, item), nullptr);
+}
+
+// A number typed into the tree is taken once, when editing ends, as it was typed: the editor is
+// never refilled while the user types, quickly or key by key; it reads the decimal separator the
+// tree shows (a comma in German) and a minus sign.
+void TestPropertyBrowser::typedNumberTakenOnce_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("integer");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<double>("taken");
+    QTest::newRow("whole number") << "C" << true << 0.0 << "456" << 0 << 456.0;
+    QTest::newRow("whole number key by key") << "C" << true << 0.0 << "456" << 30 << 456.0;
+    QTest::newRow("decimal") << "C" << false << 0.0 << "13.8" << 0 << 13.8;
+    QTest::newRow("decimal key by key") << "C" << false << 0.0 << "13.8" << 30 << 13.8;
+    QTest::newRow("German decimal comma") << "de_DE" << false << 0.0 << "13,8" << 30 << 13.8;
+    QTest::newRow("negative decimal") << "C" << false << -100.0 << "-12.5" << 30 << -12.5;
+    QTest::newRow("negative whole number") << "de_DE" << true << -100.0 << "-45" << 0 << -45.0;
+}
+
+void TestPropertyBrowser::typedNumberTakenOnce()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, integer);
+    QFETCH(double, minimum);
+    QFETCH(QString, typed);
+    QFETCH(int, gapMs);
+    QFETCH(double, taken);
+    QLocale::setDefault(QLocale(language));
+    NumberTree tree(integer, minimum, 1000.0, 1.0);
+    std::unique_ptr<QSignalSpy> changes(tree.changes());
+    TreeHands hands(&tree.browser);
+    QVERIFY2(hands.type(QStringLiteral("number"), typed, gapMs), qPrintable(hands.problem()));
+    QCOMPARE(changes->count(), 1);
+    QCOMPARE(tree.value(), taken);
+    QCOMPARE(rowValues(tree.browser, QStringLiteral("Number")), QStringList{tree.property->valueText()});
+}
+
+// A number beyond the range is typed in full and refused when editing ends: the factory names
+// what was typed and the limits as the editor shows them, the property keeps its value.
+void TestPropertyBrowser::numberBeyondRangeRefused_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("integer");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("limits");
+    QTest::newRow("above") << "C" << true << 650.0 << "99999" << QStringList{"0", "650"};
+    QTest::newRow("beyond an int") << "C" << true << 2147483647.0 << "5000000000" << QStringList{"0", "2147483647"};
+    QTest::newRow("minus below 0") << "C" << true << 650.0 << "-5" << QStringList{"0", "650"};
+    QTest::newRow("decimal above") << "C" << false << 10.5 << "10.51" << QStringList{"0.00", "10.50"};
+    QTest::newRow("German decimal above") << "de_DE" << false << 100.0 << "1234,5" << QStringList{"0,00", "100,00"};
+}
+
+void TestPropertyBrowser::numberBeyondRangeRefused()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, integer);
+    QFETCH(double, maximum);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, limits);
+    QLocale::setDefault(QLocale(language));
+    NumberTree tree(integer, 0.0, maximum, 7.0);
+    const QString shown = tree.property->valueText();
+    std::unique_ptr<QSignalSpy> changes(tree.changes());
+    std::unique_ptr<QSignalSpy> refusals(tree.refusals());
+    TreeHands hands(&tree.browser);
+    QVERIFY2(hands.type(QStringLiteral("number"), typed), qPrintable(hands.problem()));
+    QCOMPARE(refusals->count(), 1);
+    QCOMPARE(refusals->first().at(0).value<QtProperty*>(), tree.property);
+    QCOMPARE(refusals->first().at(1).toString(), typed);
+    QCOMPARE((QStringList{refusals->first().at(2).toString(), refusals->first().at(3).toString()}), limits);
+    QCOMPARE(changes->count(), 0);
+    QCOMPARE(tree.value(), 7.0);
+    QCOMPARE(rowValues(tree.browser, QStringLiteral("Number")), QStringList{shown});
+}
+
+// The property changing while the user types (a device read) leaves what he typed in the editor.
+void TestPropertyBrowser::typingSurvivesChangesOfTheProperty()
+{
+    NumberTree tree(false, 0.0, 1000.0, 1.0);
+    TreeHands hands(&tree.browser);
+    auto* editor = qobject_cast<QDoubleSpinBox*>(hands.open(QStringLiteral("number")));
+    QVERIFY2(editor, qPrintable(hands.problem()));
+    QTest::keyClicks(editor, QStringLiteral("12.3"));
+    tree.doubles.setValue(tree.property, 7.0);
+    tree.doubles.setDecimals(tree.property, 3);
+    tree.doubles.setSingleStep(tree.property, 0.5);
+    tree.doubles.setRange(tree.property, -10.0, 900.0);
+    QCOMPARE(editor->text(), QStringLiteral("12.3"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(tree.value(), 12.3);
+    QCOMPARE(rowValues(tree.browser, QStringLiteral("Number")), QStringList{"12.300"});
+}
+
+// When the program changes its language, the tree shows its numbers with that language's decimal
+// separator, the one their editors then take.
+void TestPropertyBrowser::valuesFollowTheLanguage()
+{
+    NumberTree tree(false, 0.0, 1000.0, 13.8);
+    QCOMPARE(rowValues(tree.browser, QStringLiteral("Number")), QStringList{"13.80"});
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&tree.browser, &change);
+    QCOMPARE(rowValues(tree.browser, QStringLiteral("Number")), QStringList{"13,80"});
+    auto* editor = qobject_cast<QDoubleSpinBox*>(TreeHands(&tree.browser).open(QStringLiteral("number")));
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("13,80"));
 }
 
 void TestPropertyBrowser::factoryAndManagerLifetimes()

@@ -1,5 +1,7 @@
 #include "utils/charts/PlotAxisSetting.h"
 
+#include "utils/platform/ConfigFolder.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 
@@ -17,7 +19,7 @@ PlotAxisSetting* PlotAxisSetting::instance()
 
 QString PlotAxisSetting::fileName()
 {
-    return QCoreApplication::applicationDirPath() + "/settings.ini";
+    return Platform::ConfigFolder::oFile(QStringLiteral("settings.ini"));
 }
 
 int PlotAxisSetting::nAxisType()

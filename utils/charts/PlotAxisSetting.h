@@ -6,8 +6,9 @@
 
 namespace Utils {
 
-// The label type of every time axis ("plot/xPlotAxisType" in the program folder's settings.ini:
-// 0 time, 1 date and time). Read once, kept up to date by the plots' axis menus.
+// The label type of every time axis ("plot/xPlotAxisType" in settings.ini of the user's
+// configuration folder: 0 time, 1 date and time). Read once, kept up to date by the plots' axis
+// menus.
 class UTILS_EXPORT PlotAxisSetting : public QObject
 {
     Q_OBJECT

@@ -18,17 +18,19 @@ namespace {
 #define MADV_POPULATE_WRITE 23
 #endif
 
-// A growable contiguous array of doubles. Growth goes through realloc, which moves large
-// blocks by remapping pages instead of copying them, and untouched capacity costs no memory.
-// Long arrays have their next pages made present in blocks ahead of the writes: one call per
-// block instead of one page fault per page, and never more than a block beyond the data.
+// A growable contiguous array of doubles. Small arrays live on the heap and grow through
+// realloc; from kMappedBytes on an array is a mapping of its own that grows by remapping its
+// pages (no copy, and no freed block left behind in the heap for the allocator to keep), and is
+// given back to the system whole when it goes. Untouched capacity costs no memory. Long arrays
+// have their next pages made present in blocks ahead of the writes: one call per block instead
+// of one page fault per page, and never more than a block beyond the data.
 class DoubleArray
 {
 public:
     DoubleArray() = default;
     DoubleArray(const DoubleArray&) = delete;
     DoubleArray& operator=(const DoubleArray&) = delete;
-    ~DoubleArray() { std::free(m_pData); }
+    ~DoubleArray() { vRelease(); }
 
     double* data() const { return m_nSize ? m_pData : nullptr; }
     int size() const { return m_nSize; }
@@ -80,18 +82,45 @@ private:
         const size_t newCapacity = m_nCapacity < 16 ? 16 : size_t(m_nCapacity) * 2;
         if (newCapacity > size_t(std::numeric_limits<int>::max()))
             throw std::bad_alloc();
-        void* p = std::realloc(m_pData, newCapacity * sizeof(double));
+        const size_t oldBytes = size_t(m_nCapacity) * sizeof(double);
+        const size_t newBytes = newCapacity * sizeof(double);
+        void* p = nullptr;
+        if (newBytes < kMappedBytes) {
+            p = std::realloc(m_pData, newBytes);
+        } else if (m_bMapped) {
+            p = mremap(m_pData, oldBytes, newBytes, MREMAP_MAYMOVE);
+            p = p == MAP_FAILED ? nullptr : p;
+        } else {
+            p = mmap(nullptr, newBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            p = p == MAP_FAILED ? nullptr : p;
+            if (p) {
+                if (m_nSize > 0)
+                    std::memcpy(p, m_pData, sizeof(double) * size_t(m_nSize));
+                std::free(m_pData);
+                m_bMapped = true;
+            }
+        }
         if (!p)
             throw std::bad_alloc();
         m_pData = static_cast<double*>(p);
         m_nCapacity = int(newCapacity);
     }
 
+    void vRelease()
+    {
+        if (m_bMapped)
+            munmap(m_pData, size_t(m_nCapacity) * sizeof(double));
+        else
+            std::free(m_pData);
+    }
+
+    static constexpr size_t kMappedBytes = size_t(1) << 20;
     static bool s_bPopulate;
     double* m_pData = nullptr;
     int m_nSize = 0;
     int m_nCapacity = 0;
     int m_nLimit = 0;
+    bool m_bMapped = false;
 };
 
 bool DoubleArray::s_bPopulate = true;

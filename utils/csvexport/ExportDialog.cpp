@@ -18,11 +18,14 @@ namespace {
 
 constexpr int kPreviewRows = 10;
 
+// The start of a gap on the charts' series: a row whose first series holds it is left out.
+constexpr double kGapStart = -1000.0;
+
 // Sample values that mark no measurement (-10000 of the multi-curve charts, -15000) and both
 // ends of a gap (-1000, -1500) on the charts' series; they are not data.
 bool isMarker(double value)
 {
-    return value == -1000.0 || value == -1500.0 || value == -10000.0 || value == -15000.0;
+    return value == kGapStart || value == -1500.0 || value == -10000.0 || value == -15000.0;
 }
 
 // A heading as one field: quoted (inner quotes doubled) when it holds the delimiter, a quote or
@@ -135,7 +138,8 @@ QByteArray ExportDialog::oExportData(int first, int end) const
     if (end < 0 || end > reference->size())
         end = reference->size();
     for (int row = qMax(first, 0); row < end; ++row) {
-        if (isMarker(reference->pyData()[row]))
+        // Only the start of a gap drops a row; the other markers are empty cells.
+        if (reference->pyData()[row] == kGapStart)
             continue;
         const auto time = static_cast<qint64>(reference->pxData()[row]);
         // Files are written in the C locale whatever the user's (no native digits).

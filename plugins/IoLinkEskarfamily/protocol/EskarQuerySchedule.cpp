@@ -2,6 +2,7 @@
 
 #include "plugins/IoLinkEskarfamily/protocol/EskarDecoder.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -89,7 +90,7 @@ EskarQuerySchedule::Answer EskarQuerySchedule::oTakeAnswer(const QByteArray& ans
     const int n = answer.size();
     result.oHex = EskarDecoder::oHexText(answer);
     // Only a poll's answer is process data.
-    result.bProcessData = n == PollAnswerBytes && quint8(answer.at(2)) == IoLinkFrame::Prepare && c != 1 && c != 27 && c != 32 && c != ExposureSelector;
+    result.bProcessData = n == PollAnswerBytes && IoLinkAnswer::bNames(answer, IoLinkFrame::Prepare) && c != 1 && c != 27 && c != 32 && c != ExposureSelector;
     result.bExposureTime = c == ExposureSelector && n == ExposureAnswerBytes;
     if (c == LinearitySelector) {
         m_bLinearityRequest = false;

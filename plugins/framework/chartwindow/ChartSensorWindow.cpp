@@ -641,17 +641,6 @@ void ChartSensorWindow::itemSelected(QtBrowserItem* item)
     m_poBlinkTimer->start();
 }
 
-void ChartSensorWindow::comboIndexChangedString(QString text)
-{
-    SensorWindowData* d = data();
-    if (!d->poCurrentProperty)
-        return;
-    QtProperty* property =
-        poFindSubProperty(d->poRootProperty, d->poCurrentProperty->propertyId().toLatin1().toStdString());
-    if (property)
-        d->poEditStringManager->setValue(property, text);
-}
-
 void ChartSensorWindow::signalWriteModeIcon(bool signalIcon)
 {
     m_poUi->actionRead->setIcon(QIcon(signalIcon ? QStringLiteral(":/newPrefix/icons/lesen_aktiv.svg")

@@ -110,7 +110,6 @@ public slots:
 
 protected slots:
     void itemSelected(QtBrowserItem* item);
-    void comboIndexChangedString(QString text);
     virtual void chartThresholdChanged(unsigned int index, double value);
     virtual void slotCurrentOutputChanged(int index);
     virtual void resetIndependentPlotSlot(int chart);

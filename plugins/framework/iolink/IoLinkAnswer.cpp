@@ -20,7 +20,7 @@ bool IoLinkAnswer::bFits(const QByteArray& answer, int command, int leadBase)
     const int lead = quint8(answer.at(0));
     const int check = quint8(answer.at(1));
     const int answered = quint8(answer.at(2));
-    if (answered != command && answered != (command | ErrorFlag))
+    if (!bNames(answer, command))
         return false;
     const QByteArray data = answer.mid(HeaderBytes);
     if ((check & CheckTypeMask) != CheckType
@@ -37,14 +37,8 @@ IoLinkAnswer::Fetched IoLinkAnswer::oFetched(const QByteArray& answer, int leadB
     Fetched fetched;
     if (!bFits(answer, FetchCommand, leadBase))
         return fetched;
+    // Whichever form byte 2 has, only the data tell an error.
     const QByteArray value = answer.mid(HeaderBytes);
-    if (quint8(answer.at(2)) == (FetchCommand | ErrorFlag)) {
-        // The error form of the master: one code byte, or the device's own error 80 xx.
-        fetched.eStatus = Status::DeviceError;
-        const bool deviceError = value.size() == 2 && quint8(value.at(0)) == ErrorLead;
-        fetched.nErrorCode = ErrorLead << 8 | (value.isEmpty() ? 0 : quint8(value.at(deviceError ? 1 : 0)));
-        return fetched;
-    }
     if (value.size() == 2 && quint8(value.at(0)) == ErrorLead) {
         fetched.eStatus = Status::DeviceError;
         fetched.nErrorCode = ErrorLead << 8 | quint8(value.at(1));
@@ -53,6 +47,17 @@ IoLinkAnswer::Fetched IoLinkAnswer::oFetched(const QByteArray& answer, int leadB
     fetched.eStatus = Status::Value;
     fetched.oValue = value;
     return fetched;
+}
+
+bool IoLinkAnswer::bNames(const QByteArray& answer, int command)
+{
+    return answer.size() >= HeaderBytes && command >= 0
+        && (quint8(answer.at(2)) | AnswerFlag) == (command | AnswerFlag);
+}
+
+int IoLinkAnswer::nAnswered(const QByteArray& answer)
+{
+    return answer.size() < HeaderBytes ? -1 : quint8(answer.at(2)) & ~AnswerFlag;
 }
 
 qint64 IoLinkAnswer::nNumber(const QByteArray& bytes, int valueBytes, bool isSigned)

@@ -17,7 +17,7 @@
 #include "plugins/framework/recordwindow/RecordProcessRows.h"
 #include "plugins/framework/recordwindow/RecordWindowState.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
-#include "plugins/framework/settingsfile/SettingsFile.h"
+#include "plugins/framework/settingsfile/SettingsLoadFlow.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtBrowserItem.h"
@@ -30,6 +30,7 @@
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -176,7 +177,7 @@ RecordSensorWindow::~RecordSensorWindow()
 
 QString RecordSensorWindow::oStatePath() const
 {
-    return oProgramFolder() + QLatin1Char('/') + m_oFamily.oPluginName + QStringLiteral(".ini");
+    return Utils::Platform::ConfigFolder::oFile(m_oFamily.oPluginName + QStringLiteral(".ini"), oProgramFolder());
 }
 
 QString RecordSensorWindow::oTreeDocumentPath() const
@@ -1418,123 +1419,102 @@ void RecordSensorWindow::chartThresholdChanged(uint mark, double value)
 // ---------------------------------------------------------------------------------------------
 // Settings files and the factory reset
 
-QString RecordSensorWindow::oPropertyTreeText() const
+bool RecordSensorWindow::bSensorOwn(const QString& id) const
 {
-    const SensorWindowData* d = data();
-    PropertyTreeText text;
-    for (QtProperty* property : oCollectSubProperties(d->poRootProperty)) {
-        const QString id = property->propertyId();
-        QtAbstractPropertyManager* manager = property->propertyManager();
-        if (manager == static_cast<QtAbstractPropertyManager*>(d->poEnumManager))
-            text.vAddInt(id, d->poEnumManager->value(property));
-        else if (manager == static_cast<QtAbstractPropertyManager*>(d->poBoolManager))
-            text.vAddBool(id, d->poBoolManager->value(property));
-        else if (manager == static_cast<QtAbstractPropertyManager*>(d->poIntManager))
-            text.vAddInt(id, d->poIntManager->value(property));
-        else if (manager == static_cast<QtAbstractPropertyManager*>(d->poDoubleManager))
-            text.vAddDouble(id, d->poDoubleManager->value(property));
-        else if (auto* strings = qobject_cast<QtStringPropertyManager*>(manager))
-            text.vAddInt(id, propertyItems().value(id).indexOf(strings->value(property)));
-    }
-    return text.text();
+    const IoLinkFrame::Address* address = poAddress(id);
+    return treeBuildPolicy().oUnaddressedIds.contains(id) || (address && address->bReadOnly);
 }
 
-void RecordSensorWindow::vApplyPropertyTreeText(const QString& stored)
+void RecordSensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type)
 {
-    const SensorWindowData* d = data();
-    const PropertyAccess access(this);
-    PropertyTreeText text;
-    text.vParse(stored);
-    for (const PropertyTreeText::Entry& entry : text.entries()) {
-        QtProperty* property = poFindSubProperty(d->poRootProperty, entry.id.toStdString());
-        if (!property)
-            continue;
-        QtAbstractPropertyManager* manager = property->propertyManager();
-        if (manager == static_cast<QtAbstractPropertyManager*>(d->poEnumManager)
-            || manager == static_cast<QtAbstractPropertyManager*>(d->poIntManager)) {
-            access.vSetValue(property, entry.nValue());
-        } else if (manager == static_cast<QtAbstractPropertyManager*>(d->poBoolManager)) {
-            access.vSetValue(property, entry.bValue());
-        } else if (manager == static_cast<QtAbstractPropertyManager*>(d->poDoubleManager)) {
-            access.vSetValue(property, entry.dValue());
-        } else if (qobject_cast<QtStringPropertyManager*>(manager) && propertyItems().contains(entry.id)) {
-            const QStringList items = propertyItems().value(entry.id);
-            const int position = entry.nValue();
-            if (entry.id == QLatin1String("LastTeachState") && m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna) {
-                access.vSetValue(property, QStringLiteral("-"));
-                continue;
-            }
-            // A position the list lacks (-1: the text was not listed) leaves the text.
-            if (position >= 0 && position < items.size())
-                access.vSetValue(property, items.at(position));
-            if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva && entry.id == QLatin1String("TeachMode")
-                && position >= 0)
-                vSetPropertyVisible(QStringLiteral("TEACHBUTTON2"), position > 0);
-        }
+    SensorWindowBase::vTreeNodeBuilt(property, node, type);
+    // The sensor's own numbers are shown, never edited: the window does not write them. (The
+    // switching point's row follows the window's own rules, vRefreshSwitchingPoint.)
+    const QString id = property->propertyId();
+    if (type == QLatin1String("int") && bSensorOwn(id) && id != QLatin1String("SwitchingPoint"))
+        property->setStatusTip(QStringLiteral("readOnly"));
+}
+
+ChartSettingsFile::Profile RecordSensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = m_oFamily.oPluginName;
+    // A text chosen from a list is stored as its position there (-1: a text the list lacks).
+    profile.fTextToFile = [this](QtProperty* property, const QString& text) {
+        return QString::number(propertyItems().value(property->propertyId()).indexOf(text));
+    };
+    profile.fTextFromFile = [this](QtProperty* property, const QString& stored) {
+        const QString id = property->propertyId();
+        if (!propertyItems().contains(id))
+            return QString();
+        if (id == QLatin1String("LastTeachState") && m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna)
+            return QStringLiteral("-");
+        // A position the list lacks leaves the text.
+        const QStringList items = propertyItems().value(id);
+        const int position = PropertyTreeText::nToInt(stored);
+        return position >= 0 && position < items.size() ? items.at(position) : QString();
+    };
+    // What the sensor counts and reports of itself comes from the sensor, never from a file.
+    profile.fTaken = [this](QtProperty* property) { return !bSensorOwn(property->propertyId()); };
+    if (m_poChart) {
+        profile.oCharts = {{QStringLiteral("chartdata"), 0}};
+        profile.fChartText = [this](const ChartSettingsFile::ChartElement&) { return m_poChart->dataToString(); };
+        profile.fChartReadable = [](const ChartSettingsFile::ChartElement&, const std::string&) { return true; };
+        profile.fTakeChartText = [this](const ChartSettingsFile::ChartElement&, const std::string& samples) {
+            m_poChart->clear();
+            m_poChart->setDataFromString(samples, ';');
+        };
     }
+    return profile;
 }
 
 void RecordSensorWindow::vSaveSettings()
 {
-    const QString name = QString::fromStdString(sensor().name());
-    const QString fileName = Utils::Prompt::getSaveFileName(this, tr("Save As..."), SettingsFile::defaultFileName(name),
-                                                            QStringLiteral("*.wts"));
-    if (fileName.isEmpty())
-        return;
-    SettingsFile file(m_oFamily.oPluginName, name);
-    file.vSetPropertyTreeData(oPropertyTreeText());
-    if (m_poChart)
-        file.vSetChartData(QStringLiteral("chartdata"), QString::fromStdString(m_poChart->dataToString()));
     // A file that cannot be written is reported; an old one stays as it was.
-    file.bSave(this, fileName);
+    ChartSettingsFile(this, oSettingsProfile()).bSave();
     if (isOnline())
         vInitIoLinkMaster();
 }
 
 bool RecordSensorWindow::bOpenSettings(QString fileName)
 {
-    if (fileName.isEmpty()) {
-        fileName = Utils::Prompt::getOpenFileName(this, QString(), QString(), tr("Sensor Settings (*.wts)"));
-        if (fileName.isEmpty())
-            return false;
-    }
-    if (isOnline()
-        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
-                                      QMessageBox::Ok | QMessageBox::Cancel)
-               != QMessageBox::Ok)
-        return false;
-    SettingsFile file;
-    if (file.eOpen(this, fileName, m_oFamily.oPluginName, QString::fromStdString(sensor().name()))
-        != SettingsFile::LoadResult::Loaded)
-        return false;
-    const QStringList charts = m_poChart ? QStringList{QStringLiteral("chartdata")} : QStringList();
-    if (!file.bComplete(charts)) {
-        // Only a complete file may reach the tree and the sensor.
-        SettingsFile::vReportCorrupted(this);
-        return false;
-    }
+    ChartSettingsFile file(this, oSettingsProfile());
     const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
-    vApplyPropertyTreeText(file.propertyTreeData());
-    if (m_poChart) {
-        m_poChart->clear();
-        m_poChart->setDataFromString(file.chartData(QStringLiteral("chartdata")).toStdString(), ';');
-        if (m_bHasProcessValue)
+    bool applied = false;
+    // Edits still waiting for the send delay would overwrite the loaded values. A file that loads
+    // only in part changes nothing on a connected sensor.
+    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
+        data()->poSendDelayTimer->stop();
+        oTakePendingChanges();
+    }).oRun(fileName, [this, &applied](bool chartFilled) {
+        applied = true;
+        if (chartFilled && m_bHasProcessValue)
             m_poUi->chartToolbar->setEnabled(true);
-    }
-    if (!isOnline()) {
+        if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva) {
+            // Lirva's second teach button belongs to every teach mode but the first.
+            QtProperty* mode = PropertyAccess(this).poProperty(QStringLiteral("TeachMode"));
+            const int position = mode ? propertyItems().value(QStringLiteral("TeachMode"))
+                                            .indexOf(PropertyAccess(this).oValue(mode).toString())
+                                      : -1;
+            if (position >= 0)
+                vSetPropertyVisible(QStringLiteral("TEACHBUTTON2"), position > 0);
+        }
+    });
+    if (!applied) {
         enableTreeDataHandling(handling);
-        vRefreshSwitchingPoint();
-        return true;
+        return false;
     }
-    m_poProgress->vShow(kOpenSettingsSteps);
-    m_poUi->actionRead->setChecked(false);
-    m_poUi->actionWriting->setChecked(true);
-    vWriteParameterGroups();
-    m_poUi->sensorOperationsToolbar->setEnabled(true);
+    if (result.bWriteBack) {
+        enableTreeDataHandling(false);
+        m_poProgress->vShow(kOpenSettingsSteps);
+        m_poUi->actionRead->setChecked(false);
+        m_poUi->actionWriting->setChecked(true);
+        vWriteParameterGroups();
+        m_poUi->sensorOperationsToolbar->setEnabled(true);
+    }
     enableTreeDataHandling(handling);
     vRefreshSwitchingPoint();
-    return m_bGroupsWritten;
+    return result.bWriteBack ? m_bGroupsWritten : result.bComplete;
 }
 
 void RecordSensorWindow::vLoadSettings()

@@ -6,6 +6,7 @@
 #include "plugins/framework/recordwindow/RecordIdentity.h"
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
 #include "plugins/framework/recordwindow/RecordWindowFamily.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include <functional>
 #include <memory>
@@ -44,7 +45,7 @@ public:
 
     const RecordWindowFamily& family() const { return m_oFamily; }
     Ui_SensorWindow* form() const { return m_poUi.get(); }
-    // The window-state file: program folder + "/" + plug-in name + ".ini".
+    // The window-state file: plug-in name + ".ini" in the user's configuration folder.
     QString oStatePath() const;
 
     // An edit waits for the send delay; Lirva's teach mode shows its second teach button for every
@@ -161,6 +162,7 @@ public slots:
 
 protected:
     QString oTreeDocumentPath() const override;
+    void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     bool bTrimsTreeDocument() const override { return m_oFamily.bTrimDocument; }
     int nPropertyDockMinimumWidth() const override { return m_oFamily.nDockMinimumWidth; }
     void changeEvent(QEvent* event) override;
@@ -202,10 +204,12 @@ private:
     // A row as the record writer takes it; false for a row it does not hold or (notListed) a
     // listed text that is not in its list.
     bool bField(QtProperty* property, const QVariant& value, RecordImageWriter::Field* field, bool* notListed = nullptr) const;
-    // The settings text of the tree; a file's text into the tree (value handling switched off by
-    // the caller).
-    QString oPropertyTreeText() const;
-    void vApplyPropertyTreeText(const QString& text);
+    // The settings files: list texts stored as their positions, the chart's samples, and nothing
+    // the sensor counts or reports of itself taken from a file.
+    ChartSettingsFile::Profile oSettingsProfile();
+    // A value the window reads with the record and never writes: the write counter, the serial
+    // and sensor number, and what the catalogue marks read-only (the calibration register).
+    bool bSensorOwn(const QString& id) const;
     // The sub-entry's switching-point elements (bSwitchingPointEntry) and what they show.
     void vApplySwitchingPointEntry(const QMap<QString, QString>& configuration);
     void vShowSwitchingPointRows();

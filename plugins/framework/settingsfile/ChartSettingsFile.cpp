@@ -6,6 +6,7 @@
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
+#include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -15,8 +16,6 @@
 #include "utils/charts/generic/ChartTextForm.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Prompt.h"
-
-#include <cmath>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -36,18 +35,25 @@ ChartSettingsFile::ChartSettingsFile(ChartSensorWindow* window, Profile profile)
     : m_poWindow(window)
     , m_poChartWindow(window)
     , m_oProfile(std::move(profile))
+    , m_oCheck(window)
 {
 }
 
 ChartSettingsFile::ChartSettingsFile(SensorWindowBase* window, Profile profile)
     : m_poWindow(window)
     , m_oProfile(std::move(profile))
+    , m_oCheck(window)
 {
 }
 
 bool ChartSettingsFile::bTextManager(const QtAbstractPropertyManager* manager) const
 {
     return bStringManager(m_poWindow->data(), manager) || m_oProfile.oTextManagers.contains(manager);
+}
+
+bool ChartSettingsFile::bIdentityText(QtProperty* property) const
+{
+    return bTextManager(property->propertyManager()) && SettingsFileFilter::bSensorText(property->propertyId());
 }
 
 QString ChartSettingsFile::sensorName() const
@@ -61,7 +67,7 @@ QString ChartSettingsFile::propertyTreeText() const
     PropertyTreeText text;
     for (QtProperty* property : m_poWindow->oCollectSubProperties(d->poRootProperty)) {
         const QString id = property->propertyId();
-        if (m_oProfile.fSaved && !m_oProfile.fSaved(property))
+        if ((m_oProfile.fSaved && !m_oProfile.fSaved(property)) || bIdentityText(property))
             continue;
         const QtAbstractPropertyManager* manager = property->propertyManager();
         if (manager == d->poEnumManager)
@@ -118,40 +124,10 @@ QString ChartSettingsFile::askOpenFileName() const
     return files.isEmpty() ? QString() : files.first();
 }
 
-QVariant ChartSettingsFile::oValueFor(QtProperty* property, const QString& text) const
-{
-    const SensorWindowData* d = m_poWindow->data();
-    const QtAbstractPropertyManager* manager = property->propertyManager();
-    const int number = PropertyTreeText::nToInt(text);
-    if (manager == d->poEnumManager) {
-        if (number < 0 || number >= d->poEnumManager->enumNames(property).size())
-            return QVariant();
-        return number;
-    }
-    if (manager == d->poBoolManager)
-        return number != 0;
-    if (manager == d->poIntManager) {
-        if (number < d->poIntManager->minimum(property) || number > d->poIntManager->maximum(property))
-            return QVariant();
-        return number;
-    }
-    if (manager == d->poDoubleManager) {
-        // The limits the property has now: a file never widens them.
-        const double value = PropertyTreeText::dToDouble(text);
-        if (!std::isfinite(value) || value < d->poDoubleManager->minimum(property)
-            || value > d->poDoubleManager->maximum(property))
-            return QVariant();
-        return value;
-    }
-    if (bTextManager(manager))
-        return text;
-    return QVariant();
-}
-
 ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
 {
     m_oAssignments.clear();
-    m_oRefusedNames.clear();
+    m_oCheck.vClear();
     m_oChartTexts.clear();
     m_oRootAttributes.clear();
 
@@ -202,38 +178,34 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
         text.vParse(file.propertyTreeData());
         for (const PropertyTreeText::Entry& entry : text.entries()) {
             QtProperty* property = m_poWindow->poFindSubProperty(d->poRootProperty, entry.id.toLatin1().toStdString());
-            if (!property)
+            if (!property || bIdentityText(property) || (m_oProfile.fTaken && !m_oProfile.fTaken(property)))
                 continue;
-            QVariant value = oValueFor(property, entry.value);
-            const QtAbstractPropertyManager* manager = property->propertyManager();
-            const bool text = bTextManager(manager);
+            const bool text = bTextManager(property->propertyManager());
+            QVariant value;
             if (text && m_oProfile.fTextFromFile) {
-                const QString taken = m_oProfile.fTextFromFile(property, entry.value);
-                if (taken.isNull())
+                value = m_oProfile.fTextFromFile(property, entry.value);
+                if (value.toString().isNull())
                     continue;
-                value = taken;
+            } else if (text) {
+                value = entry.value;
+            } else {
+                value = m_oCheck.oValue(property, entry.value);
             }
             if (value.isValid() && text && m_oProfile.fTextFits && !m_oProfile.fTextFits(property, entry.value))
-                m_oRefusedNames.append(property->propertyName());
+                m_oCheck.vRefuse(property);
             else if (value.isValid())
                 m_oAssignments.append(Assignment{property, value});
-            else if (manager == d->poEnumManager || manager == d->poIntManager || manager == d->poDoubleManager)
-                m_oRefusedNames.append(property->propertyName());
         }
     }
 
-    const bool complete = file.bComplete(chartNames) && m_oRefusedNames.isEmpty();
+    const bool complete = file.bComplete(chartNames) && !m_oCheck.bRefused();
     return complete ? Outcome::Complete : Outcome::Partial;
 }
 
 void ChartSettingsFile::vReportPartial(bool nothingTaken) const
 {
-    if (!m_oRefusedNames.isEmpty()) {
-        const QString list = m_oRefusedNames.join(QLatin1String(", "));
-        Utils::Prompt::warning(
-            m_poWindow, tr("Opening settings..."),
-            nothingTaken ? tr("These values lie outside the limits of the current sensor: %1. Nothing was loaded.").arg(list)
-                         : tr("These values lie outside the limits of the current sensor and were not loaded: %1").arg(list));
+    if (m_oCheck.bRefused()) {
+        m_oCheck.vReport(m_poWindow, nothingTaken);
     } else if (nothingTaken) {
         SettingsFile::vReportCorrupted(m_poWindow);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugins/framework/settingsfile/SettingsEntryCheck.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QString>
@@ -28,8 +30,10 @@ class SensorWindowBase;
 // Opening is done in two steps so that nothing is touched before the whole file has been
 // checked: eRead reads the file, checks that it is for this sensor and turns every entry into a
 // value for its property; bApply then puts those values into the tree and the samples into the
-// chart. An entry whose value lies outside the limits its property has now is not taken (the
-// limits are never widened for a file), and the load then counts as partial.
+// chart. An entry whose value lies outside the limits its property has now, or is no number where
+// one belongs, is not taken (SettingsEntryCheck; the limits are never widened for a file), and the
+// load then counts as partial. What the sensor tells of itself, the texts whose id names them
+// read-only ("...ReadOnly": vendor, product, serial number ...), is neither saved nor taken.
 class ChartSettingsFile
 {
     Q_DECLARE_TR_FUNCTIONS(ChartSettingsFile)
@@ -56,6 +60,9 @@ public:
         QVector<ChartElement> oCharts;
         // Whether a tree entry goes into the file; empty: every entry with a value.
         std::function<bool(QtProperty*)> fSaved;
+        // Whether a file's entry is taken into the tree (the device's own values, such as a
+        // counter, are not); empty: every entry.
+        std::function<bool(QtProperty*)> fTaken;
         // Whether a text entry fits its property (e.g. the bytes of its device field); a text
         // that does not is refused like a number outside its limits. Empty: every text fits.
         std::function<bool(QtProperty*, const QString&)> fTextFits;
@@ -89,7 +96,8 @@ public:
     };
 
     ChartSettingsFile(ChartSensorWindow* window, Profile profile);
-    // The file of a window without a chart: the parameter text only (a profile without charts).
+    // The file of a window without a chart of the chart window's kind: the parameter text and the
+    // chart elements the profile's own chart hooks give.
     ChartSettingsFile(SensorWindowBase* window, Profile profile);
 
     // The parameter text of the window's tree, in tree order.
@@ -106,9 +114,9 @@ public:
 
     // Reads and checks fileName; a refused file is reported to the user.
     Outcome eRead(const QString& fileName);
-    // Tells the user why the last eRead was partial: the refused entries, or (nothingTaken, when
-    // the window takes nothing from the file) that it is incomplete. Missing elements of a file
-    // the window takes in part are not reported.
+    // Tells the user why the last eRead was partial: the refused entries with their reasons, or
+    // (nothingTaken, when the window takes nothing from the file) that it is incomplete. Missing
+    // elements of a file the window takes in part are not reported.
     void vReportPartial(bool nothingTaken) const;
     // Puts what eRead found into the tree and the chart; true when the chart was filled. The
     // caller keeps the value handlers disconnected around it.
@@ -122,10 +130,10 @@ private:
     };
 
     QString sensorName() const;
-    // The value entry text gives property, or an invalid variant when it lies outside its limits.
-    QVariant oValueFor(QtProperty* property, const QString& text) const;
 
     bool bTextManager(const QtAbstractPropertyManager* manager) const;
+    // A text the sensor tells of itself (its id names it read-only): never in a file.
+    bool bIdentityText(QtProperty* property) const;
 
     SensorWindowBase* m_poWindow;
     ChartSensorWindow* m_poChartWindow = nullptr;  // null: a window without a chart
@@ -133,7 +141,7 @@ private:
     QVector<Assignment> m_oAssignments;
     // The well-formed chart elements found: their plots and samples.
     std::vector<std::pair<int, std::string>> m_oChartTexts;
-    QStringList m_oRefusedNames;  // of the entries outside their limits or too long
+    SettingsEntryCheck m_oCheck;  // the entries refused, with their reasons
     QHash<QString, QString> m_oRootAttributes;  // of the file read, named by the profile
 };
 

@@ -119,6 +119,18 @@ int PropertyTreeText::nToInt(const QString& text)
     return int(value);
 }
 
+bool PropertyTreeText::bStartsWithNumber(const QString& text, bool fraction)
+{
+    int pos = nSkipSpace(text);
+    if (pos < text.size() && (text.at(pos) == '+' || text.at(pos) == '-'))
+        ++pos;
+    if (fraction && text.midRef(pos).startsWith(QLatin1String("inf"), Qt::CaseInsensitive))
+        return true;
+    if (pos < text.size() && bDigit(text.at(pos)))
+        return true;
+    return fraction && pos + 1 < text.size() && text.at(pos) == '.' && bDigit(text.at(pos + 1));
+}
+
 double PropertyTreeText::dToDouble(const QString& text)
 {
     const int start = nSkipSpace(text);

@@ -53,6 +53,11 @@ public:
     static int nToInt(const QString& text);
     // Leading floating-point number in C notation ("inf" and "nan" too); 0 without one.
     static double dToDouble(const QString& text);
+    // Whether the text starts with a number as nToInt (fraction false) or dToDouble reads it:
+    // after optional white space and a sign, a decimal digit, or with fraction also "." and a
+    // digit or "inf". A text without digits ("abc", "", "nan") holds none: read as 0 it would
+    // stand for a value nobody wrote.
+    static bool bStartsWithNumber(const QString& text, bool fraction);
     static QString formatDouble(double value);
     static QString encodeText(const QString& text);
     static QString decodeText(const QString& text);

@@ -13,7 +13,7 @@ std::function<bool(QtProperty*)> SettingsFileFilter::fWithoutSensorTexts(const S
         const QString id = property->propertyId();
         const PropertyAccess::Kind kind = PropertyAccess(window).eKind(property);
         if (kind == PropertyAccess::Kind::Text)
-            return !id.contains(QLatin1String("ReadOnly"));
+            return !bSensorText(id);
         if (kind == PropertyAccess::Kind::Bool) {
             for (const QString& part : switches) {
                 if (id.contains(part))
@@ -22,6 +22,11 @@ std::function<bool(QtProperty*)> SettingsFileFilter::fWithoutSensorTexts(const S
         }
         return true;
     };
+}
+
+bool SettingsFileFilter::bSensorText(const QString& id)
+{
+    return id.contains(QLatin1String("ReadOnly"));
 }
 
 } // namespace Core

@@ -19,6 +19,9 @@ public:
     // class the sensor shows). Every other entry is saved.
     static std::function<bool(QtProperty*)> fWithoutSensorTexts(const SensorWindowBase* window,
                                                                 const QStringList& switches = {});
+    // Whether a text of this id is one the sensor tells of itself (vendor, product, serial
+    // number ...): its id names it read-only. Such a text is never saved nor taken from a file.
+    static bool bSensorText(const QString& id);
 };
 
 } // namespace Core

@@ -108,6 +108,10 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
+        <source>The password was not taken: a password is a number from 0 to %1.</source>
+        <translation>Das Passwort wurde nicht übernommen: Ein Passwort ist eine Zahl von 0 bis %1.</translation>
+    </message>
+    <message>
         <source>Type the password to write the security settings.</source>
         <translation>Geben Sie das Passwort ein, um die Sicherheitseinstellungen zu schreiben.</translation>
     </message>

@@ -154,6 +154,10 @@
         <translation>Parameterbaum</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; takes values from %2 to %3. %4 lies outside these limits and was not taken.</source>
+        <translation>&quot;%1&quot; nimmt Werte von %2 bis %3 an. %4 liegt außerhalb dieser Grenzen und wurde nicht übernommen.</translation>
+    </message>
+    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -183,6 +187,29 @@
     <message>
         <source>These values lie outside the limits of the current sensor and were not loaded: %1</source>
         <translation>Diese Werte liegen außerhalb der Grenzen des aktuellen Sensors und wurden nicht geladen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsEntryCheck</name>
+    <message>
+        <source>Opening settings...</source>
+        <translation>Einstellungen werden geöffnet...</translation>
+    </message>
+    <message>
+        <source>These values lie outside the limits of the current sensor: %1. Nothing was loaded.</source>
+        <translation>Diese Werte liegen außerhalb der Grenzen des aktuellen Sensors: %1. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>These values lie outside the limits of the current sensor and were not loaded: %1</source>
+        <translation>Diese Werte liegen außerhalb der Grenzen des aktuellen Sensors und wurden nicht geladen: %1</translation>
+    </message>
+    <message>
+        <source>These values are not valid numbers: %1. Nothing was loaded.</source>
+        <translation>Diese Werte sind keine gültigen Zahlen: %1. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>These values are not valid numbers and were not loaded: %1</source>
+        <translation>Diese Werte sind keine gültigen Zahlen und wurden nicht geladen: %1</translation>
     </message>
 </context>
 <context>

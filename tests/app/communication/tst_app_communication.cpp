@@ -237,14 +237,15 @@ void TestAppCommunication::ioLinkConversation()
     QCOMPARE(channel->getHardwareDevicesCount(), -1);
 
     // Connection check, read of index 65/1 with fetch, write of a new value, its result,
-    // read back: one frame, worked step by step.
+    // read back: one frame, worked step by step. The master names each request answered with
+    // bit 7 set (A6 for 26, A7 for 27, ...).
     Frame frame{step(bytes({0x03, 0x51, 0x12, 0x01}), "", 1000),
-                step(bytes({0x05, 0x7A, 0x26, 0x41, 0x00, 0x01}), "\\x0002.\\x0026", 1000),
-                step(bytes({0x02, 0x73, 0x27}), "\\x0027", 1000),
-                step(bytes({0x07, 0x4C, 0x24, 0x41, 0x00, 0x01, 0x12, 0x34}), "\\x0024", 1000),
-                step(bytes({0x02, 0x52, 0x25}), "\\x0025", 1000),
-                step(bytes({0x05, 0x7A, 0x26, 0x41, 0x00, 0x01}), "\\x0026", 1000),
-                step(bytes({0x02, 0x73, 0x27}), "\\x0027", 1000)};
+                step(bytes({0x05, 0x7A, 0x26, 0x41, 0x00, 0x01}), "\\x0002.\\x00a6", 1000),
+                step(bytes({0x02, 0x73, 0x27}), "\\x00a7", 1000),
+                step(bytes({0x07, 0x4C, 0x24, 0x41, 0x00, 0x01, 0x12, 0x34}), "\\x00a4", 1000),
+                step(bytes({0x02, 0x52, 0x25}), "\\x00a5", 1000),
+                step(bytes({0x05, 0x7A, 0x26, 0x41, 0x00, 0x01}), "\\x00a6", 1000),
+                step(bytes({0x02, 0x73, 0x27}), "\\x00a7", 1000)};
     QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
     const int id = channel->appendDataFrame(&frame);
     QCOMPARE(id, 1);
@@ -256,9 +257,9 @@ void TestAppCommunication::ioLinkConversation()
         answers.push_back(s.oAnswer);
     }
     QCOMPARE(answers[0].size(), size_t(4));
-    QCOMPARE(answers[2], bytes({0x04, 0x70, 0x27, 0x01, 0xF4}));
-    QCOMPARE(answers[4], bytes({0x03, 0x52, 0x25, 0x00}));
-    QCOMPARE(answers[6], bytes({0x04, 0x64, 0x27, 0x12, 0x34}));
+    QCOMPARE(answers[2], ioLinkFrame(0xA7, {0x01, 0xF4}));
+    QCOMPARE(answers[4], ioLinkFrame(0xA5, {0x00}));
+    QCOMPARE(answers[6], ioLinkFrame(0xA7, {0x12, 0x34}));
     QTRY_VERIFY(sim.log().filter(" OK").filter("RX ").size() == 7);
     QVERIFY(sim.log().filter("BAD").isEmpty());
 
@@ -279,7 +280,7 @@ void TestAppCommunication::framesInOrderWithOwnIdentifiers()
     QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
     for (int i = 0; i < 5; ++i) {
         frames[i].push_back(step(bytes({0x05, 0x7A, 0x26, 0x41, 0x00, 0x01}), ".*", 1000));
-        frames[i].push_back(step(bytes({0x02, 0x73, 0x27}), "\\x0027", 1000));
+        frames[i].push_back(step(bytes({0x02, 0x73, 0x27}), "\\x00a7", 1000));
         QCOMPARE(channel->appendDataFrame(&frames[i]), i + 1);
     }
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 5, 10000);
@@ -301,9 +302,9 @@ void TestAppCommunication::answerInPieces()
     SimMaster sim({"--split", "3", "--delay", "20"});
     auto channel = openChannel(sim.path());
     QVERIFY(channel);
-    // The answer 06 .. 27 4B 61 6C 76 69 6F comes in three writes; the pattern needs the last.
+    // The answer 08 .. A7 4B 61 6C 76 69 6F comes in three writes; the pattern needs the last.
     QCOMPARE(ioLinkFrame(0x24, {0x00, 0x00, 0x01, 0x98}), bytes({0x06, 0x4C, 0x24, 0x00, 0x00, 0x01, 0x98}));
-    Frame frame{step(ioLinkFrame(0x26, {0x10, 0x00, 0x00}), "\\x0026", 1000),
+    Frame frame{step(ioLinkFrame(0x26, {0x10, 0x00, 0x00}), "\\x00a6", 1000),
                 step(ioLinkFrame(0x27, {}), "Kalvio", 2000)};
     QSignalSpy finished(channel.get(), &CommunicationThread::emitFinished);
     channel->appendDataFrame(&frame);
@@ -311,7 +312,7 @@ void TestAppCommunication::answerInPieces()
     QCOMPARE(frame.front().nResult, 1);
     QCOMPARE(frame.back().nResult, 1);
     QCOMPARE(QByteArray::fromStdString(frame.back().oAnswer).toHex(' '),
-             QByteArray::fromStdString(ioLinkFrame(0x27, {0x4B, 0x61, 0x6C, 0x76, 0x69, 0x6F})).toHex(' '));
+             QByteArray::fromStdString(ioLinkFrame(0xA7, {0x4B, 0x61, 0x6C, 0x76, 0x69, 0x6F})).toHex(' '));
     QVERIFY(sim.log().filter("TX ").size() >= 5);  // the pieces were separate writes
 }
 

@@ -11,11 +11,16 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/SensorInterface.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTest>
 
 #include <map>
 #include <memory>
@@ -41,6 +46,22 @@ struct DovBench
             return false;
         address = line.mid(6).section(QLatin1Char(':'), 0, 0);
         return true;
+    }
+
+    // A copy in `folder` of the simulated TESK whose measuring range runs from 0 to 50 mm (the
+    // device file of tools/sim/devices starts it at 25 mm); empty when it cannot be written.
+    static QString oTeskFromZero(const QString& folder)
+    {
+        QFile source(SimProcess::oDeviceFile(QStringLiteral("dov-tesk.json")));
+        if (!source.open(QIODevice::ReadOnly))
+            return QString();
+        QJsonObject device = QJsonDocument::fromJson(source.readAll()).object();
+        device.insert(QStringLiteral("rangeStart"), 0);
+        const QString path = QDir(folder).filePath(QStringLiteral("tesk-from-zero.json"));
+        QFile copy(path);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(QJsonDocument(device).toJson()) <= 0)
+            return QString();
+        return path;
     }
 
     // A loopback address where nothing listens on port 3000.
@@ -104,6 +125,22 @@ struct DovBench
             out << line.mid(5, line.size() - 6);
         return out;
     }
+
+    // What the simulated sensor holds under `key` (its reader's name, "n_sampling"); a null text
+    // when it does not answer.
+    QString oSensorValue(const QString& key)
+    {
+        const QString prefix = QStringLiteral("VALUE %1=").arg(key);
+        const int before = process.oLines(prefix).size();
+        process.vWrite("value " + key.toLatin1());
+        if (!QTest::qWaitFor([&]() { return process.oLines(prefix).size() > before; }, 5000))
+            return QString();
+        const QStringList lines = process.oLines(prefix);
+        return lines.size() > before ? lines.last().mid(prefix.size()) : QString();
+    }
+
+    // The requests the simulated sensor refused (keys its protocol table does not name).
+    QStringList refused() { return process.oLines(QStringLiteral("REFUSED ")); }
 
     ~DovBench()
     {

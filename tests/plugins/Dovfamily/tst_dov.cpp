@@ -1,6 +1,8 @@
 // The family as the program meets it: its library's exports and catalogue, and its window
 // opened offline for each sensor model (charts, docks, output selector, tree, address field).
+#include "DirectionDialogAnswer.h"
 #include "DovChart.h"
+#include "PropertyShown.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 
@@ -21,6 +23,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QTreeWidget>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +46,25 @@
 using namespace CorvelSensorPlugin::Core;
 
 namespace {
+
+// The header lines of a window's measurement log, in the order written.
+QStringList logHeaders(const SensorWindow* window)
+{
+    QFile log(window->oLogFileName());
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).filter(QRegExp("^Time,"));
+}
+
+// The text a row of the window's tree shows in its value column (the row named `name`).
+QString rowText(SensorWindow* window, const QString& name)
+{
+    auto* tree = window->data()->poPropertyBrowser->findChild<QTreeWidget*>();
+    if (!tree)
+        return QString();
+    const QList<QTreeWidgetItem*> rows = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, 0);
+    return rows.isEmpty() ? QString() : rows.first()->text(1);
+}
 
 std::unique_ptr<SensorWindow> openWindow(const char* name)
 {
@@ -67,12 +90,14 @@ private slots:
     void limitMarks_data();
     void limitMarks();
     void treeFromCatalogueEntry();
+    void noEmptyGroups();
     void defaultAddressAndState();
     void typedAddressIsChecked();
     void portSettingsOfTheConnection();
     void languageChange();
     void germanTexts_data();
     void germanTexts();
+    void germanWindow();
 
 private:
     QTemporaryDir m_oWork;
@@ -223,10 +248,18 @@ void TestDov::intensityTimeline()
     selector->setCurrentIndex(1);  // already the peak line: nothing changes
     QCOMPARE(stops.count(), 0);
     QCOMPARE(chart->chart()->plotTitle(1), QStringLiteral("Peak (line)"));
+    QDockWidget* dock = chart->chart()->getDockChartItem(1);
+    QVERIFY(dock);
+    QCOMPARE(logHeaders(window.get()).size(), 1);
     selector->setCurrentIndex(0);
     QCOMPARE(chart->acquisitionMode(), int(DovChart::Continuous));
     QCOMPARE(chart->intensityTimelineMode(), 0);
     QCOMPARE(chart->chart()->plotTitle(1), QStringLiteral("Intensity (%)"));
+    // The dock and the log's columns follow the chart: a new header after what was logged.
+    QCOMPARE(dock->windowTitle(), QStringLiteral("Intensity (%)"));
+    QCOMPARE(logHeaders(window.get()).size(), 2);
+    QVERIFY2(logHeaders(window.get()).last().contains(QStringLiteral(",Intensity (%),")),
+             qPrintable(logHeaders(window.get()).last()));
     QVERIFY(!chart->chart()->checkIndependentPlot(1));
     QCOMPARE(stops.count(), 0);
     QCOMPARE(modes.count(), 1);
@@ -236,6 +269,9 @@ void TestDov::intensityTimeline()
     QCOMPARE(chart->acquisitionMode(), int(DovChart::PeakLine));
     QCOMPARE(chart->intensityTimelineMode(), 1);
     QCOMPARE(chart->chart()->plotTitle(1), QStringLiteral("Peak (line)"));
+    QCOMPARE(dock->windowTitle(), QStringLiteral("Peak (line)"));
+    QCOMPARE(logHeaders(window.get()).size(), 3);
+    QVERIFY(logHeaders(window.get()).last().contains(QStringLiteral(",Peak (line),")));
     QVERIFY(chart->chart()->checkIndependentPlot(1));
     QCOMPARE(modes.count(), 2);
     QCOMPARE(modes.last().at(0).toInt(), int(DovChart::PeakLine));
@@ -385,6 +421,28 @@ void TestDov::languageChange()
     QCOMPARE(tree.nValue(QStringLiteral("LaserState")), 1);
 }
 
+void TestDov::noEmptyGroups()
+{
+    auto window = openWindow("TESK");
+    SensorWindow* w = window.get();
+    // Every item of "Encoder" and of "Ethernet output" is hidden: so are the groups.
+    QVERIFY(!bPropertyShown(w, "Encoder"));
+    QVERIFY(!bPropertyShown(w, "EthernetOutNEW"));
+    QVERIFY(bPropertyShown(w, "Outputs"));
+    // A group comes back with its first shown item, and goes with its last.
+    w->vSetPropertyVisible(QStringLiteral("EncoderReset"), true);
+    QVERIFY(bPropertyShown(w, "Encoder"));
+    QVERIFY(bPropertyShown(w, "EncoderReset"));
+    w->vSetPropertyVisible(QStringLiteral("EncoderReset"), false);
+    QVERIFY(!bPropertyShown(w, "Encoder"));
+    // A group hidden on purpose stays hidden whatever its items do.
+    w->vSetPropertyVisible(QStringLiteral("Encoder"), false);
+    w->vSetPropertyVisible(QStringLiteral("EncoderReset"), true);
+    QVERIFY(!bPropertyShown(w, "Encoder"));
+    w->vSetPropertyVisible(QStringLiteral("Encoder"), true);
+    QVERIFY(bPropertyShown(w, "Encoder"));
+}
+
 void TestDov::germanTexts_data()
 {
     QTest::addColumn<QString>("context");
@@ -414,6 +472,56 @@ void TestDov::germanTexts()
     QTranslator translator;
     QVERIFY(translator.load(QString::fromUtf8(KALVIO_TRANSLATIONS_DIR) + QStringLiteral("/KalvioSensors_de.qm")));
     QCOMPARE(translator.translate(context.toLatin1().constData(), source.toLatin1().constData()), german);
+}
+
+void TestDov::germanWindow()
+{
+    // The program switches to German as its language menu does: translators of every file of the
+    // language, the language and the locale; the open window follows.
+    auto window = openWindow("TESK");
+    PropertyAccess tree(window.get());
+    QtProperty* reserve = tree.poProperty(QStringLiteral("A1Reserve"));
+    QVERIFY(reserve);
+    window->data()->poDoubleManager->setDecimals(reserve, 3);
+    window->vSetPropertyValueQuietly(reserve, 0.5);
+    QCOMPARE(rowText(window.get(), QStringLiteral("Reserve (mm)")), QStringLiteral("0.500"));
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    const QDir folder(QString::fromUtf8(KALVIO_TRANSLATIONS_DIR));
+    for (const QString& file : folder.entryList({QStringLiteral("*_de.qm")})) {
+        auto translator = std::make_unique<QTranslator>();
+        QVERIFY(translator->load(folder.filePath(file)));
+        translators.push_back(std::move(translator));
+    }
+    const QLocale before;
+    Morlix::Globals::setLanguage("de");
+    QLocale::setDefault(QLocale(QStringLiteral("de")));
+    for (const auto& translator : translators)
+        QCoreApplication::installTranslator(translator.get());
+    // The program posts the language change to its windows.
+    QTRY_COMPARE(window->data()->poPropertyDock->windowTitle(), QStringLiteral("Parameterbaum"));
+    QCOMPARE(window->outputActions().at(2)->text(), QStringLiteral("Ausgang 3"));
+    QCOMPARE(window->outputActions().at(3)->text(), QStringLiteral("Ausgang 4"));
+    QCOMPARE(window->outputActions().at(3)->toolTip(), QStringLiteral("LED Ausgang 4"));
+    QCOMPARE(window->connectButton()->text(), QStringLiteral("Verbinden"));
+    QCOMPARE(rowText(window.get(), QStringLiteral("Reserve (mm)")), QStringLiteral("0,500"));
+    // The connection dialog the connect button opens.
+    window->ipEdit()->setText(QStringLiteral("192.168.0.225"));
+    QStringList buttons;
+    QStringList tips;
+    answerConnectionDialog([&](ConnectionSwitchDialog* dialog) {
+        for (const char* name : {"pcToSensor", "sensorToPc", "cancel"}) {
+            auto* button = dialog->findChild<QPushButton*>(QLatin1String(name));
+            buttons << (button ? button->text() : QString());
+            tips << (button ? button->toolTip() : QString());
+        }
+        dialog->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    });
+    window->actionConnectSensor();
+    QCOMPARE(buttons, (QStringList{"PC -> Sensor", "Sensor -> PC", "Abbrechen"}));
+    QCOMPARE(tips.first(), QString::fromUtf8("Die Sensoreinstellungen werden mit denen vom PC überschrieben"));
+    for (const auto& translator : translators)
+        QCoreApplication::removeTranslator(translator.get());
+    QLocale::setDefault(before);
 }
 
 QTEST_MAIN(TestDov)

@@ -34,6 +34,8 @@ private slots:
     void answerValues();
     void numbersFromAnswers_data();
     void numbersFromAnswers();
+    void textsFromAnswers_data();
+    void textsFromAnswers();
     void numbersUnderGermanLocale();
     void tolkRequests_data();
     void tolkRequests();
@@ -166,6 +168,23 @@ void TestDovCommand::numbersFromAnswers()
     QFETCH(double, number);
     QCOMPARE(DovCommand::nInteger(text.toStdString()), integer);
     QCOMPARE(DovCommand::dNumber(text.toStdString()), number);
+}
+
+void TestDovCommand::textsFromAnswers_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("line end") << QByteArray("P1.4\r\n") << "P1.4";
+    QTest::newRow("stream bytes after the line") << QByteArray("1000\r\npD\x00\x00") << "1000";
+    QTest::newRow("blanks") << QByteArray(" 00:11:22:33:44:55 ") << "00:11:22:33:44:55";
+    QTest::newRow("whole text") << QByteArray("HW2.1") << "HW2.1";
+}
+
+void TestDovCommand::textsFromAnswers()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, value);
+    QCOMPARE(DovCommand::oText(text.toStdString()), value);
 }
 
 void TestDovCommand::numbersUnderGermanLocale()

@@ -5,7 +5,9 @@
 #include "DirectionDialogAnswer.h"
 #include "DovBench.h"
 #include "DovChart.h"
+#include "DovDispatcher.h"
 #include "DovLiveData.h"
+#include "DovPackets.h"
 #include "PromptScript.h"
 
 #include "plugins/framework/PropertyAccess.h"
@@ -19,6 +21,8 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/Pause.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -100,6 +104,9 @@ private slots:
     void continuousStream_data();
     void continuousStream();
     void streamWatchdogGivesUp();
+    void readWhileStreamingTakesItsOwnAnswer();
+    void garbageStreamGoesOffline();
+    void restartedStreamDropsWhatWasBuffered();
     void laserEntriesKeptAcrossLanguageChange();
     void olderSensorReaders();
     void maxExposureTimeRead_data();
@@ -229,7 +236,10 @@ void TestDovDevice::teskIdentification_data()
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<bool>("extended");
     const QStringList newGroups{"EthernetOutNEW", "TimingExposureSettingsNEW", "DeviceSettingsNEW"};
-    QTest::newRow("variant 1, V5.3.1") << "V5.3.1" << "TESK1/50" << newGroups << QStringList() << true;
+    // "Ethernet output" holds no item shown: it is not shown as an empty group.
+    QTest::newRow("variant 1, V5.3.1") << "V5.3.1" << "TESK1/50"
+                                       << QStringList{"TimingExposureSettingsNEW", "DeviceSettingsNEW"}
+                                       << QStringList{"EthernetOutNEW"} << true;
     QTest::newRow("variant 1, V4.9.0")
         << "V4.9.0" << "TESK1/50"
         << QStringList{"DeviceSettings", "ProtectiveDisc", "MaxExposureTime", "MeasuringRateRuna"}
@@ -300,8 +310,11 @@ void TestDovDevice::disconnectAtOnce()
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
     SensorWindow* window = bench.window();
     QVERIFY(connectSensorToPc(window, bench.address));
+    QCOMPARE(window->windowTitle(), QStringLiteral("TESK1/50 (%1)").arg(bench.address));
     PromptScript prompts;
     window->actionConnectSensor();  // connected: no direction dialog
+    // Offline the title names the catalogue sensor again.
+    QCOMPARE(window->windowTitle(), QStringLiteral("TESK (%1)").arg(bench.address));
     QVERIFY(!window->isSensorConnected());
     QVERIFY(!window->connectionStatus()->isConnected());
     QCOMPARE(window->connectButton()->text(), QStringLiteral("Connect"));
@@ -459,6 +472,10 @@ void TestDovDevice::peakPolling()
     QTRY_VERIFY(chart->getData(3)->size() >= 3);
     QCOMPARE(chart->getData(3)->oLast().y(), double(DovMeasurement::fScaled(32768, 50) + 25.0f));
     QCOMPARE(chart->getData(0)->oLast().y(), 31.0);
+    // A new window in peak mode shows the line profile of the peak packet (948 samples).
+    QTRY_COMPARE(chart->getData(1)->size(), 948);
+    QCOMPARE(chart->getData(1)->oLast().x(), 948.0);
+    QCOMPARE(chart->getData(1)->oLast().y(), double((948 * 7) % 4096));
     // The user-I/O states: 1 lights output 1, 0 leaves output 4 dark.
     QTRY_VERIFY(window->outputActions().at(0)->isEnabled());
     QVERIFY(!window->outputActions().at(3)->isEnabled());
@@ -521,17 +538,25 @@ void TestDovDevice::continuousStream()
 
 void TestDovDevice::streamWatchdogGivesUp()
 {
-    // A sensor that never streams: the watchdog restarts the stream four times, then the window
-    // goes offline and says so.
+    // A sensor that never streams: the watchdog restarts the stream four times, then, 12.5 s
+    // after the stream fell silent (at the real time scale), the window goes offline and says so.
+    const double scale = Utils::Platform::Pause::timeScale();
+    Utils::Platform::Pause::setTimeScale(1.0);
     DovBench bench;
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {"--stream-rate", "0"}));
     SensorWindow* window = bench.window();
     QVERIFY(connectSensorToPc(window, bench.address));
     PromptScript prompts;
     const int stopsBefore = bench.requests().count(QStringLiteral("get /measure_stop "));
+    QElapsedTimer silent;
     window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
     QVERIFY(window->streamWatchdog()->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isSensorConnected(), 20000);
+    silent.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.requests.isEmpty(), 25000);
+    const qint64 warnedAfter = silent.elapsed();
+    Utils::Platform::Pause::setTimeScale(scale);
+    QVERIFY2(warnedAfter >= 12000 && warnedAfter <= 14000, qPrintable(QString::number(warnedAfter)));
+    QVERIFY(!window->isSensorConnected());
     QCOMPARE(window->nWatchdogRestarts(), SensorWindow::kWatchdogRestarts);
     QCOMPARE(prompts.requests.size(), 1);
     QCOMPARE(prompts.requests.first().text,
@@ -543,6 +568,86 @@ void TestDovDevice::streamWatchdogGivesUp()
     QCOMPARE(bench.requests().count(QStringLiteral("get /ext_measure_start ")), 1 + SensorWindow::kWatchdogRestarts);
     QVERIFY(bench.requests().count(QStringLiteral("get /measure_stop ")) - stopsBefore
             >= SensorWindow::kWatchdogRestarts);
+}
+
+void TestDovDevice::readWhileStreamingTakesItsOwnAnswer()
+{
+    // Streaming at the top rate, the sampling count changed: the output rate is read back with
+    // the stream paused, and the stream goes on afterwards.
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("STREAM START"), 5000));
+    const qint64 start = window->liveData()->nPackets();
+    QTRY_VERIFY(window->liveData()->nPackets() > start + 20);
+    const int before = bench.requests().size();
+    QSignalSpy applied(window->dispatcher(), &DovDispatcher::pendingApplied);
+    QtProperty* sampling = PropertyAccess(window).poProperty(QStringLiteral("DownNEW"));
+    QVERIFY(sampling);
+    window->data()->poIntManager->setValue(sampling, 7);
+    QVERIFY(applied.wait(5000));
+    QCOMPARE(value(window, "OutputDownsamplingNEW").toString(), QStringLiteral("1000"));
+    const QStringList sent = bench.requests().mid(before);
+    const int read = sent.indexOf(QStringLiteral("get_freq"));
+    QVERIFY2(read > 0, qPrintable(sent.join(" | ")));
+    QVERIFY2(sent.mid(0, read).contains(QStringLiteral("get /measure_stop ")), qPrintable(sent.join(" | ")));
+    QTRY_VERIFY2(bench.requests().mid(before + read).contains(QStringLiteral("get /ext_measure_start ")),
+                 qPrintable(bench.requests().mid(before).join(" | ")));
+    const qint64 after = window->liveData()->nPackets();
+    QTRY_VERIFY(window->liveData()->nPackets() > after + 20);
+    QVERIFY(window->isSensorConnected());
+}
+
+void TestDovDevice::garbageStreamGoesOffline()
+{
+    // A peer whose stream holds no packet: restarted a bounded number of times, then offline with
+    // one message.
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {"--stream-garbage"}));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    PromptScript prompts;
+    window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isSensorConnected(), 20000);
+    QCOMPARE(prompts.requests.size(), 1);
+    QVERIFY2(prompts.requests.first().text.startsWith(QStringLiteral("The sensor's measurement stream could not be read")),
+             qPrintable(prompts.requests.first().text));
+    QVERIFY(window->connectButton()->isEnabled());
+    // Restarted by the window (and perhaps its watchdog), not hundreds of times.
+    const int starts = bench.requests().count(QStringLiteral("get /ext_measure_start "));
+    QVERIFY2(starts > SensorWindow::kWatchdogRestarts && starts <= 1 + 2 * SensorWindow::kWatchdogRestarts,
+             qPrintable(QString::number(starts)));
+    // Nothing is left running that could restart it or say so again.
+    QVERIFY(!window->bStatusChecking());
+    QVERIFY(!window->streamWatchdog()->isActive());
+}
+
+void TestDovDevice::restartedStreamDropsWhatWasBuffered()
+{
+    // Half a packet is buffered when the stream falls silent; the watchdog restarts it. What comes
+    // then is no part of the old packet.
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {"--stream-rate", "0"}));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
+    Morlix::CommunicationInterface* channel = window->poChannel();
+    QVERIFY(channel && window->streamWatchdog()->isActive());
+    QByteArray packet = DovPackets::oContinuous(100);
+    DovPackets::vPut(packet, 66, 25);  // the measuring range 25 .. 75
+    DovPackets::vPut(packet, 68, 50);
+    const qint64 before = window->liveData()->nPackets();
+    emit channel->emitReceivedDataNoQuery(packet.left(498), QDateTime::currentMSecsSinceEpoch());
+    QCOMPARE(window->liveData()->nPackets(), before);
+    QCOMPARE(window->nWatchdogRestarts(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(window->nWatchdogRestarts() > 0, 10000);
+    emit channel->emitReceivedDataNoQuery(packet.mid(498), QDateTime::currentMSecsSinceEpoch());
+    QCOMPARE(window->liveData()->nPackets(), before);
+    // A whole packet of the new stream is taken.
+    emit channel->emitReceivedDataNoQuery(packet, QDateTime::currentMSecsSinceEpoch());
+    QCOMPARE(window->liveData()->nPackets(), before + 1);
 }
 
 void TestDovDevice::laserEntriesKeptAcrossLanguageChange()

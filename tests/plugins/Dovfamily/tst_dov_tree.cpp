@@ -2,6 +2,8 @@
 // lengths written and read back, quick edits sent once, window marks dragged, every item
 // written from PC to sensor, and the tree rules of an offline window.
 #include "DovBench.h"
+#include "PromptScript.h"
+#include "TreeHands.h"
 #include "DovDispatcher.h"
 #include "DovReaders.h"
 #include "DovTreeWriter.h"
@@ -29,6 +31,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QAction>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -70,6 +73,13 @@ void edit(SensorWindow* window, const QString& id, const QVariant& to)
         PropertyAccess(window).vSetValue(property, to);
 }
 
+// What the user types into the real editor of the item's row, then Return.
+void type(SensorWindow* window, const QString& id, const QString& text)
+{
+    TreeHands hands = TreeHands::of(window);
+    QVERIFY2(hands.type(id, text), qPrintable(hands.problem()));
+}
+
 // Output n made a switching output in teach mode `teach`, quietly (as read from the sensor).
 void setSwitchingOutput(SensorWindow* window, int n, int teach, double point, double width)
 {
@@ -104,8 +114,13 @@ private slots:
     void initTestCase();
     void switchingPointWrittenAndReadBack();
     void quickEditsMakeOneRequest();
+    void typedDecimalsReachTheSensor_data();
+    void typedDecimalsReachTheSensor();
+    void typedValueBeyondItsLimits();
+    void userTypesAndPicks();
     void windowMarkDragSendsWidthAndCentre();
     void pcToSensorWritesEveryItem();
+    void pcToSensorConnection_data();
     void pcToSensorConnection();
     void encoderStepAndInverter();
     void outputSelectorMovesTheMarks();
@@ -144,14 +159,8 @@ void TestDovTree::initTestCase()
     QVERIFY(QDir::setCurrent(m_oWork.path()));
     Utils::Platform::Pause::setTimeScale(0.1);
     // The simulated TESK with a measuring range of 0 to 50 mm.
-    QFile source(SimProcess::oDeviceFile(QStringLiteral("dov-tesk.json")));
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    QJsonObject device = QJsonDocument::fromJson(source.readAll()).object();
-    device.insert(QStringLiteral("rangeStart"), 0);
-    m_oDevice = m_oWork.filePath(QStringLiteral("tesk-from-zero.json"));
-    QFile copy(m_oDevice);
-    QVERIFY(copy.open(QIODevice::WriteOnly));
-    copy.write(QJsonDocument(device).toJson());
+    m_oDevice = DovBench::oTeskFromZero(m_oWork.path());
+    QVERIFY(!m_oDevice.isEmpty());
 }
 
 SensorWindow* TestDovTree::connectedTesk(DovBench& bench)
@@ -208,6 +217,106 @@ void TestDovTree::quickEditsMakeOneRequest()
     }
     QCOMPARE(shutters, QStringList{QStringLiteral("set_shutter=12.5")});
     QCOMPARE(applied.size(), 1);
+}
+
+void TestDovTree::typedDecimalsReachTheSensor_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<double>("shown");
+    QTest::newRow("switching point") << "A2SwitchingPoint" << "35.75" << "get /usrio2_switch_dist_mm=35.75" << 35.75;
+    QTest::newRow("maximum shutter") << "MaxShutterNEW" << "12.75" << "set_max_shutter=12.75" << 12.75;
+}
+
+void TestDovTree::typedDecimalsReachTheSensor()
+{
+    // The value typed goes out 400 ms later as it stands, decimals and all, and is read back.
+    QFETCH(QString, id);
+    QFETCH(QString, typed);
+    QFETCH(QString, request);
+    QFETCH(double, shown);
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QSignalSpy applied(window->dispatcher(), &DovDispatcher::pendingApplied);
+    type(window, id, typed);
+    QVERIFY(applied.wait(5000));
+    const QString key = request.section(QLatin1Char('='), 0, 0);
+    QVERIFY2(bench.process.bWaitForLine(QStringLiteral("REQ \"%1\"").arg(request), 5000),
+             qPrintable(bench.requests().filter(key).join(" | ")));
+    QCOMPARE(bench.requests().filter(key).size(), 1);
+    QTRY_COMPARE(value(window, id).toDouble(), shown);
+}
+
+void TestDovTree::typedValueBeyondItsLimits()
+{
+    // The switching point of a sensor measuring from 0 to 50 mm: 62.5 typed is refused with the
+    // limits named, nothing is sent and the tree keeps the sensor's value.
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const double before = value(window, QStringLiteral("A2SwitchingPoint")).toDouble();
+    const int sent = bench.requests().size();
+    PromptScript prompts;
+    type(window, QStringLiteral("A2SwitchingPoint"), QStringLiteral("62.5"));
+    QTRY_VERIFY(!prompts.requests.isEmpty());
+    const QString said = prompts.requests.first().text;
+    QVERIFY2(said.contains(QLatin1String("0")) && said.contains(QLatin1String("50")), qPrintable(said));
+    QVERIFY(!window->dispatcher()->bHasPending());
+    QVERIFY2(bench.requests().mid(sent).filter(QStringLiteral("switch_dist_mm=")).isEmpty(),
+             qPrintable(bench.requests().mid(sent).join(" | ")));
+    QCOMPARE(value(window, QStringLiteral("A2SwitchingPoint")).toDouble(), before);
+}
+
+// The tree as the user works it, through the real editors: a shutter time typed at once and key
+// by key is sent once each; one beyond its limits is refused with a message naming them and sends
+// nothing; a choice picked from its list is sent.
+void TestDovTree::userTypesAndPicks()
+{
+    PromptScript prompts;
+    DovBench bench;
+    SensorWindow* window = connectedTesk(bench);
+    QVERIFY(window);
+    window->resize(1200, 900);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TreeHands hands = TreeHands::of(window);
+    const auto shutters = [&bench](int from) { return bench.requests().mid(from).filter(QStringLiteral("set_shutter")); };
+
+    int before = bench.requests().size();
+    QVERIFY2(hands.type(QStringLiteral("FixedShutterNEW"), QStringLiteral("12.5")), qPrintable(hands.problem()));
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("REQ \"set_shutter=12.5\""), 5000));
+    QTRY_VERIFY(!window->dispatcher()->bHasPending());
+    QCOMPARE(shutters(before), QStringList{QStringLiteral("set_shutter=12.5")});
+
+    before = bench.requests().size();
+    QVERIFY2(hands.type(QStringLiteral("FixedShutterNEW"), QStringLiteral("7.25"), Utils::Platform::Pause::scaled(1500)),
+             qPrintable(hands.problem()));
+    QTRY_COMPARE(shutters(before), QStringList{QStringLiteral("set_shutter=7.25")});
+    QTRY_VERIFY(!window->dispatcher()->bHasPending());
+    QCOMPARE(shutters(before), QStringList{QStringLiteral("set_shutter=7.25")});
+
+    before = bench.requests().size();
+    QVERIFY2(hands.type(QStringLiteral("FixedShutterNEW"), QStringLiteral("99999")), qPrintable(hands.problem()));
+    QTRY_COMPARE(prompts.requests.size(), 1);
+    const QString said = prompts.requests.first().text;
+    QVERIFY2(said.contains(QLatin1String("99999")) && said.contains(QLatin1String("0.00"))
+                 && said.contains(QLatin1String("100.00")),
+             qPrintable(said));
+    QCOMPARE(value(window, QStringLiteral("FixedShutterNEW")).toDouble(), 7.25);
+
+    QVERIFY2(hands.pick(QStringLiteral("AutomaticLaserNEW"), QStringLiteral("On")), qPrintable(hands.problem()));
+    // The laser power follows the sensor's own regulation again, as the shutter time does.
+    QVERIFY2(bench.process.bWaitForLine(QStringLiteral("REQ \"set_regulator=0\""), 5000),
+             qPrintable(bench.requests().mid(before).join(" | ")));
+    QTRY_VERIFY(!window->dispatcher()->bHasPending());
+    QVERIFY2(shutters(before).isEmpty(), qPrintable(bench.requests().mid(before).join(" | ")));
+    QCOMPARE(prompts.requests.size(), 1);
 }
 
 void TestDovTree::windowMarkDragSendsWidthAndCentre()
@@ -283,8 +392,16 @@ void TestDovTree::pcToSensorWritesEveryItem()
     QVERIFY(!sent.contains(QStringLiteral("get /regulator=0 ")));
 }
 
+void TestDovTree::pcToSensorConnection_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("overwritten") << int(QMessageBox::Ok);
+    QTest::newRow("cancelled") << int(QMessageBox::Cancel);
+}
+
 void TestDovTree::pcToSensorConnection()
 {
+    QFETCH(int, answer);
     DovBench bench;
     QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {QStringLiteral("--device"), m_oDevice}));
     SensorWindow* window = bench.window();
@@ -299,15 +416,35 @@ void TestDovTree::pcToSensorConnection()
         QVERIFY(button);
         button->click();
     });
+    PromptScript prompts;
+    Utils::Prompt::Answer reply;
+    reply.button = QMessageBox::StandardButton(answer);
+    prompts.answers << reply;
     window->actionConnectSensor();
-    QVERIFY(window->isSensorConnected());
+    // The user is asked first.
+    QVERIFY(!prompts.requests.isEmpty());
+    QCOMPARE(prompts.requests.first().title, QStringLiteral("Kalvio"));
+    QCOMPARE(prompts.requests.first().text, QStringLiteral("Sensor settings will be overwritten with the ones from PC"));
     QVERIFY(!window->pcToSensor());
+    QVERIFY(window->connectButton()->isEnabled());
     const QStringList sent = bench.requests();
+    if (answer == QMessageBox::Cancel) {
+        QCOMPARE(prompts.requests.size(), 1);
+        QVERIFY(!window->isSensorConnected());
+        QVERIFY2(sent.isEmpty(), qPrintable(sent.join(" | ")));
+        return;
+    }
+    QVERIFY(window->isSensorConnected());
     QVERIFY2(sent.contains(QStringLiteral("get /usrio2_switch_dist_mm=17.5")), qPrintable(sent.join(" | ")));
     QVERIFY(sent.contains(QStringLiteral("set_shutter=2.25")));
     // The sensor's values are not read first.
     QVERIFY(!sent.contains(QStringLiteral("get /get_calc_mode")));
     QCOMPARE(value(window, QStringLiteral("A2SwitchingPoint")).toDouble(), 17.5);
+    // Its identity is read afterwards and shown.
+    QCOMPARE(value(window, QStringLiteral("HardwareVersion")).toString(), QStringLiteral("HW2.1"));
+    QCOMPARE(value(window, QStringLiteral("MacAddress")).toString(), QStringLiteral("00:11:22:33:44:55"));
+    QCOMPARE(value(window, QStringLiteral("ProductVersion")).toString(), QStringLiteral("P1.4"));
+    QCOMPARE(value(window, QStringLiteral("SerialNumber")).toString(), QStringLiteral("2407001"));
 }
 
 void TestDovTree::offlinePinFunctionVisibility_data()

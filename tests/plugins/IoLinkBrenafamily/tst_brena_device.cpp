@@ -10,6 +10,7 @@
 #include "BrenaProgress.h"
 #include "PromptScript.h"
 #include "TestFiles.h"
+#include "TreeHands.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/assistant/ButtonsComponent.h"
 #include "utils/assistant/SwitchComponent.h"
@@ -562,6 +563,41 @@ private slots:
         QCOMPARE(bench.value("PasswordEntry").toString(), QString());
     }
 
+    // The password typed into the tree's masked editor as the user types it: a number the device
+    // takes is written; one above 9999 is typed in full and refused with a message.
+    void passwordTypedIntoTheTree_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("write");
+        QTest::newRow("number") << "1234" << "07 24 30 01 00 04 D2";
+        QTest::newRow("too high") << "99999" << "";
+    }
+    void passwordTypedIntoTheTree()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, write);
+        PromptRecorder prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        const int writesBefore = withCommand(bench.received(), "24").size();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        auto* editor = qobject_cast<QLineEdit*>(hands.open(QStringLiteral("PasswordEntry")));
+        QVERIFY2(editor, qPrintable(hands.problem()));
+        QCOMPARE(editor->echoMode(), QLineEdit::Password);
+        QVERIFY2(hands.type(QStringLiteral("PasswordEntry"), typed), qPrintable(hands.problem()));
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->data()->poSendDelayTimer->isActive(); }, 5000));
+        const QStringList writes = withoutCheck(bench.received(), "24").mid(writesBefore);
+        QCOMPARE(writes, write.isEmpty() ? QStringList() : QStringList{write});
+        QCOMPARE(prompts.requests.size(), write.isEmpty() ? 1 : 0);
+        if (write.isEmpty())
+            QVERIFY2(prompts.requests.first().text.contains(QLatin1String("0 to 9999")), qPrintable(prompts.requests.first().text));
+        QCOMPARE(bench.value("PasswordEntry").toString(), QString());
+    }
+
     void statusQueryShowsTheDevice()
     {
         // The full curtain: B0 = 03, beams 4 to 9 clear (B6 = 1), state 2; signal level 3.
@@ -877,6 +913,45 @@ private slots:
         QCOMPARE(prompts.requests.size(), 2);
         QCOMPARE(prompts.requests.last().text, QStringLiteral("The selected settings are corupted"));
         QCOMPARE(bench.value("Wiederanlaufsperre"), inhibit);
+        QCOMPARE(withCommand(bench.received(), "24").size(), before);
+    }
+
+    void settingsFileWithRefusedValue_data()
+    {
+        QTest::addColumn<QString>("delay");    // the file's response delay (its limit is 500)
+        QTest::addColumn<QString>("message");  // what the user is told
+        QTest::newRow("outside the limits")
+            << "5000" << "These values lie outside the limits of the current sensor: Response delay [ms]. Nothing was loaded.";
+        QTest::newRow("no number") << "abc"
+                                   << "These values are not valid numbers: Response delay [ms]. Nothing was loaded.";
+    }
+    void settingsFileWithRefusedValue()
+    {
+        // A file with a value the curtain cannot take loads only in part: nothing of it goes into
+        // the tree or to the device, and the user is told which value.
+        QFETCH(QString, delay);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("refused.wts"));
+        vWrite(path, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                     "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"><pluginsettings>"
+                     "<propertytreedata data=\"Muting=2;ResponseDelay=" + delay.toLatin1() + ";\"/><chartdata data=\"612\"/>"
+                     "</pluginsettings></root>\n");
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        bench.window->queryCycle()->vStop();
+        const int before = withCommand(bench.received(), "24").size();
+        const QVariant muting = bench.value("Muting");
+        const QVariant responseDelay = bench.value("ResponseDelay");
+        QVERIFY(muting.toInt() != 2);
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(!bench.window->bOpenSettings(path));
+        QCOMPARE(prompts.requests.size(), 2);
+        QCOMPARE(prompts.requests.last().text, message);
+        QCOMPARE(bench.value("Muting"), muting);
+        QCOMPARE(bench.value("ResponseDelay"), responseDelay);
         QCOMPARE(withCommand(bench.received(), "24").size(), before);
     }
 

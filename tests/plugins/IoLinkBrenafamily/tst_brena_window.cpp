@@ -31,6 +31,7 @@
 #include <QQuickWidget>
 #include <QStackedWidget>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -432,11 +433,16 @@ private slots:
 
     void windowStateWrittenWhenDestroyed()
     {
-        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/IoLinkBrenafamily.ini");
+        // In the user's configuration folder, never the program folder.
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+            + QStringLiteral("/IoLinkBrenafamily.ini");
+        const QString programFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/IoLinkBrenafamily.ini");
         QFile::remove(path);
+        QFile::remove(programFolder);
         {
             SensorWindow window(sensor("Brena"));
         }
+        QVERIFY(!QFile::exists(programFolder));
         QSettings settings(path, QSettings::IniFormat);
         QVERIFY(!settings.value(QStringLiteral("SensorWindow/geometry")).toByteArray().isEmpty());
         QVERIFY(!settings.value(QStringLiteral("SensorWindow/state")).toByteArray().isEmpty());
@@ -528,6 +534,15 @@ private slots:
             << head + "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"><pluginsettings>"
                       "<propertytreedata data=\"Wiederanlaufsperre=1;\"/><chartdata data=\"612\"/></pluginsettings></root>"
             << "The selected settings are corupted";
+        // A value the curtain cannot take: the file gives nothing, and the user is told which.
+        QTest::newRow("value outside its limits")
+            << head + "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"><pluginsettings>"
+                      "<propertytreedata data=\"Wiederanlaufsperre=1;ResponseDelay=5000;\"/></pluginsettings></root>"
+            << "These values lie outside the limits of the current sensor: Response delay [ms]. Nothing was loaded.";
+        QTest::newRow("no number")
+            << head + "<root pluginid=\"IoLinkBrenafamily\" sensorid=\"Brena\"><pluginsettings>"
+                      "<propertytreedata data=\"Wiederanlaufsperre=1;ResponseDelay=abc;\"/></pluginsettings></root>"
+            << "These values are not valid numbers: Response delay [ms]. Nothing was loaded.";
     }
     void settingsFileRefusals()
     {

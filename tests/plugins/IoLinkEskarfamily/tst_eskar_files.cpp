@@ -356,6 +356,7 @@ private slots:
         const Case cases[] = {
             {withoutElement(connected, "chartdata"), "The selected settings are corupted"},
             {withEntry(connected, "SwitchingThresholdA1", "900.000000"), "outside the limits"},
+            {withEntry(connected, "SwitchingThresholdA1", "abc"), "are not valid numbers"},
             {connected.left(connected.size() / 3), "The selected settings are corupted"},
         };
         for (const Case& refused : cases) {

@@ -39,6 +39,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <qwt_plot.h>
@@ -547,7 +548,9 @@ private slots:
     // written it goes without a word.
     void windowStateOnDestruction()
     {
-        const QString path = CorvelSensorPlugin::Core::oProgramFolder() + QStringLiteral("/IoLinkJostafamily.ini");
+        // In the user's configuration folder, never the program folder.
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+            + QStringLiteral("/IoLinkJostafamily.ini");
         QFile::remove(path);
         {
             PromptScript prompts;

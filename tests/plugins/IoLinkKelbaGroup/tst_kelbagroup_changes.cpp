@@ -4,6 +4,7 @@
 // inverse of their write (Marvo's pin 2), Lumma's teach-lock word, the measuring unit inside a
 // parameter download, and each family's polls before a fetch.
 #include "KelbaGroupBench.h"
+#include "TreeHands.h"
 #include "morlix/Globals.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "utils/ButtonManager.h"
@@ -89,6 +90,85 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return bench.writes().mid(from).contains(frame); }, 5000));
         QCOMPARE(bench.tree().dValue(QStringLiteral("SwitchingThresholdA2")), shown);
         QVERIFY(kelbaGroupWarnings(prompts, true).isEmpty());
+    }
+
+    // The same distance typed into the tree's editor as the user types it, in the tree's
+    // language: in inches "13.8" writes 351 once, and so does "13,8" in German.
+    void distanceTypedByTheUser_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("13.8 inch") << "en_GB" << "13.8";
+        QTest::newRow("13,8 inch in German") << "de_DE" << "13,8";
+    }
+    void distanceTypedByTheUser()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QLocale::setDefault(QLocale(language));
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart(QStringList(), QStringList{"--set", "73:0=01"}));
+        QVERIFY(bench.bEditing(&prompts));
+        QCOMPARE(bench.window->nTreeUnit(), 1);
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        const int from = bench.writes().size();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        const bool done = hands.type(QStringLiteral("SwitchingThresholdA2"), typed);
+        QLocale::setDefault(QLocale::c());
+        QVERIFY2(done, qPrintable(hands.problem()));
+        const QString frame = KelbaGroupCase::oWrite(0x55, 351, current().nValueBytes);
+        QVERIFY2(bench.bRunUntil([&]() { return bench.writes().mid(from).contains(frame); }, 5000),
+                 qPrintable(bench.writes().mid(from).join(" | ")));
+        QCOMPARE(bench.writes().mid(from).filter(frame.left(14)), QStringList{frame});
+        QCOMPARE(bench.tree().dValue(QStringLiteral("SwitchingThresholdA2")), 13.8);
+        QVERIFY(kelbaGroupWarnings(prompts, true).isEmpty());
+    }
+
+    // The application tag typed into the tree as the user types it: any text goes out as its
+    // UTF-8 bytes; a text longer than the tag's 32 bytes is refused whole with a message, and
+    // nothing is sent.
+    void tagTypedByTheUser_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("plain") << "Line A 7" << true;
+        QTest::newRow("beyond ASCII") << QStringLiteral("Halle Süd ✓") << true;
+        QTest::newRow("33 characters") << "Line A 7, hall south, conveyor 12" << false;
+        QTest::newRow("32 characters, 35 bytes") << QStringLiteral("Förderband Süd, Halle 7, Tür 12a") << false;
+    }
+    void tagTypedByTheUser()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, sent);
+        PromptScript prompts;
+        KelbaGroupBench<> bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bEditing(&prompts));
+        bench.window->resize(1200, 900);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        const QString before = bench.tree().oValue(bench.property("AppSpecificTag")).toString();
+        const int from = bench.writes().size();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(QStringLiteral("AppSpecificTag"), typed), qPrintable(hands.problem()));
+        const QByteArray bytes = typed.toUtf8();
+        if (sent) {
+            const QString frame = QStringLiteral("25 24 18 00 00 ")
+                                  + QString::fromLatin1((bytes + QByteArray(32 - bytes.size(), '\0')).toHex(' ').toUpper());
+            QVERIFY2(bench.bRunUntil([&]() { return bench.writes().mid(from).contains(frame); }, 5000),
+                     qPrintable(bench.writes().mid(from).join(" | ")));
+            QCOMPARE(bench.tree().oValue(bench.property("AppSpecificTag")).toString(), typed);
+            QVERIFY(kelbaGroupWarnings(prompts, true).isEmpty());
+        } else {
+            QVERIFY(bench.bRunUntil([&]() { return !kelbaGroupWarnings(prompts, true).isEmpty(); }, 5000));
+            QVERIFY2(kelbaGroupWarnings(prompts, true).first().contains(QStringLiteral("%1 bytes").arg(bytes.size())),
+                     qPrintable(kelbaGroupWarnings(prompts, true).first()));
+            QVERIFY(bench.writes().mid(from).filter(QStringLiteral("24 18 00")).isEmpty());
+            QCOMPARE(bench.tree().oValue(bench.property("AppSpecificTag")).toString(), before);
+        }
     }
 
     // Each family's operating modes have their device numbers; Marvo's modes 4 and 5 show their

@@ -89,7 +89,8 @@ private slots:
     }
 
     // Offline loads: an empty chart text empties the chart and the file still loads; a distance
-    // beyond every limit is refused with a message naming it and the tree keeps its value.
+    // beyond every limit, or no number at all, is refused with a message naming it and the tree
+    // keeps its value.
     // Marvo's reader leaves the thresholds with the unit's whole millimetres.
     void offlineLoadBounds_data()
     {
@@ -104,6 +105,9 @@ private slots:
         QTest::newRow("distance beyond every range")
             << "SwitchingThresholdA1=250000.000000;" << QString::fromStdString(Samples) << false << 321.0 << true
             << "outside the limits";
+        // A text where a number belongs is said to be none, not read as 0.
+        QTest::newRow("no number") << "SwitchingThresholdA1=abc;" << QString::fromStdString(Samples) << false << 321.0
+                                   << true << "not valid numbers";
     }
     void offlineLoadBounds()
     {

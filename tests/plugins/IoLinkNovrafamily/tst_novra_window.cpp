@@ -33,6 +33,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QtTest>
 #include <functional>
@@ -1166,8 +1167,12 @@ private slots:
     // Going, the window leaves its geometry in the family's INI file.
     void windowStateOnDestruction()
     {
-        const QString path = CorvelSensorPlugin::Core::oProgramFolder() + QStringLiteral("/IoLinkNovrafamily.ini");
+        // In the user's configuration folder, never the program folder.
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+            + QStringLiteral("/IoLinkNovrafamily.ini");
+        const QString programFolder = CorvelSensorPlugin::Core::oProgramFolder() + QStringLiteral("/IoLinkNovrafamily.ini");
         QFile::remove(path);
+        QFile::remove(programFolder);
         {
             PromptScript prompts;
             SensorWindow window(novraSensor());
@@ -1175,6 +1180,7 @@ private slots:
         QSettings settings(path, QSettings::IniFormat);
         QVERIFY(!settings.value(QStringLiteral("SensorWindow/geometry")).toByteArray().isEmpty());
         QVERIFY(settings.contains(QStringLiteral("SensorWindow/state")));
+        QVERIFY(!QFile::exists(programFolder));
     }
 };
 

@@ -109,26 +109,29 @@ private slots:
         QVERIFY(!window.connectionStatus()->isConnected());
     }
 
-    // The password editor: masked, decimal digits only, 0 to 4294967295, in any locale.
+    // The password editor: masked, decimal digits only, in any locale; a number above
+    // 4294967295 is typed in full and does not fit.
     void passwordEditor_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("fits");
         for (const char* locale : {"en", "de"}) {
-            auto row = [locale](const char* text, QValidator::State state) {
-                QTest::addRow("%s %s", locale, text) << QString::fromLatin1(locale) << QString::fromLatin1(text) << int(state);
+            auto row = [locale](const char* text, QValidator::State state, bool fits) {
+                QTest::addRow("%s %s", locale, text) << QString::fromLatin1(locale) << QString::fromLatin1(text) << int(state)
+                                                     << fits;
             };
-            row("0", QValidator::Acceptable);
-            row("4294967295", QValidator::Acceptable);
-            row("4294967296", QValidator::Invalid);
-            row("99999999999", QValidator::Invalid);
-            row("1.000", QValidator::Invalid);
-            row("1,000", QValidator::Invalid);
-            row("-1", QValidator::Invalid);
-            row("+5", QValidator::Invalid);
-            row("12a", QValidator::Invalid);
-            row("", QValidator::Intermediate);
+            row("0", QValidator::Acceptable, true);
+            row("4294967295", QValidator::Acceptable, true);
+            row("4294967296", QValidator::Acceptable, false);
+            row("99999999999", QValidator::Acceptable, false);
+            row("1.000", QValidator::Invalid, false);
+            row("1,000", QValidator::Invalid, false);
+            row("-1", QValidator::Invalid, false);
+            row("+5", QValidator::Invalid, false);
+            row("12a", QValidator::Invalid, false);
+            row("", QValidator::Intermediate, false);
         }
     }
     void passwordEditor()
@@ -136,6 +139,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, text);
         QFETCH(int, state);
+        QFETCH(bool, fits);
         QLocale::setDefault(QLocale(locale));
         SensorWindow window(groupSensor());
         QtProperty* password = PropertyAccess(&window).poProperty(QStringLiteral("Password"));
@@ -148,13 +152,16 @@ private slots:
         QString input = text;
         int position = 0;
         QCOMPARE(int(line->validator()->validate(input, position)), state);
+        QCOMPARE(window.passwordEditor()->bFitsNumber(text), fits);
         QLocale::setDefault(QLocale(QStringLiteral("en")));
     }
 
-    // Typed into the password editor: a digit beyond the top is refused; the finished text goes
-    // into the tree, masked.
+    // Typed into the password editor: digits only, never cut; a number above the top is refused
+    // whole with a message that names the limits and not what was typed, and the tree keeps
+    // nothing of it; a finished text that fits goes into the tree, masked.
     void passwordTyped()
     {
+        PromptScript prompts;
         SensorWindow window(groupSensor());
         QtProperty* password = PropertyAccess(&window).poProperty(QStringLiteral("Password"));
         QWidget parent;
@@ -164,8 +171,16 @@ private slots:
         QSignalSpy typed(window.passwordEditor(), &ComboBoxItemDelegate::textEdited);
         QTest::keyClicks(line, "4294967295");
         QTest::keyClicks(line, "7-.x");
-        QCOMPARE(line->text(), QStringLiteral("4294967295"));
-        QCOMPARE(typed.last().first().toString(), QStringLiteral("4294967295"));
+        QCOMPARE(line->text(), QStringLiteral("42949672957"));
+        QCOMPARE(typed.last().first().toString(), QStringLiteral("42949672957"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(prompts.requests.size(), 1);
+        QVERIFY2(prompts.requests.first().text.contains(QLatin1String("0 to 4294967295")), qPrintable(prompts.requests.first().text));
+        QVERIFY(!prompts.requests.first().text.contains(QLatin1String("42949672957")));
+        QCOMPARE(window.passwordManager()->value(password), QString());
+        QVERIFY(!window.bPasswordPending());
+        line->clear();
+        QTest::keyClicks(line, "4294967295");
         QTest::keyClick(line, Qt::Key_Return);
         QCOMPARE(window.passwordManager()->value(password), QStringLiteral("4294967295"));
         QVERIFY(!password->displayText().contains(QLatin1String("4294967295")));

@@ -13,6 +13,7 @@
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
@@ -22,6 +23,8 @@
 #include "utils/platform/Pause.h"
 
 #include <QAction>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QToolBar>
@@ -133,6 +136,14 @@ class tst_quenna_device : public QObject
         image[RecordImageWriter::Counter] = char(counter);
         image[RecordImageWriter::Mode] = char(mode);
         return QString::fromLatin1(RecordImageWriter::oWriteFrame(image).toHex(' ').toUpper());
+    }
+    // The settings saved through the window's action into path, as the file holds them.
+    static QByteArray savedSettings(Bench& bench, PromptScript& prompts, const QString& path)
+    {
+        prompts.answerFile(path);
+        bench.window->form()->actionSave_Settings->trigger();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     static QStringList recordWrites(Bench& bench)
     {
@@ -454,12 +465,7 @@ private slots:
         RecordSensorWindow* window = bench.window.get();
         QTemporaryDir folder;
         const QString saved = folder.filePath(QStringLiteral("Einstellungen-Größe.wts"));
-        prompts.answerFile(saved);
-        window->form()->actionSave_Settings->trigger();
-        QFile file(saved);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray xml = file.readAll();
-        file.close();
+        const QByteArray xml = savedSettings(bench, prompts, saved);
         QVERIFY(xml.contains("pluginid=\"IoLinkQuennafamily\" sensorid=\"QN 110\""));
         QVERIFY(xml.contains("TeachMode=1;"));
         QVERIFY(xml.contains("SwitchingPoint=100;"));
@@ -514,6 +520,46 @@ private slots:
         QVERIFY2(bench.process.oLines("RECORD").last().startsWith(QLatin1String("RECORD 00 00 02 00 64")),
                  qPrintable(bench.process.oLines("RECORD").last()));
         QCOMPARE(messages(prompts), QStringList{"Loaded settings will override the current project"});
+    }
+
+    // A file the sensor cannot take whole: a value outside its limits makes it partial, so nothing
+    // of it reaches the tree or the sensor, and the user is told which value. What the sensor
+    // counts itself (its write counter) is never taken from a file.
+    void settingsFileValuesOfTheSensor()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QTemporaryDir folder;
+        const QString xml = QString::fromUtf8(savedSettings(bench, prompts, folder.filePath(QStringLiteral("saved.wts"))));
+        const int counter = number(bench, "WriteCounter");
+        const QRegularExpression counterEntry(QStringLiteral("WriteCounter=\\d+;"));
+        QVERIFY2(xml.contains(QStringLiteral("OutputLogic=0;")) && xml.contains(counterEntry), qPrintable(xml));
+        const auto edited = [&](const QString& name, QString text) {
+            const QString path = folder.filePath(name);
+            QFile out(path);
+            return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) > 0 ? path : QString();
+        };
+
+        prompts.requests.clear();
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(!window->bOpenSettings(edited(QStringLiteral("outside.wts"),
+                                              QString(xml).replace(QStringLiteral("OutputLogic=0;"), QStringLiteral("OutputLogic=7;")))));
+        QCOMPARE(messages(prompts), (QStringList{QStringLiteral("Loaded settings will override the current project"),
+                                                 QStringLiteral("These values lie outside the limits of the current sensor: "
+                                                                "Output logic. Nothing was loaded.")}));
+        QVERIFY(bench.bCommand("delay 0"));  // every frame sent so far is in the log
+        QVERIFY(recordWrites(bench).isEmpty());
+        QCOMPARE(window->data()->poEnumManager->value(bench.property("OutputLogic")), 0);
+
+        prompts.requests.clear();
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(window->bOpenSettings(edited(QStringLiteral("counter.wts"),
+                                             QString(xml).replace(counterEntry, QStringLiteral("WriteCounter=99;")))));
+        QCOMPARE(recordWrites(bench).size(), 1);
+        QCOMPARE(number(bench, "WriteCounter"), counter);
+        QCOMPARE(messages(prompts), QStringList{QStringLiteral("Loaded settings will override the current project")});
     }
 
     // The factory reset writes the sub-entry's reset values (CONFIG 32, SWDIST 128, TIMING 0,

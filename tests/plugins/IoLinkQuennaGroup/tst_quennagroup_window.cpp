@@ -34,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -418,11 +419,12 @@ private slots:
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
     }
 
-    // Closing the window writes the plug-in's window-state file with the state under
-    // "SensorWindow".
+    // Closing the window writes the plug-in's window-state file in the user's configuration folder
+    // with the state under "SensorWindow".
     void closingWritesTheState()
     {
-        const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + pluginName() + QStringLiteral(".ini");
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/')
+            + pluginName() + QStringLiteral(".ini");
         QFile::remove(path);
         QMdiSubWindow* sub = nullptr;
         RecordSensorWindow* window = open(sub);

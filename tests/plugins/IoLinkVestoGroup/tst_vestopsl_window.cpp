@@ -273,8 +273,11 @@ private slots:
         m_poPrompts->saveName.clear();
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        // Texts as their positions in their choices: the identity texts have none.
-        QVERIFY(saved.readAll().contains("SerialNumberReadOnly=-1;"));
+        // Texts as their positions in their choices; what the sensor tells of itself (its serial
+        // number) is not kept at all.
+        const QByteArray xml = saved.readAll();
+        QVERIFY(xml.contains("FrequencyMax1=44;"));
+        QVERIFY(!xml.contains("SerialNumberReadOnly"));
         bench.window->enableTreeDataHandling(false);
         bench.window->data()->poIntManager->setValue(bench.property("FrequencyMax1"), 0);
         bench.window->enableTreeDataHandling(true);

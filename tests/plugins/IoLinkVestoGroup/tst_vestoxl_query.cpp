@@ -90,7 +90,10 @@ private slots:
         QTest::addColumn<int>("bits");
         QTest::newRow("100.0, output 1 and signal not OK") << answer(0xA2, QByteArray::fromHex("0003E805")) << true << 100.0 << 5;
         QTest::newRow("full 16 bits") << answer(0xA2, QByteArray::fromHex("00FFFF0A")) << true << 6553.5 << 10;
-        QTest::newRow("another command octet") << answer(0x22, QByteArray::fromHex("0003E805")) << false << 0.0 << 0;
+        // The poll named without bit 7 is the same answer; another request's answer is none.
+        QTest::newRow("poll named 22") << answer(0x22, QByteArray::fromHex("0003E805")) << true << 100.0 << 5;
+        QTest::newRow("a fetch's answer") << answer(0xA7, QByteArray::fromHex("0003E805")) << false << 0.0 << 0;
+        QTest::newRow("a fetch's answer (27)") << answer(0x27, QByteArray::fromHex("0003E805")) << false << 0.0 << 0;
         QTest::newRow("short") << answer(0xA2, QByteArray::fromHex("0003E8")) << false << 0.0 << 0;
     }
     void processData()
@@ -204,6 +207,11 @@ private slots:
         QTest::newRow("four without data") << QList<QByteArray>{none, none, none, none} << false << 0 << true;
         QTest::newRow("data between")
             << QList<QByteArray>{none, none, none, answer(0xA2, QByteArray::fromHex("0001")), none} << false << 0 << false;
+        // The same in the form without bit 7: the poll's answer 22, the fetch's 27.
+        const QByteArray plainNone = answer(0x27, QByteArray::fromHex("0000"));
+        QTest::newRow("bits 05 (22)") << QList<QByteArray>{answer(0x22, QByteArray::fromHex("0005"))} << true << 5 << false;
+        QTest::newRow("four without data (27)") << QList<QByteArray>{plainNone, none, plainNone, plainNone} << false << 0
+                                                << true;
     }
     void switchProcessData()
     {

@@ -784,6 +784,12 @@ void TestVestoxLWindow::brokenSettingsFileSendsNothing_data()
         << QByteArray("<?xml version=\"1.0\"?><root pluginid=\"IoLinkVestoPSLfamily\" sensorid=\"VXL 50\"><pluginsettings>"
                       "<propertytreedata data=\"FrequencyMin1=55.000000;\"/><chartdata data=\"\"/></pluginsettings></root>")
         << "not for the current sensor";
+    // A text where a number belongs is said to be none (not read as 0.00): the file loads only in
+    // part, so nothing of it reaches the sensor.
+    QTest::newRow("no number")
+        << QByteArray("<?xml version=\"1.0\"?><root pluginid=\"IoLinkVestoxLfamily\" sensorid=\"VXL 50\"><pluginsettings>"
+                      "<propertytreedata data=\"FrequencyMin1=55.000000;Hysteresis1=abc;\"/></pluginsettings></root>")
+        << "These values are not valid numbers: Hysteresis %. Nothing was loaded.";
 }
 
 void TestVestoxLWindow::brokenSettingsFileSendsNothing()

@@ -67,18 +67,25 @@ private slots:
         QCOMPARE(indexes.count(), 0);
     }
 
-    // A choice is reported as text and index; the property keeps its value.
+    // A choice is reported as index, then text, of the property being edited; the property
+    // keeps its value.
     void choiceIsReportedNotWritten()
     {
         m_oDelegate.vSetItems(QStringLiteral("Mode"), {"Slow", "Fast"});
         QtProperty* mode = property(QStringLiteral("Mode"), QStringLiteral("Slow"));
         std::unique_ptr<QWidget> opened(editor(mode));
+        QCOMPARE(m_oDelegate.lastPropertyId(), QStringLiteral("Mode"));
         QSignalSpy texts(&m_oDelegate, &ComboBoxItemDelegate::comboIndexChangedString);
         QSignalSpy indexes(&m_oDelegate, &ComboBoxItemDelegate::comboIndexChangedInt);
+        QStringList order;
+        connect(&m_oDelegate, &ComboBoxItemDelegate::comboIndexChangedInt, this, [&order]() { order << "index"; });
+        connect(&m_oDelegate, &ComboBoxItemDelegate::comboIndexChangedString, this, [&order]() { order << "text"; });
         qobject_cast<QComboBox*>(opened.get())->setCurrentIndex(1);
+        disconnect(&m_oDelegate, nullptr, this, nullptr);
         QCOMPARE(texts.count(), 1);
         QCOMPARE(texts.at(0).at(0).toString(), QStringLiteral("Fast"));
         QCOMPARE(indexes.at(0).at(0).toInt(), 1);
+        QCOMPARE(order, (QStringList{"index", "text"}));
         QCOMPARE(m_oManager.value(mode), QStringLiteral("Slow"));
     }
 

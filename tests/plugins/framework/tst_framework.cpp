@@ -985,8 +985,9 @@ private slots:
         QCOMPARE(line->validator()->validate(text, pos), QValidator::Acceptable);
         text = "12a";
         QCOMPARE(line->validator()->validate(text, pos), QValidator::Invalid);
-        text = "10000";
-        QVERIFY(line->validator()->validate(text, pos) != QValidator::Acceptable);
+        // Beyond 9999 a number is typed in full, never cut: the window refuses it whole.
+        text = "5000000000";
+        QCOMPARE(line->validator()->validate(text, pos), QValidator::Acceptable);
 
         QSignalSpy edited(&numeric, &ComboBoxItemDelegate::textEdited);
         QSignalSpy finished(&numeric, &ComboBoxItemDelegate::editingFinished);
@@ -1000,12 +1001,25 @@ private slots:
         std::unique_ptr<QWidget> secret(editorOf(numeric, password, &parent));
         QCOMPARE(qobject_cast<QLineEdit*>(secret.get())->echoMode(), QLineEdit::Password);
 
-        ComboBoxItemDelegate text32(nullptr, ComboBoxItemDelegate::Mode::Text);
-        text32.addPropertyManager(&manager);
-        std::unique_ptr<QWidget> tag(editorOf(text32, plain, &parent));
+        // Texts: any text, however long, reported whole (the window refuses what its field
+        // cannot hold); a property the manager masks is a secret of digits, masked.
+        ComboBoxItemDelegate texts(nullptr, ComboBoxItemDelegate::Mode::Text);
+        texts.addPropertyManager(&manager);
+        std::unique_ptr<QWidget> tag(editorOf(texts, plain, &parent));
         auto* tagLine = qobject_cast<QLineEdit*>(tag.get());
         QCOMPARE(tagLine->text(), QString("12"));
-        QCOMPARE(tagLine->maxLength(), 32);
+        QSignalSpy tagEdited(&texts, &ComboBoxItemDelegate::textEdited);
+        const QString longText = QStringLiteral("Line A 7, hall south, conveyor 12, station 4");
+        tagLine->selectAll();
+        QTest::keyClicks(tagLine, longText);
+        QCOMPARE(tagLine->text(), longText);
+        QCOMPARE(tagEdited.last().first().toString(), longText);
+        manager.setEchoMode(plain, QLineEdit::Password);
+        std::unique_ptr<QWidget> masked(editorOf(texts, plain, &parent));
+        auto* maskedLine = qobject_cast<QLineEdit*>(masked.get());
+        QCOMPARE(maskedLine->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(maskedLine, "7a9");
+        QCOMPARE(maskedLine->text(), QString("79"));
     }
 
     void outputTableImages_data()

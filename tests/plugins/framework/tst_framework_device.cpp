@@ -190,9 +190,9 @@ private slots:
         // Answered, but with an error text.
         QVERIFY(!window->bSendFrame(IoLinkFrame::oBuild(0x30, std::string(1, '\x01')), false));
         QVERIFY(rig.sim.oLines(QStringLiteral("TX ")).last().contains(QLatin1String("45 52 52 4F 52")));
-        // A read through the master: acknowledged, then fetched.
+        // A read through the master: acknowledged, then fetched (the answer names the fetch as A7).
         QVERIFY(window->bSendFrame(IoLinkFrame::oReadParameter(65, 1), false));
-        QCOMPARE(window->oSendFrameAndRead(IoLinkFrame::oBuild(0x27), "\\x27").right(2).toHex(), QByteArray("0000"));
+        QCOMPARE(window->oSendFrameAndRead(IoLinkFrame::oBuild(0x27), "\\xa7").right(2).toHex(), QByteArray("0000"));
         QVERIFY(prompts.isEmpty());
     }
 

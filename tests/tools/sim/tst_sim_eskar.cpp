@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVector>
 
@@ -24,18 +25,23 @@ QString spaced(const QByteArray& bytes)
     return QString::fromLatin1(bytes.toHex(' ').toUpper());
 }
 
-// A master frame [count][0x40 | checksum][command][data].
-QByteArray masterFrame(int command, const QByteArray& data)
+// The six-bit IO-Link checksum over a command octet and data.
+int checksum(int command, const QByteArray& data)
 {
-    int a = command ^ 0x12;
+    int a = (command & 0xFF) ^ 0x12;
     for (char c : data)
         a ^= quint8(c);
     auto bit = [a](int n) { return (a >> n) & 1; };
-    const int check = (bit(7) ^ bit(5) ^ bit(3) ^ bit(1)) << 5 | (bit(6) ^ bit(4) ^ bit(2) ^ bit(0)) << 4
+    return (bit(7) ^ bit(5) ^ bit(3) ^ bit(1)) << 5 | (bit(6) ^ bit(4) ^ bit(2) ^ bit(0)) << 4
         | (bit(7) ^ bit(6)) << 3 | (bit(5) ^ bit(4)) << 2 | (bit(3) ^ bit(2)) << 1 | (bit(1) ^ bit(0));
+}
+
+// A master frame [count][0x40 | checksum][command][data].
+QByteArray masterFrame(int command, const QByteArray& data)
+{
     QByteArray frame;
     frame.append(char(2 + data.size()));
-    frame.append(char(0x40 | check));
+    frame.append(char(0x40 | checksum(command, data)));
     frame.append(char(command));
     return frame + data;
 }
@@ -99,9 +105,9 @@ QVector<int> words12(const QByteArray& bytes)
 class EskarSim
 {
 public:
-    explicit EskarSim(const QStringList& extra = {})
+    explicit EskarSim(const QStringList& extra = {}, const QString& deviceFile = SimProcess::oDeviceFile("eskar-laser.json"))
     {
-        const QStringList arguments{"--device", SimProcess::oDeviceFile("eskar-laser.json")};
+        const QStringList arguments{"--device", deviceFile};
         if (m_oProcess.bStart(QStringLiteral("kalvio-sim-iolink"), arguments + extra))
             m_oTerminal.bOpen(m_oProcess.oFirstLine());
     }
@@ -147,12 +153,13 @@ void checkAcknowledgement(const QByteArray& answer, const char* what)
     QVERIFY2(!answer.contains("ERROR"), what);
 }
 
-// The header of a fetch answer: three non-zero bytes, the command 27 third.
+// The header of a fetch answer: three non-zero bytes, the command 27 third, with bit 7 set as
+// the simulator answers by default.
 void checkFetchHeader(const QByteArray& answer)
 {
     QVERIFY2(answer.size() > 3, qPrintable(spaced(answer)));
     QVERIFY(answer.at(0) != 0 && answer.at(1) != 0);
-    QCOMPARE(quint8(answer.at(2)), quint8(0x27));
+    QCOMPARE(quint8(answer.at(2)), quint8(0xA7));
 }
 
 } // namespace
@@ -173,6 +180,9 @@ private slots:
     void calibrationAndProfile();
     void writeThenReadBack();
     void errorAnswers();
+    void answerForms_data();
+    void answerForms();
+    void answerFormIsChecked();
     void tagAndCheckStateFrames();
 };
 
@@ -475,6 +485,69 @@ void TestSimEskar::tagAndCheckStateFrames()
     const QByteArray result = sim.oExchange(Fetch);
     checkAcknowledgement(result, "master command result");
     QCOMPARE(result.size(), 3);
+}
+
+void TestSimEskar::answerForms_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("form");  // the device file's "answerForm"; empty: not given
+    QTest::addColumn<int>("flag");      // bit 7 of byte 2
+    for (const char* device : {"eskar-laser.json", "iolink-generic.json"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 default").arg(device))) << device << QString() << 0x80;
+        QTest::newRow(qPrintable(QStringLiteral("%1 flagged").arg(device))) << device << "flagged" << 0x80;
+        QTest::newRow(qPrintable(QStringLiteral("%1 plain").arg(device))) << device << "plain" << 0x00;
+    }
+}
+
+void TestSimEskar::answerForms()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, form);
+    QFETCH(int, flag);
+    QTemporaryDir folder;
+    const QString file = form.isEmpty() ? SimProcess::oDeviceFile(device)
+                                        : SimProcess::oDeviceFileWith(device, folder.path(), {{"answerForm", form}});
+    EskarSim sim({}, file);
+    QVERIFY(sim.bReady());
+    // Byte 2 of each answer names the request's command in the file's form, and the check octet
+    // is the checksum over byte 2 as sent and the data.
+    const auto check = [flag](const QByteArray& answer, int command) {
+        if (answer.size() < 3)
+            return QStringLiteral("short answer ") + spaced(answer);
+        if (quint8(answer.at(2)) != (command | flag))
+            return QStringLiteral("byte 2 of ") + spaced(answer);
+        if (quint8(answer.at(1)) != (0x40 | checksum(quint8(answer.at(2)), answer.mid(3))))
+            return QStringLiteral("check octet of ") + spaced(answer);
+        return QString();
+    };
+    QCOMPARE(check(sim.oExchange(hex("03 51 12 01")), 0x12), QString());
+    QCOMPARE(check(sim.oExchange(Poll), 0x22), QString());
+    QCOMPARE(check(sim.oExchange(readFrame(18, 0)), 0x26), QString());
+    sim.oExchange(Poll);
+    const QByteArray name = sim.oExchange(Fetch);
+    QCOMPARE(check(name, 0x27), QString());
+    QVERIFY2(!name.mid(3).startsWith(char(0x80)), qPrintable(spaced(name)));
+    // A refused read: 80 20 in the data, the command in byte 2 as for a value; a master that
+    // counts the following bytes sends 04 57 A7 80 20.
+    QVERIFY(sim.bCommand("readerror 18 0 20 1"));
+    const QByteArray refused = sim.oRead(18, 0);
+    QCOMPARE(check(refused, 0x27), QString());
+    QCOMPARE(refused.mid(3), hex("80 20"));
+    if (flag && device == QLatin1String("iolink-generic.json"))
+        QCOMPARE(spaced(refused), QStringLiteral("04 57 A7 80 20"));
+    QCOMPARE(check(sim.oExchange(writeFrame(18, 0, "X")), 0x24), QString());
+    const QByteArray result = sim.oExchange(masterFrame(0x25, {}));
+    QCOMPARE(check(result, 0x25), QString());
+    QCOMPARE(result.mid(3), hex("23"));  // read-only
+}
+
+void TestSimEskar::answerFormIsChecked()
+{
+    // A form the simulator does not know is refused when the file is read.
+    QTemporaryDir folder;
+    const QString file = SimProcess::oDeviceFileWith("iolink-generic.json", folder.path(), {{"answerForm", "A7"}});
+    SimProcess process;
+    QVERIFY(!process.bStart(QStringLiteral("kalvio-sim-iolink"), QStringList{"--device", file}));
 }
 
 QTEST_GUILESS_MAIN(TestSimEskar)

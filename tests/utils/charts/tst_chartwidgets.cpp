@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -176,7 +177,8 @@ private slots:
 void TestChartWidgets::cleanupTestCase()
 {
     // Leave other settings of the folder alone, only the key this test wrote goes.
-    QSettings settings(QCoreApplication::applicationDirPath() + "/settings.ini", QSettings::IniFormat);
+    QSettings settings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/settings.ini",
+                       QSettings::IniFormat);
     settings.remove("plot/xPlotAxisType");
 }
 
@@ -498,7 +500,9 @@ void TestChartWidgets::axisMenuStoresDateAndTime()
     QVERIFY(wasChecked);
     QCOMPARE(axisSpy.count(), 1);
     QCOMPARE(setting->nAxisType(), 1);
-    QSettings settings(QCoreApplication::applicationDirPath() + "/settings.ini", QSettings::IniFormat);
+    // The program's settings.ini in the user's configuration folder.
+    QSettings settings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/settings.ini",
+                       QSettings::IniFormat);
     QCOMPARE(settings.value("plot/xPlotAxisType").toInt(), 1);
     // Every time axis follows at once, without reading the file per label.
     const double tick = 1.7e12 + 10000;

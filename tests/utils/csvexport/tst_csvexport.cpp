@@ -46,6 +46,8 @@ private slots:
     void delimiterFromOptions();
     void previewShowsFirstRows();
     void noValuesAreEmptyCellsAndHeadingsQuoted();
+    void markersOfTheFirstSeries_data();
+    void markersOfTheFirstSeries();
     void fileChoiceGatesOptionsAndWriting();
     void replacesExistingFile();
     void refusesUnwritablePath();
@@ -183,11 +185,13 @@ void TestCsvExport::delimiterFromOptions()
 
 void TestCsvExport::previewShowsFirstRows()
 {
-    // The preview made on construction uses no decimals; seven samples, three of them markers.
+    // The preview made on construction uses no decimals; seven samples, one of them the start
+    // of a gap (left out) and two other markers (empty cells).
     ExportDialog dialog(&m_series, &m_header);
     QCOMPARE(preview(dialog).split('\n', Qt::SkipEmptyParts),
              QStringList({ "Time,Signal,Second", "15-12-2025 12:00:00.000,12,1", "15-12-2025 12:00:01.500,3,",
-                           "15-12-2025 12:00:04.999,7,", "15-12-2025 12:00:06.000,-2," }));
+                           "15-12-2025 12:00:02.750,,", "15-12-2025 12:00:03.000,,", "15-12-2025 12:00:04.999,7,",
+                           "15-12-2025 12:00:06.000,-2," }));
 
     // 25 samples: the first 10 rows, of which the marker row is counted but not shown.
     ValueOverTime many;
@@ -217,8 +221,7 @@ void TestCsvExport::previewShowsFirstRows()
 void TestCsvExport::noValuesAreEmptyCellsAndHeadingsQuoted()
 {
     // The multi-curve charts' "no value" (-10000), NaN and infinities are no data: empty cells,
-    // and a row whose first series has no value is left out. Headings that hold the delimiter
-    // or a quote are quoted.
+    // in the first series as in the others. Headings that hold the delimiter or a quote are quoted.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const double first[] = { 1, 2, nan, 4, -10000 };
@@ -235,11 +238,48 @@ void TestCsvExport::noValuesAreEmptyCellsAndHeadingsQuoted()
     QCOMPARE(preview(dialog).split('\n', Qt::SkipEmptyParts),
              QStringList({ "Time,\"a,b\",\"say \"\"hi\"\"\"", "15-12-2025 12:00:00.000,1,",
                            "15-12-2025 12:00:01.000,2,", "15-12-2025 12:00:02.000,,3",
-                           "15-12-2025 12:00:03.000,4," }));
+                           "15-12-2025 12:00:03.000,4,", "15-12-2025 12:00:04.000,,5" }));
     // With a semicolon the comma heading needs no quotes.
     box(dialog, "CB_Comma")->setChecked(false);
     box(dialog, "CB_Semicolon")->setChecked(true);
     QCOMPARE(preview(dialog).section('\n', 0, 0), QStringLiteral("Time;a,b;\"say \"\"hi\"\"\""));
+}
+
+void TestCsvExport::markersOfTheFirstSeries_data()
+{
+    QTest::addColumn<double>("marker");
+    QTest::addColumn<QString>("row");  // the marker's row; empty: left out
+    QTest::newRow("-1000, start of a gap") << -1000.0 << QString();
+    QTest::newRow("-1500, end of a gap") << -1500.0 << "15-12-2025 12:00:01.000,,2.50";
+    QTest::newRow("-10000, no value") << -10000.0 << "15-12-2025 12:00:01.000,,2.50";
+    QTest::newRow("-15000, no measurement") << -15000.0 << "15-12-2025 12:00:01.000,,2.50";
+}
+
+void TestCsvExport::markersOfTheFirstSeries()
+{
+    // Only the start of a gap in the first series leaves its row out; every other marker is an
+    // empty cell, and the row keeps the other series' values.
+    QFETCH(double, marker);
+    QFETCH(QString, row);
+    ValueOverTime first;
+    ValueOverTime second;
+    const double values[] = { 1, marker, 3 };
+    for (int i = 0; i < 3; ++i) {
+        first.vAppend(values[i], kStart + 1000.0 * i);
+        second.vAppend(1.5 + i, kStart + 1000.0 * i);
+    }
+    const QList<const ValueOverTime*> series { &first, &second };
+    const QString path = m_dir.filePath(QStringLiteral("markers.csv"));
+    m_files << path;
+    ExportDialog dialog(&series, &m_header);
+    dialog.setPrecision(2);
+    dialog.vSelectFileDialog();
+    dialog.accept();
+    QStringList expected { "Time,Signal,Second", "15-12-2025 12:00:00.000,1.00,1.50" };
+    if (!row.isEmpty())
+        expected << row;
+    expected << "15-12-2025 12:00:02.000,3.00,3.50";
+    QCOMPARE(QString::fromUtf8(readAll(path)).split('\n', Qt::SkipEmptyParts), expected);
 }
 
 void TestCsvExport::fileChoiceGatesOptionsAndWriting()

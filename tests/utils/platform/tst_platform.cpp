@@ -1,6 +1,7 @@
 #include "utils/Observable.h"
 #include "utils/Observer.h"
 #include "utils/TSingleton.h"
+#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/ExtraPorts.h"
 #include "utils/platform/Fonts.h"
 #include "utils/platform/Pause.h"
@@ -9,6 +10,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QFontDatabase>
 #include <QtTest>
 
@@ -61,6 +66,7 @@ private slots:
     void fontsMapMissingFamilies();
     void singletonIsMadeOnce();
     void processMemoryIsRead();
+    void configFolderTakesOverOldFilesOnce();
 };
 
 void TestPlatform::observerOrderAndUniqueness()
@@ -245,6 +251,44 @@ void TestPlatform::singletonIsMadeOnce()
 void TestPlatform::processMemoryIsRead()
 {
     QVERIFY(Utils::Platform::ProcessMemory::privateBytes() > 0);
+}
+
+void TestPlatform::configFolderTakesOverOldFilesOnce()
+{
+    QTemporaryDir root;
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath(QStringLiteral("config"))));
+    const QString old = root.filePath(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(old));
+    auto write = [](const QString& path, const QByteArray& text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+    // The user's configuration folder of the application, made when missing.
+    const QString folder = Utils::Platform::ConfigFolder::oPath();
+    QVERIFY(folder.startsWith(root.filePath(QStringLiteral("config/"))));
+    QVERIFY(QFileInfo(folder).isDir());
+    // A file the folder lacks and nobody kept before: its path, nothing made.
+    const QString fresh = Utils::Platform::ConfigFolder::oFile(QStringLiteral("fresh.ini"), old);
+    QCOMPARE(fresh, QDir(folder).filePath(QStringLiteral("fresh.ini")));
+    QVERIFY(!QFile::exists(fresh));
+    // An old file of the program folder: copied once, writable, the old one left as it was.
+    const QString kept = QDir(old).filePath(QStringLiteral("kept.ini"));
+    QVERIFY(write(kept, "[a]\nb=1\n"));
+    QVERIFY(QFile::setPermissions(kept, QFileDevice::ReadOwner));
+    const QString taken = Utils::Platform::ConfigFolder::oFile(QStringLiteral("kept.ini"), old);
+    QCOMPARE(taken, QDir(folder).filePath(QStringLiteral("kept.ini")));
+    QCOMPARE(read(taken), QByteArray("[a]\nb=1\n"));
+    QVERIFY(QFileInfo(taken).permissions() & QFileDevice::WriteOwner);
+    QVERIFY(write(taken, "[a]\nb=2\n"));
+    QCOMPARE(Utils::Platform::ConfigFolder::oFile(QStringLiteral("kept.ini"), old), taken);
+    QCOMPARE(read(taken), QByteArray("[a]\nb=2\n"));
+    QCOMPARE(read(kept), QByteArray("[a]\nb=1\n"));
+    qputenv("XDG_CONFIG_HOME", config);
 }
 
 QTEST_MAIN(TestPlatform)

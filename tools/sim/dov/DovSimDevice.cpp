@@ -1,5 +1,7 @@
 #include "DovSimDevice.h"
 
+#include "DovSimKeys.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,51 +58,32 @@ bool DovSimDevice::bLoad(const QString& path, QString* error)
     return true;
 }
 
-QString DovSimDevice::oCanonicalKey(QString key)
-{
-    key = key.trimmed();
-    if (key.startsWith(QLatin1String("usrio")))
-        key.replace(0, 5, QStringLiteral("usr_io"));
-    return key;
-}
-
 bool DovSimDevice::bIsWholeReader(const QByteArray& request) const
 {
-    QString text = QString::fromLatin1(request);
-    if (text.trimmed() == QLatin1String("get /peak") || text.trimmed() == QLatin1String("get /ext_measure_start")
-        || text.trimmed() == QLatin1String("get /measure_stop"))
-        return true;
-    if (text.startsWith(QLatin1String("get /")))
-        text = text.mid(5);
-    return text.startsWith(QLatin1String("get_")) && m_oValues.contains(oCanonicalKey(text.mid(4)));
+    return DovSimKeys::bIsWholeReader(request);
 }
 
-QByteArray DovSimDevice::oAnswer(const QByteArray& request)
+QByteArray DovSimDevice::oAnswer(const QByteArray& request, bool* refused)
 {
-    QString text = QString::fromLatin1(request);
-    bool slash = false;
-    if (text.startsWith(QLatin1String("get /"))) {
-        text = text.mid(5);
-        slash = true;
-    }
-    const int equals = text.indexOf(QLatin1Char('='));
-    if (equals >= 0) {
-        // A writer: "<key>=<value>" (bare writers start with "set_").
-        QString key = text.left(equals);
-        if (!slash && key.startsWith(QLatin1String("set_")))
-            key = key.mid(4);
-        const QString value = text.mid(equals + 1).trimmed();
-        m_oValues.insert(oCanonicalKey(key), value);
+    const DovSimKeys::Request parsed = DovSimKeys::oParse(request);
+    if (refused)
+        *refused = parsed.eKind == DovSimKeys::Kind::Refused;
+    switch (parsed.eKind) {
+    case DovSimKeys::Kind::Writer:
+        m_oValues.insert(parsed.oKey, parsed.oValue);
         return QByteArray();
+    case DovSimKeys::Kind::Reader: {
+        if (!m_oValues.contains(parsed.oKey))
+            return QByteArrayLiteral("ERROR:") + parsed.oKey.toLatin1() + "\r\n";
+        const QString answerKey = m_oAnswerKeys.value(parsed.oKey, parsed.oKey);
+        return QByteArrayLiteral("OK:") + answerKey.toLatin1() + '=' + m_oValues.value(parsed.oKey).toLatin1() + "\r\n";
     }
-    if (text.startsWith(QLatin1String("get_"))) {
-        const QString key = oCanonicalKey(text.mid(4));
-        const QString answerKey = m_oAnswerKeys.value(key, key);
-        if (!m_oValues.contains(key))
-            return QByteArrayLiteral("ERROR:") + key.toLatin1();
-        return QByteArrayLiteral("OK:") + answerKey.toLatin1() + '=' + m_oValues.value(key).toLatin1() + "\r\n";
+    case DovSimKeys::Kind::Action:
+        return QByteArray();  // actions ("measure_stop", "activate_laser", ...) are not answered
+    case DovSimKeys::Kind::Refused:
+        break;
     }
-    return QByteArray();  // actions ("measure_stop", "activate_laser", ...) are not answered
+    return QByteArrayLiteral("ERROR:unknown command\r\n");
 }
 
 QByteArray DovSimDevice::oHead(char kind, int size, int rate) const
@@ -142,6 +125,20 @@ QByteArray DovSimDevice::oContinuousPacket(quint32 index) const
         putWord(packet, 100 + 6 * i, int(record % 65536));
     }
     return packet;
+}
+
+QByteArray DovSimDevice::oGarbage(quint32 index)
+{
+    QByteArray bytes(996, '\0');
+    quint32 state = 2654435761u * (index + 1);
+    for (int i = 0; i < bytes.size(); ++i) {
+        state = state * 1103515245u + 12345u;
+        char c = char(state >> 24);
+        if (c == 'T')
+            c = 't';
+        bytes[i] = c;
+    }
+    return bytes;
 }
 
 QByteArray DovSimDevice::oTolkStatus() const

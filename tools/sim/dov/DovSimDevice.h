@@ -16,16 +16,19 @@ public:
     bool bIsTolk() const { return m_oModel == QLatin1String("Tolk"); }
     bool bStreams() const { return m_oModel != QLatin1String("TESK") && !bIsTolk(); }
 
-    // True when the bytes are a whole reader request this sensor knows ("get_<key>", its slash
+    // True when the bytes are a whole reader or action of the key table ("get_<key>", its slash
     // form, the peak request, the start and stop of the stream): nothing more belongs to it.
     bool bIsWholeReader(const QByteArray& request) const;
-    // The answer to one ASCII request (empty: none); writers store their value.
-    QByteArray oAnswer(const QByteArray& request);
+    // The answer to one ASCII request (empty: none); writers store their value. A request the key
+    // table does not name is refused (refused set, an error answer).
+    QByteArray oAnswer(const QByteArray& request, bool* refused = nullptr);
     // A peak measurement packet: the 96-byte head and the line profile.
     QByteArray oPeakPacket() const;
     // Continuous packet number `index` (150 records): the distance runs over the range, the
     // encoder counts on by 150 per packet, outputs 1 and 3 are set.
     QByteArray oContinuousPacket(quint32 index) const;
+    // 996 bytes that hold no packet start (no "TESK" mark anywhere), different for each index.
+    static QByteArray oGarbage(quint32 index);
     // The "Tolk" status packet (461 bytes, marker 0x2302).
     QByteArray oTolkStatus() const;
     QString value(const QString& key) const { return m_oValues.value(key); }
@@ -34,7 +37,6 @@ public:
     void vSetProduct(const QString& product) { m_oProduct = product; }
 
 private:
-    static QString oCanonicalKey(QString key);
     // A packet of `size` bytes with its head: kind 'P' (peak) or 'p' (continuous) and 'D'.
     QByteArray oHead(char kind, int size, int rate) const;
 

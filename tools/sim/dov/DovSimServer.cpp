@@ -157,6 +157,9 @@ QByteArray DovSimServer::oPrintable(const QByteArray& bytes)
 
 void DovSimServer::vAnswer(const QByteArray& request)
 {
+    // Blanks left over from a request already taken belong to it.
+    if (!m_oDevice.bIsTolk() && request.trimmed().isEmpty())
+        return;
     std::printf("REQ %s\n", oPrintable(request).constData());
     std::fflush(stdout);
     if (m_oDevice.bIsTolk()) {
@@ -182,7 +185,13 @@ void DovSimServer::vAnswer(const QByteArray& request)
         vSend(m_oDevice.oPeakPacket());
         return;
     }
-    vSend(m_oDevice.oAnswer(request));
+    bool refused = false;
+    const QByteArray answer = m_oDevice.oAnswer(request, &refused);
+    if (refused) {
+        std::printf("REFUSED %s\n", oPrintable(request).constData());
+        std::fflush(stdout);
+    }
+    vSend(answer);
 }
 
 void DovSimServer::vSend(const QByteArray& bytes)
@@ -205,7 +214,8 @@ void DovSimServer::vContinuous()
     // The packets whose time has come, written in pieces of the segment size.
     const qint64 due = m_oContinuousClock.elapsed() * m_nPacketsPerSecond / 1000 + 1;
     while (qint64(m_nContinuousSent) < due && (m_nContinuousLimit == 0 || m_nContinuousTotal < m_nContinuousLimit)) {
-        m_oContinuousPending += m_oDevice.oContinuousPacket(m_nContinuousSent++);
+        m_oContinuousPending += m_bGarbage ? m_oDevice.oGarbage(m_nContinuousSent++)
+                                           : m_oDevice.oContinuousPacket(m_nContinuousSent++);
         ++m_nContinuousTotal;
     }
     const int piece = m_nSegment > 0 ? m_nSegment : 996;

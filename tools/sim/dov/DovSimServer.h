@@ -26,6 +26,8 @@ public:
     // and the size of the pieces they are written in (0: whole packets).
     // count: packets sent in all before the stream falls silent (0: no end).
     void vSetStream(int packetsPerSecond, int segment, int count = 0);
+    // The stream carries bytes that never make a packet (a peer sending only garbage).
+    void vSetGarbage(bool on) { m_bGarbage = on; }
 
 private:
     void vAccept();
@@ -47,7 +49,8 @@ private:
     QTimer m_oStream;
     QTimer m_oContinuous;
     QElapsedTimer m_oContinuousClock;
-    int m_nPacketsPerSecond = 50;
+    int m_nPacketsPerSecond = 200;
+    bool m_bGarbage = false;
     int m_nSegment = 0;
     quint32 m_nContinuousSent = 0;
     quint32 m_nContinuousLimit = 0;

@@ -2,15 +2,19 @@
 //
 //   kalvio-sim-dov --device FILE.json [--address ADDRESS|auto] [--port PORT]
 //                  [--firmware TEXT] [--product TEXT] [--stream-rate N] [--segment BYTES]
-//                  [--stream-count N]
+//                  [--stream-count N] [--stream-garbage]
 //
 // Listens on ADDRESS:PORT (default 127.0.0.2:3000; "auto" picks the first loopback address
 // 127.0.0.2 .. 127.0.0.254 where the port is free). The first line on standard output is
 // "READY <address>:<port>"; then every request is logged as REQ "<bytes>" (non-printable bytes
-// as \xNN), and connections as CONNECTED / DISCONNECTED. "get /ext_measure_start " starts the
-// continuous stream of N packets a second (default 50; 0 sends none) written in pieces of BYTES
-// (default whole packets), N packets in all with --stream-count, logged as STREAM START; "get /measure_stop " ends it, logged as
-// STREAM STOP <packets sent since the start of the simulator>. The line "quit" on standard input ends it.
+// as \xNN), and connections as CONNECTED / DISCONNECTED. A request that the protocol's key table
+// does not name is refused with an error answer and logged as REFUSED "<bytes>".
+// "get /ext_measure_start " starts the continuous stream of N packets a second (default 200, the
+// sensor's top rate of 30 kHz in packets of 150 records; 0 sends none) written in pieces of BYTES
+// (default whole packets), N packets in all with --stream-count, logged as STREAM START; with
+// --stream-garbage the stream carries bytes that never make a packet. "get /measure_stop " ends
+// it, logged as STREAM STOP <packets sent since the start of the simulator>.
+// Standard input: "value KEY" prints VALUE KEY=<the value the sensor holds>; "quit" ends it.
 #include "DovSimServer.h"
 
 #include <QCoreApplication>
@@ -30,7 +34,8 @@ int main(int argc, char* argv[])
     bool loaded = false;
     QString firmware;
     QString product;
-    int streamRate = 50;
+    int streamRate = 200;
+    bool garbage = false;
     int segment = 0;
     int streamCount = 0;
     for (int i = 1; i < args.size(); ++i) {
@@ -59,6 +64,8 @@ int main(int argc, char* argv[])
         } else if (arg == QLatin1String("--stream-count")) {
             streamCount = next.toInt();
             ++i;
+        } else if (arg == QLatin1String("--stream-garbage")) {
+            garbage = true;
         } else if (arg == QLatin1String("--segment")) {
             segment = next.toInt();
             ++i;
@@ -80,6 +87,7 @@ int main(int argc, char* argv[])
         device.vSetProduct(product);
     DovSimServer server(device);
     server.vSetStream(streamRate, segment, streamCount);
+    server.vSetGarbage(garbage);
     QString error;
     if (!server.bListen(address, port, &error)) {
         std::fprintf(stderr, "cannot listen: %s\n", error.toLocal8Bit().constData());
@@ -102,8 +110,13 @@ int main(int argc, char* argv[])
         while ((end = pending.indexOf('\n')) >= 0) {
             const QByteArray line = pending.left(end).trimmed();
             pending.remove(0, end + 1);
-            if (line == "quit")
+            if (line == "quit") {
                 app.quit();
+            } else if (line.startsWith("value ")) {
+                const QString key = QString::fromLatin1(line.mid(6)).trimmed();
+                std::printf("VALUE %s=%s\n", key.toLatin1().constData(), device.value(key).toLatin1().constData());
+                std::fflush(stdout);
+            }
         }
     });
     return app.exec();

@@ -20,6 +20,7 @@ constexpr int ErrorNotAvailableNow = 0x20;
 constexpr int ErrorTooLong = 0x33;
 constexpr int ErrorTooShort = 0x34;
 constexpr int ServiceErrorLead = 0x80;
+constexpr int AnswerFlag = 0x80;  // bit 7 of an answer's command byte
 
 QString oHex(const QByteArray& bytes)
 {
@@ -66,6 +67,12 @@ QByteArray IoLinkMasterSim::oFrame(int masterCommand, const QByteArray& data, bo
     frame.append(char(masterCommand));
     frame.append(data);
     return frame;
+}
+
+QByteArray IoLinkMasterSim::oAnswerFrame(int masterCommand, const QByteArray& data) const
+{
+    const int answered = m_oModel.m_bAnswerFlag ? masterCommand | AnswerFlag : masterCommand;
+    return oFrame(answered, data, m_oKnobs.bBadChecksum);
 }
 
 bool IoLinkMasterSim::bOpen(QString* error)
@@ -374,28 +381,27 @@ void IoLinkMasterSim::vOnFrame(const QByteArray& frame)
 
 QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
 {
-    const bool bad = m_oKnobs.bBadChecksum;
     const QByteArray key = QByteArray(1, char(command)) + data;
     if (m_oModel.m_oCommands.contains(key))
-        return oFrame(command, m_oModel.m_oCommands.value(key), bad);
+        return oAnswerFrame(command, m_oModel.m_oCommands.value(key));
     if (m_oRfid.bEnabled() && command == 0x22)
         ++m_nPollsSinceRead;
     if (m_oRfid.bEnabled() && command == 0x22)
-        return oFrame(0x22, m_oRfid.oPollData(), bad);
+        return oAnswerFrame(0x22, m_oRfid.oPollData());
     if (m_oRfid.bEnabled() && command == 0x23) {
         m_oRfid.vTakeInput(data);
-        return oFrame(0x23, QByteArray(), bad);
+        return oAnswerFrame(0x23, QByteArray());
     }
     if (command == 0x22)
         ++m_nPollsSinceRead;
     if (command == 0x22 && !m_oModel.m_oPollFrame.isEmpty())
-        return oFrame(quint8(m_oModel.m_oPollFrame.at(0)), m_oModel.m_oPollFrame.mid(1), bad);
+        return oAnswerFrame(quint8(m_oModel.m_oPollFrame.at(0)) & ~AnswerFlag, m_oModel.m_oPollFrame.mid(1));
     if (command == 0x22 && m_oModel.m_oProcessData.bEnabled) {
         const int inchIndex = m_oModel.m_oProcessData.nInchIndex;
         const QByteArray unit = inchIndex >= 0 ? m_oModel.m_oParameters.value(SimDeviceModel::Address(inchIndex, 0)).value
                                                : QByteArray();
         m_oProcessData.vSetInches(!unit.isEmpty() && unit.count('\0') != unit.size());
-        return oFrame(0x22, m_oProcessData.oPollData(m_oClock.elapsed()), bad);
+        return oAnswerFrame(0x22, m_oProcessData.oPollData(m_oClock.elapsed()));
     }
     if (m_oModel.m_oService.bEnabled && (command == 0x24 || command == 0x26 || command == 0x27))
         return oServiceAnswer(command, data);
@@ -406,7 +412,7 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
     case 0x12:
         if (!m_oModel.m_oConnectionCheckAnswer.isEmpty())
             return m_oModel.m_oConnectionCheckAnswer;
-        return oFrame(0x12, QByteArray(1, '\0'), bad);
+        return oAnswerFrame(0x12, QByteArray(1, '\0'));
     case 0x26:
         if (data.size() < 3)
             break;
@@ -430,11 +436,11 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
                     m_oTextErrors.erase(text);
             }
         }
-        return oFrame(0x26, QByteArray(), bad);
+        return oAnswerFrame(0x26, QByteArray());
     case 0x27: {
         if (m_bRecordWritten && !m_bReadPending) {
             m_bRecordWritten = false;
-            return oFrame(0x27, QByteArray(), bad);
+            return oAnswerFrame(0x27, QByteArray());
         }
         int error = m_bReadPending ? m_nReadError : ErrorNothingRead;
         if (error == 0 && m_nPollsSinceRead < m_nPollsAwaited)
@@ -442,12 +448,11 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
         m_bReadPending = false;
         // A master of this form answers a fetch with nothing read (after a write) without data.
         if (error == ErrorNothingRead && m_oModel.m_bIsduErrors)
-            return oFrame(0x27, QByteArray(), bad);
-        if (error != 0 && m_oModel.m_bIsduErrors)
-            return oFrame(0x27 | 0x80, QByteArray(1, '\x80') + char(error), bad);
+            return oAnswerFrame(0x27, QByteArray());
+        // An error is told in the data only: 80 and its code.
         if (error != 0)
-            return oFrame(0x27 | 0x80, QByteArray(1, char(error)), bad);
-        return oFrame(0x27, m_oModel.m_oReadLead + m_oReadValue, bad);
+            return oAnswerFrame(0x27, QByteArray(1, char(ServiceErrorLead)) + char(error));
+        return oAnswerFrame(0x27, m_oModel.m_oReadLead + m_oReadValue);
     }
     case 0x24: {
         if (data.size() < 4)
@@ -485,12 +490,12 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
             m_nWriteResult = 0;
             vAfterWrite(address(), it->value);
         }
-        return oFrame(0x24, QByteArray(), bad);
+        return oAnswerFrame(0x24, QByteArray());
     }
     case 0x25:
-        return oFrame(0x25, QByteArray(1, char(m_nWriteResult)), bad);
+        return oAnswerFrame(0x25, QByteArray(1, char(m_nWriteResult)));
     default:
-        return oFrame(command, QByteArray(), bad);
+        return oAnswerFrame(command, QByteArray());
     }
     vLog(QStringLiteral("RX SHORT-DATA %1").arg(command, 2, 16, QLatin1Char('0')));
     return QByteArray();
@@ -528,7 +533,6 @@ int IoLinkMasterSim::nWriteRecord(const QByteArray& data)
 
 QByteArray IoLinkMasterSim::oServiceAnswer(int command, const QByteArray& data)
 {
-    const bool bad = m_oKnobs.bBadChecksum;
     const int header = command == 0x27 ? 0 : 3;
     if (data.size() < header + (command == 0x24 ? 1 : 0)) {
         vLog(QStringLiteral("RX SHORT-DATA %1").arg(command, 2, 16, QLatin1Char('0')));
@@ -541,7 +545,7 @@ QByteArray IoLinkMasterSim::oServiceAnswer(int command, const QByteArray& data)
     case 0x26:
         m_eService = Service::Read;
         m_oServiceAddress = address;
-        return oFrame(0x26, QByteArray(), bad);
+        return oAnswerFrame(0x26, QByteArray());
     case 0x24:
         m_eService = Service::Write;
         m_oServiceAddress = address;
@@ -549,7 +553,7 @@ QByteArray IoLinkMasterSim::oServiceAnswer(int command, const QByteArray& data)
         m_nWriteResult = m_bRefusalInResult ? m_nServiceError : 0;
         if (!m_bRefusalInFetch)
             m_nServiceError = 0;
-        return oFrame(0x24, QByteArray(), bad);
+        return oAnswerFrame(0x24, QByteArray());
     default: {  // 27: the answer of the last service, once
         const Service service = m_eService;
         m_eService = Service::None;
@@ -568,7 +572,7 @@ QByteArray IoLinkMasterSim::oServiceAnswer(int command, const QByteArray& data)
             m_nSilentUntil = m_oClock.elapsed() + m_oModel.m_oService.nRestartSilentMs;
         }
         if (service != Service::Read)
-            return oFrame(0x27, QByteArray(), bad);
+            return oAnswerFrame(0x27, QByteArray());
         QByteArray answer = oFetchAnswer(value);
         const int lead = m_oModel.m_oParameters.value(m_oServiceAddress).nFetchLead;
         if (lead >= 0)
@@ -581,7 +585,7 @@ QByteArray IoLinkMasterSim::oServiceAnswer(int command, const QByteArray& data)
 QByteArray IoLinkMasterSim::oFetchAnswer(const QByteArray& value) const
 {
     const int lead = qMin(0xFF, m_oModel.m_oService.nLeadBase + value.size());
-    QByteArray answer = oFrame(0x27, value, m_oKnobs.bBadChecksum);
+    QByteArray answer = oAnswerFrame(0x27, value);
     answer[0] = char(lead);
     return answer;
 }

@@ -13,10 +13,12 @@
 //
 // Frames: N (bytes that follow), check/type octet (0x40 | 6-bit checksum over MC, the octet
 // with its checksum bits zero, and the data; seed 0x52), master command, data. A frame with
-// a wrong count or checksum is logged and gets no answer.
+// a wrong count or checksum is logged and gets no answer. The answers below name the command
+// they answer as it is listed; the device file's "answerForm" (SimDeviceModel.h) decides whether
+// bit 7 is set in it (by default it is: A2, A7, ...).
 //   12 01               connection check: 4 bytes in one write
 //   26 il ih sub        read: acknowledged (02 xx 26); the value is kept for the fetch
-//   27                  fetch: 27 + value, or A7 + error code
+//   27                  fetch: 27 + value, or 27 + 80 + error code
 //   24 il ih sub value  write: acknowledged (02 xx 24); result kept for the query
 //   25                  write result: 25 + code (00 done)
 //   other               the device model's "commands" table, else acknowledged (02 xx MC)
@@ -92,6 +94,8 @@ private:
     QByteArray oAnswer(int masterCommand, const QByteArray& data);
     QByteArray oServiceAnswer(int masterCommand, const QByteArray& data);
     QByteArray oFetchAnswer(const QByteArray& value) const;
+    // An answer to masterCommand in the device file's answer form, with the "badck" knob's checksum.
+    QByteArray oAnswerFrame(int masterCommand, const QByteArray& data) const;
     // The value a read of address gives now, or an error code (0 when none).
     QByteArray oReadValue(const SimDeviceModel::Address& address, int* error);
     int nWrite(const SimDeviceModel::Address& address, const QByteArray& value);

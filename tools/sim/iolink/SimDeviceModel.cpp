@@ -127,6 +127,12 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
     const QJsonObject root = document.object();
     m_oName = root.value(QStringLiteral("name")).toString();
     m_oConnectionCheckAnswer = oFromHex(root.value(QStringLiteral("connectionCheckAnswer")).toString());
+    const QString form = root.value(QStringLiteral("answerForm")).toString(QStringLiteral("flagged"));
+    if (form != QLatin1String("flagged") && form != QLatin1String("plain")) {
+        *error = QStringLiteral("%1: answerForm is \"flagged\" or \"plain\", not \"%2\"").arg(path, form);
+        return false;
+    }
+    m_bAnswerFlag = form == QLatin1String("flagged");
     if (!bReadParameters(root, error))
         return false;
     const QJsonObject commands = root.value(QStringLiteral("commands")).toObject();

@@ -52,8 +52,14 @@ class QJsonObject;
 //       is cleared again and gives the teach result in teachFailedMask (set: failed, knob
 //       "teachfail 1"); the write mode 94 stores permanently and counts octet 5 up. The fetch
 //       after the write answers without data. Logged "RECORD <mode> <octets>".
-//   "isduErrors": true   a failed read's fetch answers A7 80 + error code (the device's ISDU
-//       error) instead of A7 + error code; "readerror" also works outside the service form.
+//   "answerForm": "plain"   byte 2 of every answer is the command of the request it answers
+//       (22, 27, ...); by default ("flagged") it is that command with bit 7 set (A2, A7, ...),
+//       as a master answers in 04 xx A2 00 05 and 04 57 A7 80 20. The check octet is the checksum
+//       over byte 2 as sent and the data. Frames given whole ("connectionCheckAnswer", the "raw"
+//       knob) are sent as they stand; the first byte of "pollFrame" takes the form.
+//   "isduErrors": true   a fetch with nothing read before it (after a write) answers without data
+//       instead of 80 30. A failed read's fetch answers 80 + its error code in either case;
+//       "readerror" also works outside the service form.
 //   "profile": { "index": 4628, "chunks": 5, "chunkBytes": 228, "headerBytes": 12,
 //                "samples": 1024, "width": 6, "height": 100, "calibration": [9820, 9821, 9822, 9823] }
 //       sub-indexes 0 .. chunks-1 of index read a signal profile whose peak lies at the sample
@@ -169,6 +175,7 @@ public:
     Banks m_oBanks;
     Record m_oRecord;
     bool m_bIsduErrors = false;
+    bool m_bAnswerFlag = true;  // "answerForm": byte 2 of an answer has bit 7 set
     // "readLead": "00": a byte the device puts before every value its read answers carry.
     QByteArray m_oReadLead;
     // "rfid": the process data of an RFID read/write head (SimRfidHead.h).

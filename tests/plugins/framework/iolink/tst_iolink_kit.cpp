@@ -95,28 +95,39 @@ private slots:
         QTest::addColumn<QByteArray>("value");
 
         const QByteArray value = bytes("00 03 0D 40");
-        QTest::newRow("count lead") << answer(0x27, value) << Status::Value << 0 << value;
-        QTest::newRow("lead base 5") << answer(0x27, value, 9) << Status::Value << 0 << value;
-        QTest::newRow("one value byte") << answer(0x27, bytes("02"), 6) << Status::Value << 0 << bytes("02");
-        QTest::newRow("no value bytes") << answer(0x27, QByteArray()) << Status::Value << 0 << QByteArray();
-        QTest::newRow("error form of the master") << answer(0xA7, bytes("11")) << Status::DeviceError << 0x8011
-                                                  << QByteArray();
-        // The error form carrying the device's ISDU error (04 76 A7 80 11, 04 57 A7 80 20).
-        QTest::newRow("error form with 80 11") << bytes("04 76 A7 80 11") << Status::DeviceError << 0x8011
-                                               << QByteArray();
-        QTest::newRow("error form with 80 20") << bytes("04 57 A7 80 20") << Status::DeviceError << 0x8020
-                                               << QByteArray();
-        // Any 80 xx is the device's error, not a value.
-        for (int code : {0x11, 0x20, 0x23, 0x30, 0x33, 0x34, 0x40, 0x41, 0x82}) {
-            const QByteArray data = QByteArray(1, char(0x80)) + char(code);
-            QTest::newRow(qPrintable(QStringLiteral("80 %1").arg(code, 2, 16, QLatin1Char('0'))))
-                << answer(0x27, data, 7) << Status::DeviceError << (0x8000 | code) << QByteArray();
+        // Byte 2 names the fetch as 27 or as A7: both forms are the same answer.
+        for (int command : {0x27, 0xA7}) {
+            const QString form = QStringLiteral(" (%1)").arg(command, 2, 16, QLatin1Char('0')).toUpper();
+            QTest::newRow(qPrintable("count lead" + form)) << answer(command, value) << Status::Value << 0 << value;
+            QTest::newRow(qPrintable("lead base 5" + form)) << answer(command, value, 9) << Status::Value << 0 << value;
+            QTest::newRow(qPrintable("one value byte" + form))
+                << answer(command, bytes("02"), 6) << Status::Value << 0 << bytes("02");
+            QTest::newRow(qPrintable("no value bytes" + form))
+                << answer(command, QByteArray()) << Status::Value << 0 << QByteArray();
+            QTest::newRow(qPrintable("one byte 11 is a value" + form))
+                << answer(command, bytes("11")) << Status::Value << 0 << bytes("11");
+            // Any 80 xx is the device's error, not a value.
+            for (int code : {0x11, 0x20, 0x23, 0x30, 0x33, 0x34, 0x40, 0x41, 0x82}) {
+                const QByteArray data = QByteArray(1, char(0x80)) + char(code);
+                QTest::newRow(qPrintable(QStringLiteral("80 %1").arg(code, 2, 16, QLatin1Char('0')) + form))
+                    << answer(command, data, 7) << Status::DeviceError << (0x8000 | code) << QByteArray();
+            }
         }
+        // The answers as a master sends them: a refused read and a value with A7 in byte 2.
+        QTest::newRow("04 76 A7 80 11") << bytes("04 76 A7 80 11") << Status::DeviceError << 0x8011 << QByteArray();
+        QTest::newRow("04 57 A7 80 20") << bytes("04 57 A7 80 20") << Status::DeviceError << 0x8020 << QByteArray();
+        QTest::newRow("A7 with a value") << answer(0xA7, value, 9) << Status::Value << 0 << value;
+        QTest::newRow("A7 with a text") << answer(0xA7, QByteArray("ESL 320-M12"), 16) << Status::Value << 0
+                                        << QByteArray("ESL 320-M12");
+        QByteArray wrongForm = bytes("04 57 A7 80 20");
+        wrongForm[2] = char(0x27);  // the check octet was made over A7
+        QTest::newRow("checksum over the other form") << wrongForm << Status::Missed << 0 << QByteArray();
         // Anything that does not fit the request is a miss, never a value.
         QByteArray badCheck = answer(0x27, value, 9);
         badCheck[1] = char(badCheck.at(1) ^ 0x01);
         QTest::newRow("wrong check octet") << badCheck << Status::Missed << 0 << QByteArray();
         QTest::newRow("answer to another command") << answer(0x22, value) << Status::Missed << 0 << QByteArray();
+        QTest::newRow("answer to another command (A2)") << answer(0xA2, value) << Status::Missed << 0 << QByteArray();
         QTest::newRow("lead does not fit the length") << answer(0x27, value, 12) << Status::Missed << 0
                                                       << QByteArray();
         QTest::newRow("cut off") << answer(0x27, value, 9).left(5) << Status::Missed << 0 << QByteArray();

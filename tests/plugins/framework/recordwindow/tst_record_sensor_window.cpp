@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -153,6 +154,8 @@ private slots:
         file.write(QByteArray::fromStdString(document()));
         file.close();
         QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/RecordWindowTest.ini"));
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                      + QStringLiteral("/RecordWindowTest.ini"));
     }
     void cleanup()
     {
@@ -392,17 +395,41 @@ private slots:
         QVERIFY(!ui->chartToolbar->isEnabled());
     }
 
-    // Closing writes the window state under "SensorWindow"; the next window restores it. A file
-    // that cannot be written is passed over silently.
+    // Closing writes the window state under "SensorWindow" into the user's configuration folder;
+    // the next window restores it. The file an older installation kept in the program folder is
+    // taken over once. A file that cannot be written is passed over silently.
     void windowState()
     {
-        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/RecordWindowTest.ini");
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+            + QStringLiteral("/RecordWindowTest.ini");
+        const QString old = QCoreApplication::applicationDirPath() + QStringLiteral("/RecordWindowTest.ini");
         QFile::remove(path);
+        QByteArray oldState;
+        {
+            // The old file: a state with the file tool bar hidden.
+            RecordSensorWindow w(Morlix::SensorBasic(), family());
+            w.form()->fileToolBar->hide();
+            oldState = w.saveState(0);
+        }
+        QFile::remove(path);
+        {
+            QSettings file(old, QSettings::IniFormat);
+            file.setValue(QStringLiteral("SensorWindow/state"), oldState);
+        }
         {
             RecordSensorWindow w(Morlix::SensorBasic(), family());
             QCOMPARE(w.oStatePath(), path);
+            QVERIFY(w.form()->fileToolBar->isHidden());
+            w.form()->fileToolBar->show();
+        }
+        // The old file stays as it was; the taken-over one holds the new state.
+        QCOMPARE(QSettings(old, QSettings::IniFormat).value(QStringLiteral("SensorWindow/state")).toByteArray(), oldState);
+        {
+            RecordSensorWindow w(Morlix::SensorBasic(), family());
+            QVERIFY(!w.form()->fileToolBar->isHidden());
             w.form()->fileToolBar->hide();
         }
+        QFile::remove(old);
         QSettings settings(path, QSettings::IniFormat);
         QVERIFY(!settings.value(QStringLiteral("SensorWindow/state")).toByteArray().isEmpty());
         QVERIFY(!settings.value(QStringLiteral("SensorWindow/geometry")).toByteArray().isEmpty());

@@ -282,27 +282,31 @@ void TestSettingsFile::numbersFromText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("number");
+    QTest::addColumn<bool>("isNumber");  // a number to take, not a malformed entry
 
-    QTest::newRow("written form") << "12.500000" << 12.5;
-    QTest::newRow("comma is not a decimal point") << "12,5" << 12.0;
-    QTest::newRow("exponent and trailing text") << "  -1.5e3x" << -1500.0;
-    QTest::newRow("exponent without digits") << "1e" << 1.0;
-    QTest::newRow("leading point") << ".5" << 0.5;
-    QTest::newRow("trailing point") << "5." << 5.0;
-    QTest::newRow("no number") << "abc" << 0.0;
-    QTest::newRow("sign only") << "-" << 0.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("infinity") << "inf" << std::numeric_limits<double>::infinity();
-    QTest::newRow("negative infinity") << "-INF" << -std::numeric_limits<double>::infinity();
-    QTest::newRow("overflow") << "1e999" << std::numeric_limits<double>::infinity();
-    QTest::newRow("underflow") << "1e-999" << 0.0;
+    QTest::newRow("written form") << "12.500000" << 12.5 << true;
+    QTest::newRow("comma is not a decimal point") << "12,5" << 12.0 << true;
+    QTest::newRow("exponent and trailing text") << "  -1.5e3x" << -1500.0 << true;
+    QTest::newRow("exponent without digits") << "1e" << 1.0 << true;
+    QTest::newRow("leading point") << ".5" << 0.5 << true;
+    QTest::newRow("trailing point") << "5." << 5.0 << true;
+    QTest::newRow("no number") << "abc" << 0.0 << false;
+    QTest::newRow("sign only") << "-" << 0.0 << false;
+    QTest::newRow("point only") << "." << 0.0 << false;
+    QTest::newRow("empty") << "" << 0.0 << false;
+    QTest::newRow("infinity") << "inf" << std::numeric_limits<double>::infinity() << true;
+    QTest::newRow("negative infinity") << "-INF" << -std::numeric_limits<double>::infinity() << true;
+    QTest::newRow("overflow") << "1e999" << std::numeric_limits<double>::infinity() << true;
+    QTest::newRow("underflow") << "1e-999" << 0.0 << true;
 }
 
 void TestSettingsFile::numbersFromText()
 {
     QFETCH(QString, text);
     QFETCH(double, number);
+    QFETCH(bool, isNumber);
     QCOMPARE(PropertyTreeText::dToDouble(text), number);
+    QCOMPARE(PropertyTreeText::bStartsWithNumber(text, true), isNumber);
 }
 
 void TestSettingsFile::numbersUnderGermanLocale()

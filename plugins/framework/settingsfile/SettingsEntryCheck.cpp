@@ -1,0 +1,96 @@
+#include "plugins/framework/settingsfile/SettingsEntryCheck.h"
+
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/settingsfile/PropertyTreeText.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/platform/Prompt.h"
+
+#include <cmath>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SettingsEntryCheck::SettingsEntryCheck(const SensorWindowBase* window)
+    : m_poWindow(window)
+{
+}
+
+QVariant SettingsEntryCheck::oValue(QtProperty* property, const QString& text)
+{
+    const SensorWindowData* d = m_poWindow->data();
+    const PropertyAccess::Kind kind = PropertyAccess(m_poWindow).eKind(property);
+    switch (kind) {
+    case PropertyAccess::Kind::Text:
+        return text;
+    case PropertyAccess::Kind::Bool:
+    case PropertyAccess::Kind::Int:
+    case PropertyAccess::Kind::Enum:
+    case PropertyAccess::Kind::Double:
+        break;
+    default:
+        return QVariant();
+    }
+    // An entry without a value carries nothing: passed over like one of an unknown id.
+    if (text.trimmed().isEmpty())
+        return QVariant();
+    if (!PropertyTreeText::bStartsWithNumber(text, kind == PropertyAccess::Kind::Double)) {
+        m_oNotNumbers.append(property->propertyName());
+        return QVariant();
+    }
+    bool inside = true;
+    QVariant value;
+    if (kind == PropertyAccess::Kind::Double) {
+        const double number = PropertyTreeText::dToDouble(text);
+        inside = std::isfinite(number) && number >= d->poDoubleManager->minimum(property)
+            && number <= d->poDoubleManager->maximum(property);
+        value = number;
+    } else {
+        const int number = PropertyTreeText::nToInt(text);
+        if (kind == PropertyAccess::Kind::Enum)
+            inside = number >= 0 && number < d->poEnumManager->enumNames(property).size();
+        else if (kind == PropertyAccess::Kind::Int)
+            inside = number >= d->poIntManager->minimum(property) && number <= d->poIntManager->maximum(property);
+        value = kind == PropertyAccess::Kind::Bool ? QVariant(number != 0) : QVariant(number);
+    }
+    if (inside)
+        return value;
+    m_oOutside.append(property->propertyName());
+    return QVariant();
+}
+
+void SettingsEntryCheck::vRefuse(QtProperty* property)
+{
+    m_oOutside.append(property->propertyName());
+}
+
+void SettingsEntryCheck::vClear()
+{
+    m_oOutside.clear();
+    m_oNotNumbers.clear();
+}
+
+void SettingsEntryCheck::vReport(QWidget* parent, bool nothingTaken) const
+{
+    QStringList lines;
+    if (!m_oOutside.isEmpty()) {
+        const QString list = m_oOutside.join(QLatin1String(", "));
+        lines << (nothingTaken
+                      ? tr("These values lie outside the limits of the current sensor: %1. Nothing was loaded.").arg(list)
+                      : tr("These values lie outside the limits of the current sensor and were not loaded: %1").arg(list));
+    }
+    if (!m_oNotNumbers.isEmpty()) {
+        const QString list = m_oNotNumbers.join(QLatin1String(", "));
+        lines << (nothingTaken ? tr("These values are not valid numbers: %1. Nothing was loaded.").arg(list)
+                               : tr("These values are not valid numbers and were not loaded: %1").arg(list));
+    }
+    if (!lines.isEmpty())
+        Utils::Prompt::warning(parent, tr("Opening settings..."), lines.join(QLatin1Char('\n')));
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

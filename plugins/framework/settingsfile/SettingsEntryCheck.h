@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QtProperty;
+class QWidget;
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class SensorWindowBase;
+
+// The value an entry of a settings file's parameter text gives a property of the tree, checked
+// alike for every family: a number must start with one (its leading digits are read, as
+// PropertyTreeText does; a text without digits is no number, never 0), and must lie within the
+// limits the property has now (an enumeration's index among its items); a file never widens them.
+// Texts are taken as they stand.
+// Every refused entry is remembered with its reason, so the user can be told which values of the
+// file were not taken and why.
+class SettingsEntryCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsEntryCheck)
+
+public:
+    explicit SettingsEntryCheck(const SensorWindowBase* window);
+
+    // The value for property, or an invalid variant when the entry is refused (then remembered),
+    // holds no value (an empty number entry) or the property holds none (a button, a group):
+    // these two are passed over without a word.
+    QVariant oValue(QtProperty* property, const QString& text);
+    // An entry refused for a reason of the caller's (a text too long for its field): told as one
+    // outside the limits.
+    void vRefuse(QtProperty* property);
+
+    bool bRefused() const { return !m_oOutside.isEmpty() || !m_oNotNumbers.isEmpty(); }
+    void vClear();
+    // Tells the user which values were refused and why; nothingTaken says that the window took
+    // nothing of the file because of them.
+    void vReport(QWidget* parent, bool nothingTaken) const;
+
+private:
+    const SensorWindowBase* m_poWindow;
+    QStringList m_oOutside;     // names of the entries outside their limits
+    QStringList m_oNotNumbers;  // names of the entries that are no numbers
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
