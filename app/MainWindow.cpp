@@ -24,6 +24,7 @@
 #include "morlix/PluginManager.h"
 #include "morlix/SensorBasic.h"
 #include "utils/TSingleton.h"
+#include "utils/platform/DocumentOpener.h"
 #include "utils/platform/Fonts.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
@@ -73,6 +74,8 @@ namespace {
 
 const char* const kRedPicture = ":/newPrefix/icons/color-red.svg";
 const char* const kGreenPicture = ":/newPrefix/icons/color-green.svg";
+const int kMdiAreaMinimumWidth = 800;
+const int kMdiAreaMinimumHeight = 520;
 
 DeviceManagerSystem::DeviceManager* manager()
 {
@@ -117,6 +120,8 @@ struct MainWindow::Private
     QAction* poSeparatorAction = nullptr;
     QAction* poExitAction = nullptr;
     QSignalMapper* poWindowMapper = nullptr;
+    // Opens the operating instructions; one at a time.
+    Utils::Platform::DocumentOpener* poManualOpener = nullptr;
     QComboBox* poMasterSelector = nullptr;
     QLabel* poMasterLabel = nullptr;
     QLabel* poMasterIndicator = nullptr;
@@ -153,11 +158,14 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     pluginManager->vSetPluginsPaths(QStringList() << QDir(folder).canonicalPath());
 
     m_poPrivate->poWindowMapper = new QSignalMapper(this);
+    m_poPrivate->poManualOpener = new Utils::Platform::DocumentOpener(this);
+    connect(m_poPrivate->poManualOpener, &Utils::Platform::DocumentOpener::notShown, this,
+            &MainWindow::vReportManualNotShown);
     connect(m_poPrivate->poWindowMapper, &QSignalMapper::mappedWidget, this, &MainWindow::setActiveWindow);
 
     setMinimumSize(1000, 600);
     // Room for the start screen beside a dock; more scrolls.
-    m_poMdiArea->setMinimumSize(800, 520);
+    m_poMdiArea->setMinimumSize(kMdiAreaMinimumWidth, kMdiAreaMinimumHeight);
     auto* scroll = new QScrollArea();
     scroll->setFrameStyle(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -215,10 +223,14 @@ MainWindow::MainWindow(QWidget* parent, const QString& pluginFolder)
     connect(manager(), &DeviceManagerSystem::DeviceManager::vUpdateSensorsSearched, this,
             &MainWindow::vSlotUpdateSensorsSearched, Qt::DirectConnection);
     connect(m_poMdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::vSubWindowActivated);
+    connect(m_poMdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::vFitMdiAreaToWindows);
     // The port inventory publishes its first pass after this window exists: the master selector
     // follows every published change, not only the start of a search.
     connect(manager(), &DeviceManagerSystem::DeviceManager::vComportListUpdated, this,
             &MainWindow::vRefreshIoLinkMasters);
+    // A window that connects on the master's port, or lets it go, shows at once in the indicator.
+    connect(manager(), &DeviceManagerSystem::DeviceManager::vPortsInUseChanged, this,
+            &MainWindow::vRefreshIoLinkIndicator);
 
     auto* version = new QLabel(QStringLiteral("  Kalvio2  2.29.0"));
     version->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -239,6 +251,8 @@ MainWindow::~MainWindow()
     // activation during the teardown would find them half deleted).
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(m_poMdiArea, nullptr, this, nullptr);
+    for (QMdiSubWindow* window : m_poMdiArea->subWindowList())
+        window->removeEventFilter(this);
     if (TSingleton<DeviceManagerSystem::DeviceManager>::exists())
         disconnect(manager(), nullptr, this, nullptr);
     delete m_poPrivate->poMasterSelector;
@@ -478,7 +492,7 @@ void MainWindow::vRefreshIoLinkMasters()
 void MainWindow::vRefreshIoLinkIndicator()
 {
     Private* d = m_poPrivate;
-    if (d->oMasterPorts.isEmpty()) {
+    if (d->oMasterPorts.isEmpty() || d->bClosed) {
         d->bMasterReachable = false;
         d->poMasterIndicator->setPixmap(QPixmap(QString::fromLatin1(kRedPicture)));
         return;
@@ -592,6 +606,29 @@ void MainWindow::vFocusChanged(QWidget* poOld, QWidget* poNow)
         return;
     m_poPrivate->bFirstFocus = false;
     vRetranslateActions();
+}
+
+// The area of the device windows is never smaller than the largest window's own minimum: where
+// the main window is too small for it, the area scrolls (its scroll area) rather than cutting
+// off the window's right part (its process data, say).
+void MainWindow::vFitMdiAreaToWindows()
+{
+    QSize needed(kMdiAreaMinimumWidth, kMdiAreaMinimumHeight);
+    const QSize around = m_poMdiArea->size() - m_poMdiArea->viewport()->size();
+    for (QMdiSubWindow* window : m_poMdiArea->subWindowList()) {
+        // A window's minimum may grow later (another language): it says so with a layout request.
+        window->installEventFilter(this);
+        needed = needed.expandedTo(window->minimumSizeHint().expandedTo(window->minimumSize()) + around);
+    }
+    if (m_poMdiArea->minimumSize() != needed)
+        m_poMdiArea->setMinimumSize(needed);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && qobject_cast<QMdiSubWindow*>(watched))
+        QMetaObject::invokeMethod(this, &MainWindow::vFitMdiAreaToWindows, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::vShowStartScreen(QMdiSubWindow* window)
@@ -919,12 +956,35 @@ void MainWindow::vLoadStyle(QString fileName)
     StyleSheetLoader::vApply(fileName);
 }
 
+// The manual of the current language (else the English one) in the desktop's PDF viewer. When
+// nothing can show it, the user learns where the file is, to open it some other way.
 void MainWindow::vShowHelpIndex()
 {
-    ManualLocator::bOpenManual(m_poLanguages->oCurrentLanguage());
+    const QString path = ManualLocator::oManualPath(m_poLanguages->oCurrentLanguage());
+    switch (m_poPrivate->poManualOpener->eOpen(path)) {
+    case Utils::Platform::DocumentOpener::Result::Started:
+    case Utils::Platform::DocumentOpener::Result::Busy:
+        return;
+    case Utils::Platform::DocumentOpener::Result::Missing:
+        Utils::Prompt::warning(
+            this, tr("Operating instructions"),
+            tr("The operating instructions were not found:\n%1").arg(QDir::toNativeSeparators(path)));
+        return;
+    case Utils::Platform::DocumentOpener::Result::NoOpener:
+        vReportManualNotShown(path);
+        return;
+    }
 }
 
-// The manual is handed to the desktop's viewer without a process of ours: nothing to forget.
+void MainWindow::vReportManualNotShown(const QString& path)
+{
+    Utils::Prompt::warning(this, tr("Operating instructions"),
+                           tr("No program to show PDF documents was found. The operating instructions are in the "
+                              "file:\n%1")
+                               .arg(QDir::toNativeSeparators(path)));
+}
+
+// The opener forgets its own process when it ends.
 void MainWindow::processClosed(int exitCode, QProcess::ExitStatus exitStatus)
 {
     Q_UNUSED(exitCode);

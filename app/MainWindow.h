@@ -88,6 +88,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Private;
@@ -108,6 +109,8 @@ private:
     void vOpenSettingsFile(const QString& path);
     void vRetranslateDockToggles();
     void vRefuseIrregularFile(const QString& path);
+    void vReportManualNotShown(const QString& path);
+    void vFitMdiAreaToWindows();
 
     MainWindowUi* m_poUi;
     QMdiArea* m_poMdiArea;

@@ -2,7 +2,6 @@
 
 #include "app/LanguageMenu.h"
 #include "app/ProgramFolder.h"
-#include "utils/platform/Documents.h"
 
 #include <QFileInfo>
 
@@ -17,11 +16,6 @@ QString ManualLocator::oManualPath(const QString& language)
             return path;
     }
     return base + QStringLiteral("en.pdf");
-}
-
-bool ManualLocator::bOpenManual(const QString& language)
-{
-    return Utils::Platform::Documents::open(oManualPath(language));
 }
 
 } // namespace AppCore

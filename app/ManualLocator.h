@@ -4,16 +4,13 @@
 
 namespace AppCore {
 
-// The operating instructions: Kalvio2_<language>.pdf in help/manuals beside the program folder,
-// opened in the user's default viewer.
+// The operating instructions: Kalvio2_<language>.pdf in help/manuals beside the program folder.
 class ManualLocator
 {
 public:
     // The manual of the language when it exists, else the English one (whether it exists or
     // not). A malformed language code counts as "en".
     static QString oManualPath(const QString& language);
-    // Opens the manual of the language; false when there is no manual to open or no viewer.
-    static bool bOpenManual(const QString& language);
 };
 
 } // namespace AppCore

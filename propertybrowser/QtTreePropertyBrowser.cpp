@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 
 namespace
 {
@@ -15,6 +16,10 @@ constexpr int NameColumn = 0;
 constexpr int ValueColumn = QtPropertyTreeWidget::ValueColumn;
 constexpr int BrowserItemRole = Qt::UserRole;
 constexpr int EnabledRole = QtPropertyEditorDelegate::EnabledRole;
+
+// How far the names and values are measured for the browser's size hint, in average characters.
+constexpr int kMostNameCharacters = 50;
+constexpr int kReadableValueCharacters = 22;
 
 QHeaderView::ResizeMode headerMode(QtTreePropertyBrowser::ResizeMode mode)
 {
@@ -24,7 +29,8 @@ QHeaderView::ResizeMode headerMode(QtTreePropertyBrowser::ResizeMode mode)
     case QtTreePropertyBrowser::Fixed:
         return QHeaderView::Fixed;
     case QtTreePropertyBrowser::ResizeToContents:
-        return QHeaderView::ResizeToContents;
+        // The browser sizes the column itself (fitColumns).
+        return QHeaderView::Fixed;
     case QtTreePropertyBrowser::Stretch:
         break;
     }
@@ -61,6 +67,12 @@ QtTreePropertyBrowser::QtTreePropertyBrowser(QWidget* parent)
     layout->addWidget(m_poTree);
     setResizeMode(Stretch);
     setFocusProxy(m_poTree);
+    m_poTree->viewport()->installEventFilter(this);
+    QAbstractItemModel* model = m_poTree->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] { scheduleFit(); });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { scheduleFit(); });
+    connect(model, &QAbstractItemModel::dataChanged, this, [this] { scheduleFit(); });
+    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { scheduleFit(); });
 
     connect(m_poTree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { slotCurrentTreeItemChanged(current); });
@@ -71,12 +83,14 @@ QtTreePropertyBrowser::QtTreePropertyBrowser(QWidget* parent)
             m_oCollapsed.remove(item);
             emit expanded(item);
         }
+        scheduleFit();
     });
     connect(m_poTree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* treeItem) {
         if (QtBrowserItem* item = browserItem(treeItem)) {
             m_oCollapsed.insert(item);
             emit collapsed(item);
         }
+        scheduleFit();
     });
 }
 
@@ -138,9 +152,12 @@ void QtTreePropertyBrowser::setResizeMode(ResizeMode mode)
 {
     m_eResizeMode = mode;
     QHeaderView* header = m_poTree->header();
-    header->setStretchLastSection(true);
+    // A stretched last section never gets narrower than it first was; the value column's own
+    // stretch goes down to the header's least section size, which the fitted names rely on.
+    header->setStretchLastSection(mode != ResizeToContents);
     header->setSectionResizeMode(NameColumn, headerMode(mode));
     header->setSectionResizeMode(ValueColumn, QHeaderView::Stretch);
+    scheduleFit();
 }
 
 int QtTreePropertyBrowser::splitterPosition() const
@@ -393,5 +410,70 @@ void QtTreePropertyBrowser::changeEvent(QEvent* event)
         for (auto it = m_oTreeItems.cbegin(); it != m_oTreeItems.cend(); ++it)
             updateItem(it.key(), it.value());
     }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        scheduleFit();
     QtAbstractPropertyBrowser::changeEvent(event);
+}
+
+bool QtTreePropertyBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_poTree && watched == m_poTree->viewport() && event->type() == QEvent::Resize)
+        splitColumns();
+    return QtAbstractPropertyBrowser::eventFilter(watched, event);
+}
+
+void QtTreePropertyBrowser::scheduleFit()
+{
+    if (m_bFitPending || m_eResizeMode != ResizeToContents)
+        return;
+    m_bFitPending = true;
+    // Once the rows being built or renamed are all there, not once per row.
+    QMetaObject::invokeMethod(this, [this] { fitColumns(); }, Qt::QueuedConnection);
+}
+
+void QtTreePropertyBrowser::fitColumns()
+{
+    m_bFitPending = false;
+    if (!m_poTree || m_eResizeMode != ResizeToContents)
+        return;
+    // The tree's hint for the name column counts the indentation of the rows it shows.
+    const int before = sizeHint().width();
+    const QAbstractItemView* view = m_poTree;
+    m_nNameWidth = qMax(0, view->sizeHintForColumn(NameColumn));
+    m_nValueWidth = qMax(0, view->sizeHintForColumn(ValueColumn));
+    splitColumns();
+    if (sizeHint().width() != before) {
+        updateGeometry();
+        emit sizeHintChanged();
+    }
+}
+
+int QtTreePropertyBrowser::readableValueWidth() const
+{
+    // Never below the narrowest section the header allows (the value column stretches down to it).
+    const int least = m_poTree ? m_poTree->header()->minimumSectionSize() : 0;
+    return qMax(least, qMin(m_nValueWidth, kReadableValueCharacters * fontMetrics().averageCharWidth()));
+}
+
+// The names whole where the value column keeps its readable width; else the names give way.
+void QtTreePropertyBrowser::splitColumns()
+{
+    if (!m_poTree || m_eResizeMode != ResizeToContents)
+        return;
+    QHeaderView* header = m_poTree->header();
+    const int room = m_poTree->viewport()->width() - readableValueWidth();
+    const int width = qMax(header->minimumSectionSize(), qMin(m_nNameWidth, room));
+    if (header->sectionSize(NameColumn) != width)
+        header->resizeSection(NameColumn, width);
+}
+
+QSize QtTreePropertyBrowser::sizeHint() const
+{
+    const QSize base = QtAbstractPropertyBrowser::sizeHint();
+    if (m_eResizeMode != ResizeToContents || !m_poTree)
+        return base;
+    const int names = qMin(m_nNameWidth, kMostNameCharacters * fontMetrics().averageCharWidth());
+    const int width = 2 * m_poTree->frameWidth() + names + readableValueWidth()
+                      + m_poTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_poTree);
+    return QSize(qMax(base.width(), width), base.height());
 }

@@ -24,7 +24,9 @@ class PROPERTYBROWSER_EXPORT QtTreePropertyBrowser : public QtAbstractPropertyBr
     Q_OBJECT
 
 public:
-    // How the name column is sized; the value column takes the rest.
+    // How the name column is sized; the value column takes the rest. ResizeToContents makes it
+    // as wide as its widest name (indentation included) while the value column keeps a
+    // readable width; names longer than that are cut only where the browser is too narrow.
     enum ResizeMode { Interactive, Stretch, Fixed, ResizeToContents };
     Q_ENUM(ResizeMode)
 
@@ -63,15 +65,24 @@ public:
     // Makes item current and opens its editor, when its manager has a factory.
     void editItem(QtBrowserItem* item);
 
+    // With ResizeToContents: wide enough for the widest name (up to about 50 characters) and a
+    // readable value column beside it.
+    QSize sizeHint() const override;
+    // The value column's readable width: its widest value, up to about 22 characters.
+    int readableValueWidth() const;
+
 Q_SIGNALS:
     void collapsed(QtBrowserItem* item);
     void expanded(QtBrowserItem* item);
+    // The width the names and values need (sizeHint) has changed.
+    void sizeHintChanged();
 
 protected:
     void itemInserted(QtBrowserItem* item, QtBrowserItem* afterItem) override;
     void itemRemoved(QtBrowserItem* item) override;
     void itemChanged(QtBrowserItem* item) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class QtPropertyEditorDelegate;
@@ -85,6 +96,10 @@ private:
     QtBrowserItem* browserItem(const QTreeWidgetItem* treeItem) const;
     QWidget* createEditorFor(QtBrowserItem* item, QWidget* parent);
     bool isItemEnabled(const QTreeWidgetItem* treeItem) const;
+    // Measures names and values again once the current changes are through.
+    void scheduleFit();
+    void fitColumns();
+    void splitColumns();
 
     QtPropertyTreeWidget* m_poTree = nullptr;
     QtPropertyEditorDelegate* m_poDelegate = nullptr;
@@ -93,4 +108,7 @@ private:
     QSet<QtBrowserItem*> m_oCollapsed;
     ResizeMode m_eResizeMode = Stretch;
     bool m_bMarkPropertiesWithoutValue = false;
+    bool m_bFitPending = false;
+    int m_nNameWidth = 0;   // the widest name's width, indentation included
+    int m_nValueWidth = 0;  // the widest value's width
 };

@@ -48,6 +48,8 @@ DeviceDetectedGui::DeviceDetectedGui(QWidget* parent)
 
     m_poDelegate = new LineItemDelegate(m_poUi->treeWidget);
     m_poUi->treeWidget->setItemDelegate(m_poDelegate);
+    // The column's caption whole before anything is found.
+    m_poUi->treeWidget->resizeColumnToContents(0);
     setMaximumWidth(550);
     setMinimumWidth(375);
     setMinimumHeight(270);
@@ -216,6 +218,7 @@ void DeviceDetectedGui::changeEvent(QEvent* ev)
     if (ev->type() == QEvent::LanguageChange) {
         m_poUi->retranslateUi(widget());
         setWindowTitle(tr("Detected Devices"));
+        m_poUi->treeWidget->resizeColumnToContents(0);
         if (m_bRestoreInterface) {
             m_poUi->connectionType->setCurrentIndex(m_nInterfaceIndex);
             m_bRestoreInterface = false;

@@ -160,6 +160,8 @@ void DeviceManager::vInstanceDestroyed(QObject* object)
     m_poData->m_oChannels.remove(plugin);
     for (Morlix::CommunicationInterface* channel : channels)
         delete channel;
+    if (!channels.isEmpty())
+        emit vPortsInUseChanged();
 }
 
 void DeviceManager::vRegisterConnection(const Morlix::PortSettings& settings, Morlix::CommunicationInterface** channel,
@@ -173,6 +175,7 @@ void DeviceManager::vRegisterConnection(const Morlix::PortSettings& settings, Mo
         m_poData->m_oChannels.remove(plugin, last);
         last->vCloseConnection();
         delete last;
+        emit vPortsInUseChanged();
     }
 
     auto* created = new Communication::CommunicationThread();
@@ -189,6 +192,7 @@ void DeviceManager::vRegisterConnection(const Morlix::PortSettings& settings, Mo
     if (channel)
         *channel = created;
     m_poData->m_oChannels.insert(plugin, created);
+    emit vPortsInUseChanged();
 }
 
 void DeviceManager::vUnregisterConnection(Morlix::PluginInterface* plugin)
@@ -203,6 +207,7 @@ void DeviceManager::vUnregisterConnection(Morlix::PluginInterface* plugin)
         delete channel;
     vSetSensorStatus(plugin, kDisconnected);
     m_poData->m_oChannels.insert(plugin, nullptr);
+    emit vPortsInUseChanged();
 }
 
 bool DeviceManager::bIsRegistered(Morlix::PluginInterface* plugin) const

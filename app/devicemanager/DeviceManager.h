@@ -78,6 +78,8 @@ signals:
     void vComportListUpdated(const QStringList& ports);
     void updateDiscoveredSensors();
     void vUpdateSensorsSearched(QMap<QString, QString> unknown);
+    // A registered channel took or let go of its port (bPortInUse may answer otherwise now).
+    void vPortsInUseChanged();
 
 public slots:
     void sensorDicovered(QString port, Morlix::SensorBasic* sensor);

@@ -285,6 +285,22 @@
       <source>&quot;%1&quot; is not a regular file and cannot be opened as a settings file.</source>
       <translation>„%1“ ist keine reguläre Datei und kann nicht als Einstellungsdatei geöffnet werden.</translation>
     </message>
+    <message>
+      <source>Operating instructions</source>
+      <translation>Betriebsanleitung</translation>
+    </message>
+    <message>
+      <source>The operating instructions were not found:
+%1</source>
+      <translation>Die Betriebsanleitung wurde nicht gefunden:
+%1</translation>
+    </message>
+    <message>
+      <source>No program to show PDF documents was found. The operating instructions are in the file:
+%1</source>
+      <translation>Es wurde kein Programm gefunden, das PDF-Dokumente anzeigt. Die Betriebsanleitung steht in der Datei:
+%1</translation>
+    </message>
   </context>
   <context>
     <name>MainWindow</name>

@@ -28,6 +28,8 @@ RfidStatusDock::RfidStatusDock(QWidget* parent)
     for (int column = 0; column < 3; ++column)
         m_poTree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_poTree->header()->setSectionResizeMode(3, QHeaderView::Stretch);
+    // Stretched by its own mode: a stretched last section keeps its first width and scrolls.
+    m_poTree->header()->setStretchLastSection(false);
     layout->addWidget(m_poTree, 0, 0, 1, 4);
     setWidget(inside);
     m_poHeading = new QTreeWidgetItem(m_poTree);

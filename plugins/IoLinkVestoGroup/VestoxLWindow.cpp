@@ -87,6 +87,31 @@ ChartProfile VestoxLWindow::oChartProfile() const
     ChartProfile profile = ChartProfile::oDefault();
     profile.plots = {{QStringLiteral("output1"), "Output 1", true}, {QStringLiteral("output2"), "Output 2", true}};
     profile.layoutRows = {1, 1};
+    // One process-data dock: the level, the state bits from the device and the settings the
+    // device tells (its LED colour); no observation dock, no output bits to tick.
+    profile.valueGroup = "Measurement Data";
+    profile.statusGroup = "Device to Master";
+    profile.outputGroup = "Measured Value Settings";
+    profile.observationDock = false;
+    ChartProfile::RowRule level = ChartProfile::oRule("n", ChartProfile::RowKind::Value, LevelRow);
+    level.unit = QStringLiteral("%");
+    auto setting = [](int position, const char* value, const char* unit, QSize size = QSize()) {
+        ChartProfile::RowRule rule = ChartProfile::oRule("1", ChartProfile::RowKind::Setting, position);
+        rule.value = QLatin1String(value);
+        rule.unit = QLatin1String(unit);
+        rule.size = size;
+        return rule;
+    };
+    profile.rowRules = {level,
+                        ChartProfile::oStatusRule(1, ":/newPrefix/icons/led_state_1_1.svg"),
+                        ChartProfile::oStatusRule(2, ":/newPrefix/icons/led_state_1_2.svg"),
+                        ChartProfile::oStatusRule(3, ":/newPrefix/icons/Check_box_albastru_50_Negru_mare.svg"),
+                        ChartProfile::oStatusRule(4, ":/newPrefix/icons/led_state_F_2.svg"),
+                        setting(LedRow, "  ", "", QSize(58, 36)),
+                        setting(6, " 0 ", "%"),
+                        setting(7, " 0 ", "% "),
+                        setting(8, " 0 ", "%"),
+                        setting(9, " 0 ", "%")};
     return profile;
 }
 

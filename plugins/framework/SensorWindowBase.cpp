@@ -148,6 +148,9 @@ void SensorWindowBase::vCreatePropertyEditors()
     SensorWindowData* d = m_poData.get();
     d->poPropertyBrowser = new QtTreePropertyBrowser(d->poPropertyDock);
     d->poPropertyBrowser->setObjectName(QStringLiteral("propertyBrowser"));
+    // Names whole beside readable values; the dock grows with them (another language too).
+    d->poPropertyBrowser->setResizeMode(QtTreePropertyBrowser::ResizeToContents);
+    connect(d->poPropertyBrowser, &QtTreePropertyBrowser::sizeHintChanged, this, &SensorWindowBase::vFitPropertyDock);
     auto* spinBoxFactory = new QtSpinBoxFactory(d->poPropertyBrowser);
     auto* doubleSpinBoxFactory = new QtDoubleSpinBoxFactory(d->poPropertyBrowser);
     auto* checkBoxFactory = new QtCheckBoxFactory(d->poPropertyBrowser);
@@ -706,8 +709,21 @@ void SensorWindowBase::vLoadTreeGui()
     d->poPropertyBrowser->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     d->poPropertyBrowser->show();
     d->poPropertyDock->setWidget(d->poPropertyBrowser);
-    d->poPropertyDock->setMinimumWidth(nPropertyDockMinimumWidth());
+    vFitPropertyDock();
     addDockWidget(Qt::LeftDockWidgetArea, d->poPropertyDock);
+}
+
+// The property dock at least as wide as its browser's names and values need (the dock's own
+// frame around it), and never narrower than the family's minimum.
+void SensorWindowBase::vFitPropertyDock()
+{
+    SensorWindowData* d = m_poData.get();
+    if (!d->poPropertyDock)
+        return;
+    const int needed = d->poPropertyBrowser && d->poPropertyDock->widget() == d->poPropertyBrowser
+                           ? d->poPropertyBrowser->sizeHint().width() + 4
+                           : 0;
+    d->poPropertyDock->setMinimumWidth(qMax(nPropertyDockMinimumWidth(), needed));
 }
 
 QString SensorWindowBase::oTreeDocumentPath() const

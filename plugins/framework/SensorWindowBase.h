@@ -159,6 +159,7 @@ protected:
     // Hooks where families differ.
     virtual void vCreatePropertyEditors();
     virtual int nPropertyDockMinimumWidth() const { return 400; }
+    void vFitPropertyDock();
     // The document the parameter tree is read from (the catalogue unless a family keeps its tree
     // in a document of its own) and whether its texts are read with surrounding white space trimmed.
     virtual QString oTreeDocumentPath() const;

@@ -5,6 +5,7 @@
 //
 // KALVIO_SCREENSHOT=<file.png> saves the window after the search (run under Xvfb with
 // QT_QPA_PLATFORM=xcb to see it as a user would).
+#include "PromptScript.h"
 #include "SimProcess.h"
 
 #include "app/MainWindow.h"
@@ -24,6 +25,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QImage>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +64,7 @@ private slots:
     void startUp();
     void deviceTree();
     void openingModelsAndFiles();
+    void masterIndicatorFollowsAWindow();
     void search();
     void connectingAFoundSensor();
     void changingTheAddress();
@@ -74,6 +78,8 @@ private:
     QTreeWidget* poFound() const { return m_poWindow->poDetectedDock()->poUi()->treeWidget; }
     QTreeWidgetItem* poFoundRow(const QString& name) const;
     void vFilter(const QString& text);
+    // Clicks `button` of the window's connection-direction dialog once it is up.
+    void vAnswerDirection(const QString& button);
     QStringList oTopTexts(QTreeWidget* tree) const;
     int nPrompts(const QString& title) const { return m_oPrompts.count(title); }
 
@@ -140,6 +146,11 @@ QStringList TestMainWindow::oTopTexts(QTreeWidget* tree) const
 void TestMainWindow::vFilter(const QString& text)
 {
     m_poWindow->poDeviceTreeDock()->poUi()->searchFilter->setText(text);
+}
+
+void TestMainWindow::vAnswerDirection(const QString& button)
+{
+    answerWindowDialog(QStringLiteral("connectionSwitchingDialog"), button, {}, this);
 }
 
 QTreeWidgetItem* TestMainWindow::poFoundRow(const QString& name) const
@@ -238,6 +249,54 @@ void TestMainWindow::openingModelsAndFiles()
     area->closeAllSubWindows();
     QTRY_VERIFY(area->subWindowList().isEmpty());
     QVERIFY(manager()->oRegisteredPlugins().isEmpty());
+}
+
+// A window that takes the master's port turns the indicator red at once, without the user
+// touching the selector or searching; letting the port go turns it green again.
+void TestMainWindow::masterIndicatorFollowsAWindow()
+{
+    if (!m_bFamily)
+        QSKIP("the framework's test family is not built");
+    QMdiArea* area = m_poWindow->mdiArea();
+    const QString port = m_oMaster.oFirstLine();
+    QVERIFY(m_poWindow->bMasterReachable());
+    const QImage green = m_poWindow->poMasterIndicator()->pixmap(Qt::ReturnByValue).toImage();
+
+    vFilter(QStringLiteral("TF-100"));
+    emit poTree()->itemDoubleClicked(poTree()->topLevelItem(0), 0);
+    vFilter(QString());
+    QCOMPARE(area->subWindowList().size(), 1);
+    QMdiSubWindow* sub = area->subWindowList().first();
+    auto* ports = sub->findChild<QComboBox*>(QStringLiteral("portSelection"));
+    QVERIFY(ports);
+    const int index = ports->findText(port);
+    QVERIFY(index > 1);
+
+    // The user picks the master's port in the window and answers "Sensor -> PC".
+    vAnswerDirection(QStringLiteral("sensorToPc"));
+    ports->setCurrentIndex(index);
+    emit ports->activated(index);
+    QTRY_VERIFY(manager()->bPortInUse(port));
+    QVERIFY(!m_poWindow->bMasterReachable());
+    QVERIFY(m_poWindow->poMasterIndicator()->pixmap(Qt::ReturnByValue).toImage() != green);
+
+    // Offline again: the port is free and the indicator green.
+    ports->setCurrentIndex(0);
+    emit ports->activated(0);
+    QTRY_VERIFY(!manager()->bPortInUse(port));
+    QVERIFY(m_poWindow->bMasterReachable());
+    QCOMPARE(m_poWindow->poMasterIndicator()->pixmap(Qt::ReturnByValue).toImage(), green);
+
+    // Connected once more and closed through its sub-window: green again.
+    vAnswerDirection(QStringLiteral("sensorToPc"));
+    ports->setCurrentIndex(index);
+    emit ports->activated(index);
+    QTRY_VERIFY(manager()->bPortInUse(port));
+    QVERIFY(!m_poWindow->bMasterReachable());
+    sub->close();
+    QTRY_VERIFY(area->subWindowList().isEmpty());
+    QTRY_VERIFY(!manager()->bPortInUse(port));
+    QVERIFY(m_poWindow->bMasterReachable());
 }
 
 void TestMainWindow::search()

@@ -1,8 +1,9 @@
 // The main window around its settings, offscreen, with its program folder, translations and
 // per-user native store in a temporary folder: the language menu and switching to German, the
 // presentation mode reaching a plug-in's instances, recent files opened straight from the File
-// menu and the start screen, the dialogs and style sheets, closing (No keeps everything, Yes
-// saves and releases) and a new window restoring what the last one saved.
+// menu and the start screen, the dialogs and style sheets, the operating instructions (and a
+// message naming their file when nothing can show them), closing (No keeps everything, Yes saves
+// and releases) and a new window restoring what the last one saved.
 #include "TestFiles.h"
 #include "app/AboutDialog.h"
 #include "app/AboutDialogUi.h"
@@ -23,12 +24,12 @@
 #include "morlix/MdiSubWindow.h"
 #include "morlix/PluginInterface.h"
 #include "utils/TSingleton.h"
+#include "utils/platform/DocumentOpener.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -82,13 +83,12 @@ private slots:
     void switchingLanguage();
     void recentFiles();
     void presentationMode();
-    void dialogsStyleAndManual();
+    void dialogsAndStyle();
+    void operatingInstructions_data();
+    void operatingInstructions();
     void closingNo();
     void closingYes();
     void restoredByANewWindow();
-
-    // The desktop's handler for file URLs while the test stands in for it.
-    void vFileOpened(const QUrl& url) { m_oOpenedUrls << url.toLocalFile(); }
 
 private:
     QString oBin() const { return m_oRoot.filePath(QStringLiteral("bin")); }
@@ -114,7 +114,6 @@ private:
     QList<Utils::Prompt::Request> m_oRequests;
     QStringList m_oFilesToChoose;  // answers of the file dialogs, in order; then cancelled
     QMessageBox::StandardButton m_eAnswer = QMessageBox::Yes;
-    QStringList m_oOpenedUrls;
     QByteArray m_oSavedGeometry;
 };
 
@@ -157,7 +156,6 @@ void TestMainWindowSettings::cleanupTestCase()
         m_poWindow->close();
     }
     m_poWindow.reset();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     Utils::Prompt::setHandler(nullptr);
     ProgramFolder::vSetPath(QString());
 }
@@ -415,7 +413,7 @@ void TestMainWindowSettings::presentationMode()
         QCOMPARE(instance->property("updates").toList(), QVariantList() << false << true << false);
 }
 
-void TestMainWindowSettings::dialogsStyleAndManual()
+void TestMainWindowSettings::dialogsAndStyle()
 {
     // The about box with the program's version, the libraries with their licences and a
     // Close button that a user sees and that closes it.
@@ -467,15 +465,65 @@ void TestMainWindowSettings::dialogsStyleAndManual()
     QCOMPARE(qApp->styleSheet(), QStringLiteral("QMenu { color: white; }"));
     m_poWindow->vLoadStyleSheet();
     QCOMPARE(qApp->styleSheet(), QString());
+}
 
-    // The manual of the current language (German here) goes to the desktop's viewer.
-    const QString manuals = m_oRoot.filePath(QStringLiteral("help/manuals/"));
-    vWrite(manuals + QStringLiteral("Kalvio2_en.pdf"), "%PDF-1.4\n");
-    vWrite(manuals + QStringLiteral("Kalvio2_de.pdf"), "%PDF-1.4\n");
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "vFileOpened");
+void TestMainWindowSettings::operatingInstructions_data()
+{
+    QTest::addColumn<QStringList>("manuals");     // the manuals delivered
+    QTest::addColumn<int>("opener");              // the opener's exit code; -1: no opener at all
+    QTest::addColumn<QString>("wanted");          // the manual the opener is given, if any
+    QTest::addColumn<QString>("reported");        // the file a message names; empty: no message
+    const QString en = QStringLiteral("Kalvio2_en.pdf");
+    const QString de = QStringLiteral("Kalvio2_de.pdf");
+    QTest::newRow("shown in the current language") << QStringList{en, de} << 0 << de << QString();
+    QTest::newRow("English when the language has none") << QStringList{en} << 0 << en << QString();
+    QTest::newRow("no viewer for PDF documents") << QStringList{en, de} << 3 << de << de;
+    QTest::newRow("no opener on the desktop") << QStringList{en, de} << -1 << QString() << de;
+    QTest::newRow("no manual delivered") << QStringList() << 0 << QString() << en;
+}
+
+// Help -> Operating instructions in German: the desktop's opener gets the German manual; when
+// nothing can show it, a message names the file, so the user can open it some other way.
+void TestMainWindowSettings::operatingInstructions()
+{
+    QFETCH(QStringList, manuals);
+    QFETCH(int, opener);
+    QFETCH(QString, wanted);
+    QFETCH(QString, reported);
+    const QString folder = m_oRoot.filePath(QStringLiteral("help/manuals/"));
+    QDir(folder).removeRecursively();
+    for (const QString& manual : manuals)
+        vWrite(folder + manual, "%PDF-1.4\n");
+
+    // The desktop's opener as a script that notes what it was given and ends as told.
+    QTemporaryDir bin;
+    const QString noted = bin.filePath(QStringLiteral("noted.txt"));
+    if (opener >= 0) {
+        const QString script = bin.filePath(QStringLiteral("xdg-open"));
+        vWrite(script, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\nexit %2\n").arg(noted).arg(opener).toUtf8());
+        QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8());
+    const int asked = m_oRequests.size();
+    QCOMPARE(m_poWindow->poLanguages()->oCurrentLanguage(), QStringLiteral("de"));
     ui()->actionManual->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(m_oOpenedUrls, QStringList() << manuals + QStringLiteral("Kalvio2_de.pdf"));
+    auto* running = m_poWindow->findChild<Utils::Platform::DocumentOpener*>();
+    QVERIFY(running);
+    QTRY_VERIFY(!running->bRunning());
+    qputenv("PATH", path);
+
+    QCOMPARE(oRead(noted).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             wanted.isEmpty() ? QStringList() : QStringList{folder + wanted});
+    const QList<Utils::Prompt::Request> said = m_oRequests.mid(asked);
+    if (reported.isEmpty()) {
+        QVERIFY(said.isEmpty());
+        return;
+    }
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().title, QStringLiteral("Betriebsanleitung"));
+    QCOMPARE(said.first().icon, QMessageBox::Warning);
+    QVERIFY2(said.first().text.endsWith(QLatin1Char('\n') + folder + reported), qPrintable(said.first().text));
 }
 
 void TestMainWindowSettings::closingNo()

@@ -201,6 +201,8 @@ private slots:
     void browserFollowsStructure();
     void propertyShownTwiceUpdatesEveryRow();
     void hiddenItemStaysHidden();
+    void namesWholeBesideReadableValues_data();
+    void namesWholeBesideReadableValues();
     void currentItemAndExpansion();
     void editorsWriteThroughManagers();
     void editorsFollowManagers();
@@ -486,6 +488,72 @@ void TestPropertyBrowser::browserFollowsStructure()
     QVERIFY(browser.properties().isEmpty());
 }
 
+void TestPropertyBrowser::namesWholeBesideReadableValues_data()
+{
+    QTest::addColumn<int>("width");         // the browser's width
+    QTest::addColumn<bool>("namesWhole");   // room for every name beside a readable value
+    QTest::newRow("its own size hint") << 0 << true;
+    QTest::newRow("wide") << 900 << true;
+    QTest::newRow("too narrow for both") << 260 << false;
+}
+
+// ResizeToContents: the name column as wide as the widest name (indentation of the deepest row
+// included) wherever the value column keeps a readable width; only a browser too narrow for
+// both cuts names, never the values' readable width; no sideways scrolling; a longer name (a
+// language switch) widens the column and the browser's size hint.
+void TestPropertyBrowser::namesWholeBesideReadableValues()
+{
+    QFETCH(int, width);
+    QFETCH(bool, namesWhole);
+    QtGroupPropertyManager groups;
+    QtStringPropertyManager texts;
+    QtProperty* root = groups.addProperty(QStringLiteral("Sensor"));
+    QtProperty* group = groups.addProperty(QStringLiteral("Output 1"));
+    root->addSubProperty(group);
+    QtProperty* deep = texts.addProperty(QStringLiteral("Detection range far (mm)"));
+    texts.setValue(deep, QStringLiteral("30,000.000"));
+    group->addSubProperty(deep);
+    QtProperty* shallow = texts.addProperty(QStringLiteral("Unit"));
+    texts.setValue(shallow, QStringLiteral("Normally open and closed"));
+    root->addSubProperty(shallow);
+
+    QtTreePropertyBrowser browser;
+    browser.setResizeMode(QtTreePropertyBrowser::ResizeToContents);
+    QSignalSpy measured(&browser, &QtTreePropertyBrowser::sizeHintChanged);
+    browser.addProperty(root);
+    QTreeWidget* tree = treeOf(browser);
+    const QAbstractItemView* view = tree;
+    QVERIFY(measured.wait());
+    browser.resize(width > 0 ? width : browser.sizeHint().width(), 300);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+
+    const auto check = [&]() {
+        QHeaderView* header = tree->header();
+        const int names = view->sizeHintForColumn(0);
+        const int viewport = tree->viewport()->width();
+        QTRY_VERIFY2(header->length() <= viewport,
+                     qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(viewport)));
+        QVERIFY(header->sectionSize(1) >= browser.readableValueWidth());
+        if (namesWhole)
+            QTRY_VERIFY2(header->sectionSize(0) >= names,
+                         qPrintable(QStringLiteral("%1 < %2").arg(header->sectionSize(0)).arg(names)));
+        else
+            QTRY_COMPARE(header->sectionSize(0), viewport - browser.readableValueWidth());
+    };
+    check();
+    // The readable width covers a short value whole.
+    QVERIFY(browser.readableValueWidth() >= tree->fontMetrics().horizontalAdvance(QStringLiteral("30,000.000")));
+
+    // Longer names come in: the column and the hint follow.
+    const int hint = browser.sizeHint().width();
+    deep->setPropertyName(QStringLiteral("Erfassungsbereich fern, Ende (mm)"));
+    QTRY_VERIFY(browser.sizeHint().width() > hint);
+    if (width == 0)
+        browser.resize(browser.sizeHint().width(), 300);
+    check();
+}
+
 void TestPropertyBrowser::propertyShownTwiceUpdatesEveryRow()
 {
     QtGroupPropertyManager groups;
@@ -581,7 +649,10 @@ void TestPropertyBrowser::currentItemAndExpansion()
     browser.setSplitterPosition(120);
     QCOMPARE(browser.splitterPosition(), 120);
     browser.setResizeMode(QtTreePropertyBrowser::ResizeToContents);
-    QCOMPARE(treeOf(browser)->header()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+    QCOMPARE(browser.resizeMode(), QtTreePropertyBrowser::ResizeToContents);
+    // The browser sizes the name column to its names itself (namesWholeBesideReadableValues).
+    const QAbstractItemView* view = treeOf(browser);
+    QTRY_VERIFY(treeOf(browser)->header()->sectionSize(0) >= view->sizeHintForColumn(0));
 
     // Removing the current item leaves no stale current item behind.
     root->removeSubProperty(child);

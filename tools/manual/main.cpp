@@ -1,7 +1,13 @@
 // Renders the user manual, kept as Markdown text in docs/manual/, into the PDF the program's
-// Help menu opens:  kalvio-manual <manual.md> <output.pdf>
-// The first heading of the text becomes the document's title. Exits with 1 and a message when
-// the text cannot be read or the PDF cannot be written.
+// Help menu opens:
+//   kalvio-manual <manual.md> <pictures folder> <output.pdf>
+// The first heading of the text becomes the document's title; pictures named in the text are
+// read from the pictures folder (the program's own screens, taken by kalvio-screens; one that is
+// missing leaves an empty frame and a warning); the line "[TOC]" becomes the table of contents.
+// Exits with 1 and a message when the text cannot be read or the PDF cannot be written.
+#include "ManualDocument.h"
+#include "ManualPages.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -9,9 +15,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QTextDocument>
 #include <cstdio>
 
 namespace {
@@ -26,42 +30,43 @@ int fail(const QString& message)
 
 int main(int argc, char** argv)
 {
-    // Fonts and painting need a GUI application, but no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Fonts and painting need a GUI application, but no display; the offscreen screen's fixed
+    // resolution keeps the pages alike wherever they are made.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() != 3)
-        return fail(QStringLiteral("usage: kalvio-manual <manual.md> <output.pdf>"));
+    if (arguments.size() != 4)
+        return fail(QStringLiteral("usage: kalvio-manual <manual.md> <pictures folder> <output.pdf>"));
 
     QFile source(arguments.at(1));
     if (!source.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("cannot read %1: %2").arg(arguments.at(1), source.errorString()));
-    const QString text = QString::fromUtf8(source.readAll());
-
-    QTextDocument document;
-    document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    document.setDefaultStyleSheet(QStringLiteral("h1 { color: #1b4f7a; } h2 { color: #1b4f7a; } code { color: #31363b; }"));
-    document.setMarkdown(text);
-    const QRegularExpressionMatch title = QRegularExpression(QStringLiteral("^# (.+)$"),
-                                                             QRegularExpression::MultilineOption)
-                                              .match(text);
+    ManualDocument manual;
+    manual.vLoad(QString::fromUtf8(source.readAll()), arguments.at(2));
 
     // Written beside the target and moved over it only when complete.
-    QSaveFile output(arguments.at(2));
+    QSaveFile output(arguments.at(3));
     if (!output.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("cannot write %1: %2").arg(arguments.at(2), output.errorString()));
+        return fail(QStringLiteral("cannot write %1: %2").arg(arguments.at(3), output.errorString()));
     {
         QPdfWriter writer(&output);
-        writer.setTitle(title.hasMatch() ? title.captured(1).trimmed() : QFileInfo(arguments.at(1)).baseName());
+        const QString title = manual.oTitle().isEmpty() ? QFileInfo(arguments.at(1)).baseName() : manual.oTitle();
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("Kalvio"));
         writer.setResolution(300);
-        // The document keeps a margin of 2 cm of its own when it prints; the page adds none.
+        // The pages' margins are the document's own.
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                          QPageLayout::Millimeter));
-        document.print(&writer);
+        ManualPages pages(manual.poDocument(), &writer);
+        pages.vPaginate();
+        QList<int> numbers;
+        for (const ManualDocument::Entry& entry : manual.oEntries())
+            numbers << pages.nPageOf(entry.nBlock);
+        manual.vSetPageNumbers(numbers);
+        if (!pages.bPrint(title))
+            return fail(QStringLiteral("cannot paint on %1").arg(arguments.at(3)));
     }
     if (!output.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(arguments.at(2), output.errorString()));
+        return fail(QStringLiteral("cannot write %1: %2").arg(arguments.at(3), output.errorString()));
     return 0;
 }

@@ -112,8 +112,6 @@ void ChartTimeLineIndependent::vBuildForm()
     zoomLayout->addItem(new QSpacerItem(38, 20, QSizePolicy::Fixed, QSizePolicy::Fixed));
     m_poZoomMinus = poZoomButton(zoomRow, "zoomMinusButton", ":/newPrefix/icons/Zoom_out_new-01.svg");
     m_poReset = poZoomButton(zoomRow, "resetButton", ":/newPrefix/icons/Zoom_reset_Ver.svg");
-    m_poReset->setMinimumSize(0, 0);
-    m_poReset->setMaximumSize(14, 16777215);
     m_poZoomPlus = poZoomButton(zoomRow, "zoomPlusButton", ":/newPrefix/icons/Zoom_in_new-01.svg");
     zoomLayout->addWidget(m_poZoomMinus);
     zoomLayout->addWidget(m_poReset);

@@ -9,6 +9,7 @@
 #include "utils/charts/KSelectionZoomer.h"
 #include "utils/charts/PlotAxisSetting.h"
 #include "utils/charts/TimeScaleDraw.h"
+#include "utils/charts/ZoomButtons.h"
 
 #include <QAction>
 #include <QEvent>
@@ -53,13 +54,6 @@ public:
 };
 
 namespace {
-
-const char* const zoomButtonStyle =
-    "QPushButton { margin: 0px; padding: 0px; border: 1px solid #8f8f91; border-radius: 6px;"
-    " background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f6f7fa, stop: 1 #dadbde); }"
-    "QPushButton:pressed { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
-    " stop: 0 #dadbde, stop: 1 #f6f7fa); }"
-    "QPushButton:hover { border-color: navy; }";
 
 double axisSpan(const QwtScaleDiv& div)
 {
@@ -166,22 +160,13 @@ QWidget* Plot::embedZoomToolBar()
     barLayout->setSpacing(0);
     barLayout->setContentsMargins(0, 0, 0, 0);
 
-    const auto makeButton = [bar, barLayout](const char* icon, const QSize& size) {
-        QPushButton* button = new QPushButton(bar);
-        button->setIcon(QIcon(QString::fromLatin1(icon)));
-        button->setIconSize(size);
-        button->setContentsMargins(0, 0, 0, 0);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(zoomButtonStyle);
-        barLayout->addWidget(button);
-        return button;
-    };
-    d->m_poZoomIn = makeButton(":/newPrefix/icons/Zoom_in_new-01.svg", QSize(20, 20));
-    d->m_poReset = makeButton(":/newPrefix/icons/Zoom_reset_Hor.svg", QSize(20, 10));
-    d->m_poZoomOut = makeButton(":/newPrefix/icons/Zoom_out_new-01.svg", QSize(20, 20));
+    d->m_poZoomIn = ZoomButtons::poAdd(barLayout, "zoomInButton", ":/newPrefix/icons/Zoom_in_new-01.svg", QString());
+    d->m_poReset = ZoomButtons::poAdd(barLayout, "zoomResetButton", ":/newPrefix/icons/Zoom_reset_Hor.svg", QString());
+    d->m_poZoomOut = ZoomButtons::poAdd(barLayout, "zoomOutButton", ":/newPrefix/icons/Zoom_out_new-01.svg", QString());
     d->m_poReset->setToolTip(tr("Reset Zoom"));
     translateElements();
-    bar->setFixedHeight(70);
+    // As high as its three buttons, whatever the plot's height.
+    bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     d->m_poContainer = new QHBoxLayout(outer);
     d->m_poContainer->setContentsMargins(0, 0, 0, 0);

@@ -53,7 +53,7 @@ RecordWindowFamily quenna()
     RecordWindowFamily family;
     family.oPluginName = QStringLiteral("IoLinkQuennafamily");
     family.oTreeDocument = QStringLiteral("GuiQuennafamily.xml");
-    family.oHiddenIds = QStringList{"Hysteresis", "SwitchingPointSource", "Teach-in2", "TEACHBUTTON1"};
+    family.oHiddenIds = QStringList{"Hysteresis", "SwitchingPointSource", "Teach-in2"};
     family.oFirstItemIds = QStringList{"TeachMode"};
     family.oFixedItems.insert(QStringLiteral("LastTeachState"), QStringList{"0", "1"});
     family.oStatusBits = kQuennaBits;

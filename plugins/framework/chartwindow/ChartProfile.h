@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSize>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@ struct ChartProfile
         Value,   // a measured value with its unit ("Measurement Value" or the observation group)
         Status,  // a bit the device sends ("Device to Master")
         Output,  // a bit the master sends, ticked by the user ("Master to Device")
+        Setting, // a setting the device tells, in the third group without a tick
     };
 
     // Makes the rows whose category id starts with idPrefix (and, with a position of 0 or more,
@@ -28,9 +30,11 @@ struct ChartProfile
         RowKind kind = RowKind::Value;
         int position = -1;
         bool observation = false;  // Value rows: shown in the observation dock
-        QString unit;              // Value rows: the unit column
+        QString unit;              // Value and Setting rows: the unit column
         QString icon;              // Status rows: the icon of the state "off"
         bool checked = false;      // Output rows: ticked at start
+        QString value;             // Setting rows: the value column before the device tells one
+        QSize size;                // Setting rows: the value column's size (invalid: 36 x 36)
     };
 
     struct PlotSpec
@@ -68,6 +72,13 @@ struct ChartProfile
     // The dock toggles go on the tool bar with their icons; false: only their spacers do.
     bool dockToggleActions = true;
     const char* observationGroup = "Observation";  // untranslated caption of the observation dock's group
+    // Untranslated captions of the process-data dock's groups: measured values, the device's
+    // state bits, and the master's output bits (or the device's settings).
+    const char* valueGroup = "Measurement Value";
+    const char* statusGroup = "Device to Master";
+    const char* outputGroup = "Master to Device";
+    // The observation dock is shown (and offered on the tool bar); false: the window has none.
+    bool observationDock = true;
     QList<RowRule> rowRules;       // the first rule that fits a category makes its row
     // Several curves on a plot: with curves the window's chart is the multi-curve chart
     // (MultiCurveChart) in the colours given here, and no single-curve chart is made; the export

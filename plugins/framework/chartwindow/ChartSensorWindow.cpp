@@ -54,7 +54,21 @@ const int kBlinkMs = 700;
 const int kCheckPositionRole = 99;
 
 enum GroupItem { MeasurementGroup = 0, DeviceToMasterGroup = 1, MasterToDeviceGroup = 2, ObservationGroup = 3 };
-const char* const kGroupTexts[3] = {"Measurement Value", "Device to Master", "Master to Device"};
+
+// The untranslated caption of a group of the process-data dock.
+const char* groupText(const ChartProfile& profile, int group)
+{
+    switch (group) {
+    case MeasurementGroup:
+        return profile.valueGroup;
+    case DeviceToMasterGroup:
+        return profile.statusGroup;
+    case MasterToDeviceGroup:
+        return profile.outputGroup;
+    default:
+        return profile.observationGroup;
+    }
+}
 constexpr int kDockMinimumWidth = 410;
 
 QWidget* spacer(QWidget* parent, int width, int height)
@@ -352,6 +366,9 @@ QTreeWidget* ChartSensorWindow::poCreateDockTree(QDockWidget* dock, const QStrin
     for (int section = 0; section < 3; ++section)
         tree->header()->setSectionResizeMode(section, QHeaderView::ResizeToContents);
     tree->header()->setSectionResizeMode(3, QHeaderView::Stretch);
+    // The last column stretches by its own mode: a stretched last section would never get
+    // narrower than its first width and push the rows sideways.
+    tree->header()->setStretchLastSection(false);
     // The dock is as wide as its rows (vFitDocksToRows): no sideways scrolling.
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(tree, 0, 0, 1, 4);
@@ -383,7 +400,7 @@ void ChartSensorWindow::vCreateProcessDataDock()
     for (int group : creationOrder) {
         QTreeWidget* tree = group == ObservationGroup ? m_poObservationTree : m_poProcessDataTree;
         auto* item = new QTreeWidgetItem(tree);
-        item->setText(0, group == ObservationGroup ? tr(m_oProfile.observationGroup) : tr(kGroupTexts[group]));
+        item->setText(0, tr(groupText(m_oProfile, group)));
         for (int column = 0; column < 4; ++column)
             item->setBackground(column, QColor(0, 97, 158, 250));
         item->setFont(0, font);
@@ -427,6 +444,10 @@ void ChartSensorWindow::vCreateProcessDataDock()
     addDockWidget(Qt::RightDockWidgetArea, m_poProcessDataDock);
     addDockWidget(Qt::RightDockWidgetArea, m_poObservationDock);
     m_poObservationDock->widget()->setMaximumHeight(150);
+    if (!m_oProfile.observationDock) {
+        m_poObservationDock->hide();
+        m_poObservationDock->toggleViewAction()->setVisible(false);
+    }
     vFitDocksToRows();
 }
 
@@ -455,6 +476,12 @@ QTreeWidgetItem* ChartSensorWindow::poCreateProcessDataRow(const ChartProfile::R
         item->setText(3, rule.checked ? tr("On") : tr("Off"));
         item->setData(2, kCheckPositionRole, position);
         break;
+    case ChartProfile::RowKind::Setting:
+        item = new QTreeWidgetItem(m_apoGroupItems[MasterToDeviceGroup]);
+        item->setSizeHint(2, rule.size.isValid() ? rule.size : QSize(36, 36));
+        item->setText(2, rule.value);
+        item->setText(3, rule.unit);
+        break;
     case ChartProfile::RowKind::Value:
         item = new QTreeWidgetItem(m_apoGroupItems[rule.observation ? ObservationGroup : MeasurementGroup]);
         item->setSizeHint(2, QSize(85, 40));
@@ -471,12 +498,14 @@ void ChartSensorWindow::vRetranslateDocks()
     vSetChartTitles();
     m_poProcessDataDock->setWindowTitle(tr("Process data"));
     m_poObservationDock->setWindowTitle(tr(" Observation"));
-    for (int group : {MeasurementGroup, DeviceToMasterGroup, MasterToDeviceGroup})
-        m_apoGroupItems[group]->setText(0, tr(kGroupTexts[group]));
-    m_apoGroupItems[ObservationGroup]->setText(0, tr(m_oProfile.observationGroup));
+    for (int group : {MeasurementGroup, DeviceToMasterGroup, MasterToDeviceGroup, ObservationGroup})
+        m_apoGroupItems[group]->setText(0, tr(groupText(m_oProfile, group)));
     QTreeWidgetItem* outputs = m_apoGroupItems[MasterToDeviceGroup];
-    for (int i = 0; i < outputs->childCount(); ++i)
-        outputs->child(i)->setText(3, outputs->child(i)->checkState(2) == Qt::Checked ? tr("On") : tr("Off"));
+    // Only the ticked output rows tell a state; setting rows keep their unit.
+    for (int i = 0; i < outputs->childCount(); ++i) {
+        if (outputs->child(i)->data(2, Qt::CheckStateRole).isValid())
+            outputs->child(i)->setText(3, outputs->child(i)->checkState(2) == Qt::Checked ? tr("On") : tr("Off"));
+    }
     m_oStateTexts.vRetranslate({m_apoGroupItems[DeviceToMasterGroup]}, 3);
     // Longer texts of the new language widen the docks.
     vFitDocksToRows();
@@ -538,7 +567,7 @@ void ChartSensorWindow::vAddChartDockActions(const QStringList& names)
 void ChartSensorWindow::vSetPresentationMode(bool on)
 {
     data()->poPropertyDock->setVisible(!on);
-    m_poObservationDock->setVisible(!on);
+    m_poObservationDock->setVisible(!on && m_oProfile.observationDock);
     m_apoGroupItems[MeasurementGroup]->setExpanded(true);
     m_apoGroupItems[ObservationGroup]->setExpanded(true);
     for (int i = 0; i < m_oChartDockIcons.size(); ++i) {

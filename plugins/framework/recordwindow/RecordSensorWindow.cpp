@@ -72,6 +72,9 @@ TreeBuildPolicy recordTreePolicy(const RecordWindowFamily& family)
     return policy;
 }
 
+// What follows a row's caption in the process-data view.
+const QLatin1String kCaptionGap("     ");
+
 constexpr int kConnectTries = 5;
 constexpr int kIdentifyTries = 5;
 constexpr int kQueryIntervalMs = 85;
@@ -310,19 +313,23 @@ void RecordSensorWindow::changeEvent(QEvent* event)
                 vAddGuiCategory(category.second, -1);
         }
     }
+    // Captions as the dock was built: five blanks after each; the status tips stay.
     for (int row = 0; row < m_oProcessDataItems.size(); ++row)
-        m_oProcessDataItems.at(row)->setText(0, d->oCategoryList.value(row));
+        m_oProcessDataItems.at(row)->setText(0, d->oCategoryList.value(row) + kCaptionGap);
     m_poProcessDataTree->resizeColumnToContents(0);
     m_poProcessDataTree->resizeColumnToContents(1);
     if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna) {
         if (QtProperty* teach = poFindSubProperty(d->poRootProperty, "LastTeachState"))
             PropertyAccess(this).vSetValue(teach, m_bLastTeachFailed ? tr("Failed") : tr("Successful"));
     }
-    // The rows' states of the last poll in the new language at once.
+    // The rows' states of the last poll (before any: the starting states) in the new language at
+    // once.
     if (!m_oLastStatusAnswer.isEmpty()) {
         m_bRedecoding = true;
         vDecodeStatusData(m_oLastStatusAnswer);
         m_bRedecoding = false;
+    } else {
+        vShowInitialRows();
     }
     // The master is initialised anew (a connected window's only traffic of the change).
     if (isOnline())
@@ -403,6 +410,8 @@ void RecordSensorWindow::vSetupProcessData()
     m_poProcessDataTree->setSelectionMode(QAbstractItemView::NoSelection);
     m_poProcessDataTree->setItemsExpandable(true);
     m_poProcessDataTree->setRootIsDecorated(false);
+    // The view follows the mouse, so that a row's status tip reaches the status bar.
+    m_poProcessDataTree->setMouseTracking(true);
     dock->setWidget(holder);
     grid->addWidget(m_poProcessDataTree, 0, 0, 1, 4);
     dock->installEventFilter(this);
@@ -413,28 +422,35 @@ void RecordSensorWindow::vSetupProcessData()
     if (!categories)
         return;
     int index = 0;
-    const QList<RecordStatusWord::Row> initial = RecordProcessRows::oInitialRows(m_oFamily.eRecordRules);
+    const int initialRows = RecordProcessRows::oInitialRows(m_oFamily.eRecordRules).size();
     for (const auto& category : *categories) {
         vAddGuiCategory(category.second, index++);
         auto* item = new QTreeWidgetItem(m_poProcessDataTree);
         item->setText(0, data()->oCategoryList.last());
         m_oProcessDataItems.append(item);
-        // The row's state before the first poll; rows past the family's table start empty.
-        if (index <= initial.size()) {
-            const RecordStatusWord::Row& row = initial.at(index - 1);
-            vSetRow(row.nRow, row.oText == QLatin1String(" 0") ? row.oText : tr(row.oText.toLatin1().constData()), row.oIcon);
+        if (index <= initialRows)
             item->setSizeHint(1, QSize(32, 32));
-        }
         item->setHidden(!RecordProcessRows::bShown(category.second.get_optional<std::string>("visible")));
     }
+    vShowInitialRows();
     // The category ids in text order give the rows' status tips.
     const QStringList ids = categoryMap().keys();
     for (int row = 0; row < ids.size() && row < m_oProcessDataItems.size(); ++row) {
-        m_oProcessDataItems.at(row)->setText(0, data()->oCategoryList.value(row) + QStringLiteral("     "));
+        m_oProcessDataItems.at(row)->setText(0, data()->oCategoryList.value(row) + kCaptionGap);
         m_oProcessDataItems.at(row)->setStatusTip(0, ids.at(row));
     }
     m_poProcessDataTree->resizeColumnToContents(0);
     m_poProcessDataTree->resizeColumnToContents(1);
+}
+
+void RecordSensorWindow::vShowInitialRows()
+{
+    // The rows' states before the first poll; rows past the family's table stay as they are.
+    m_oLastStatusAnswer.clear();
+    for (const RecordStatusWord::Row& row : RecordProcessRows::oInitialRows(m_oFamily.eRecordRules))
+        vSetRow(row.nRow, row.oText == QLatin1String(" 0") ? row.oText : tr(row.oText.toLatin1().constData()), row.oIcon);
+    if (!m_bHasProcessValue && m_oFamily.bNoValueRule)
+        vSetRow(0, oIndentText(tr("No Value")), QString());
 }
 
 void RecordSensorWindow::vSetupChart()
@@ -552,12 +568,18 @@ void RecordSensorWindow::vUpdatePinA2Row()
 
 void RecordSensorWindow::vRunSequence(const IoLinkMasterSequences::Sequence& sequence)
 {
+    bRunSequence(sequence, false);
+}
+
+bool RecordSensorWindow::bRunSequence(const IoLinkMasterSequences::Sequence& sequence, bool stopWhenSilent)
+{
     for (const IoLinkMasterSequences::Step& step : sequence) {
-        if (!step.oFrame.isEmpty())
-            bSendFrame(step.oFrame.toStdString(), false);
+        if (!step.oFrame.isEmpty() && !bSendFrame(step.oFrame.toStdString(), false) && stopWhenSilent)
+            return false;
         if (step.nPauseAfterMs > 0)
             Utils::Platform::Pause::sleep(step.nPauseAfterMs);
     }
+    return true;
 }
 
 QByteArray RecordSensorWindow::oFetch()
@@ -652,12 +674,14 @@ void RecordSensorWindow::vRereadIndex1(bool refresh)
         m_poProgress->vShow(kPropsUpdateSteps);
     QByteArray answer;
     {
+        // A sensor that stopped answering is not waited for frame by frame: the polls find it lost.
         IoLinkQueryCycle::Suspension quiet(m_poCycle);
-        vRunSequence(Reread::oSequence(kind));
-        answer = oFetch();
-        for (int again = 0; again < Reread::nFurtherFetches() && !Reread::bComplete(answer); ++again) {
-            Utils::Platform::Pause::sleep(Reread::nFetchPauseMs(kind));
+        if (bRunSequence(Reread::oSequence(kind), true)) {
             answer = oFetch();
+            for (int again = 0; again < Reread::nFurtherFetches() && !answer.isEmpty() && !Reread::bComplete(answer); ++again) {
+                Utils::Platform::Pause::sleep(Reread::nFetchPauseMs(kind));
+                answer = oFetch();
+            }
         }
     }
     // What the answer lacks keeps the tree's value.
@@ -916,6 +940,8 @@ void RecordSensorWindow::vShowOffline()
         m_poRecordChart->vSetEditable(false);
     if (m_poChart)
         m_poChart->updateChart(false);
+    // Nothing the sensor said before stays on show as if it were current.
+    vShowInitialRows();
 }
 
 int RecordSensorWindow::nChooseConnectionDirection()
@@ -1276,27 +1302,34 @@ void RecordSensorWindow::vUpdateTeachButtons(int teachMode)
 {
     if (m_oFamily.eRecordRules != RecordImageDecoder::Rules::Quenna)
         return;
-    // The first teach rows and their button belong together.
+    // Each teach point's row holds its own button: the first mode teaches with the first.
     vSetPropertyVisible(QStringLiteral("Teach-in1"), teachMode == 0);
-    vSetPropertyVisible(QStringLiteral("TEACHBUTTON1"), teachMode == 0);
     vSetPropertyVisible(QStringLiteral("Teach-in2"), teachMode != 0);
 }
 
 void RecordSensorWindow::vRefreshSwitchingPoint()
 {
+    if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva)
+        return;
+    QTimer* threshold = poNamedTimer("thresholdTimer");
+    if (threshold)
+        threshold->stop();
     QtProperty* source = poFindSubProperty(data()->poRootProperty, "SwitchingPointSource");
     QtProperty* point = poFindSubProperty(data()->poRootProperty, "SwitchingPoint");
     auto* sourceManager = source ? qobject_cast<QtStringPropertyManager*>(source->propertyManager()) : nullptr;
-    if (!sourceManager || !point || m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva)
+    if (!sourceManager || !point)
         return;
     const bool handling = isTreeDataHandling();
     enableTreeDataHandling(false);
     const int position = propertyItems().value(QStringLiteral("SwitchingPointSource")).indexOf(sourceManager->value(source));
     const QString designation = m_oFamily.oFixedSourceDesignation;
+    // The source the switching point comes from: a fixed one counts as set by hand.
+    int effective = position;
     if ((!designation.isEmpty() && QString::fromStdString(sensor().name()).contains(designation))
         || (m_oFamily.bSwitchingPointEntry && m_nSwitchingPointSource > 0)) {
         source->setEnabled(false);
         point->setEnabled(true);
+        effective = 1;
     } else {
         point->setEnabled(position != 0);
     }
@@ -1305,15 +1338,48 @@ void RecordSensorWindow::vRefreshSwitchingPoint()
     const int limit = nMaxSwitchingPoint();
     if (limit != 255 && data()->poIntManager->value(point) > limit)
         vSetPropertyValueQuietly(point, limit);
+    // A switching point the sensor takes from a teach-in is read again periodically; one set by
+    // hand leaves the identity check to the watchdog. Ulvar16Teach's refresh stops at the limit.
+    const bool picksTimer = m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna
+                            || (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Ulvar16 && m_bIsSwitchingPoint);
+    if (picksTimer && isOnline()) {
+        QTimer* watchdog = poNamedTimer("continuousDataTimer");
+        if (effective == 0) {
+            threshold->start();
+            watchdog->stop();
+        } else {
+            watchdog->start();
+        }
+    }
     vShowSwitchingPointMark();
     enableTreeDataHandling(handling);
+}
+
+void RecordSensorWindow::vShowSwitchingPointMark()
+{
+    QtProperty* point = poFindSubProperty(data()->poRootProperty, "SwitchingPoint");
+    if (!m_poRecordChart || !point)
+        return;
+    if (!m_bHasProcessValue) {
+        m_poRecordChart->vShowSwitchingPoint(false);
+        return;
+    }
+    // A model without a switching point keeps its mark hidden.
+    if (m_oFamily.bSwitchingPointEntry && !m_bIsSwitchingPoint)
+        return;
+    m_poRecordChart->vSetSwitchingPoint(data()->poIntManager->value(point));
 }
 
 void RecordSensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
 {
     SensorWindowBase::prepareForDelayChange(property, value);
-    if (!property || data()->bLoading || m_oFamily.eRecordRules != RecordImageDecoder::Rules::Lirva
-        || property->propertyId() != QLatin1String("TeachMode"))
+    if (!property || data()->bLoading)
+        return;
+    // In permanent writing the switching point is only collected, but its mark follows at once.
+    if (property->propertyId() == QLatin1String("SwitchingPoint") && !m_poUi->actionRead->isChecked()
+        && !m_poUi->actionWriting->isChecked())
+        vShowSwitchingPointMark();
+    if (m_oFamily.eRecordRules != RecordImageDecoder::Rules::Lirva || property->propertyId() != QLatin1String("TeachMode"))
         return;
     const int mode = value.type() == QVariant::Int ? value.toInt()
                                                     : propertyItems().value(property->propertyId()).indexOf(value.toString());

@@ -115,7 +115,9 @@ public:
     // The teach rows of the teach mode (0: the first teach rows, else the second).
     void vUpdateTeachButtons(int teachMode);
     // The switching point editable unless its source is the source's first item; kept to the
-    // device's limit. Without a source row it does nothing.
+    // device's limit; its chart mark shown. A connected Quenna or Ulvar16 window then re-reads a
+    // taught switching point periodically (the threshold timer) and otherwise runs the identity
+    // watchdog. Without a source row it does nothing.
     void vRefreshSwitchingPoint();
     // The device's limit of the switching point (255 without one).
     int nMaxSwitchingPoint() const;
@@ -175,6 +177,8 @@ protected:
 
     // The master sequences: every frame sent and paced; the fetch of the last read.
     void vRunSequence(const IoLinkMasterSequences::Sequence& sequence);
+    // The same; with stopWhenSilent the first frame left unanswered ends it (false).
+    bool bRunSequence(const IoLinkMasterSequences::Sequence& sequence, bool stopWhenSilent);
     QByteArray oFetch();
     void vInitIoLinkMaster();
     QByteArray oReadDirectParameterPages();
@@ -183,11 +187,11 @@ protected:
     bool bReadDirectParameterPage();
 
     // Hooks of the record sequences: every parameter group written (permanently, the write mode
-    // being set so), the chart moved to its newest samples, the switching point shown as the
-    // chart's mark.
+    // being set so), the chart moved to its newest samples.
     virtual void vWriteParameterGroups();
     virtual void vShowNewestData() {}
-    virtual void vShowSwitchingPointMark() {}
+    // The switching point as the chart's mark; hidden for a device without a measured value.
+    void vShowSwitchingPointMark();
 
 protected slots:
     // The timers' jobs; each re-arms its own timer when it has to run again.
@@ -228,6 +232,8 @@ private:
     void vQueryLost() override;
 
     void vSetupProcessData();
+    // Every row as before the first poll (the family's starting texts and icons).
+    void vShowInitialRows();
     void vSetupChart();
     void vSetRow(int row, const QString& text, const QString& icon);
     // Connected: record read, tool bar, watchdog, live data and polling. connecting: a connect

@@ -4,6 +4,14 @@
 <context>
     <name>CorvelSensorPlugin::Core::ChartSensorWindow</name>
     <message>
+        <source>Measurement Data</source>
+        <translation>Messdaten</translation>
+    </message>
+    <message>
+        <source>Measured Value Settings</source>
+        <translation>Messwerteinstellungen</translation>
+    </message>
+    <message>
         <source>Open Settings</source>
         <translation>Einstellungen öffnen</translation>
     </message>
@@ -1283,6 +1291,62 @@
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::RecordSensorWindow</name>
+    <message>
+        <source>Successful</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No Value</source>
+        <translation>Kein Wert</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Beschäftigt</translation>
+    </message>
+    <message>
+        <source>Too high</source>
+        <translation>Zu hoch</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Signal too low</source>
+        <translation>Signal zu schwach</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Kalvio 2</source>
+        <translation>Kalvio 2</translation>
+    </message>
+    <message>
+        <source>The settings have not been stored to the sensor. Would you like to permanently write the settings to the sensor before exiting ? </source>
+        <translation>Die Einstellungen wurden nicht im Sensor gespeichert. Möchten Sie die Einstellungen vor dem Beenden dauerhaft in den Sensor schreiben? </translation>
+    </message>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Verbindung zum Sensor...</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not match currently selected sensor, please try again with the proper sensor</source>
+        <translation>Der angeschlossene Sensor passt nicht zum ausgewählten Sensor, bitte versuchen Sie es mit dem richtigen Sensor erneut</translation>
+    </message>
+    <message>
+        <source>Connecting to sensor</source>
+        <translation>Verbindung zum Sensor</translation>
+    </message>
+    <message>
+        <source>The sensor did not respond, please make sure it is properly connected.</source>
+        <translation>Der Sensor hat nicht geantwortet, bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>
+    </message>
     <message>
         <source>No</source>
         <translation>Nein</translation>

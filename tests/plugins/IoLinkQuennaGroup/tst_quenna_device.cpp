@@ -11,24 +11,29 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
+#include "plugins/framework/recordwindow/RecordChart.h"
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/ButtonManager.h"
 #include "utils/platform/Pause.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QToolBar>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -72,6 +77,9 @@ QStringList messages(const PromptScript& prompts)
 }
 
 const QString kLost = QStringLiteral("The sensor did not respond, please make sure it is properly connected.");
+// The device's record with its switching point set by hand (CONFIG bit 3: the source's second
+// item): the window checks the identity with its watchdog instead of re-reading a taught point.
+const QString kManualSource = QStringLiteral("set 1 0 00 02 08 64 00 07 00 00 2A 00 00 00 00 00 30 39 00");
 
 } // namespace
 
@@ -127,6 +135,29 @@ class tst_quenna_device : public QObject
         window->vSetPropertyValueQuietly(property, window->propertyItems().value(QLatin1String(id)).value(position));
         window->data()->poCurrentProperty = property;
         window->comboIndexChangedInt(position);
+    }
+    // Selects the button row of id in the tree and clicks its push button, which shows caption.
+    static bool bClickTreeButton(Bench& bench, const char* id, const QString& caption)
+    {
+        bench.window->show();
+        QtTreePropertyBrowser* browser = bench.window->data()->poPropertyBrowser;
+        const QList<QtBrowserItem*> rows = browser->items(bench.property(id));
+        if (rows.isEmpty() || !browser->isItemVisible(rows.first()))
+            return false;
+        // The row's value cell opens its editor, the push button.
+        browser->editItem(rows.first());
+        QPushButton* button = nullptr;
+        Bench::bRunUntil([&] {
+            for (QPushButton* candidate : browser->findChildren<QPushButton*>()) {
+                if (candidate->isVisible() && candidate->text() == caption)
+                    button = candidate;
+            }
+            return button != nullptr;
+        }, 2000);
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
     }
     // The record write frame of the device's record (octets 3 to 19) with CONFIG_2 and the mode.
     static QString recordWrite(int config2, int mode, int counter = 7)
@@ -249,7 +280,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bConnect(bench, prompts));
+        QVERIFY(bConnect(bench, prompts, {kManualSource}));
         RecordSensorWindow* window = bench.window.get();
         QVERIFY(Bench::bRunUntil([&] { return window->isOnline() && number(bench, "SwitchingPoint") == 100; }, 20000));
         watchdog(bench)->stop();  // no fetch of its own in between
@@ -280,7 +311,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bConnect(bench, prompts));
+        QVERIFY(bConnect(bench, prompts, {kManualSource}));
         RecordSensorWindow* window = bench.window.get();
         QVERIFY(Bench::bRunUntil([&] { return window->isOnline() && watchdog(bench)->isActive(); }, 20000));
         const int reads = bench.process.oLines("RX 05 62 26 00 00 00 OK").size();
@@ -297,6 +328,47 @@ private slots:
         QVERIFY(!window->isOnline());
         QCOMPARE(window->data()->poPortCombo->currentIndex(), 0);
         QVERIFY(!watchdog(bench)->isActive());
+    }
+
+    // A switching point the device takes from a teach-in (the source's first item) is read again
+    // periodically: one taught on the device shows in the tree and as the chart's mark without the
+    // user asking, and the identity watchdog rests meanwhile. With the point set by hand the
+    // watchdog checks the identity and the point is not read again.
+    void taughtSwitchingPointIsReadAgain_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("refreshed");
+        QTest::newRow("taught") << "00 02 00 64 00 07 00 00 2A 00 00 00 00 00 30 39 00" << true;
+        QTest::newRow("set by hand") << "00 02 08 64 00 07 00 00 2A 00 00 00 00 00 30 39 00" << false;
+    }
+    void taughtSwitchingPointIsReadAgain()
+    {
+        QFETCH(QString, record);
+        QFETCH(bool, refreshed);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts, {QStringLiteral("set 1 0 ") + record}));
+        RecordSensorWindow* window = bench.window.get();
+        QVERIFY(Bench::bRunUntil([&] { return window->isOnline() && !window->bConnecting() && number(bench, "SwitchingPoint") == 100; }, 20000));
+        QTimer* threshold = window->findChild<QTimer*>(QStringLiteral("thresholdTimer"));
+        QCOMPARE(threshold->isActive(), refreshed);
+        // The device's switching point becomes 60 (taught on the device).
+        QVERIFY(bench.bCommand(QString(QStringLiteral("set 1 0 ") + record).replace(QLatin1String(" 64 "), QLatin1String(" 3C ")).toLatin1()));
+        auto mark = [window]() { return window->poRecordChart()->poThresholdWidget()->getUpperMark(); };
+        if (refreshed) {
+            QVERIFY(Bench::bRunUntil([&] { return number(bench, "SwitchingPoint") == 60 && mark() == 60.0; }, 10000));
+            QVERIFY(threshold->isActive());
+            QVERIFY(!watchdog(bench)->isActive());
+        } else {
+            const int checks = bench.process.oLines("RX 05 62 26 00 00 00 OK").size();
+            QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RX 05 62 26 00 00 00 OK").size() > checks; }, 10000));
+            QVERIFY(Bench::bRunUntil([&] { return watchdog(bench)->isActive(); }, 10000));
+            QCOMPARE(number(bench, "SwitchingPoint"), 100);
+            QCOMPARE(mark(), 100.0);
+            QVERIFY(!threshold->isActive());
+        }
+        QVERIFY(window->isOnline());
+        QVERIFY(messages(prompts).isEmpty());
     }
 
     // The watchdog never runs inside the window's own exchange: with its check due at every
@@ -333,7 +405,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bConnect(bench, prompts));
+        QVERIFY(bConnect(bench, prompts, {kManualSource}));
         RecordSensorWindow* window = bench.window.get();
         QVERIFY(Bench::bRunUntil([&] { return window->isOnline() && !window->bConnecting()
                                               && bench.process.oLines("RX 02 70 22 OK").size() > 9; }, 20000));
@@ -603,7 +675,7 @@ private slots:
         QCOMPARE(frames.size() - frames.count(QStringLiteral("02 70 22")),
                  initialisation.size() - initialisation.count(QStringLiteral("02 70 22")));
         QCOMPARE(text(bench, "LastTeachState"), QStringLiteral("Successful"));
-        QCOMPARE(window->poProcessDataItem(1)->text(0), QStringLiteral("Schaltausgang 1"));
+        QCOMPARE(window->poProcessDataItem(1)->text(0), QStringLiteral("Schaltausgang 1     "));
         QVERIFY(recordWrites(bench).isEmpty());
         Morlix::Globals::setLanguage("en");
         QCoreApplication::sendEvent(window, &change);
@@ -646,9 +718,10 @@ private slots:
         QCOMPARE(messages(prompts), QStringList{"Sensor settings will be overwritten with the ones from PC"});
     }
 
-    // Teach rows follow the teach mode (the first rows with their button for the first mode),
-    // offline at once and connected after the write; the teach button writes the teach bit, and
-    // the device's teach result shows in the tree after the next read.
+    // Teach rows follow the teach mode (the first teach point's row for the first mode, the
+    // second's for the other), offline at once and connected after the write. Each row's button,
+    // clicked in the tree, writes its own teach bit: "Teach 1" sets bit 0 of CONFIG_2 (the device
+    // teaches), "Teach 2" clears it. The device's teach result shows in the tree after the next read.
     void teachButtonsAndTeach()
     {
         PromptScript prompts;
@@ -657,31 +730,54 @@ private slots:
         RecordSensorWindow* window = bench.window.get();
         auto shown = [window]() {
             return QList<bool>{window->bIsPropertyVisible(QStringLiteral("Teach-in1")),
-                               window->bIsPropertyVisible(QStringLiteral("TEACHBUTTON1")),
                                window->bIsPropertyVisible(QStringLiteral("Teach-in2"))};
         };
         // The device's dynamic teach.
-        QCOMPARE(shown(), (QList<bool>{false, false, true}));
+        QCOMPARE(shown(), (QList<bool>{false, true}));
         vChoose(bench, "TeachMode", 0);
         QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 1; }, 20000));
-        QVERIFY(Bench::bRunUntil([&] { return shown() == QList<bool>{true, true, false}; }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return shown() == QList<bool>{true, false}; }, 5000));
 
-        window->data()->poButtonManager->buttonClicked(bench.property("TEACHBUTTON1"));
+        QVERIFY(bClickTreeButton(bench, "TEACHBUTTON1", QStringLiteral("Teach 1")));
         QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 2; }, 20000));
         QCOMPARE(recordWrites(bench).last(), recordWrite(0x01, 0x00));
         QCOMPARE(bench.process.oLines("TEACH"), QStringList{"TEACH FAILED"});
+
+        vChoose(bench, "TeachMode", 1);
+        QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 3; }, 20000));
+        QVERIFY(Bench::bRunUntil([&] { return shown() == QList<bool>{false, true}; }, 5000));
+        QVERIFY(bClickTreeButton(bench, "TEACHBUTTON2", QStringLiteral("Teach 2")));
+        QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() == 4; }, 20000));
+        // The second mode (bit 1) and the device's failed teach (bit 2) as read; bit 0 clear.
+        QCOMPARE(recordWrites(bench).last(), recordWrite(0x06, 0x00));
+        QCOMPARE(bench.process.oLines("TEACH").size(), 1);
+
         window->form()->actionRead->trigger();
         QVERIFY(Bench::bRunUntil([&] { return text(bench, "LastTeachState") == QLatin1String("Failed"); }, 20000));
         QVERIFY(window->bLastTeachFailed());
         QVERIFY(messages(prompts).isEmpty());
+        // The failed teach in German after a language change.
+        {
+            QTranslator german;
+            QVERIFY(german.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+            QCoreApplication::installTranslator(&german);
+            Morlix::Globals::setLanguage("de");
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(window, &change);
+            QCOMPARE(text(bench, "LastTeachState"), QStringLiteral("Fehlgeschlagen"));
+            QCoreApplication::removeTranslator(&german);
+            Morlix::Globals::setLanguage("en");
+            QCoreApplication::sendEvent(window, &change);
+            QCOMPARE(text(bench, "LastTeachState"), QStringLiteral("Failed"));
+        }
 
         // Offline the rows follow the choice at once; nothing is sent.
         window->data()->poPortCombo->setCurrentIndex(0);
         QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 0));
         QVERIFY(!window->isOnline());
-        vChoose(bench, "TeachMode", 1);
-        QVERIFY(Bench::bRunUntil([&] { return shown() == QList<bool>{false, false, true}; }, 5000));
-        QCOMPARE(bench.process.oLines("RECORD").size(), 2);
+        vChoose(bench, "TeachMode", 0);
+        QVERIFY(Bench::bRunUntil([&] { return shown() == QList<bool>{true, false}; }, 5000));
+        QCOMPARE(bench.process.oLines("RECORD").size(), 4);
     }
 
     // The chart's switching-point mark sets the switching point (rounded, halves up) and writes it

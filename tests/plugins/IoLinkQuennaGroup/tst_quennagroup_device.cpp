@@ -44,8 +44,8 @@ struct Expected
     int nSwitchingPoint;  // after the connect (Lirva: its record holds no switching point)
     int nWriteCounter;
     const char* pcSerial;
-    const char* pcWord;   // a process-data word, and the rows it gives
-    QList<QPair<int, QString>> oRows;
+    const char* pcWord;   // a process-data word, and the rows it gives (caption, state)
+    QList<QPair<QString, QString>> oRows;
     bool bPropsUpdate;    // the family has the update after writes
     // After the re-reads of a record with byte 4 = 0x25 and byte 6 = 90 (update), then 60
     // (refresh): the switching point, -1: unchanged.
@@ -57,13 +57,24 @@ const Expected& expected()
 {
     static const QMap<QString, Expected> table{
         {"IoLinkQuennafamily",
-         {"QN 110", "quenna-reflex.json", 100, 7, "12345", "7F40", {{0, "  127"}, {7, "Too high"}, {2, "OK"}, {1, "Off"}}, true, 90, 60}},
+         {"QN 110", "quenna-reflex.json", 100, 7, "12345", "7F40",
+          {{"Measured value", "  127"}, {"Temperature", "Too high"}, {"Write mode", "OK"}, {"Switching output 1", "Off"}},
+          true, 90, 60}},
         {"IoLinkUlvar16family",
-         {"UV 16-200", "quenna-ulvar16.json", 80, 3, "12346", "7F61", {{0, "  127"}, {7, "Too high"}, {8, "Error"}, {1, "On"}, {6, "No"}}, false, -1, 60}},
+         {"UV 16-200", "quenna-ulvar16.json", 80, 3, "12346", "7F61",
+          {{"Measured value", "  127"}, {"Temperature", "Too high"}, {"Error", "Error"}, {"Switching output 1", "On"},
+           {"Warning", "No"}, {"Signal strength", "OK"}},
+          false, -1, 60}},
         {"IoLinkUlvar16Teachfamily",
-         {"UV 16-T400", "quenna-ulvar16teach.json", 80, 3, "12346", "7F48", {{0, "  127"}, {5, "Too high"}, {6, "Error"}, {2, "OK"}, {1, "Off"}}, true, 90, 60}},
+         {"UV 16-T400", "quenna-ulvar16teach.json", 80, 3, "12346", "7F48",
+          {{"Measured value", "  127"}, {"Temperature", "Too high"}, {"Error", "Error"}, {"Write mode", "OK"},
+           {"Switching output 1", "Off"}, {"Signal strength", "OK"}},
+          true, 90, 60}},
         {"IoLinkLirvafamily",
-         {"LV 30", "quenna-lirva.json", 128, 3, "12346", "0141", {{0, "On"}, {1, "Off"}, {2, "On"}, {3, "Off"}, {6, "Too high"}, {7, "OK"}}, true, -1, -1}},
+         {"LV 30", "quenna-lirva.json", 128, 3, "12346", "0141",
+          {{"Switching output 1", "On"}, {"Pin 2", "Off"}, {"Stable signal", "On"}, {"Teach state", "Off"},
+           {"Temperature", "Too high"}, {"Write mode", "OK"}},
+          true, -1, -1}},
     };
     return *table.find(QString::fromLatin1(pcVarnholtKalvioPluginName()));
 }
@@ -107,6 +118,17 @@ class tst_quennagroup_device : public QObject
     {
         return bench.window->data()->poIntManager->value(bench.property(id));
     }
+    // The state beside a caption of the process-data view, as the user reads the row.
+    static QString row(Bench& bench, const QString& caption)
+    {
+        QTreeWidget* view = bench.window->poProcessDataTree();
+        for (int position = 0; position < view->topLevelItemCount(); ++position) {
+            QTreeWidgetItem* item = view->topLevelItem(position);
+            if (item->text(0).trimmed() == caption)
+                return item->isHidden() ? QStringLiteral("<hidden>") : item->text(1);
+        }
+        return QStringLiteral("<no row>");
+    }
     static QTimer* timer(Bench& bench, const char* name)
     {
         return bench.window->findChild<QTimer*>(QLatin1String(name));
@@ -145,13 +167,13 @@ private slots:
         QVERIFY(bench.bCommand(QByteArray("processword ") + expected().pcWord));
         const auto rows = expected().oRows;
         QVERIFY2(Bench::bRunUntil([&] {
-                     for (const auto& row : rows) {
-                         if (bench.row(row.first, 1) != row.second)
+                     for (const auto& shown : rows) {
+                         if (row(bench, shown.first) != shown.second)
                              return false;
                      }
                      return true;
                  }, 5000),
-                 qPrintable(bench.row(rows.first().first, 1)));
+                 qPrintable(rows.first().first + QLatin1String(": ") + row(bench, rows.first().first)));
         QVERIFY(prompts.requests.isEmpty());
 
         const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
@@ -162,6 +184,73 @@ private slots:
             const QString family = QString::fromLatin1(pcVarnholtKalvioPluginName()).mid(6).chopped(6).toLower();
             QVERIFY(window->grab().save(shots + QStringLiteral("/quenna-%1-device.png").arg(family)));
         }
+    }
+
+    // Going offline the process-data rows show what a window shows before its first poll: the
+    // device's last states are gone, also after a language change.
+    void processRowsAreClearedOffline()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QVERIFY(bench.bCommand(QByteArray("processword ") + expected().pcWord));
+        const auto shown = expected().oRows.first();
+        QVERIFY(Bench::bRunUntil([&] { return row(bench, shown.first) == shown.second; }, 5000));
+
+        window->data()->poPortCombo->setCurrentIndex(0);
+        QMetaObject::invokeMethod(window, "actionConnectSensor", Q_ARG(int, 0));
+        QVERIFY(!window->isOnline());
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
+        std::unique_ptr<RecordSensorWindow> fresh(static_cast<RecordSensorWindow*>(poCreateSensorWindow(model())));
+        QTreeWidget* view = window->poProcessDataTree();
+        QCOMPARE(view->topLevelItemCount(), fresh->poProcessDataTree()->topLevelItemCount());
+        for (int position = 0; position < view->topLevelItemCount(); ++position) {
+            const QTreeWidgetItem* before = fresh->poProcessDataTree()->topLevelItem(position);
+            const QTreeWidgetItem* after = view->topLevelItem(position);
+            QCOMPARE(after->text(1), before->text(1));
+            QCOMPARE(after->icon(1).isNull(), before->icon(1).isNull());
+        }
+    }
+
+    // The chart's switching-point mark follows the tree: after a switching point written in
+    // temporary writing, and at once for one only collected while writing is switched off.
+    void switchingPointMarkFollowsTheTree_data()
+    {
+        QTest::addColumn<bool>("writing");
+        QTest::newRow("temporary writing") << true;
+        QTest::newRow("writing off") << false;
+    }
+    void switchingPointMarkFollowsTheTree()
+    {
+        QFETCH(bool, writing);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        if (!window->poRecordChart())
+            return;  // Lirva draws no chart
+        QVERIFY(Bench::bRunUntil([&] { return !window->bConnecting() && !window->progress()->bShown(); }, 20000));
+        timer(bench, "continuousDataTimer")->stop();
+        QCOMPARE(mark(bench), double(expected().nSwitchingPoint));
+        if (!writing) {
+            window->form()->actionWriting->trigger();
+            QVERIFY(!window->form()->actionWriting->isChecked());
+        }
+        const int records = bench.process.oLines("RECORD").size();
+        // Typed into the tree: through the manager, the window's value handling connected.
+        window->data()->poIntManager->setValue(bench.property("SwitchingPoint"), 30);
+        if (writing)
+            QVERIFY(Bench::bRunUntil([&] { return bench.process.oLines("RECORD").size() > records; }, 20000));
+        QVERIFY(Bench::bRunUntil([&] { return mark(bench) == 30.0; }, 5000));
+        QCOMPARE(number(bench, "SwitchingPoint"), 30);
+        if (!writing) {
+            // The send delay has run out and only marked the change.
+            QVERIFY(Bench::bRunUntil([&] { return !window->data()->poSendDelayTimer->isActive(); }, 5000));
+            QCOMPARE(bench.process.oLines("RECORD").size(), records);
+        }
+        QVERIFY(prompts.requests.isEmpty());
     }
 
     // Chart families: clearing the history after "Yes" empties the chart and disables its tools
@@ -250,7 +339,7 @@ private slots:
             QCOMPARE(int(chart->getData(0)->size()), samples);
         QVERIFY(bench.bCommand(QByteArray("processword ") + expected().pcWord));
         const auto first = expected().oRows.first();
-        QVERIFY(Bench::bRunUntil([&] { return bench.row(first.first, 1) == first.second; }, 5000));
+        QVERIFY(Bench::bRunUntil([&] { return row(bench, first.first) == first.second; }, 5000));
 
         const int on = bench.framesLogged().size();
         live->trigger();

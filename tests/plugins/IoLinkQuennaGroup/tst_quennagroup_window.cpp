@@ -34,15 +34,24 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 #include <boost/property_tree/ptree.hpp>
 #include <memory>
 
 using namespace CorvelSensorPlugin::Core;
+
+// The program's compiled-in pictures, which the windows show (the program registers them at start).
+static void vInitProgramIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace {
 
@@ -61,7 +70,7 @@ const Expected& expected()
 {
     static const QMap<QString, Expected> table{
         {"IoLinkQuennafamily",
-         {"QN 110", {"PinFunctionA2", "TeachMode", "Hysteresis"}, {"CalRegistry", "Hysteresis", "SwitchingPointSource", "Teach-in2", "TEACHBUTTON1"}, true, 8, 240}},
+         {"QN 110", {"PinFunctionA2", "TeachMode", "Hysteresis"}, {"CalRegistry", "Hysteresis", "SwitchingPointSource", "Teach-in2"}, true, 8, 240}},
         {"IoLinkUlvar16family", {"UV 16-200", {"PinFunctionA2", "Hysteresis"}, {"CalRegistry"}, true, 9, 240}},
         {"IoLinkUlvar16Teachfamily",
          {"UV 16-T400", {"TeachMode", "Yelmo_TeachMode"}, {"CalRegistry", "SwitchingPointSource"}, true, 7, 240}},
@@ -117,6 +126,7 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        vInitProgramIcons();
         Morlix::Globals::setLanguage("en");
         Morlix::Globals::vSetPresentationMode(false);
         m_poArea.reset(new QMdiArea);
@@ -210,10 +220,13 @@ private slots:
             std::unique_ptr<QWidget> editor(static_cast<QtAbstractEditorFactoryBase*>(d->poItemDelegate)->createEditor(property, &parent));
             QVERIFY2(qobject_cast<QComboBox*>(editor.get()), qPrintable(id));
         }
-        QtProperty* tag = window->poFindSubProperty(d->poRootProperty, "UserTag");
-        QVERIFY(tag && tag->isEnabled());
-        QCOMPARE(tag->propertyManager(), d->poStringManager);
-        QVERIFY(!d->poItemDelegate->hasItems(QStringLiteral("UserTag")));
+        // The device's texts the window never reads or writes cannot be typed into.
+        for (const char* id : {"ProductName", "UserTag"}) {
+            QtProperty* text = window->poFindSubProperty(d->poRootProperty, id);
+            QVERIFY2(text && !text->isEnabled(), id);
+            QCOMPARE(text->propertyManager(), d->poStringManager);
+            QVERIFY(!d->poItemDelegate->hasItems(QLatin1String(id)));
+        }
         for (const QString& id : expected().oHidden)
             QVERIFY2(!window->bIsPropertyVisible(id) && window->poFindSubProperty(d->poRootProperty, id.toStdString()), qPrintable(id));
         QVERIFY(window->bIsPropertyVisible(QStringLiteral("SwitchingPoint")));
@@ -221,6 +234,57 @@ private slots:
         QVERIFY(categories);
         QCOMPARE(int(categories->size()), expected().nCategories);
         QVERIFY(window->documentTree().get_child_optional("document.treeGui.basic"));
+    }
+
+    // The mouse resting on a process-data row shows the row's status tip (the category ids in
+    // text order, row by row) in the window's status bar.
+    void processRowsShowTheirStatusTips()
+    {
+        QMdiSubWindow* sub = nullptr;
+        RecordSensorWindow* window = open(sub);
+        m_poArea->resize(1100, 800);
+        m_poArea->show();
+        sub->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(m_poArea.get()));
+        QStringList ids;
+        for (const auto& category : *window->documentTree().get_child_optional("document.guiCategory.default"))
+            ids << QString::fromStdString(category.second.get<std::string>("id"));
+        ids.removeDuplicates();
+        ids.sort();
+        QTreeWidget* view = window->poProcessDataTree();
+        QStatusBar* bar = window->statusBar();
+        int shown = 0;
+        for (int row = 0; row < view->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = view->topLevelItem(row);
+            QCOMPARE(item->statusTip(0), ids.value(row));
+            if (item->isHidden())
+                continue;
+            // Away from the rows first, so that each row is entered anew.
+            QTest::mouseMove(view->viewport(), QPoint(2, view->viewport()->height() - 2));
+            QTest::mouseMove(view->viewport(), view->visualItemRect(item).center());
+            QTRY_COMPARE(bar->currentMessage(), ids.value(row));
+            ++shown;
+        }
+        QVERIFY(shown > 3);
+        m_poArea->hide();
+    }
+
+    // The write action shows its picture on the tool bar, plain and marked (a change waiting for
+    // the write), never the action's icon text.
+    void writeActionShowsItsIcon()
+    {
+        QMdiSubWindow* sub = nullptr;
+        RecordSensorWindow* window = open(sub);
+        QAction* writing = window->form()->actionWriting;
+        auto* button = qobject_cast<QToolButton*>(window->form()->sensorOperationsToolbar->widgetForAction(writing));
+        QVERIFY(button);
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        const QImage plain = button->icon().pixmap(QSize(22, 22)).toImage();
+        QVERIFY(!plain.isNull());
+        window->vMarkWriteMode();
+        const QImage marked = button->icon().pixmap(QSize(22, 22)).toImage();
+        QVERIFY(!marked.isNull());
+        QVERIFY(marked != plain);
     }
 
     // German captions where the document has them, English where it has none; a language change
@@ -234,17 +298,63 @@ private slots:
         QtProperty* property = window->poFindSubProperty(d->poRootProperty, listed.toStdString());
         const QStringList english = window->propertyItems().value(listed);
         window->vSetPropertyValueQuietly(property, english.at(1));
+        QTreeWidget* view = window->poProcessDataTree();
+        QStringList tips;
+        for (int row = 0; row < view->topLevelItemCount(); ++row)
+            tips << view->topLevelItem(row)->statusTip(0);
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+        QCoreApplication::installTranslator(&translator);
         Morlix::Globals::setLanguage("de");
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(window, &change);
+        QCoreApplication::removeTranslator(&translator);
         const QStringList german = window->propertyItems().value(listed);
         QVERIFY(german.at(1) != english.at(1));
         QCOMPARE(d->poEditStringManager->value(property), german.at(1));
-        QCOMPARE(window->poFindSubProperty(d->poRootProperty, "UserTag")->propertyName(), QStringLiteral("User tag"));
         QCOMPARE(window->poFindSubProperty(d->poRootProperty, "SwitchingPoint")->propertyName(), QStringLiteral("Schaltpunkt"));
+        // German captions and items as written, umlauts and all.
+        const QMap<QString, QString> captions{{"UserTag", "Benutzerkennung"},
+                                              {"DeviceInfo", "Geräteinformation"},
+                                              {"WriteCounter", "Schreibzähler"},
+                                              {"SwitchOffDelay", "Ausschaltverzögerung"}};
+        for (auto it = captions.constBegin(); it != captions.constEnd(); ++it)
+            QCOMPARE(window->poFindSubProperty(d->poRootProperty, it.key().toStdString())->propertyName(), it.value());
+        QCOMPARE(d->poEnumManager->enumNames(window->poFindSubProperty(d->poRootProperty, "OutputLogic")),
+                 (QStringList{"Schließer", "Öffner"}));
+        QCOMPARE(d->poEnumManager->enumNames(window->poFindSubProperty(d->poRootProperty, "OperatingModeSpeedMode")).last(),
+                 QStringLiteral("Hohe Auflösung"));
+        // The process-data rows: German captions with the five blanks after them, the status tips
+        // (the category ids in text order) kept, the starting states in German.
+        QStringList rows;
+        for (int row = 0; row < view->topLevelItemCount(); ++row) {
+            const QString caption = view->topLevelItem(row)->text(0);
+            QVERIFY2(caption.endsWith(QLatin1String("     ")) && !caption.trimmed().isEmpty(), qPrintable(caption));
+            rows << caption.trimmed();
+            QCOMPARE(view->topLevelItem(row)->statusTip(0), tips.value(row));
+        }
+        QStringList sorted = tips;
+        sorted.sort();
+        QCOMPARE(tips, sorted);
+        QVERIFY2(rows.contains(QStringLiteral("Temperatur")), qPrintable(rows.join(QLatin1String(", "))));
+        QVERIFY(window->poProcessDataItem(1)->text(1) == QLatin1String("Aus")
+                || window->poProcessDataItem(1)->text(1) == QLatin1String("OK"));
+        // Quenna's teach result in German.
+        if (QtProperty* teach = window->poFindSubProperty(d->poRootProperty, "LastTeachState"))
+            QCOMPARE(d->poStringManager->value(teach), QStringLiteral("Erfolgreich"));
 
         const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
         if (!shots.isEmpty()) {
+            const QString family = pluginName().mid(6).chopped(6).toLower();
+            QCoreApplication::installTranslator(&translator);
+            QCoreApplication::sendEvent(window, &change);
+            window->resize(1000, 600);
+            m_poArea->resize(1100, 700);
+            m_poArea->show();
+            sub->showMaximized();
+            QVERIFY(QTest::qWaitForWindowExposed(m_poArea.get()));
+            QVERIFY(window->grab().save(shots + QStringLiteral("/quenna-%1-de.png").arg(family)));
+            QCoreApplication::removeTranslator(&translator);
             Morlix::Globals::setLanguage("en");
             QCoreApplication::sendEvent(window, &change);
             window->resize(1000, 600);
@@ -252,7 +362,6 @@ private slots:
             m_poArea->show();
             sub->showMaximized();
             QTest::qWait(500);
-            const QString family = pluginName().mid(6).chopped(6).toLower();
             QVERIFY(window->grab().save(shots + QStringLiteral("/quenna-%1.png").arg(family)));
         }
     }

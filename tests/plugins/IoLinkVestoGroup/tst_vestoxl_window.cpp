@@ -25,9 +25,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
+#include <QTreeWidget>
 #include <QtTest>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
@@ -164,6 +167,8 @@ private slots:
     void cleanupTestCase() { m_poPrompts.reset(); }
 
     void treeFromCatalogue();
+    void processDataDock_data();
+    void processDataDock();
     void visibilityRules_data();
     void visibilityRules();
     void sensorToPcReadsRecords();
@@ -212,6 +217,94 @@ void TestVestoxLWindow::treeFromCatalogue()
     QCOMPARE(window.objectName(), QStringLiteral("SensorWindow"));
     // An edit goes out 920 ms after the last one (scaled like every fixed wait of the tests).
     QCOMPARE(window.data()->poSendDelayTimer->interval(), Utils::Platform::Pause::scaled(VestoxLWindow::SendDelayMs));
+}
+
+// One process-data dock with its three groups, each holding its rows: the level under
+// "Measurement Data", the four state bits under "Device to Master", the LED colour under
+// "Measured Value Settings" (in German too). No observation dock, neither shown nor offered on the
+// tool bar, also after presentation mode.
+void TestVestoxLWindow::processDataDock_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("normallyOpen");
+    QTest::newRow("English") << "en" << QStringList{"Measurement Data", "Device to Master", "Measured Value Settings"}
+                             << QStringList{"Level %", "Output 1", "Output 2", "Signal", "Error", "LED colour"}
+                             << "Normally open";
+    QTest::newRow("German") << "de" << QStringList{"Messdaten", "Gerät an Master", "Messwerteinstellungen"}
+                            << QStringList{"Füllstand %", "Ausgang 1", "Ausgang 2", "Signal", "Fehler", "LED-Farbe"}
+                            << "Schließer";
+}
+
+void TestVestoxLWindow::processDataDock()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, groups);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, normallyOpen);
+    DeviceWindow window(vestoSensor("VXL 50"), 1);
+    // The language switched as the program switches it: translator, language, change event (the
+    // translator stays until the end: removing it is a change back).
+    QTranslator german;
+    QVERIFY(german.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+    struct English
+    {
+        QTranslator* translator;
+        ~English()
+        {
+            QCoreApplication::removeTranslator(translator);
+            Morlix::Globals::setLanguage("en");
+        }
+    } english{&german};
+    if (language == QLatin1String("de")) {
+        QCoreApplication::installTranslator(&german);
+        Morlix::Globals::setLanguage("de");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &change);
+    }
+    window.resize(1100, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto* dock = window.findChild<QDockWidget*>(QStringLiteral("processdata"));
+    QVERIFY(dock && dock->isVisible());
+    auto* tree = dock->findChild<QTreeWidget*>();
+    QVERIFY(tree);
+    QStringList captions;
+    QStringList children;
+    for (int group = 0; group < tree->topLevelItemCount(); ++group) {
+        QTreeWidgetItem* item = tree->topLevelItem(group);
+        captions << item->text(0);
+        QVERIFY2(item->childCount() > 0, qPrintable(item->text(0)));
+        for (int row = 0; row < item->childCount(); ++row)
+            children << item->child(row)->text(0).trimmed();
+    }
+    QCOMPARE(captions, groups);
+    QCOMPARE(children, rows);
+    // The tree's item texts in the window's language, umlauts and all.
+    QCOMPARE(window.data()->poEnumManager->enumNames(window.poFindSubProperty(window.data()->poRootProperty, "NONCA1")).first(),
+             normallyOpen);
+    // The LED colour row waits for the device's colour without a tick box.
+    QTreeWidgetItem* led = window.poProcessDataItem(VestoxLWindow::LedRow);
+    QVERIFY(led && led->parent() == tree->topLevelItem(2));
+    QVERIFY(!led->data(VestoxLWindow::ValueColumn, Qt::CheckStateRole).isValid());
+
+    for (bool presentation : {true, false}) {
+        window.vSensorUpdate(presentation);
+        for (QDockWidget* other : window.findChildren<QDockWidget*>()) {
+            if (other->objectName() != QLatin1String("observation"))
+                continue;
+            QVERIFY(!other->isVisible());
+            QVERIFY(!other->toggleViewAction()->isVisible());
+        }
+    }
+    QVERIFY(dock->isVisible());
+
+    // With a folder given, a picture of the window for a look by eye.
+    const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+    if (!shots.isEmpty())
+        QVERIFY(window.grab().save(shots + QStringLiteral("/vestoxl-%1.png").arg(language)));
 }
 
 void TestVestoxLWindow::visibilityRules_data()

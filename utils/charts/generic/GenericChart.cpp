@@ -13,6 +13,7 @@
 #include "utils/charts/ValueMarker.h"
 #include "utils/charts/generic/ChartTextForm.h"
 #include "utils/charts/generic/IndependentTimeLineForm.h"
+#include "utils/charts/ZoomButtons.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -60,12 +61,6 @@ void vKeepHistory(ValueOverTime& series)
         series.vEraseFirstValues(series.size() - historyLimit);
 }
 
-const char* const zoomBarButtonStyle =
-    "QPushButton { margin: 0px; padding: 0px; border: 1px solid #8f8f91; border-radius: 6px;"
-    " background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f6f7fa, stop: 1 #dadbde); }"
-    "QPushButton:pressed { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
-    " stop: 0 #dadbde, stop: 1 #f6f7fa); }"
-    "QPushButton:hover { border-color: navy; }";
 const char* const comboBordered =
     "QComboBox { border: 1px solid gray; border-radius: 3px; padding: 0px 0px 0px 0px; min-width: 0px; }";
 const char* const comboBorderless =
@@ -1533,21 +1528,14 @@ void GenericChart::addZoomBarX(const int& plot, bool)
     QHBoxLayout* layout = new QHBoxLayout(bar);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    bar->setFixedSize(70, 30);
-    const auto button = [bar, layout](const char* icon, const QSize& size, const QString& tip) {
-        QPushButton* b = new QPushButton(bar);
-        b->setIcon(QIcon(QString::fromLatin1(icon)));
-        b->setIconSize(size);
-        b->setToolTip(tip);
-        b->setContentsMargins(0, 0, 0, 0);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(zoomBarButtonStyle);
-        layout->addWidget(b);
-        return b;
-    };
-    QPushButton* in = button(":/newPrefix/icons/Zoom_in_new-01.svg", QSize(20, 20), tr("Zoom In"));
-    QPushButton* reset = button(":/newPrefix/icons/Zoom_reset_Ver.svg", QSize(10, 20), tr("Reset Zoom"));
-    QPushButton* out = button(":/newPrefix/icons/Zoom_out_new-01.svg", QSize(20, 20), tr("Zoom Out"));
+    // As large as its three buttons.
+    bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QPushButton* in = ZoomButtons::poAdd(layout, "zoomInButton",
+                                         ":/newPrefix/icons/Zoom_in_new-01.svg", tr("Zoom In"));
+    QPushButton* reset = ZoomButtons::poAdd(layout, "zoomResetButton",
+                                            ":/newPrefix/icons/Zoom_reset_Ver.svg", tr("Reset Zoom"));
+    QPushButton* out = ZoomButtons::poAdd(layout, "zoomOutButton",
+                                          ":/newPrefix/icons/Zoom_out_new-01.svg", tr("Zoom Out"));
     d->zoomInButton = in;
     d->plotContainerLayouts[plot]->addWidget(bar, 0, Qt::AlignRight);
     connect(in, &QPushButton::clicked, this, &GenericChart::zoomPlusxButtonClicked);
@@ -1719,7 +1707,9 @@ QComboBox* GenericChart::addTimelineComboboxToChart(const int& plot, QStringList
         combo->setMaximumSize(0, 20);
     } else {
         combo->setStyleSheet(comboBordered);
-        combo->setMaximumSize(110, 20);
+        // As wide as its longest entry, in every language.
+        combo->setMaximumSize(QWIDGETSIZE_MAX, 20);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
     QWidget* box = d->timelineButtonBoxes[plot];
     IndependentTimeLineForm* form = d->timelineButtonForms[size_t(plot)].get();

@@ -10,6 +10,7 @@
 #include "utils/charts/RangeSelector.h"
 #include "utils/charts/ValueMarkerColor.h"
 #include "utils/charts/ValueMarkerMultiList.h"
+#include "utils/charts/ZoomButtons.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -26,13 +27,6 @@ namespace Utils {
 namespace Charts {
 
 namespace {
-
-const char* const zoomButtonStyle =
-    "QPushButton { margin: 0px; padding: 0px; border: 1px solid #8f8f91; border-radius: 6px;"
-    " background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f6f7fa, stop: 1 #dadbde); }"
-    "QPushButton:pressed { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
-    " stop: 0 #dadbde, stop: 1 #f6f7fa); }"
-    "QPushButton:hover { border-color: navy; }";
 
 std::string oWhole(double value)
 {
@@ -607,22 +601,13 @@ void GenericChartMultiBase::addZoomBarX(const int& plot, bool)
     QHBoxLayout* layout = new QHBoxLayout(bar);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    const auto makeButton = [bar, layout](const char* icon, const QSize& size, const QString& tip) {
-        QPushButton* button = new QPushButton(bar);
-        button->setStyleSheet(QString::fromLatin1(zoomButtonStyle));
-        button->setContentsMargins(0, 0, 0, 0);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setIcon(QIcon(QString::fromLatin1(icon)));
-        button->setIconSize(size);
-        button->setToolTip(tip);
-        layout->addWidget(button);
-        return button;
-    };
-    m_poZoomInX = makeButton(":/newPrefix/icons/Zoom_in_new-01.svg", QSize(20, 20), tr("Zoom In"));
-    QPushButton* reset = makeButton(":/newPrefix/icons/Zoom_reset_Ver.svg", QSize(10, 20), tr("Reset Zoom"));
-    QPushButton* out = makeButton(":/newPrefix/icons/Zoom_out_new-01.svg", QSize(20, 20), tr("Zoom Out"));
-    bar->setFixedHeight(30);
-    bar->setFixedWidth(70);
+    m_poZoomInX = ZoomButtons::poAdd(layout, "zoomInButton", ":/newPrefix/icons/Zoom_in_new-01.svg", tr("Zoom In"));
+    QPushButton* reset = ZoomButtons::poAdd(layout, "zoomResetButton",
+                                            ":/newPrefix/icons/Zoom_reset_Ver.svg", tr("Reset Zoom"));
+    QPushButton* out = ZoomButtons::poAdd(layout, "zoomOutButton",
+                                          ":/newPrefix/icons/Zoom_out_new-01.svg", tr("Zoom Out"));
+    // As large as its three buttons.
+    bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (QVBoxLayout* header = m_oPlotLayouts.at(plot))
         header->insertWidget(0, bar, 0, Qt::AlignRight);
     connect(m_poZoomInX, &QPushButton::clicked, this, &GenericChartMultiBase::zoomPlusxButtonClicked);

@@ -231,6 +231,23 @@ private slots:
         plain.vSetChannel(nullptr);
     }
 
+    // Every text the window computes for its rows and its teach result has its German.
+    void computedTextsInGerman_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"Successful", "Failed", "No Value", "Busy", "Too high", "Yes", "No", "Signal too low",
+                                 "No Signal", "On", "Off"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+    void computedTextsInGerman()
+    {
+        QFETCH(QString, text);
+        QTranslator german;
+        QVERIFY(german.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
+        const QString translated = german.translate("CorvelSensorPlugin::Core::RecordSensorWindow", text.toLatin1().constData());
+        QVERIFY2(!translated.isEmpty() && translated != text, qPrintable(text));
+    }
+
     // The process-data rows before the first poll: the family's starting states in the current
     // language, a category shown only with "visible" exactly "true", captions in document order
     // and the category ids in text order as status tips.

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
@@ -844,7 +845,7 @@ void TestGenericChart::timelineCombobox()
     QComboBox* visible = chart->addTimelineComboboxToChart(0, {"10 s", "60 s", "10 min"});
     QVERIFY(visible);
     QCOMPARE(visible->count(), 3);
-    QCOMPARE(visible->maximumSize(), QSize(110, 20));
+    QCOMPARE(visible->maximumHeight(), 20);
     QComboBox* hidden = chart->addTimelineComboboxToChart(1, {"x", "y"}, true);
     QCOMPARE(hidden->maximumSize(), QSize(0, 20));
     QCOMPARE(hidden->count(), 2);
@@ -857,6 +858,12 @@ void TestGenericChart::timelineCombobox()
     host.resize(900, 700);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
+    // As wide as its entries, also when longer ones come in (another language, another model).
+    QTRY_VERIFY(visible->width() >= visible->sizeHint().width());
+    const int narrow = visible->width();
+    chart->translateTimelineComboboxToChart(0, {"10 s", "1 min", "10 minutes per page"});
+    QTRY_VERIFY(visible->width() >= visible->sizeHint().width());
+    QVERIFY(visible->width() > narrow);
     QWidget* box = visible->parentWidget()->findChild<QWidget*>("independentTimeLine");
     QVERIFY(box);
     QVERIFY(box->isHidden());
@@ -979,11 +986,14 @@ void TestGenericChart::zoomBarGuards()
     chart->vSetXDefaultRange(0, 0, 60000);
     chart->zoomPlusxButtonClicked();
     QCOMPARE(plus.count(), 1);
-    QPushButton* zoomIn = nullptr;
-    for (QPushButton* b : host.findChildren<QPushButton*>())
-        if (b->toolTip() == "Zoom In" && b->parentWidget()->size() == QSize(70, 30))
-            zoomIn = b;
+    QPushButton* zoomIn = host.findChild<QPushButton*>("zoomInButton");
     QVERIFY(zoomIn);
+    QCOMPARE(zoomIn->toolTip(), QString("Zoom In"));
+    // The reset icon as large as the zoom icons beside it; the bar as large as its buttons.
+    QPushButton* reset = zoomIn->parentWidget()->findChild<QPushButton*>("zoomResetButton");
+    QVERIFY(reset);
+    QCOMPARE(reset->iconSize(), zoomIn->iconSize());
+    QCOMPARE(zoomIn->parentWidget()->sizeHint(), zoomIn->parentWidget()->layout()->sizeHint());
 
     // Without dock layout there is no container for the bar.
     GenericChart plain(1, nullptr, nullptr, false, false);

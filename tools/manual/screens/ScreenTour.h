@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QMenu;
+class QTimer;
+class QMdiSubWindow;
+class QWidget;
+class SimProcess;
+
+namespace AppCore {
+class MainWindow;
+}
+
+// Walks through Kalvio as a new user does, against simulated sensors, and saves a picture of
+// each screen the manual shows: the main window at its first start, the device tree, a search
+// and what it found, the connection-direction dialog, a chart window (Eskar), a record window
+// (Quenna), the networked sensor's window (Dov) and a sensor window in presentation mode.
+class ScreenTour : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        QString oProgram;      // the program folder (plug-ins, catalogues)
+        QString oDevices;      // the simulated devices' files (tools/sim/devices)
+        QString oOutput;       // where the pictures go
+        // A picture's file in the output folder: {language} and {name} stand for its language
+        // and its name ("main-window", "search", ...).
+        QString oPattern = QStringLiteral("{language}/{name}.png");
+        // Each screen is taken in every language (switched in the Language menu).
+        QStringList oLanguages = {QStringLiteral("en")};
+        QSize oSize = QSize(1280, 900);
+    };
+
+    explicit ScreenTour(const Options& options);
+    ~ScreenTour() override;
+
+    // Runs the tour; the names of the pictures that could not be taken are in oMissing().
+    void vRun();
+    QStringList oMissing() const { return m_oMissing; }
+    QStringList oSaved() const { return m_oSaved; }
+
+private:
+    bool bStartSimulators();
+    void vMainWindow();
+    void vDeviceTree();
+    void vSearch();
+    void vChartWindow();
+    void vRecordWindow();
+    void vNetworkWindow();
+    void vSwitchLanguage(const QString& code);
+    void vShowDocks(bool show);
+    void vToolButtons(QWidget* window, const QString& prefix);
+    void vMenu(const QString& name, QMenu* menu);
+    QWidget* poSensorWindow(QMdiSubWindow* sub) const;
+
+    // Opens the window of the sensor found at `where` (a port or an address) the way the user
+    // does, with a double click on its row; the new sub-window, or none.
+    QMdiSubWindow* poOpenFound(const QString& where);
+    // Picks entry `index` of a sensor window's port list (0: "Offline"); the direction dialog
+    // that asks, when it comes, goes to `dialog` before it is answered "Sensor -> PC".
+    void vPickPort(QWidget* window, int index, const std::function<void(QDialog*)>& dialog);
+    static int nPortIndex(QWidget* window, const QString& port);
+    void vAnswerDirection(const std::function<void(QDialog*)>& dialog);
+    // Saves `widget` in every language, the current one last.
+    void vShot(const QString& name, QWidget* widget);
+    void vSkip(const QString& name, const QString& why);
+    // Runs the event loop until done() holds, at most `ms`; done()'s last result.
+    static bool bWaitFor(const std::function<bool()>& done, int ms);
+    // Lets the windows draw for `ms` (live charts filling).
+    static void vDwell(int ms);
+
+    Options m_oOptions;
+    std::unique_ptr<SimProcess> m_poEskar;
+    std::unique_ptr<SimProcess> m_poQuenna;
+    std::unique_ptr<SimProcess> m_poDov;
+    std::unique_ptr<SimProcess> m_poDiscovery;
+    std::unique_ptr<AppCore::MainWindow> m_poWindow;
+    QStringList m_oSaved;
+    QStringList m_oMissing;
+    QPointer<QTimer> m_poDirectionPoll;
+};
