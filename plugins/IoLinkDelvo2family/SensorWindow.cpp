@@ -1203,6 +1203,8 @@ IoLinkDeviceCommand::Pacing SensorWindow::oCommandPacing(IoLinkServiceFrames::Sy
         break;
     case System::LocatorStart:
     case System::LocatorStop:
+    case System::ParameterDownloadStart:
+    case System::ParameterDownloadStore:
         break;
     }
     return pacing;
