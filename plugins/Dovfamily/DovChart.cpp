@@ -136,8 +136,11 @@ void DovChart::vCreateTesk(int rangeMin)
     m_poDistanceCombo = m_poChart->addTimelineComboboxToChart(3, oDistanceOptions(), false);
     m_poChart->addTimelineComboboxToChart(0, oIntensityOptions(), true);
     m_poChart->addTimelineComboboxToChart(2, oIntensityOptions(), true);
-    if (m_poDistanceCombo)
+    if (m_poDistanceCombo) {
         m_poDistanceCombo->hide();
+        connect(m_poDistanceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &DovChart::vChangeDistanceTimeline);
+    }
     if (m_poIntensityCombo) {
         m_poIntensityCombo->setObjectName(QStringLiteral("intensityTimeline"));
         connect(m_poIntensityCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -190,6 +193,8 @@ void DovChart::vCreateOutputCombo(int outputs)
         return;
     m_poOutputCombo = new QComboBox(m_poWindow);
     m_poOutputCombo->setObjectName(QStringLiteral("outputSelector"));
+    // Its entries change with the language ("Output4", "Ausgang 4"): it keeps their width.
+    m_poOutputCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int i = 1; i <= outputs; ++i)
         m_poOutputCombo->addItem(tr("Output") + QString::number(i));
     m_poOutputCombo->setCurrentIndex(0);
@@ -314,6 +319,27 @@ void DovChart::vSetDocksVisible(bool visible)
     for (int i = 0; i < m_oDockNames.size(); ++i) {
         if (QDockWidget* dock = m_poChart->getDockChartItem(i))
             dock->setVisible(visible);
+    }
+}
+
+void DovChart::vChangeDistanceTimeline(int position)
+{
+    if (m_eModel != DovModel::Tesk || position < 0 || position > 2)
+        return;
+    const QString text = position == 0 ? tr("Distance (mm)") : tr("Distance (mm) per Encoder Values");
+    m_poChart->setPlotTitle(3, text.toUtf8().toStdString(), false, std::string(), false);
+    if (m_poDistanceCombo && m_poDistanceCombo->currentIndex() != position) {
+        const QSignalBlocker block(m_poDistanceCombo);
+        m_poDistanceCombo->setCurrentIndex(position);
+    }
+    // Encoder values are continuous measurement: the peak line goes back to time.
+    const bool intensityBack = position != 0 && m_nIntensityMode != 0;
+    emit distanceTimelineChanged(position, !intensityBack);
+    if (intensityBack)
+        vChangeIntensityTimeline(0);
+    if (m_nAcquisition != Continuous) {
+        m_nAcquisition = Continuous;
+        emit acquisitionChanged(m_nAcquisition);
     }
 }
 

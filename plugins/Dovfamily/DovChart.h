@@ -64,6 +64,9 @@ public:
     // The user's choice in the intensity timeline selector: nothing when the chart already
     // shows it; leaving continuous measurement asks the window to stop it first.
     void vIntensityTimelineChosen(int position);
+    // The distance plot of a "TESK" chart over time (0) or over encoder values (1, 2): its title
+    // follows, and an intensity peak line goes back to time first.
+    void vChangeDistanceTimeline(int position);
     void vSetDocksVisible(bool visible);
 
 signals:
@@ -74,6 +77,9 @@ signals:
     void acquisitionChanged(int mode);
     // The intensity plot shows another timeline (its title and the log's columns follow).
     void intensityTimelineChanged(int mode);
+    // The distance plot shows another timeline (its title and the log's columns follow);
+    // `settled` is false when the intensity plot changes its timeline next.
+    void distanceTimelineChanged(int mode, bool settled);
     void dockToggled();
 
 private:

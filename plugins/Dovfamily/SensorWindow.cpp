@@ -197,11 +197,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         else if (m_eModel == DovModel::Tolk)
             connect(marks, &Utils::ThresholdWindowWidget::emitValueChanged, this, &SensorWindow::vTolkMarkDragged);
     }
-    if (QComboBox* distance = m_poChart->distanceTimelineCombo())
-        connect(distance, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int mode) {
-            m_poLive->encoder().vSetMode(DovEncoderAxis::Mode(qBound(0, mode, 2)));
+    connect(m_poChart.get(), &DovChart::distanceTimelineChanged, this, [this](int mode, bool settled) {
+        m_poLive->encoder().vSetMode(DovEncoderAxis::Mode(qBound(0, mode, 2)));
+        if (settled)
             vWriteLogHeader();
-        });
+    });
     tree.vShow({QStringLiteral("ProtectiveDisc"), QStringLiteral("MaxExposureTime")}, true);
     tree.vShow({QStringLiteral("MeasuringRateRuno"), QStringLiteral("DeviceSettings")}, false);
 

@@ -1206,6 +1206,8 @@ IoLinkDeviceCommand::Pacing SensorWindow::oCommandPacing(IoLinkServiceFrames::Sy
         break;
     case System::LocatorStart:
     case System::LocatorStop:
+    case System::ParameterDownloadStart:
+    case System::ParameterDownloadStore:
         break;
     }
     return pacing;

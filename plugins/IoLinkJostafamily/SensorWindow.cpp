@@ -21,6 +21,7 @@
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
+#include "plugins/framework/recordwindow/RecordWindowState.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
@@ -34,7 +35,6 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QLayout>
-#include <QSettings>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -194,12 +194,8 @@ SensorWindow::~SensorWindow()
 {
     // The window's geometry and tool-bar layout; nothing reads them back. A program folder the
     // user cannot write to leaves them unsaved, without a word.
-    QSettings settings(Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini"), oProgramFolder()),
-                       QSettings::IniFormat);
-    if (settings.isWritable()) {
-        settings.setValue(QStringLiteral("SensorWindow/geometry"), saveGeometry());
-        settings.setValue(QStringLiteral("SensorWindow/state"), saveState(0));
-    }
+    RecordWindowState::bSave(this,
+                             Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini"), oProgramFolder()));
 }
 
 ChartProfile SensorWindow::oChartProfile() const

@@ -18,6 +18,7 @@
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
+#include "plugins/framework/recordwindow/RecordWindowState.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -29,7 +30,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDockWidget>
-#include <QSettings>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -261,12 +261,8 @@ SensorWindow::~SensorWindow()
 {
     // The window's geometry and tool-bar layout; nothing reads them back. A program folder the
     // user cannot write to leaves them unsaved, without a word.
-    QSettings settings(Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini"), oProgramFolder()),
-                       QSettings::IniFormat);
-    if (settings.isWritable()) {
-        settings.setValue(QStringLiteral("SensorWindow/geometry"), saveGeometry());
-        settings.setValue(QStringLiteral("SensorWindow/state"), saveState(0));
-    }
+    RecordWindowState::bSave(this,
+                             Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini"), oProgramFolder()));
 }
 
 ChartProfile SensorWindow::oChartProfile() const

@@ -606,6 +606,10 @@
         <translation>Abstand (mm)</translation>
     </message>
     <message>
+        <source>Distance (mm) per Encoder Values</source>
+        <translation>Abstand (mm) je Encoderwert</translation>
+    </message>
+    <message>
         <source>Intensity</source>
         <translation>Intensität</translation>
     </message>

@@ -24,6 +24,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDockWidget>
 #include <QTreeWidget>
 #include <QLibrary>
@@ -67,6 +69,20 @@ QString rowText(SensorWindow* window, const QString& name)
     return rows.isEmpty() ? QString() : rows.first()->text(1);
 }
 
+// Whether a selector's field is wide enough for the longest of its entries.
+bool textFits(QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    return field.width() >= widest;
+}
+
 std::unique_ptr<SensorWindow> openWindow(const char* name)
 {
     Morlix::SensorBasic sensor;
@@ -88,6 +104,7 @@ private slots:
     void windowPerModel();
     void logPerWindow();
     void intensityTimeline();
+    void distanceTimeline();
     void limitMarks_data();
     void limitMarks();
     void treeFromCatalogueEntry();
@@ -278,6 +295,37 @@ void TestDov::intensityTimeline()
     QVERIFY(chart->chart()->checkIndependentPlot(1));
     QCOMPARE(modes.count(), 2);
     QCOMPARE(modes.last().at(0).toInt(), int(DovChart::PeakLine));
+}
+
+void TestDov::distanceTimeline()
+{
+    // Over encoder values the distance plot says so, and the log gets a header line naming the
+    // columns that follow, the encoder position last; an intensity peak line goes back to time.
+    auto window = openWindow("TESK");
+    DovChart* chart = window->chartPanel();
+    QComboBox* distance = chart->distanceTimelineCombo();
+    QVERIFY(distance);
+    const QString perEncoder = QStringLiteral("Distance (mm) per Encoder Values");
+    const QString time = QStringLiteral("Time,Temperature (%1C),%2,Measurement Rate(Hz),%3");
+    const QString degree = QString::fromUtf8("\u00b0");
+    // The intensity plot shows the peak line, chosen as the user chooses it.
+    for (int position : {1, 0, 1})
+        chart->intensityTimelineCombo()->setCurrentIndex(position);
+    QCOMPARE(chart->intensityTimelineMode(), 1);
+    const int before = logHeaders(window.get()).size();
+    distance->setCurrentIndex(1);
+    QCOMPARE(chart->chart()->plotTitle(3), perEncoder);
+    QCOMPARE(chart->intensityTimelineMode(), 0);
+    QCOMPARE(chart->chart()->plotTitle(1), QStringLiteral("Intensity (%)"));
+    QCOMPARE(chart->acquisitionMode(), int(DovChart::Continuous));
+    // One header line for the one change of columns.
+    QCOMPARE(logHeaders(window.get()).size(), before + 1);
+    QCOMPARE(logHeaders(window.get()).last(), time.arg(degree, QStringLiteral("Intensity (%)"), perEncoder) + ",Encoder");
+    distance->setCurrentIndex(0);
+    QCOMPARE(chart->chart()->plotTitle(3), QStringLiteral("Distance (mm)"));
+    QCOMPARE(logHeaders(window.get()).size(), before + 2);
+    QCOMPARE(logHeaders(window.get()).last(),
+             time.arg(degree, QStringLiteral("Intensity (%)"), QStringLiteral("Distance (mm)")));
 }
 
 void TestDov::limitMarks_data()
@@ -503,6 +551,8 @@ void TestDov::germanWindow()
     // The program switches to German as its language menu does: translators of every file of the
     // language, the language and the locale; the open window follows.
     auto window = openWindow("TESK");
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     PropertyAccess tree(window.get());
     QtProperty* reserve = tree.poProperty(QStringLiteral("A1Reserve"));
     QVERIFY(reserve);
@@ -527,6 +577,10 @@ void TestDov::germanWindow()
     QCOMPARE(window->outputActions().at(3)->text(), QStringLiteral("Ausgang 4"));
     QCOMPARE(window->outputActions().at(3)->toolTip(), QStringLiteral("LED Ausgang 4"));
     QCOMPARE(window->connectButton()->text(), QStringLiteral("Verbinden"));
+    // The output selector shows its longer German entries whole.
+    QComboBox* outputs = window->chartPanel()->outputCombo();
+    QCOMPARE(outputs->currentText(), QStringLiteral("Ausgang 1"));
+    QTRY_VERIFY2(textFits(outputs), qPrintable(QString::number(outputs->width())));
     QCOMPARE(rowText(window.get(), QStringLiteral("Reserve (mm)")), QStringLiteral("0,500"));
     // The connection dialog the connect button opens.
     window->ipEdit()->setText(QStringLiteral("192.168.0.225"));

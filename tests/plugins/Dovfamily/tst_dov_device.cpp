@@ -35,6 +35,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+#include <QImage>
+#include <qwt_plot.h>
+#include <qwt_scale_map.h>
+#include <qwt_scale_div.h>
+#include <qwt_plot_canvas.h>
 
 using namespace CorvelSensorPlugin::Core;
 
@@ -107,6 +112,7 @@ private slots:
     void readWhileStreamingTakesItsOwnAnswer();
     void garbageStreamGoesOffline();
     void restartedStreamDropsWhatWasBuffered();
+    void pauseInTheStreamDrawnAsAGap();
     void laserEntriesKeptAcrossLanguageChange();
     void olderSensorReaders();
     void maxExposureTimeRead_data();
@@ -648,6 +654,58 @@ void TestDovDevice::restartedStreamDropsWhatWasBuffered()
     // A whole packet of the new stream is taken.
     emit channel->emitReceivedDataNoQuery(packet, QDateTime::currentMSecsSinceEpoch());
     QCOMPARE(window->liveData()->nPackets(), before + 1);
+}
+
+void TestDovDevice::pauseInTheStreamDrawnAsAGap()
+{
+    // Two packets 16.5 s apart: the distance plot breaks between them (a break point 1 ms after the
+    // one and 1 ms before the other) and draws nothing across the pause.
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json"), {"--stream-rate", "0"}));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    window->resize(1280, 1000);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->chartPanel()->intensityTimelineCombo()->setCurrentIndex(0);
+    window->liveDataAction()->setChecked(false);
+    Utils::Charts::GenericChart* chart = window->chartPanel()->chart();
+    chart->clear(3);
+    window->liveDataAction()->setChecked(true);
+    Morlix::CommunicationInterface* channel = window->poChannel();
+    QVERIFY(channel);
+    QByteArray packet = DovPackets::oContinuous(100);
+    DovPackets::vPut(packet, 66, 25);
+    DovPackets::vPut(packet, 68, 50);
+    // Both within the 30 s the plot shows around the present.
+    const double first = double(QDateTime::currentMSecsSinceEpoch()) - 8500;
+    const double second = first + 16500;
+    emit channel->emitReceivedDataNoQuery(packet, first);
+    emit channel->emitReceivedDataNoQuery(packet, second);
+    const Utils::ValueOverTime* distances = chart->getData(3);
+    QCOMPARE(distances->size(), 302);
+    const auto sample = [distances](int i) { return QPointF(distances->pxData()[i], distances->pyData()[i]); };
+    QCOMPARE(sample(150), QPointF(first + 1, -1500));
+    QCOMPARE(sample(151), QPointF(second - 1, -1500));
+    QCOMPARE(sample(152).x(), second);
+    // What the plot shows: the two packets, nothing between.
+    QwtPlot* plot = chart->poPlot(3);
+    plot->replot();
+    const QwtScaleMap x = plot->canvasMap(QwtPlot::xBottom);
+    const QImage image = plot->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto curvePixels = [&image](int from, int to) {
+        int count = 0;
+        for (int col = qMax(0, from); col < qMin(image.width(), to); ++col)
+            for (int row = 0; row < image.height(); ++row) {
+                // The blue of the curve, also where its thin pen blends into the white canvas.
+                const QRgb pixel = image.pixel(col, row);
+                count += qBlue(pixel) - qRed(pixel) > 40 && qBlue(pixel) - qGreen(pixel) > 40;
+            }
+        return count;
+    };
+    QVERIFY(curvePixels(int(x.transform(first)) - 2, int(x.transform(first)) + 3) > 0);
+    QVERIFY(curvePixels(int(x.transform(second)) - 2, int(x.transform(second)) + 3) > 0);
+    QCOMPARE(curvePixels(int(x.transform(first + 1000)), int(x.transform(second - 1000))), 0);
 }
 
 void TestDovDevice::laserEntriesKeptAcrossLanguageChange()
