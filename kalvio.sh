@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kalvio in one command:
 #   ./kalvio.sh start   install what is missing, build, start Kalvio
-#   ./kalvio.sh test    install what is missing, build, run every test
+#   ./kalvio.sh test    install what is missing, build (every compiler warning an error), run
+#                       every test
 #   ./kalvio.sh bench   build and run the benchmarks
 #   ./kalvio.sh fuzz [seconds]   build the fuzz targets with clang (libFuzzer, ASan, UBSan) in
 #                       build-fuzz/ and run each for the given time (default 60 s)
@@ -28,10 +29,11 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 
 install_deps() { bash "$ROOT/scripts/install-deps.sh"; }
 
+# build [cmake options...]: configures (with the options given) and builds.
 build() {
   local t0=$SECONDS
   cmake -G Ninja -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${EXTRA_CMAKE[@]}" >/dev/null
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${EXTRA_CMAKE[@]}" "$@" >/dev/null
   cmake --build "$BUILD" -j"$(nproc)"
   echo "Build wall time: $((SECONDS - t0)) s"
 }
@@ -44,7 +46,9 @@ case "${1:-}" in
     ;;
   test)
     install_deps
-    build
+    # The tested build lets no compiler warning pass. The sanitizer build keeps them warnings, so
+    # warnings that only its instrumentation raises never stop it.
+    if [ "${KALVIO_SANITIZE:-0}" = "1" ]; then build -DKALVIO_WERROR=OFF; else build -DKALVIO_WERROR=ON; fi
     export XDG_RUNTIME_DIR=$(mktemp -d)
     chmod 700 "$XDG_RUNTIME_DIR"
     export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software

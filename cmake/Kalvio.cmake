@@ -1,5 +1,15 @@
 # Helpers shared by every folder of the build.
 
+# Warnings for every target of the tree (program, libraries, plug-ins, tests, tools, benchmarks).
+# Qt, Qwt, Boost and tinyxml2 come in as imported targets or from /usr/include, so their headers
+# are system headers and raise none. KALVIO_WERROR makes each warning stop the build; the test
+# build ("./kalvio.sh test") turns it on.
+option(KALVIO_WERROR "Treat compiler warnings as errors" OFF)
+add_compile_options(-Wall -Wextra -Woverloaded-virtual)
+if(KALVIO_WERROR)
+  add_compile_options(-Werror)
+endif()
+
 set(KALVIO_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/tests/bin)
 set(KALVIO_TEST_PLUGIN_DIR ${CMAKE_BINARY_DIR}/tests/plugins)
 set(KALVIO_TEST_ENV

@@ -18,6 +18,8 @@ public:
     explicit QtCheckBoxFactory(QObject* parent = nullptr);
     ~QtCheckBoxFactory() override;
 
+    using QtTypedEditorFactory<QtBoolPropertyManager, QCheckBox>::createEditor;
+
 protected:
     void connectPropertyManager(QtBoolPropertyManager* manager) override;
     QWidget* createEditor(QtBoolPropertyManager* manager, QtProperty* property, QWidget* parent) override;

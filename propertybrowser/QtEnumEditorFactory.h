@@ -18,6 +18,8 @@ public:
     explicit QtEnumEditorFactory(QObject* parent = nullptr);
     ~QtEnumEditorFactory() override;
 
+    using QtTypedEditorFactory<QtEnumPropertyManager, QComboBox>::createEditor;
+
 protected:
     void connectPropertyManager(QtEnumPropertyManager* manager) override;
     QWidget* createEditor(QtEnumPropertyManager* manager, QtProperty* property, QWidget* parent) override;

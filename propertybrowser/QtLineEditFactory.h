@@ -19,6 +19,8 @@ public:
     explicit QtLineEditFactory(QObject* parent = nullptr);
     ~QtLineEditFactory() override;
 
+    using QtTypedEditorFactory<QtStringPropertyManager, QLineEdit>::createEditor;
+
 protected:
     void connectPropertyManager(QtStringPropertyManager* manager) override;
     QWidget* createEditor(QtStringPropertyManager* manager, QtProperty* property, QWidget* parent) override;

@@ -22,6 +22,8 @@ public:
     explicit QtSpinBoxFactory(QObject* parent = nullptr);
     ~QtSpinBoxFactory() override;
 
+    using QtTypedEditorFactory<QtIntPropertyManager, QtNumberEditor<QSpinBox>>::createEditor;
+
 Q_SIGNALS:
     // The user finished typing `typed`, a number outside minimum..maximum (as the editor shows
     // them): the manager was not touched and the editor shows the property's value again.

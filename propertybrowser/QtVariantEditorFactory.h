@@ -23,6 +23,8 @@ public:
     explicit QtVariantEditorFactory(QObject* parent = nullptr);
     ~QtVariantEditorFactory() override;
 
+    using QtAbstractEditorFactory<QtVariantPropertyManager>::createEditor;
+
 protected:
     void connectPropertyManager(QtVariantPropertyManager* manager) override;
     QWidget* createEditor(QtVariantPropertyManager* manager, QtProperty* property, QWidget* parent) override;

@@ -25,7 +25,7 @@ using Utils::Charts::GenericChart;
 
 namespace {
 
-// A shown chart of one plot per row at a fixed size.
+// A shown chart of one plot per row at a fixed size; none when the window system never shows it.
 std::unique_ptr<GenericChart> shownChart(int signalCount)
 {
     auto chart = std::make_unique<GenericChart>(signalCount, nullptr, nullptr, false, false);
@@ -36,7 +36,8 @@ std::unique_ptr<GenericChart> shownChart(int signalCount)
     chart->UpdateLayout();
     chart->resize(1200, 1000);
     chart->show();
-    QTest::qWaitForWindowExposed(chart.get());
+    if (!QTest::qWaitForWindowExposed(chart.get()))
+        return nullptr;
     return chart;
 }
 
@@ -82,11 +83,19 @@ int main(int argc, char* argv[])
     // so that the measured run shows what the chart itself costs.
     {
         auto warmUp = shownChart(signalCount);
+        if (!warmUp) {
+            std::printf("BENCH genericchart failed: the chart was not shown\n");
+            return 1;
+        }
         feed(*warmUp, signalCount, 2 * rate);
     }
     QApplication::processEvents();
 
     auto chart = shownChart(signalCount);
+    if (!chart) {
+        std::printf("BENCH genericchart failed: the chart was not shown\n");
+        return 1;
+    }
     // Samples first, so that the paint buffers exist before memory is measured.
     feed(*chart, signalCount, 20);
     QApplication::processEvents();

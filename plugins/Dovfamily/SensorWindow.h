@@ -167,6 +167,9 @@ public:
     // reaching the sensor again; items the tree lacks and values without an entry are skipped.
     void vUpdateTreeFromHead(const DovHead& head);
 
+    // The port selection's slot stays visible beside the connect button's.
+    using SensorWindowBase::actionConnectSensor;
+
 public slots:
     void actionConnectSensor();
     // Frees (true) or locks the items that set the measurement by hand.

@@ -3,6 +3,7 @@
 #include "plugins/IoLinkJostafamily/JostaChartProfile.h"
 #include "plugins/IoLinkJostafamily/JostaRules.h"
 #include "plugins/IoLinkJostafamily/protocol/JostaCodec.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorCatalogue.h"
@@ -20,6 +21,7 @@
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
+#include "plugins/framework/recordwindow/RecordWindowState.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
@@ -33,7 +35,6 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QLayout>
-#include <QSettings>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -183,6 +184,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachReadBackMs));
     connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::vTeachReadBack);
+    // A close while it runs asks whether to stop the teach-in.
+    work()->vAddTeachTimer(m_poTeachTimer);
     vUpdateOutputDependencies();
     vShowChannel(1);
 }
@@ -191,12 +194,8 @@ SensorWindow::~SensorWindow()
 {
     // The window's geometry and tool-bar layout; nothing reads them back. A program folder the
     // user cannot write to leaves them unsaved, without a word.
-    QSettings settings(Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini"), oProgramFolder()),
-                       QSettings::IniFormat);
-    if (settings.isWritable()) {
-        settings.setValue(QStringLiteral("SensorWindow/geometry"), saveGeometry());
-        settings.setValue(QStringLiteral("SensorWindow/state"), saveState(0));
-    }
+    RecordWindowState::bSave(this,
+                             Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini"), oProgramFolder()));
 }
 
 ChartProfile SensorWindow::oChartProfile() const

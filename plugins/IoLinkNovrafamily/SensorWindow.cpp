@@ -6,6 +6,7 @@
 #include "plugins/IoLinkNovrafamily/NovraDeviceCommands.h"
 #include "plugins/IoLinkNovrafamily/NovraVisibility.h"
 #include "plugins/IoLinkNovrafamily/protocol/NovraCodec.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorCatalogue.h"
@@ -17,6 +18,7 @@
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
+#include "plugins/framework/recordwindow/RecordWindowState.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -28,7 +30,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDockWidget>
-#include <QSettings>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -248,6 +249,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     };
     m_poTeachTimer = timer(true, &SensorWindow::slotUpdatingTeachValues);
     m_poDynamicTeachTimer = timer(false, &SensorWindow::slotUpdatingDynamicTeachStart);
+    // A close while they run asks whether to stop the teach-in.
+    work()->vAddTeachTimer(m_poTeachTimer);
+    work()->vAddTeachTimer(m_poDynamicTeachTimer);
     m_poBankTimer = timer(true, &SensorWindow::slotUpdatingBankMemValues);
     m_poBankTimer->setInterval(Utils::Platform::Pause::scaled(BankRefreshMs));
     vUpdateParameterVisibility();
@@ -257,12 +261,8 @@ SensorWindow::~SensorWindow()
 {
     // The window's geometry and tool-bar layout; nothing reads them back. A program folder the
     // user cannot write to leaves them unsaved, without a word.
-    QSettings settings(Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini"), oProgramFolder()),
-                       QSettings::IniFormat);
-    if (settings.isWritable()) {
-        settings.setValue(QStringLiteral("SensorWindow/geometry"), saveGeometry());
-        settings.setValue(QStringLiteral("SensorWindow/state"), saveState(0));
-    }
+    RecordWindowState::bSave(this,
+                             Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini"), oProgramFolder()));
 }
 
 ChartProfile SensorWindow::oChartProfile() const

@@ -30,6 +30,8 @@ public:
     explicit ComboBoxItemDelegate(QObject* parent = nullptr, Mode mode = Mode::Numeric);
     ~ComboBoxItemDelegate() override;
 
+    using QtAbstractEditorFactory<QtStringPropertyManager>::createEditor;
+
     Mode mode() const { return m_eMode; }
 
     // The items offered for the property id, in display order; a second list replaces the first.

@@ -15,6 +15,8 @@ public:
     explicit ComboBoxItemDelegate1(QObject* parent = nullptr);
     ~ComboBoxItemDelegate1() override;
 
+    using QtCheckBoxFactory::createEditor;
+
 signals:
     void stateChanged(int state);
 

@@ -98,6 +98,7 @@ class LabelFactory : public QtAbstractEditorFactory<LabelManager>
     Q_OBJECT
 public:
     using QtAbstractEditorFactory<LabelManager>::QtAbstractEditorFactory;
+    using QtAbstractEditorFactory<LabelManager>::createEditor;
     int connected = 0;
     int disconnected = 0;
 
@@ -163,6 +164,7 @@ class DigitsFactory : public QtLineEditFactory
     Q_OBJECT
 public:
     using QtLineEditFactory::QtLineEditFactory;
+    using QtLineEditFactory::createEditor;
 
 protected:
     QWidget* createEditor(QtStringPropertyManager*, QtProperty* property, QWidget* parent) override

@@ -49,6 +49,8 @@ IoLinkDeviceCommand::Pacing IoLinkDeviceCommand::oPacing(IoLinkServiceFrames::Sy
         pacing.nClosingPauseMs = 200;
         break;
     case System::FactoryReset:
+    case System::ParameterDownloadStart:
+    case System::ParameterDownloadStore:
         break;
     }
     return pacing;

@@ -15,6 +15,8 @@ void RecordWindowState::vRestore(QMainWindow* window, const QString& path)
 bool RecordWindowState::bSave(const QMainWindow* window, const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
+    if (!settings.isWritable())
+        return false;
     settings.setValue(window->objectName() + QStringLiteral("/geometry"), window->saveGeometry());
     settings.setValue(window->objectName() + QStringLiteral("/state"), window->saveState(0));
     settings.sync();

@@ -7,15 +7,16 @@ class QMainWindow;
 namespace CorvelSensorPlugin {
 namespace Core {
 
-// The window-state file of a record window: INI format, the keys "<object name>/geometry" and
-// "<object name>/state" (tool bars and docks, version 0). Only the state is restored.
+// The window-state file of a sensor window (the record windows, the colour windows): INI format,
+// the keys "<object name>/geometry" and "<object name>/state" (tool bars and docks, version 0).
+// Only the state is restored.
 class RecordWindowState
 {
 public:
     // Restores the dock and tool-bar layout; a missing file or key restores nothing.
     static void vRestore(QMainWindow* window, const QString& path);
-    // Writes geometry and state. False when the file could not be written (a read-only folder);
-    // the caller reports nothing.
+    // Writes geometry and state. False, with nothing tried, when the file cannot be written (a
+    // read-only folder, a folder in its place); the caller reports nothing.
     static bool bSave(const QMainWindow* window, const QString& path);
 };
 

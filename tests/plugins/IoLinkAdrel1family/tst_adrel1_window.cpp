@@ -181,7 +181,8 @@ private slots:
         // Neither output in signal-jump mode: the cycle sends polls only.
         const int live = bench.nFramesReceived();
         QVERIFY(bench.bRunUntil([&]() { return bench.framesReceived(live).size() > 30; }, 20000));
-        QCOMPARE(bench.framesReceived(live).toSet(), QSet<QString>{QStringLiteral("02 22")});
+        const QStringList frames = bench.framesReceived(live);
+        QCOMPARE(QSet<QString>(frames.begin(), frames.end()), QSet<QString>{QStringLiteral("02 22")});
         QVERIFY(m_oPrompts.isEmpty());
     }
 

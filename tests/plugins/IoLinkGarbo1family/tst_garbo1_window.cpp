@@ -908,7 +908,7 @@ private slots:
         window.data()->poEnumManager->setValue(find(&window, qPrintable(pin)), 0);
         if (pin != QLatin1String("PinFunctionA3")) {
             const QString output = pin.right(1);
-            for (const QString& id : {"NONCA", "OnDelay", "SwitchingThresholdA", "HysteresisA", "TeachInMode"})
+            for (const char* id : {"NONCA", "OnDelay", "SwitchingThresholdA", "HysteresisA", "TeachInMode"})
                 QVERIFY2(bPropertyShown(&window, qPrintable(id + output)), qPrintable(id + output));
             QVERIFY(!bPropertyShown(&window, qPrintable("InputMode" + output)));
         }

@@ -307,7 +307,7 @@ private slots:
             QVERIFY2(outcome.bVisible(id, false), qPrintable(id));
         for (const QString& id : hidden)
             QVERIFY2(!outcome.bVisible(id, true), qPrintable(id));
-        for (const QString& id : {"PinFunctionA1", "PinFunctionA2"})
+        for (const char* id : {"PinFunctionA1", "PinFunctionA2"})
             QCOMPARE(outcome.bEnabled(id, true), !disabled.contains(id));
         Choices made;
         for (const auto& entry : outcome.oForced)

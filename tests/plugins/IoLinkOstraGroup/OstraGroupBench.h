@@ -98,7 +98,7 @@ QStringList warnings(const PromptScript& prompts, int from = 0)
 }
 
 // The editor a tree factory opens for property, as when the user starts editing it.
-std::unique_ptr<QWidget> openEditor(QObject* factory, QtProperty* property, QWidget* parent)
+inline std::unique_ptr<QWidget> openEditor(QObject* factory, QtProperty* property, QWidget* parent)
 {
     return std::unique_ptr<QWidget>(static_cast<QtAbstractEditorFactoryBase*>(factory)->createEditor(property, parent));
 }

@@ -392,12 +392,12 @@ void SimpleTimeChart::vSetOffMarker(const double& value)
         d->m_poOffMarker->setVisible(true);
 }
 
-const double SimpleTimeChart::onMarker() const
+double SimpleTimeChart::onMarker() const
 {
     return d->m_poOnMarker->value();
 }
 
-const double SimpleTimeChart::offMarker() const
+double SimpleTimeChart::offMarker() const
 {
     return d->m_poOffMarker->value();
 }

@@ -34,8 +34,8 @@ public:
     bool dataToString(std::string& out, char separator) const;
     bool setDataFromString(const std::string& data, char separator);
 
-    const double onMarker() const;
-    const double offMarker() const;
+    double onMarker() const;
+    double offMarker() const;
     QWidget* poOnMarker() const;
     QWidget* poOffMarker() const;
     void setOnMarkerRange(double lower, double upper);

@@ -210,7 +210,7 @@ private slots:
     {
         QFETCH(QVector<short>, record);
         QFETCH(QVector<QPointF>, points);
-        QCOMPARE(IoLinkDeviationPage::oDeviation(record.toStdVector(), 41.0), points);
+        QCOMPARE(IoLinkDeviationPage::oDeviation(std::vector<short>(record.begin(), record.end()), 41.0), points);
     }
 
     // Doubles go out only through a declared scale and only when they convert exactly.
