@@ -1,5 +1,6 @@
 #include "DovChart.h"
 
+#include "utils/ComboEntriesWhole.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
@@ -195,6 +196,7 @@ void DovChart::vCreateOutputCombo(int outputs)
     m_poOutputCombo->setObjectName(QStringLiteral("outputSelector"));
     // Its entries change with the language ("Output4", "Ausgang 4"): it keeps their width.
     m_poOutputCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Utils::ComboEntriesWhole::vApply(m_poOutputCombo);
     for (int i = 1; i <= outputs; ++i)
         m_poOutputCombo->addItem(tr("Output") + QString::number(i));
     m_poOutputCombo->setCurrentIndex(0);

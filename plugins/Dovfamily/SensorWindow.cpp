@@ -435,8 +435,7 @@ void SensorWindow::vLoadEntryTree()
     d->poPropertyBrowser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
     d->poPropertyBrowser->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     d->poPropertyDock->setWidget(d->poPropertyBrowser);
-    d->poPropertyDock->setMinimumWidth(360);
-    d->poPropertyDock->setMaximumWidth(680);
+    vFitPropertyDock();
     addDockWidget(Qt::LeftDockWidgetArea, d->poPropertyDock);
 }
 

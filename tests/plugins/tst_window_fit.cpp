@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -59,6 +61,9 @@ QString oFirstModel(const QString& family)
     return QString();
 }
 
+// Characters of a value the parameter tree shows at least (fewer when its widest value is shorter).
+const int kReadableCharacters = 12;
+
 QString oSize(const QWidget* widget)
 {
     return QStringLiteral("%1x%2").arg(widget->width()).arg(widget->height());
@@ -89,6 +94,10 @@ QStringList oTreeCuts(const QTreeWidget* tree)
                         .arg(name)
                         .arg(header->sectionSize(1))
                         .arg(browser->readableValueWidth());
+        // Readable as the user reads it: the widest value whole, or at least a dozen characters of it.
+        const int readable = qMin(view->sizeHintForColumn(1), kReadableCharacters * tree->fontMetrics().averageCharWidth());
+        if (header->sectionSize(1) < readable)
+            cuts << QStringLiteral("%1: values unreadable (%2 < %3)").arg(name).arg(header->sectionSize(1)).arg(readable);
         return cuts;
     }
     int last = header->count() - 1;
@@ -231,6 +240,24 @@ QStringList TestWindowFit::oCuts(QMdiSubWindow* sub) const
             cuts << QStringLiteral("list %1 (%2) narrower than its entries (%3)")
                         .arg(combo->objectName(), oSize(combo))
                         .arg(combo->sizeHint().width());
+        // Each of its entries whole in the field the style leaves for text beside the arrow (the
+        // label is drawn a pixel inside the field on either side).
+        if (combo->isVisible() && !inRow && combo->width() > 0) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.frame = combo->hasFrame();
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            const int room = field.width() - 2;
+            for (int i = 0; i < combo->count(); ++i) {
+                const int text = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+                if (room < text)
+                    cuts << QStringLiteral("list %1 cuts \"%2\" (%3 < %4)")
+                                .arg(combo->objectName(), combo->itemText(i))
+                                .arg(room)
+                                .arg(text);
+            }
+        }
     }
     for (const QPushButton* button : window->findChildren<QPushButton*>()) {
         const QString name = button->objectName();
@@ -260,6 +287,11 @@ void TestWindowFit::nothingCut()
     // Once the window's rows are measured (the trees fit their columns when the rows are in).
     QStringList cuts;
     QTRY_VERIFY2_WITH_TIMEOUT((cuts = oCuts(sub)).isEmpty(), qPrintable(cuts.join(QLatin1String("; "))), 3000);
+    // To look at: KALVIO_FIT_SHOTS names a folder for a picture of each main window checked.
+    const QString shots = qEnvironmentVariable("KALVIO_FIT_SHOTS");
+    if (!shots.isEmpty())
+        m_poWindow->grab().save(QDir(shots).filePath(
+            QStringLiteral("fit-%1-%2-%3x%4.png").arg(family, language).arg(size.width()).arg(size.height())));
 }
 
 // A window wider than the room beside the device docks: the area of the device windows scrolls
@@ -296,3 +328,4 @@ void TestWindowFit::cleanup()
 
 QTEST_MAIN(TestWindowFit)
 #include "tst_window_fit.moc"
+

@@ -1,5 +1,6 @@
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 
+#include "utils/ComboEntriesWhole.h"
 #include "plugins/framework/chartwindow/DockTreeWidth.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "morlix/Globals.h"
@@ -544,6 +545,7 @@ void ChartSensorWindow::vCreateOutputCombo()
         return;
     m_poOutputCombo = new QComboBox(this);
     m_poOutputCombo->setObjectName(QStringLiteral("outputSelection"));
+    Utils::ComboEntriesWhole::vApply(m_poOutputCombo);
     for (int k = 1; k <= 2; ++k)
         m_poOutputCombo->addItem(tr("Output") + QLatin1Char(' ') + QString::number(k));
     m_poOutputCombo->setCurrentIndex(0);

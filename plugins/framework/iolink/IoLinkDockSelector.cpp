@@ -1,6 +1,7 @@
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
 
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
+#include "utils/ComboEntriesWhole.h"
 
 #include <QComboBox>
 #include <QLayout>
@@ -16,6 +17,7 @@ IoLinkDockSelector::IoLinkDockSelector(QWidget* parent, const QStringList& items
     , m_bRetranslated(retranslated)
 {
     m_poCombo->setObjectName(QStringLiteral("dockSelector"));
+    Utils::ComboEntriesWhole::vApply(m_poCombo);
     vFill();
     // The one connection of the combo: rebuilding the items never adds another.
     connect(m_poCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &IoLinkDockSelector::chosen);

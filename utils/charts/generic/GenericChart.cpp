@@ -1,5 +1,6 @@
 #include "utils/charts/generic/GenericChart.h"
 
+#include "utils/ComboEntriesWhole.h"
 #include "utils/charts/ChartHistory.h"
 
 #include "utils/charts/CurveFactory.h"
@@ -61,8 +62,9 @@ void vKeepHistory(ValueOverTime& series)
         series.vEraseFirstValues(series.size() - historyLimit);
 }
 
+// No min-width: the shown list keeps the width its entries need (ComboEntriesWhole).
 const char* const comboBordered =
-    "QComboBox { border: 1px solid gray; border-radius: 3px; padding: 0px 0px 0px 0px; min-width: 0px; }";
+    "QComboBox { border: 1px solid gray; border-radius: 3px; padding: 0px 0px 0px 0px; }";
 const char* const comboBorderless =
     "QComboBox { border: 0px solid gray; border-radius: 0px; padding: 0px 0px 0px 0px; min-width: 0px; }";
 
@@ -1710,6 +1712,7 @@ QComboBox* GenericChart::addTimelineComboboxToChart(const int& plot, QStringList
         // As wide as its longest entry, in every language.
         combo->setMaximumSize(QWIDGETSIZE_MAX, 20);
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        ComboEntriesWhole::vApply(combo);
     }
     QWidget* box = d->timelineButtonBoxes[plot];
     IndependentTimeLineForm* form = d->timelineButtonForms[size_t(plot)].get();

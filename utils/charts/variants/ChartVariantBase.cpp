@@ -1,5 +1,6 @@
 #include "utils/charts/variants/ChartVariantBase.h"
 
+#include "utils/ComboEntriesWhole.h"
 #include "utils/charts/SampleNumber.h"
 #include "utils/charts/CurveFactory.h"
 #include "utils/charts/CustomCurve.h"
@@ -563,7 +564,9 @@ QComboBox* ChartVariantBase::addTimelineComboboxToChart(const int& plot, QString
         combo->setMaximumSize(0, 20);
     } else {
         combo->setStyleSheet(QStringLiteral("QComboBox {border: 1px solid grey; border-radius: 3px;}"));
-        combo->setMaximumSize(110, 20);
+        // As wide as its longest entry, in every language.
+        combo->setMaximumSize(QWIDGETSIZE_MAX, 20);
+        ComboEntriesWhole::vApply(combo);
     }
     QWidget* holder = new QWidget(this);
     QVBoxLayout* layout = new QVBoxLayout(holder);
