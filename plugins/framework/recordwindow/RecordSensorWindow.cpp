@@ -333,9 +333,15 @@ void RecordSensorWindow::changeEvent(QEvent* event)
     } else {
         vShowInitialRows();
     }
-    // The master is initialised anew (a connected window's only traffic of the change).
-    if (isOnline())
-        vInitIoLinkMaster();
+    // The master is initialised anew (a connected window's only traffic of the change), once the
+    // change has reached every widget: the sequence waits for the master's answers, and waiting
+    // inside the change's delivery would let widgets go that the delivery still has to reach.
+    if (isOnline()) {
+        QTimer::singleShot(0, this, [this]() {
+            if (isOnline())
+                vInitIoLinkMaster();
+        });
+    }
     if (!m_bHasProcessValue && m_oFamily.bNoValueRule) {
         if (m_poChart)
             m_poChart->vSetValueMarkerCustomText(tr("No Value"));

@@ -672,6 +672,8 @@ private slots:
         Morlix::Globals::setLanguage("de");
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(window, &change);
+        // Nothing is sent while the change is delivered: the other widgets get it first.
+        QCOMPARE(bench.nFramesReceived(), from);
         QTest::qWait(300);
         // The initialisation's frames in their order; nothing else but polls of the process data.
         const QStringList frames = bench.framesLogged().mid(from);
