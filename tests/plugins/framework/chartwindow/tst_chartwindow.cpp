@@ -115,6 +115,10 @@ QString rowShape(const ChartProfile& profile, const QStringList& ids, QStringLis
         case Kind::Output:
             shape += rule->checked ? QLatin1Char('T') : QLatin1Char('U');
             break;
+        case Kind::Setting:
+            shape += QLatin1Char('G');
+            *units << rule->unit;
+            break;
         }
     }
     return shape;
