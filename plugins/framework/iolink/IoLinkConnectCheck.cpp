@@ -1,7 +1,6 @@
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 
 #include "plugins/framework/SensorWindowBase.h"
-#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
@@ -28,10 +27,9 @@ bool IoLinkConnectCheck::bRun(const Settings& settings) const
     IoLinkSchedule check = m_oSchedule;
     check.dAnswerTimeoutMs = settings.dTimeoutMs;
     for (int attempt = 0; attempt < settings.nAttempts; ++attempt) {
-        // The channel may close while an attempt waits; the user may stop the connect by closing
-        // the window.
+        // The channel may close while an attempt waits.
         channel = m_poWindow->poChannel();
-        if (!channel || m_poWindow->work()->bStopRequested())
+        if (!channel)
             return false;
         port.vSetBaudrateDefault(settings.nDefaultBaudRate);
         channel->vSetPortSettings(port);

@@ -10,8 +10,7 @@ class SensorWindowBase;
 
 // The first step of a window's connect: the master's connection check, each attempt with the
 // window's port set back to the master's default rate first. It ends at the first well-formed
-// answer, or when the window's channel is gone or the user stopped the connect (closing the
-// window).
+// answer, or when the window's channel is gone.
 class IoLinkConnectCheck
 {
 public:

@@ -6,7 +6,7 @@
 #include "Delvo2StatusCycle.h"
 #include "PromptRecorder.h"
 #include "SensorWindow.h"
-#include "ScreenClick.h"
+#include "ToolBarClick.h"
 #include "morlix/Globals.h"
 #include "morlix/MdiSubWindow.h"
 #include "morlix/PluginInterface.h"
@@ -385,14 +385,14 @@ private slots:
         window.resize(1300, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(ScreenClick::bClickAction(form->actionOpen_Settings, form->fileToolBar));
+        QVERIFY(clickToolBarButton(form->fileToolBar, form->actionOpen_Settings));
         QCOMPARE(prompts.count(Utils::Prompt::Kind::OpenFiles), 1);
-        QVERIFY(ScreenClick::bClickAction(form->actionSave_Settings, form->fileToolBar));
+        QVERIFY(clickToolBarButton(form->fileToolBar, form->actionSave_Settings));
         QCOMPARE(prompts.count(Utils::Prompt::Kind::SaveFile), 1);
         QVERIFY(tree->isVisible());
-        QVERIFY(ScreenClick::bClickAction(tree->toggleViewAction(), form->fileToolBar));
+        QVERIFY(clickToolBarButton(form->fileToolBar, tree->toggleViewAction()));
         QVERIFY(!tree->isVisible());
-        QVERIFY(ScreenClick::bClickAction(tree->toggleViewAction(), form->fileToolBar));
+        QVERIFY(clickToolBarButton(form->fileToolBar, tree->toggleViewAction()));
         QVERIFY(tree->isVisible());
     }
 
