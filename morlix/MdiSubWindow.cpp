@@ -3,6 +3,7 @@
 #include "morlix/PluginInterface.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 
 namespace Morlix {
 
@@ -28,9 +29,29 @@ PluginInterface* MdiSubWindow::poInterface() const
 
 void MdiSubWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_poInterface)
-        m_poInterface->vActionExit(QString(""));
+    if (!m_poInterface) {
+        event->accept();
+        return;
+    }
+    // The instance closes its window; a window that refuses (the user chose to keep it) keeps
+    // the sub-window open too. A plug-in that does not close its window leaves the close as is.
+    // (The sub-window filters the events of the widget it holds: the close reaching the window
+    // is seen there.)
+    QPointer<QWidget> inner = widget();
+    m_bInnerCloseSeen = false;
+    m_poInterface->vActionExit(QString(""));
+    if (inner && m_bInnerCloseSeen && !inner->isHidden()) {
+        event->ignore();
+        return;
+    }
     event->accept();
+}
+
+bool MdiSubWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && watched == widget())
+        m_bInnerCloseSeen = true;
+    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 } // namespace Morlix

@@ -8,7 +8,8 @@ namespace Morlix {
 
 class PluginInterface;
 
-// MDI sub-window that owns one plug-in instance and tells it when it closes.
+// MDI sub-window that owns one plug-in instance and tells it when it closes. It closes only when
+// the instance's window did: a window that refuses its close (the user kept it) stays.
 class MORLIX_EXPORT MdiSubWindow : public QMdiSubWindow
 {
     Q_OBJECT
@@ -21,9 +22,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     PluginInterface* m_poInterface = nullptr;
+    bool m_bInnerCloseSeen = false;
 };
 
 } // namespace Morlix

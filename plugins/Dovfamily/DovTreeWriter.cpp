@@ -9,6 +9,7 @@
 #include "DovReaders.h"
 #include "DovSettingsFile.h"
 #include "SensorWindow.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/TreeHandlingGuard.h"
@@ -67,7 +68,9 @@ DovTreeWriter::DovTreeWriter(SensorWindow* window)
 DovDispatcher* DovTreeWriter::poCreateDispatcher()
 {
     DovDispatcher::Hooks hooks;
-    hooks.fConnected = [this]() { return m_poWindow->isSensorConnected() && m_poWindow->poChannel(); };
+    hooks.fConnected = [this]() {
+        return m_poWindow->isSensorConnected() && m_poWindow->poChannel() && !m_poWindow->work()->bStopRequested();
+    };
     hooks.fWrite = [this](QtProperty* property, const QVariant& value) { return bWrite(property, value); };
     hooks.fValue = [this](QtProperty* property) { return PropertyAccess(m_poWindow).oValue(property); };
     hooks.fOffline = [this](QtProperty* property, const QVariant& value) { vOffline(property, value); };
@@ -694,6 +697,9 @@ QStringList DovTreeWriter::oWriteAll()
     }
     const bool wasBatch = m_poWindow->pcToSensor();
     m_poWindow->vSetPcToSensor(true);
+    // The window's work while it runs: a close asks whether to stop it, and a stop leaves the
+    // settings not yet written among those not written.
+    WindowWork::Scope working(m_poWindow->work(), WindowWork::oWriting());
     const QList<QtProperty*> failed = m_poWindow->dispatcher()->oWriteAll(items);
     m_poWindow->vSetPcToSensor(wasBatch);
     vSelectOutput(1);

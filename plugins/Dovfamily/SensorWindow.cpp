@@ -14,6 +14,7 @@
 #include "DovSettingsFile.h"
 #include "DovPacket.h"
 #include "DovRateTable.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/CatalogueNumbers.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorCatalogue.h"
@@ -886,10 +887,14 @@ void SensorWindow::vReadSequence(const QList<DovReader>& readers)
     const IoLinkQueryCycle::Suspension noPolls(queryCycle());
     QPointer<SensorWindow> self(this);
     vPauseStream(true);
-    for (const DovReader& reader : readers) {
-        if (!self || !poChannel())
-            break;
-        bRead(reader);
+    {
+        // The window's work while it runs: a close asks whether to stop it at the next read.
+        WindowWork::Scope working(work(), WindowWork::oReading());
+        for (const DovReader& reader : readers) {
+            if (!self || !poChannel() || work()->bStopRequested())
+                break;
+            bRead(reader);
+        }
     }
     if (self)
         vPauseStream(false);
@@ -1076,7 +1081,7 @@ void SensorWindow::vConnectStream()
 
 bool SensorWindow::bConnectToSensor()
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < 2 && !work()->bStopRequested(); ++attempt) {
         vSetupChannel();
         if (bProbeOnce())
             return true;
@@ -1291,6 +1296,7 @@ void SensorWindow::actionConnectSensor()
     // PC -> Sensor: the tree's values are written instead of read.
     m_bPcToSensor = direction == 2;
     vDisconnectSensor();
+    WindowWork::Scope working(work(), WindowWork::oConnecting());
     if (bConnectShowingProgress() && self) {
         QSettings state(oStatePath(), QSettings::IniFormat);
         state.setValue(oDefaultAddressKey(), address);
@@ -1318,6 +1324,10 @@ bool SensorWindow::bConnectShowingProgress()
         return false;
     if (connected) {
         vSetConnectedState();
+    } else if (work()->bStopRequested()) {
+        // The user stopped the connect to close the window: nothing to tell.
+        vShowOverlay(false);
+        vDisconnectSensor();
     } else {
         vShowOverlay(false);
         vDisconnectSensor();
@@ -1343,6 +1353,7 @@ void SensorWindow::vAutoConnect(QString portInfo)
     m_poIpEdit->setText(address);
     emit vComPortSelected(address);
     QPointer<SensorWindow> self(this);
+    WindowWork::Scope working(work(), WindowWork::oConnecting());
     if (bConnectShowingProgress() && self) {
         vReadSequence(DovReaders::oReadUserIoAfterAutoConnect());
         if (self)

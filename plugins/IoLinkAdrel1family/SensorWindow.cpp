@@ -2,6 +2,7 @@
 
 #include "plugins/IoLinkAdrel1family/protocol/Adrel1Firmware.h"
 #include "plugins/IoLinkAdrel1family/protocol/Adrel1ProductPage.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -137,9 +138,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachMs));
     connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingTeachValues);
+    // A close while it runs asks whether to stop the teach-in.
+    work()->vAddTeachTimer(m_poTeachTimer);
     m_poDynamicTeachTimer = new QTimer(this);
     m_poDynamicTeachTimer->setSingleShot(true);
     connect(m_poDynamicTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingDynamicTeachStart);
+    // A close while it runs asks whether to stop the teach-in.
+    work()->vAddTeachTimer(m_poDynamicTeachTimer);
 
     m_poInfoAction = new QAction(QIcon(QStringLiteral(":/newPrefix/icons/Help_new-01.svg")), QString(), this);
     m_poInfoAction->setObjectName(QStringLiteral("actionInfoSensor"));

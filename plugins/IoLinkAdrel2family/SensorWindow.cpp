@@ -2,6 +2,7 @@
 
 #include "SubUnitLineDelegate.h"
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2ItemCodes.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/TreeHandlingGuard.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
@@ -141,10 +142,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poDynamicTeachTimer = new QTimer(this);
     m_poDynamicTeachTimer->setSingleShot(true);
     connect(m_poDynamicTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingDynamicTeachStart);
+    // A close while it runs asks whether to stop the teach-in.
+    work()->vAddTeachTimer(m_poDynamicTeachTimer);
     m_poTeachTimer = new QTimer(this);
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(StaticMasterTeachReadBackMs));
     connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingTeachValues);
+    // A close while it runs asks whether to stop the teach-in.
+    work()->vAddTeachTimer(m_poTeachTimer);
     // Everything the sensor reports has its row in the two process-data docks.
     m_poObservationDock->hide();
     m_poObservationDock->toggleViewAction()->setVisible(false);

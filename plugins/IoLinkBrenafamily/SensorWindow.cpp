@@ -10,6 +10,7 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkBulkReport.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
@@ -593,7 +594,8 @@ bool SensorWindow::bConnectSensor()
     // Five attempts at 115200 Bd, a second each.
     const bool answered =
         IoLinkConnectCheck(this, &m_oTransport, BrenaRules::oSchedule()).bRun(IoLinkConnectCheck::Settings());
-    if (!poChannel())
+    // (A connect the user stopped to close the window ends without a word.)
+    if (!poChannel() || work()->bStopRequested())
         return false;
     const QString mismatch =
         text("The connected sensor does not match currently selected sensor, please try again with the proper sensor");
@@ -627,7 +629,7 @@ bool SensorWindow::bReadAllFromSensor()
         if (address && !BrenaRules::bIsPassword(it.key()) && !BrenaRules::bIsCommand(it.key(), address->nIndex))
             ids << it.key();
     }
-    const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(ids, [this](const QString& id) {
+    const IoLinkBulkRun::Outcome outcome = oBulkRun(IoLinkBulkRun::Kind::Read).oRun(ids, [this](const QString& id) {
         if (bReadParameter(id, false))
             return IoLinkBulkRun::Step::Done;
         return m_eLastRead == IoLinkAnswer::Status::Missed ? IoLinkBulkRun::Step::Unanswered
@@ -1135,6 +1137,21 @@ void SensorWindow::vSlotTeach()
     prepareForDelayChange(PropertyAccess(this).poProperty(QStringLiteral("TeachIn")), start ? 1 : 2);
 }
 
+QString SensorWindow::oTimedWork() const
+{
+    return m_bTeachRunning && bParametrizationAllowed() ? WindowWork::oTeaching() : QString();
+}
+
+void SensorWindow::vStopTimedWork()
+{
+    if (!m_bTeachRunning || !bParametrizationAllowed())
+        return;
+    // The cancel goes to the curtain now, not after the send delay the closing window ends.
+    vSlotCancelTeach();
+    data()->poSendDelayTimer->stop();
+    sendDelayValue();
+}
+
 void SensorWindow::vSlotCancelTeach()
 {
     if (!bParametrizationAllowed())
@@ -1422,9 +1439,11 @@ void SensorWindow::vWriteAllSettings()
     vUpdateDependencies(QString());
 }
 
-IoLinkBulkRun SensorWindow::oBulkRun()
+IoLinkBulkRun SensorWindow::oBulkRun(IoLinkBulkRun::Kind kind)
 {
     IoLinkBulkRun::Hooks hooks;
+    hooks.poWork = work();
+    hooks.eKind = kind;
     hooks.fCheckConnection = [this]() { return bCheckConnection(); };
     hooks.fGoOn = [this]() { return isOnline(); };
     hooks.fCancelled = [this]() { return m_poProgress->bCancelled(); };
@@ -1456,7 +1475,7 @@ bool SensorWindow::bWriteParameters(const QStringList& ids)
             writable << id;
     }
     const PropertyAccess access(this);
-    const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(writable, [this, &access](const QString& id) {
+    const IoLinkBulkRun::Outcome outcome = oBulkRun(IoLinkBulkRun::Kind::Write).oRun(writable, [this, &access](const QString& id) {
         QtProperty* property = access.poProperty(id);
         IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
         switch (m_oParameters.eWrite(exchange, property, access.oValue(property))) {

@@ -145,6 +145,10 @@ protected:
     void vSetObservationGroupsExpanded(bool expanded) override;
     // Closing: the pop-ups hidden, the progress and the teach timer stopped, the sensor let go.
     void vWindowClosing() override;
+    // A teach-in running on the curtain: a close asks whether to stop it; stopped, the curtain is
+    // told to cancel it before the window closes.
+    QString oTimedWork() const override;
+    void vStopTimedWork() override;
     bool bConnectSensor() override;
     bool bReadAllFromSensor() override;
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
@@ -176,8 +180,9 @@ private:
     bool bFactoryReset();
     // Writes the tree's values of ids to the device, one confirmed write each.
     bool bWriteParameters(const QStringList& ids);
-    // A bulk sequence on this window: the connection check, the pop-up's Cancel, the window online.
-    IoLinkBulkRun oBulkRun();
+    // A bulk sequence of `kind` on this window: the connection check, the pop-up's Cancel, the
+    // window online; the window's work while it runs.
+    IoLinkBulkRun oBulkRun(IoLinkBulkRun::Kind kind);
     // Tells how a bulk sequence of kind ended (a lost sensor also takes the window offline); true
     // when it completed.
     bool bTakeBulkEnd(IoLinkBulkRun::Kind kind, const IoLinkBulkRun::Outcome& outcome);

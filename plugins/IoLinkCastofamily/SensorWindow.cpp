@@ -1,6 +1,7 @@
 #include "SensorWindow.h"
 
 #include "plugins/IoLinkCastofamily/CastoChartProfile.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
@@ -146,6 +147,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachReadBackMs));
     connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::vReadTaughtValues);
+    // A close while it runs asks whether to stop the teach-in.
+    work()->vAddTeachTimer(m_poTeachTimer);
     Utils::Charts::GenericChart* chart = m_poChart;
     chart->setScale(CastoChartProfile::CurvePlot, -1.0, 127.0);
     vSetPropertyVisible(QStringLiteral("AnalogSubt"), false);

@@ -10,6 +10,7 @@
 
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/ComboBoxItemDelegate1.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
@@ -115,6 +116,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(Delvo2Teach::ReadBackDelayMs));
     connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingTeachValues);
+    // A close while it runs asks whether to stop the teach-in.
+    work()->vAddTeachTimer(m_poTeachTimer);
     for (const char* id : {"AnalogMode", "TeachStatus", "AnalogSubt", "MeasuringDataChannel"})
         vSetPropertyVisible(QString::fromLatin1(id), false);
     vUpdateOutputDependencies();

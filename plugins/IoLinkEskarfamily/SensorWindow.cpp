@@ -5,6 +5,7 @@
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
 #include "plugins/IoLinkEskarfamily/EskarThresholdUnits.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/PropertyAccess.h"
@@ -137,6 +138,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(EskarTeach::TeachDelayMs));
     connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingTeachValues);
+    // A close while it runs asks whether to stop the teach-in.
+    work()->vAddTeachTimer(m_poTeachTimer);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "plugins/IoLinkIrvenfamily/IrvenChartProfile.h"
 #include "plugins/IoLinkIrvenfamily/IrvenInputEdit.h"
 #include "plugins/IoLinkIrvenfamily/protocol/IrvenValues.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -133,6 +134,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachReadBackMs));
     connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::slotUpdatingTeachValues);
+    // A close while it runs asks whether to stop the teach-in.
+    work()->vAddTeachTimer(m_poTeachTimer);
     // A zoomed chart shows the marks of the entries again.
     connect(m_poChart, &Utils::Charts::GenericChart::vZoomRectangle, this, &SensorWindow::vZoomRectDone);
     for (const char* id : {"MultiplexAddress", "MultiplexDevices", "AnalogMode", "AnalogMod"})

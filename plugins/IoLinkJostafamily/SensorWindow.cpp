@@ -3,6 +3,7 @@
 #include "plugins/IoLinkJostafamily/JostaChartProfile.h"
 #include "plugins/IoLinkJostafamily/JostaRules.h"
 #include "plugins/IoLinkJostafamily/protocol/JostaCodec.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorCatalogue.h"
@@ -183,6 +184,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachReadBackMs));
     connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::vTeachReadBack);
+    // A close while it runs asks whether to stop the teach-in.
+    work()->vAddTeachTimer(m_poTeachTimer);
     vUpdateOutputDependencies();
     vShowChannel(1);
 }

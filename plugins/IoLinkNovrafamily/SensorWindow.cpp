@@ -6,6 +6,7 @@
 #include "plugins/IoLinkNovrafamily/NovraDeviceCommands.h"
 #include "plugins/IoLinkNovrafamily/NovraVisibility.h"
 #include "plugins/IoLinkNovrafamily/protocol/NovraCodec.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorCatalogue.h"
@@ -248,6 +249,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     };
     m_poTeachTimer = timer(true, &SensorWindow::slotUpdatingTeachValues);
     m_poDynamicTeachTimer = timer(false, &SensorWindow::slotUpdatingDynamicTeachStart);
+    // A close while they run asks whether to stop the teach-in.
+    work()->vAddTeachTimer(m_poTeachTimer);
+    work()->vAddTeachTimer(m_poDynamicTeachTimer);
     m_poBankTimer = timer(true, &SensorWindow::slotUpdatingBankMemValues);
     m_poBankTimer->setInterval(Utils::Platform::Pause::scaled(BankRefreshMs));
     vUpdateParameterVisibility();

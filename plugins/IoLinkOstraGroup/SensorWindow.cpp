@@ -7,6 +7,7 @@
 #include "plugins/IoLinkOstraGroup/settings/OstraGroupSettings.h"
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoProcessDock.h"
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoWindowPart.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/IoLinkFrame.h"
 #include "plugins/framework/PluginExports.h"
@@ -396,12 +397,16 @@ bool SensorWindow::bConnectSensor()
     bool identified = false;
     if (answered && poChannel()) {
         bSendFrame(masterCommand21(StartCommand), true);
-        for (int attempt = 0; attempt < IdentifyAttempts && !identified && poChannel(); ++attempt)
+        for (int attempt = 0; attempt < IdentifyAttempts && !identified && poChannel() && !work()->bStopRequested();
+             ++attempt)
             identified = bIdentifySensor();
     }
     if (!identified) {
         m_bConnecting = false;
         m_poProgress->vStop();
+        // A connect the user stopped to close the window ends without a word.
+        if (work()->bStopRequested())
+            return false;
         Utils::Prompt::warning(this, tr("Connecting to sensor..."),
                                tr("The connected sensor does not match currently selected sensor, please try "
                                   "again with the proper sensor"));
@@ -473,6 +478,8 @@ bool SensorWindow::bTransferAll(bool write)
     IoLinkBulkRun::Hooks hooks;
     hooks.fCheckConnection = [this]() { return poChannel() && oExchange().bCheckConnection(); };
     hooks.fGoOn = [this]() { return poChannel() != nullptr; };
+    hooks.poWork = work();
+    hooks.eKind = write ? IoLinkBulkRun::Kind::Write : IoLinkBulkRun::Kind::Read;
     IoLinkExchange exchange = oExchange();
     const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(ids, [&](const QString& id) {
         QtProperty* property = access.poProperty(id);

@@ -3,6 +3,7 @@
 #include "plugins/IoLinkVestoGroup/VestoPSLWindow.h"
 #include "plugins/IoLinkVestoGroup/VestoStateRows.h"
 
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/PluginExports.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
@@ -73,6 +74,8 @@ VestoxLWindow::VestoxLWindow(const Morlix::SensorBasic& sensor)
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachReadBackMs));
     connect(m_poTeachTimer, &QTimer::timeout, this, &VestoxLWindow::vReadTaughtValues);
+    // A close while it runs asks whether to stop the teach-in.
+    work()->vAddTeachTimer(m_poTeachTimer);
 }
 
 ChartSettingsFile::Profile VestoxLWindow::oSettingsProfile()

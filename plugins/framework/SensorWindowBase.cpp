@@ -9,6 +9,7 @@
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/TreeGuiCheck.h"
+#include "plugins/framework/WindowWork.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtCheckBoxFactory.h"
@@ -34,6 +35,7 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QEvent>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -95,6 +97,28 @@ SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* p
     m_poData->poSendDelayTimer->setSingleShot(true);
     m_poData->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(kSendDelayMs));
     connect(m_poData->poSendDelayTimer, &QTimer::timeout, this, &SensorWindowBase::sendDelayValue);
+
+    m_poWork.reset(new WindowWork(this));
+    WindowWork::Hooks hooks;
+    hooks.fTimedWork = [this]() { return oTimedWork(); };
+    hooks.fStopTimedWork = [this]() { vStopTimedWork(); };
+    hooks.fEnded = [this]() {
+        if (m_bDeleteWhenIdle && !isBusy())
+            deleteLater();
+    };
+    // The user chose to stop the work and close: the sub-window closes as its close button
+    // closes it (a window released for deletion meanwhile just goes).
+    hooks.fCloseDue = [this]() {
+        if (m_bDeleteWhenIdle)
+            return;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            if (!sub->isHidden())
+                sub->close();
+        } else {
+            close();
+        }
+    };
+    m_poWork->vSetHooks(hooks);
 
     setMinimumSize(850, 500);
 }
@@ -215,6 +239,11 @@ bool SensorWindowBase::isOnline() const
     return m_poData->bOnline;
 }
 
+bool SensorWindowBase::isBusy() const
+{
+    return m_nActiveSends > 0 || m_poWork->bRunning();
+}
+
 void SensorWindowBase::vDeleteWhenIdle()
 {
     if (!isBusy()) {
@@ -261,6 +290,7 @@ void SensorWindowBase::updateComPortList(QStringList ports)
 
 void SensorWindowBase::vAutoConnect(QString port)
 {
+    WindowWork::Scope working(m_poWork.get(), WindowWork::oConnecting());
     vDisconnect();
     QComboBox* combo = m_poData->poPortCombo;
     // Index 0 is "Offline": a port the list does not hold is never connected to.
@@ -357,6 +387,7 @@ void SensorWindowBase::actionConnectSensor(int state)
     }
 
     QPointer<SensorWindowBase> self(this);
+    WindowWork::Scope working(m_poWork.get(), WindowWork::oConnecting());
     emit vComPortSelected(combo->currentText());
     const bool connected = bConnectSensor();
     if (!self)
@@ -428,7 +459,7 @@ void SensorWindowBase::sendDataFrame(Morlix::CommunicationInterface::DataFrame* 
             break;
         }
     }
-    if (m_bDeleteWhenIdle && m_nActiveSends == 0)
+    if (m_bDeleteWhenIdle && !isBusy())
         deleteLater();
 }
 
@@ -1074,6 +1105,15 @@ void SensorWindowBase::changeEvent(QEvent* event)
         bLoadStatusDevice();
     }
     QMainWindow::changeEvent(event);
+}
+
+bool SensorWindowBase::event(QEvent* event)
+{
+    if (event->type() == QEvent::Close && !m_bDeleteWhenIdle && !m_poWork->bMayClose()) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void SensorWindowBase::closeEvent(QCloseEvent* event)

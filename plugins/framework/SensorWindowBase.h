@@ -34,6 +34,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class Sensor;
+class WindowWork;
 struct SensorWindowData;
 
 // The shared part of every family's sensor window (CorvelSensorPlugin::Core::SensorWindow derives
@@ -57,10 +58,13 @@ public:
     Morlix::CommunicationInterface* poChannel() const;
     bool isOnline() const;
 
-    // True while a frame is being awaited; the window must then not be deleted.
-    bool isBusy() const { return m_nActiveSends > 0; }
-    // Deletes the window once no frame is awaited any more (at once when idle).
+    // True while a frame is being awaited or work runs on the stack (WindowWork); the window
+    // must then not be deleted.
+    bool isBusy() const;
+    // Deletes the window once it is idle (at once when it is).
     void vDeleteWhenIdle();
+    // The work a close of the window would cut short: a close meanwhile asks the user.
+    WindowWork* work() const { return m_poWork.get(); }
 
     // Port selection, automatic connect, presentation mode, settings files.
     virtual void updateComPortList(QStringList ports);
@@ -154,7 +158,14 @@ protected:
     void vInitialiseWindow();
 
     void changeEvent(QEvent* event) override;
+    // A close while work runs first asks whether to stop it (WindowWork); the families'
+    // closeEvent sees only the closes that go on.
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Work that runs on timers, not on the stack (a teach-in waiting for the sensor): its name
+    // for the question a close asks, empty when none runs; and how it stops at once.
+    virtual QString oTimedWork() const { return QString(); }
+    virtual void vStopTimedWork() {}
 
     // Hooks where families differ.
     virtual void vCreatePropertyEditors();
@@ -233,6 +244,7 @@ private:
     int m_nActiveSends = 0;
     bool m_bTreeDataHandling = false;
     bool m_bDeleteWhenIdle = false;
+    std::unique_ptr<WindowWork> m_poWork;
 };
 
 } // namespace Core

@@ -10,6 +10,7 @@
 #include "morlix/XmlNesting.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -52,6 +53,8 @@ private slots:
     void portSettingsDefaultsAndBaudIndex();
     void dataSequenceDefaults();
     void baseInterfacesAnswerDefaults();
+    void subWindowClosesWithItsWindow_data();
+    void subWindowClosesWithItsWindow();
     void fromXmlStream_data();
     void fromXmlStream();
     void fromXmlStreamKeepsRecordOnBadXml();
@@ -150,7 +153,71 @@ public:
     QList<QVariant> oPluginInfoList() override { return {}; }
     void vAvailablePortsUpdated(const QStringList&) override {}
 };
+// A window that keeps itself open when told so (the user answered "No" to its question).
+class KeepingWindow : public QWidget
+{
+public:
+    bool keep = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->setAccepted(!keep); }
+};
+// An instance that closes its window when the sub-window closes (closes = false: it ignores the
+// exit, as the base does).
+class WindowPlugin : public BarePlugin
+{
+public:
+    QPointer<QWidget> window;
+    bool closes = true;
+    void vActionExit(const QString&) override
+    {
+        if (closes && window)
+            window->close();
+    }
+};
 } // namespace
+
+void TestMorlix::subWindowClosesWithItsWindow_data()
+{
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("window closes") << true << false << true;
+    QTest::newRow("window kept") << true << true << false;
+    QTest::newRow("exit not handled") << false << true << true;
+}
+
+// The sub-window closes as its window does: a window the user keeps keeps its sub-window and
+// instance.
+void TestMorlix::subWindowClosesWithItsWindow()
+{
+    QFETCH(bool, closes);
+    QFETCH(bool, keep);
+    QFETCH(bool, closed);
+    QMdiArea area;
+    QPointer<Morlix::MdiSubWindow> sub = new Morlix::MdiSubWindow(&area);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    auto* window = new KeepingWindow;
+    window->keep = keep;
+    sub->setWidget(window);
+    QPointer<WindowPlugin> plugin = new WindowPlugin;
+    plugin->window = window;
+    plugin->closes = closes;
+    sub->setInterface(plugin);
+    area.show();
+    sub->show();
+    QCOMPARE(sub->close(), closed);
+    if (closed) {
+        QTRY_VERIFY(sub.isNull());
+        QVERIFY(plugin.isNull());
+    } else {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(sub);
+        QVERIFY(sub->isVisible());
+        QVERIFY(window->isVisible());
+        QVERIFY(plugin);
+    }
+}
 
 void TestMorlix::baseInterfacesAnswerDefaults()
 {

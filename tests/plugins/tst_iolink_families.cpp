@@ -10,9 +10,13 @@
 // through what every family window offers: the port selection, the tool-bar actions by name, the
 // property tree and the slots of the shared window. A second row per family works the tree with the
 // user's hands (TreeHands): numbers typed, a tag typed, a list entry picked with the mouse.
+#include "PlotReading.h"
 #include "PromptScript.h"
+#include "ScreenClick.h"
 #include "SensorWindowBench.h"
+#include "ShownDialogs.h"
 #include "SimProcess.h"
+#include "SubWindowClose.h"
 #include "TreeHands.h"
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
@@ -44,9 +48,12 @@
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -208,6 +215,7 @@ enum RowFlag : unsigned {
     LiveDataOff = 1u << 4,        // "PC -> Sensor" leaves the live data off until the user switches it on
     FewValues = 1u << 5,          // fewer than ten values the user edits (the settings file's check)
     WriteAction = 1u << 6,        // edits stay in the tree until the write action sends them
+    SweepChart = 1u << 7,         // the live chart is a sweep drawn anew as a whole (it does not grow)
 };
 
 // What a family contributes: its window's catalogue entry, its simulated device, the value
@@ -232,6 +240,7 @@ struct FamilyRow
     bool liveDataOff() const { return flags & LiveDataOff; }
     bool manyValues() const { return !(flags & FewValues); }
     bool writeAction() const { return flags & WriteAction; }
+    bool sweepChart() const { return flags & SweepChart; }
 };
 
 const QList<FamilyRow>& familyRows()
@@ -282,10 +291,10 @@ const QList<FamilyRow>& familyRows()
          "07 24 46 00 00 01 2C", LiveDataOff},
         // The level sensors write whole records: the frequency window 1 with its maximum.
         {"VestoxL", "IoLinkVestoxLfamily", "VXL 50", "vestoxl-level.json", "FrequencyMin1", 12.3,
-         "09 24 43 00 00 00 7B 03 84"},
+         "09 24 43 00 00 00 7B 03 84", SweepChart},
         // The level switch writes its records of one byte per value with the write action only.
         {"VestoPSL", "IoLinkVestoPSLfamily", "VPS 20", "vestopsl-level.json", "FrequencyMin1", 12,
-         "07 24 40 00 00 0C 5A", WriteAction},
+         "07 24 40 00 00 0C 5A", WriteAction | SweepChart},
         // The second colour family: contrast, print-mark and colour sensors.
         {"Novra", "IoLinkNovrafamily", "NCS 2", "novra-colour.json", "SwitchingPointContrast", 300,
          "07 24 46 00 00 01 2C"},
@@ -442,6 +451,30 @@ private:
     QSet<QString> m_oPlain;
     QList<QRegularExpression> m_oPatterns;
 };
+
+// The frames of a read of every parameter (read requests), from the master's log line `from` on.
+int readRequests(Bench& bench, int from)
+{
+    int reads = 0;
+    for (const QString& frame : bench.framesReceived(from))
+        reads += frame.startsWith(QLatin1String("05 26 ")) ? 1 : 0;
+    return reads;
+}
+
+// Runs `act` from the event loop once `due()` holds (checked every millisecond): a click made
+// while the window is busy in a nested loop of its own, as the user's click comes in.
+void vWhen(QObject* context, const std::function<bool()>& due, const std::function<void()>& act)
+{
+    auto* poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, due, act]() {
+        if (!due())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act();
+    });
+    poll->start(1);
+}
 
 // The window in the program's languages: the German catalogues installed (and the windows told,
 // as the program's language menu does) or removed again.
@@ -615,6 +648,125 @@ private:
             prompts.answerButton(QMessageBox::Ok);  // the sensor's settings will be overwritten
         family.vPickPort(2);
         Bench::bRunUntil(bSettled, 60000);
+    }
+
+    // ---- The user's hands: clicks at their place, the real dialogs, closing through the
+    // ---- sub-window, what the plots draw.
+
+    // The MDI area on the screen, as the program shows it.
+    bool bShowArea()
+    {
+        m_poArea->resize(1400, 900);
+        m_poArea->show();
+        return QTest::qWaitForWindowExposed(m_poArea.get());
+    }
+    // A family window shown in its sub-window.
+    FamilyWindow shown(const QString& family, const QString& model)
+    {
+        const FamilyWindow opened = open(family, model);
+        if (QMdiSubWindow* sub = SubWindowClose::poSubWindow(opened.window)) {
+            sub->move(0, 0);
+            sub->show();
+        }
+        return opened;
+    }
+    // The family's simulated device started and the window connected "Sensor -> PC" on it;
+    // whether it is online.
+    static bool bConnectedOn(const FamilyWindow& window, const QString& device, Bench& bench, PromptScript& prompts,
+                             QObject* context)
+    {
+        if (!window.window
+            || !bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
+                                     QStringList{"--device", SimProcess::oDeviceFile(device)}))
+            return false;
+        vServeChannels(window, bench, context);
+        window.instance->vAvailablePortsUpdated(QStringList{bench.process.oFirstLine()});
+        vConnect(window, prompts, QStringLiteral("sensorToPc"));
+        return !window.isOffline();
+    }
+    // The family window shown and connected on its simulated device; null window when that failed.
+    FamilyWindow connected(const QString& family, const QString& model, const QString& device, Bench& bench,
+                           PromptScript& prompts, QObject* context)
+    {
+        const FamilyWindow window = shown(family, model);
+        return bConnectedOn(window, device, bench, prompts, context) ? window : FamilyWindow();
+    }
+    // Every prompt answered as a user who wants the work done: "Yes" where it is offered, else
+    // "OK"; "No" to a text containing `refused` (when given). The texts asked go to `asked`.
+    static void vAnswerYes(QStringList* asked, const QString& refused = QString())
+    {
+        Utils::Prompt::setHandler([asked, refused](const Utils::Prompt::Request& request) {
+            *asked << request.text;
+            Utils::Prompt::Answer answer;
+            answer.accepted = true;
+            answer.button = !refused.isEmpty() && request.text.contains(refused) ? QMessageBox::No
+                            : request.buttons.testFlag(QMessageBox::Yes)        ? QMessageBox::Yes
+                                                                                : QMessageBox::Ok;
+            return answer;
+        });
+    }
+    static void vFamilyRows()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("sweepChart");
+        for (const FamilyRow& row : familyRows())
+            QTest::newRow(qPrintable(row.name)) << row.family << row.model << row.device << row.sweepChart();
+    }
+    // The action clicked at its place shows a file dialog through the prompt service: to save
+    // (a single file), or to open (one or several).
+    static bool bClickShowsFileDialog(QAction* action, const PromptScript& prompts)
+    {
+        const int asked = prompts.requests.size();
+        if (!ScreenClick::bClickAction(action)
+            || !Bench::bRunUntil([&]() { return prompts.requests.size() > asked; }, 5000))
+            return false;
+        const Kind kind = prompts.requests.at(asked).kind;
+        return action->objectName().contains(QLatin1String("Save")) ? kind == Kind::SaveFile
+                                                                     : kind == Kind::OpenFile || kind == Kind::OpenFiles;
+    }
+    // Open and Save, each clicked where it is enabled (offline, or connected where the family
+    // has them only then); those clicked are taken from `left`.
+    static QStringList oFileActionsShowDialogs(const FamilyWindow& window, const PromptScript& prompts,
+                                              QStringList* left)
+    {
+        QStringList failed;
+        for (const QString& name : QStringList(*left)) {
+            QAction* action = window.action(qPrintable(name));
+            if (!action || !action->isVisible() || !action->isEnabled())
+                continue;
+            left->removeAll(name);
+            if (!bClickShowsFileDialog(action, prompts))
+                failed << name;
+        }
+        return failed;
+    }
+
+    // The read of every parameter clicked at its place, and the window's close button clicked
+    // once the master has taken two of its read requests, the question answered with `answer`.
+    // `from`: the master's log line before the read; `readsAtClose`: its read requests when the
+    // close was clicked (-1: never). The text of the question asked (empty: none).
+    static QString oCloseDuringRead(const FamilyWindow& window, Bench& bench, PromptScript& prompts,
+                                    QMessageBox::StandardButton answer, int* from, int* readsAtClose)
+    {
+        QObject context;
+        QAction* read = window.action("actionRead");
+        if (read->isCheckable() && read->isChecked())
+            read->setChecked(false);  // a read mode the window shows as checked: the click reads
+        *from = bench.nFramesReceived();
+        *readsAtClose = -1;
+        const int asked = prompts.requests.size();
+        prompts.answerButton(answer);
+        const int start = *from;
+        QWidget* closed = window.window;
+        vWhen(&context, [&bench, start]() { return readRequests(bench, start) >= 2; }, [&bench, start, readsAtClose, closed]() {
+            *readsAtClose = readRequests(bench, start);
+            SubWindowClose::bClick(closed);
+        });
+        ScreenClick::bClickAction(read);
+        Bench::bRunUntil([&]() { return *readsAtClose >= 0; }, 30000);
+        return prompts.requests.size() > asked ? prompts.requests.at(asked).text : QString();
     }
 
 private slots:
@@ -1078,6 +1230,196 @@ private slots:
 
         // The windows go before the channel and the simulator.
         cleanup();
+    }
+
+    // Every visible tool-bar button of every family window is the widget at its own place and
+    // takes a click there: its action is triggered (nothing lies over the tool bars).
+    void toolBarButtonsTakeTheirClicks_data() { vFamilyRows(); }
+    void toolBarButtonsTakeTheirClicks()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QVERIFY(bShowArea());
+        const FamilyWindow window = shown(family, model);
+        QVERIFY(window.window);
+        QVERIFY(ScreenClick::oToolButtons(window.window).size() >= 3);
+        const QStringList missed = ScreenClick::oButtonsMissingClicks(window.window);
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1String(" | "))));
+        cleanup();
+        m_poArea->hide();
+    }
+
+    // Each family window as the user meets it on its simulated device: Open and Save clicked at
+    // their place show their file dialogs; the live curve grows where the window has a chart; a
+    // close during the read of every parameter asks to stop it: "No" keeps the window and the
+    // read goes on to its end, "Yes" stops the read at its next request and closes the window.
+    void filesCurveAndCloseOnItsDevice_data() { vFamilyRows(); }
+    void filesCurveAndCloseOnItsDevice()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QFETCH(QString, device);
+        QFETCH(bool, sweepChart);
+        QVERIFY(bShowArea());
+        PromptScript prompts;
+        QObject context;
+        const FamilyWindow window = shown(family, model);
+        QVERIFY(window.window);
+        QPointer<QMdiSubWindow> sub = SubWindowClose::poSubWindow(window.window);
+        QVERIFY(sub);
+
+        // Save and Open clicked: their file dialogs, offline or, where the family has them only
+        // then, connected.
+        QStringList files{QStringLiteral("actionSave_Settings"), QStringLiteral("actionOpen_Settings")};
+        QStringList failed = oFileActionsShowDialogs(window, prompts, &files);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1String(", "))));
+
+        Bench bench;
+        QVERIFY2(bConnectedOn(window, device, bench, prompts, &context),
+                 qPrintable(messages(prompts).join(QLatin1String(" | "))));
+        failed = oFileActionsShowDialogs(window, prompts, &files);
+        QVERIFY2(failed.isEmpty() && files.isEmpty(), qPrintable((failed + files).join(QLatin1String(", "))));
+
+        // The live curve grows (a sweep is drawn).
+        if (sweepChart) {
+            QVERIFY(Bench::bRunUntil([&]() { return PlotReading::nPointsShown(window.window) > 0; }, 10000));
+        } else if (!PlotReading::oShownPlots(window.window).isEmpty()) {
+            const int drawn = PlotReading::nPointsShown(window.window);
+            QVERIFY2(Bench::bRunUntil([&]() { return PlotReading::nPointsShown(window.window) > drawn + 2; }, 10000),
+                     qPrintable(QStringLiteral("%1 points, %2 before").arg(PlotReading::nPointsShown(window.window)).arg(drawn)));
+        }
+
+        // The read of every parameter, its answers a little slower, closed while it runs.
+        QVERIFY(bench.bCommand("delay 15"));
+        QVERIFY(window.action("actionRead") && window.action("actionRead")->isEnabled());
+        int from = 0;
+        int readsAtClose = -1;
+        const int before = prompts.requests.size();
+        QString asked = oCloseDuringRead(window, bench, prompts, QMessageBox::No, &from, &readsAtClose);
+        QVERIFY(readsAtClose >= 0);
+        QVERIFY2(asked.contains(QLatin1String("Stop it and close the window?")), qPrintable(asked));
+        QVERIFY(Bench::bRunUntil(bSettled, 60000));
+        QVERIFY(sub);
+        QVERIFY(sub->isVisible());
+        QVERIFY(!window.isOffline());
+        // The read went on to its end.
+        QVERIFY2(readRequests(bench, from) > readsAtClose, qPrintable(QString::number(readRequests(bench, from))));
+
+        asked = oCloseDuringRead(window, bench, prompts, QMessageBox::Yes, &from, &readsAtClose);
+        QVERIFY(readsAtClose >= 0);
+        QVERIFY2(asked.contains(QLatin1String("Stop it and close the window?")), qPrintable(asked));
+        // (QTRY's waits also run the deletions the program's own event loop runs.)
+        QTRY_VERIFY_WITH_TIMEOUT(sub.isNull(), 30000);
+        // The request in flight ends; no other is made.
+        QVERIFY2(readRequests(bench, from) <= readsAtClose + 1,
+                 qPrintable(QStringLiteral("%1 reads, %2 at the close").arg(readRequests(bench, from)).arg(readsAtClose)));
+        // Nothing was reported as cancelled or lost.
+        for (const QString& said : messages(prompts, before))
+            QVERIFY2(!said.contains(QLatin1String("cancelled")) && !said.contains(QLatin1String("stopped answering")),
+                     qPrintable(said));
+        cleanup();
+        m_poArea->hide();
+    }
+
+    // The light curtain closed again and again while it connects "Sensor -> PC" and reads every
+    // parameter, at another moment each time, its real dialogs answered as the user answers them
+    // ("Yes" to stopping the work and closing): each time the window goes, and Kalvio lives on.
+    void brenaClosedDuringReadAllNeverCrashes()
+    {
+        QVERIFY(bShowArea());
+        PromptScript direction;  // the direction dialog (a window's own dialog) only
+        ShownDialogs dialogs;
+        dialogs.vAnswer(QStringLiteral("Stop it and close the window?"), QMessageBox::Yes);
+        Bench bench;
+        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
+                                     QStringList{"--device", SimProcess::oDeviceFile(QStringLiteral("brena-curtain.json"))}));
+        for (int round = 0; round < 20; ++round) {
+            QObject context;
+            const FamilyWindow window = shown(QStringLiteral("IoLinkBrenafamily"), QStringLiteral("Brena"));
+            QVERIFY(window.window);
+            QPointer<QMdiSubWindow> sub = SubWindowClose::poSubWindow(window.window);
+            vServeChannels(window, bench, &context);
+            window.instance->vAvailablePortsUpdated(QStringList{bench.process.oFirstLine()});
+            // Closed once the master has taken a number of frames that grows with each round.
+            const int from = bench.nFramesReceived();
+            const int frames = 3 + 9 * round;
+            bool clicked = false;
+            vWhen(&context, [&]() { return bench.nFramesReceived() - from >= frames; }, [&]() {
+                clicked = true;
+                SubWindowClose::bClick(window.window);
+            });
+            direction.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
+            window.vPickPort(2);
+            QVERIFY2(Bench::bRunUntil([&]() { return clicked; }, 60000), qPrintable(QString::number(round)));
+            QTRY_VERIFY2_WITH_TIMEOUT(sub.isNull(), qPrintable(QStringLiteral("round %1: %2")
+                                                                   .arg(round)
+                                                                   .arg(dialogs.texts().join(QLatin1String(" | ")))),
+                                      30000);
+        }
+        cleanup();
+        m_poArea->hide();
+    }
+
+    // A record window whose sensor refuses to store the settings on closing asks "Close
+    // anyway?": "No" keeps the window, connected.
+    void noKeepsTheWindow()
+    {
+        QVERIFY(bShowArea());
+        PromptScript prompts;
+        QObject context;  // the channels' and the bench's connections
+        Bench bench;
+        const FamilyWindow window = connected(QStringLiteral("IoLinkQuennafamily"), QStringLiteral("QN 110"),
+                                              QStringLiteral("quenna-reflex.json"), bench, prompts, &context);
+        QPointer<QMdiSubWindow> sub = SubWindowClose::poSubWindow(window.window);
+        QVERIFY(sub);
+        QVERIFY(bench.bCommand("writeerror 1 0 23"));
+        // Store before closing: yes; the refusal is told; close anyway: no.
+        QStringList asked;
+        vAnswerYes(&asked, QStringLiteral("Close anyway?"));
+        QVERIFY(SubWindowClose::bClick(window.window));
+        QVERIFY2(Bench::bRunUntil([&]() { return asked.join(QString()).contains(QLatin1String("Close anyway?")); }, 30000),
+                 qPrintable(asked.join(QLatin1String(" | "))));
+        Bench::bRunUntil([]() { return false; }, 300);
+        QVERIFY(sub);
+        QVERIFY(sub->isVisible());
+        QVERIFY(window.window->isVisible());
+        QVERIFY(!window.isOffline());
+        Utils::Prompt::setHandler(nullptr);
+        cleanup();
+        m_poArea->hide();
+    }
+
+    // A record window whose sensor has fallen silent, closed and asked to store the settings
+    // first: the store ends at the first request nobody answers, the window says so once and
+    // closes at once (not after minutes of retries and three messages).
+    void silentRecordWindowClosesAtOnce()
+    {
+        QVERIFY(bShowArea());
+        PromptScript prompts;
+        QObject context;
+        Bench bench;
+        const FamilyWindow window = connected(QStringLiteral("IoLinkQuennafamily"), QStringLiteral("QN 110"),
+                                              QStringLiteral("quenna-reflex.json"), bench, prompts, &context);
+        QPointer<QMdiSubWindow> sub = SubWindowClose::poSubWindow(window.window);
+        QVERIFY(sub);
+        // The live data off: nothing notices the silence before the close.
+        QAction* live = window.action("actionEnable_live_data");
+        if (live->isChecked())
+            QVERIFY(ScreenClick::bClickAction(live));
+        QVERIFY(!live->isChecked());
+        QVERIFY(bench.bCommand("silent 1"));
+        QStringList asked;
+        vAnswerYes(&asked);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(SubWindowClose::bClick(window.window));
+        QTRY_VERIFY_WITH_TIMEOUT(sub.isNull(), 30000);
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        // The question whether to store, and that the sensor did not answer.
+        QVERIFY2(asked.size() <= 2, qPrintable(asked.join(QLatin1String(" | "))));
+        Utils::Prompt::setHandler(nullptr);
+        cleanup();
+        m_poArea->hide();
     }
 };
 

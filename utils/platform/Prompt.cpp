@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPointer>
 
 namespace Utils {
 
@@ -13,48 +14,84 @@ Prompt::Handler& handlerSlot()
     return handler;
 }
 
+// Every dialog is made on the heap as a child of its parent: a window that goes while its dialog
+// is up (closed meanwhile) takes the dialog with it, and the dialog's event loop then ends as
+// cancelled. A dialog on this stack frame would be deleted a second time by its parent.
+template <typename Dialog>
+int runDialog(const QPointer<Dialog>& dialog)
+{
+    const int result = dialog->exec();
+    return dialog ? result : int(QDialog::Rejected);
+}
+
+QStringList chosenFiles(QWidget* parent, const Prompt::Request& r)
+{
+    QPointer<QFileDialog> dialog = new QFileDialog(parent, r.title, r.directory, r.filter);
+    switch (r.kind) {
+    case Prompt::Kind::OpenFiles:
+        dialog->setFileMode(QFileDialog::ExistingFiles);
+        break;
+    case Prompt::Kind::SaveFile:
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        break;
+    case Prompt::Kind::Directory:
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly, true);
+        break;
+    default:
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        break;
+    }
+    QStringList files;
+    if (runDialog(dialog) == QDialog::Accepted)
+        files = dialog->selectedFiles();
+    delete dialog.data();
+    return files;
+}
+
 Prompt::Answer showDialog(QWidget* parent, const Prompt::Request& r)
 {
     Prompt::Answer a;
     switch (r.kind) {
     case Prompt::Kind::Message: {
-        QMessageBox box(r.icon, r.title, r.text, r.buttons, parent);
+        QPointer<QMessageBox> box = new QMessageBox(r.icon, r.title, r.text, r.buttons, parent);
         if (r.defaultButton != QMessageBox::NoButton)
-            box.setDefaultButton(r.defaultButton);
-        a.button = QMessageBox::StandardButton(box.exec());
+            box->setDefaultButton(r.defaultButton);
+        const int result = runDialog(box);
+        a.button = box ? QMessageBox::StandardButton(result) : QMessageBox::NoButton;
         a.accepted = a.button != QMessageBox::NoButton;
+        delete box.data();
         break;
     }
-    case Prompt::Kind::OpenFile: {
-        const QString f = QFileDialog::getOpenFileName(parent, r.title, r.directory, r.filter);
-        if (!f.isEmpty())
-            a.files << f;
+    case Prompt::Kind::OpenFile:
+    case Prompt::Kind::SaveFile:
+    case Prompt::Kind::Directory:
+        a.files = chosenFiles(parent, r).mid(0, 1);
         break;
-    }
     case Prompt::Kind::OpenFiles:
-        a.files = QFileDialog::getOpenFileNames(parent, r.title, r.directory, r.filter);
+        a.files = chosenFiles(parent, r);
         break;
-    case Prompt::Kind::SaveFile: {
-        const QString f = QFileDialog::getSaveFileName(parent, r.title, r.directory, r.filter);
-        if (!f.isEmpty())
-            a.files << f;
-        break;
-    }
-    case Prompt::Kind::Directory: {
-        const QString f = QFileDialog::getExistingDirectory(parent, r.title, r.directory);
-        if (!f.isEmpty())
-            a.files << f;
-        break;
-    }
-    case Prompt::Kind::Text:
-        a.text = QInputDialog::getText(parent, r.title, r.text, r.echoMode, r.directory, &a.accepted);
-        break;
-    case Prompt::Kind::Colour: {
-        const QColor colour = QColorDialog::getColor(QColor(r.directory), parent, r.title,
-                                                     QColorDialog::DontUseNativeDialog | QColorDialog::ShowAlphaChannel);
-        a.accepted = colour.isValid();
+    case Prompt::Kind::Text: {
+        QPointer<QInputDialog> input = new QInputDialog(parent);
+        input->setWindowTitle(r.title);
+        input->setLabelText(r.text);
+        input->setTextEchoMode(r.echoMode);
+        input->setTextValue(r.directory);
+        a.accepted = runDialog(input) == QDialog::Accepted;
         if (a.accepted)
-            a.text = colour.name(QColor::HexArgb);
+            a.text = input->textValue();
+        delete input.data();
+        break;
+    }
+    case Prompt::Kind::Colour: {
+        QPointer<QColorDialog> dialog = new QColorDialog(QColor(r.directory), parent);
+        dialog->setWindowTitle(r.title);
+        dialog->setOptions(QColorDialog::DontUseNativeDialog | QColorDialog::ShowAlphaChannel);
+        a.accepted = runDialog(dialog) == QDialog::Accepted && dialog->selectedColor().isValid();
+        if (a.accepted)
+            a.text = dialog->selectedColor().name(QColor::HexArgb);
+        delete dialog.data();
         break;
     }
     }

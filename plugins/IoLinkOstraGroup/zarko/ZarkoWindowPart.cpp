@@ -3,6 +3,7 @@
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoChannelPanel.h"
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoParameterRules.h"
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoProcessDock.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
@@ -66,6 +67,8 @@ ZarkoWindowPart::ZarkoWindowPart(SensorWindowBase* window, Hooks hooks)
     m_poTeachTimer->setSingleShot(true);
     m_poTeachTimer->setInterval(Utils::Platform::Pause::scaled(TeachDelayMs));
     connect(m_poTeachTimer, &QTimer::timeout, this, &ZarkoWindowPart::vTeachTimeout);
+    // A close while it runs asks whether to stop the teach-in.
+    window->work()->vAddTeachTimer(m_poTeachTimer);
 
     // A tag typed into its editor goes to the device like any other edit (its own record).
     if (ComboBoxItemDelegate* editor = window->data()->poItemDelegate) {

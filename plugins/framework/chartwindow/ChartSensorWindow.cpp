@@ -272,6 +272,9 @@ void ChartSensorWindow::vSetupPlotChart()
     const int plots = qMax(1, m_oProfile.plots.size());
     m_poChart = new Utils::Charts::GenericChart(plots, this, host, false, m_oProfile.centralFirst);
     m_poChart->setObjectName(QStringLiteral("chart"));
+    // Its plots live in the host's docks; the chart itself shows nothing. Shown, its empty widget
+    // would lie over the window's tool bars at the top left and take their clicks.
+    m_poChart->hide();
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("chartArea"));

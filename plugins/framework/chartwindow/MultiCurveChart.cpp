@@ -53,6 +53,9 @@ MultiCurveChart::MultiCurveChart(QWidget* window, const ChartProfile& profile)
     else
         m_poChart = new Utils::Charts::GenericChartMulti(plots, window, host, false, profile.centralFirst);
     m_poChart->setObjectName(QStringLiteral("curveChart"));
+    // Its plots live in the host's docks; the chart itself shows nothing. Shown, its empty widget
+    // would lie over the window's tool bars at the top left and take their clicks.
+    m_poChart->hide();
     auto* scroll = new QScrollArea(window);
     scroll->setObjectName(QStringLiteral("chartArea"));
     scroll->setFrameShape(QFrame::NoFrame);

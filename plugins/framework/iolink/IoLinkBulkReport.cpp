@@ -18,7 +18,7 @@ bool IoLinkBulkReport::bTake(IoLinkBulkRun::Kind kind, const IoLinkBulkRun::Outc
             m_oReactions.fLost(IoLinkBulkRun::oLostText(kind, outcome));
         break;
     case IoLinkBulkRun::End::Cancelled:
-        if (m_oReactions.fCancelled)
+        if (m_oReactions.fCancelled && IoLinkBulkRun::bTellsCancel(kind, outcome))
             m_oReactions.fCancelled(IoLinkBulkRun::oCancelledText(kind, outcome));
         break;
     case IoLinkBulkRun::End::Completed:

@@ -1,5 +1,9 @@
 #include "plugins/framework/iolink/IoLinkBulkRun.h"
 
+#include "plugins/framework/WindowWork.h"
+
+#include <memory>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -12,12 +16,18 @@ IoLinkBulkRun::Outcome IoLinkBulkRun::oRun(const QStringList& ids, const std::fu
 {
     Outcome outcome;
     outcome.nTotal = ids.size();
+    WindowWork* work = m_oHooks.poWork;
+    std::unique_ptr<WindowWork::Scope> working;
+    if (work)
+        working.reset(new WindowWork::Scope(work, m_oHooks.eKind == Kind::Read ? WindowWork::oReading()
+                                                                                : WindowWork::oWriting()));
     for (const QString& id : ids) {
         if (m_oHooks.fGoOn && !m_oHooks.fGoOn()) {
             outcome.eEnd = End::Aborted;
             return outcome;
         }
-        if (m_oHooks.fCancelled && m_oHooks.fCancelled()) {
+        outcome.bClosing = work && work->bStopRequested();
+        if (outcome.bClosing || (m_oHooks.fCancelled && m_oHooks.fCancelled())) {
             outcome.eEnd = End::Cancelled;
             return outcome;
         }
@@ -45,6 +55,11 @@ QString IoLinkBulkRun::oLostText(Kind kind, const Outcome& outcome)
         .arg(outcome.nTotal - outcome.nHandled)
         .arg(outcome.nTotal)
         .arg(outcome.nDone);
+}
+
+bool IoLinkBulkRun::bTellsCancel(Kind kind, const Outcome& outcome)
+{
+    return outcome.eEnd == End::Cancelled && !(outcome.bClosing && kind == Kind::Read);
 }
 
 QString IoLinkBulkRun::oCancelledText(Kind kind, const Outcome& outcome)

@@ -8,9 +8,13 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class WindowWork;
+
 // One bulk sequence of an IO-Link family window (read all, write all, applying a settings file):
-// one request per parameter, in order. It stops early in three cases:
-//   - the user cancelled (checked between requests; what was done stays done);
+// one request per parameter, in order. It is the window's work while it runs (WindowWork): a
+// close of the window asks whether to stop it. It stops early in three cases:
+//   - the user cancelled, or chose to close the window (checked between requests; what was done
+//     stays done);
 //   - a request went unanswered and the connection check after it did too: the sensor is gone;
 //   - the window can no longer go on (its channel was closed meanwhile).
 // The texts say what was not done, for the window's message.
@@ -32,6 +36,9 @@ public:
         // and how many of them were done.
         int nHandled = 0;
         int nDone = 0;
+        // Cancelled because the user chose to close the window: nothing more need be said of
+        // what was not read.
+        bool bClosing = false;
         int nNotDone() const { return nTotal - nDone; }
         bool bCompleted() const { return eEnd == End::Completed; }
     };
@@ -44,6 +51,10 @@ public:
         std::function<bool()> fCancelled;
         // Whether the window can go on; empty: always.
         std::function<bool()> fGoOn;
+        // The work of the window the sequence runs in, and what it does (the closing question
+        // names it); none: the sequence is nobody's work.
+        WindowWork* poWork = nullptr;
+        Kind eKind = Kind::Read;
     };
 
     explicit IoLinkBulkRun(Hooks hooks);
@@ -53,6 +64,9 @@ public:
     // "The sensor stopped answering while its parameters were read: 12 of 40 ..." and the like.
     static QString oLostText(Kind kind, const Outcome& outcome);
     static QString oCancelledText(Kind kind, const Outcome& outcome);
+    // Whether a cancelled sequence is told to the user: a read cancelled by closing the window is
+    // not (what was written stays written and is said so).
+    static bool bTellsCancel(Kind kind, const Outcome& outcome);
 
 private:
     Hooks m_oHooks;

@@ -6,6 +6,7 @@
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/TreeHandlingGuard.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
@@ -130,8 +131,16 @@ bool IoLinkChartWindow::bConnectToSensor()
     if (!poChannel())
         return false;
     bool identified = false;
-    for (int attempt = 0; answered && attempt < m_oPolicy.nIdentifyAttempts && !identified && poChannel(); ++attempt)
+    for (int attempt = 0; answered && attempt < m_oPolicy.nIdentifyAttempts && !identified && poChannel()
+                          && !work()->bStopRequested();
+         ++attempt)
         identified = bIdentifySensor();
+    if (!identified && work()->bStopRequested()) {
+        // The user stopped the connect to close the window: nothing to tell.
+        vShowDataFrameSenderUi(false);
+        vSetOnline(false);
+        return false;
+    }
     if (!identified) {
         vShowDataFrameSenderUi(false);
         vWarnNoMatch();
@@ -457,7 +466,7 @@ bool IoLinkChartWindow::bReadAllParameters()
         if (bCountedByReadAll(id))
             ids << id;
     }
-    const IoLinkBulkRun::Outcome outcome = oBulkRun().oRun(ids, [this, pause](const QString& id) {
+    const IoLinkBulkRun::Outcome outcome = oBulkRun(IoLinkBulkRun::Kind::Read).oRun(ids, [this, pause](const QString& id) {
         if (!bReadByReadAll(id))
             return IoLinkBulkRun::Step::Done;
         Utils::Platform::Pause::sleep(pause);
@@ -486,14 +495,16 @@ bool IoLinkChartWindow::bReadAllParameters()
     m_oRetryList.clear();
     vAfterReadAll();
     m_bReadStrings = readStrings;
-    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
+    if (IoLinkBulkRun::bTellsCancel(IoLinkBulkRun::Kind::Read, outcome))
         vReportCancelled(IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Read, outcome));
     return true;
 }
 
-IoLinkBulkRun IoLinkChartWindow::oBulkRun()
+IoLinkBulkRun IoLinkChartWindow::oBulkRun(IoLinkBulkRun::Kind kind)
 {
     IoLinkBulkRun::Hooks hooks;
+    hooks.poWork = work();
+    hooks.eKind = kind;
     hooks.fCheckConnection = [this]() { return !isOnline() || oExchange().bCheckConnection(); };
     hooks.fCancelled = [this]() { return m_poProgressDialog && m_poProgressDialog->bCancelled(); };
     hooks.fGoOn = [this]() { return poChannel() != nullptr; };
@@ -745,7 +756,7 @@ void IoLinkChartWindow::writeAllSettings()
     }
     ids = first + ids;
     // Offline the values only go through their conversions, all of them.
-    const IoLinkBulkRun run = online ? oBulkRun() : IoLinkBulkRun(IoLinkBulkRun::Hooks());
+    const IoLinkBulkRun run = online ? oBulkRun(IoLinkBulkRun::Kind::Write) : IoLinkBulkRun(IoLinkBulkRun::Hooks());
     const IoLinkBulkRun::Outcome outcome = run.oRun(ids, [&](const QString& id) {
         const PropertyAccess tree(this);
         QtProperty* property = tree.poProperty(id);
@@ -771,7 +782,7 @@ void IoLinkChartWindow::writeAllSettings()
         vSensorLost(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
         return;
     }
-    if (outcome.eEnd == IoLinkBulkRun::End::Cancelled)
+    if (IoLinkBulkRun::bTellsCancel(IoLinkBulkRun::Kind::Write, outcome))
         vReportCancelled(IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Write, outcome));
     if (!collecting && !m_oWriteProblems.isEmpty()) {
         const QString problems = m_oWriteProblems.join(QLatin1Char('\n'));

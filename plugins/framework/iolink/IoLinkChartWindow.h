@@ -362,8 +362,8 @@ protected:
     // reported and read back. NotWritable offline (the conversion's tree changes still apply).
     IoLinkParameters::Outcome eWriteParameter(QtProperty* property, const QVariant& value);
     // The bulk sequences' stop rule on this window: the connection check, the progress dialog's
-    // Cancel, the channel still open.
-    IoLinkBulkRun oBulkRun();
+    // Cancel, the channel still open; the sequence is the window's work of `kind`.
+    IoLinkBulkRun oBulkRun(IoLinkBulkRun::Kind kind);
     // A cancelled bulk sequence: the progress dialog closes and text says what was not done.
     void vReportCancelled(const QString& text);
     // A re-read of id at the end of the running read-all.

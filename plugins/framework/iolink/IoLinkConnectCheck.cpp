@@ -1,6 +1,7 @@
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 
 #include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
@@ -27,9 +28,10 @@ bool IoLinkConnectCheck::bRun(const Settings& settings) const
     IoLinkSchedule check = m_oSchedule;
     check.dAnswerTimeoutMs = settings.dTimeoutMs;
     for (int attempt = 0; attempt < settings.nAttempts; ++attempt) {
-        // The channel may close while an attempt waits.
+        // The channel may close while an attempt waits; the user may stop the connect by closing
+        // the window.
         channel = m_poWindow->poChannel();
-        if (!channel)
+        if (!channel || m_poWindow->work()->bStopRequested())
             return false;
         port.vSetBaudrateDefault(settings.nDefaultBaudRate);
         channel->vSetPortSettings(port);

@@ -10,7 +10,8 @@ class SensorWindowBase;
 
 // The first step of a window's connect: the master's connection check, each attempt with the
 // window's port set back to the master's default rate first. It ends at the first well-formed
-// answer, or when the window's channel is gone.
+// answer, or when the window's channel is gone or the user stopped the connect (closing the
+// window).
 class IoLinkConnectCheck
 {
 public:

@@ -1,5 +1,7 @@
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 
+#include "plugins/framework/iolink/IoLinkInputGuard.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QGridLayout>
@@ -45,7 +47,10 @@ IoLinkProgressDialog::IoLinkProgressDialog(QWidget* parent, const QString& text)
     , m_poButton(new QPushButton(this))
 {
     setWindowOpacity(Opacity);
-    setModal(true);
+    // It keeps the user's input from the program's window while it is shown, as a modal dialog
+    // would, but leaves the sensor window's close button to the user.
+    if (parent)
+        new IoLinkInputGuard(parent, this);
     setObjectName(QStringLiteral("DataFrameSenderUi"));
     setStyleSheet(QLatin1String(StyleSheet));
     auto* grid = new QGridLayout(this);

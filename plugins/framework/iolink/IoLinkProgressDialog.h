@@ -12,7 +12,9 @@ namespace Core {
 // The small "updating..." window with a progress bar that an IO-Link family window keeps on top
 // of itself while it connects, reads or writes all parameters. The window advances the bar and
 // decides what happens when it is full. Its Cancel button asks a running bulk sequence to stop
-// after the request in flight; the sequence reads bCancelled() between its requests.
+// after the request in flight; the sequence reads bCancelled() between its requests. While shown
+// it keeps the user's input from the program's window (IoLinkInputGuard) except the close button
+// of the sensor window's sub-window.
 class IoLinkProgressDialog : public QDialog
 {
     Q_OBJECT

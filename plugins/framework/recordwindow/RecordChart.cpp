@@ -27,6 +27,9 @@ RecordChart::RecordChart(QWidget* window, QMainWindow* dockHost, double timeline
 {
     m_poChart = new Utils::Charts::GenericChart(1, window, dockHost, false, false);
     m_poChart->setObjectName(QStringLiteral("chart"));
+    // Its plot lives in the host's docks; the chart itself shows nothing. Shown, its empty widget
+    // would lie over the window's tool bars at the top left and take their clicks.
+    m_poChart->hide();
     m_poChart->setCurrentValuePrecision(kSignal, 0);
     m_poChart->setScale(kSignal, 0.0, 256.0);
     m_poChart->setAllowNegativeValues(kSignal, false);

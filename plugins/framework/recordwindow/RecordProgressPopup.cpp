@@ -43,8 +43,9 @@ void RecordProgressPopup::vShow(int steps)
     if (steps > 0)
         m_nSteps = steps;
     if (!m_poPopup) {
-        // The kit's "DataFrameSenderUi" dialog (splash on top, 0.75 opaque, modal, its style
-        // sheet, label bold) in this popup's shape: no button, the bar across the popup.
+        // The kit's "DataFrameSenderUi" dialog (splash on top, 0.75 opaque, input kept from the
+        // window, its style sheet, label bold) in this popup's shape: no button, the bar across
+        // the popup.
         m_poPopup = new IoLinkProgressDialog(m_poWindow);
         button()->setFixedSize(ButtonWidth, ButtonHeight);
         button()->hide();

@@ -6,7 +6,9 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkBulkRun.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 #include "plugins/framework/recordwindow/RecordChart.h"
@@ -371,8 +373,8 @@ void RecordSensorWindow::closeEvent(QCloseEvent* event)
             Utils::Platform::Pause::sleep(300);
             m_poProgress->vHide();
             // A write the sensor did not confirm has been reported: the user decides whether the
-            // window closes without it.
-            if (!m_bGroupsWritten
+            // window closes without it. A sensor lost meanwhile leaves nothing to decide.
+            if (!m_bGroupsWritten && isOnline()
                 && Utils::Prompt::question(this, tr("Kalvio 2"),
                                            tr("The settings could not be stored in the sensor. Close anyway?"),
                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
@@ -572,20 +574,31 @@ void RecordSensorWindow::vUpdatePinA2Row()
 // ---------------------------------------------------------------------------------------------
 // Master sequences and the parameter record
 
-void RecordSensorWindow::vRunSequence(const IoLinkMasterSequences::Sequence& sequence)
-{
-    bRunSequence(sequence, false);
-}
-
 bool RecordSensorWindow::bRunSequence(const IoLinkMasterSequences::Sequence& sequence, bool stopWhenSilent)
 {
-    for (const IoLinkMasterSequences::Step& step : sequence) {
-        if (!step.oFrame.isEmpty() && !bSendFrame(step.oFrame.toStdString(), false) && stopWhenSilent)
-            return false;
-        if (step.nPauseAfterMs > 0)
-            Utils::Platform::Pause::sleep(step.nPauseAfterMs);
-    }
-    return true;
+    // A bulk sequence: a frame and the connection check after it both unanswered end it (the
+    // sensor is gone), and so does the user's choice to close the window.
+    QStringList steps;
+    for (int i = 0; i < sequence.size(); ++i)
+        steps << QString::number(i);
+    IoLinkBulkRun::Hooks hooks;
+    if (stopWhenSilent)
+        hooks.fCheckConnection = []() { return false; };
+    else
+        hooks.fCheckConnection = [this]() { return bCheckConnection(); };
+    hooks.fGoOn = [this]() { return poChannel() != nullptr; };
+    hooks.poWork = work();
+    const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(steps, [&](const QString& step) {
+        const IoLinkMasterSequences::Step& frame = sequence.at(step.toInt());
+        const bool answered = frame.oFrame.isEmpty() || bSendFrame(frame.oFrame.toStdString(), false);
+        if (frame.nPauseAfterMs > 0)
+            Utils::Platform::Pause::sleep(frame.nPauseAfterMs);
+        return answered ? IoLinkBulkRun::Step::Done : IoLinkBulkRun::Step::Unanswered;
+    });
+    if (outcome.eEnd == IoLinkBulkRun::End::Lost && !stopWhenSilent && isOnline())
+        vLoseSensor(tr("The sensor stopped answering before its parameter record was transferred; nothing more was "
+                       "read or written. Please make sure it is properly connected."));
+    return outcome.bCompleted();
 }
 
 QByteArray RecordSensorWindow::oFetch()
@@ -598,13 +611,14 @@ void RecordSensorWindow::vInitIoLinkMaster()
     if (!m_oFamily.bInitialisation)
         return;
     IoLinkQueryCycle::Suspension quiet(m_poCycle);
-    vRunSequence(IoLinkMasterSequences::oInitialisation());
+    bRunSequence(IoLinkMasterSequences::oInitialisation());
 }
 
 QByteArray RecordSensorWindow::oReadDirectParameterPages()
 {
     IoLinkQueryCycle::Suspension quiet(m_poCycle);
-    vRunSequence(IoLinkMasterSequences::oRecordRead(m_oFamily.nRecordFetchPauseMs));
+    if (!bRunSequence(IoLinkMasterSequences::oRecordRead(m_oFamily.nRecordFetchPauseMs)))
+        return QByteArray();
     return oFetch();
 }
 
@@ -852,18 +866,21 @@ bool RecordSensorWindow::bConnectSensor()
     bool answered = false;
     for (int attempt = 0; attempt < kConnectTries && !answered; ++attempt) {
         channel = poChannel();
-        if (!channel)
+        if (!channel || work()->bStopRequested())
             return false;
         settings.vSetBaudrateDefault(kBaudRate115200);
         channel->vSetPortSettings(settings);
         answered = !oSendFrameAndRead(IoLinkMasterSequences::oCheckFrame().toStdString(), ".*", kFetchTimeoutMs, false)
                         .isEmpty();
     }
-    for (int attempt = 0; answered && attempt < kIdentifyTries; ++attempt) {
+    for (int attempt = 0; answered && attempt < kIdentifyTries && !work()->bStopRequested(); ++attempt) {
         if (bLoadSensorConfiguration())
             return true;
     }
     m_poProgress->vHide();
+    // A connect the user stopped to close the window ends without a word.
+    if (work()->bStopRequested())
+        return false;
     Utils::Prompt::warning(this, tr("Connecting to sensor..."),
                            tr("The connected sensor does not match currently selected sensor, please try again with "
                               "the proper sensor"),
@@ -1000,7 +1017,7 @@ void RecordSensorWindow::vAutoConnect(QString port)
     }
 }
 
-void RecordSensorWindow::vLoseSensor()
+void RecordSensorWindow::vLoseSensor(const QString& text)
 {
     data()->poPortCombo->setCurrentIndex(0);
     data()->nPreviousPortIndex = 0;
@@ -1008,7 +1025,8 @@ void RecordSensorWindow::vLoseSensor()
     vShowOffline();
     updateWindowTitle();
     Utils::Prompt::warning(this, tr("Connecting to sensor"),
-                           tr("The sensor did not respond, please make sure it is properly connected."),
+                           text.isEmpty() ? tr("The sensor did not respond, please make sure it is properly connected.")
+                                          : text,
                            QMessageBox::Ok);
 }
 
@@ -1047,8 +1065,9 @@ bool RecordSensorWindow::bReadDirectParameterPage()
         return true;
     IoLinkQueryCycle::Suspension quiet(m_poCycle);
     vInitIoLinkMaster();
-    vRunSequence(IoLinkMasterSequences::oIndex0Read());
-    QByteArray answer = oFetch();
+    QByteArray answer;
+    if (bRunSequence(IoLinkMasterSequences::oIndex0Read()))
+        answer = oFetch();
     // A short answer is fetched again, at most three more times.
     for (int again = 0; again < 3 && answer.size() < 6; ++again) {
         Utils::Platform::Pause::sleep(150);
@@ -1171,11 +1190,18 @@ bool RecordSensorWindow::bWriteRecord(const std::function<bool(QByteArray*, QStr
 {
     if (QTimer* threshold = poNamedTimer("thresholdTimer"))
         threshold->stop();
+    WindowWork::Scope working(work(), WindowWork::oWriting());
     QByteArray image = oReadDirectParameterPages();
-    for (int again = 0; again < kRecordReadAgain && !RecordImageWriter::bComplete(image) && isOnline(); ++again) {
+    for (int again = 0; again < kRecordReadAgain && !RecordImageWriter::bComplete(image) && isOnline()
+                        && !work()->bStopRequested();
+         ++again) {
         Utils::Platform::Pause::sleep(kRecordReadAgainPauseMs);
         image = oReadDirectParameterPages();
     }
+    // A sensor lost meanwhile has been reported (nothing was written), and the user who stopped
+    // the write to close the window has nothing more to hear.
+    if (!RecordImageWriter::bComplete(image) && (!isOnline() || work()->bStopRequested()))
+        return false;
     if (!RecordImageWriter::bComplete(image)) {
         // Written back from a short image, the octets it lacks would overwrite the device's.
         vReportWrite(tr("The parameter record could not be read from the sensor completely; nothing was written."));

@@ -175,10 +175,13 @@ protected:
     bool bWriteAllToSensor() override;
     int nChooseConnectionDirection() override;
 
-    // The master sequences: every frame sent and paced; the fetch of the last read.
-    void vRunSequence(const IoLinkMasterSequences::Sequence& sequence);
-    // The same; with stopWhenSilent the first frame left unanswered ends it (false).
-    bool bRunSequence(const IoLinkMasterSequences::Sequence& sequence, bool stopWhenSilent);
+    // The master sequences: every frame sent and paced, as a bulk sequence (IoLinkBulkRun): a
+    // frame and the connection check after it both unanswered mean the sensor is gone (a
+    // connected window goes offline with one message); with stopWhenSilent the first frame left
+    // unanswered ends it without a check or a word (the polls find the sensor lost). The user's
+    // choice to close the window stops it. True when every frame was sent. The fetch of the last
+    // read.
+    bool bRunSequence(const IoLinkMasterSequences::Sequence& sequence, bool stopWhenSilent = false);
     QByteArray oFetch();
     void vInitIoLinkMaster();
     QByteArray oReadDirectParameterPages();
@@ -243,7 +246,8 @@ private:
     void vFinishConnect();
     // Offline: timers and polling stopped, tool bar and status shown so.
     void vShowOffline();
-    void vLoseSensor();
+    // Offline with one message (text, else that the sensor did not respond).
+    void vLoseSensor(const QString& text = QString());
     QTimer* poNamedTimer(const char* name) const;
     RecordIdentity::Entry oIdentityEntry() const;
     QTimer* poTimer(const char* name, int intervalMs);

@@ -44,6 +44,8 @@ public:
     void vStartAfter(const QString& id);
     void vStop();
     bool bPending() const;
+    // The timer of the wait before the read-back.
+    QTimer* poTimer() const { return m_poTimer; }
     const QString& oButton() const { return m_oButton; }
 
 signals:

@@ -3,6 +3,7 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/WindowWork.h"
 #include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
@@ -74,6 +75,8 @@ void UltrasonicWindow::vSetupUltrasonicWindow()
     }
     m_poTeach = new UltrasonicTeach(this);
     connect(m_poTeach, &UltrasonicTeach::readBackDue, this, &UltrasonicWindow::vReadTaughtValues);
+    // A close while the teach-in waits asks whether to stop it.
+    work()->vAddTeachTimer(m_poTeach->poTimer());
     connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &UltrasonicWindow::vPrintDocument);
     if (m_poChart)
         connect(m_poChart, &Utils::Charts::GenericChart::IndependentPlotDoubleClick, this,

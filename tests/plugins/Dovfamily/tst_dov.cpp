@@ -4,6 +4,7 @@
 #include "DovChart.h"
 #include "PropertyShown.h"
 #include "PromptScript.h"
+#include "ScreenClick.h"
 #include "SensorWindow.h"
 
 #include "morlix/Globals.h"
@@ -114,6 +115,8 @@ private slots:
     void languageChange();
     void germanTexts_data();
     void germanTexts();
+    void toolBarButtonsTakeTheirClicks_data();
+    void toolBarButtonsTakeTheirClicks();
     void germanWindow();
 
 private:
@@ -520,6 +523,27 @@ void TestDov::germanTexts()
     QTranslator translator;
     QVERIFY(translator.load(QString::fromUtf8(KALVIO_TRANSLATIONS_DIR) + QStringLiteral("/KalvioSensors_de.qm")));
     QCOMPARE(translator.translate(context.toLatin1().constData(), source.toLatin1().constData()), german);
+}
+
+void TestDov::toolBarButtonsTakeTheirClicks_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"TESK", "Tolk", "DOV"})
+        QTest::newRow(name) << name;
+}
+
+// Every visible tool-bar button of the window is the widget at its own place and takes a click
+// there: its action is triggered.
+void TestDov::toolBarButtonsTakeTheirClicks()
+{
+    QFETCH(QString, name);
+    std::unique_ptr<SensorWindow> window = openWindow(qPrintable(name));
+    window->resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(ScreenClick::oToolButtons(window.get()).size() >= 3);
+    const QStringList missed = ScreenClick::oButtonsMissingClicks(window.get());
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1String(" | "))));
 }
 
 void TestDov::germanWindow()

@@ -4,6 +4,7 @@
 #include "BrenaBench.h"
 #include "BrenaDeviceView.h"
 #include "BrenaPopups.h"
+#include "WhileUpdating.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -43,6 +44,7 @@ private slots:
         bench.window->resize(1200, 800);
         bench.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        QVERIFY(bWaitWhileUpdating());
         QTreeWidget* tree = view->poProcessTree();
         QTreeWidgetItem* row = view->poRow(BrenaDeviceView::StateRow);
         tree->scrollToItem(row);

@@ -10,7 +10,7 @@
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "PromptScript.h"
 #include "TestFiles.h"
-#include "ToolBarClick.h"
+#include "ScreenClick.h"
 
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
@@ -414,7 +414,7 @@ private slots:
         QDockWidget* tree = window.data()->poPropertyDock;
         QDockWidget* assistant = window.poAssistantDock();
         QVERIFY(!tree->visibleRegion().isEmpty());
-        QVERIFY(clickToolBarButton(window.form()->fileToolBar, assistant->toggleViewAction()));
+        QVERIFY(ScreenClick::bClickAction(assistant->toggleViewAction(), window.form()->fileToolBar));
         QTRY_VERIFY(!assistant->visibleRegion().isEmpty());
         QVERIFY(tree->visibleRegion().isEmpty());
         QVERIFY(!tree->isEnabled());

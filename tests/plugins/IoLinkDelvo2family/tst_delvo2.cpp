@@ -6,7 +6,7 @@
 #include "Delvo2StatusCycle.h"
 #include "PromptRecorder.h"
 #include "SensorWindow.h"
-#include "ToolBarClick.h"
+#include "ScreenClick.h"
 #include "morlix/Globals.h"
 #include "morlix/MdiSubWindow.h"
 #include "morlix/PluginInterface.h"
@@ -385,14 +385,14 @@ private slots:
         window.resize(1300, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(clickToolBarButton(form->fileToolBar, form->actionOpen_Settings));
+        QVERIFY(ScreenClick::bClickAction(form->actionOpen_Settings, form->fileToolBar));
         QCOMPARE(prompts.count(Utils::Prompt::Kind::OpenFiles), 1);
-        QVERIFY(clickToolBarButton(form->fileToolBar, form->actionSave_Settings));
+        QVERIFY(ScreenClick::bClickAction(form->actionSave_Settings, form->fileToolBar));
         QCOMPARE(prompts.count(Utils::Prompt::Kind::SaveFile), 1);
         QVERIFY(tree->isVisible());
-        QVERIFY(clickToolBarButton(form->fileToolBar, tree->toggleViewAction()));
+        QVERIFY(ScreenClick::bClickAction(tree->toggleViewAction(), form->fileToolBar));
         QVERIFY(!tree->isVisible());
-        QVERIFY(clickToolBarButton(form->fileToolBar, tree->toggleViewAction()));
+        QVERIFY(ScreenClick::bClickAction(tree->toggleViewAction(), form->fileToolBar));
         QVERIFY(tree->isVisible());
     }
 

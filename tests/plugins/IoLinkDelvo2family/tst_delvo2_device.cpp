@@ -3,7 +3,7 @@
 // and collected writes, the tag frame, and the status query with its allowance of missed
 // answers, checked by the simulator's frame log.
 #include "Delvo2Units.h"
-#include "PlotDrawing.h"
+#include "PlotReading.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
 #include "TestFiles.h"
@@ -651,10 +651,11 @@ private slots:
         QwtPlot* plot = bench.window->chart()->poPlot(SensorWindow::DistancePlot);
         const QColor curve(0, 0, 188);
         // Looked at as the screen shows it, again and again.
-        QTRY_VERIFY_WITH_TIMEOUT(countDrawnPixels(plot, curve) > 0 && showsThePresent(plot), 10000);
-        const int drawn = countDrawnPixels(plot, curve);
-        QTRY_VERIFY_WITH_TIMEOUT(countDrawnPixels(plot, curve) > drawn, 10000);
-        QVERIFY(showsThePresent(plot));
+        const PlotReading shown(plot);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.nPixelsDrawn(curve) > 0 && shown.bShowsThePresent(), 10000);
+        const int drawn = shown.nPixelsDrawn(curve);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.nPixelsDrawn(curve) > drawn, 10000);
+        QVERIFY(shown.bShowsThePresent());
         vShoot(bench, "delvo2-live.png");
     }
 

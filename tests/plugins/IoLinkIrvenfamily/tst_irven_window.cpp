@@ -34,6 +34,8 @@
 #include <QTreeWidgetItem>
 #include <QtTest>
 
+#include <qwt_plot.h>
+
 using CorvelSensorPlugin::Core::IoLinkFrame;
 using CorvelSensorPlugin::Core::IoLinkServiceFrames;
 using CorvelSensorPlugin::Core::PropertyAccess;
@@ -909,7 +911,7 @@ private slots:
         QTreeWidgetItem* status = window.poProcessDataItem(2)->parent();
         QVERIFY(measurement->isExpanded());
         QVERIFY(!status->isExpanded());
-        QVERIFY(window.chart()->isVisible());
+        QVERIFY(window.poChartPlot(0)->isVisible());
         window.vSensorUpdate(false);
         QVERIFY(window.data()->poPropertyDock->isVisible());
         QVERIFY(status->isExpanded());

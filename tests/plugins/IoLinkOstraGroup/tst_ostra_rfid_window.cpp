@@ -7,6 +7,7 @@
 #include "RfidProcessControl.h"
 #include "RfidProcessPanel.h"
 #include "RfidStatusDock.h"
+#include "WhileUpdating.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -110,6 +111,7 @@ private slots:
         PromptScript prompts;
         QVERIFY(bench.bOnline(&prompts));
         RfidProcessPanel* panel = bench.window->rfid()->panel();
+        QVERIFY(bWaitWhileUpdating());
         int from = bench.nFramesReceived();
         QTest::mouseClick(panel->poSetAll(), Qt::LeftButton);
         QVERIFY(Bench::bInOrder(bench.framesReceived(from), {"22 23" + zeros(32), "06 24 00 00 01 98"}));

@@ -26,6 +26,7 @@
 #include "utils/platform/Pause.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QPushButton>
 #include <QFile>
 #include <QRegularExpression>
@@ -155,6 +156,10 @@ class tst_quenna_device : public QObject
             return button != nullptr;
         }, 2000);
         if (!button)
+            return false;
+        // The user clicks once the window's "updating..." pop-up has gone: it keeps the window's input.
+        QDialog* updating = bench.window->findChild<QDialog*>(QStringLiteral("DataFrameSenderUi"));
+        if (!Bench::bRunUntil([&] { return !updating || !updating->isVisible(); }, 20000))
             return false;
         QTest::mouseClick(button, Qt::LeftButton);
         return true;

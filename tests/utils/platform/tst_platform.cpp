@@ -9,12 +9,14 @@
 #include "utils/platform/Prompt.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QFontDatabase>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <vector>
@@ -63,6 +65,8 @@ private slots:
     void extraPorts_data();
     void extraPorts();
     void promptGoesThroughHandler();
+    void promptGoesWithItsParent_data();
+    void promptGoesWithItsParent();
     void fontsMapMissingFamilies();
     void singletonIsMadeOnce();
     void processMemoryIsRead();
@@ -226,6 +230,69 @@ void TestPlatform::promptGoesThroughHandler()
     QVERIFY(!Utils::Prompt::getColour(nullptr, "Cancel", Qt::red).isValid());
     Utils::Prompt::setHandler(nullptr);
     QVERIFY(!Utils::Prompt::hasHandler());
+}
+
+void TestPlatform::promptGoesWithItsParent_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("message") << int(Utils::Prompt::Kind::Message);
+    QTest::newRow("open file") << int(Utils::Prompt::Kind::OpenFile);
+    QTest::newRow("open files") << int(Utils::Prompt::Kind::OpenFiles);
+    QTest::newRow("save file") << int(Utils::Prompt::Kind::SaveFile);
+    QTest::newRow("directory") << int(Utils::Prompt::Kind::Directory);
+    QTest::newRow("text") << int(Utils::Prompt::Kind::Text);
+    QTest::newRow("colour") << int(Utils::Prompt::Kind::Colour);
+}
+
+// The real dialog is up when its parent window goes (closed and deleted from the dialog's own
+// event loop): the dialog goes with it and the prompt returns as cancelled.
+void TestPlatform::promptGoesWithItsParent()
+{
+    QFETCH(int, kind);
+    Utils::Prompt::setHandler(nullptr);
+    auto* window = new QWidget;
+    window->show();
+    QPointer<QWidget> guard(window);
+    QPointer<QWidget> shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || !guard)
+            return;
+        shown = modal;
+        delete guard.data();
+    });
+    watch.start(5);
+    bool answered = true;
+    switch (Utils::Prompt::Kind(kind)) {
+    case Utils::Prompt::Kind::Message:
+        answered = Utils::Prompt::question(window, "T", "Sure?") != QMessageBox::NoButton;
+        break;
+    case Utils::Prompt::Kind::OpenFile:
+        answered = !Utils::Prompt::getOpenFileName(window, "Open", QDir::tempPath()).isEmpty();
+        break;
+    case Utils::Prompt::Kind::OpenFiles:
+        answered = !Utils::Prompt::getOpenFileNames(window, "Open", QDir::tempPath()).isEmpty();
+        break;
+    case Utils::Prompt::Kind::SaveFile:
+        answered = !Utils::Prompt::getSaveFileName(window, "Save", QDir::tempPath()).isEmpty();
+        break;
+    case Utils::Prompt::Kind::Directory:
+        answered = !Utils::Prompt::getExistingDirectory(window, "Folder", QDir::tempPath()).isEmpty();
+        break;
+    case Utils::Prompt::Kind::Text: {
+        bool ok = true;
+        Utils::Prompt::getText(window, "Name", "Enter", QLineEdit::Normal, "x", &ok);
+        answered = ok;
+        break;
+    }
+    case Utils::Prompt::Kind::Colour:
+        answered = Utils::Prompt::getColour(window, "Pick", Qt::red).isValid();
+        break;
+    }
+    QVERIFY(!guard);
+    QVERIFY(!shown);
+    QVERIFY(!answered);
 }
 
 void TestPlatform::fontsMapMissingFamilies()

@@ -80,6 +80,20 @@ void ScreenTour::vDwell(int ms)
     QTest::qWait(ms);
 }
 
+void ScreenTour::vDwellAfterUpdating(int ms)
+{
+    const auto updating = [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->objectName() == QLatin1String("DataFrameSenderUi"))
+                return true;
+        }
+        return false;
+    };
+    if (!bWaitFor([&] { return !updating(); }, 60000))
+        std::fprintf(stderr, "kalvio-screens: a window stays busy (its \"updating...\" pop-up is up)\n");
+    vDwell(ms);
+}
+
 void ScreenTour::vShot(const QString& name, QWidget* widget)
 {
     const QString current = m_poWindow->poLanguages()->oCurrentLanguage();
@@ -291,7 +305,7 @@ void ScreenTour::vChartWindow()
             vSkip(name, QStringLiteral("the search did not find the Eskar sensor"));
         return;
     }
-    vDwell(3000);
+    vDwellAfterUpdating(1000);
     vShot(QStringLiteral("presentation"), m_poWindow.get());
     vMenu(QStringLiteral("window-menu"), m_poWindow->poUi()->windowMenu);
 
@@ -320,7 +334,7 @@ void ScreenTour::vChartWindow()
     });
     if (!bWaitFor([asked] { return *asked; }, 15000))
         vSkip(QStringLiteral("direction"), QStringLiteral("no direction dialog"));
-    vDwell(1500);
+    vDwellAfterUpdating(1500);
 }
 
 void ScreenTour::vRecordWindow()
@@ -332,7 +346,7 @@ void ScreenTour::vRecordWindow()
     vShowDocks(false);
     if (!sub)
         return vSkip(QStringLiteral("record-window"), QStringLiteral("the search did not find the Quenna sensor"));
-    vDwell(3000);
+    vDwellAfterUpdating(1000);
     vShot(QStringLiteral("record-window"), m_poWindow.get());
     vToolButtons(poSensorWindow(sub), QStringLiteral("record"));
 }
@@ -369,7 +383,7 @@ void ScreenTour::vNetworkWindow()
     QTest::keyClicks(edit, address);
     vAnswerDirection(nullptr);
     QTest::mouseClick(connect, Qt::LeftButton);
-    vDwell(3000);
+    vDwellAfterUpdating(3000);
     vShot(QStringLiteral("dov-window"), m_poWindow.get());
     vToolButtons(window, QStringLiteral("dov"));
 }

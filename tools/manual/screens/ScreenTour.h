@@ -77,6 +77,9 @@ private:
     static bool bWaitFor(const std::function<bool()>& done, int ms);
     // Lets the windows draw for `ms` (live charts filling).
     static void vDwell(int ms);
+    // Waits, as the user does, while a sensor window's "updating..." pop-up is up (it keeps the
+    // program's input), then dwells `ms` more.
+    static void vDwellAfterUpdating(int ms);
 
     Options m_oOptions;
     std::unique_ptr<SimProcess> m_poEskar;

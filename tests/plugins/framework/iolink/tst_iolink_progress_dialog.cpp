@@ -1,8 +1,15 @@
 // The progress dialog of the IO-Link windows: its usual form and the small panel, both with a
-// working Cancel, and its texts in the language installed after it was made.
+// working Cancel; while shown, the user's clicks reach nothing of the program's window but the
+// sensor window's close button; its texts in the language installed after it was made.
+#include "ScreenClick.h"
+#include "SubWindowClose.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -70,6 +77,40 @@ private slots:
         QVERIFY(dialog.bCancelled());
         dialog.vSetValue(50);
         QCOMPARE(dialog.nValue(), 50);
+    }
+
+    // Shown, the dialog keeps the clicks of the program's window from it as a modal dialog
+    // does, except the close button of the sensor window's sub-window; hidden, it keeps nothing.
+    void keepsInputButTheClose()
+    {
+        QMdiArea area;
+        area.resize(900, 700);
+        auto* window = new QMainWindow;
+        auto* button = new QPushButton(QStringLiteral("Read"), window);
+        window->setCentralWidget(button);
+        QPointer<QMdiSubWindow> sub = area.addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        area.show();
+        sub->resize(400, 300);
+        sub->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QSignalSpy clicked(button, &QPushButton::clicked);
+
+        auto* dialog = new IoLinkProgressDialog(window, QStringLiteral("updating..."));
+        dialog->vStart(100);
+        QVERIFY(ScreenClick::bClick(button));
+        QCOMPARE(clicked.count(), 0);
+        // The dialog's own Cancel still works.
+        QVERIFY(ScreenClick::bClick(dialog->cancelButton()));
+        QVERIFY(dialog->bCancelled());
+
+        dialog->hide();
+        QVERIFY(ScreenClick::bClick(button));
+        QCOMPARE(clicked.count(), 1);
+
+        dialog->vStart(100);
+        QVERIFY(SubWindowClose::bClick(window));
+        QTRY_VERIFY(sub.isNull());
     }
 
     // A dialog made in English says "updating..." and "Cancel" in German once German is

@@ -1,7 +1,8 @@
-// The record window's "updating..." popup: its shape (a modal, translucent splash of 270 x 60 on
-// top of its window, the bold label, the 248-pixel bar without text, the small button hidden),
-// its run of 10 ms steps up to the length it was shown with, its end (hidden, completed(), the
-// default length for the next run) and an early hide.
+// The record window's "updating..." popup: its shape (a translucent splash of 270 x 60 on top of
+// its window that keeps the window's input, the bold label, the 248-pixel bar without text, the
+// small button hidden), its run of 10 ms steps up to the length it was shown with, its end
+// (hidden, completed(), the default length for the next run) and an early hide.
+#include "plugins/framework/iolink/IoLinkInputGuard.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/recordwindow/RecordProgressPopup.h"
 #include "utils/platform/Pause.h"
@@ -33,7 +34,9 @@ private slots:
         QVERIFY(popup && popup->isVisible());
         QCOMPARE(popup->objectName(), QStringLiteral("DataFrameSenderUi"));
         QCOMPARE(popup->parentWidget(), &window);
-        QVERIFY(popup->isModal());
+        // It keeps the user's input from the window while shown (as a modal dialog would, the
+        // window's close button excepted).
+        QVERIFY(popup->findChild<IoLinkInputGuard*>() && popup->findChild<IoLinkInputGuard*>()->bActive());
         QVERIFY(popup->windowFlags().testFlag(Qt::SplashScreen));
         QVERIFY(popup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(qAbs(popup->windowOpacity() - 0.75) < 0.01);
