@@ -70,6 +70,10 @@ double dHistoryBytes(const Utils::Charts::GenericChart* chart)
 
 int main(int argc, char* argv[])
 {
+    // As the program does at its start (KALVIO_BENCH_HEAP_AS_IS=1 leaves the allocator as it
+    // comes, to compare).
+    if (!qEnvironmentVariableIsSet("KALVIO_BENCH_HEAP_AS_IS"))
+        Utils::Platform::ProcessMemory::vMapLargeBlocks();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("KALVIO_BIN_DIR"))
