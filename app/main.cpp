@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "utils/platform/ProcessMemory.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -7,6 +8,10 @@ int main(int argc, char** argv)
 {
     Q_UNUSED(argc);
     Q_UNUSED(argv);
+    // First of all, before anything sizeable is allocated: blocks of a mebibyte and more (the
+    // point arrays of every chart replot) get mappings of their own, so that a window drawing
+    // a long stream keeps its heap from creeping up over hours.
+    Utils::Platform::ProcessMemory::vMapLargeBlocks();
     // High-DPI scaling stays off; Qt reads this attribute only before the application exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, false);
     // The setup assistant's pages are compiled into the plug-ins with a fixed resource date, so

@@ -9,8 +9,9 @@
 // processor time of the whole process (GUI thread and channel thread; the simulator is another
 // process) is measured over three windows of KALVIO_BENCH_SECONDS each (default 10 s) and the
 // median share of one core reported; then the packets decoded a second, and the private memory
-// at the start and at the end of the measuring, in all and beside what the charts' bounded
-// histories hold (KALVIO_BENCH_SECONDS=600 measures half an hour of streaming).
+// at the start and at the end of the measuring, in all, beside what the charts' bounded
+// histories hold and in the allocator's heaps (KALVIO_BENCH_SECONDS=600 measures half an hour
+// of streaming).
 // Run alone: build/bench/bin/bench_dovstream (bench/run runs every benchmark); KALVIO_BENCH_SHOT
 // names a PNG file for a picture of the window at the end.
 #include "DovBench.h"
@@ -70,6 +71,10 @@ double dHistoryBytes(const Utils::Charts::GenericChart* chart)
 
 int main(int argc, char* argv[])
 {
+    // As the program does at its start (KALVIO_BENCH_HEAP_AS_IS=1 leaves the allocator as it
+    // comes, to compare).
+    if (!qEnvironmentVariableIsSet("KALVIO_BENCH_HEAP_AS_IS"))
+        Utils::Platform::ProcessMemory::vMapLargeBlocks();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("KALVIO_BIN_DIR"))
@@ -119,6 +124,7 @@ int main(int argc, char* argv[])
 
     std::vector<double> shares;
     const double memoryBefore = double(Utils::Platform::ProcessMemory::privateBytes());
+    const double heapBefore = double(Utils::Platform::ProcessMemory::heapBytes());
     const double historyBefore = dHistoryBytes(chart);
     const qint64 packetsBefore = window->liveData()->nPackets();
     QElapsedTimer wall;
@@ -133,6 +139,7 @@ int main(int argc, char* argv[])
     const double measured = double(wall.elapsed()) / 1000.0;
     const qint64 packets = window->liveData()->nPackets() - packetsBefore;
     const double memoryAfter = double(Utils::Platform::ProcessMemory::privateBytes());
+    const double heapAfter = double(Utils::Platform::ProcessMemory::heapBytes());
     const double historyAfter = dHistoryBytes(chart);
     // KALVIO_BENCH_SHOT: a picture of the window as the stream left it.
     if (qEnvironmentVariableIsSet("KALVIO_BENCH_SHOT"))
@@ -146,5 +153,9 @@ int main(int argc, char* argv[])
     std::printf("BENCH dovstream_memory_growth_beside_chart_history %.1f MB target < 5 (history %.1f MB -> %.1f MB)\n",
                 dMegabytes((memoryAfter - historyAfter) - (memoryBefore - historyBefore)), dMegabytes(historyBefore),
                 dMegabytes(historyAfter));
+    // The allocator's heaps alone (long histories are mappings of their own): what creeps when
+    // the replots' large blocks are carved from the heap.
+    std::printf("BENCH dovstream_heap_growth %.1f MB target < 2 (%.1f MB -> %.1f MB)\n",
+                dMegabytes(heapAfter - heapBefore), dMegabytes(heapBefore), dMegabytes(heapAfter));
     return 0;
 }

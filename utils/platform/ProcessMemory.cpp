@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QList>
 
+#include <malloc.h>
+
 namespace Utils {
 namespace Platform {
 
@@ -23,6 +25,26 @@ quint64 ProcessMemory::privateBytes()
         }
     }
     return kib * 1024;
+}
+
+quint64 ProcessMemory::heapBytes()
+{
+    // mallinfo2 sums over every arena; `arena` is what the heaps took from the system.
+    return quint64(mallinfo2().arena);
+}
+
+void ProcessMemory::vMapLargeBlocks()
+{
+    // The allocator maps big blocks on their own, but after freeing one it raises that
+    // threshold to the freed block's size (up to 32 MiB), so that later blocks of that size
+    // are carved from the heap. A chart redrawing a long history allocates polygons of
+    // 10-20 MB for every replot; once they come from the heap, the freed space is kept
+    // (the trim threshold rises with it) and small long-lived blocks placed between them pin
+    // it, so the heap creeps up for as long as the charts run and never shrinks. A fixed
+    // threshold keeps every such block a mapping that goes back to the system when it is
+    // freed; setting it also switches the raising off. Blocks already carved from the heap
+    // stay where they are, which is why this belongs at the very start of the program.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 }
 
 } // namespace Platform

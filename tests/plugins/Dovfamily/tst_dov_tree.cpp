@@ -154,6 +154,8 @@ private:
 
 void TestDovTree::initTestCase()
 {
+    // The program's pictures, as its main window registers them.
+    Q_INIT_RESOURCE(icons);
     QVERIFY(m_oWork.isValid());
     QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
     QVERIFY(QDir::setCurrent(m_oWork.path()));
@@ -821,6 +823,8 @@ void TestDovTree::outputLedsPerModel()
         QCOMPARE(led->objectName(), QStringLiteral("actionOutput_%1").arg(i + 1));
         QCOMPARE(led->isVisible(), i < leds);
         QVERIFY(window->operationsToolBar()->actions().contains(led));
+        // Each LED is a picture; a tool button whose icon file is missing shows its text.
+        QVERIFY2(!led->icon().pixmap(QSize(25, 25)).isNull(), qPrintable(led->objectName()));
     }
 }
 

@@ -1,4 +1,5 @@
 // Time series, curves drawn straight from them, chart items and the chart plotter.
+#include "utils/charts/ChartHistory.h"
 #include "utils/charts/ChartItem.h"
 #include "utils/charts/ChartPlotter.h"
 #include "utils/charts/ChartThresholdManager.h"
@@ -8,6 +9,7 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotMarker.h"
+#include "utils/platform/ProcessMemory.h"
 #include "utils/platform/Prompt.h"
 #include "utils/print/PlotDocument.h"
 
@@ -53,6 +55,7 @@ private slots:
     void curveDrawsTheClippedPicture_data();
     void curveDrawsTheClippedPicture();
     void factoryForgetsDeletedSeriesAndCurves();
+    void redrawingAFullHistoryLeavesTheHeapAsItWas();
 
     void chartItemBase();
     void managerNamesAndRemovesItems();
@@ -407,6 +410,54 @@ void TestChartData::factoryForgetsDeletedSeriesAndCurves()
     lasting.reset();
     QCOMPARE(int(kept->dataSize()), 0);
     plot2.replot();
+}
+
+// A live chart redraws its whole bounded history again and again; every replot allocates point
+// arrays of 10-20 MB for the curve and frees them. With large blocks mapped on their own, as the
+// program sets up at its start, the allocator's heaps end where they began however often the
+// history grows, is cut and is drawn.
+void TestChartData::redrawingAFullHistoryLeavesTheHeapAsItWas()
+{
+    Utils::Platform::ProcessMemory::vMapLargeBlocks();
+    using Utils::Charts::ChartHistory;
+    ValueOverTime series;
+    QwtPlot plot;
+    plot.resize(1000, 300);
+    Utils::CurveFactory factory(&plot);
+    Utils::CustomCurve* curve = factory.poAttachData(&series);
+    QVERIFY(curve);
+    QImage image(1000, 300, QImage::Format_ARGB32);
+    double time = 0;
+    const auto vAppendSamples = [&](int count) {
+        for (int i = 0; i < count; ++i, time += 1.0 / 30.0)
+            series.vAppend(100 + 50 * std::sin(time * 0.01) + (int(time * 30) % 5), time);
+    };
+    const auto vRedraw = [&]() {
+        plot.setAxisScale(QwtPlot::xBottom, series.oFirst().x(), series.oLast().x());
+        plot.setAxisScale(QwtPlot::yLeft, 0, 200);
+        plot.replot();
+        image.fill(Qt::white);
+        QwtPlotRenderer().renderTo(&plot, image);
+    };
+    // The history at its bound, drawn once: fonts, caches and the image are in place.
+    vAppendSamples(ChartHistory::limit);
+    vRedraw();
+    const quint64 heapBefore = Utils::Platform::ProcessMemory::heapBytes();
+    QVERIFY(heapBefore > 0);
+
+    // The history shrinks by a cut and grows back again; the arrays of each replot differ in
+    // size from those of the one before, and small blocks come and go in between.
+    for (int round = 0; round < 24; ++round) {
+        vAppendSamples(ChartHistory::cut / 6);
+        if (ChartHistory::nTrim(series) > 0)
+            QVERIFY(series.size() <= ChartHistory::limit);
+        vRedraw();
+    }
+    QVERIFY(curve->dataSize() > size_t(ChartHistory::limit - ChartHistory::cut));
+    const quint64 heapAfter = Utils::Platform::ProcessMemory::heapBytes();
+    const qint64 growth = qint64(heapAfter) - qint64(heapBefore);
+    QVERIFY2(growth < 2 * 1024 * 1024,
+             qPrintable(QStringLiteral("heap %1 -> %2 bytes").arg(heapBefore).arg(heapAfter)));
 }
 
 void TestChartData::chartItemBase()
