@@ -182,10 +182,13 @@ bool DeviceSession::bReadAll()
 
 bool DeviceSession::bWriteAll()
 {
-    if (!m_bOnline)
-        return false;
+    return m_bOnline && bWriteAllShown(m_oPolicy.oBulk.nWriteProgressLength);
+}
+
+bool DeviceSession::bWriteAllShown(int progressLength)
+{
     SessionWork::Scope working(m_poWork, SessionWork::oWriting());
-    m_poView->vShowProgress(m_oPolicy.oBulk.nWriteProgressLength);
+    m_poView->vShowProgress(progressLength);
     const bool completed = bWriteAllSteps();
     m_poView->vCloseProgress();
     return completed;
@@ -196,13 +199,8 @@ bool DeviceSession::bApplySettingsFile(bool loadedCompletely)
     // A file that failed to load, or loaded only in part, changes nothing on the device.
     if (!loadedCompletely)
         return false;
-    if (!m_bOnline)
-        return true;  // the tree holds the file; it goes to the device with the next write
-    SessionWork::Scope working(m_poWork, SessionWork::oWriting());
-    m_poView->vShowProgress(m_oPolicy.oBulk.nSettingsFileProgressLength);
-    const bool completed = bWriteAllSteps();
-    m_poView->vCloseProgress();
-    return completed;
+    // Offline the tree holds the file; it goes to the device with the next write.
+    return !m_bOnline || bWriteAllShown(m_oPolicy.oBulk.nSettingsFileProgressLength);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -89,6 +89,8 @@ private:
               const std::function<SessionBulkRun::Step(const QString&)>& step, SessionBulkRun::Outcome* outcome);
     bool bReadAllSteps();
     bool bWriteAllSteps();
+    // Write-all as the session's work under a progress of progressLength steps.
+    bool bWriteAllShown(int progressLength);
     Written eWriteCollecting(const QString& id, const QVariant& value, QStringList* problems);
     void vReadBack(const QString& id);
     void vTellProblems(const QStringList& problems);
