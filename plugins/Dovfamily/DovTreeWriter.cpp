@@ -9,7 +9,7 @@
 #include "DovReaders.h"
 #include "DovSettingsFile.h"
 #include "SensorWindow.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/TreeHandlingGuard.h"
@@ -699,7 +699,7 @@ QStringList DovTreeWriter::oWriteAll()
     m_poWindow->vSetPcToSensor(true);
     // The window's work while it runs: a close asks whether to stop it, and a stop leaves the
     // settings not yet written among those not written.
-    WindowWork::Scope working(m_poWindow->work(), WindowWork::oWriting());
+    SessionWork::Scope working(m_poWindow->work(), SessionWork::oWriting());
     const QList<QtProperty*> failed = m_poWindow->dispatcher()->oWriteAll(items);
     m_poWindow->vSetPcToSensor(wasBatch);
     vSelectOutput(1);

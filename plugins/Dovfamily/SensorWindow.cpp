@@ -14,7 +14,7 @@
 #include "DovSettingsFile.h"
 #include "DovPacket.h"
 #include "DovRateTable.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/CatalogueNumbers.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorCatalogue.h"
@@ -889,7 +889,7 @@ void SensorWindow::vReadSequence(const QList<DovReader>& readers)
     vPauseStream(true);
     {
         // The window's work while it runs: a close asks whether to stop it at the next read.
-        WindowWork::Scope working(work(), WindowWork::oReading());
+        SessionWork::Scope working(work(), SessionWork::oReading());
         for (const DovReader& reader : readers) {
             if (!self || !poChannel() || work()->bStopRequested())
                 break;
@@ -1296,7 +1296,7 @@ void SensorWindow::actionConnectSensor()
     // PC -> Sensor: the tree's values are written instead of read.
     m_bPcToSensor = direction == 2;
     vDisconnectSensor();
-    WindowWork::Scope working(work(), WindowWork::oConnecting());
+    SessionWork::Scope working(work(), SessionWork::oConnecting());
     if (bConnectShowingProgress() && self) {
         QSettings state(oStatePath(), QSettings::IniFormat);
         state.setValue(oDefaultAddressKey(), address);
@@ -1353,7 +1353,7 @@ void SensorWindow::vAutoConnect(QString portInfo)
     m_poIpEdit->setText(address);
     emit vComPortSelected(address);
     QPointer<SensorWindow> self(this);
-    WindowWork::Scope working(work(), WindowWork::oConnecting());
+    SessionWork::Scope working(work(), SessionWork::oConnecting());
     if (bConnectShowingProgress() && self) {
         vReadSequence(DovReaders::oReadUserIoAfterAutoConnect());
         if (self)

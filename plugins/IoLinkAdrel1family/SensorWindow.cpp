@@ -2,7 +2,7 @@
 
 #include "plugins/IoLinkAdrel1family/protocol/Adrel1Firmware.h"
 #include "plugins/IoLinkAdrel1family/protocol/Adrel1ProductPage.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"

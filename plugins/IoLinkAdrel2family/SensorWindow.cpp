@@ -2,7 +2,7 @@
 
 #include "SubUnitLineDelegate.h"
 #include "plugins/IoLinkAdrel2family/protocol/Adrel2ItemCodes.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/TreeHandlingGuard.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"

@@ -10,9 +10,9 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
-#include "plugins/framework/iolink/IoLinkBulkReport.h"
+#include "plugins/framework/session/SessionBulkReport.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
@@ -629,14 +629,14 @@ bool SensorWindow::bReadAllFromSensor()
         if (address && !BrenaRules::bIsPassword(it.key()) && !BrenaRules::bIsCommand(it.key(), address->nIndex))
             ids << it.key();
     }
-    const IoLinkBulkRun::Outcome outcome = oBulkRun(IoLinkBulkRun::Kind::Read).oRun(ids, [this](const QString& id) {
+    const SessionBulkRun::Outcome outcome = oBulkRun(SessionBulkRun::Kind::Read).oRun(ids, [this](const QString& id) {
         if (bReadParameter(id, false))
-            return IoLinkBulkRun::Step::Done;
-        return m_eLastRead == IoLinkAnswer::Status::Missed ? IoLinkBulkRun::Step::Unanswered
-                                                             : IoLinkBulkRun::Step::Failed;
+            return SessionBulkRun::Step::Done;
+        return m_eLastRead == IoLinkAnswer::Status::Missed ? SessionBulkRun::Step::Unanswered
+                                                             : SessionBulkRun::Step::Failed;
     });
-    const bool completed = bTakeBulkEnd(IoLinkBulkRun::Kind::Read, outcome);
-    if (outcome.eEnd == IoLinkBulkRun::End::Lost)
+    const bool completed = bTakeBulkEnd(SessionBulkRun::Kind::Read, outcome);
+    if (outcome.eEnd == SessionBulkRun::End::Lost)
         return false;
     if (!m_bBeamCountRead)
         m_bBeamCountRead = bReadBeamCount();
@@ -1139,7 +1139,7 @@ void SensorWindow::vSlotTeach()
 
 QString SensorWindow::oTimedWork() const
 {
-    return m_bTeachRunning && bParametrizationAllowed() ? WindowWork::oTeaching() : QString();
+    return m_bTeachRunning && bParametrizationAllowed() ? SessionWork::oTeaching() : QString();
 }
 
 void SensorWindow::vStopTimedWork()
@@ -1439,20 +1439,20 @@ void SensorWindow::vWriteAllSettings()
     vUpdateDependencies(QString());
 }
 
-IoLinkBulkRun SensorWindow::oBulkRun(IoLinkBulkRun::Kind kind)
+SessionBulkRun SensorWindow::oBulkRun(SessionBulkRun::Kind kind)
 {
-    IoLinkBulkRun::Hooks hooks;
+    SessionBulkRun::Hooks hooks;
     hooks.poWork = work();
     hooks.eKind = kind;
     hooks.fCheckConnection = [this]() { return bCheckConnection(); };
     hooks.fGoOn = [this]() { return isOnline(); };
     hooks.fCancelled = [this]() { return m_poProgress->bCancelled(); };
-    return IoLinkBulkRun(hooks);
+    return SessionBulkRun(hooks);
 }
 
-bool SensorWindow::bTakeBulkEnd(IoLinkBulkRun::Kind kind, const IoLinkBulkRun::Outcome& outcome)
+bool SensorWindow::bTakeBulkEnd(SessionBulkRun::Kind kind, const SessionBulkRun::Outcome& outcome)
 {
-    IoLinkBulkReport::Reactions reactions;
+    SessionBulkReport::Reactions reactions;
     reactions.fLost = [this](const QString& message) {
         vDisconnect();
         vUpdateConnectionState();
@@ -1460,7 +1460,7 @@ bool SensorWindow::bTakeBulkEnd(IoLinkBulkRun::Kind kind, const IoLinkBulkRun::O
         Utils::Prompt::warning(this, windowTitle(), message);
     };
     reactions.fCancelled = [this](const QString& message) { Utils::Prompt::information(this, windowTitle(), message); };
-    return IoLinkBulkReport(reactions).bTake(kind, outcome);
+    return SessionBulkReport(reactions).bTake(kind, outcome);
 }
 
 bool SensorWindow::bWriteParameters(const QStringList& ids)
@@ -1475,19 +1475,19 @@ bool SensorWindow::bWriteParameters(const QStringList& ids)
             writable << id;
     }
     const PropertyAccess access(this);
-    const IoLinkBulkRun::Outcome outcome = oBulkRun(IoLinkBulkRun::Kind::Write).oRun(writable, [this, &access](const QString& id) {
+    const SessionBulkRun::Outcome outcome = oBulkRun(SessionBulkRun::Kind::Write).oRun(writable, [this, &access](const QString& id) {
         QtProperty* property = access.poProperty(id);
         IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
         switch (m_oParameters.eWrite(exchange, property, access.oValue(property))) {
         case IoLinkParameters::Outcome::Written:
-            return IoLinkBulkRun::Step::Done;
+            return SessionBulkRun::Step::Done;
         case IoLinkParameters::Outcome::Unanswered:
-            return IoLinkBulkRun::Step::Unanswered;
+            return SessionBulkRun::Step::Unanswered;
         default:
-            return IoLinkBulkRun::Step::Failed;
+            return SessionBulkRun::Step::Failed;
         }
     });
-    return bTakeBulkEnd(IoLinkBulkRun::Kind::Write, outcome);
+    return bTakeBulkEnd(SessionBulkRun::Kind::Write, outcome);
 }
 
 void SensorWindow::vSetCategoriesEnabled(bool enabled)

@@ -3,7 +3,7 @@
 #include "plugins/IoLinkBrenafamily/BrenaRules.h"
 #include "plugins/IoLinkBrenafamily/BrenaStatus.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
-#include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/session/SessionBulkRun.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
@@ -182,10 +182,10 @@ private:
     bool bWriteParameters(const QStringList& ids);
     // A bulk sequence of `kind` on this window: the connection check, the pop-up's Cancel, the
     // window online; the window's work while it runs.
-    IoLinkBulkRun oBulkRun(IoLinkBulkRun::Kind kind);
+    SessionBulkRun oBulkRun(SessionBulkRun::Kind kind);
     // Tells how a bulk sequence of kind ended (a lost sensor also takes the window offline); true
     // when it completed.
-    bool bTakeBulkEnd(IoLinkBulkRun::Kind kind, const IoLinkBulkRun::Outcome& outcome);
+    bool bTakeBulkEnd(SessionBulkRun::Kind kind, const SessionBulkRun::Outcome& outcome);
     bool bFullQuery() const { return BrenaStatus::bFullQuery(m_nSensorNumber); }
 
     void vCreateTeachToolBar();

@@ -1,7 +1,7 @@
 #include "SensorWindow.h"
 
 #include "plugins/IoLinkCastofamily/CastoChartProfile.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"

@@ -10,7 +10,7 @@
 
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/ComboBoxItemDelegate1.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
@@ -18,7 +18,7 @@
 #include "plugins/framework/chartwindow/ChartSensorCatalogue.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
-#include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/session/SessionBulkRun.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"

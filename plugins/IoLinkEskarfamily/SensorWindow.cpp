@@ -5,7 +5,7 @@
 #include "plugins/IoLinkEskarfamily/EskarSimulationSettings.h"
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
 #include "plugins/IoLinkEskarfamily/EskarThresholdUnits.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/PropertyAccess.h"

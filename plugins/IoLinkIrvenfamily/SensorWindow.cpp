@@ -3,7 +3,7 @@
 #include "plugins/IoLinkIrvenfamily/IrvenChartProfile.h"
 #include "plugins/IoLinkIrvenfamily/IrvenInputEdit.h"
 #include "plugins/IoLinkIrvenfamily/protocol/IrvenValues.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"

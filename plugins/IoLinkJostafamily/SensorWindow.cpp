@@ -3,7 +3,7 @@
 #include "plugins/IoLinkJostafamily/JostaChartProfile.h"
 #include "plugins/IoLinkJostafamily/JostaRules.h"
 #include "plugins/IoLinkJostafamily/protocol/JostaCodec.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorCatalogue.h"

@@ -7,7 +7,7 @@
 #include "plugins/IoLinkOstraGroup/settings/OstraGroupSettings.h"
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoProcessDock.h"
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoWindowPart.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/IoLinkFrame.h"
 #include "plugins/framework/PluginExports.h"
@@ -16,7 +16,7 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
-#include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/session/SessionBulkRun.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
@@ -475,31 +475,31 @@ bool SensorWindow::bTransferAll(bool write)
                            : m_oParameters.bAddressed(it.key()) && bReadByReadAll(it.key())))
             ids << it.key();
     }
-    IoLinkBulkRun::Hooks hooks;
+    SessionBulkRun::Hooks hooks;
     hooks.fCheckConnection = [this]() { return poChannel() && oExchange().bCheckConnection(); };
     hooks.fGoOn = [this]() { return poChannel() != nullptr; };
     hooks.poWork = work();
-    hooks.eKind = write ? IoLinkBulkRun::Kind::Write : IoLinkBulkRun::Kind::Read;
+    hooks.eKind = write ? SessionBulkRun::Kind::Write : SessionBulkRun::Kind::Read;
     IoLinkExchange exchange = oExchange();
-    const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(ids, [&](const QString& id) {
+    const SessionBulkRun::Outcome outcome = SessionBulkRun(hooks).oRun(ids, [&](const QString& id) {
         QtProperty* property = access.poProperty(id);
         if (write) {
             switch (m_oParameters.eWrite(exchange, property, access.oValue(property))) {
-            case IoLinkParameters::Outcome::Written: return IoLinkBulkRun::Step::Done;
-            case IoLinkParameters::Outcome::Unanswered: return IoLinkBulkRun::Step::Unanswered;
-            default: return IoLinkBulkRun::Step::Failed;
+            case IoLinkParameters::Outcome::Written: return SessionBulkRun::Step::Done;
+            case IoLinkParameters::Outcome::Unanswered: return SessionBulkRun::Step::Unanswered;
+            default: return SessionBulkRun::Step::Failed;
             }
         }
         const IoLinkFrame::Address* address = poAddress(id);
         const IoLinkAnswer::Fetched fetched = exchange.oRead(*address, false);
         if (fetched.eStatus == IoLinkAnswer::Status::Missed)
-            return IoLinkBulkRun::Step::Unanswered;
-        return bTakeReading(property, *address, fetched) ? IoLinkBulkRun::Step::Done : IoLinkBulkRun::Step::Failed;
+            return SessionBulkRun::Step::Unanswered;
+        return bTakeReading(property, *address, fetched) ? SessionBulkRun::Step::Done : SessionBulkRun::Step::Failed;
     });
     if (write && m_poRfid && outcome.bCompleted())
         vForgetPassword();
-    if (outcome.eEnd == IoLinkBulkRun::End::Lost && isOnline()) {
-        const QString text = IoLinkBulkRun::oLostText(write ? IoLinkBulkRun::Kind::Write : IoLinkBulkRun::Kind::Read,
+    if (outcome.eEnd == SessionBulkRun::End::Lost && isOnline()) {
+        const QString text = SessionBulkRun::oLostText(write ? SessionBulkRun::Kind::Write : SessionBulkRun::Kind::Read,
                                                       outcome);
         m_poProgress->vStop();
         data()->poPortCombo->setCurrentIndex(0);

@@ -3,7 +3,7 @@
 #include "plugins/IoLinkVestoGroup/VestoPSLWindow.h"
 #include "plugins/IoLinkVestoGroup/VestoStateRows.h"
 
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/PluginExports.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"

@@ -9,7 +9,7 @@
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/TreeGuiCheck.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtCheckBoxFactory.h"
@@ -98,8 +98,8 @@ SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* p
     m_poData->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(kSendDelayMs));
     connect(m_poData->poSendDelayTimer, &QTimer::timeout, this, &SensorWindowBase::sendDelayValue);
 
-    m_poWork.reset(new WindowWork(this));
-    WindowWork::Hooks hooks;
+    m_poWork.reset(new SessionWork(this));
+    SessionWork::Hooks hooks;
     hooks.fTimedWork = [this]() { return oTimedWork(); };
     hooks.fStopTimedWork = [this]() { vStopTimedWork(); };
     hooks.fEnded = [this]() {
@@ -117,6 +117,12 @@ SensorWindowBase::SensorWindowBase(const Morlix::SensorBasic& sensor, QWidget* p
         } else {
             close();
         }
+    };
+    // The question goes through the prompt service, with the window's title; "No" is the default.
+    hooks.fAskStop = [this](const QString& question) {
+        return Utils::Prompt::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                       QMessageBox::No)
+               == QMessageBox::Yes;
     };
     m_poWork->vSetHooks(hooks);
 
@@ -290,7 +296,7 @@ void SensorWindowBase::updateComPortList(QStringList ports)
 
 void SensorWindowBase::vAutoConnect(QString port)
 {
-    WindowWork::Scope working(m_poWork.get(), WindowWork::oConnecting());
+    SessionWork::Scope working(m_poWork.get(), SessionWork::oConnecting());
     vDisconnect();
     QComboBox* combo = m_poData->poPortCombo;
     // Index 0 is "Offline": a port the list does not hold is never connected to.
@@ -387,7 +393,7 @@ void SensorWindowBase::actionConnectSensor(int state)
     }
 
     QPointer<SensorWindowBase> self(this);
-    WindowWork::Scope working(m_poWork.get(), WindowWork::oConnecting());
+    SessionWork::Scope working(m_poWork.get(), SessionWork::oConnecting());
     emit vComPortSelected(combo->currentText());
     const bool connected = bConnectSensor();
     if (!self)

@@ -34,7 +34,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class Sensor;
-class WindowWork;
+class SessionWork;
 struct SensorWindowData;
 
 // The shared part of every family's sensor window (CorvelSensorPlugin::Core::SensorWindow derives
@@ -58,13 +58,13 @@ public:
     Morlix::CommunicationInterface* poChannel() const;
     bool isOnline() const;
 
-    // True while a frame is being awaited or work runs on the stack (WindowWork); the window
+    // True while a frame is being awaited or work runs on the stack (SessionWork); the window
     // must then not be deleted.
     bool isBusy() const;
     // Deletes the window once it is idle (at once when it is).
     void vDeleteWhenIdle();
     // The work a close of the window would cut short: a close meanwhile asks the user.
-    WindowWork* work() const { return m_poWork.get(); }
+    SessionWork* work() const { return m_poWork.get(); }
 
     // Port selection, automatic connect, presentation mode, settings files.
     virtual void updateComPortList(QStringList ports);
@@ -158,7 +158,7 @@ protected:
     void vInitialiseWindow();
 
     void changeEvent(QEvent* event) override;
-    // A close while work runs first asks whether to stop it (WindowWork); the families'
+    // A close while work runs first asks whether to stop it (SessionWork); the families'
     // closeEvent sees only the closes that go on.
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -244,7 +244,7 @@ private:
     int m_nActiveSends = 0;
     bool m_bTreeDataHandling = false;
     bool m_bDeleteWhenIdle = false;
-    std::unique_ptr<WindowWork> m_poWork;
+    std::unique_ptr<SessionWork> m_poWork;
 };
 
 } // namespace Core

@@ -3,7 +3,7 @@
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoChannelPanel.h"
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoParameterRules.h"
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoProcessDock.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorWindowData.h"

@@ -6,7 +6,7 @@
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/TreeHandlingGuard.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
@@ -466,23 +466,23 @@ bool IoLinkChartWindow::bReadAllParameters()
         if (bCountedByReadAll(id))
             ids << id;
     }
-    const IoLinkBulkRun::Outcome outcome = oBulkRun(IoLinkBulkRun::Kind::Read).oRun(ids, [this, pause](const QString& id) {
+    const SessionBulkRun::Outcome outcome = oBulkRun(SessionBulkRun::Kind::Read).oRun(ids, [this, pause](const QString& id) {
         if (!bReadByReadAll(id))
-            return IoLinkBulkRun::Step::Done;
+            return SessionBulkRun::Step::Done;
         Utils::Platform::Pause::sleep(pause);
         if (bReadParameter(id, false))
-            return IoLinkBulkRun::Step::Done;
+            return SessionBulkRun::Step::Done;
         if (m_oPolicy.bRereadFailedReads) {
             vQueueRetry(id);
-            return IoLinkBulkRun::Step::Unanswered;
+            return SessionBulkRun::Step::Unanswered;
         }
-        return m_bLastReadMissed ? IoLinkBulkRun::Step::Unanswered : IoLinkBulkRun::Step::Failed;
+        return m_bLastReadMissed ? SessionBulkRun::Step::Unanswered : SessionBulkRun::Step::Failed;
     });
-    if (outcome.eEnd == IoLinkBulkRun::End::Lost || outcome.eEnd == IoLinkBulkRun::End::Aborted) {
+    if (outcome.eEnd == SessionBulkRun::End::Lost || outcome.eEnd == SessionBulkRun::End::Aborted) {
         m_bReadStrings = readStrings;
         m_oRetryList.clear();
-        if (outcome.eEnd == IoLinkBulkRun::End::Lost)
-            vSensorLost(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Read, outcome));
+        if (outcome.eEnd == SessionBulkRun::End::Lost)
+            vSensorLost(SessionBulkRun::oLostText(SessionBulkRun::Kind::Read, outcome));
         return false;
     }
     // A cancelled read skips its retries; the family's rules still apply.
@@ -495,20 +495,20 @@ bool IoLinkChartWindow::bReadAllParameters()
     m_oRetryList.clear();
     vAfterReadAll();
     m_bReadStrings = readStrings;
-    if (IoLinkBulkRun::bTellsCancel(IoLinkBulkRun::Kind::Read, outcome))
-        vReportCancelled(IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Read, outcome));
+    if (SessionBulkRun::bTellsCancel(SessionBulkRun::Kind::Read, outcome))
+        vReportCancelled(SessionBulkRun::oCancelledText(SessionBulkRun::Kind::Read, outcome));
     return true;
 }
 
-IoLinkBulkRun IoLinkChartWindow::oBulkRun(IoLinkBulkRun::Kind kind)
+SessionBulkRun IoLinkChartWindow::oBulkRun(SessionBulkRun::Kind kind)
 {
-    IoLinkBulkRun::Hooks hooks;
+    SessionBulkRun::Hooks hooks;
     hooks.poWork = work();
     hooks.eKind = kind;
     hooks.fCheckConnection = [this]() { return !isOnline() || oExchange().bCheckConnection(); };
     hooks.fCancelled = [this]() { return m_poProgressDialog && m_poProgressDialog->bCancelled(); };
     hooks.fGoOn = [this]() { return poChannel() != nullptr; };
-    return IoLinkBulkRun(hooks);
+    return SessionBulkRun(hooks);
 }
 
 void IoLinkChartWindow::vReportCancelled(const QString& text)
@@ -756,8 +756,8 @@ void IoLinkChartWindow::writeAllSettings()
     }
     ids = first + ids;
     // Offline the values only go through their conversions, all of them.
-    const IoLinkBulkRun run = online ? oBulkRun(IoLinkBulkRun::Kind::Write) : IoLinkBulkRun(IoLinkBulkRun::Hooks());
-    const IoLinkBulkRun::Outcome outcome = run.oRun(ids, [&](const QString& id) {
+    const SessionBulkRun run = online ? oBulkRun(SessionBulkRun::Kind::Write) : SessionBulkRun(SessionBulkRun::Hooks());
+    const SessionBulkRun::Outcome outcome = run.oRun(ids, [&](const QString& id) {
         const PropertyAccess tree(this);
         QtProperty* property = tree.poProperty(id);
         IoLinkParameters::Outcome written;
@@ -771,19 +771,19 @@ void IoLinkChartWindow::writeAllSettings()
                 Utils::Platform::Pause::sleep(m_oPolicy.nWriteAllPauseMs);
         }
         if (written == IoLinkParameters::Outcome::Written)
-            return IoLinkBulkRun::Step::Done;
-        return written == IoLinkParameters::Outcome::Unanswered ? IoLinkBulkRun::Step::Unanswered
-                                                                 : IoLinkBulkRun::Step::Failed;
+            return SessionBulkRun::Step::Done;
+        return written == IoLinkParameters::Outcome::Unanswered ? SessionBulkRun::Step::Unanswered
+                                                                 : SessionBulkRun::Step::Failed;
     });
     m_bCollectWriteProblems = collecting;
-    if (outcome.eEnd == IoLinkBulkRun::End::Lost) {
+    if (outcome.eEnd == SessionBulkRun::End::Lost) {
         // One message: what was not written, and that the window is offline.
         m_oWriteProblems.clear();
-        vSensorLost(IoLinkBulkRun::oLostText(IoLinkBulkRun::Kind::Write, outcome));
+        vSensorLost(SessionBulkRun::oLostText(SessionBulkRun::Kind::Write, outcome));
         return;
     }
-    if (IoLinkBulkRun::bTellsCancel(IoLinkBulkRun::Kind::Write, outcome))
-        vReportCancelled(IoLinkBulkRun::oCancelledText(IoLinkBulkRun::Kind::Write, outcome));
+    if (SessionBulkRun::bTellsCancel(SessionBulkRun::Kind::Write, outcome))
+        vReportCancelled(SessionBulkRun::oCancelledText(SessionBulkRun::Kind::Write, outcome));
     if (!collecting && !m_oWriteProblems.isEmpty()) {
         const QString problems = m_oWriteProblems.join(QLatin1Char('\n'));
         m_oWriteProblems.clear();

@@ -2,7 +2,7 @@
 
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
-#include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/session/SessionBulkRun.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkParameterLimit.h"
@@ -363,7 +363,7 @@ protected:
     IoLinkParameters::Outcome eWriteParameter(QtProperty* property, const QVariant& value);
     // The bulk sequences' stop rule on this window: the connection check, the progress dialog's
     // Cancel, the channel still open; the sequence is the window's work of `kind`.
-    IoLinkBulkRun oBulkRun(IoLinkBulkRun::Kind kind);
+    SessionBulkRun oBulkRun(SessionBulkRun::Kind kind);
     // A cancelled bulk sequence: the progress dialog closes and text says what was not done.
     void vReportCancelled(const QString& text);
     // A re-read of id at the end of the running read-all.

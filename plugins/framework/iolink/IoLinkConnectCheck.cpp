@@ -1,7 +1,7 @@
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 
 #include "plugins/framework/SensorWindowBase.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"

@@ -101,8 +101,7 @@ IoLinkQueryCycle::IoLinkQueryCycle(SensorWindowBase* window, Host* host, int int
     , m_poWindow(window)
     , m_poHost(host)
     , m_poTimer(new QTimer(this))
-    , m_nMisses(misses)
-    , m_nMissesLeft(misses)
+    , m_oMisses(misses)
 {
     m_poTimer->setSingleShot(true);
     // The interval between requests is the family's prescribed poll rate: kept to the
@@ -205,17 +204,15 @@ void IoLinkQueryCycle::vFinished(unsigned int identifier)
     // An answer that does not fit the request is a missed one, never a reading.
     const QByteArray received(step.oAnswer.data(), int(step.oAnswer.size()));
     if (step.nResult != 1 || !m_poHost->bAnswerFits(received)) {
-        if (m_nMissesLeft > 0) {
-            --m_nMissesLeft;
+        if (!m_oMisses.bMissed()) {
             vStart();
             return;
         }
-        m_nMissesLeft = m_nMisses;
         m_poHost->vQueryLost();
         return;
     }
     // An answered poll refills the allowance of misses.
-    m_nMissesLeft = m_nMisses;
+    m_oMisses.vAnswered();
     m_poHost->vTakeAnswer(received);
     vStart();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morlix/CommunicationInterface.h"
+#include "plugins/framework/session/SessionMissAllowance.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -91,8 +92,7 @@ private:
     SensorWindowBase* m_poWindow;
     Host* m_poHost;
     QTimer* m_poTimer;
-    int m_nMisses;
-    int m_nMissesLeft;
+    SessionMissAllowance m_oMisses;
     int m_nSuspended = 0;
     unsigned int m_nIdentifier = 0;
     // The request in flight, shared with its listener in the channel's thread.

@@ -6,9 +6,9 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
-#include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/session/SessionBulkRun.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 #include "plugins/framework/recordwindow/RecordChart.h"
@@ -581,21 +581,21 @@ bool RecordSensorWindow::bRunSequence(const IoLinkMasterSequences::Sequence& seq
     QStringList steps;
     for (int i = 0; i < sequence.size(); ++i)
         steps << QString::number(i);
-    IoLinkBulkRun::Hooks hooks;
+    SessionBulkRun::Hooks hooks;
     if (stopWhenSilent)
         hooks.fCheckConnection = []() { return false; };
     else
         hooks.fCheckConnection = [this]() { return bCheckConnection(); };
     hooks.fGoOn = [this]() { return poChannel() != nullptr; };
     hooks.poWork = work();
-    const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(steps, [&](const QString& step) {
+    const SessionBulkRun::Outcome outcome = SessionBulkRun(hooks).oRun(steps, [&](const QString& step) {
         const IoLinkMasterSequences::Step& frame = sequence.at(step.toInt());
         const bool answered = frame.oFrame.isEmpty() || bSendFrame(frame.oFrame.toStdString(), false);
         if (frame.nPauseAfterMs > 0)
             Utils::Platform::Pause::sleep(frame.nPauseAfterMs);
-        return answered ? IoLinkBulkRun::Step::Done : IoLinkBulkRun::Step::Unanswered;
+        return answered ? SessionBulkRun::Step::Done : SessionBulkRun::Step::Unanswered;
     });
-    if (outcome.eEnd == IoLinkBulkRun::End::Lost && !stopWhenSilent && isOnline())
+    if (outcome.eEnd == SessionBulkRun::End::Lost && !stopWhenSilent && isOnline())
         vLoseSensor(tr("The sensor stopped answering before its parameter record was transferred; nothing more was "
                        "read or written. Please make sure it is properly connected."));
     return outcome.bCompleted();
@@ -1190,7 +1190,7 @@ bool RecordSensorWindow::bWriteRecord(const std::function<bool(QByteArray*, QStr
 {
     if (QTimer* threshold = poNamedTimer("thresholdTimer"))
         threshold->stop();
-    WindowWork::Scope working(work(), WindowWork::oWriting());
+    SessionWork::Scope working(work(), SessionWork::oWriting());
     QByteArray image = oReadDirectParameterPages();
     for (int again = 0; again < kRecordReadAgain && !RecordImageWriter::bComplete(image) && isOnline()
                         && !work()->bStopRequested();

@@ -175,7 +175,7 @@ protected:
     bool bWriteAllToSensor() override;
     int nChooseConnectionDirection() override;
 
-    // The master sequences: every frame sent and paced, as a bulk sequence (IoLinkBulkRun): a
+    // The master sequences: every frame sent and paced, as a bulk sequence (SessionBulkRun): a
     // frame and the connection check after it both unanswered mean the sensor is gone (a
     // connected window goes offline with one message); with stopWhenSilent the first frame left
     // unanswered ends it without a check or a word (the polls find the sensor lost). The user's

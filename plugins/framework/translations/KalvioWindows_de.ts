@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>IoLinkBulkRun</name>
+    <name>SessionBulkRun</name>
     <message>
         <source>The sensor stopped answering while its parameters were read: %1 of %2 parameters were not read. Please make sure it is properly connected.</source>
         <translation>Der Sensor antwortete nicht mehr, während seine Parameter gelesen wurden: %1 von %2 Parametern wurden nicht gelesen. Bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>

@@ -7,8 +7,8 @@
 
 #include "plugins/framework/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
-#include "plugins/framework/iolink/IoLinkBulkReport.h"
-#include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/session/SessionBulkReport.h"
+#include "plugins/framework/session/SessionBulkRun.h"
 #include "plugins/framework/iolink/IoLinkCountdown.h"
 #include "plugins/framework/iolink/IoLinkDeviationPage.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
@@ -28,7 +28,7 @@ using Status = IoLinkAnswer::Status;
 using Kind = PropertyAccess::Kind;
 
 Q_DECLARE_METATYPE(IoLinkAnswer::Status)
-Q_DECLARE_METATYPE(IoLinkBulkRun::End)
+Q_DECLARE_METATYPE(SessionBulkRun::End)
 Q_DECLARE_METATYPE(PropertyAccess::Kind)
 
 namespace {
@@ -573,10 +573,10 @@ private slots:
     {
         QTest::addColumn<QString>("event");
         QTest::addColumn<int>("at");
-        QTest::addColumn<IoLinkBulkRun::End>("end");
+        QTest::addColumn<SessionBulkRun::End>("end");
         QTest::addColumn<int>("handled");
         QTest::addColumn<int>("done");
-        using End = IoLinkBulkRun::End;
+        using End = SessionBulkRun::End;
         QTest::newRow("all answered") << QString() << 0 << End::Completed << 5 << 5;
         QTest::newRow("silent at the first") << "silent" << 0 << End::Lost << 0 << 0;
         QTest::newRow("silent at the fourth") << "silent" << 3 << End::Lost << 3 << 3;
@@ -589,7 +589,7 @@ private slots:
     {
         QFETCH(QString, event);
         QFETCH(int, at);
-        QFETCH(IoLinkBulkRun::End, end);
+        QFETCH(SessionBulkRun::End, end);
         QFETCH(int, handled);
         QFETCH(int, done);
         Master master;
@@ -600,14 +600,14 @@ private slots:
         // The user cancels while the request before "at" runs.
         bool cancelled = event == QLatin1String("cancel") && at == 0;
         int checks = 0;
-        IoLinkBulkRun::Hooks hooks;
+        SessionBulkRun::Hooks hooks;
         hooks.fCheckConnection = [&]() {
             ++checks;
             return master.exchange->bCheckConnection();
         };
         hooks.fCancelled = [&]() { return cancelled; };
         bool setUp = event.isEmpty() || event == QLatin1String("cancel");
-        const IoLinkBulkRun::Outcome outcome = IoLinkBulkRun(hooks).oRun(ids, [&](const QString& id) {
+        const SessionBulkRun::Outcome outcome = SessionBulkRun(hooks).oRun(ids, [&](const QString& id) {
             if (id == eventId && !event.isEmpty()) {
                 if (event == QLatin1String("silent"))
                     setUp = master.bCommand("silent 1");
@@ -615,15 +615,15 @@ private slots:
                     setUp = master.bCommand("readerror 63 0 23");
                 else if (event == QLatin1String("unanswered")) {
                     setUp = true;
-                    return IoLinkBulkRun::Step::Unanswered;
+                    return SessionBulkRun::Step::Unanswered;
                 }
             }
             const IoLinkAnswer::Fetched fetched = master.exchange->oRead(kHysteresis, false);
             if (event == QLatin1String("cancel") && ids.indexOf(id) == at - 1)
                 cancelled = true;
             if (fetched.bOk())
-                return IoLinkBulkRun::Step::Done;
-            return fetched.eStatus == Status::Missed ? IoLinkBulkRun::Step::Unanswered : IoLinkBulkRun::Step::Failed;
+                return SessionBulkRun::Step::Done;
+            return fetched.eStatus == Status::Missed ? SessionBulkRun::Step::Unanswered : SessionBulkRun::Step::Failed;
         });
         QVERIFY(setUp);
         QCOMPARE(outcome.eEnd, end);
@@ -638,48 +638,48 @@ private slots:
     // sequence's own text through their reaction (once); a completed or aborted sequence is silent.
     void bulkReport_data()
     {
-        QTest::addColumn<IoLinkBulkRun::End>("end");
+        QTest::addColumn<SessionBulkRun::End>("end");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("lost");
         QTest::addColumn<QString>("cancelled");
         QTest::addColumn<bool>("completed");
-        using End = IoLinkBulkRun::End;
-        IoLinkBulkRun::Outcome outcome;
+        using End = SessionBulkRun::End;
+        SessionBulkRun::Outcome outcome;
         outcome.nTotal = 8;
         outcome.nHandled = 3;
         outcome.nDone = 2;
-        for (const IoLinkBulkRun::Kind kind : {IoLinkBulkRun::Kind::Read, IoLinkBulkRun::Kind::Write}) {
-            const char* name = kind == IoLinkBulkRun::Kind::Read ? "read" : "write";
+        for (const SessionBulkRun::Kind kind : {SessionBulkRun::Kind::Read, SessionBulkRun::Kind::Write}) {
+            const char* name = kind == SessionBulkRun::Kind::Read ? "read" : "write";
             QTest::addRow("%s completed", name) << End::Completed << int(kind) << QString() << QString() << true;
-            QTest::addRow("%s lost", name) << End::Lost << int(kind) << IoLinkBulkRun::oLostText(kind, outcome)
+            QTest::addRow("%s lost", name) << End::Lost << int(kind) << SessionBulkRun::oLostText(kind, outcome)
                                            << QString() << false;
             QTest::addRow("%s cancelled", name) << End::Cancelled << int(kind) << QString()
-                                                << IoLinkBulkRun::oCancelledText(kind, outcome) << false;
+                                                << SessionBulkRun::oCancelledText(kind, outcome) << false;
             QTest::addRow("%s aborted", name) << End::Aborted << int(kind) << QString() << QString() << false;
         }
     }
     void bulkReport()
     {
-        QFETCH(IoLinkBulkRun::End, end);
+        QFETCH(SessionBulkRun::End, end);
         QFETCH(int, kind);
         QFETCH(QString, lost);
         QFETCH(QString, cancelled);
         QFETCH(bool, completed);
-        IoLinkBulkRun::Outcome outcome;
+        SessionBulkRun::Outcome outcome;
         outcome.eEnd = end;
         outcome.nTotal = 8;
         outcome.nHandled = 3;
         outcome.nDone = 2;
         QStringList lostTexts;
         QStringList cancelledTexts;
-        IoLinkBulkReport::Reactions reactions;
+        SessionBulkReport::Reactions reactions;
         reactions.fLost = [&](const QString& text) { lostTexts << text; };
         reactions.fCancelled = [&](const QString& text) { cancelledTexts << text; };
-        QCOMPARE(IoLinkBulkReport(reactions).bTake(IoLinkBulkRun::Kind(kind), outcome), completed);
+        QCOMPARE(SessionBulkReport(reactions).bTake(SessionBulkRun::Kind(kind), outcome), completed);
         QCOMPARE(lostTexts, lost.isEmpty() ? QStringList() : QStringList{lost});
         QCOMPARE(cancelledTexts, cancelled.isEmpty() ? QStringList() : QStringList{cancelled});
         // Without reactions the end is only counted.
-        QCOMPARE(IoLinkBulkReport(IoLinkBulkReport::Reactions()).bTake(IoLinkBulkRun::Kind(kind), outcome), completed);
+        QCOMPARE(SessionBulkReport(SessionBulkReport::Reactions()).bTake(SessionBulkRun::Kind(kind), outcome), completed);
     }
 
     // The messages say how much was not done, and for writes that what was written stays.
@@ -747,20 +747,20 @@ private slots:
 
     void bulkTexts()
     {
-        IoLinkBulkRun::Outcome outcome;
+        SessionBulkRun::Outcome outcome;
         outcome.nTotal = 40;
         outcome.nHandled = 12;
         outcome.nDone = 11;
-        using Kind = IoLinkBulkRun::Kind;
-        QVERIFY(IoLinkBulkRun::oLostText(Kind::Read, outcome).contains(QStringLiteral("28 of 40 parameters were not read")));
-        const QString lostWrite = IoLinkBulkRun::oLostText(Kind::Write, outcome);
+        using Kind = SessionBulkRun::Kind;
+        QVERIFY(SessionBulkRun::oLostText(Kind::Read, outcome).contains(QStringLiteral("28 of 40 parameters were not read")));
+        const QString lostWrite = SessionBulkRun::oLostText(Kind::Write, outcome);
         QVERIFY2(lostWrite.contains(QStringLiteral("28 of 40 parameters were not written")), qPrintable(lostWrite));
         QVERIFY2(lostWrite.contains(QStringLiteral("the 11 written before stay written")), qPrintable(lostWrite));
-        const QString cancelledWrite = IoLinkBulkRun::oCancelledText(Kind::Write, outcome);
+        const QString cancelledWrite = SessionBulkRun::oCancelledText(Kind::Write, outcome);
         QVERIFY2(cancelledWrite.contains(QStringLiteral("11 of 40 parameters were written and stay written")),
                  qPrintable(cancelledWrite));
         QVERIFY2(cancelledWrite.contains(QStringLiteral("28 were not written")), qPrintable(cancelledWrite));
-        QVERIFY(IoLinkBulkRun::oCancelledText(Kind::Read, outcome).contains(QStringLiteral("28 of 40 parameters were not read")));
+        QVERIFY(SessionBulkRun::oCancelledText(Kind::Read, outcome).contains(QStringLiteral("28 of 40 parameters were not read")));
 
         // In German, with the program's translations installed as the language menu does.
         QList<QTranslator*> german;
@@ -771,9 +771,9 @@ private slots:
             QCoreApplication::installTranslator(german.last());
         }
         QVERIFY(!german.isEmpty());
-        const QStringList texts{IoLinkBulkRun::oLostText(Kind::Read, outcome), IoLinkBulkRun::oLostText(Kind::Write, outcome),
-                                IoLinkBulkRun::oCancelledText(Kind::Read, outcome),
-                                IoLinkBulkRun::oCancelledText(Kind::Write, outcome)};
+        const QStringList texts{SessionBulkRun::oLostText(Kind::Read, outcome), SessionBulkRun::oLostText(Kind::Write, outcome),
+                                SessionBulkRun::oCancelledText(Kind::Read, outcome),
+                                SessionBulkRun::oCancelledText(Kind::Write, outcome)};
         for (QTranslator* translator : german)
             QCoreApplication::removeTranslator(translator);
         qDeleteAll(german);

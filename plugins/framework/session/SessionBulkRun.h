@@ -8,24 +8,26 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-class WindowWork;
+class SessionWork;
 
-// One bulk sequence of an IO-Link family window (read all, write all, applying a settings file):
-// one request per parameter, in order. It is the window's work while it runs (WindowWork): a
+// One bulk sequence of a device session (read all, write all, applying a settings file):
+// one request per parameter, in order. It is the window's work while it runs (SessionWork): a
 // close of the window asks whether to stop it. It stops early in three cases:
 //   - the user cancelled, or chose to close the window (checked between requests; what was done
 //     stays done);
 //   - a request went unanswered and the connection check after it did too: the sensor is gone;
 //   - the window can no longer go on (its channel was closed meanwhile).
 // The texts say what was not done, for the window's message.
-class IoLinkBulkRun
+class SessionBulkRun
 {
-    Q_DECLARE_TR_FUNCTIONS(IoLinkBulkRun)
+    Q_DECLARE_TR_FUNCTIONS(SessionBulkRun)
 
 public:
     enum class Kind { Read, Write };
-    // What one request gave: done, failed with an answer (refused, unusable), or unanswered.
-    enum class Step { Done, Failed, Unanswered };
+    // What one request gave: done, failed with an answer (refused, unusable), unanswered (the
+    // connection check follows), or unanswered with the step's own connection check unanswered
+    // too (the sensor is gone; no second check).
+    enum class Step { Done, Failed, Unanswered, Gone };
     enum class End { Completed, Cancelled, Lost, Aborted };
 
     struct Outcome
@@ -53,11 +55,11 @@ public:
         std::function<bool()> fGoOn;
         // The work of the window the sequence runs in, and what it does (the closing question
         // names it); none: the sequence is nobody's work.
-        WindowWork* poWork = nullptr;
+        SessionWork* poWork = nullptr;
         Kind eKind = Kind::Read;
     };
 
-    explicit IoLinkBulkRun(Hooks hooks);
+    explicit SessionBulkRun(Hooks hooks);
 
     Outcome oRun(const QStringList& ids, const std::function<Step(const QString&)>& step) const;
 

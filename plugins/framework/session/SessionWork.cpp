@@ -1,38 +1,40 @@
-#include "plugins/framework/WindowWork.h"
-
-#include "utils/platform/Prompt.h"
+#include "plugins/framework/session/SessionWork.h"
 
 #include <QTimer>
-#include <QWidget>
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
-WindowWork::Scope::Scope(WindowWork* work, const QString& what)
+SessionWork::Scope::Scope(SessionWork* work, const QString& what)
     : m_poWork(work)
-    , m_poWindow(work ? work->m_poWindow : nullptr)
+    , m_poOwner(work ? work->m_poOwner : nullptr)
 {
     if (m_poWork)
         m_poWork->m_oRunning.append(what);
 }
 
-WindowWork::Scope::~Scope()
+SessionWork::Scope::~Scope()
 {
-    if (m_poWork && m_poWindow)
+    if (m_poWork && m_poOwner)
         m_poWork->vEnd();
 }
 
-WindowWork::WindowWork(QWidget* window)
-    : m_poWindow(window)
+SessionWork::SessionWork(QObject* owner)
+    : m_poOwner(owner)
 {
 }
 
-void WindowWork::vAddTeachTimer(QTimer* timer)
+QString SessionWork::oStopQuestion(const QString& work)
+{
+    return tr("%1 has not finished yet.\nStop it and close the window?").arg(work);
+}
+
+void SessionWork::vAddTeachTimer(QTimer* timer)
 {
     m_oTeachTimers.append(timer);
 }
 
-QString WindowWork::oTimedWork() const
+QString SessionWork::oTimedWork() const
 {
     for (const QPointer<QTimer>& timer : m_oTeachTimers) {
         if (timer && timer->isActive())
@@ -41,7 +43,7 @@ QString WindowWork::oTimedWork() const
     return m_oHooks.fTimedWork ? m_oHooks.fTimedWork() : QString();
 }
 
-bool WindowWork::bMayClose()
+bool SessionWork::bMayClose()
 {
     // The user chose to close while work ran: the close goes on once no work runs.
     if (m_bClosing) {
@@ -53,12 +55,10 @@ bool WindowWork::bMayClose()
     const QString work = bRunning() ? m_oRunning.first() : oTimedWork();
     if (work.isEmpty())
         return true;
-    QPointer<QWidget> window(m_poWindow);
-    const QMessageBox::StandardButton answer =
-        Utils::Prompt::question(m_poWindow, m_poWindow->windowTitle(),
-                                tr("%1 has not finished yet.\nStop it and close the window?").arg(work),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (!window || answer != QMessageBox::Yes)
+    // Without a question the close waits for the step in flight: the work stops there.
+    QPointer<QObject> owner(m_poOwner);
+    const bool stop = !m_oHooks.fAskStop || m_oHooks.fAskStop(oStopQuestion(work));
+    if (!owner || !stop)
         return false;
     for (const QPointer<QTimer>& timer : m_oTeachTimers) {
         if (timer)
@@ -72,7 +72,7 @@ bool WindowWork::bMayClose()
     return false;
 }
 
-void WindowWork::vEnd()
+void SessionWork::vEnd()
 {
     if (!m_oRunning.isEmpty())
         m_oRunning.removeLast();
@@ -82,7 +82,7 @@ void WindowWork::vEnd()
         // Once the work's stack has unwound, and unless other work has begun meanwhile (its end
         // comes back here).
         m_bCloseQueued = true;
-        QTimer::singleShot(0, m_poWindow, [this]() {
+        QTimer::singleShot(0, m_poOwner, [this]() {
             m_bCloseQueued = false;
             if (m_bClosing && !bRunning() && m_oHooks.fCloseDue)
                 m_oHooks.fCloseDue();

@@ -1,16 +1,15 @@
-// The work of a sensor window that a close would cut short: the close asks whether to stop it;
-// "No" keeps the window and the work; "Yes" stops work on the stack at its next step and closes
-// the window once the work has ended, and stops a teach-in's timer at once.
-#include "PromptScript.h"
-#include "plugins/framework/WindowWork.h"
+// The work of a device session that a close would cut short, without widgets: the close asks
+// whether to stop it; "No" keeps the window and the work; "Yes" stops work on the stack at its
+// next step and closes the window once the work has ended, and stops a teach-in's timer at once.
+// With nobody to ask, the close waits for the step in flight.
+#include "plugins/framework/session/SessionWork.h"
 
 #include <QTimer>
-#include <QWidget>
 #include <QtTest>
 
-using CorvelSensorPlugin::Core::WindowWork;
+using CorvelSensorPlugin::Core::SessionWork;
 
-class TestWindowWork : public QObject
+class TestSessionWork : public QObject
 {
     Q_OBJECT
 
@@ -18,38 +17,42 @@ private slots:
     void closeAsksToStopTheWork_data()
     {
         QTest::addColumn<bool>("onStack");      // work marked by a scope, else a teach timer
-        QTest::addColumn<int>("answer");        // the answer to the question
+        QTest::addColumn<int>("answer");        // the answer to the question; -1: nobody is asked
         QTest::addColumn<bool>("closesNow");    // the close may go on at once
         QTest::addColumn<bool>("stopped");      // the work was told to stop
         QTest::addColumn<int>("closesLater");   // closeDue once the scope has ended
-        QTest::newRow("reading, no") << true << int(QMessageBox::No) << false << false << 0;
-        QTest::newRow("reading, yes") << true << int(QMessageBox::Yes) << false << true << 1;
-        QTest::newRow("teach-in, no") << false << int(QMessageBox::No) << false << false << 0;
-        QTest::newRow("teach-in, yes") << false << int(QMessageBox::Yes) << true << true << 0;
+        QTest::newRow("reading, no") << true << 0 << false << false << 0;
+        QTest::newRow("reading, yes") << true << 1 << false << true << 1;
+        QTest::newRow("reading, nobody asked") << true << -1 << false << true << 1;
+        QTest::newRow("teach-in, no") << false << 0 << false << false << 0;
+        QTest::newRow("teach-in, yes") << false << 1 << true << true << 0;
     }
     void closeAsksToStopTheWork()
     {
         QFETCH(bool, onStack);
         QFETCH(int, answer);
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("Sensor"));
-        WindowWork work(&window);
+        QObject owner;
+        SessionWork work(&owner);
         QTimer teach;
         teach.setSingleShot(true);
         work.vAddTeachTimer(&teach);
         int closeDue = 0;
-        WindowWork::Hooks hooks;
+        SessionWork::Hooks hooks;
         hooks.fCloseDue = [&closeDue]() { ++closeDue; };
+        QStringList questions;
+        if (answer >= 0)
+            hooks.fAskStop = [&questions, answer](const QString& question) {
+                questions << question;
+                return answer == 1;
+            };
         work.vSetHooks(hooks);
-        PromptScript prompts;
-        prompts.answerButton(QMessageBox::StandardButton(answer));
 
         bool closesNow = false;
         bool stopped = false;
         if (onStack) {
-            WindowWork::Scope reading(&work, WindowWork::oReading());
+            SessionWork::Scope reading(&work, SessionWork::oReading());
             {
-                WindowWork::Scope inner(&work, WindowWork::oWriting());
+                SessionWork::Scope inner(&work, SessionWork::oWriting());
                 closesNow = work.bMayClose();
                 stopped = work.bStopRequested();
                 // A second close while the work stops asks nothing.
@@ -65,12 +68,12 @@ private slots:
         }
         QTEST(closesNow, "closesNow");
         QTEST(stopped, "stopped");
-        QCOMPARE(prompts.requests.size(), 1);
+        const int asked = answer >= 0 ? 1 : 0;
+        QCOMPARE(questions.size(), asked);
         // The outermost work is named.
-        const QString named = onStack ? WindowWork::oReading() : WindowWork::oTeaching();
-        QVERIFY2(prompts.requests.first().text.startsWith(named), qPrintable(prompts.requests.first().text));
-        QVERIFY(prompts.requests.first().text.contains(QLatin1String("Stop it and close the window?")));
-        QCOMPARE(prompts.requests.first().defaultButton, QMessageBox::No);
+        const QString named = onStack ? SessionWork::oReading() : SessionWork::oTeaching();
+        if (asked)
+            QCOMPARE(questions.first(), named + QStringLiteral(" has not finished yet.\nStop it and close the window?"));
         // The close comes from the event loop, once the work's stack has unwound.
         QFETCH(int, closesLater);
         QTRY_COMPARE(closeDue, closesLater);
@@ -81,10 +84,10 @@ private slots:
         QVERIFY(!work.bRunning());
         teach.stop();
         QVERIFY(work.bMayClose());
-        QCOMPARE(prompts.requests.size(), 1);
+        QCOMPARE(questions.size(), asked);
         QVERIFY(!work.bStopRequested());
     }
 };
 
-QTEST_MAIN(TestWindowWork)
-#include "tst_window_work.moc"
+QTEST_MAIN(TestSessionWork)
+#include "tst_session_work.moc"

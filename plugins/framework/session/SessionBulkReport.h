@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/session/SessionBulkRun.h"
 
 #include <QString>
 #include <functional>
@@ -11,7 +11,7 @@ namespace Core {
 // How a family window ends a bulk sequence (read all, write all, a settings file): a lost sensor
 // is told what was not done and the window goes offline; a cancelled sequence is told what was not
 // done (what was written stays written). A completed or aborted one says nothing.
-class IoLinkBulkReport
+class SessionBulkReport
 {
 public:
     struct Reactions
@@ -22,10 +22,10 @@ public:
         std::function<void(const QString&)> fCancelled;
     };
 
-    explicit IoLinkBulkReport(Reactions reactions);
+    explicit SessionBulkReport(Reactions reactions);
 
     // Reacts to the end of a sequence of kind; true when it completed.
-    bool bTake(IoLinkBulkRun::Kind kind, const IoLinkBulkRun::Outcome& outcome) const;
+    bool bTake(SessionBulkRun::Kind kind, const SessionBulkRun::Outcome& outcome) const;
 
 private:
     Reactions m_oReactions;

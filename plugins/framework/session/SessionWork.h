@@ -7,15 +7,16 @@
 #include <QStringList>
 #include <functional>
 
+class QObject;
 class QTimer;
-class QWidget;
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
-// The work of a sensor window that closing the window would cut short: a connect, a bulk
+// The work of a device session that closing its window would cut short: a connect, a bulk
 // sequence (read all, write all, a settings file), a record's retries, a teach-in. While work
-// runs, a close of the window asks the user whether to stop it:
+// runs, a close of the window asks the user whether to stop it (through the hook fAskStop, which
+// the window answers with its prompt):
 //   - "No" keeps the window; the work goes on.
 //   - "Yes" asks the work to stop at its next step (bStopRequested; work begun meanwhile stops at
 //     its first); once no work runs any more and its stack has unwound, the hook fCloseDue tells
@@ -24,10 +25,10 @@ namespace Core {
 // Work on the stack is marked by a Scope; work that runs on timers (a teach-in waiting for the
 // sensor to finish before its values are read back) is a teach timer running, or what the
 // window's hooks tell; it stops at once when the user says so (the read-back is not made).
-// The window owns it (it needs nothing else of the window: bulk sequences use it alone).
-class WindowWork
+// The window owns it; it lives and dies with its owner (a QObject, no widget needed).
+class SessionWork
 {
-    Q_DECLARE_TR_FUNCTIONS(WindowWork)
+    Q_DECLARE_TR_FUNCTIONS(SessionWork)
 
 public:
     struct Hooks
@@ -40,23 +41,26 @@ public:
         std::function<void()> fEnded;
         // The user chose to close the window while work ran, and no work runs now.
         std::function<void()> fCloseDue;
+        // Asks the user the question; true when the answer is "Yes" (the default is "No").
+        // Empty: nobody is asked; the work stops at its next step and the close follows its end.
+        std::function<bool(const QString& question)> fAskStop;
     };
 
     // Marks one piece of work on the stack, named for the question ("Reading the parameters").
     class Scope
     {
     public:
-        Scope(WindowWork* work, const QString& what);
+        Scope(SessionWork* work, const QString& what);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
-        WindowWork* m_poWork;
-        QPointer<QWidget> m_poWindow;  // the work goes with its window
+        SessionWork* m_poWork;
+        QPointer<QObject> m_poOwner;  // the work goes with its owner
     };
 
-    explicit WindowWork(QWidget* window);
+    explicit SessionWork(QObject* owner);
 
     void vSetHooks(Hooks hooks) { m_oHooks = std::move(hooks); }
     // A timer that runs while a teach-in waits for the sensor ("The teach-in").
@@ -73,12 +77,14 @@ public:
     static QString oReading() { return tr("Reading the parameters"); }
     static QString oWriting() { return tr("Writing the parameters"); }
     static QString oTeaching() { return tr("The teach-in"); }
+    // "Reading the parameters has not finished yet. Stop it and close the window?"
+    static QString oStopQuestion(const QString& work);
 
 private:
     void vEnd();
     QString oTimedWork() const;
 
-    QWidget* m_poWindow;
+    QObject* m_poOwner;
     Hooks m_oHooks;
     QList<QPointer<QTimer>> m_oTeachTimers;
     QStringList m_oRunning;

@@ -1,26 +1,26 @@
-#include "plugins/framework/iolink/IoLinkBulkRun.h"
+#include "plugins/framework/session/SessionBulkRun.h"
 
-#include "plugins/framework/WindowWork.h"
+#include "plugins/framework/session/SessionWork.h"
 
 #include <memory>
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
-IoLinkBulkRun::IoLinkBulkRun(Hooks hooks)
+SessionBulkRun::SessionBulkRun(Hooks hooks)
     : m_oHooks(std::move(hooks))
 {
 }
 
-IoLinkBulkRun::Outcome IoLinkBulkRun::oRun(const QStringList& ids, const std::function<Step(const QString&)>& step) const
+SessionBulkRun::Outcome SessionBulkRun::oRun(const QStringList& ids, const std::function<Step(const QString&)>& step) const
 {
     Outcome outcome;
     outcome.nTotal = ids.size();
-    WindowWork* work = m_oHooks.poWork;
-    std::unique_ptr<WindowWork::Scope> working;
+    SessionWork* work = m_oHooks.poWork;
+    std::unique_ptr<SessionWork::Scope> working;
     if (work)
-        working.reset(new WindowWork::Scope(work, m_oHooks.eKind == Kind::Read ? WindowWork::oReading()
-                                                                                : WindowWork::oWriting()));
+        working.reset(new SessionWork::Scope(work, m_oHooks.eKind == Kind::Read ? SessionWork::oReading()
+                                                                                : SessionWork::oWriting()));
     for (const QString& id : ids) {
         if (m_oHooks.fGoOn && !m_oHooks.fGoOn()) {
             outcome.eEnd = End::Aborted;
@@ -32,7 +32,8 @@ IoLinkBulkRun::Outcome IoLinkBulkRun::oRun(const QStringList& ids, const std::fu
             return outcome;
         }
         const Step result = step(id);
-        if (result == Step::Unanswered && m_oHooks.fCheckConnection && !m_oHooks.fCheckConnection()) {
+        if (result == Step::Gone
+            || (result == Step::Unanswered && m_oHooks.fCheckConnection && !m_oHooks.fCheckConnection())) {
             outcome.eEnd = End::Lost;
             return outcome;
         }
@@ -43,7 +44,7 @@ IoLinkBulkRun::Outcome IoLinkBulkRun::oRun(const QStringList& ids, const std::fu
     return outcome;
 }
 
-QString IoLinkBulkRun::oLostText(Kind kind, const Outcome& outcome)
+QString SessionBulkRun::oLostText(Kind kind, const Outcome& outcome)
 {
     if (kind == Kind::Read)
         return tr("The sensor stopped answering while its parameters were read: %1 of %2 parameters were not read. "
@@ -57,12 +58,12 @@ QString IoLinkBulkRun::oLostText(Kind kind, const Outcome& outcome)
         .arg(outcome.nDone);
 }
 
-bool IoLinkBulkRun::bTellsCancel(Kind kind, const Outcome& outcome)
+bool SessionBulkRun::bTellsCancel(Kind kind, const Outcome& outcome)
 {
     return outcome.eEnd == End::Cancelled && !(outcome.bClosing && kind == Kind::Read);
 }
 
-QString IoLinkBulkRun::oCancelledText(Kind kind, const Outcome& outcome)
+QString SessionBulkRun::oCancelledText(Kind kind, const Outcome& outcome)
 {
     if (kind == Kind::Read)
         return tr("Reading was cancelled: %1 of %2 parameters were not read; they show their previous values.")

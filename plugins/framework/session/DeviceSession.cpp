@@ -1,0 +1,372 @@
+#include "plugins/framework/session/DeviceSession.h"
+
+#include "plugins/framework/session/SessionBulkReport.h"
+#include "plugins/framework/session/SessionWork.h"
+#include "utils/platform/Pause.h"
+
+#include <QTimer>
+
+#include <memory>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+DeviceSession::DeviceSession(SessionExchange* exchange, SessionView* view, SessionWork* work,
+                             const SessionPolicy& policy, QObject* parent)
+    : QObject(parent)
+    , m_poExchange(exchange)
+    , m_poView(view)
+    , m_poWork(work)
+    , m_oPolicy(policy)
+    , m_oMisses(policy.oTiming.nPollMisses)
+    , m_poPollTimer(new QTimer(this))
+    , m_poSendDelay(new QTimer(this))
+{
+    m_poPollTimer->setSingleShot(true);
+    m_poPollTimer->setTimerType(Qt::PreciseTimer);
+    m_poPollTimer->setInterval(Utils::Platform::Pause::scaled(policy.oTiming.nPollIntervalMs));
+    connect(m_poPollTimer, &QTimer::timeout, this, &DeviceSession::vPoll);
+    m_poSendDelay->setSingleShot(true);
+    m_poSendDelay->setInterval(Utils::Platform::Pause::scaled(policy.oWrite.nSendDelayMs));
+    connect(m_poSendDelay, &QTimer::timeout, this, &DeviceSession::vSendPending);
+}
+
+QString DeviceSession::oSilentText()
+{
+    return tr("The sensor did not answer. Please make sure it is properly connected.");
+}
+
+QString DeviceSession::oNoMatchText()
+{
+    return tr("The connected sensor does not match currently selected sensor, please try again with the proper "
+              "sensor");
+}
+
+QString DeviceSession::oLostText()
+{
+    return tr("The sensor did not respond, please make sure it is properly connected.");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connect
+
+bool DeviceSession::bConnect()
+{
+    const SessionView::Direction direction =
+        m_oPolicy.oConnect.bOffersPcToSensor ? m_poView->eChooseDirection() : SessionView::Direction::SensorToPc;
+    if (direction == SessionView::Direction::Cancelled)
+        return false;
+    return bConnect(direction);
+}
+
+bool DeviceSession::bConnect(SessionView::Direction direction)
+{
+    if (direction == SessionView::Direction::Cancelled)
+        return false;
+    const bool read = direction == SessionView::Direction::SensorToPc;
+    SessionWork::Scope working(m_poWork, SessionWork::oConnecting());
+    const auto stopped = [this]() { return m_poWork && m_poWork->bStopRequested(); };
+    m_poView->vShowProgress(read ? m_oPolicy.oConnect.nReadProgressLength : m_oPolicy.oConnect.nWriteProgressLength);
+    bool answered = false;
+    for (int attempt = 0; !answered && attempt < m_oPolicy.oConnect.nAttempts && !stopped(); ++attempt)
+        answered = m_poExchange->bCheckConnection();
+    SessionExchange::Identity identity = SessionExchange::Identity::Unanswered;
+    for (int attempt = 0; answered && identity == SessionExchange::Identity::Unanswered
+                          && attempt < m_oPolicy.oConnect.nIdentifyAttempts && !stopped();
+         ++attempt)
+        identity = m_poExchange->eIdentify();
+    if (identity != SessionExchange::Identity::Matches) {
+        m_poView->vCloseProgress();
+        // The user stopped the connect to close the window: nothing to tell.
+        if (!stopped())
+            m_poView->vTell(SessionView::Note::Warning, !answered                                       ? oSilentText()
+                                                        : identity == SessionExchange::Identity::Other ? oNoMatchText()
+                                                                                                        : oSilentText());
+        return false;
+    }
+    m_bOnline = true;
+    m_oMisses.vAnswered();
+    m_poView->vSetOnline(true);
+    read ? bReadAllSteps() : bWriteAllSteps();
+    if (!m_bOnline)
+        return false;  // the device was lost: offline, told
+    m_poView->vCloseProgress();
+    if (stopped())
+        return false;  // the window closes
+    vSetLiveData(true);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bulk sequences
+
+bool DeviceSession::bRun(SessionBulkRun::Kind kind, const QStringList& ids,
+                         const std::function<SessionBulkRun::Step(const QString&)>& step,
+                         SessionBulkRun::Outcome* outcome)
+{
+    SessionBulkRun::Hooks hooks;
+    hooks.poWork = m_poWork;
+    hooks.eKind = kind;
+    hooks.fCheckConnection = [this]() { return m_poExchange->bCheckConnection(); };
+    hooks.fCancelled = [this]() { return m_poView->bProgressCancelled(); };
+    hooks.fGoOn = [this]() { return m_bOnline; };
+    *outcome = SessionBulkRun(hooks).oRun(ids, step);
+    SessionBulkReport::Reactions reactions;
+    reactions.fLost = [this](const QString& text) { vGoOffline(text); };
+    reactions.fCancelled = [this](const QString& text) {
+        m_poView->vCloseProgress();
+        m_poView->vTell(SessionView::Note::Information, text);
+    };
+    return SessionBulkReport(reactions).bTake(kind, *outcome);
+}
+
+bool DeviceSession::bReadAllSteps()
+{
+    const int pause = m_oPolicy.oBulk.nReadPauseMs;
+    SessionBulkRun::Outcome outcome;
+    return bRun(SessionBulkRun::Kind::Read, m_poView->oReadIds(),
+                [this, pause](const QString& id) {
+                    Utils::Platform::Pause::sleep(pause);
+                    const SessionExchange::Reply reply = m_poExchange->oRead(id);
+                    switch (reply.eResult) {
+                    case SessionExchange::Result::Done:
+                        m_poView->vSetValue(id, reply.oValue);
+                        return SessionBulkRun::Step::Done;
+                    case SessionExchange::Result::Refused:
+                        return SessionBulkRun::Step::Failed;  // the value stays as it was
+                    case SessionExchange::Result::Unanswered:
+                        break;
+                    }
+                    return SessionBulkRun::Step::Unanswered;
+                },
+                &outcome);
+}
+
+bool DeviceSession::bWriteAllSteps()
+{
+    const int pause = m_oPolicy.oBulk.nWritePauseMs;
+    QStringList problems;
+    SessionBulkRun::Outcome outcome;
+    const bool completed = bRun(SessionBulkRun::Kind::Write, m_poView->oWriteIds(),
+                                [this, pause, &problems](const QString& id) {
+                                    const Written written = eWriteCollecting(id, m_poView->oValue(id), &problems);
+                                    Utils::Platform::Pause::sleep(pause);
+                                    switch (written) {
+                                    case Written::Done:
+                                        return SessionBulkRun::Step::Done;
+                                    case Written::Gone:
+                                        return SessionBulkRun::Step::Gone;
+                                    case Written::Refused:
+                                    case Written::Unanswered:
+                                        break;
+                                    }
+                                    return SessionBulkRun::Step::Failed;
+                                },
+                                &outcome);
+    // A lost device says what was not written, once; nothing else is told then.
+    if (outcome.eEnd != SessionBulkRun::End::Lost)
+        vTellProblems(problems);
+    return completed;
+}
+
+bool DeviceSession::bReadAll()
+{
+    if (!m_bOnline)
+        return false;
+    SessionWork::Scope working(m_poWork, SessionWork::oReading());
+    m_poView->vShowProgress(m_oPolicy.oBulk.nReadProgressLength);
+    const bool completed = bReadAllSteps();
+    m_poView->vCloseProgress();
+    return completed;
+}
+
+bool DeviceSession::bWriteAll()
+{
+    return m_bOnline && bWriteAllShown(m_oPolicy.oBulk.nWriteProgressLength);
+}
+
+bool DeviceSession::bWriteAllShown(int progressLength)
+{
+    SessionWork::Scope working(m_poWork, SessionWork::oWriting());
+    m_poView->vShowProgress(progressLength);
+    const bool completed = bWriteAllSteps();
+    m_poView->vCloseProgress();
+    return completed;
+}
+
+bool DeviceSession::bApplySettingsFile(bool loadedCompletely)
+{
+    // A file that failed to load, or loaded only in part, changes nothing on the device.
+    if (!loadedCompletely)
+        return false;
+    // Offline the tree holds the file; it goes to the device with the next write.
+    return !m_bOnline || bWriteAllShown(m_oPolicy.oBulk.nSettingsFileProgressLength);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writes
+
+DeviceSession::Written DeviceSession::eWriteCollecting(const QString& id, const QVariant& value, QStringList* problems)
+{
+    const SessionExchange::Reply reply = m_poExchange->oWrite(id, value);
+    if (reply.bDone())
+        return Written::Done;
+    if (reply.eResult == SessionExchange::Result::Unanswered && !m_poExchange->bCheckConnection())
+        return Written::Gone;
+    problems->append(reply.eResult == SessionExchange::Result::Refused
+                         ? tr("\"%1\" was not written: %2").arg(m_poView->oName(id), reply.oProblem)
+                         : tr("\"%1\" was not written: the sensor did not answer.").arg(m_poView->oName(id)));
+    // The view shows what the device holds.
+    vReadBack(id);
+    return reply.eResult == SessionExchange::Result::Refused ? Written::Refused : Written::Unanswered;
+}
+
+void DeviceSession::vReadBack(const QString& id)
+{
+    const SessionExchange::Reply reply = m_poExchange->oRead(id);
+    if (reply.bDone())
+        m_poView->vSetValue(id, reply.oValue);
+}
+
+void DeviceSession::vTellProblems(const QStringList& problems)
+{
+    if (problems.isEmpty())
+        return;
+    m_poView->vCloseProgress();
+    m_poView->vTell(SessionView::Note::Warning,
+                    problems.size() == 1 ? problems.first()
+                                         : tr("Not every parameter was written:") + QLatin1Char('\n')
+                                               + problems.join(QLatin1Char('\n')));
+}
+
+DeviceSession::Written DeviceSession::eWrite(const QString& id, const QVariant& value)
+{
+    if (!m_bOnline)
+        return Written::Gone;
+    QStringList problems;
+    const Written written = eWriteCollecting(id, value, &problems);
+    if (written == Written::Gone)
+        vGoOffline(oLostText());
+    else
+        vTellProblems(problems);
+    return written;
+}
+
+void DeviceSession::vEdit(const QString& id, const QVariant& value)
+{
+    for (auto& pending : m_oPending) {
+        if (pending.first == id) {
+            pending.second = value;
+            m_poSendDelay->start();
+            return;
+        }
+    }
+    m_oPending.append(qMakePair(id, value));
+    m_poSendDelay->start();
+}
+
+void DeviceSession::vSendPending()
+{
+    m_poSendDelay->stop();
+    if (m_poWork && m_poWork->bRunning()) {
+        // Other work runs: the edits wait for its end.
+        m_poSendDelay->start();
+        return;
+    }
+    const QList<QPair<QString, QVariant>> pending = m_oPending;
+    m_oPending.clear();
+    if (!m_bOnline)
+        return;  // offline the edits stay in the view only
+    QStringList problems;
+    for (const auto& edit : pending) {
+        if (eWriteCollecting(edit.first, edit.second, &problems) == Written::Gone) {
+            vGoOffline(oLostText());
+            return;
+        }
+    }
+    vTellProblems(problems);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Factory reset
+
+bool DeviceSession::bFactoryReset()
+{
+    if (!m_bOnline
+        || !m_poView->bConfirm(tr("Restore factory defaults"),
+                               tr("All settings will be restored to factory defaults, continue ?")))
+        return false;
+    SessionWork::Scope working(m_poWork, SessionWork::oWriting());
+    m_poView->vShowProgress(m_oPolicy.oTiming.nResetProgressLength);
+    const SessionExchange::Reply reply = m_poExchange->oCommand(SessionExchange::Command::FactoryReset);
+    Utils::Platform::Pause::sleep(m_oPolicy.oTiming.nResetReadPauseMs);
+    // Whatever the answer, the view shows what the device holds now.
+    bReadAllSteps();
+    if (!m_bOnline)
+        return false;
+    m_poView->vCloseProgress();
+    if (!reply.bDone())
+        m_poView->vTell(SessionView::Note::Warning,
+                        reply.eResult == SessionExchange::Result::Unanswered
+                            ? tr("The sensor did not confirm the factory reset.")
+                            : tr("The sensor refused the factory reset (%1).").arg(reply.oProblem));
+    return reply.bDone();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Status poll, offline, closing
+
+void DeviceSession::vSetLiveData(bool on)
+{
+    m_bLiveData = on && m_bOnline;
+    m_poView->vSetLiveDisplay(m_bLiveData);
+    if (m_bLiveData)
+        m_poPollTimer->start();
+    else
+        m_poPollTimer->stop();
+}
+
+void DeviceSession::vPoll()
+{
+    if (!m_bOnline || !m_bLiveData)
+        return;
+    // No poll slips between the requests of other work; it goes on after it.
+    if (!(m_poWork && m_poWork->bRunning())) {
+        const SessionExchange::Reply reply = m_poExchange->oPoll();
+        if (reply.bDone()) {
+            m_oMisses.vAnswered();
+            m_poView->vTakeLiveData(reply.oValue);
+        } else if (m_oMisses.bMissed()) {
+            vGoOffline(oLostText());
+            return;
+        }
+    }
+    if (m_bLiveData)
+        m_poPollTimer->start();
+}
+
+void DeviceSession::vGoOffline(const QString& text)
+{
+    if (!m_bOnline)
+        return;  // one offline transition, one message
+    m_bOnline = false;
+    m_poPollTimer->stop();
+    m_oPending.clear();
+    m_poSendDelay->stop();
+    if (m_bLiveData) {
+        m_bLiveData = false;
+        m_poView->vSetLiveDisplay(false);
+    }
+    m_poView->vCloseProgress();
+    m_poView->vSetOnline(false);
+    if (!text.isEmpty())
+        m_poView->vTell(SessionView::Note::Warning, text);
+}
+
+bool DeviceSession::bMayClose()
+{
+    return !m_poWork || m_poWork->bMayClose();
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

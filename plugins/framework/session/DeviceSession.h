@@ -1,0 +1,111 @@
+#pragma once
+
+#include "plugins/framework/session/SessionBulkRun.h"
+#include "plugins/framework/session/SessionExchange.h"
+#include "plugins/framework/session/SessionMissAllowance.h"
+#include "plugins/framework/session/SessionPolicy.h"
+#include "plugins/framework/session/SessionView.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QTimer;
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class SessionWork;
+
+// One device session: what a window does with its device, over one exchange and shown by one
+// view. The connect (connection check, identification, the direction: "Sensor -> PC" reads all,
+// "PC -> Sensor" writes all; the automatic connect reads), the bulk sequences (read all, write
+// all, a settings file) with their stop rule, cancel and one report of what was not done, the
+// confirmed writes behind the send delay, the factory reset, the status poll with its allowance
+// of misses, and one offline transition with one message. Its work is the window's (SessionWork):
+// a close while it runs waits for the step in flight or asks.
+class DeviceSession : public QObject
+{
+    Q_DECLARE_TR_FUNCTIONS(DeviceSession)
+
+public:
+    // What a write gave: written; refused, or unanswered with the device still there (both
+    // reported and read back); or unanswered with the device gone.
+    enum class Written { Done, Refused, Unanswered, Gone };
+
+    DeviceSession(SessionExchange* exchange, SessionView* view, SessionWork* work, const SessionPolicy& policy,
+                  QObject* parent = nullptr);
+
+    bool bOnline() const { return m_bOnline; }
+    bool bLiveData() const { return m_bLiveData; }
+    const SessionPolicy& policy() const { return m_oPolicy; }
+
+    // The direction is chosen (only "Sensor -> PC" when the policy offers no other), then the
+    // connect runs; false when it was cancelled or failed (the user was told why).
+    bool bConnect();
+    bool bConnect(SessionView::Direction direction);
+    // The automatic connect: "Sensor -> PC" without asking.
+    bool bAutoConnect() { return bConnect(SessionView::Direction::SensorToPc); }
+
+    // true when the sequence completed; a lost device leaves the session offline.
+    bool bReadAll();
+    bool bWriteAll();
+    // A settings file loaded into the view: only a complete load goes to a connected device.
+    bool bApplySettingsFile(bool loadedCompletely);
+
+    // One value to the device, confirmed; a write not done is reported and read back.
+    Written eWrite(const QString& id, const QVariant& value);
+    // An edit: written once the send delay has passed without a further edit (connected only;
+    // edits made meanwhile wait while other work runs).
+    void vEdit(const QString& id, const QVariant& value);
+    bool bEditsPending() const { return !m_oPending.isEmpty(); }
+    // The edits of the send delay, now.
+    void vSendPending();
+
+    // Asks first; the device's factory settings, then every parameter read back.
+    bool bFactoryReset();
+
+    // The status poll on or off (connected only).
+    void vSetLiveData(bool on);
+    // One poll (the poll timer's step).
+    void vPoll();
+
+    // Offline once: the poll stops, the view goes offline and tells text (none: nothing to tell).
+    void vGoOffline(const QString& text = QString());
+
+    // A close reached the window: true when it may close now (see SessionWork).
+    bool bMayClose();
+
+    static QString oSilentText();
+    static QString oNoMatchText();
+    static QString oLostText();
+
+private:
+    bool bRun(SessionBulkRun::Kind kind, const QStringList& ids,
+              const std::function<SessionBulkRun::Step(const QString&)>& step, SessionBulkRun::Outcome* outcome);
+    bool bReadAllSteps();
+    bool bWriteAllSteps();
+    // Write-all as the session's work under a progress of progressLength steps.
+    bool bWriteAllShown(int progressLength);
+    Written eWriteCollecting(const QString& id, const QVariant& value, QStringList* problems);
+    void vReadBack(const QString& id);
+    void vTellProblems(const QStringList& problems);
+
+    SessionExchange* m_poExchange;
+    SessionView* m_poView;
+    SessionWork* m_poWork;
+    SessionPolicy m_oPolicy;
+    SessionMissAllowance m_oMisses;
+    QTimer* m_poPollTimer;
+    QTimer* m_poSendDelay;
+    QList<QPair<QString, QVariant>> m_oPending;
+    bool m_bOnline = false;
+    bool m_bLiveData = false;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// What a protocol offers a device session: the connection check, the identification, one
+// parameter read or written, the status poll and the device commands. The IO-Link master, Dov's
+// TCP commands and the later families' protocols each implement it once; the session does the
+// rest (order, stop rule, messages, offline).
+class SessionExchange
+{
+public:
+    // What a request gave: done (the device answered and accepted), refused (an answer that
+    // refuses, or one that is unusable) or unanswered.
+    enum class Result { Done, Refused, Unanswered };
+    // Whether the connected device is the one of the window.
+    enum class Identity { Matches, Other, Unanswered };
+    enum class Command { FactoryReset, DeviceReset, ApplicationReset };
+
+    struct Reply
+    {
+        Result eResult = Result::Unanswered;
+        // A read's value, a poll's data.
+        QVariant oValue;
+        // Why it was refused ("error 0x8030"), for the user.
+        QString oProblem;
+        bool bDone() const { return eResult == Result::Done; }
+    };
+
+    virtual ~SessionExchange() = default;
+
+    // True when the device (or its master) answered the connection check.
+    virtual bool bCheckConnection() = 0;
+    virtual Identity eIdentify() = 0;
+    // A read that is not done leaves the caller's value as it was.
+    virtual Reply oRead(const QString& id) = 0;
+    // Done only when the device accepted the value.
+    virtual Reply oWrite(const QString& id, const QVariant& value) = 0;
+    // One status poll; done with the data to show.
+    virtual Reply oPoll() = 0;
+    virtual Reply oCommand(Command command) = 0;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

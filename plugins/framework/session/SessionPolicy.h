@@ -1,0 +1,45 @@
+#pragma once
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// What a family decides about its device session, by concern. Progress lengths count steps of
+// 10 ms; pauses go through the platform's sleep helper (scaled in tests).
+struct SessionPolicy
+{
+    struct Connect
+    {
+        int nAttempts = 5;                  // connection checks before the device counts as silent
+        int nIdentifyAttempts = 10;         // identifications left unanswered before giving up
+        bool bOffersPcToSensor = true;      // the direction choice offers "PC -> Sensor"
+        int nReadProgressLength = 1400;     // progress steps of a connect "Sensor -> PC"
+        int nWriteProgressLength = 760;     // progress steps of a connect "PC -> Sensor"
+    };
+    struct Bulk
+    {
+        int nReadPauseMs = 5;               // before each read of a read-all
+        int nWritePauseMs = 20;             // after each write of a write-all
+        int nReadProgressLength = 1000;     // progress steps of a read-all
+        int nWriteProgressLength = 760;     // progress steps of a write-all
+        int nSettingsFileProgressLength = 280;  // progress steps of applying a settings file
+    };
+    struct Write
+    {
+        int nSendDelayMs = 400;             // from the last edit to its write
+    };
+    struct Timing
+    {
+        int nPollIntervalMs = 55;           // between two status polls
+        int nPollMisses = 2;                // consecutive missed polls allowed before the device is gone
+        int nResetProgressLength = 1000;    // progress steps of a factory reset
+        int nResetReadPauseMs = 100;        // after a factory reset, before its read-back
+    };
+
+    Connect oConnect;
+    Bulk oBulk;
+    Write oWrite;
+    Timing oTiming;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

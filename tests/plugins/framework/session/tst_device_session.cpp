@@ -1,0 +1,379 @@
+// The device session, without widgets: one table of what a window does with its device, run
+// against a scripted exchange and a recording view that write one log. Each row's script names
+// the exchange's answers and the user's in order ("read:B=6 cancel": B is read as 6 while the user
+// presses Cancel); its steps run the session ("|" clears the log after a set-up); the log must
+// be exactly the expected one. Pauses are scaled to nothing; the poll timer runs only where a row
+// leaves the live data on (its polls are then the row's own "poll" steps, run before any wait).
+#include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/session/SessionBulkRun.h"
+#include "plugins/framework/session/SessionWork.h"
+#include "utils/platform/Pause.h"
+
+#include <QMap>
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+// The answers of one row, taken in order by kind ("read", "write", "direction", ...).
+struct Script
+{
+    QStringList oEntries;
+    QStringList* poLog = nullptr;
+
+    // The next answer of kind, without its "kind:"; empty (and logged) when none is scripted.
+    QString oTake(const QString& kind)
+    {
+        const QString head = kind + QLatin1Char(':');
+        for (int i = 0; i < oEntries.size(); ++i) {
+            if (oEntries.at(i).startsWith(head))
+                return oEntries.takeAt(i).mid(head.size());
+        }
+        poLog->append(QStringLiteral("unscripted ") + kind);
+        return QString();
+    }
+};
+
+class RecordingView : public SessionView
+{
+public:
+    explicit RecordingView(Script* script)
+        : m_poScript(script)
+    {
+    }
+
+    QStringList* poLog = nullptr;
+    QMap<QString, QVariant> oValues{{"A", 1}, {"B", 2}, {"C", 3}};
+    bool bCancelled = false;
+    bool bShown = false;
+
+    void vShowProgress(int steps) override
+    {
+        bShown = true;
+        bCancelled = false;
+        poLog->append(QStringLiteral("progress %1").arg(steps));
+    }
+    void vCloseProgress() override
+    {
+        if (bShown)
+            poLog->append(QStringLiteral("progress closed"));
+        bShown = false;
+    }
+    bool bProgressCancelled() const override { return bCancelled; }
+    Direction eChooseDirection() override
+    {
+        const QString answer = m_poScript->oTake(QStringLiteral("direction"));
+        return answer == QLatin1String("read")    ? Direction::SensorToPc
+               : answer == QLatin1String("write") ? Direction::PcToSensor
+                                                  : Direction::Cancelled;
+    }
+    bool bConfirm(const QString&, const QString& question) override
+    {
+        poLog->append(QStringLiteral("confirm? ") + question);
+        return m_poScript->oTake(QStringLiteral("confirm")) == QLatin1String("yes");
+    }
+    void vTell(Note note, const QString& text) override
+    {
+        poLog->append((note == Note::Warning ? QStringLiteral("warning: ") : QStringLiteral("information: ")) + text);
+    }
+    QStringList oReadIds() const override { return oValues.keys(); }
+    QStringList oWriteIds() const override { return oValues.keys(); }
+    QString oName(const QString& id) const override { return QStringLiteral("Name ") + id; }
+    QVariant oValue(const QString& id) const override { return oValues.value(id); }
+    void vSetValue(const QString& id, const QVariant& value) override
+    {
+        oValues[id] = value;
+        poLog->append(QStringLiteral("value %1=%2").arg(id, value.toString()));
+    }
+    void vSetOnline(bool online) override { poLog->append(online ? QStringLiteral("online") : QStringLiteral("offline")); }
+    void vSetLiveDisplay(bool on) override { poLog->append(on ? QStringLiteral("live on") : QStringLiteral("live off")); }
+    void vTakeLiveData(const QVariant& data) override { poLog->append(QStringLiteral("data ") + data.toString()); }
+
+private:
+    Script* m_poScript;
+};
+
+// Answers as the row's script says: "ok", "-" (unanswered), "other" (identity), "!" / "refused
+// <problem>" (refused), a value; a trailing " cancel" presses Cancel during the request and
+// " close" closes the window during it.
+class ScriptedExchange : public SessionExchange
+{
+public:
+    ScriptedExchange(Script* script, RecordingView* view)
+        : m_poScript(script)
+        , m_poView(view)
+    {
+    }
+
+    std::function<void()> fCloseWindow;
+    QStringList* poLog = nullptr;
+
+    bool bCheckConnection() override { return oTake(QStringLiteral("check"), QStringLiteral("check")) == "ok"; }
+    Identity eIdentify() override
+    {
+        const QString answer = oTake(QStringLiteral("identify"), QStringLiteral("identify"));
+        return answer == QLatin1String("ok")      ? Identity::Matches
+               : answer == QLatin1String("other") ? Identity::Other
+                                                  : Identity::Unanswered;
+    }
+    Reply oRead(const QString& id) override
+    {
+        QString answer = oTake(QStringLiteral("read"), QStringLiteral("read ") + id);
+        if (!answer.startsWith(id + QLatin1Char('='))) {
+            poLog->append(QStringLiteral("read of %1 scripted as %2").arg(id, answer));
+            return Reply();
+        }
+        return oReply(answer.mid(id.size() + 1));
+    }
+    Reply oWrite(const QString& id, const QVariant& value) override
+    {
+        return oReply(oTake(QStringLiteral("write"), QStringLiteral("write %1=%2").arg(id, value.toString())));
+    }
+    Reply oPoll() override { return oReply(oTake(QStringLiteral("poll"), QStringLiteral("poll"))); }
+    Reply oCommand(Command) override
+    {
+        return oReply(oTake(QStringLiteral("command"), QStringLiteral("command factory reset")));
+    }
+
+private:
+    QString oTake(const QString& kind, const QString& request)
+    {
+        poLog->append(request);
+        QString answer = m_poScript->oTake(kind);
+        if (answer.endsWith(QLatin1String(" cancel"))) {
+            answer.chop(7);
+            m_poView->bCancelled = true;
+        } else if (answer.endsWith(QLatin1String(" close"))) {
+            answer.chop(6);
+            fCloseWindow();
+        }
+        return answer;
+    }
+    static Reply oReply(const QString& answer)
+    {
+        Reply reply;
+        if (answer.isEmpty() || answer == QLatin1String("-"))
+            return reply;
+        if (answer.startsWith(QLatin1Char('!')) || answer.startsWith(QLatin1String("refused"))) {
+            reply.eResult = Result::Refused;
+            reply.oProblem = answer.section(QLatin1Char(' '), 1);
+            return reply;
+        }
+        reply.eResult = Result::Done;
+        if (answer != QLatin1String("ok"))
+            reply.oValue = answer.toInt();
+        return reply;
+    }
+
+    Script* m_poScript;
+    RecordingView* m_poView;
+};
+
+const QStringList kConnectRead{"direction:read", "check:ok", "identify:ok", "read:A=1", "read:B=2", "read:C=3"};
+const QStringList kConnectReadLog{"progress 1400", "check",  "identify", "online",  "read A", "value A=1",
+                                  "read B",        "value B=2", "read C", "value C=3", "progress closed", "live on"};
+
+// A connect "Sensor -> PC", then more.
+QStringList afterConnect(const QStringList& more)
+{
+    QStringList script = kConnectRead;
+    script << more;
+    return script;
+}
+
+} // namespace
+
+class TestDeviceSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Utils::Platform::Pause::setTimeScale(0.0); }
+
+    void session_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("expected");
+        const QString lostRead = SessionBulkRun::oLostText(SessionBulkRun::Kind::Read, {SessionBulkRun::End::Lost, 3, 1, 1});
+        const QString lostWrite =
+            SessionBulkRun::oLostText(SessionBulkRun::Kind::Write, {SessionBulkRun::End::Lost, 3, 1, 1});
+
+        QTest::newRow("connect, Sensor -> PC reads all, the master answers the second check")
+            << QStringList{"direction:read", "check:-", "check:ok", "identify:-", "identify:ok", "read:A=5", "read:B=6",
+                           "read:C=7"}
+            << QStringList{"connect"}
+            << QStringList{"progress 1400", "check", "check", "identify", "identify", "online", "read A", "value A=5",
+                           "read B", "value B=6", "read C", "value C=7", "progress closed", "live on"};
+        QTest::newRow("connect, PC -> Sensor writes all")
+            << QStringList{"direction:write", "check:ok", "identify:ok", "write:ok", "write:ok", "write:ok"}
+            << QStringList{"connect"}
+            << QStringList{"progress 760", "check", "identify", "online", "write A=1", "write B=2", "write C=3",
+                           "progress closed", "live on"};
+        QTest::newRow("connect, the direction choice cancelled")
+            << QStringList{"direction:cancel"} << QStringList{"connect"} << QStringList{};
+        QTest::newRow("automatic connect reads without asking")
+            << QStringList(kConnectRead.mid(1)) << QStringList{"autoconnect"} << kConnectReadLog;
+        QTest::newRow("connect, another sensor answers: refused, nothing read")
+            << QStringList{"direction:read", "check:ok", "identify:other"} << QStringList{"connect"}
+            << QStringList{"progress 1400", "check", "identify", "progress closed",
+                           "warning: " + DeviceSession::oNoMatchText()};
+        QTest::newRow("connect, a silent master")
+            << QStringList{"direction:read", "check:-", "check:-", "check:-"} << QStringList{"connect"}
+            << QStringList{"progress 1400", "check", "check", "check", "progress closed",
+                           "warning: " + DeviceSession::oSilentText()};
+
+        QTest::newRow("read all keeps what was not read: refused, and unanswered with the sensor there")
+            << afterConnect({"read:A=5", "read:B=!", "read:C=-", "check:ok"})
+            << QStringList{"connect", "|", "readall"}
+            << QStringList{"progress 1000", "read A", "value A=5", "read B", "read C", "check", "progress closed"};
+        QTest::newRow("read all stops when a read and the check after it go unanswered")
+            << afterConnect({"read:A=5", "read:B=-", "check:-"}) << QStringList{"connect", "|", "readall"}
+            << QStringList{"progress 1000", "read A", "value A=5", "read B", "check", "live off", "progress closed",
+                           "offline", "warning: " + lostRead};
+        QTest::newRow("read all cancelled")
+            << afterConnect({"read:A=5 cancel"}) << QStringList{"connect", "|", "readall"}
+            << QStringList{"progress 1000", "read A", "value A=5", "progress closed",
+                           "information: Reading was cancelled: 2 of 3 parameters were not read; they show their "
+                           "previous values."};
+        QTest::newRow("write all: a refused write is told once and read back")
+            << afterConnect({"write:ok", "write:refused error 0x8030", "read:B=9", "write:ok"})
+            << QStringList{"connect", "|", "writeall"}
+            << QStringList{"progress 760", "write A=1", "write B=2", "read B", "value B=9", "write C=3",
+                           "progress closed", "warning: \"Name B\" was not written: error 0x8030"};
+        QTest::newRow("write all cancelled: what was written stays written")
+            << afterConnect({"write:ok cancel"}) << QStringList{"connect", "|", "writeall"}
+            << QStringList{"progress 760", "write A=1", "progress closed",
+                           "information: Writing was cancelled: 1 of 3 parameters were written and stay written in "
+                           "the sensor; 2 were not written."};
+        QTest::newRow("write all stops when a write and the check after it go unanswered")
+            << afterConnect({"write:ok", "write:-", "check:-"}) << QStringList{"connect", "|", "writeall"}
+            << QStringList{"progress 760", "write A=1", "write B=2", "check", "live off", "progress closed", "offline",
+                           "warning: " + lostWrite};
+        QTest::newRow("a settings file loaded in part changes nothing on the sensor")
+            << afterConnect({}) << QStringList{"connect", "|", "file-in-part"} << QStringList{};
+        QTest::newRow("a settings file loaded completely goes to the sensor")
+            << afterConnect({"write:ok", "write:ok", "write:ok"}) << QStringList{"connect", "|", "file"}
+            << QStringList{"progress 280", "write A=1", "write B=2", "write C=3", "progress closed"};
+
+        QTest::newRow("edits after the send delay: confirmed, and refused then read back")
+            << afterConnect({"write:ok", "write:refused error 0x8011", "read:B=2"})
+            << QStringList{"connect", "live off", "|", "edit A=7", "edit B=8", "edit A=8", "delay"}
+            << QStringList{"write A=8", "write B=8", "read B", "value B=2",
+                           "warning: \"Name B\" was not written: error 0x8011"};
+        QTest::newRow("an unanswered edit with the sensor gone: offline, one message")
+            << afterConnect({"write:-", "check:-"}) << QStringList{"connect", "live off", "|", "edit A=7", "delay"}
+            << QStringList{"write A=7", "check", "offline", "warning: " + DeviceSession::oLostText()};
+        QTest::newRow("edits offline stay in the tree")
+            << QStringList{} << QStringList{"edit A=7", "delay"} << QStringList{};
+
+        QTest::newRow("factory reset refused: told, and every parameter read back")
+            << afterConnect({"confirm:yes", "command:refused error 0x8035", "read:A=4", "read:B=5", "read:C=6"})
+            << QStringList{"connect", "|", "reset"}
+            << QStringList{"confirm? All settings will be restored to factory defaults, continue ?", "progress 1000",
+                           "command factory reset", "read A", "value A=4", "read B", "value B=5", "read C", "value C=6",
+                           "progress closed", "warning: The sensor refused the factory reset (error 0x8035)."};
+        QTest::newRow("factory reset not confirmed by the user: nothing sent")
+            << afterConnect({"confirm:no"}) << QStringList{"connect", "|", "reset"}
+            << QStringList{"confirm? All settings will be restored to factory defaults, continue ?"};
+
+        QTest::newRow("silent sensor: an answered poll refills the allowance, the third miss in a row is lost")
+            << afterConnect({"poll:-", "poll:-", "poll:12", "poll:-", "poll:-", "poll:-"})
+            << QStringList{"connect", "|", "poll", "poll", "poll", "poll", "poll", "poll", "poll"}
+            << QStringList{"poll", "poll", "poll", "data 12", "poll", "poll", "poll", "live off", "offline",
+                           "warning: " + DeviceSession::oLostText()};
+
+        QTest::newRow("close during a read: the read in flight ends, the rest is not read, the window closes")
+            << afterConnect({"read:A=5", "read:B=6 close", "stop:yes"}) << QStringList{"connect", "live off", "|", "readall"}
+            << QStringList{"progress 1000", "read A", "value A=5", "read B",
+                           "stop? " + SessionWork::oStopQuestion(SessionWork::oReading()), "value B=6",
+                           "progress closed", "close"};
+        QTest::newRow("close during a read, the user keeps the window: the read goes on")
+            << afterConnect({"read:A=5", "read:B=6 close", "stop:no", "read:C=7"})
+            << QStringList{"connect", "live off", "|", "readall"}
+            << QStringList{"progress 1000", "read A", "value A=5", "read B",
+                           "stop? " + SessionWork::oStopQuestion(SessionWork::oReading()), "value B=6", "read C",
+                           "value C=7", "progress closed"};
+        QTest::newRow("close during a connect: nothing more is read, nothing told, no live data")
+            << QStringList{"direction:read", "check:ok", "identify:ok", "read:A=5 close", "stop:yes"}
+            << QStringList{"connect"}
+            << QStringList{"progress 1400", "check", "identify", "online", "read A",
+                           "stop? " + SessionWork::oStopQuestion(SessionWork::oConnecting()), "value A=5",
+                           "progress closed", "close"};
+    }
+
+    void session()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, steps);
+        QStringList log;
+        Script answers{script, &log};
+        RecordingView view(&answers);
+        view.poLog = &log;
+        ScriptedExchange exchange(&answers, &view);
+        exchange.poLog = &log;
+        QObject window;
+        SessionWork work(&window);
+        SessionWork::Hooks hooks;
+        hooks.fAskStop = [&](const QString& question) {
+            log << QStringLiteral("stop? ") + question;
+            return answers.oTake(QStringLiteral("stop")) == QLatin1String("yes");
+        };
+        hooks.fCloseDue = [&log]() { log << QStringLiteral("close"); };
+        work.vSetHooks(hooks);
+        SessionPolicy policy;
+        policy.oConnect.nAttempts = 3;
+        policy.oConnect.nIdentifyAttempts = 2;
+        DeviceSession session(&exchange, &view, &work, policy);
+        // The user closes the window: the close reaches the session as the window's would.
+        exchange.fCloseWindow = [&session, &log]() {
+            if (session.bMayClose())
+                log << QStringLiteral("closes at once");
+        };
+
+        for (const QString& step : steps) {
+            if (step == QLatin1String("|")) {
+                log.clear();
+            } else if (step == QLatin1String("connect")) {
+                session.bConnect();
+            } else if (step == QLatin1String("autoconnect")) {
+                session.bAutoConnect();
+            } else if (step == QLatin1String("readall")) {
+                session.bReadAll();
+            } else if (step == QLatin1String("writeall")) {
+                session.bWriteAll();
+            } else if (step == QLatin1String("file") || step == QLatin1String("file-in-part")) {
+                view.oValues = {{"A", 1}, {"B", 2}, {"C", 3}};
+                session.bApplySettingsFile(step == QLatin1String("file"));
+            } else if (step.startsWith(QLatin1String("edit "))) {
+                const QString id = step.mid(5).section(QLatin1Char('='), 0, 0);
+                const int value = step.section(QLatin1Char('='), 1).toInt();
+                view.oValues[id] = value;
+                session.vEdit(id, value);
+            } else if (step == QLatin1String("delay")) {
+                QVERIFY(session.bEditsPending());
+                QTRY_VERIFY(!session.bEditsPending());
+            } else if (step == QLatin1String("reset")) {
+                session.bFactoryReset();
+            } else if (step == QLatin1String("live off")) {
+                // The poll timer rests: the rows that wait for the send delay see no polls.
+                session.vSetLiveData(false);
+            } else if (step == QLatin1String("poll")) {
+                session.vPoll();
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+            }
+        }
+        QFETCH(QStringList, expected);
+        // A close chosen during work comes from the event loop, once the work has unwound.
+        if (expected.value(expected.size() - 1) == QLatin1String("close"))
+            QTRY_COMPARE(log.size(), expected.size());
+        QCOMPARE(log, expected);
+        // Every scripted answer was asked for.
+        QCOMPARE(answers.oEntries, QStringList());
+    }
+};
+
+QTEST_MAIN(TestDeviceSession)
+#include "tst_device_session.moc"
