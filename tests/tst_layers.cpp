@@ -12,10 +12,27 @@
 // header.
 //
 // Tests, benchmarks and the demo programs of tools/ may include what they exercise.
+//
+// Inside plugins/framework/, between its folders:
+//
+//   the neutral base (the files at the framework's root) includes nothing of iolink/: the base
+//                    window, the interface object and the catalogue serve every protocol
+//   session/         includes no widget header: nothing of Qt Widgets (a header the QtWidgets
+//                    module ships, by its name or as QtWidgets/...), no Qwt header, nothing of
+//                    propertybrowser/, no generated form (ui_*.h), and no header of ours that
+//                    reaches one of these through its own includes
+//   settingsfile/    includes nothing of chartwindow/: the chart window uses the settings file,
+//                    and gives it its chart through SettingsFileChart
+//   no two folders of the framework include each other, directly or through further folders
+//
+// IO-Link's frame and master probe (IoLink*) still lie at the framework's root; they count as
+// iolink/.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
@@ -127,14 +144,6 @@ bool isQwtHeader(const QString& include)
     return kQwt.match(include.trimmed().remove(QLatin1Char('<')).remove(QLatin1Char('>'))).hasMatch();
 }
 
-// The rule one include line of a file breaks; empty when it keeps the rules.
-QString brokenIncludeRule(const QString& root, const QString& file, const QString& include)
-{
-    const QString from = layerOf(file);
-    if ((from == QLatin1String("framework") || from.startsWith(QLatin1String("family:"))) && isQwtHeader(include))
-        return QStringLiteral("plug-ins reach Qwt through the chart library (utils/charts/)");
-    return brokenRule(from, layerOf(includedPath(root, file, include)));
-}
 
 struct IncludeLine
 {
@@ -157,6 +166,145 @@ QList<IncludeLine> includeLines(const QString& path)
             lines.append({number, match.captured(1)});
     }
     return lines;
+}
+
+const QString kFrameworkPrefix = QStringLiteral("plugins/framework/");
+const QString kBase = QStringLiteral("<base>");
+
+// The folder of the framework a path relative to the source root lies in: its first folder
+// below plugins/framework/, kBase for a file of the neutral base; empty for a path outside the
+// framework.
+QString frameworkFolderOf(const QString& path)
+{
+    const QString clean = QDir::cleanPath(path);
+    if (!clean.startsWith(kFrameworkPrefix))
+        return QString();
+    const QString inside = clean.mid(kFrameworkPrefix.size());
+    if (inside.contains(QLatin1Char('/')))
+        return inside.section(QLatin1Char('/'), 0, 0);
+    if (inside.startsWith(QLatin1String("IoLink")))
+        return QStringLiteral("iolink");
+    return kBase;
+}
+
+// The header names the QtWidgets module ships ("QWidget", "qwidget.h", ...).
+const QSet<QString>& qtWidgetsHeaders()
+{
+    static const QSet<QString> kHeaders = [] {
+        QSet<QString> names;
+        const QDir folder(QLibraryInfo::location(QLibraryInfo::HeadersPath) + QStringLiteral("/QtWidgets"));
+        for (const QString& name : folder.entryList(QDir::Files))
+            names.insert(name);
+        return names;
+    }();
+    return kHeaders;
+}
+
+// Whether an include line of `file` names a widget header: see the rule of session/ above.
+// Headers of ours are followed through their own includes (each once).
+bool isWidgetHeader(const QString& root, const QString& file, const QString& include, QSet<QString>* seen)
+{
+    const QString name = include.trimmed();
+    if (name == QLatin1String("QtWidgets") || name.startsWith(QLatin1String("QtWidgets/"))
+        || (!name.contains(QLatin1Char('/')) && qtWidgetsHeaders().contains(name)))
+        return true;
+    if (isQwtHeader(name))
+        return true;
+    if (QFileInfo(name).fileName().startsWith(QLatin1String("ui_")))
+        return true;
+    const QString ours = includedPath(root, file, name);
+    if (ours.isEmpty())
+        return false;
+    if (layerOf(ours) == QLatin1String("propertybrowser"))
+        return true;
+    if (seen->contains(ours))
+        return false;
+    seen->insert(ours);
+    for (const auto& line : includeLines(QDir(root).filePath(ours))) {
+        if (isWidgetHeader(root, ours, line.text, seen))
+            return true;
+    }
+    return false;
+}
+
+// The rule between the framework's folders one include line of a framework file breaks; empty
+// when it keeps them.
+QString brokenFrameworkRule(const QString& root, const QString& file, const QString& include)
+{
+    const QString from = frameworkFolderOf(file);
+    if (from.isEmpty())
+        return QString();
+    if (from == QLatin1String("session")) {
+        QSet<QString> seen;
+        if (isWidgetHeader(root, file, include, &seen))
+            return QStringLiteral("session/ includes no widget header");
+    }
+    const QString to = frameworkFolderOf(includedPath(root, file, include));
+    if (from == kBase && to == QLatin1String("iolink"))
+        return QStringLiteral("the neutral base includes nothing of iolink/");
+    if (from == QLatin1String("settingsfile") && to == QLatin1String("chartwindow"))
+        return QStringLiteral("settingsfile/ includes nothing of chartwindow/");
+    return QString();
+}
+
+// The name of a framework folder in messages: "<base>" for the neutral base, "name/" otherwise.
+QString folderName(const QString& folder)
+{
+    return folder == kBase ? kBase : folder + QLatin1Char('/');
+}
+
+// Every include cycle between folders, given which folder includes which: each as
+// "a/ -> b/ -> a/", the shortest way round from its first folder in name order, once.
+QStringList folderCycles(const QMap<QString, QSet<QString>>& includes)
+{
+    QStringList cycles;
+    QSet<QString> reported;
+    for (auto start = includes.constBegin(); start != includes.constEnd(); ++start) {
+        // Breadth first from the folder until the way leads back to it.
+        QMap<QString, QString> cameFrom;
+        QStringList queue;
+        // By value: the queue grows while one of its entries is visited.
+        const auto visit = [&](const QString at) {
+            QStringList next = includes.value(at).values();
+            std::sort(next.begin(), next.end());
+            for (const QString& folder : next) {
+                if (!cameFrom.contains(folder)) {
+                    cameFrom.insert(folder, at);
+                    queue << folder;
+                }
+            }
+        };
+        visit(start.key());
+        for (int i = 0; i < queue.size() && !cameFrom.contains(start.key()); ++i)
+            visit(queue.at(i));
+        if (!cameFrom.contains(start.key()))
+            continue;
+        QStringList path{start.key()};
+        for (QString at = cameFrom.value(start.key()); at != start.key(); at = cameFrom.value(at))
+            path.prepend(at);
+        path.prepend(start.key());
+        QStringList members = path.mid(1);
+        std::sort(members.begin(), members.end());
+        const QString key = members.join(QLatin1Char(','));
+        if (reported.contains(key))
+            continue;
+        reported.insert(key);
+        QStringList names;
+        for (const QString& folder : path)
+            names << folderName(folder);
+        cycles << names.join(QStringLiteral(" -> "));
+    }
+    return cycles;
+}
+
+// The rule one include line of a file breaks; empty when it keeps the rules.
+QString brokenIncludeRule(const QString& root, const QString& file, const QString& include)
+{
+    const QString from = layerOf(file);
+    if ((from == QLatin1String("framework") || from.startsWith(QLatin1String("family:"))) && isQwtHeader(include))
+        return QStringLiteral("plug-ins reach Qwt through the chart library (utils/charts/)");
+    const QString layers = brokenRule(from, layerOf(includedPath(root, file, include)));
+    return layers.isEmpty() ? brokenFrameworkRule(root, file, include) : layers;
 }
 
 // Every broken rule of one source file, as "file:line: includes "x": rule".
@@ -198,6 +346,10 @@ private slots:
     void tree_data();
     void tree();
     void everySourceFolderHasARule();
+    void widgetHeadersKnown();
+    void folderCycles_data();
+    void folderCycles();
+    void frameworkFolders();
 };
 
 void TestLayers::initTestCase()
@@ -267,6 +419,50 @@ void TestLayers::rules_data()
     QTest::newRow("family uses the chart library") << eskar << "utils/charts/DeviationPlot.h" << "";
     QTest::newRow("utils uses Qwt") << "utils/charts/Plot.cpp" << "<qwt_plot.h>" << "";
     QTest::newRow("test uses Qwt") << "tests/plugins/eskar/tst_eskar.cpp" << "<qwt_plot.h>" << "";
+
+    // Between the framework's folders.
+    const QString session = QStringLiteral("plugins/framework/session/DeviceSession.cpp");
+    const QString noWidgets = QStringLiteral("session/ includes no widget header");
+    QTest::newRow("session uses Qt Core") << session << "<QObject>" << "";
+    QTest::newRow("session uses a timer") << session << "<QTimer>" << "";
+    QTest::newRow("session uses Qt Gui") << session << "<QColor>" << "";
+    QTest::newRow("session uses the contract") << session << "morlix/CommunicationInterface.h" << "";
+    QTest::newRow("session uses a widget-free header") << session << "plugins/framework/settingsfile/SettingsFileChart.h" << "";
+    QTest::newRow("session uses the base's address") << session << "plugins/framework/ParameterAddress.h" << "";
+    QTest::newRow("session uses QWidget") << session << "<QWidget>" << noWidgets;
+    QTest::newRow("session uses a dialog by its module") << session << "<QtWidgets/QDialog>" << noWidgets;
+    QTest::newRow("session uses the whole module") << session << "<QtWidgets>" << noWidgets;
+    QTest::newRow("session uses a message box") << session << "<QMessageBox>" << noWidgets;
+    QTest::newRow("session uses a tree item") << session << "<QTreeWidgetItem>" << noWidgets;
+    QTest::newRow("session uses a lower-case widget header") << session << "<qprogressdialog.h>" << noWidgets;
+    QTest::newRow("session uses a form") << session << "ui_SensorWindow.h" << noWidgets;
+    QTest::newRow("session uses propertybrowser") << session << "propertybrowser/QtProperty.h" << noWidgets;
+    QTest::newRow("session reaches a widget through the base") << session << "plugins/framework/SensorWindowBase.h" << noWidgets;
+    QTest::newRow("session reaches a widget through the chart window") << session
+        << "plugins/framework/chartwindow/ChartSensorWindow.h" << noWidgets;
+    QTest::newRow("session uses Qwt") << session << "<qwt_plot.h>" << noQwt;
+
+    const QString base = QStringLiteral("plugins/framework/SensorWindowBase.cpp");
+    const QString noIoLink = QStringLiteral("the neutral base includes nothing of iolink/");
+    QTest::newRow("base uses the base") << base << "plugins/framework/SensorWindowData.h" << "";
+    QTest::newRow("base uses a file beside it") << base << "ParameterAddress.h" << "";
+    QTest::newRow("base uses iolink") << base << "plugins/framework/iolink/IoLinkExchange.h" << noIoLink;
+    QTest::newRow("base uses iolink beside it") << base << "iolink/IoLinkSchedule.h" << noIoLink;
+    QTest::newRow("base uses the IO-Link frame") << base << "plugins/framework/IoLinkFrame.h" << noIoLink;
+    QTest::newRow("interface object uses the kit") << "plugins/framework/SensorInterface.cpp"
+                                                   << "plugins/framework/iolink/IoLinkChartWindow.h" << noIoLink;
+    QTest::newRow("iolink uses the base") << "plugins/framework/iolink/IoLinkExchange.cpp"
+                                          << "plugins/framework/SensorWindowBase.h" << "";
+
+    const QString noChartWindow = QStringLiteral("settingsfile/ includes nothing of chartwindow/");
+    const QString settings = QStringLiteral("plugins/framework/settingsfile/ChartSettingsFile.cpp");
+    QTest::newRow("settings file uses the chart window") << settings << "plugins/framework/chartwindow/ChartSensorWindow.h"
+                                                        << noChartWindow;
+    QTest::newRow("settings file uses the chart window by ../") << settings << "../chartwindow/MultiCurveChart.h"
+                                                               << noChartWindow;
+    QTest::newRow("settings file uses its chart interface") << settings << "SettingsFileChart.h" << "";
+    QTest::newRow("chart window uses the settings file") << "plugins/framework/chartwindow/ChartSensorWindow.cpp"
+                                                        << "plugins/framework/settingsfile/ChartSettingsFile.h" << "";
 }
 
 void TestLayers::rules()
@@ -337,6 +533,81 @@ void TestLayers::everySourceFolderHasARule()
     }
     QVERIFY2(unruled.isEmpty(), qPrintable(QStringLiteral("source folders without a layer rule: ")
                                            + unruled.join(QStringLiteral(", "))));
+}
+
+void TestLayers::widgetHeadersKnown()
+{
+    // The rule of session/ knows the widget headers from the Qt it is built with.
+    QVERIFY2(qtWidgetsHeaders().contains(QStringLiteral("QWidget")) && qtWidgetsHeaders().contains(QStringLiteral("QDialog")),
+             qPrintable(QLibraryInfo::location(QLibraryInfo::HeadersPath)));
+    QVERIFY(!qtWidgetsHeaders().contains(QStringLiteral("QObject")));
+}
+
+void TestLayers::folderCycles_data()
+{
+    // Edges "a > b" (folder a includes folder b), and the cycles expected.
+    QTest::addColumn<QStringList>("edges");
+    QTest::addColumn<QStringList>("cycles");
+    QTest::newRow("none") << QStringList{"chartwindow > settingsfile", "chartwindow > <base>", "settingsfile > <base>"}
+                          << QStringList();
+    QTest::newRow("two folders") << QStringList{"chartwindow > settingsfile", "settingsfile > chartwindow"}
+                                 << QStringList{"chartwindow/ -> settingsfile/ -> chartwindow/"};
+    QTest::newRow("through a third") << QStringList{"iolink > chartwindow", "chartwindow > settingsfile", "settingsfile > iolink",
+                                                    "iolink > <base>"}
+                                     << QStringList{"chartwindow/ -> settingsfile/ -> iolink/ -> chartwindow/"};
+    QTest::newRow("the base") << QStringList{"<base> > iolink", "iolink > <base>"}
+                              << QStringList{"<base> -> iolink/ -> <base>"};
+    QTest::newRow("two apart") << QStringList{"a > b", "b > a", "c > d", "d > c", "b > c"}
+                               << QStringList{"a/ -> b/ -> a/", "c/ -> d/ -> c/"};
+}
+
+void TestLayers::folderCycles()
+{
+    QFETCH(QStringList, edges);
+    QFETCH(QStringList, cycles);
+    QMap<QString, QSet<QString>> includes;
+    for (const QString& edge : edges) {
+        const QStringList ends = edge.split(QStringLiteral(" > "));
+        QCOMPARE(ends.size(), 2);
+        includes[ends.at(0)].insert(ends.at(1));
+    }
+    QCOMPARE(::folderCycles(includes), cycles);
+}
+
+void TestLayers::frameworkFolders()
+{
+    // Which folder of the framework includes which, from every include line of its sources.
+    const QDir root(sourceRoot());
+    QMap<QString, QSet<QString>> includes;
+    QMap<QString, QString> example;  // "a>b": a file and its include line
+    QDirIterator it(root.filePath(QStringLiteral("plugins/framework")), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = root.relativeFilePath(it.next());
+        if (!kSourceSuffixes.contains(QFileInfo(path).suffix()))
+            continue;
+        const QString from = frameworkFolderOf(path);
+        for (const IncludeLine& include : includeLines(root.filePath(path))) {
+            const QString to = frameworkFolderOf(includedPath(root.path(), path, include.text));
+            if (to.isEmpty() || to == from)
+                continue;
+            includes[from].insert(to);
+            example.insert(from + QLatin1Char('>') + to, QStringLiteral("%1:%2").arg(path).arg(include.line));
+        }
+    }
+    QVERIFY2(includes.size() > 3, "the framework's folders were not found");
+    const QStringList cycles = ::folderCycles(includes);
+    QStringList shown;
+    for (const QString& cycle : cycles) {
+        const QStringList names = cycle.split(QStringLiteral(" -> "));
+        QStringList where;
+        for (int i = 0; i + 1 < names.size(); ++i) {
+            const auto strip = [](QString name) { return name == kBase ? name : name.chopped(1); };
+            where << example.value(strip(names.at(i)) + QLatin1Char('>') + strip(names.at(i + 1)));
+        }
+        shown << cycle + QStringLiteral(" (") + where.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    QVERIFY2(cycles.isEmpty(), qPrintable(QStringLiteral("include cycles between the framework's folders:\n")
+                                          + shown.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestLayers)

@@ -78,39 +78,6 @@ std::string IoLinkFrame::oReadParameter(int index, int subIndex)
     return oBuild(ReadParameter, data);
 }
 
-bool IoLinkFrame::bParseAddress(const QString& address, int* index, int* subIndex, int* size)
-{
-    const QStringList parts = address.split(QLatin1Char(';'));
-    if (parts.size() != 3)
-        return false;
-    int values[3];
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        values[i] = parts.at(i).trimmed().toInt(&ok);
-        if (!ok)
-            return false;
-    }
-    if (index)
-        *index = values[0];
-    if (subIndex)
-        *subIndex = values[1];
-    if (size)
-        *size = values[2];
-    return true;
-}
-
-bool IoLinkFrame::bParseAddress(const QString& text, Address* address)
-{
-    Address parsed;
-    if (!bParseAddress(text, &parsed.nIndex, &parsed.nSubIndex, &parsed.nSize))
-        return false;
-    if (address) {
-        parsed.bReadOnly = address->bReadOnly;
-        *address = parsed;
-    }
-    return true;
-}
-
 std::string IoLinkFrame::oWriteParameter(const Address& address, qint64 value, QString* error)
 {
     return oWriteParameter(address.nIndex, address.nSubIndex, address.nSize, value, error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugins/framework/ParameterAddress.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <QByteArray>
@@ -38,21 +40,9 @@ public:
                                        QString* error = nullptr);
     static std::string oReadParameter(int index, int subIndex);
 
-    // A parameter's place in the device, parsed once from the catalogue's "index;subIndex;size"
-    // (size: the count byte N of the write frame, 5 + the number of value bytes).
-    struct Address
-    {
-        int nIndex = 0;
-        int nSubIndex = 0;
-        int nSize = 0;
-        bool bReadOnly = false;  // the device's own value: read, never written
-        int nValueBytes() const { return nSize - 5; }
-    };
+    // A parameter's place in the device, as the catalogue gives it.
+    typedef ParameterAddress Address;
 
-    // Splits an address text "index;subIndex;size" of the catalogue. False when a part is
-    // missing or not a number.
-    static bool bParseAddress(const QString& address, int* index, int* subIndex, int* size);
-    static bool bParseAddress(const QString& text, Address* address);
     static std::string oWriteParameter(const Address& address, qint64 value, QString* error = nullptr);
     static std::string oReadParameter(const Address& address);
     // Writes the bytes of a whole record (several values in one index) at the address's index

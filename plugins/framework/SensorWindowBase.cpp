@@ -3,9 +3,7 @@
 #include "plugins/framework/AddressRange.h"
 #include "plugins/framework/ComboBoxItemDelegate.h"
 #include "plugins/framework/ConnectionSwitchDialog.h"
-#include "plugins/framework/IoLinkFrame.h"
 #include "plugins/framework/PropertyAccess.h"
-#include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/TreeGuiCheck.h"
@@ -500,30 +498,19 @@ QByteArray SensorWindowBase::oSendFrameAndRead(const std::string& request, const
 
 bool SensorWindowBase::bCheckConnection()
 {
-    return IoLinkExchange::bIsConnectionAnswer(oSendFrameAndRead(oConnectionCheckFrame(), std::string()),
-                                               IoLinkSchedule().nConnectionCheckAnswerBytes);
+    return false;
 }
 
-const IoLinkFrame::Address* SensorWindowBase::poAddress(const QString& id) const
+const ParameterAddress* SensorWindowBase::poAddress(const QString& id) const
 {
     const auto found = m_oAddresses.constFind(id);
     return found == m_oAddresses.constEnd() ? nullptr : &found.value();
 }
 
-std::string SensorWindowBase::oConnectionCheckFrame()
-{
-    return IoLinkExchange::oConnectionCheckFrame();
-}
-
-int SensorWindowBase::nCalculateIoLinkChecksum(void*, int masterCommand, const char* data, int length)
-{
-    return IoLinkFrame::nChecksum(masterCommand, data, length);
-}
-
 void SensorWindowBase::sendDelayValue()
 {
-    // A family without a device write path keeps its edits in the tree: an IO-Link family
-    // writes them through its kit (IoLinkParameters).
+    // A family without a device write path keeps its edits in the tree: a family with one
+    // writes them through its protocol's kit.
     oTakePendingChanges();
 }
 
@@ -878,9 +865,9 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
             m_oAddressMap.insert(id, m_oTreePolicy.bAddressRange
                                          ? addressText + QLatin1Char(';') + utf8(oText(node, "range"))
                                          : addressText);
-            IoLinkFrame::Address address;
+            ParameterAddress address;
             address.bReadOnly = (readonly && *readonly == "true") || id.contains(QLatin1String("ReadOnly"));
-            if (IoLinkFrame::bParseAddress(addressText, &address))
+            if (ParameterAddress::bParse(addressText, &address))
                 m_oAddresses.insert(id, address);
             else
                 m_oAddresses.remove(id);

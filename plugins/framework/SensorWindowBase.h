@@ -2,7 +2,7 @@
 
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/ParameterAddress.h"
 #include "plugins/framework/TreeBuildPolicy.h"
 
 #include <QByteArray>
@@ -80,8 +80,6 @@ public:
     // (empty: any answer) within `timeoutMs`.
     QByteArray oSendFrameAndRead(const std::string& request, const std::string& expectedAnswer,
                                  double timeoutMs = 3000.0, bool showUi = false);
-    static std::string oConnectionCheckFrame();
-    static int nCalculateIoLinkChecksum(void* unused, int masterCommand, const char* data, int length);
 
     // Parameter tree.
     void vLoadTreeGui();
@@ -104,7 +102,7 @@ public:
     const TreeBuildPolicy& treeBuildPolicy() const { return m_oTreePolicy; }
     // The device address of a parameter, parsed once when the tree was built; null for ids
     // without a complete address (never read or written).
-    const IoLinkFrame::Address* poAddress(const QString& id) const;
+    const ParameterAddress* poAddress(const QString& id) const;
     const QMap<QString, int>& categoryMap() const { return m_oCategoryMap; }
     const QMap<QString, QString>& statusDescriptions() const { return m_oStatusDescriptions; }
     const QMap<QString, QString>& statusNotices() const { return m_oStatusNotices; }
@@ -123,7 +121,9 @@ signals:
 
 public slots:
     void sendDataFrame(Morlix::CommunicationInterface::DataFrame* frame, bool showUi);
-    bool bCheckConnection();
+    // Whether the device on the channel answers the connection check of its protocol. The base
+    // knows no protocol and never claims a device: false; a window of a protocol says.
+    virtual bool bCheckConnection();
 
     void intValueChanged(QtProperty* property, int value);
     void doubleValueChanged(QtProperty* property, double value);
@@ -212,7 +212,7 @@ protected:
     QMap<QString, QStringList> m_oPropertyItems;
     // Set by the family before the tree is built.
     TreeBuildPolicy m_oTreePolicy;
-    QHash<QString, IoLinkFrame::Address> m_oAddresses;
+    QHash<QString, ParameterAddress> m_oAddresses;
     QMap<QString, int> m_oCategoryMap;
     QMap<QString, QString> m_oStatusDescriptions;
     QMap<QString, QString> m_oStatusNotices;

@@ -20,6 +20,7 @@
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/ChartTextForm.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/charts/variants/GenericChartMultiBase.h"
@@ -123,6 +124,36 @@ bool ChartSensorWindow::bLoadSettingsFile(ChartSettingsFile& file, QString fileN
     });
     *complete = result.bComplete;
     return result.bWriteBack;
+}
+
+std::string ChartSensorWindow::oSettingsChartText(int plot) const
+{
+    if (m_poCurves)
+        return m_poCurves->text();
+    return m_poChart ? m_poChart->dataToString(plot) : std::string();
+}
+
+bool ChartSensorWindow::bSettingsChartReadable(const std::string& samples) const
+{
+    if (m_poCurves)
+        return m_poCurves->bReadable(samples);
+    Utils::Charts::ChartTextForm::Records records;
+    return Utils::Charts::ChartTextForm::bReadAbsolute(samples, SettingsFileChart::kSampleSeparator, records);
+}
+
+bool ChartSensorWindow::bTakeSettingsChartTexts(const std::vector<std::pair<int, std::string>>& texts)
+{
+    if (!m_poChart && !m_poCurves)
+        return false;
+    if (m_poChart)
+        m_poChart->clear();
+    for (const auto& samples : texts) {
+        if (m_poCurves)
+            m_poCurves->vTakeText(samples.second);
+        else
+            m_poChart->setDataFromString(samples.first, samples.second, SettingsFileChart::kSampleSeparator);
+    }
+    return true;
 }
 
 void ChartSensorWindow::vPlaceDraggedMark(int plot, int output, int mark, double value)

@@ -4,6 +4,7 @@
 #include "plugins/framework/chartwindow/ChartProfile.h"
 #include "plugins/framework/chartwindow/DockStateTexts.h"
 #include "plugins/framework/chartwindow/MultiCurveChart.h"
+#include "plugins/framework/settingsfile/SettingsFileChart.h"
 
 #include <QList>
 #include <QString>
@@ -46,7 +47,7 @@ class StateOfDeviceMyDelegate;
 // re-translation of all of it. The family's chart profile (oChartProfile) says how many plots
 // the chart has, what each shows and how the dock rows are made; the family derives from it and
 // sets its chart scales and parameter rules.
-class ChartSensorWindow : public SensorWindowBase
+class ChartSensorWindow : public SensorWindowBase, public SettingsFileChart
 {
     Q_OBJECT
 public:
@@ -101,6 +102,11 @@ public:
     // the file loaded whole.
     bool bLoadSettingsFile(ChartSettingsFile& file, QString fileName, const std::function<void()>& applyRules,
                            bool* complete);
+
+    // The samples of the window's chart in a settings file (of each plot, or of every curve).
+    std::string oSettingsChartText(int plot) const override;
+    bool bSettingsChartReadable(const std::string& samples) const override;
+    bool bTakeSettingsChartTexts(const std::vector<std::pair<int, std::string>>& texts) override;
 
 public slots:
     void updateChart();

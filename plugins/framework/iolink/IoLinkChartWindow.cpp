@@ -109,6 +109,11 @@ void IoLinkChartWindow::vWarnNoMatch()
                               "with the proper sensor"));
 }
 
+bool IoLinkChartWindow::bCheckConnection()
+{
+    return IoLinkWindowTransport::bCheckConnection(this);
+}
+
 bool IoLinkChartWindow::bConnectSensor()
 {
     vShowDataFrameSenderUi(true);

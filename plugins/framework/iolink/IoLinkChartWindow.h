@@ -190,6 +190,8 @@ public:
     IoLinkDockSelector* poDockSelector() const { return m_poDockSelector; }
 
 public slots:
+    // The master's connection check on the window's channel.
+    bool bCheckConnection() override;
     // The query timer's slot: one request of the query cycle when it allows it.
     void queryChartData();
     void enableStatusChecking(bool on);

@@ -1,5 +1,6 @@
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
 
+#include "plugins/framework/iolink/IoLinkWindowTransport.h"
 #include "utils/ConnectionStatus.h"
 
 #include <QStatusBar>
@@ -10,6 +11,11 @@ namespace Core {
 IoLinkPolledWindow::IoLinkPolledWindow(const Morlix::SensorBasic& sensor)
     : SensorWindowBase(sensor)
 {
+}
+
+bool IoLinkPolledWindow::bCheckConnection()
+{
+    return IoLinkWindowTransport::bCheckConnection(this);
 }
 
 IoLinkPolledWindow::~IoLinkPolledWindow()

@@ -26,6 +26,8 @@ public:
 
     IoLinkQueryCycle* queryCycle() const { return m_poQueryCycle; }
     Utils::ConnectionStatus* connectionStatus() const { return m_poConnectionStatus; }
+    // The master's connection check on the window's channel.
+    bool bCheckConnection() override;
 
 protected:
     explicit IoLinkPolledWindow(const Morlix::SensorBasic& sensor);

@@ -1,6 +1,7 @@
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 
 #include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -9,6 +10,12 @@ IoLinkWindowTransport::IoLinkWindowTransport(SensorWindowBase* window, std::func
     : m_poWindow(window)
     , m_fShowUi(std::move(showUi))
 {
+}
+
+bool IoLinkWindowTransport::bCheckConnection(SensorWindowBase* window)
+{
+    const QByteArray answer = window->oSendFrameAndRead(IoLinkExchange::oConnectionCheckFrame(), std::string());
+    return IoLinkExchange::bIsConnectionAnswer(answer, IoLinkSchedule().nConnectionCheckAnswerBytes);
 }
 
 bool IoLinkWindowTransport::bShowUi(bool asked) const

@@ -18,6 +18,10 @@ public:
     // dialog runs); empty: always.
     explicit IoLinkWindowTransport(SensorWindowBase* window, std::function<bool()> showUi = {});
 
+    // The master's connection check through the window's channel (3 s, no busy waiter): true
+    // when a well-formed answer of the master's length came back.
+    static bool bCheckConnection(SensorWindowBase* window);
+
     bool bSendFrame(const std::string& frame, bool showUi) override;
     QByteArray oSendFrameAndRead(const std::string& frame, double timeoutMs, bool showUi) override;
 

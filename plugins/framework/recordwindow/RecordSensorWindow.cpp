@@ -855,6 +855,11 @@ void RecordSensorWindow::vShowSwitchingPointRows()
     m_poUi->actionDefaultSettings->setVisible(m_bIsSwitchingPoint);
 }
 
+bool RecordSensorWindow::bCheckConnection()
+{
+    return IoLinkWindowTransport::bCheckConnection(this);
+}
+
 bool RecordSensorWindow::bConnectSensor()
 {
     Morlix::CommunicationInterface* channel = poChannel();

@@ -140,6 +140,8 @@ public:
     void vEnableEditableProperties();
 
 public slots:
+    // The master's connection check on the window's channel.
+    bool bCheckConnection() override;
     // The write on change: the edits waiting for the send delay, in the mode of the checked action.
     void sendDelayValue() override;
     // A chart mark moved: the switching point's mark (mark not 0) sets and writes the switching

@@ -2,8 +2,8 @@
 
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
+#include "plugins/framework/SensorWindowBase.h"
 #include "plugins/framework/SensorWindowData.h"
-#include "plugins/framework/chartwindow/ChartSensorWindow.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
@@ -14,15 +14,12 @@
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/generic/ChartTextForm.h"
-#include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Prompt.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
 namespace {
-
-const char cChartSeparator = ';';
 
 bool bStringManager(const SensorWindowData* d, const QtAbstractPropertyManager* manager)
 {
@@ -31,9 +28,9 @@ bool bStringManager(const SensorWindowData* d, const QtAbstractPropertyManager* 
 
 } // namespace
 
-ChartSettingsFile::ChartSettingsFile(ChartSensorWindow* window, Profile profile)
+ChartSettingsFile::ChartSettingsFile(SensorWindowBase* window, SettingsFileChart* chart, Profile profile)
     : m_poWindow(window)
-    , m_poChartWindow(window)
+    , m_poChart(chart)
     , m_oProfile(std::move(profile))
     , m_oCheck(window)
 {
@@ -94,16 +91,12 @@ bool ChartSettingsFile::bWrite(const QString& fileName) const
             file.vSetRootAttribute(attribute.first, attribute.second);
     }
     file.vSetPropertyTreeData(propertyTreeText());
-    const Utils::Charts::GenericChart* chart = m_poChartWindow ? m_poChartWindow->chart() : nullptr;
-    const MultiCurveChart* curves = m_poChartWindow ? m_poChartWindow->curves() : nullptr;
     for (const ChartElement& element : m_oProfile.oCharts) {
         std::string samples;
         if (m_oProfile.fChartText)
             samples = m_oProfile.fChartText(element);
-        else if (curves)
-            samples = curves->text();
-        else if (chart)
-            samples = chart->dataToString(element.nPlot);
+        else if (m_poChart)
+            samples = m_poChart->oSettingsChartText(element.nPlot);
         file.vSetChartData(element.oName, QString::fromStdString(samples));
     }
     return file.bSave(m_poWindow, fileName);
@@ -160,10 +153,9 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
         // A chart text that cannot be read makes the file a broken one: nothing is taken from it.
         const std::string samples = file.chartData(element.oName).toStdString();
         Utils::Charts::ChartTextForm::Records records;
-        const MultiCurveChart* curves = m_poChartWindow ? m_poChartWindow->curves() : nullptr;
         const bool readable = m_oProfile.fChartReadable ? m_oProfile.fChartReadable(element, samples)
-                              : curves ? curves->bReadable(samples)
-                                       : Utils::Charts::ChartTextForm::bReadAbsolute(samples, cChartSeparator, records);
+                              : m_poChart ? m_poChart->bSettingsChartReadable(samples)
+                                          : Utils::Charts::ChartTextForm::bReadAbsolute(samples, SettingsFileChart::kSampleSeparator, records);
         if (!readable) {
             m_oChartTexts.clear();
             SettingsFile::vReportCorrupted(m_poWindow);
@@ -234,19 +226,9 @@ bool ChartSettingsFile::bApply()
         }
         return !m_oChartTexts.empty();
     }
-    Utils::Charts::GenericChart* chart = m_poChartWindow ? m_poChartWindow->chart() : nullptr;
-    MultiCurveChart* curves = m_poChartWindow ? m_poChartWindow->curves() : nullptr;
-    if (m_oChartTexts.empty() || (!chart && !curves))
+    if (m_oChartTexts.empty() || !m_poChart)
         return false;
-    if (chart)
-        chart->clear();
-    for (const auto& samples : m_oChartTexts) {
-        if (curves)
-            curves->vTakeText(samples.second);
-        else
-            chart->setDataFromString(samples.first, samples.second, cChartSeparator);
-    }
-    return true;
+    return m_poChart->bTakeSettingsChartTexts(m_oChartTexts);
 }
 
 } // namespace Core

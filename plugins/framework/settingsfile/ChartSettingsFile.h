@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/framework/settingsfile/SettingsEntryCheck.h"
+#include "plugins/framework/settingsfile/SettingsFileChart.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <QVector>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class QtAbstractPropertyManager;
@@ -19,7 +21,6 @@ class QtProperty;
 namespace CorvelSensorPlugin {
 namespace Core {
 
-class ChartSensorWindow;
 class SensorWindowBase;
 
 // The settings files (".wts") of a chart family's window: the framework's settings file with the
@@ -95,10 +96,17 @@ public:
         QList<const QtAbstractPropertyManager*> oTextManagers;
     };
 
-    ChartSettingsFile(ChartSensorWindow* window, Profile profile);
-    // The file of a window without a chart of the chart window's kind: the parameter text and the
-    // chart elements the profile's own chart hooks give.
+    // The file of a window without a chart of its own: the parameter text and the chart elements
+    // the profile's own chart hooks give.
     ChartSettingsFile(SensorWindowBase* window, Profile profile);
+    // The file of a window with a chart (SettingsFileChart): the chart elements hold its samples
+    // unless the profile's chart hooks say otherwise.
+    ChartSettingsFile(SensorWindowBase* window, SettingsFileChart* chart, Profile profile);
+    template <class Window, typename std::enable_if<std::is_base_of<SettingsFileChart, Window>::value, int>::type = 0>
+    ChartSettingsFile(Window* window, Profile profile)
+        : ChartSettingsFile(window, static_cast<SettingsFileChart*>(window), std::move(profile))
+    {
+    }
 
     // The parameter text of the window's tree, in tree order.
     QString propertyTreeText() const;
@@ -136,7 +144,7 @@ private:
     bool bIdentityText(QtProperty* property) const;
 
     SensorWindowBase* m_poWindow;
-    ChartSensorWindow* m_poChartWindow = nullptr;  // null: a window without a chart
+    SettingsFileChart* m_poChart = nullptr;  // null: a window without a chart
     Profile m_oProfile;
     QVector<Assignment> m_oAssignments;
     // The well-formed chart elements found: their plots and samples.

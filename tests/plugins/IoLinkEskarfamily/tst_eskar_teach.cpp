@@ -68,7 +68,7 @@ public:
 QString readBytes(const QString& address)
 {
     EskarFrames::Address a;
-    CorvelSensorPlugin::Core::IoLinkFrame::bParseAddress(address, &a);
+    CorvelSensorPlugin::Core::ParameterAddress::bParse(address, &a);
     return QStringLiteral("%1 %2 %3")
         .arg(a.nIndex & 0xFF, 2, 16, QLatin1Char('0'))
         .arg(a.nIndex >> 8, 2, 16, QLatin1Char('0'))

@@ -17,6 +17,7 @@
 #include "plugins/framework/SensorInterface.h"
 #include "plugins/framework/SensorWindowBase.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/StateOfDeviceMyDelegate.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
@@ -101,7 +102,7 @@ struct Master
     int writeResult = 0;
     std::string operator()(const std::string& request) const
     {
-        if (request == SensorWindowBase::oConnectionCheckFrame())
+        if (request == IoLinkExchange::oConnectionCheckFrame())
             return checkAnswerLength == 4 ? IoLinkFrame::oBuild(IoLinkFrame::ConnectionCheck, std::string(1, '\0'))
                                           : std::string(size_t(checkAnswerLength), '\x11');
         if (request.size() > 2 && quint8(request[2]) == 0x25) {
@@ -234,7 +235,7 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(QString, frame);
         QCOMPARE(hex(IoLinkFrame::oBuild(command, data.toStdString())), frame);
-        const int check = SensorWindowBase::nCalculateIoLinkChecksum(nullptr, command, data.constData(), data.size());
+        const int check = IoLinkFrame::nChecksum(command, data.constData(), data.size());
         QCOMPARE(check | 0x40, QString(frame).split(' ').at(1).toInt(nullptr, 16));
     }
 
@@ -612,7 +613,7 @@ private slots:
 
         // A whole frame of steps: each step gets its own answer and result.
         CommunicationInterface::DataFrame frame(2);
-        frame.front().oRequest = SensorWindowBase::oConnectionCheckFrame();
+        frame.front().oRequest = IoLinkExchange::oConnectionCheckFrame();
         frame.front().dTimeout = 100;
         frame.back().oRequest = IoLinkFrame::oBuild(0x27);
         frame.back().dTimeout = 100;

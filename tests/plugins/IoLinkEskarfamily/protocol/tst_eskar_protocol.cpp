@@ -83,7 +83,7 @@ struct SimulatedSensor : SimIoLinkMaster
 EskarReadRule::Reading readParameter(IoLinkExchange& exchange, Kind kind, const QString& id, const QString& address)
 {
     IoLinkFrame::Address parsed;
-    if (!IoLinkFrame::bParseAddress(address, &parsed))
+    if (!ParameterAddress::bParse(address, &parsed))
         return EskarReadRule::Reading();
     return EskarReadRule::oDecode(kind, id, parsed, exchange.oRead(parsed, false), 660.0, true);
 }
@@ -208,15 +208,15 @@ void TestEskarProtocol::addresses()
 {
     // Catalogue addresses go through the one strict parser: an incomplete one is no address.
     EskarFrames::Address a;
-    QVERIFY(IoLinkFrame::bParseAddress(QStringLiteral("60;0;7"), &a));
+    QVERIFY(ParameterAddress::bParse(QStringLiteral("60;0;7"), &a));
     QCOMPARE(a.nIndex, 60);
     QCOMPARE(a.nSubIndex, 0);
     QCOMPARE(a.nSize, 7);
     QCOMPARE(a.nValueBytes(), 2);
     EskarFrames::Address b;
-    QVERIFY(!IoLinkFrame::bParseAddress(QStringLiteral("x;3;;9"), &b));
-    QVERIFY(!IoLinkFrame::bParseAddress(QStringLiteral("60;0"), &b));
-    QVERIFY(!IoLinkFrame::bParseAddress(QStringLiteral("60;0;"), &b));
+    QVERIFY(!ParameterAddress::bParse(QStringLiteral("x;3;;9"), &b));
+    QVERIFY(!ParameterAddress::bParse(QStringLiteral("60;0"), &b));
+    QVERIFY(!ParameterAddress::bParse(QStringLiteral("60;0;"), &b));
 }
 
 void TestEskarProtocol::stripAnswer_data()
@@ -500,7 +500,7 @@ void TestEskarProtocol::readRule()
     QFETCH(QVariant, value);
     QFETCH(bool, retry);
     IoLinkFrame::Address parsed;
-    QVERIFY(IoLinkFrame::bParseAddress(address, &parsed));
+    QVERIFY(ParameterAddress::bParse(address, &parsed));
     IoLinkAnswer::Fetched answer;
     answer.eStatus = error < 0 ? IoLinkAnswer::Status::Missed
                                : error > 0 ? IoLinkAnswer::Status::DeviceError : IoLinkAnswer::Status::Value;

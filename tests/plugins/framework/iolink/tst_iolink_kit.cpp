@@ -287,7 +287,7 @@ private slots:
         QFETCH(int, valueBytes);
         IoLinkFrame::Address address;
         address.bReadOnly = true;
-        QCOMPARE(IoLinkFrame::bParseAddress(text, &address), ok);
+        QCOMPARE(ParameterAddress::bParse(text, &address), ok);
         if (ok) {
             QCOMPARE(address.nValueBytes(), valueBytes);
             QVERIFY(address.bReadOnly);  // what the catalogue said stays

@@ -8,6 +8,7 @@
 
 using CorvelSensorPlugin::Core::IoLinkFrame;
 using CorvelSensorPlugin::Core::IoLinkParameters;
+using CorvelSensorPlugin::Core::ParameterAddress;
 
 KALVIO_NO_FAMILY_ENTRY_POINTS("WriteFrames")
 
@@ -75,7 +76,7 @@ private slots:
         QFETCH(QString, frame);
         QFETCH(QString, error);
         IoLinkFrame::Address address;
-        QVERIFY(IoLinkFrame::bParseAddress(QStringLiteral("65;0;6"), &address));
+        QVERIFY(ParameterAddress::bParse(QStringLiteral("65;0;6"), &address));
         NumberHost host;
         int asked = 0;
         const IoLinkParameters::Host::RecordBytes bytes = [&](QtProperty*, const QVariant& edit, QByteArray* data,
@@ -108,7 +109,7 @@ private slots:
     void noRecordHook()
     {
         IoLinkFrame::Address address;
-        QVERIFY(IoLinkFrame::bParseAddress(QStringLiteral("65;0;6"), &address));
+        QVERIFY(ParameterAddress::bParse(QStringLiteral("65;0;6"), &address));
         NumberHost host;
         QString why;
         QCOMPARE(host.oRecordOrNumberFrame(nullptr, 5, address, &why, {}),
