@@ -5,8 +5,9 @@
 #
 # Builds the family plug-in <Name>.so (no "lib" prefix, hidden symbols: only the extern "C"
 # entry points are exported) on the framework, and copies its catalogue (renamed <Name>.xml)
-# and any further data documents next to the program. OUTPUT_DIR defaults to the program folder
-# ${KALVIO_BIN_DIR}; DATA_DIR, where the catalogue goes, defaults to the program folder as well
+# and any further data documents next to the program; a shipped plug-in's folder gives its
+# translations/*.ts to the program's catalogues (kalvio_family_translations). OUTPUT_DIR
+# defaults to the program folder ${KALVIO_BIN_DIR}; DATA_DIR, where the catalogue goes, defaults to the program folder as well
 # (the plug-in reads its catalogue from the program's folder). With OBJECTS the family's window
 # (and the entry points) come compiled from that object library, which tests and benchmarks
 # link as well, so the family is compiled once. Tests and benchmarks that run the window get the
@@ -25,6 +26,7 @@ function(kalvio_add_family_plugin name)
     # A plug-in of the program folder ships: what needs all of them (the start-up benchmark, the
     # catalogue and end-to-end tests) takes this list.
     set_property(GLOBAL APPEND PROPERTY KALVIO_SHIPPED_FAMILIES ${name})
+    kalvio_family_translations()
   endif()
   if(NOT F_DATA_DIR)
     set(F_DATA_DIR ${KALVIO_BIN_DIR})
@@ -55,6 +57,23 @@ function(kalvio_add_family_plugin name)
   kalvio_register_catalogue(${name} ${F_CATALOGUE} DATA ${F_DATA})
   kalvio_family_catalogue(${name} ${F_DATA_DIR} TARGET copy)
   add_dependencies(${name} ${copy})
+endfunction()
+
+# kalvio_family_translations()
+#
+# The German (and any other) texts of the family folder being configured: every
+# translations/<Catalogue>_<language>.ts of the folder is merged at build time into the program's
+# catalogue <Catalogue>_<language>.qm, together with the framework's file of that name, if any
+# (app/translations/CMakeLists.txt compiles them). A family adds its texts by dropping such a file
+# there; a folder with several plug-ins gives its files once.
+function(kalvio_family_translations)
+  file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/*.ts)
+  get_property(known GLOBAL PROPERTY KALVIO_FAMILY_TRANSLATIONS)
+  foreach(ts ${ts_files})
+    if(NOT ts IN_LIST known)
+      set_property(GLOBAL APPEND PROPERTY KALVIO_FAMILY_TRANSLATIONS ${ts})
+    endif()
+  endforeach()
 endfunction()
 
 # kalvio_family_communication_type(<target> <PUBLIC|PRIVATE> <SERIAL|TCPIP|empty>)

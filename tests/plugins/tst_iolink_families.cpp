@@ -398,8 +398,12 @@ class EnglishTexts
 public:
     EnglishTexts()
     {
+        // The program's files, the framework's and each family's (plugins/<family>/translations).
         const QString source = qEnvironmentVariable("KALVIO_SOURCE_DIR");
-        for (const QString& folder : {QStringLiteral("/app/translations"), QStringLiteral("/plugins/framework/translations")}) {
+        QStringList folders{QStringLiteral("/app/translations")};
+        for (const QString& plugin : QDir(source + QStringLiteral("/plugins")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            folders << QStringLiteral("/plugins/") + plugin + QStringLiteral("/translations");
+        for (const QString& folder : folders) {
             const QDir dir(source + folder);
             for (const QString& file : dir.entryList({QStringLiteral("*_de.ts")}, QDir::Files))
                 vRead(dir.filePath(file));

@@ -11,10 +11,6 @@
         <source>Sensor settings will be overwritten with the ones from PC</source>
         <translation>Die Sensoreinstellungen werden mit denen vom PC überschrieben</translation>
     </message>
-    <message>
-        <source>The sensor&apos;s measurement stream could not be read, not even after %1 restarts. Please make sure that the address belongs to the sensor and that it is properly connected.</source>
-        <translation>Der Messdatenstrom des Sensors konnte auch nach %1 Neustarts nicht gelesen werden. Bitte prüfen Sie, ob die Adresse zum Sensor gehört und ob er richtig angeschlossen ist.</translation>
-    </message>
 </context>
 <context>
     <name>connectionSwitchingDialog</name>

@@ -4,14 +4,6 @@
 <context>
     <name>CorvelSensorPlugin::Core::ChartSensorWindow</name>
     <message>
-        <source>Measurement Data</source>
-        <translation>Messdaten</translation>
-    </message>
-    <message>
-        <source>Measured Value Settings</source>
-        <translation>Messwerteinstellungen</translation>
-    </message>
-    <message>
         <source>Open Settings</source>
         <translation>Einstellungen öffnen</translation>
     </message>
@@ -366,26 +358,6 @@
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <source>Teach in</source>
-        <translation>Einlernen</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Cancel Teach-In</source>
-        <translation>Einlernen abbrechen</translation>
-    </message>
-    <message>
-        <source>Teach-in-value</source>
-        <translation>Einlernwert</translation>
-    </message>
-    <message>
         <source>Save &amp;&amp; Restart</source>
         <translation>Speichern &amp;&amp; Neustart</translation>
     </message>
@@ -410,60 +382,16 @@
         <translation>Der angeschlossene Sensor passt nicht zum ausgewählten Sensor. Bitte mit dem passenden Sensor erneut versuchen.</translation>
     </message>
     <message>
-        <source>The password was not sent: %1</source>
-        <translation>Das Passwort wurde nicht gesendet: %1</translation>
-    </message>
-    <message>
-        <source>A password is a number from 0 to %1.</source>
-        <translation>Ein Passwort ist eine Zahl von 0 bis %1.</translation>
-    </message>
-    <message>
-        <source>IO-L</source>
-        <translation>IO-L</translation>
-    </message>
-    <message>
         <source> Process data</source>
         <translation> Prozessdaten</translation>
-    </message>
-    <message>
-        <source>Device State</source>
-        <translation>Gerätezustand</translation>
     </message>
     <message>
         <source>Process data</source>
         <translation>Prozessdaten</translation>
     </message>
     <message>
-        <source>Output State</source>
-        <translation>Ausgangszustand</translation>
-    </message>
-    <message>
-        <source>Input State</source>
-        <translation>Eingangszustand</translation>
-    </message>
-    <message>
-        <source>Password entry successful</source>
-        <translation>Passworteingabe erfolgreich</translation>
-    </message>
-    <message>
-        <source>Access denied! Error code 8023</source>
-        <translation>Zugriff verweigert! Fehlercode 8023</translation>
-    </message>
-    <message>
-        <source>The entered password is incorrect. Please try again.</source>
-        <translation>Das eingegebene Passwort ist falsch. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>The sensor did not answer the password: it was not checked. Please make sure the sensor is connected and try again.</source>
-        <translation>Der Sensor hat auf das Passwort nicht geantwortet: es wurde nicht geprüft. Bitte prüfen Sie die Verbindung zum Sensor und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Reset to default settings</source>
         <translation>Auf Werkseinstellungen zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Do you want to reset the device to its default settings ?</source>
-        <translation>Möchten Sie das Gerät auf seine Werkseinstellungen zurücksetzen?</translation>
     </message>
     <message>
         <source>Do you really want to clear chart history ?</source>
@@ -482,10 +410,6 @@
         <translation>Speichern unter...</translation>
     </message>
     <message>
-        <source>The sensor did not respond, please make sure it is properly connected to the selected port and try again</source>
-        <translation>Der Sensor antwortet nicht. Bitte prüfen Sie, ob er richtig am gewählten Anschluss angeschlossen ist, und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>updating...</source>
         <translation>wird aktualisiert...</translation>
     </message>
@@ -494,52 +418,8 @@
         <translation>Signal</translation>
     </message>
     <message>
-        <source>No Signal</source>
-        <translation>Kein Signal</translation>
-    </message>
-    <message>
-        <source>Low Signal</source>
-        <translation>Schwaches Signal</translation>
-    </message>
-    <message>
-        <source>Medium Signal</source>
-        <translation>Mittleres Signal</translation>
-    </message>
-    <message>
-        <source>Good Signal</source>
-        <translation>Gutes Signal</translation>
-    </message>
-    <message>
-        <source>High Signal</source>
-        <translation>Starkes Signal</translation>
-    </message>
-    <message>
-        <source>Adjustment mandatory</source>
-        <translation>Ausrichtung erforderlich</translation>
-    </message>
-    <message>
-        <source>Adjustment recommended</source>
-        <translation>Ausrichtung empfohlen</translation>
-    </message>
-    <message>
-        <source>Minor adjustment recommended</source>
-        <translation>Geringe Nachjustierung empfohlen</translation>
-    </message>
-    <message>
-        <source>No adjustment needed</source>
-        <translation>Keine Ausrichtung nötig</translation>
-    </message>
-    <message>
         <source>Opening settings...</source>
         <translation>Einstellungen öffnen...</translation>
-    </message>
-    <message>
-        <source>The selected settings are incomplete; nothing was written to the sensor.</source>
-        <translation>Die gewählten Einstellungen sind unvollständig; es wurde nichts in den Sensor geschrieben.</translation>
-    </message>
-    <message>
-        <source>These settings could not be written to the sensor: %1</source>
-        <translation>Diese Einstellungen konnten nicht in den Sensor geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -568,95 +448,6 @@
     </message>
 </context>
 <context>
-    <name>CorvelSensorPlugin::Core::DovChart</name>
-    <message>
-        <source> Measurement Rate</source>
-        <translation> Messrate</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Ausgang</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>Peak (line)</source>
-        <translation>Peak (Linie)</translation>
-    </message>
-    <message>
-        <source>Encoder</source>
-        <translation>Encoder</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>Intensity (%)</source>
-        <translation>Intensität (%)</translation>
-    </message>
-    <message>
-        <source>Measurement Rate(Hz)</source>
-        <translation>Messrate (Hz)</translation>
-    </message>
-    <message>
-        <source>Distance (mm)</source>
-        <translation>Abstand (mm)</translation>
-    </message>
-    <message>
-        <source>Distance (mm) per Encoder Values</source>
-        <translation>Abstand (mm) je Encoderwert</translation>
-    </message>
-    <message>
-        <source>Intensity</source>
-        <translation>Intensität</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Abstand</translation>
-    </message>
-    <message>
-        <source>Output %1</source>
-        <translation>Ausgang %1</translation>
-    </message>
-</context>
-<context>
-    <name>DovLaserEntries</name>
-    <message>
-        <source> (Laser Class 1)</source>
-        <translation> (Laserklasse 1)</translation>
-    </message>
-    <message>
-        <source> (Laser Class 2)</source>
-        <translation> (Laserklasse 2)</translation>
-    </message>
-    <message>
-        <source>Laser off</source>
-        <translation>Laser aus</translation>
-    </message>
-</context>
-<context>
-    <name>DovLog</name>
-    <message>
-        <source>The folder %1 cannot be created.</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The measurement log cannot be created in %1: %2</source>
-        <translation>Das Messprotokoll kann in %1 nicht angelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>Encoder</source>
-        <translation>Encoder</translation>
-    </message>
-</context>
-<context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
         <source>File Tool Bar</source>
@@ -675,133 +466,12 @@
         <translation>Live-Daten einschalten</translation>
     </message>
     <message>
-        <source>Output %1</source>
-        <translation>Ausgang %1</translation>
-    </message>
-    <message>
-        <source>Output %1 led</source>
-        <translation>LED Ausgang %1</translation>
-    </message>
-    <message>
         <source>read</source>
         <translation>Lesen</translation>
     </message>
     <message>
-        <source>Connect</source>
-        <translation>Verbinden</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Trennen</translation>
-    </message>
-    <message>
-        <source>Network settings</source>
-        <translation>Netzwerkeinstellungen</translation>
-    </message>
-    <message>
-        <source>"%1" is not an IPv4 address. Please enter the sensor's address as four numbers separated by dots, for example 192.168.0.225.</source>
-        <translation>„%1“ ist keine IPv4-Adresse. Bitte geben Sie die Adresse des Sensors als vier durch Punkte getrennte Zahlen ein, zum Beispiel 192.168.0.225.</translation>
-    </message>
-    <message>
-        <source>The sensor found reported no usable IPv4 address ("%1").</source>
-        <translation>Der gefundene Sensor meldet keine verwendbare IPv4-Adresse („%1“).</translation>
-    </message>
-    <message>
-        <source>Save settings</source>
-        <translation>Einstellungen speichern</translation>
-    </message>
-    <message>
-        <source>Open settings</source>
-        <translation>Einstellungen öffnen</translation>
-    </message>
-    <message>
         <source>Restore factory defaults</source>
         <translation>Werkseinstellungen wiederherstellen</translation>
-    </message>
-    <message>
-        <source>These settings could not be written to the sensor: %1</source>
-        <translation>Diese Einstellungen konnten nicht in den Sensor geschrieben werden: %1</translation>
-    </message>
-</context>
-<context>
-    <name>networkSettingsDialog</name>
-    <message>
-        <source>"%1" is not a valid IP address. Please enter four numbers from 0 to 255 separated by dots, for example 192.168.0.225.</source>
-        <translation>„%1“ ist keine gültige IP-Adresse. Bitte geben Sie vier durch Punkte getrennte Zahlen von 0 bis 255 ein, zum Beispiel 192.168.0.225.</translation>
-    </message>
-    <message>
-        <source>"%1" is not a valid netmask. A netmask is four numbers from 0 to 255 separated by dots whose bits are ones followed by zeros, for example 255.255.255.0.</source>
-        <translation>„%1“ ist keine gültige Netzmaske. Eine Netzmaske besteht aus vier durch Punkte getrennten Zahlen von 0 bis 255, deren Bits erst Einsen und dann Nullen sind, zum Beispiel 255.255.255.0.</translation>
-    </message>
-    <message>
-        <source>"%1" is not a valid gateway address. Please enter four numbers from 0 to 255 separated by dots, or 0.0.0.0 for no gateway.</source>
-        <translation>„%1“ ist keine gültige Gateway-Adresse. Bitte geben Sie vier durch Punkte getrennte Zahlen von 0 bis 255 ein, oder 0.0.0.0 für kein Gateway.</translation>
-    </message>
-    <message>
-        <source>The gateway %1 does not lie in the network of %2 with the netmask %3.</source>
-        <translation>Das Gateway %1 liegt nicht im Netz von %2 mit der Netzmaske %3.</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Changing settings</source>
-        <translation>Einstellungen ändern</translation>
-    </message>
-    <message>
-        <source>The settings change failed</source>
-        <translation>Die Änderung der Einstellungen ist fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The settings will be active only after manually restarting the sensor</source>
-        <translation>Die Einstellungen werden erst nach einem manuellen Neustart des Sensors wirksam</translation>
-    </message>
-</context>
-<context>
-    <name>CorvelSensorPlugin::Core::NetworkSettingsDialog</name>
-    <message>
-        <source>Network Settings</source>
-        <translation>Netzwerkeinstellungen</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP-Adresse:</translation>
-    </message>
-    <message>
-        <source>You can change the sensor IP address from this field</source>
-        <translation>Hier können Sie die IP-Adresse des Sensors ändern</translation>
-    </message>
-    <message>
-        <source>Netmask:</source>
-        <translation>Netzmaske:</translation>
-    </message>
-    <message>
-        <source>Gateway:</source>
-        <translation>Gateway:</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Neu starten</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Validate IP address</source>
-        <translation>IP-Adresse prüfen</translation>
-    </message>
-    <message>
-        <source>The IP address you entered will not be accessible from your connected network interfaces. Are you sure you want to continue ?</source>
-        <translation>Die eingegebene IP-Adresse ist über die verbundenen Netzwerkschnittstellen nicht erreichbar. Möchten Sie trotzdem fortfahren?</translation>
-    </message>
-    <message>
-        <source>The sensor will restart. Are you sure you want to continue ?</source>
-        <translation>Der Sensor wird neu gestartet. Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -891,38 +561,6 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
-        <source>0 V</source>
-        <translation>0 V</translation>
-    </message>
-    <message>
-        <source>4 mA</source>
-        <translation>4 mA</translation>
-    </message>
-    <message>
-        <source>10 V</source>
-        <translation>10 V</translation>
-    </message>
-    <message>
-        <source>20 mA</source>
-        <translation>20 mA</translation>
-    </message>
-    <message>
-        <source>Teach-in 0 V</source>
-        <translation>Einlernen 0 V</translation>
-    </message>
-    <message>
-        <source>Teach-in 4 mA</source>
-        <translation>Einlernen 4 mA</translation>
-    </message>
-    <message>
-        <source>Teach-in 10 V</source>
-        <translation>Einlernen 10 V</translation>
-    </message>
-    <message>
-        <source>Teach-in 20 mA</source>
-        <translation>Einlernen 20 mA</translation>
-    </message>
-    <message>
         <source>The sensor did not confirm the parameter download.</source>
         <translation>Der Sensor hat die Parameterübertragung nicht bestätigt.</translation>
     </message>
@@ -948,14 +586,6 @@
         <source>Diagram</source>
         <translation>Diagramm</translation>
     </message>
-    <message>
-        <source>Objects</source>
-        <translation>Objekte</translation>
-    </message>
-    <message>
-        <source> Speed</source>
-        <translation> Geschwindigkeit</translation>
-    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
@@ -964,80 +594,12 @@
         <translation>Intensität</translation>
     </message>
     <message>
-        <source> Speed</source>
-        <translation> Geschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Process Data Sub Unit Sensors</source>
-        <translation>Prozessdaten der Untereinheiten</translation>
-    </message>
-    <message>
         <source>Measurement Value</source>
         <translation>Messwert</translation>
     </message>
     <message>
         <source>Device to Master</source>
         <translation>Gerät an Master</translation>
-    </message>
-    <message>
-        <source>Hide signal</source>
-        <translation>Signal ausblenden</translation>
-    </message>
-    <message>
-        <source>Change line color on graphic</source>
-        <translation>Linienfarbe im Diagramm ändern</translation>
-    </message>
-    <message>
-        <source>Sub Unit 1</source>
-        <translation>Untereinheit 1</translation>
-    </message>
-    <message>
-        <source>Sub Unit 2</source>
-        <translation>Untereinheit 2</translation>
-    </message>
-    <message>
-        <source>Sub Unit 3</source>
-        <translation>Untereinheit 3</translation>
-    </message>
-    <message>
-        <source>Sub Unit 4</source>
-        <translation>Untereinheit 4</translation>
-    </message>
-    <message>
-        <source>Sub Unit 5</source>
-        <translation>Untereinheit 5</translation>
-    </message>
-    <message>
-        <source>Sub Unit 6</source>
-        <translation>Untereinheit 6</translation>
-    </message>
-    <message>
-        <source>Sub Unit 7</source>
-        <translation>Untereinheit 7</translation>
-    </message>
-    <message>
-        <source>Sub Unit 8</source>
-        <translation>Untereinheit 8</translation>
-    </message>
-    <message>
-        <source>Sub Unit 9</source>
-        <translation>Untereinheit 9</translation>
-    </message>
-    <message>
-        <source>Sub Unit 10</source>
-        <translation>Untereinheit 10</translation>
-    </message>
-    <message>
-        <source>Sub Unit 11</source>
-        <translation>Untereinheit 11</translation>
-    </message>
-    <message>
-        <source>Sub Unit 12</source>
-        <translation>Untereinheit 12</translation>
-    </message>
-    <message>
-        <source>Sub Unit 13</source>
-        <translation>Untereinheit 13</translation>
     </message>
 </context>
 <context>
@@ -1050,31 +612,12 @@
         <source>Off</source>
         <translation>Aus</translation>
     </message>
-    <message>
-        <source>NOK</source>
-        <translation>NOK</translation>
-    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::UltrasonicWindow</name>
     <message>
         <source>Distance</source>
         <translation>Abstand</translation>
-    </message>
-</context>
-<context>
-    <name>CorvelSensorPlugin::Core::ChartSensorWindow</name>
-    <message>
-        <source>Hue </source>
-        <translation>Farbton </translation>
-    </message>
-    <message>
-        <source>Saturation </source>
-        <translation>Sättigung </translation>
-    </message>
-    <message>
-        <source>Lightness </source>
-        <translation>Helligkeit </translation>
     </message>
 </context>
 <context>
@@ -1092,24 +635,8 @@
         <translation>Blau</translation>
     </message>
     <message>
-        <source>Hue </source>
-        <translation>Farbton </translation>
-    </message>
-    <message>
-        <source>Saturation </source>
-        <translation>Sättigung </translation>
-    </message>
-    <message>
-        <source>Lightness </source>
-        <translation>Helligkeit </translation>
-    </message>
-    <message>
         <source>Hue</source>
         <translation>Farbton</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Lightness</source>
@@ -1118,10 +645,6 @@
     <message>
         <source>HSL</source>
         <translation>HSL</translation>
-    </message>
-    <message>
-        <source>  RGB</source>
-        <translation>  RGB</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1137,149 +660,6 @@
     <message>
         <source>Color tool</source>
         <translation>Farbwerkzeug</translation>
-    </message>
-</context>
-<context>
-    <name>CorvelSensorPlugin::Core::ZarkoProcessDock</name>
-    <message>
-        <source>Process data</source>
-        <translation>Prozessdaten</translation>
-    </message>
-    <message>
-        <source>Device to Master</source>
-        <translation>Gerät an Master</translation>
-    </message>
-    <message>
-        <source>Master to Device</source>
-        <translation>Master an Gerät</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-</context>
-<context>
-    <name>CorvelSensorPlugin::Core::ZarkoChannelPanel</name>
-    <message>
-        <source>CH </source>
-        <translation>K </translation>
-    </message>
-    <message>
-        <source>Module </source>
-        <translation>Modul </translation>
-    </message>
-</context>
-<context>
-    <name>CorvelSensorPlugin::Core::VestoxLWindow</name>
-    <message>
-        <source>LED off</source>
-        <translation>LED aus</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>Weiß</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>Cyan</source>
-        <translation>Cyan</translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation>Magenta</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Gelb</translation>
-    </message>
-    <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
-    </message>
-</context>
-<context>
-    <name>CorvelSensorPlugin::Core::ChartSensorWindow</name>
-    <message>
-        <source>Lightness</source>
-        <translation>Helligkeit</translation>
-    </message>
-</context>
-<context>
-    <name>NovraProcessData</name>
-    <message>
-        <source>Red / Low</source>
-        <translation>Rot / Niedrig</translation>
-    </message>
-    <message>
-        <source>Red / Medium</source>
-        <translation>Rot / Mittel</translation>
-    </message>
-    <message>
-        <source>Red / High</source>
-        <translation>Rot / Hoch</translation>
-    </message>
-    <message>
-        <source>Green / Low</source>
-        <translation>Grün / Niedrig</translation>
-    </message>
-    <message>
-        <source>Green / Medium</source>
-        <translation>Grün / Mittel</translation>
-    </message>
-    <message>
-        <source>Green / High</source>
-        <translation>Grün / Hoch</translation>
-    </message>
-    <message>
-        <source>Blue / Low</source>
-        <translation>Blau / Niedrig</translation>
-    </message>
-    <message>
-        <source>Blue / Medium</source>
-        <translation>Blau / Mittel</translation>
-    </message>
-    <message>
-        <source>Blue / High</source>
-        <translation>Blau / Hoch</translation>
-    </message>
-    <message>
-        <source>Lightness / Low</source>
-        <translation>Helligkeit / Niedrig</translation>
-    </message>
-    <message>
-        <source>Lightness / Medium</source>
-        <translation>Helligkeit / Mittel</translation>
-    </message>
-    <message>
-        <source>Lightness / High</source>
-        <translation>Helligkeit / Hoch</translation>
-    </message>
-    <message>
-        <source>Color / Low</source>
-        <translation>Farbe / Niedrig</translation>
-    </message>
-    <message>
-        <source>Color / Medium</source>
-        <translation>Farbe / Mittel</translation>
-    </message>
-    <message>
-        <source>Color / High</source>
-        <translation>Farbe / Hoch</translation>
     </message>
 </context>
 <context>
@@ -1306,22 +686,6 @@
     <message>
         <source>No Value</source>
         <translation>Kein Wert</translation>
-    </message>
-    <message>
-        <source>Busy</source>
-        <translation>Beschäftigt</translation>
-    </message>
-    <message>
-        <source>Too high</source>
-        <translation>Zu hoch</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Signal too low</source>
-        <translation>Signal zu schwach</translation>
     </message>
     <message>
         <source>Offline</source>
