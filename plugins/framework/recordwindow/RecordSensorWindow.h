@@ -114,6 +114,8 @@ public:
     bool bRestoreResetValues();
     // The teach rows of the teach mode (0: the first teach rows, else the second).
     void vUpdateTeachButtons(int teachMode);
+    // The family's button of the later teach modes after the teach mode's position.
+    void vShowLaterModesButton(int teachMode);
     // The switching point editable unless its source is the source's first item; kept to the
     // device's limit; its chart mark shown. A connected Quenna or Ulvar16 window then re-reads a
     // taught switching point periodically (the threshold timer) and otherwise runs the identity
