@@ -14,7 +14,7 @@ namespace Core {
 // (octet 0 = 0x13, sub-index n at octet n + 3), patches the group octets and sends the whole
 // record back (the count 0x15, the check octet, 0x24, index 1, then image octets 3 to 19).
 // Groups: octet 4 CONFIG_2 (also the teach and reset bits), 5 CONFIG, 6 SWDIST (the switching
-// point; Lirva's fourth group), 7 TIMING; octet 19 the write mode (0x00 temporary, 0x94
+// point, or a group of bit rows), 7 TIMING; octet 19 the write mode (0x00 temporary, 0x94
 // permanent). A bit field "a.b" starts at character b of the octet's binary text (character 0
 // is bit 7) and is |b - a| + 1 bits wide: a value is written with exactly that width, and a value
 // or a field that does not fit is refused, never cut. The family's layout gives its teach bits,

@@ -1373,7 +1373,7 @@ void RecordSensorWindow::vRefreshSwitchingPoint()
     if (limit != 255 && data()->poIntManager->value(point) > limit)
         vSetPropertyValueQuietly(point, limit);
     // A switching point the sensor takes from a teach-in is read again periodically; one set by
-    // hand leaves the identity check to the watchdog. Ulvar16Teach's refresh stops at the limit.
+    // hand leaves the identity check to the watchdog.
     const bool picksTimer = m_oFamily.bSwitchingPointRefresh && m_bIsSwitchingPoint;
     if (picksTimer && isOnline()) {
         QTimer* watchdog = poNamedTimer("continuousDataTimer");
