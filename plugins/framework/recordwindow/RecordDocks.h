@@ -62,7 +62,7 @@ signals:
     // A row was chosen in reading mode: the window marks the write-mode icon (its one path for
     // every mark, so a mark already shown is not flashed again).
     void writeModeMarkWanted();
-    // A row was chosen while the window writes (Ulvar16 shows its switching point anew).
+    // A row was chosen while the window writes (a family may show its switching point anew).
     void rowChosenForWriting();
 
 private:

@@ -21,11 +21,21 @@ bool bRange(const QString& address, int* from, int* count)
     *count = qMin(*count, 8 - *from);
     return true;
 }
+
+// The bits a row is read from: the layout's, else its address's range.
+bool bFieldBits(const RecordLayout::Field& field, const QString& address, int* from, int* count)
+{
+    if (field.nFrom < 0)
+        return bRange(address, from, count);
+    *from = field.nFrom;
+    *count = field.nCount;
+    return true;
+}
 } // namespace
 
-RecordImageDecoder::RecordImageDecoder(Rules rules, const QMap<QString, QString>& addresses,
+RecordImageDecoder::RecordImageDecoder(const RecordLayout& layout, const QMap<QString, QString>& addresses,
                                        const QMap<QString, QStringList>& items)
-    : m_eRules(rules)
+    : m_oLayout(layout)
     , m_oAddresses(addresses)
     , m_oItems(items)
 {
@@ -74,55 +84,40 @@ RecordImageDecoder::Result RecordImageDecoder::oDecode(const QByteArray& image, 
         int from = 0;
         int count = 0;
         if (selector == QLatin1Char('1')) {
-            if (m_eRules == Rules::Ulvar16 || !listed || !has(kConfig2Octet))
+            if (!m_oLayout.bConfig2Group || !listed || !has(kConfig2Octet))
                 continue;
-            const int config2 = octet(kConfig2Octet);
-            if (m_eRules == Rules::Quenna && id == QLatin1String("ThresholdPercentage")) {
-                result.oValues.insert(id, oItem(id, nBits(config2, 0, 4)));
-            } else if (m_eRules == Rules::Quenna && id == QLatin1String("LastTeachState")) {
-                result.nLastTeachFailed = nBits(config2, 5, 1);
-                result.oValues.insert(id, result.nLastTeachFailed ? failed : successful);
-            } else if (m_eRules == Rules::Quenna && id == QLatin1String("TeachMode")) {
-                result.nTeachModeBit = nBits(config2, 6, 1);
-                result.oValues.insert(id, oItem(id, result.nTeachModeBit));
-            } else if (m_eRules == Rules::Quenna && id == QLatin1String("NONCA")) {
-                result.oValues.insert(id, oItem(id, nBits(config2, 4, 1)));
-            } else if (m_eRules == Rules::Quenna) {
-                result.oValues.insert(id, oItem(id, nBits(config2, 0, 1)));
-            } else if ((m_eRules == Rules::Ulvar16Teach && id.contains(QLatin1String("TeachMode")))
-                       || (m_eRules == Rules::Lirva && id == QLatin1String("TeachMode"))) {
-                const int bit = nBits(config2, 7, 1);
-                if (m_eRules == Rules::Lirva)
-                    result.nTeachModeBit = bit;
-                result.oValues.insert(id, oItem(id, bit));
-            } else if (m_eRules == Rules::Lirva && id == QLatin1String("PinFunctionA2")) {
-                result.oValues.insert(id, oItem(id, nBits(config2, 3, 2)));
-            } else if (bRange(address, &from, &count)) {
-                result.oValues.insert(id, oItem(id, nBits(config2, from, count)));
+            const RecordLayout::Field& field = m_oLayout.oConfig2Field(id);
+            if (!bFieldBits(field, address, &from, &count))
+                continue;
+            const int bits = nBits(octet(kConfig2Octet), from, count);
+            if (field.eRole == RecordLayout::Role::TeachResult) {
+                result.nLastTeachFailed = bits;
+                result.oValues.insert(id, bits ? failed : successful);
+                continue;
             }
-        } else if (selector == QLatin1Char('8') && m_eRules != Rules::Lirva) {
+            if (field.eRole == RecordLayout::Role::TeachMode)
+                result.nTeachModeBit = bits;
+            result.oValues.insert(id, oItem(id, bits));
+        } else if (selector == QLatin1Char('8') && m_oLayout.bCalibrationOctet) {
             if (id == QLatin1String("CalRegistry") && has(kCalibrationOctet))
                 result.oValues.insert(id, octet(kCalibrationOctet));
         } else if (selector == QLatin1Char('3')) {
             if (!has(kSwdistOctet))
                 continue;
             const int swdist = octet(kSwdistOctet);
-            if (m_eRules != Rules::Lirva) {
+            if (m_oLayout.bSwitchingPointOctet()) {
                 result.oValues.insert(id, swdist);
                 continue;
             }
-            static const QMap<QString, QPair<int, int>> lirvaBits{{"DynamicReadjustmentTime", {6, 2}},
-                                                                  {"DynamicReadjustment", {4, 1}},
-                                                                  {"DynamicReadjustmentStorage", {5, 1}},
-                                                                  {"TeachLocked", {1, 1}}};
-            if (listed && lirvaBits.contains(id))
-                result.oValues.insert(id, oItem(id, nBits(swdist, lirvaBits[id].first, lirvaBits[id].second)));
+            const RecordLayout::Field* field = RecordLayout::poField(m_oLayout.oSwdistFields, id);
+            if (listed && field && bFieldBits(*field, address, &from, &count))
+                result.oValues.insert(id, oItem(id, nBits(swdist, from, count)));
         } else {
             const int n = selector.isDigit() ? selector.digitValue() : 0;
             if (!listed || !has(n + 3) || !bRange(address, &from, &count))
                 continue;
             int index = nBits(octet(n + 3), from, count);
-            if (m_eRules == Rules::Ulvar16Teach && id.contains(QLatin1String("NPNPNP")))
+            if (!m_oLayout.oKeysFromOneId.isEmpty() && id.contains(m_oLayout.oKeysFromOneId))
                 index = yelmoKeys ? index : qMax(0, index - 1);
             result.oValues.insert(id, oItem(id, index));
         }

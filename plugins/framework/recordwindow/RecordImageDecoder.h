@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugins/framework/recordwindow/RecordLayout.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -11,13 +13,11 @@ namespace Core {
 // Turns the image of a sensor's parameter record (index 1 as the master's fetch answers it:
 // octet 0 = 0x13, sub-index n at octet n + 3) into the values of the parameter tree. Every value
 // comes from the octet its address names ("index;subIndex;size;range"); a value whose octet the
-// image lacks is left out, so a short answer changes nothing. The families differ in how the
-// octets of sub-index 1 and 3 are read (Rules).
+// image lacks is left out, so a short answer changes nothing. The family's layout says which rows
+// lie at fixed bits (of sub-index 1 and 3) and how the others are read.
 class RecordImageDecoder
 {
 public:
-    enum class Rules { Quenna, Ulvar16, Ulvar16Teach, Lirva };
-
     struct Result
     {
         // Property id -> a text (item, number as text) or a number (int properties).
@@ -28,7 +28,7 @@ public:
         bool bDecoded = false;  // the image started with 0x13
     };
 
-    RecordImageDecoder(Rules rules, const QMap<QString, QString>& addresses, const QMap<QString, QStringList>& items);
+    RecordImageDecoder(const RecordLayout& layout, const QMap<QString, QString>& addresses, const QMap<QString, QStringList>& items);
 
     // counterOnly: only the write counter. failed/successful: the teach result's texts.
     Result oDecode(const QByteArray& image, bool counterOnly, bool yelmoKeys = false,
@@ -41,7 +41,7 @@ public:
 private:
     QString oItem(const QString& id, int index) const;
 
-    Rules m_eRules;
+    RecordLayout m_oLayout;
     QMap<QString, QString> m_oAddresses;
     QMap<QString, QStringList> m_oItems;
 };

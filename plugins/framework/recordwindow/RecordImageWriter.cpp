@@ -9,8 +9,6 @@ namespace Core {
 
 namespace {
 
-using Rules = RecordImageDecoder::Rules;
-
 constexpr quint8 kImageLead = 0x13;
 constexpr int kWriteCommand = 0x24;
 
@@ -29,8 +27,8 @@ void vSetBit(int* octet, int character, bool on)
 
 } // namespace
 
-RecordImageWriter::RecordImageWriter(RecordImageDecoder::Rules rules, const Device& device)
-    : m_eRules(rules)
+RecordImageWriter::RecordImageWriter(const RecordLayout& layout, const Device& device)
+    : m_oLayout(layout)
     , m_oDevice(device)
 {
 }
@@ -101,9 +99,10 @@ void RecordImageWriter::vApply(QByteArray* image, const Groups& groups, int mode
 RecordImageWriter::Groups RecordImageWriter::oMerged(const QByteArray& image, const Groups& groups) const
 {
     Groups merged = groups;
-    if (m_eRules == Rules::Lirva && merged.nConfig >= 0 && bComplete(image)) {
+    const int kept = m_oLayout.nDeviceConfigBits;
+    if (kept != 0 && merged.nConfig >= 0 && bComplete(image)) {
         const int device = quint8(image.at(Config));
-        merged.nConfig = (merged.nConfig & ~LirvaDeviceConfigBits) | (device & LirvaDeviceConfigBits);
+        merged.nConfig = (merged.nConfig & ~kept) | (device & kept);
     }
     return merged;
 }
@@ -136,7 +135,8 @@ bool RecordImageWriter::bField(int* octet, const Field& field, QString* error) c
     int from = 0;
     int width = 0;
     int value = field.nValue;
-    if (m_eRules == Rules::Ulvar16Teach && field.id.contains(QLatin1String("NPNPNP")) && !m_oDevice.bYelmoKeys)
+    const QString& keys = m_oLayout.oKeysFromOneId;
+    if (!keys.isEmpty() && field.id.contains(keys) && !m_oDevice.bYelmoKeys)
         value += 1;
     if (bRange(field.address, &from, &width) && bSetField(octet, from, width, value))
         return true;
@@ -145,18 +145,40 @@ bool RecordImageWriter::bField(int* octet, const Field& field, QString* error) c
     return false;
 }
 
+bool RecordImageWriter::bLaidOut(int* octet, const RecordLayout::Field& entry, const Field& field, QString* error) const
+{
+    const bool own = entry.nWriteFrom >= 0;
+    const int from = own ? entry.nWriteFrom : entry.nFrom;
+    switch (entry.eWrite) {
+    case RecordLayout::Write::Never:
+        return true;
+    case RecordLayout::Write::Range:
+        return bField(octet, field, error);
+    case RecordLayout::Write::Flag:
+        vSetBit(octet, from, field.nValue != 0);
+        return true;
+    case RecordLayout::Write::Bits:
+        break;
+    }
+    if (bSetField(octet, from, own ? entry.nWriteWidth : entry.nCount, field.nValue))
+        return true;
+    if (error)
+        *error = oNoFit(field);
+    return false;
+}
+
 bool RecordImageWriter::bAssemble(const QList<Field>& fields, Groups* groups, QString* error) const
 {
-    const bool quenna = m_eRules == Rules::Quenna;
-    int config = quenna ? 0x20 : 0x00;
+    const bool pointOctet = m_oLayout.bSwitchingPointOctet();
+    int config = m_oLayout.nConfigStart;
     int config2 = 0;
     int timing = 0;
-    int fourth = 0;
-    int swdist = quenna ? 128 : -1;
+    int bitRows = 0;
+    int swdist = m_oLayout.nSwitchingPointStart;
     for (const Field& field : fields) {
         const int group = subIndex(field.address);
         if (field.eKind == Kind::Number) {
-            if (group != 3 || m_eRules == Rules::Lirva || !m_oDevice.bSwitchingPoint)
+            if (group != 3 || !pointOctet || !m_oDevice.bSwitchingPoint)
                 continue;
             if (m_oDevice.bHasProcessValue)
                 swdist = nSwitchingPoint(field.nValue);
@@ -172,36 +194,26 @@ bool RecordImageWriter::bAssemble(const QList<Field>& fields, Groups* groups, QS
         if (field.eKind != Kind::List)
             continue;
         Field row = field;
-        if (quenna && row.id == QLatin1String("SwitchingPointSource") && !m_oDevice.bHasProcessValue)
+        if (!m_oLayout.oNoValueSourceId.isEmpty() && row.id == m_oLayout.oNoValueSourceId && !m_oDevice.bHasProcessValue)
             row.nValue = 1;
         bool fits = true;
         if (group == 2) {
             fits = bField(&config, row, error);
         } else if (group == 4) {
             fits = bField(&timing, row, error);
-        } else if (group == 3 && m_eRules == Rules::Lirva) {
-            fits = bField(&fourth, row, error);
-        } else if (group == 1 && quenna) {
-            if (row.id == QLatin1String("ThresholdPercentage"))
-                fits = bSetField(&config2, 1, 3, row.nValue);
-            else if (row.id == QLatin1String("TeachMode"))
-                fits = bSetField(&config2, 6, 1, row.nValue);
-            else if (row.id == QLatin1String("NONCA"))
-                vSetBit(&config2, 4, row.nValue != 0);
-            if (!fits && error)
-                *error = oNoFit(row);
-        } else if (group == 1 && m_eRules != Rules::Ulvar16) {
-            fits = bTeachMode(row) ? bSetField(&config2, 7, 1, row.nValue) : bField(&config2, row, error);
-            if (!fits && error)
-                *error = oNoFit(row);
+        } else if (group == 3 && !pointOctet) {
+            const RecordLayout::Field* entry = RecordLayout::poField(m_oLayout.oSwdistFields, row.id);
+            fits = entry ? bLaidOut(&bitRows, *entry, row, error) : bField(&bitRows, row, error);
+        } else if (group == 1 && m_oLayout.bConfig2Group) {
+            fits = bLaidOut(&config2, m_oLayout.oConfig2Field(row.id), row, error);
         }
         if (!fits)
             return false;
     }
     groups->nConfig = config;
     groups->nTiming = timing;
-    groups->nSwdist = m_eRules == Rules::Lirva ? fourth : swdist;
-    groups->nConfig2 = m_eRules == Rules::Ulvar16 ? -1 : config2;
+    groups->nSwdist = pointOctet ? swdist : bitRows;
+    groups->nConfig2 = m_oLayout.bConfig2Group ? config2 : -1;
     return true;
 }
 
@@ -210,13 +222,14 @@ bool RecordImageWriter::bPatch(QByteArray* image, const Field& field, QString* e
     if (!bComplete(*image))
         return false;
     const int group = subIndex(field.address);
+    const bool pointOctet = m_oLayout.bSwitchingPointOctet();
     if (field.eKind == Kind::Number) {
         int octet = -1;
         int value = field.nValue;
-        if (group == 3 && m_eRules != Rules::Lirva) {
+        if (group == 3 && pointOctet) {
             octet = Swdist;
             value = nSwitchingPoint(value);
-        } else if (field.id == QLatin1String("CalRegistry") && m_eRules != Rules::Quenna && m_eRules != Rules::Lirva) {
+        } else if (field.id == QLatin1String("CalRegistry") && m_oLayout.bCalibrationEdited) {
             octet = Calibration;
         }
         if (octet < 0)
@@ -229,58 +242,29 @@ bool RecordImageWriter::bPatch(QByteArray* image, const Field& field, QString* e
         (*image)[octet] = char(value);
         return true;
     }
-    int config2 = quint8(image->at(Config2));
     if (field.eKind == Kind::Button) {
-        const bool first = field.id == QLatin1String("TEACHBUTTON1");
-        const bool second = field.id == QLatin1String("TEACHBUTTON2");
-        if (m_eRules == Rules::Quenna)
-            vSetBit(&config2, 7, !second);
-        else if (m_eRules == Rules::Ulvar16Teach)
-            vSetBit(&config2, 0, first);
-        else if (m_eRules == Rules::Lirva && first)
-            vSetBit(&config2, 0, true);
-        else if (m_eRules == Rules::Lirva && second)
-            vSetBit(&config2, 6, true);
+        int config2 = quint8(image->at(Config2));
+        if (const RecordLayout::Button* button = m_oLayout.poButton(field.id))
+            vSetBit(&config2, button->nCharacter, button->bOn);
         (*image)[Config2] = char(config2);
         return true;
     }
     if (group < 1 || group + 3 > Timing)
         return true;
-    if (group == 1 && m_eRules == Rules::Quenna) {
-        // The teach bit is a command: it is cleared by every other change of CONFIG_2.
-        vSetBit(&config2, 7, false);
-        bool fits = true;
-        if (field.id == QLatin1String("ThresholdPercentage"))
-            fits = bSetField(&config2, 1, 3, field.nValue);
-        else if (field.id == QLatin1String("TeachMode"))
-            fits = bSetField(&config2, 6, 1, field.nValue);
-        else if (field.id == QLatin1String("NONCA"))
-            vSetBit(&config2, 4, field.nValue != 0);
-        if (!fits) {
-            if (error)
-                *error = oNoFit(field);
-            return false;
-        }
-        (*image)[Config2] = char(config2);
-        return true;
-    }
     int octet = quint8(image->at(group + 3));
-    // The teach mode is the lowest bit of CONFIG_2 in the single write as in the group write.
-    const bool teachMode = group == 1 && bTeachMode(field);
-    if (teachMode ? !bSetField(&octet, 7, 1, field.nValue) : !bField(&octet, field, error)) {
-        if (teachMode && error)
-            *error = oNoFit(field);
-        return false;
+    const RecordLayout::Field* entry = nullptr;
+    if (group == 1) {
+        // A command bit is cleared by every other change of CONFIG_2.
+        if (m_oLayout.nConfig2CommandCharacter >= 0)
+            vSetBit(&octet, m_oLayout.nConfig2CommandCharacter, false);
+        entry = &m_oLayout.oConfig2Field(field.id);
+    } else if (group == 3 && !pointOctet) {
+        entry = RecordLayout::poField(m_oLayout.oSwdistFields, field.id);
     }
+    if (entry ? !bLaidOut(&octet, *entry, field, error) : !bField(&octet, field, error))
+        return false;
     (*image)[group + 3] = char(octet);
     return true;
-}
-
-bool RecordImageWriter::bTeachMode(const Field& field) const
-{
-    if (m_eRules == Rules::Lirva)
-        return field.id == QLatin1String("TeachMode");
-    return m_eRules == Rules::Ulvar16Teach && field.id.contains(QLatin1String("TeachMode"));
 }
 
 } // namespace Core

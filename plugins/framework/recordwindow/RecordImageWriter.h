@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/framework/recordwindow/RecordImageDecoder.h"
+#include "plugins/framework/recordwindow/RecordLayout.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -14,11 +14,11 @@ namespace Core {
 // (octet 0 = 0x13, sub-index n at octet n + 3), patches the group octets and sends the whole
 // record back (the count 0x15, the check octet, 0x24, index 1, then image octets 3 to 19).
 // Groups: octet 4 CONFIG_2 (also the teach and reset bits), 5 CONFIG, 6 SWDIST (the switching
-// point; Lirva's fourth group), 7 TIMING; octet 19 the write mode (0x00 temporary, 0x94
+// point, or a group of bit rows), 7 TIMING; octet 19 the write mode (0x00 temporary, 0x94
 // permanent). A bit field "a.b" starts at character b of the octet's binary text (character 0
 // is bit 7) and is |b - a| + 1 bits wide: a value is written with exactly that width, and a value
-// or a field that does not fit is refused, never cut. The families differ in their teach bits
-// and in how CONFIG_2 is assembled (the decoder's Rules).
+// or a field that does not fit is refused, never cut. The family's layout gives its teach bits,
+// the rows at fixed bits and how the group write starts.
 class RecordImageWriter
 {
     Q_DECLARE_TR_FUNCTIONS(RecordImageWriter)
@@ -56,18 +56,16 @@ public:
         int nResetSwdist = -1;
         int nMaxValue = 255;
         // The device's model has a switching point (else octet 6 stays as the device has it);
-        // the model's keys count their outputs from 0 (Ulvar16Teach's key variant, else a key
-        // list's position is written one higher).
+        // the model's keys count their outputs from 0 (else a key row of the layout is written
+        // one higher).
         bool bSwitchingPoint = true;
         bool bYelmoKeys = false;
     };
 
-    // Lirva's CONFIG bits that the device keeps: bits 5, 2 and 1 are taken from the octet it sent.
-    static constexpr int LirvaDeviceConfigBits = 0x26;
     // No calibration octet kept (the device's stays).
     static constexpr int NoCalibration = -1;
 
-    RecordImageWriter(RecordImageDecoder::Rules rules, const Device& device);
+    RecordImageWriter(const RecordLayout& layout, const Device& device);
 
     // A whole image as the device sends it: at least 20 octets, the first 0x13.
     static bool bComplete(const QByteArray& image);
@@ -82,8 +80,8 @@ public:
     static QByteArray oWriteFrame(const QByteArray& image);
     // The groups that are not negative and the write mode into a complete image.
     static void vApply(QByteArray* image, const Groups& groups, int mode);
-    // The groups as this family writes them over the image the device sent: Lirva's CONFIG keeps
-    // the device's own bits.
+    // The groups as this family writes them over the image the device sent: CONFIG keeps the
+    // bits the layout leaves to the device.
     Groups oMerged(const QByteArray& image, const Groups& groups) const;
     // The calibration octet (11) of a calibrated model by the write mode: a permanent write
     // clears it and the kept value (*saved = 0); a temporary one writes the kept value back, and
@@ -100,11 +98,11 @@ public:
 private:
     int nSwitchingPoint(int value) const;
     bool bField(int* octet, const Field& field, QString* error) const;
-    // The row is the teach mode of CONFIG_2's lowest bit (Ulvar16Teach, Lirva).
-    bool bTeachMode(const Field& field) const;
+    // A row into its octet as the layout's entry says; false, with the reason, when it does not fit.
+    bool bLaidOut(int* octet, const RecordLayout::Field& entry, const Field& field, QString* error) const;
     static QString oNoFit(const Field& field);
 
-    RecordImageDecoder::Rules m_eRules;
+    RecordLayout m_oLayout;
     Device m_oDevice;
 };
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "plugins/framework/recordwindow/RecordImageDecoder.h"
-
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
 // Which properties a record window shows for the model of its catalogue entry, decided once when
-// the window is built: a table of rules per family, each a designation that the entry's
+// the window is built: the family's table of rules, each a designation that the entry's
 // identifier equals or contains (case-sensitive) and what it shows, hides or sets. The rules
 // apply one after the other, so an identifier matching several gets all their effects in order.
 class RecordModelVisibility
@@ -46,7 +45,8 @@ public:
         int nSwitchingPoint = -1;
     };
 
-    static QList<Rule> oRules(RecordImageDecoder::Rules family);
+    // (id, shown) for each id, in its order.
+    static QList<QPair<QString, bool>> oShown(const QStringList& ids, bool visible);
     static Effects oApply(const QString& identifier, const QList<Rule>& rules);
 };
 

@@ -1,5 +1,7 @@
 #include "plugins/framework/recordwindow/RecordParameterReread.h"
 
+#include "plugins/framework/recordwindow/RecordImageDecoder.h"
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -24,23 +26,23 @@ IoLinkMasterSequences::Sequence RecordParameterReread::oSequence(Kind kind)
     return sequence;
 }
 
-RecordParameterReread::Values RecordParameterReread::oDecode(const QByteArray& answer, RecordImageDecoder::Rules family,
+RecordParameterReread::Values RecordParameterReread::oDecode(const QByteArray& answer, const RecordLayout& layout,
                                                              Kind kind)
 {
     Values values;
-    if (answer.isEmpty() || quint8(answer.at(0)) != 0x13)
-        return values;
-    // Lirva fetches without taking anything over; Ulvar16Teach's update takes the switching
-    // point only.
-    if (family == RecordImageDecoder::Rules::Lirva)
+    if (answer.isEmpty() || quint8(answer.at(0)) != 0x13 || !layout.bSwitchingPointOctet())
         return values;
     if (answer.size() > kSwitchingPointOctet)
         values.nSwitchingPoint = quint8(answer.at(kSwitchingPointOctet));
-    if (kind == Kind::Threshold || family != RecordImageDecoder::Rules::Quenna || answer.size() <= kConfigOctet)
+    if (kind == Kind::Threshold || answer.size() <= kConfigOctet)
         return values;
     const int config = quint8(answer.at(kConfigOctet));
-    values.nThresholdItem = config >> 4;
-    values.nLastTeachFailed = (config >> 2) & 1;
+    auto bits = [&layout, config](RecordLayout::Role role) {
+        const RecordLayout::Field* field = layout.poRoleField(role);
+        return field && field->nFrom >= 0 ? RecordImageDecoder::nBits(config, field->nFrom, field->nCount) : -1;
+    };
+    values.nThresholdItem = bits(RecordLayout::Role::Threshold);
+    values.nLastTeachFailed = bits(RecordLayout::Role::TeachResult);
     return values;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
-#include "plugins/framework/recordwindow/RecordImageDecoder.h"
+#include "plugins/framework/recordwindow/RecordLayout.h"
 
 #include <QByteArray>
 
@@ -34,10 +34,11 @@ public:
     // Whether an answer is complete enough to stop fetching (more than 15 bytes).
     static bool bComplete(const QByteArray& answer) { return answer.size() > 15; }
 
-    // What of the fetched answer the family takes over. Only an answer of the record (starting
-    // 0x13) counts, and only octets it holds: byte 6 the switching point; byte 4 the threshold
-    // item (its upper four bits) and the teach result (bit 2).
-    static Values oDecode(const QByteArray& answer, RecordImageDecoder::Rules family, Kind kind);
+    // What of the fetched answer the family's layout takes over. Only an answer of the record
+    // (starting 0x13) counts, and only octets it holds: byte 6 when it is the switching point;
+    // the update also the threshold item and the teach result at their bits of byte 4, when the
+    // layout has them.
+    static Values oDecode(const QByteArray& answer, const RecordLayout& layout, Kind kind);
 };
 
 } // namespace Core

@@ -13,6 +13,7 @@
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 #include "plugins/framework/recordwindow/RecordChart.h"
 #include "plugins/framework/recordwindow/RecordDocks.h"
+#include "plugins/framework/recordwindow/RecordImageDecoder.h"
 #include "plugins/framework/recordwindow/RecordModelVisibility.h"
 #include "plugins/framework/recordwindow/RecordParameterReread.h"
 #include "plugins/framework/recordwindow/RecordProgressPopup.h"
@@ -92,7 +93,6 @@ constexpr int kWriteAllSteps = 170;
 constexpr int kPermanentSteps = 180;
 constexpr int kResetSteps = 120;
 constexpr int kClosingSteps = 55;
-constexpr int kSendDelaySteps = 90;
 constexpr int kTeachSendDelaySteps = 110;
 constexpr int kOpenSettingsSteps = 60;
 constexpr int kPropsUpdateSteps = 30;
@@ -163,8 +163,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     vApplyModelVisibility();
     m_poDocks = new RecordDocks(this, m_poUi->actionRead, m_poUi->actionWriting, writeModeIcon);
     connect(m_poDocks, &RecordDocks::writeModeMarkWanted, this, &RecordSensorWindow::vMarkWriteMode);
-    // Ulvar16 shows the switching point's editability anew with every row chosen for writing.
-    if (family.eRecordRules == RecordImageDecoder::Rules::Ulvar16)
+    if (family.bSwitchingPointPerRow)
         connect(m_poDocks, &RecordDocks::rowChosenForWriting, this, &RecordSensorWindow::vRefreshSwitchingPoint);
     if (family.bChart)
         m_poDocks->vAttachLiveData(m_poUi->actionEnable_live_data, poNamedTimer("queryTimer"), [this]() { vInitIoLinkMaster(); });
@@ -320,8 +319,8 @@ void RecordSensorWindow::changeEvent(QEvent* event)
         m_oProcessDataItems.at(row)->setText(0, d->oCategoryList.value(row) + kCaptionGap);
     m_poProcessDataTree->resizeColumnToContents(0);
     m_poProcessDataTree->resizeColumnToContents(1);
-    if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna) {
-        if (QtProperty* teach = poFindSubProperty(d->poRootProperty, "LastTeachState"))
+    if (const RecordLayout::Field* result = m_oFamily.oLayout.poRoleField(RecordLayout::Role::TeachResult)) {
+        if (QtProperty* teach = poFindSubProperty(d->poRootProperty, result->oId.toStdString()))
             PropertyAccess(this).vSetValue(teach, m_bLastTeachFailed ? tr("Failed") : tr("Successful"));
     }
     // The rows' states of the last poll (before any: the starting states) in the new language at
@@ -430,7 +429,7 @@ void RecordSensorWindow::vSetupProcessData()
     if (!categories)
         return;
     int index = 0;
-    const int initialRows = RecordProcessRows::oInitialRows(m_oFamily.eRecordRules).size();
+    const int initialRows = m_oFamily.oInitialRows.size();
     for (const auto& category : *categories) {
         vAddGuiCategory(category.second, index++);
         auto* item = new QTreeWidgetItem(m_poProcessDataTree);
@@ -455,7 +454,7 @@ void RecordSensorWindow::vShowInitialRows()
 {
     // The rows' states before the first poll; rows past the family's table stay as they are.
     m_oLastStatusAnswer.clear();
-    for (const RecordStatusWord::Row& row : RecordProcessRows::oInitialRows(m_oFamily.eRecordRules))
+    for (const RecordStatusWord::Row& row : m_oFamily.oInitialRows)
         vSetRow(row.nRow, row.oText == QLatin1String(" 0") ? row.oText : tr(row.oText.toLatin1().constData()), row.oIcon);
     if (!m_bHasProcessValue && m_oFamily.bNoValueRule)
         vSetRow(0, oIndentText(tr("No Value")), QString());
@@ -464,9 +463,7 @@ void RecordSensorWindow::vShowInitialRows()
 void RecordSensorWindow::vSetupChart()
 {
     auto* host = new QMainWindow;
-    // The timeline reaches higher for the families whose values run past the plot's range.
-    const double timelineTop = m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna ? 257.0 : 470.0;
-    m_poRecordChart = new RecordChart(this, host, timelineTop);
+    m_poRecordChart = new RecordChart(this, host, m_oFamily.dTimelineTop);
     m_poChart = m_poRecordChart->poChart();
     auto* layout = new QVBoxLayout(m_poUi->frame);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -487,7 +484,7 @@ void RecordSensorWindow::vSetupChart()
 void RecordSensorWindow::vApplyModelVisibility()
 {
     const RecordModelVisibility::Effects effects = RecordModelVisibility::oApply(
-        QString::fromStdString(sensor().id()), RecordModelVisibility::oRules(m_oFamily.eRecordRules));
+        QString::fromStdString(sensor().id()), m_oFamily.oModelRules);
     for (const auto& shown : effects.oVisibility)
         vSetPropertyVisible(shown.first, shown.second);
     m_bYelmoKeys = m_bYelmoKeys || effects.bYelmoKeys;
@@ -642,7 +639,7 @@ QMap<QString, QStringList> RecordSensorWindow::oRecordItems() const
 void RecordSensorWindow::vApplyParameterRecord(const QByteArray& image, bool counterOnly)
 {
     const QMap<QString, QStringList> items = oRecordItems();
-    const RecordImageDecoder decoder(m_oFamily.eRecordRules, addressMap(), items);
+    const RecordImageDecoder decoder(m_oFamily.oLayout, addressMap(), items);
     const RecordImageDecoder::Result result =
         decoder.oDecode(image, counterOnly, m_bYelmoKeys, tr("Failed"), tr("Successful"));
     enableTreeDataHandling(false);
@@ -672,10 +669,10 @@ void RecordSensorWindow::vApplyParameterRecord(const QByteArray& image, bool cou
     const QVariant point = result.oValues.value(QStringLiteral("SwitchingPoint"));
     if (m_poRecordChart && m_bHasProcessValue && point.isValid())
         m_poRecordChart->vSetSwitchingPoint(point.toDouble());
-    if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva && result.nTeachModeBit >= 0)
-        vSetPropertyVisible(QStringLiteral("TEACHBUTTON2"), result.nTeachModeBit == 1);
-    if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna && result.nTeachModeBit >= 0)
+    if (result.nTeachModeBit >= 0) {
+        vShowLaterModesButton(result.nTeachModeBit);
         vUpdateTeachButtons(result.nTeachModeBit);
+    }
     if (result.oValues.contains(QStringLiteral("SwitchingPoint")))
         vShowSwitchingPointMark();
     enableTreeDataHandling(true);
@@ -705,7 +702,7 @@ void RecordSensorWindow::vRereadIndex1(bool refresh)
         }
     }
     // What the answer lacks keeps the tree's value.
-    const Reread::Values values = Reread::oDecode(answer, m_oFamily.eRecordRules, kind);
+    const Reread::Values values = Reread::oDecode(answer, m_oFamily.oLayout, kind);
     enableTreeDataHandling(false);
     const PropertyAccess access(this);
     if (QtProperty* point = poFindSubProperty(data()->poRootProperty, "SwitchingPoint"); point && values.nSwitchingPoint >= 0) {
@@ -1132,7 +1129,7 @@ RecordImageWriter RecordSensorWindow::oWriter() const
     device.nMaxValue = nMaxSwitchingPoint();
     device.bSwitchingPoint = m_bIsSwitchingPoint;
     device.bYelmoKeys = m_bYelmoKeys;
-    return RecordImageWriter(m_oFamily.eRecordRules, device);
+    return RecordImageWriter(m_oFamily.oLayout, device);
 }
 
 bool RecordSensorWindow::bField(QtProperty* property, const QVariant& value, RecordImageWriter::Field* field,
@@ -1266,15 +1263,14 @@ void RecordSensorWindow::vWriteParameterGroups()
 {
     vEnableEditableProperties();
     m_bGroupsWritten = false;
-    const bool quenna = m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna;
-    const bool visibleOnly = quenna || m_oFamily.eRecordRules == RecordImageDecoder::Rules::Ulvar16;
+    const bool visibleOnly = m_oFamily.bGroupWriteVisibleOnly;
     const PropertyAccess access(this);
     QList<RecordImageWriter::Field> fields;
     for (auto it = addressMap().constBegin(); it != addressMap().constEnd(); ++it) {
         const QString& id = it.key();
         QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
         const IoLinkFrame::Address* address = poAddress(id);
-        if (property && id == QLatin1String("CalRegistry") && m_oFamily.eRecordRules == RecordImageDecoder::Rules::Ulvar16) {
+        if (property && id == QLatin1String("CalRegistry") && m_oFamily.bCalibrationFromTree) {
             // The calibration octet of the tree is kept for the temporary writes; a permanent
             // write clears it.
             m_nSavedCalRegistry = data()->poIntManager->value(property);
@@ -1324,9 +1320,8 @@ bool RecordSensorWindow::bRestoreResetValues()
         const int value = m_oSensorConfiguration.value(QLatin1String(key)).toInt(&ok);
         return ok ? value : -1;
     };
-    const bool ulvar16 = m_oFamily.eRecordRules == RecordImageDecoder::Rules::Ulvar16;
     const bool written = bWriteDirectParameterPage(reset("CONFIG"), reset("TIMING"), reset("SWDIST"),
-                                                   ulvar16 ? -1 : reset("CONFIG_2"));
+                                                   m_oFamily.oLayout.bConfig2Group ? reset("CONFIG_2") : -1);
     if (written)
         vReloadParameterRecord();
     if (m_oFamily.bIdentityWatchdog && isOnline())
@@ -1337,16 +1332,23 @@ bool RecordSensorWindow::bRestoreResetValues()
 
 void RecordSensorWindow::vUpdateTeachButtons(int teachMode)
 {
-    if (m_oFamily.eRecordRules != RecordImageDecoder::Rules::Quenna)
+    if (m_oFamily.oFirstTeachPointButton.isEmpty())
         return;
     // Each teach point's row holds its own button: the first mode teaches with the first.
-    vSetPropertyVisible(QStringLiteral("Teach-in1"), teachMode == 0);
-    vSetPropertyVisible(QStringLiteral("Teach-in2"), teachMode != 0);
+    vSetPropertyVisible(m_oFamily.oFirstTeachPointButton, teachMode == 0);
+    vSetPropertyVisible(m_oFamily.oSecondTeachPointButton, teachMode != 0);
+}
+
+void RecordSensorWindow::vShowLaterModesButton(int teachMode)
+{
+    if (!m_oFamily.oLaterModesButton.isEmpty())
+        vSetPropertyVisible(m_oFamily.oLaterModesButton, teachMode > 0);
 }
 
 void RecordSensorWindow::vRefreshSwitchingPoint()
 {
-    if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva)
+    // A record whose octet 6 holds bit rows has no switching point to refresh.
+    if (!m_oFamily.oLayout.bSwitchingPointOctet())
         return;
     QTimer* threshold = poNamedTimer("thresholdTimer");
     if (threshold)
@@ -1376,9 +1378,8 @@ void RecordSensorWindow::vRefreshSwitchingPoint()
     if (limit != 255 && data()->poIntManager->value(point) > limit)
         vSetPropertyValueQuietly(point, limit);
     // A switching point the sensor takes from a teach-in is read again periodically; one set by
-    // hand leaves the identity check to the watchdog. Ulvar16Teach's refresh stops at the limit.
-    const bool picksTimer = m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna
-                            || (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Ulvar16 && m_bIsSwitchingPoint);
+    // hand leaves the identity check to the watchdog.
+    const bool picksTimer = m_oFamily.bSwitchingPointRefresh && m_bIsSwitchingPoint;
     if (picksTimer && isOnline()) {
         QTimer* watchdog = poNamedTimer("continuousDataTimer");
         if (effective == 0) {
@@ -1416,12 +1417,13 @@ void RecordSensorWindow::prepareForDelayChange(QtProperty* property, const QVari
     if (property->propertyId() == QLatin1String("SwitchingPoint") && !m_poUi->actionRead->isChecked()
         && !m_poUi->actionWriting->isChecked())
         vShowSwitchingPointMark();
-    if (m_oFamily.eRecordRules != RecordImageDecoder::Rules::Lirva || property->propertyId() != QLatin1String("TeachMode"))
+    const RecordLayout::Field* teach = m_oFamily.oLayout.poRoleField(RecordLayout::Role::TeachMode);
+    if (m_oFamily.oLaterModesButton.isEmpty() || !teach || property->propertyId() != teach->oId)
         return;
     const int mode = value.type() == QVariant::Int ? value.toInt()
                                                     : propertyItems().value(property->propertyId()).indexOf(value.toString());
     if (mode >= 0)
-        vSetPropertyVisible(QStringLiteral("TEACHBUTTON2"), mode > 0);
+        vShowLaterModesButton(mode);
 }
 
 void RecordSensorWindow::vEnableEditableProperties()
@@ -1471,9 +1473,7 @@ void RecordSensorWindow::sendDelayValue()
         vMarkWriteMode();
         return;
     }
-    const bool teach = m_oFamily.eRecordRules == RecordImageDecoder::Rules::Ulvar16Teach
-                       || m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva;
-    m_poProgress->vShow(teach ? kTeachSendDelaySteps : kSendDelaySteps);
+    m_poProgress->vShow(m_oFamily.nEditSteps);
     const bool handling = isTreeDataHandling();
     enableTreeDataHandling(false);
     const RecordImageWriter writer = oWriter();
@@ -1550,7 +1550,9 @@ ChartSettingsFile::Profile RecordSensorWindow::oSettingsProfile()
         const QString id = property->propertyId();
         if (!propertyItems().contains(id))
             return QString();
-        if (id == QLatin1String("LastTeachState") && m_oFamily.eRecordRules == RecordImageDecoder::Rules::Quenna)
+        // The teach result is the sensor's, never the file's.
+        const RecordLayout::Field* result = m_oFamily.oLayout.poRoleField(RecordLayout::Role::TeachResult);
+        if (result && id == result->oId)
             return QStringLiteral("-");
         // A position the list lacks leaves the text.
         const QStringList items = propertyItems().value(id);
@@ -1593,14 +1595,14 @@ bool RecordSensorWindow::bOpenSettings(QString fileName)
         applied = true;
         if (chartFilled && m_bHasProcessValue)
             m_poUi->chartToolbar->setEnabled(true);
-        if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva) {
-            // Lirva's second teach button belongs to every teach mode but the first.
-            QtProperty* mode = PropertyAccess(this).poProperty(QStringLiteral("TeachMode"));
-            const int position = mode ? propertyItems().value(QStringLiteral("TeachMode"))
-                                            .indexOf(PropertyAccess(this).oValue(mode).toString())
-                                      : -1;
+        const RecordLayout::Field* teach = m_oFamily.oLayout.poRoleField(RecordLayout::Role::TeachMode);
+        if (!m_oFamily.oLaterModesButton.isEmpty() && teach) {
+            // The button of the later teach modes follows the mode the file set.
+            QtProperty* mode = PropertyAccess(this).poProperty(teach->oId);
+            const int position =
+                mode ? propertyItems().value(teach->oId).indexOf(PropertyAccess(this).oValue(mode).toString()) : -1;
             if (position >= 0)
-                vSetPropertyVisible(QStringLiteral("TEACHBUTTON2"), position > 0);
+                vShowLaterModesButton(position);
         }
     });
     if (!applied) {
@@ -1638,10 +1640,11 @@ bool RecordSensorWindow::bWriteFactoryResetBit()
     m_poProgress->vShow(kTeachSendDelaySteps);
     m_poUi->actionRead->setChecked(false);
     m_poUi->actionWriting->setChecked(true);
-    const bool written = bWriteRecord([](QByteArray* image, QString*) {
+    const int character = m_oFamily.nFactoryResetCharacter;
+    const bool written = bWriteRecord([character](QByteArray* image, QString*) {
         int config2 = quint8(image->at(RecordImageWriter::Config2));
-        // Bit 5 of CONFIG_2 asks the sensor for its factory values.
-        RecordImageWriter::bSetField(&config2, 2, 1, 1);
+        // The family's bit of CONFIG_2 asks the sensor for its factory values.
+        RecordImageWriter::bSetField(&config2, character, 1, 1);
         (*image)[RecordImageWriter::Config2] = char(config2);
         return true;
     });
@@ -1661,7 +1664,7 @@ void RecordSensorWindow::vRestoreFactorySettings()
         return;
     const bool handling = isTreeDataHandling();
     enableTreeDataHandling(false);
-    if (m_oFamily.eRecordRules == RecordImageDecoder::Rules::Lirva)
+    if (m_oFamily.nFactoryResetCharacter >= 0)
         bWriteFactoryResetBit();
     else
         bRestoreResetValues();

@@ -48,8 +48,8 @@ public:
     // The window-state file: plug-in name + ".ini" in the user's configuration folder.
     QString oStatePath() const;
 
-    // An edit waits for the send delay; Lirva's teach mode shows its second teach button for every
-    // mode but the first at once.
+    // An edit waits for the send delay; an edit of the teach mode shows the family's button of the
+    // later teach modes at once.
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
 
     // The position of the chosen "PinFunctionA2" text in its item list; -1 without the property,
@@ -114,10 +114,12 @@ public:
     bool bRestoreResetValues();
     // The teach rows of the teach mode (0: the first teach rows, else the second).
     void vUpdateTeachButtons(int teachMode);
+    // The family's button of the later teach modes after the teach mode's position.
+    void vShowLaterModesButton(int teachMode);
     // The switching point editable unless its source is the source's first item; kept to the
-    // device's limit; its chart mark shown. A connected Quenna or Ulvar16 window then re-reads a
-    // taught switching point periodically (the threshold timer) and otherwise runs the identity
-    // watchdog. Without a source row it does nothing.
+    // device's limit; its chart mark shown. A connected window of a family that refreshes its
+    // switching point then re-reads a taught one periodically (the threshold timer) and otherwise
+    // runs the identity watchdog. Without a source row it does nothing.
     void vRefreshSwitchingPoint();
     // The device's limit of the switching point (255 without one).
     int nMaxSwitchingPoint() const;
@@ -224,7 +226,7 @@ private:
     void vShowSwitchingPointRows();
     // A calibrated model whose calibration octet is kept between writes.
     bool bKeepsCalibration() const;
-    // Lirva's factory reset: the reset command bit in the record, then the record read back.
+    // The factory reset by the family's reset bit of CONFIG_2, then the record read back.
     bool bWriteFactoryResetBit();
     void vReportWrite(const QString& text);
 

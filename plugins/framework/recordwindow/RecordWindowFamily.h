@@ -1,6 +1,7 @@
 #pragma once
 
-#include "plugins/framework/recordwindow/RecordImageDecoder.h"
+#include "plugins/framework/recordwindow/RecordLayout.h"
+#include "plugins/framework/recordwindow/RecordModelVisibility.h"
 #include "plugins/framework/recordwindow/RecordStatusWord.h"
 
 #include <QList>
@@ -35,8 +36,14 @@ struct RecordWindowFamily
     // Read-only texts with fixed item lists.
     QMap<QString, QStringList> oFixedItems;
 
-    // How the parameter record's octets become tree values.
-    RecordImageDecoder::Rules eRecordRules = RecordImageDecoder::Rules::Quenna;
+    // Where the rows lie in the parameter record and how its octets become tree values.
+    RecordLayout oLayout;
+    // What the model of a catalogue entry shows (the rules in their order).
+    QList<RecordModelVisibility::Rule> oModelRules;
+    // The process-data rows before the first poll (row n at position n).
+    QList<RecordStatusWord::Row> oInitialRows;
+    // The live chart's timeline reaches this high (higher for values past the plot's range).
+    double dTimelineTop = 257.0;
     // The master's own initialisation after transfers (else the page reads carry it), the pause
     // before the record's fetch.
     bool bInitialisation = true;
@@ -62,6 +69,29 @@ struct RecordWindowFamily
     // A calibrated model's calibration octet is kept between writes: a temporary write sends the
     // kept value, a permanent one clears it.
     bool bCalibrationKept = false;
+    // The group write takes the calibration value from the tree (kept for temporary writes, set
+    // to 0 by a permanent one).
+    bool bCalibrationFromTree = false;
+    // The group write takes only the rows shown (and the switching point's source without a
+    // measured value); else every writable row.
+    bool bGroupWriteVisibleOnly = true;
+    // A switching point from a teach-in (source 0) is read again by the refresh timer, one set by
+    // hand leaves it to the identity watchdog; this only when the model has a switching point.
+    bool bSwitchingPointRefresh = true;
+    // The switching point's editability is shown anew with every row chosen for writing.
+    bool bSwitchingPointPerRow = false;
+    // Progress steps of a single edit's write.
+    int nEditSteps = 90;
+    // A factory reset sets this character of CONFIG_2 (the sensor takes its factory values);
+    // -1: the reset values of the catalogue entry are written.
+    int nFactoryResetCharacter = -1;
+    // Each teach point's row holds its own button: the first shown in the first teach mode, the
+    // second in the others, after a decoded record and a sent (or offline) teach-mode change.
+    QString oFirstTeachPointButton;
+    QString oSecondTeachPointButton;
+    // A button shown in every teach mode but the first, after a decoded record, each edit of the
+    // teach mode and a settings file.
+    QString oLaterModesButton;
 };
 
 } // namespace Core

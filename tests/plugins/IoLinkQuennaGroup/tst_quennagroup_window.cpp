@@ -467,7 +467,7 @@ private slots:
         RecordSensorWindow* window = open(sub);
         const QMap<QString, QStringList> items = window->oRecordItems();
         const RecordImageWriter writer = window->oWriter();
-        const RecordImageDecoder decoder(window->family().eRecordRules, window->addressMap(), items);
+        const RecordImageDecoder decoder(window->family().oLayout, window->addressMap(), items);
         using Field = RecordImageWriter::Field;
         QStringList notCarried;
         QList<Field> fields;

@@ -9,6 +9,7 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/recordwindow/RecordDocks.h"
+#include "plugins/framework/recordwindow/RecordProcessRows.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtProperty.h"
@@ -49,6 +50,8 @@ RecordWindowFamily family(bool chart)
     table.oPluginName = QStringLiteral("RecordDocksTest");
     table.oTreeDocument = QStringLiteral("GuiRecordDocksTest.xml");
     table.bChart = chart;
+    // The family's starting states of the process-data rows.
+    table.oInitialRows = RecordProcessRows::oRows({{" 0", ""}, {"Off", "led_state_1_1.svg"}, {"OK", "save_ok.svg"}});
     return table;
 }
 

@@ -2,14 +2,12 @@
 // the addresses name with the families' rules, and what a short or foreign image leaves alone.
 #include "plugins/framework/recordwindow/RecordImageDecoder.h"
 #include "plugins/framework/recordwindow/RecordStatusWord.h"
+#include "GroupFamilies.h"
 
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
-using Rules = RecordImageDecoder::Rules;
 using Values = QMap<QString, QVariant>;
-
-Q_DECLARE_METATYPE(Rules)
 
 namespace {
 // A record image: 13 cc 27 00 and the 16 octets of the record.
@@ -40,7 +38,7 @@ private slots:
     // counter 7, calibration 0x2A, serial 00 00 30 39, write mode 94.
     void decodes_data()
     {
-        QTest::addColumn<Rules>("rules");
+        QTest::addColumn<QString>("rules");
         QTest::addColumn<Values>("wanted");
         const Values common{{"SerialNumber", "12345"}, {"WriteCounter", "7"}, {"Hysteresis", "Large"}, {"Speed", "Fast"}};
         Values quenna = common;
@@ -51,12 +49,12 @@ private slots:
         quenna.insert("SwitchingPoint", 100);
         quenna.insert("TeachLocked", 100);
         quenna.insert("CalRegistry", 42);
-        QTest::newRow("Quenna") << Rules::Quenna << quenna;
+        QTest::newRow("Quenna") << QStringLiteral("Quenna") << quenna;
         Values ulvar16 = common;
         ulvar16.insert("SwitchingPoint", 100);
         ulvar16.insert("TeachLocked", 100);
         ulvar16.insert("CalRegistry", 42);
-        QTest::newRow("Ulvar16: no sub-index 1") << Rules::Ulvar16 << ulvar16;
+        QTest::newRow("Ulvar16: no sub-index 1") << QStringLiteral("Ulvar16") << ulvar16;
         // Sub-index 1 by its ranges, except the teach mode (bit 0) and the pin-2 function (bits 4
         // and 3); of SWDIST only the teach lock (bit 6); no calibration register.
         Values lirva = common;
@@ -65,13 +63,13 @@ private slots:
         lirva.insert("TeachMode", "Static");
         lirva.insert("PinFunctionA2", "Out");
         lirva.insert("TeachLocked", "Locked");
-        QTest::newRow("Lirva") << Rules::Lirva << lirva;
+        QTest::newRow("Lirva") << QStringLiteral("Lirva") << lirva;
     }
     void decodes()
     {
-        QFETCH(Rules, rules);
+        QFETCH(QString, rules);
         QFETCH(Values, wanted);
-        const RecordImageDecoder decoder(rules, kAddresses, kItems);
+        const RecordImageDecoder decoder(groupFamily(rules).oLayout, kAddresses, kItems);
         const RecordImageDecoder::Result result =
             decoder.oDecode(image("26106441070000 2a000000 00003039 94"), false);
         QVERIFY(result.bDecoded);
@@ -82,7 +80,7 @@ private slots:
     // list is an empty text.
     void whatIsLeftAlone()
     {
-        const RecordImageDecoder decoder(Rules::Quenna, kAddresses, kItems);
+        const RecordImageDecoder decoder(groupFamily(QStringLiteral("Quenna")).oLayout, kAddresses, kItems);
         const QByteArray full = image("26106441070000 2a000000 00003039 94");
         QCOMPARE(decoder.oDecode(full, true).oValues, (Values{{"WriteCounter", "7"}}));
         QVERIFY(!decoder.oDecode(QByteArray(), false).bDecoded);

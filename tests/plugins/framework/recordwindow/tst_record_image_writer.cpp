@@ -4,6 +4,7 @@
 // write frame of a whole image and nothing from a short one.
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
+#include "GroupFamilies.h"
 
 #include <QtTest>
 
@@ -11,7 +12,6 @@ using namespace CorvelSensorPlugin::Core;
 
 namespace {
 
-using Rules = RecordImageDecoder::Rules;
 using Kind = RecordImageWriter::Kind;
 using Field = RecordImageWriter::Field;
 
@@ -34,18 +34,16 @@ Field field(const char* id, const char* address, int value, Kind kind = Kind::Li
     return f;
 }
 
-RecordImageWriter writer(Rules rules = Rules::Quenna, int maxValue = 255, bool processValue = true, int resetSwdist = -1)
+RecordImageWriter writer(const QString& rules = QStringLiteral("Quenna"), int maxValue = 255, bool processValue = true, int resetSwdist = -1)
 {
     RecordImageWriter::Device device;
     device.nMaxValue = maxValue;
     device.bHasProcessValue = processValue;
     device.nResetSwdist = resetSwdist;
-    return RecordImageWriter(rules, device);
+    return RecordImageWriter(groupFamily(rules).oLayout, device);
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Rules)
 
 class tst_record_image_writer : public QObject
 {
@@ -91,7 +89,7 @@ private slots:
     // switching point kept to the device's limit, teach bits of the buttons.
     void patch_data()
     {
-        QTest::addColumn<Rules>("rules");
+        QTest::addColumn<QString>("rules");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("address");
         QTest::addColumn<int>("kind");
@@ -102,28 +100,28 @@ private slots:
         const int list = int(Kind::List);
         const int number = int(Kind::Number);
         const int button = int(Kind::Button);
-        QTest::newRow("range 7.5 in CONFIG") << Rules::Quenna << "OutputMode" << "1;2;1;7.5" << list << 5 << 5 << 0x20 << 0x25;
-        QTest::newRow("range 3.3 in TIMING") << Rules::Quenna << "Hold" << "1;4;1;3.3" << list << 1 << 7 << 0x00 << 0x10;
+        QTest::newRow("range 7.5 in CONFIG") << QStringLiteral("Quenna") << "OutputMode" << "1;2;1;7.5" << list << 5 << 5 << 0x20 << 0x25;
+        QTest::newRow("range 3.3 in TIMING") << QStringLiteral("Quenna") << "Hold" << "1;4;1;3.3" << list << 1 << 7 << 0x00 << 0x10;
         QTest::newRow("ThresholdPercentage 5: bits 101, teach bit cleared")
-            << Rules::Quenna << "ThresholdPercentage" << "1;1;1;1.3" << list << 5 << 4 << 0x01 << 0x50;
-        QTest::newRow("NONCA 1 sets bit 3") << Rules::Quenna << "NONCA" << "1;1;1;4.4" << list << 1 << 4 << 0x00 << 0x08;
-        QTest::newRow("NONCA 0 clears bit 3") << Rules::Quenna << "NONCA" << "1;1;1;4.4" << list << 0 << 4 << 0x58 << 0x50;
-        QTest::newRow("TeachMode 1: bit 1") << Rules::Quenna << "TeachMode" << "1;1;1;6.6" << list << 1 << 4 << 0x00 << 0x02;
-        QTest::newRow("Quenna teach button: bit 0") << Rules::Quenna << "TEACHBUTTON1" << "1;1;1;7.7" << button << 0 << 4 << 0x02 << 0x03;
-        QTest::newRow("Quenna second teach button: bit 0 clear") << Rules::Quenna << "TEACHBUTTON2" << "" << button << 0 << 4 << 0x03 << 0x02;
-        QTest::newRow("Ulvar16Teach teach button: bit 7") << Rules::Ulvar16Teach << "TEACHBUTTON1" << "" << button << 0 << 4 << 0x00 << 0x80;
-        QTest::newRow("Lirva second teach button: bit 1") << Rules::Lirva << "TEACHBUTTON2" << "" << button << 0 << 4 << 0x00 << 0x02;
-        QTest::newRow("Ulvar16 CONFIG_2 by its range") << Rules::Ulvar16 << "TeachMode" << "1;1;1;6.6" << list << 1 << 4 << 0x01 << 0x03;
+            << QStringLiteral("Quenna") << "ThresholdPercentage" << "1;1;1;1.3" << list << 5 << 4 << 0x01 << 0x50;
+        QTest::newRow("NONCA 1 sets bit 3") << QStringLiteral("Quenna") << "NONCA" << "1;1;1;4.4" << list << 1 << 4 << 0x00 << 0x08;
+        QTest::newRow("NONCA 0 clears bit 3") << QStringLiteral("Quenna") << "NONCA" << "1;1;1;4.4" << list << 0 << 4 << 0x58 << 0x50;
+        QTest::newRow("TeachMode 1: bit 1") << QStringLiteral("Quenna") << "TeachMode" << "1;1;1;6.6" << list << 1 << 4 << 0x00 << 0x02;
+        QTest::newRow("Quenna teach button: bit 0") << QStringLiteral("Quenna") << "TEACHBUTTON1" << "1;1;1;7.7" << button << 0 << 4 << 0x02 << 0x03;
+        QTest::newRow("Quenna second teach button: bit 0 clear") << QStringLiteral("Quenna") << "TEACHBUTTON2" << "" << button << 0 << 4 << 0x03 << 0x02;
+        QTest::newRow("Ulvar16Teach teach button: bit 7") << QStringLiteral("Ulvar16Teach") << "TEACHBUTTON1" << "" << button << 0 << 4 << 0x00 << 0x80;
+        QTest::newRow("Lirva second teach button: bit 1") << QStringLiteral("Lirva") << "TEACHBUTTON2" << "" << button << 0 << 4 << 0x00 << 0x02;
+        QTest::newRow("Ulvar16 CONFIG_2 by its range") << QStringLiteral("Ulvar16") << "TeachMode" << "1;1;1;6.6" << list << 1 << 4 << 0x01 << 0x03;
         // The teach mode of Ulvar16Teach and Lirva is CONFIG_2's lowest bit, whatever its range,
         // as the group write and the decoder have it.
-        QTest::newRow("Ulvar16Teach teach mode: bit 0") << Rules::Ulvar16Teach << "Yelmo_TeachMode" << "1;1;1;4.4" << list << 1 << 4 << 0x00 << 0x01;
-        QTest::newRow("Lirva teach mode: bit 0") << Rules::Lirva << "TeachMode" << "1;1;1;6.6" << list << 1 << 4 << 0x02 << 0x03;
-        QTest::newRow("switching point") << Rules::Quenna << "SwitchingPoint" << "1;3;1;7.0" << number << 120 << 6 << 100 << 120;
-        QTest::newRow("Lirva's fourth group by its range") << Rules::Lirva << "TeachLocked" << "1;3;1;1.1" << list << 1 << 6 << 0x00 << 0x40;
+        QTest::newRow("Ulvar16Teach teach mode: bit 0") << QStringLiteral("Ulvar16Teach") << "Yelmo_TeachMode" << "1;1;1;4.4" << list << 1 << 4 << 0x00 << 0x01;
+        QTest::newRow("Lirva teach mode: bit 0") << QStringLiteral("Lirva") << "TeachMode" << "1;1;1;6.6" << list << 1 << 4 << 0x02 << 0x03;
+        QTest::newRow("switching point") << QStringLiteral("Quenna") << "SwitchingPoint" << "1;3;1;7.0" << number << 120 << 6 << 100 << 120;
+        QTest::newRow("Lirva's fourth group by its range") << QStringLiteral("Lirva") << "TeachLocked" << "1;3;1;1.1" << list << 1 << 6 << 0x00 << 0x40;
     }
     void patch()
     {
-        QFETCH(Rules, rules);
+        QFETCH(QString, rules);
         QFETCH(QString, id);
         QFETCH(QString, address);
         QFETCH(int, kind);
@@ -155,7 +153,7 @@ private slots:
         QVERIFY(!writer().bPatch(&bytes, field("Wide", "1;2;1;5.7", 1), &error));
         QVERIFY(!writer().bPatch(&bytes, field("SwitchingPoint", "1;3;1;7.0", 256, Kind::Number), &error));
         QCOMPARE(bytes, untouched);
-        QVERIFY(writer(Rules::Quenna, 200).bPatch(&bytes, field("SwitchingPoint", "1;3;1;7.0", 230, Kind::Number), &error));
+        QVERIFY(writer(QStringLiteral("Quenna"), 200).bPatch(&bytes, field("SwitchingPoint", "1;3;1;7.0", 230, Kind::Number), &error));
         QCOMPARE(int(quint8(bytes.at(RecordImageWriter::Swdist))), 200);
         // A short image takes nothing.
         QByteArray shortImage = image().left(12);
@@ -168,20 +166,20 @@ private slots:
     // gets the reset switching point; Ulvar16 leaves CONFIG_2 as read.
     void assemble_data()
     {
-        QTest::addColumn<Rules>("rules");
+        QTest::addColumn<QString>("rules");
         QTest::addColumn<bool>("processValue");
         QTest::addColumn<int>("config");
         QTest::addColumn<int>("timing");
         QTest::addColumn<int>("swdist");
         QTest::addColumn<int>("config2");
-        QTest::newRow("Quenna") << Rules::Quenna << true << 0x30 << 0x05 << 150 << 0x5A;
-        QTest::newRow("Quenna without a measured value") << Rules::Quenna << false << 0x30 << 0x05 << 90 << 0x5A;
-        QTest::newRow("Ulvar16") << Rules::Ulvar16 << true << 0x10 << 0x05 << 150 << -1;
-        QTest::newRow("Lirva: the fourth group in octet 6") << Rules::Lirva << true << 0x10 << 0x05 << 0x40 << 0x15;
+        QTest::newRow("Quenna") << QStringLiteral("Quenna") << true << 0x30 << 0x05 << 150 << 0x5A;
+        QTest::newRow("Quenna without a measured value") << QStringLiteral("Quenna") << false << 0x30 << 0x05 << 90 << 0x5A;
+        QTest::newRow("Ulvar16") << QStringLiteral("Ulvar16") << true << 0x10 << 0x05 << 150 << -1;
+        QTest::newRow("Lirva: the fourth group in octet 6") << QStringLiteral("Lirva") << true << 0x10 << 0x05 << 0x40 << 0x15;
     }
     void assemble()
     {
-        QFETCH(Rules, rules);
+        QFETCH(QString, rules);
         QFETCH(bool, processValue);
         const QList<Field> rows{field("Hysteresis", "1;2;1;3.3", 1),
                                 field("NONCA", "1;1;1;4.4", 1),
@@ -212,7 +210,7 @@ private slots:
     // its keys from 0; a model without a switching point leaves octet 6 as the device has it.
     void familyRules_data()
     {
-        QTest::addColumn<Rules>("rules");
+        QTest::addColumn<QString>("rules");
         QTest::addColumn<bool>("yelmoKeys");
         QTest::addColumn<bool>("switchingPoint");
         QTest::addColumn<int>("config");
@@ -220,21 +218,21 @@ private slots:
         QTest::addColumn<int>("timing");
         // Device octets: CONFIG 0xFF, SWDIST 100; rows: CONFIG all zero, a key list at TIMING
         // "7.6" with position 1, a switching point of 150.
-        QTest::newRow("Quenna: CONFIG as assembled") << Rules::Quenna << false << true << 0x20 << 150 << 0x01;
-        QTest::newRow("Lirva: the device's CONFIG bits kept") << Rules::Lirva << false << true << 0x26 << 0 << 0x01;
-        QTest::newRow("Ulvar16Teach: keys one higher") << Rules::Ulvar16Teach << false << true << 0x00 << 150 << 0x02;
-        QTest::newRow("Ulvar16Teach: Yelmo keys from 0") << Rules::Ulvar16Teach << true << true << 0x00 << 150 << 0x01;
-        QTest::newRow("Ulvar16 without a switching point") << Rules::Ulvar16 << false << false << 0x00 << 100 << 0x01;
+        QTest::newRow("Quenna: CONFIG as assembled") << QStringLiteral("Quenna") << false << true << 0x20 << 150 << 0x01;
+        QTest::newRow("Lirva: the device's CONFIG bits kept") << QStringLiteral("Lirva") << false << true << 0x26 << 0 << 0x01;
+        QTest::newRow("Ulvar16Teach: keys one higher") << QStringLiteral("Ulvar16Teach") << false << true << 0x00 << 150 << 0x02;
+        QTest::newRow("Ulvar16Teach: Yelmo keys from 0") << QStringLiteral("Ulvar16Teach") << true << true << 0x00 << 150 << 0x01;
+        QTest::newRow("Ulvar16 without a switching point") << QStringLiteral("Ulvar16") << false << false << 0x00 << 100 << 0x01;
     }
     void familyRules()
     {
-        QFETCH(Rules, rules);
+        QFETCH(QString, rules);
         QFETCH(bool, yelmoKeys);
         QFETCH(bool, switchingPoint);
         RecordImageWriter::Device device;
         device.bYelmoKeys = yelmoKeys;
         device.bSwitchingPoint = switchingPoint;
-        const RecordImageWriter familyWriter(rules, device);
+        const RecordImageWriter familyWriter(groupFamily(rules).oLayout, device);
         const QList<Field> rows{field("Output", "1;2;1;0.0", 0), field("NPNPNP", "1;4;1;7.6", 1),
                                 field("SwitchingPoint", "1;3;1;7.0", 150, Kind::Number)};
         RecordImageWriter::Groups groups;

@@ -1,14 +1,12 @@
 // Which properties a record window shows for its model: each family's rule table against model
 // identifiers, the effects of several matching rules in their order.
 #include "plugins/framework/recordwindow/RecordModelVisibility.h"
+#include "GroupFamilies.h"
 
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
-using Rules = RecordImageDecoder::Rules;
 using Visibility = QList<QPair<QString, bool>>;
-
-Q_DECLARE_METATYPE(Rules)
 
 namespace {
 
@@ -42,7 +40,7 @@ private slots:
     // Every show and hide in order, and the flags, for identifiers of each family.
     void rulesByIdentifier_data()
     {
-        QTest::addColumn<Rules>("family");
+        QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("identifier");
         QTest::addColumn<QStringList>("visibility");
         QTest::addColumn<bool>("yelmoKeys");
@@ -56,45 +54,45 @@ private slots:
         const QStringList yelmoTail{"OperatingModeInterface", "-OperatingModeSpeedMode", "Yelmo_NPNPNP", "Yelmo_TeachMode", "-NPNPNP", "-TeachMode"};
         const QStringList none{"-SwitchingPoint", "-SwitchingPointSource"};
 
-        QTest::newRow("Quenna plain") << Rules::Quenna << "QN110" << QStringList() << false << false << -1 << QList<int>();
-        QTest::newRow("Quenna Nirvo") << Rules::Quenna << "Nirvo" << nirvo << false << false << -1 << QList<int>();
+        QTest::newRow("Quenna plain") << QStringLiteral("Quenna") << "QN110" << QStringList() << false << false << -1 << QList<int>();
+        QTest::newRow("Quenna Nirvo") << QStringLiteral("Quenna") << "Nirvo" << nirvo << false << false << -1 << QList<int>();
         // Equality only: an identifier containing it is not the family designation.
-        QTest::newRow("Quenna Nirvo contained") << Rules::Quenna << "Nirvo2" << QStringList() << false << false << -1 << QList<int>();
-        QTest::newRow("Quenna calibration") << Rules::Quenna << "QN110" + kCal << cal << false << false << -1 << QList<int>();
-        QTest::newRow("case matters") << Rules::Quenna << "QN110" + kCal.toLower() << QStringList() << false << false << -1 << QList<int>();
-        QTest::newRow("Lirva calibration") << Rules::Lirva << "LV30" + kCal << cal << false << false << -1 << QList<int>();
+        QTest::newRow("Quenna Nirvo contained") << QStringLiteral("Quenna") << "Nirvo2" << QStringList() << false << false << -1 << QList<int>();
+        QTest::newRow("Quenna calibration") << QStringLiteral("Quenna") << "QN110" + kCal << cal << false << false << -1 << QList<int>();
+        QTest::newRow("case matters") << QStringLiteral("Quenna") << "QN110" + kCal.toLower() << QStringList() << false << false << -1 << QList<int>();
+        QTest::newRow("Lirva calibration") << QStringLiteral("Lirva") << "LV30" + kCal << cal << false << false << -1 << QList<int>();
         QTest::newRow("Ulvar16 no switching point")
-            << Rules::Ulvar16 << QString("UV16") + RecordModelVisibility::kNoSwitchingPoint << none + none << false << true << -1 << QList<int>();
+            << QStringLiteral("Ulvar16") << QString("UV16") + RecordModelVisibility::kNoSwitchingPoint << none + none << false << true << -1 << QList<int>();
         QTest::newRow("Ulvar16 fixed point")
-            << Rules::Ulvar16 << QString(RecordModelVisibility::kFixedSwitchingPoint) << QStringList() << false << false << 120 << QList<int>();
+            << QStringLiteral("Ulvar16") << QString(RecordModelVisibility::kFixedSwitchingPoint) << QStringList() << false << false << 120 << QList<int>();
         QTest::newRow("Ulvar16 fixed point contained")
-            << Rules::Ulvar16 << QString(RecordModelVisibility::kFixedSwitchingPoint) + "X" << QStringList() << false << false << -1 << QList<int>();
-        QTest::newRow("Ulvar16Teach plain") << Rules::Ulvar16Teach << "UV16-T400" << teachFirst << false << false << -1 << QList<int>();
+            << QStringLiteral("Ulvar16") << QString(RecordModelVisibility::kFixedSwitchingPoint) + "X" << QStringList() << false << false << -1 << QList<int>();
+        QTest::newRow("Ulvar16Teach plain") << QStringLiteral("Ulvar16Teach") << "UV16-T400" << teachFirst << false << false << -1 << QList<int>();
         QTest::newRow("Ulvar16Teach single output")
-            << Rules::Ulvar16Teach << QString("UV16") + RecordModelVisibility::kSingleOutput << teachFirst + QStringList{"-PinFunctionA2"} << false << false << -1 << QList<int>();
+            << QStringLiteral("Ulvar16Teach") << QString("UV16") + RecordModelVisibility::kSingleOutput << teachFirst + QStringList{"-PinFunctionA2"} << false << false << -1 << QList<int>();
         QTest::newRow("Ulvar16Teach fixed gain")
-            << Rules::Ulvar16Teach << QString("UV16") + RecordModelVisibility::kFixedGain << teachFirst + QStringList{"-Gain"} << false << false << -1 << QList<int>();
+            << QStringLiteral("Ulvar16Teach") << QString("UV16") + RecordModelVisibility::kFixedGain << teachFirst + QStringList{"-Gain"} << false << false << -1 << QList<int>();
         QTest::newRow("Ulvar16Teach Yelmo")
-            << Rules::Ulvar16Teach << "UV16-Yelmo" << teachFirst + QStringList{"-PinFunctionA2", "-Gain", "-Hysteresis", "-OperatingModeDefault"} + yelmoTail
+            << QStringLiteral("Ulvar16Teach") << "UV16-Yelmo" << teachFirst + QStringList{"-PinFunctionA2", "-Gain", "-Hysteresis", "-OperatingModeDefault"} + yelmoTail
             << true << false << -1 << QList<int>{6};
         QTest::newRow("Ulvar16Teach second keys")
-            << Rules::Ulvar16Teach << QString("UV16") + RecordModelVisibility::kSecondYelmoKeys
+            << QStringLiteral("Ulvar16Teach") << QString("UV16") + RecordModelVisibility::kSecondYelmoKeys
             << teachFirst + QStringList{"-WriteCounter", "-Gain", "-OperatingModeDefault"} + yelmoTail << true << false << -1 << QList<int>{6};
         // Several rules: their effects one after the other.
         QTest::newRow("Ulvar16Teach Yelmo with calibration")
-            << Rules::Ulvar16Teach << "Yelmo" + kCal
+            << QStringLiteral("Ulvar16Teach") << "Yelmo" + kCal
             << teachFirst + cal + QStringList{"-PinFunctionA2", "-Gain", "-Hysteresis", "-OperatingModeDefault"} + yelmoTail << true << false << -1 << QList<int>{6};
     }
     void rulesByIdentifier()
     {
-        QFETCH(Rules, family);
+        QFETCH(QString, family);
         QFETCH(QString, identifier);
         QFETCH(QStringList, visibility);
         QFETCH(bool, yelmoKeys);
         QFETCH(bool, noSwitchingPoint);
         QFETCH(int, switchingPoint);
         QFETCH(QList<int>, rows);
-        const RecordModelVisibility::Effects effects = RecordModelVisibility::oApply(identifier, RecordModelVisibility::oRules(family));
+        const RecordModelVisibility::Effects effects = RecordModelVisibility::oApply(identifier, groupFamily(family).oModelRules);
         QCOMPARE(effects.oVisibility, parse(visibility));
         QCOMPARE(effects.bYelmoKeys, yelmoKeys);
         QCOMPARE(effects.bNoSwitchingPoint, noSwitchingPoint);
@@ -111,7 +109,7 @@ private slots:
                                                                   {false, QLatin1String(RecordModelVisibility::kFixedSwitchingPoint), {}, false, true}});
         QCOMPARE(finalState(fixedWithout.oVisibility).value(QStringLiteral("SwitchingPoint")), false);
         QVERIFY(fixedWithout.bNoSwitchingPoint);
-        const auto both = RecordModelVisibility::oApply("Nirvo", {RecordModelVisibility::oRules(Rules::Quenna).at(0),
+        const auto both = RecordModelVisibility::oApply("Nirvo", {groupFamily(QStringLiteral("Quenna")).oModelRules.at(0),
                                                                   {true, QStringLiteral("Nirvo"), {{"OperatingModeSpeedMode", false}}}});
         QCOMPARE(finalState(both.oVisibility).value(QStringLiteral("OperatingModeSpeedMode")), false);
     }

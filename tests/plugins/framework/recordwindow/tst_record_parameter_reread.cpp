@@ -1,14 +1,12 @@
 // The timed re-reads of a record sensor's index 1: their frames and pauses, when the fetch is
 // repeated, and what each family takes over of a fetched answer (only octets the answer holds).
 #include "plugins/framework/recordwindow/RecordParameterReread.h"
+#include "GroupFamilies.h"
 
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
-using Rules = RecordImageDecoder::Rules;
 using Kind = RecordParameterReread::Kind;
-
-Q_DECLARE_METATYPE(Rules)
 Q_DECLARE_METATYPE(Kind)
 
 namespace {
@@ -57,7 +55,7 @@ private slots:
 
     void decode_data()
     {
-        QTest::addColumn<Rules>("family");
+        QTest::addColumn<QString>("family");
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("switchingPoint");
@@ -65,30 +63,30 @@ private slots:
         QTest::addColumn<int>("teachFailed");
 
         const QByteArray full = answer("13cc2700250064000700002a000000000000303900");
-        QTest::newRow("Quenna update") << Rules::Quenna << Kind::PropsUpdate << full << 100 << 2 << 1;
+        QTest::newRow("Quenna update") << QStringLiteral("Quenna") << Kind::PropsUpdate << full << 100 << 2 << 1;
         QTest::newRow("Quenna update teach ok")
-            << Rules::Quenna << Kind::PropsUpdate << answer("13cc2700f0007f") << 127 << 15 << 0;
-        QTest::newRow("Quenna refresh") << Rules::Quenna << Kind::Threshold << full << 100 << -1 << -1;
-        QTest::newRow("Ulvar16Teach update") << Rules::Ulvar16Teach << Kind::PropsUpdate << full << 100 << -1 << -1;
-        QTest::newRow("Ulvar16 refresh") << Rules::Ulvar16 << Kind::Threshold << full << 100 << -1 << -1;
-        QTest::newRow("Lirva takes nothing") << Rules::Lirva << Kind::PropsUpdate << full << -1 << -1 << -1;
-        QTest::newRow("Lirva refresh") << Rules::Lirva << Kind::Threshold << full << -1 << -1 << -1;
+            << QStringLiteral("Quenna") << Kind::PropsUpdate << answer("13cc2700f0007f") << 127 << 15 << 0;
+        QTest::newRow("Quenna refresh") << QStringLiteral("Quenna") << Kind::Threshold << full << 100 << -1 << -1;
+        QTest::newRow("Ulvar16Teach update") << QStringLiteral("Ulvar16Teach") << Kind::PropsUpdate << full << 100 << -1 << -1;
+        QTest::newRow("Ulvar16 refresh") << QStringLiteral("Ulvar16") << Kind::Threshold << full << 100 << -1 << -1;
+        QTest::newRow("Lirva takes nothing") << QStringLiteral("Lirva") << Kind::PropsUpdate << full << -1 << -1 << -1;
+        QTest::newRow("Lirva refresh") << QStringLiteral("Lirva") << Kind::Threshold << full << -1 << -1 << -1;
         // Short answers: only the octets present count.
-        QTest::newRow("five octets") << Rules::Quenna << Kind::PropsUpdate << answer("13cc270025") << -1 << 2 << 1;
-        QTest::newRow("four octets") << Rules::Quenna << Kind::PropsUpdate << answer("13cc2700") << -1 << -1 << -1;
-        QTest::newRow("none") << Rules::Quenna << Kind::PropsUpdate << QByteArray() << -1 << -1 << -1;
+        QTest::newRow("five octets") << QStringLiteral("Quenna") << Kind::PropsUpdate << answer("13cc270025") << -1 << 2 << 1;
+        QTest::newRow("four octets") << QStringLiteral("Quenna") << Kind::PropsUpdate << answer("13cc2700") << -1 << -1 << -1;
+        QTest::newRow("none") << QStringLiteral("Quenna") << Kind::PropsUpdate << QByteArray() << -1 << -1 << -1;
         // Not the record (a poll's answer): nothing.
-        QTest::newRow("not the record") << Rules::Quenna << Kind::PropsUpdate << answer("0100640100aa11") << -1 << -1 << -1;
+        QTest::newRow("not the record") << QStringLiteral("Quenna") << Kind::PropsUpdate << answer("0100640100aa11") << -1 << -1 << -1;
     }
     void decode()
     {
-        QFETCH(Rules, family);
+        QFETCH(QString, family);
         QFETCH(Kind, kind);
         QFETCH(QByteArray, answer);
         QFETCH(int, switchingPoint);
         QFETCH(int, thresholdItem);
         QFETCH(int, teachFailed);
-        const RecordParameterReread::Values values = RecordParameterReread::oDecode(answer, family, kind);
+        const RecordParameterReread::Values values = RecordParameterReread::oDecode(answer, groupFamily(family).oLayout, kind);
         QCOMPARE(values.nSwitchingPoint, switchingPoint);
         QCOMPARE(values.nThresholdItem, thresholdItem);
         QCOMPARE(values.nLastTeachFailed, teachFailed);
