@@ -57,14 +57,14 @@ const char* const SimulationIds[] = {"SimulationTestA1",         "SimulationTest
 IoLinkChartWindow::Policy adrel1Policy()
 {
     IoLinkChartWindow::Policy policy;
-    policy.nQueryIntervalMs = 85;
-    policy.nConnectProgressLength = SensorWindow::ProgressSteps;
-    policy.nWriteAllProgressLength = 460;
-    policy.nSettingsFileProgressLength = 280;
-    policy.nWriteAllPauseMs = 80;
-    policy.nFactoryResetProgressLength = SensorWindow::ProgressSteps;
+    policy.oTiming.nQueryIntervalMs = 85;
+    policy.oProgress.nConnectLength = SensorWindow::ProgressSteps;
+    policy.oProgress.nWriteAllLength = 460;
+    policy.oProgress.nSettingsFileLength = 280;
+    policy.oBulk.nWritePauseMs = 80;
+    policy.oProgress.nFactoryResetLength = SensorWindow::ProgressSteps;
     policy.oShell.nProgressSteps = SensorWindow::ProgressSteps;
-    policy.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 100},
+    policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 100},
                               {QStringLiteral("SerialNumberReadOnly"), 100},
                               {QStringLiteral("SensorNumberReadOnly"), 100}};
     return policy;

@@ -44,10 +44,10 @@ namespace {
 IoLinkChartWindow::Policy adrel2Policy()
 {
     IoLinkChartWindow::Policy policy;
-    policy.nQueryIntervalMs = 85;
-    policy.nConnectProgressLength = 750;
-    policy.nWriteAllProgressLength = 750;
-    policy.bCompactProgress = true;
+    policy.oTiming.nQueryIntervalMs = 85;
+    policy.oProgress.nConnectLength = 750;
+    policy.oProgress.nWriteAllLength = 750;
+    policy.oProgress.bCompact = true;
     policy.oShell.bClearChartOnRead = true;
     policy.oShell.nProgressSteps = 750;
     return policy;

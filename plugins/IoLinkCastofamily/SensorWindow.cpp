@@ -49,7 +49,7 @@ namespace {
 IoLinkChartWindow::Policy castoPolicy()
 {
     IoLinkChartWindow::Policy policy;
-    policy.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 120},
+    policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 120},
                               {QStringLiteral("SensorNumberReadOnly"), 120},
                               {QStringLiteral("SerialNumberReadOnly"), 120},
                               {QStringLiteral("HardwareRevisionReadOnly"), 200}};

@@ -150,48 +150,48 @@ IoLinkSchedule SensorWindow::oSchedule()
 IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 {
     Policy policy;
-    policy.nQueryIntervalMs = QueryIntervalMs;
-    policy.nQueryMisses = QueryMisses;
-    policy.nConnectAttempts = ConnectionChecks;
-    policy.nIdentifyAttempts = Resyncs;
-    policy.nDefaultBaudRate = 2;
-    policy.dConnectCheckTimeoutMs = oSchedule().dAnswerTimeoutMs;
-    policy.nTagPauseMs = 120;
-    policy.nTagPreparePauseMs = 50;
-    policy.nTagPollPauseMs = 100;
-    policy.bWritesAddressedTexts = true;
-    policy.bTextEditOnCurrentProperty = true;
-    policy.bRereadFailedReads = true;
-    policy.nReadAllPauseMs = ReadAllPauseMs;
-    policy.nRetryPauseMs = ReadAllPauseMs;
+    policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
+    policy.oTiming.nQueryMisses = QueryMisses;
+    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
+    policy.oConnect.nIdentifyAttempts = Resyncs;
+    policy.oConnect.oCheck.nDefaultBaudRate = 2;
+    policy.oConnect.oCheck.dTimeoutMs = oSchedule().dAnswerTimeoutMs;
+    policy.oWrite.nTagPauseMs = 120;
+    policy.oWrite.nTagPreparePauseMs = 50;
+    policy.oWrite.nTagPollPauseMs = 100;
+    policy.oWrite.bWritesAddressedTexts = true;
+    policy.oWrite.bTextEditOnCurrentProperty = true;
+    policy.oBulk.bRereadFailedReads = true;
+    policy.oBulk.nReadPauseMs = ReadAllPauseMs;
+    policy.oBulk.nRetryPauseMs = ReadAllPauseMs;
     // The device's own texts, read before "PC -> Sensor" writes the tree; one that fails is read
     // once more at the end.
     for (const char* id : {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
                            "HardwareRevisionReadOnly"})
-        policy.oIdentification.append({QString::fromLatin1(id), IdentificationPauseMs});
-    policy.bRereadFailedIdentification = true;
+        policy.oConnect.oIdentification.append({QString::fromLatin1(id), IdentificationPauseMs});
+    policy.oConnect.bRereadFailedIdentification = true;
     // The factory reset: the confirmed command, then two polls 50 ms apart.
-    policy.nResetPollPauseMs = 50;
-    policy.nResetReadPauseMs = 50;
-    policy.nFactoryResetProgressLength = ProgressDefault;
+    policy.oTiming.nResetPollPauseMs = 50;
+    policy.oTiming.nResetReadPauseMs = 50;
+    policy.oProgress.nFactoryResetLength = ProgressDefault;
     // Connect, read and write-all: the family's progress lengths; write-all waits after each
     // write and sends no poll, tells each problem at once and does nothing offline. The device
     // texts come with the read of every parameter.
-    policy.nConnectProgressLength = ProgressSensorToPc;
-    policy.nPcToSensorProgressLength = ProgressPcToSensor;
-    policy.nReadActionProgressLength = ProgressReadAll;
-    policy.nReadActionPauseMs = 0;
-    policy.nWriteAllProgressLength = ProgressWriteAll;
-    policy.nSettingsFileProgressLength = ProgressSettingsFile;
-    policy.nWriteAllPauseMs = WriteAllPauseMs;
-    policy.bPollAfterWrite = false;
-    policy.bCollectWriteProblems = false;
-    policy.bWriteAllOffline = false;
-    policy.bIdentificationAfterRead = false;
+    policy.oProgress.nConnectLength = ProgressSensorToPc;
+    policy.oProgress.nPcToSensorLength = ProgressPcToSensor;
+    policy.oProgress.nReadActionLength = ProgressReadAll;
+    policy.oBulk.nReadActionPauseMs = 0;
+    policy.oProgress.nWriteAllLength = ProgressWriteAll;
+    policy.oProgress.nSettingsFileLength = ProgressSettingsFile;
+    policy.oBulk.nWritePauseMs = WriteAllPauseMs;
+    policy.oWrite.bPollAfterWrite = false;
+    policy.oBulk.bCollectWriteProblems = false;
+    policy.oBulk.bWriteAllOffline = false;
+    policy.oConnect.bIdentificationAfterRead = false;
     // Edits wait for the end of a connect or a bulk sequence; a settings file is written with
     // the live data paused.
-    policy.bEditsWaitWhileBusy = true;
-    policy.bPauseLiveDataWhileLoading = true;
+    policy.oWrite.bEditsWaitWhileBusy = true;
+    policy.oBulk.bPauseLiveDataWhileLoading = true;
     // Only the distance plot's own marks become draggable with a connection.
     policy.oShell.bThresholdsWritableOnConnect = false;
     return policy;

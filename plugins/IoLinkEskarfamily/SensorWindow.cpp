@@ -76,7 +76,7 @@ const CalibrationRange& calibrationRange(const QString& code)
 IoLinkChartWindow::Policy eskarPolicy()
 {
     IoLinkChartWindow::Policy policy;
-    policy.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 120},
+    policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 120},
                               {QStringLiteral("SensorNumberReadOnly"), 120},
                               {QStringLiteral("SerialNumberReadOnly"), 120},
                               {QStringLiteral("HardwareRevisionReadOnly"), 200}};

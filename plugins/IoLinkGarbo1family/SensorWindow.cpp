@@ -20,12 +20,12 @@ namespace {
 IoLinkChartWindow::Policy garbo1Policy()
 {
     IoLinkChartWindow::Policy policy;
-    policy.nQueryIntervalMs = 85;
-    policy.nConnectProgressLength = 600;
-    policy.nWriteAllProgressLength = 600;
-    policy.nSettingsFileProgressLength = 600;
+    policy.oTiming.nQueryIntervalMs = 85;
+    policy.oProgress.nConnectLength = 600;
+    policy.oProgress.nWriteAllLength = 600;
+    policy.oProgress.nSettingsFileLength = 600;
     policy.oShell.nProgressSteps = 600;
-    policy.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 100},
+    policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 100},
                               {QStringLiteral("SerialNumberReadOnly"), 100}};
     return policy;
 }

@@ -63,11 +63,11 @@ const char* const Thresholds[] = {"LowerThresholdA1", "UpperThresholdA1", "Switc
 IoLinkChartWindow::Policy irvenPolicy()
 {
     IoLinkChartWindow::Policy policy;
-    policy.nQueryIntervalMs = 85;
-    policy.nConnectProgressLength = 855;
-    policy.nWriteAllProgressLength = 855;
-    policy.nSettingsFileProgressLength = 855;
-    policy.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 180},
+    policy.oTiming.nQueryIntervalMs = 85;
+    policy.oProgress.nConnectLength = 855;
+    policy.oProgress.nWriteAllLength = 855;
+    policy.oProgress.nSettingsFileLength = 855;
+    policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), 180},
                               {QStringLiteral("SensorNumberReadOnly"), 180},
                               {QStringLiteral("SerialNumberReadOnly"), 180},
                               {QStringLiteral("HardwareRevisionReadOnly"), 200},

@@ -107,11 +107,11 @@ IoLinkSchedule SensorWindow::oSchedule()
 IoLinkChartWindow::Policy SensorWindow::oJostaPolicy()
 {
     Policy policy = ColourWindowDefaults::oPolicy();
-    policy.nConnectProgressLength = 1000;
-    policy.nFactoryResetProgressLength = 1050;
+    policy.oProgress.nConnectLength = 1000;
+    policy.oProgress.nFactoryResetLength = 1050;
     for (const char* id : {"FirmwareRevisionReadOnly", "SensorNumberReadOnly", "SerialNumberReadOnly",
                            "HardwareRevisionReadOnly", "VendorNameReadOnly"})
-        policy.oIdentification.append({QLatin1String(id), IdentificationPauseMs});
+        policy.oConnect.oIdentification.append({QLatin1String(id), IdentificationPauseMs});
     // The colour shell: progress steps, live data left off after "PC -> Sensor", the channel
     // selector kept as it is across language changes.
     IoLinkShellVariant& shell = policy.oShell;

@@ -76,21 +76,22 @@ IoLinkSchedule groupSchedule()
 IoLinkChartWindow::Policy groupPolicy(const KelbaGroupFamily& family)
 {
     IoLinkChartWindow::Policy policy;
-    policy.nQueryIntervalMs = 85;
-    policy.nQueryMisses = 2;  // the third missed answer in a row ends the connection
-    policy.nConnectProgressLength = family.nReadAllProgress;
-    policy.nWriteAllProgressLength = 460;
-    policy.nSettingsFileProgressLength = 280;
-    policy.nFactoryResetProgressLength = family.nFactoryResetProgress;
-    policy.nReadAllPauseMs = family.nReadAllPauseMs;
-    policy.nWriteAllPauseMs = 80;
-    policy.nResetReadPauseMs = 100;
-    policy.bCompactProgress = true;
+    policy.oTiming.nQueryIntervalMs = 85;
+    policy.oTiming.nQueryMisses = 2;  // the third missed answer in a row ends the connection
+    policy.oProgress.nConnectLength = family.nReadAllProgress;
+    policy.oProgress.nWriteAllLength = 460;
+    policy.oProgress.nSettingsFileLength = 280;
+    policy.oProgress.nFactoryResetLength = family.nFactoryResetProgress;
+    policy.oBulk.nReadPauseMs = family.nReadAllPauseMs;
+    policy.oBulk.nWritePauseMs = 80;
+    policy.oTiming.nResetReadPauseMs = 100;
+    policy.oProgress.bCompact = true;
     policy.oShell.nProgressSteps = family.nConnectProgress;
     policy.oShell.bPresentationHidesCharts = false;
     policy.oShell.bObservationDock = false;
     for (int k = 0; k < family.oIdentificationPauses.size() && k < int(std::size(IdentificationIds)); ++k)
-        policy.oIdentification.append({QLatin1String(IdentificationIds[k]), family.oIdentificationPauses.at(k)});
+        policy.oConnect.oIdentification.append(
+            {QLatin1String(IdentificationIds[k]), family.oIdentificationPauses.at(k)});
     return policy;
 }
 

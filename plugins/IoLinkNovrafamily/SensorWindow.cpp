@@ -179,21 +179,21 @@ IoLinkSchedule SensorWindow::oSchedule()
 IoLinkChartWindow::Policy SensorWindow::oNovraPolicy()
 {
     Policy policy = ColourWindowDefaults::oPolicy();
-    policy.nConnectProgressLength = 1300;
-    policy.nWriteAllProgressLength = 500;
-    policy.nSettingsFileProgressLength = 240;
-    policy.nFactoryResetProgressLength = 1350;
-    policy.nReadActionProgressLength = 1250;
-    policy.nReadAllPauseMs = 5;
-    policy.nWriteAllPauseMs = 50;
-    policy.nRetryPauseMs = 7;
-    policy.nTagPauseMs = 120;
-    policy.nTagPreparePauseMs = 50;
-    policy.nTagPollPauseMs = 100;
-    policy.nCheckStatePauseMs = 100;
+    policy.oProgress.nConnectLength = 1300;
+    policy.oProgress.nWriteAllLength = 500;
+    policy.oProgress.nSettingsFileLength = 240;
+    policy.oProgress.nFactoryResetLength = 1350;
+    policy.oProgress.nReadActionLength = 1250;
+    policy.oBulk.nReadPauseMs = 5;
+    policy.oBulk.nWritePauseMs = 50;
+    policy.oBulk.nRetryPauseMs = 7;
+    policy.oWrite.nTagPauseMs = 120;
+    policy.oWrite.nTagPreparePauseMs = 50;
+    policy.oWrite.nTagPollPauseMs = 100;
+    policy.oWrite.nCheckStatePauseMs = 100;
     int read = 0;
     for (const char* id : kIdentification)
-        policy.oIdentification.append(
+        policy.oConnect.oIdentification.append(
             {QLatin1String(id), read++ < ShortIdentificationReads ? ShortIdentificationPauseMs : LongIdentificationPauseMs});
     // The colour shell's memory-bank selector (retranslated, keeping its choice).
     IoLinkShellVariant& shell = policy.oShell;
@@ -1020,7 +1020,7 @@ void SensorWindow::slotUpdatingBankMemValues()
         bIdentifySensor();
         Utils::Platform::Pause::sleep(RefreshPauseMs);
         bReadParameter(QStringLiteral("MemBankName"), false);
-        vShowProgress(m_oPolicy.nReadActionProgressLength);
+        vShowProgress(m_oPolicy.oProgress.nReadActionLength);
         bReadAllParameters();
     } else if (id == kTestMode) {
         vShowProgress(TestModeProgress);

@@ -30,14 +30,14 @@ namespace {
 IoLinkChartWindow::Policy switchPolicy()
 {
     IoLinkChartWindow::Policy policy;
-    policy.nQueryIntervalMs = VestoPSLWindow::QueryIntervalMs;
-    policy.nConnectAttempts = 5;
-    policy.bOffersPcToSensor = true;
+    policy.oTiming.nQueryIntervalMs = VestoPSLWindow::QueryIntervalMs;
+    policy.oConnect.oCheck.nAttempts = 5;
+    policy.oConnect.bOffersPcToSensor = true;
     policy.oShell.nProgressSteps = VestoPSLWindow::ProgressSteps;
-    policy.nReadActionProgressLength = VestoPSLWindow::ProgressSteps;
-    policy.nWriteAllProgressLength = VestoPSLWindow::WriteAllProgressSteps;
+    policy.oProgress.nReadActionLength = VestoPSLWindow::ProgressSteps;
+    policy.oProgress.nWriteAllLength = VestoPSLWindow::WriteAllProgressSteps;
     for (const QString& id : VestoPSLRecords::oIdentityIds())
-        policy.oIdentification.append({id, 180});
+        policy.oConnect.oIdentification.append({id, 180});
     return policy;
 }
 

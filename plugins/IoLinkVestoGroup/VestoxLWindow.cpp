@@ -36,15 +36,15 @@ namespace {
 IoLinkChartWindow::Policy vestoPolicy()
 {
     IoLinkChartWindow::Policy policy;
-    policy.nQueryIntervalMs = VestoxLWindow::QueryIntervalMs;
-    policy.nConnectAttempts = 5;
-    policy.bOffersPcToSensor = true;
+    policy.oTiming.nQueryIntervalMs = VestoxLWindow::QueryIntervalMs;
+    policy.oConnect.oCheck.nAttempts = 5;
+    policy.oConnect.bOffersPcToSensor = true;
     policy.oShell.nProgressSteps = VestoxLWindow::ProgressSteps;
-    policy.nReadActionProgressLength = VestoxLWindow::ReadAllProgressSteps;
-    policy.nWriteAllProgressLength = VestoxLWindow::WriteAllProgressSteps;
-    policy.nFactoryResetProgressLength = VestoxLWindow::FactoryResetProgressSteps;
+    policy.oProgress.nReadActionLength = VestoxLWindow::ReadAllProgressSteps;
+    policy.oProgress.nWriteAllLength = VestoxLWindow::WriteAllProgressSteps;
+    policy.oProgress.nFactoryResetLength = VestoxLWindow::FactoryResetProgressSteps;
     for (const QString& id : VestoxLRecords::oIdentityIds())
-        policy.oIdentification.append({id, VestoxLRecords::IdentityPauseMs});
+        policy.oConnect.oIdentification.append({id, VestoxLRecords::IdentityPauseMs});
     return policy;
 }
 

@@ -18,13 +18,13 @@ IoLinkSchedule ColourWindowDefaults::oSchedule()
 IoLinkChartWindow::Policy ColourWindowDefaults::oPolicy()
 {
     IoLinkChartWindow::Policy policy;
-    policy.nQueryIntervalMs = 35;
-    policy.nQueryMisses = 2;
-    policy.nConnectAttempts = 5;
-    policy.nIdentifyAttempts = 10;
-    policy.nDefaultBaudRate = 2;  // 115200 Bd
-    policy.dConnectCheckTimeoutMs = 1000.0;
-    policy.bCompactProgress = true;
+    policy.oTiming.nQueryIntervalMs = 35;
+    policy.oTiming.nQueryMisses = 2;
+    policy.oConnect.oCheck.nAttempts = 5;
+    policy.oConnect.nIdentifyAttempts = 10;
+    policy.oConnect.oCheck.nDefaultBaudRate = 2;  // 115200 Bd
+    policy.oConnect.oCheck.dTimeoutMs = 1000.0;
+    policy.oProgress.bCompact = true;
     policy.oShell.bPresentationHidesCharts = false;
     policy.oShell.bObservationDock = false;
     return policy;

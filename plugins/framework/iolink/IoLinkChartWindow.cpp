@@ -64,7 +64,8 @@ IoLinkChartWindow::~IoLinkChartWindow()
 void IoLinkChartWindow::vSetupIoLinkWindow()
 {
     vSetupChartWindow();
-    m_poQueryCycle = new IoLinkQueryCycle(this, this, m_oPolicy.nQueryIntervalMs, m_oPolicy.nQueryMisses);
+    m_poQueryCycle =
+        new IoLinkQueryCycle(this, this, m_oPolicy.oTiming.nQueryIntervalMs, m_oPolicy.oTiming.nQueryMisses);
     Ui_SensorWindow* ui = m_poUi.get();
     connect(ui->actionEnable_live_data, &QAction::triggered, this, &IoLinkChartWindow::actionEnableLiveData);
     connect(ui->actionRead, &QAction::triggered, this, &IoLinkChartWindow::vReadAllFromToolbar);
@@ -128,15 +129,12 @@ bool IoLinkChartWindow::bConnectToSensor()
     if (!poChannel())
         return false;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    IoLinkConnectCheck::Settings check;
-    check.nAttempts = m_oPolicy.nConnectAttempts;
-    check.nDefaultBaudRate = m_oPolicy.nDefaultBaudRate;
-    check.dTimeoutMs = m_oPolicy.dConnectCheckTimeoutMs;
-    const bool answered = IoLinkConnectCheck(this, &m_oTransport, m_oExchangeSchedule).bRun(check);
+    const bool answered =
+        IoLinkConnectCheck(this, &m_oTransport, m_oExchangeSchedule).bRun(m_oPolicy.oConnect.oCheck);
     if (!poChannel())
         return false;
     bool identified = false;
-    for (int attempt = 0; answered && attempt < m_oPolicy.nIdentifyAttempts && !identified && poChannel()
+    for (int attempt = 0; answered && attempt < m_oPolicy.oConnect.nIdentifyAttempts && !identified && poChannel()
                           && !work()->bStopRequested();
          ++attempt)
         identified = bIdentifySensor();
@@ -352,7 +350,7 @@ bool IoLinkChartWindow::bReadAllFromSensor()
     // Connected "Sensor -> PC": the polls start late in the progress dialog's run (see
     // vUpdateProgressBar).
     if (!m_bAutoConnecting)
-        vSetProgressLength(m_oPolicy.nConnectProgressLength);
+        vSetProgressLength(m_oPolicy.oProgress.nConnectLength);
     m_bRestartLiveData = true;
     // Only the dialog's run ends the connect phase: one that ran out while the sensor was still
     // being identified (slow answers, a busy machine) runs again for the read.
@@ -360,7 +358,7 @@ bool IoLinkChartWindow::bReadAllFromSensor()
         vShowDataFrameSenderUi(true);
     if (!bReadAllParameters())
         return false;  // the sensor was lost: the window is offline
-    if (m_oPolicy.bIdentificationAfterRead)
+    if (m_oPolicy.oConnect.bIdentificationAfterRead)
         vReadIdentification();
     vAfterConnectTransfer(true);
     vStartLiveData();
@@ -373,14 +371,14 @@ void IoLinkChartWindow::vReadIdentification()
     const bool readStrings = m_bReadStrings;
     m_bReadStrings = true;
     QStringList failed;
-    for (const auto& text : m_oPolicy.oIdentification) {
+    for (const auto& text : m_oPolicy.oConnect.oIdentification) {
         Utils::Platform::Pause::sleep(text.second);
         if (!bReadParameter(text.first, false))
             failed << text.first;
     }
-    for (int i = failed.size() - 1; m_oPolicy.bRereadFailedIdentification && i >= 0 && isOnline(); --i) {
+    for (int i = failed.size() - 1; m_oPolicy.oConnect.bRereadFailedIdentification && i >= 0 && isOnline(); --i) {
         bReadParameter(failed.at(i), false);
-        Utils::Platform::Pause::sleep(m_oPolicy.nRetryPauseMs);
+        Utils::Platform::Pause::sleep(m_oPolicy.oBulk.nRetryPauseMs);
     }
     m_bReadStrings = readStrings;
     vSetTreeDataHandling(true);
@@ -388,8 +386,8 @@ void IoLinkChartWindow::vReadIdentification()
 
 bool IoLinkChartWindow::bWriteAllToSensor()
 {
-    if (m_oPolicy.nPcToSensorProgressLength > 0)
-        vSetProgressLength(m_oPolicy.nPcToSensorProgressLength);
+    if (m_oPolicy.oProgress.nPcToSensorLength > 0)
+        vSetProgressLength(m_oPolicy.oProgress.nPcToSensorLength);
     vReadIdentification();
     m_bApplyDependencies = false;
     // A connect phase that began with the connection check rests while the tree is written (its
@@ -465,7 +463,7 @@ bool IoLinkChartWindow::bReadAllParameters()
     const bool readStrings = m_bReadStrings;
     m_bReadStrings = false;
     vBeforeReadAll();
-    const int pause = m_oPolicy.nReadAllPauseMs;
+    const int pause = m_oPolicy.oBulk.nReadPauseMs;
     QStringList ids;
     for (const QString& id : addressMap().keys()) {
         if (bCountedByReadAll(id))
@@ -477,7 +475,7 @@ bool IoLinkChartWindow::bReadAllParameters()
         Utils::Platform::Pause::sleep(pause);
         if (bReadParameter(id, false))
             return SessionBulkRun::Step::Done;
-        if (m_oPolicy.bRereadFailedReads) {
+        if (m_oPolicy.oBulk.bRereadFailedReads) {
             vQueueRetry(id);
             return SessionBulkRun::Step::Unanswered;
         }
@@ -495,7 +493,7 @@ bool IoLinkChartWindow::bReadAllParameters()
     m_oRetryList.clear();
     for (int i = retries.size() - 1; i >= 0 && poChannel(); --i) {
         bReadParameter(retries.at(i), false);
-        Utils::Platform::Pause::sleep(m_oPolicy.nRetryPauseMs);
+        Utils::Platform::Pause::sleep(m_oPolicy.oBulk.nRetryPauseMs);
     }
     m_oRetryList.clear();
     vAfterReadAll();
@@ -562,10 +560,10 @@ void IoLinkChartWindow::vReadAllFromToolbar()
         m_poUi->actionEnable_live_data->setChecked(false);
         enableStatusChecking(false);
         vSetTreeDataHandling(false);
-        Utils::Platform::Pause::sleep(m_oPolicy.nReadActionPauseMs);
+        Utils::Platform::Pause::sleep(m_oPolicy.oBulk.nReadActionPauseMs);
         m_poUi->actionWritePermanent->setChecked(false);
-        vShowProgress(m_oPolicy.nReadActionProgressLength > 0 ? m_oPolicy.nReadActionProgressLength
-                                                              : DefaultProgressLength);
+        vShowProgress(m_oPolicy.oProgress.nReadActionLength > 0 ? m_oPolicy.oProgress.nReadActionLength
+                                                                : DefaultProgressLength);
         if (bReadAllParameters()) {
             m_poUi->actionEnable_live_data->setChecked(true);
             m_poUi->actionWritePermanent->setChecked(true);
@@ -594,7 +592,7 @@ void IoLinkChartWindow::prepareForDelayChange(QtProperty* property, const QVaria
 
 void IoLinkChartWindow::sendDelayValue()
 {
-    if (m_oPolicy.bEditsWaitWhileBusy && (m_bRestartLiveData || m_nBulkRuns > 0)) {
+    if (m_oPolicy.oWrite.bEditsWaitWhileBusy && (m_bRestartLiveData || m_nBulkRuns > 0)) {
         data()->poSendDelayTimer->start();
         return;
     }
@@ -650,7 +648,7 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* propert
     vRestartQueryCountdown();
     qint64 number = 0;
     bDeviceNumber(property, value, &number, nullptr);
-    if (m_oPolicy.bPollAfterWrite)
+    if (m_oPolicy.oWrite.bPollAfterWrite)
         bSendFrame(IoLinkExchange::oPollFrame(), false);
     vAfterWrite(property, number);
     return outcome;
@@ -741,10 +739,10 @@ void IoLinkChartWindow::writeAllSettings()
         return;
     BulkScope bulk(this);
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    if (!online && !m_oPolicy.bWriteAllOffline)
+    if (!online && !m_oPolicy.oBulk.bWriteAllOffline)
         return;
     const bool collecting = m_bCollectWriteProblems;
-    m_bCollectWriteProblems = collecting || m_oPolicy.bCollectWriteProblems;
+    m_bCollectWriteProblems = collecting || m_oPolicy.oBulk.bCollectWriteProblems;
     QStringList ids;
     for (const QString& id : addressMap().keys()) {
         if (bWrittenByWriteAll(id))
@@ -773,7 +771,7 @@ void IoLinkChartWindow::writeAllSettings()
             d->oCurrentValue = tree.oValue(property);
             written = eWriteParameter(property, d->oCurrentValue);
             if (online)
-                Utils::Platform::Pause::sleep(m_oPolicy.nWriteAllPauseMs);
+                Utils::Platform::Pause::sleep(m_oPolicy.oBulk.nWritePauseMs);
         }
         if (written == IoLinkParameters::Outcome::Written)
             return SessionBulkRun::Step::Done;
@@ -800,9 +798,9 @@ void IoLinkChartWindow::writeAllSettings()
 
 void IoLinkChartWindow::vWriteAllSettings(bool checked)
 {
-    if (!checked || (!isOnline() && !m_oPolicy.bWriteAllOffline))
+    if (!checked || (!isOnline() && !m_oPolicy.oBulk.bWriteAllOffline))
         return;
-    vShowProgress(m_oPolicy.nWriteAllProgressLength);
+    vShowProgress(m_oPolicy.oProgress.nWriteAllLength);
     QAction* live = m_poUi->actionEnable_live_data;
     const bool liveData = live->isChecked();
     live->setChecked(false);
@@ -824,8 +822,8 @@ bool IoLinkChartWindow::bFactoryReset()
     if (!isOnline())
         return false;
     vSetTreeDataHandling(false);
-    vShowProgress(m_oPolicy.nFactoryResetProgressLength > 0 ? m_oPolicy.nFactoryResetProgressLength
-                                                             : DefaultProgressLength);
+    vShowProgress(m_oPolicy.oProgress.nFactoryResetLength > 0 ? m_oPolicy.oProgress.nFactoryResetLength
+                                                               : DefaultProgressLength);
     bool done = false;
     int code = 0;
     {
@@ -834,9 +832,9 @@ bool IoLinkChartWindow::bFactoryReset()
         done = written.bDone;
         code = written.nCode;
         bSendFrame(IoLinkExchange::oPollFrame(), false);
-        Utils::Platform::Pause::sleep(m_oPolicy.nResetPollPauseMs);
+        Utils::Platform::Pause::sleep(m_oPolicy.oTiming.nResetPollPauseMs);
         bSendFrame(IoLinkExchange::oPollFrame(), false);
-        Utils::Platform::Pause::sleep(m_oPolicy.nResetReadPauseMs);
+        Utils::Platform::Pause::sleep(m_oPolicy.oTiming.nResetReadPauseMs);
         // Whatever the answer, the tree shows what the sensor holds now.
         bReadAllParameters();
     }
@@ -898,7 +896,7 @@ void IoLinkChartWindow::vTextEditFinished()
         return;
     m_bTextEdited = false;
     QtProperty* property = m_poSelectedProperty;
-    if (!property && m_oPolicy.bTextEditOnCurrentProperty) {
+    if (!property && m_oPolicy.oWrite.bTextEditOnCurrentProperty) {
         property = data()->poCurrentProperty;
         if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text)
             return;
@@ -917,8 +915,8 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteTag(QtProperty* tag, const QS
     const QString id = tag->propertyId();
     const bool isTag = IoLinkServiceFrames::bIsTag(id);
     // Another text with an address of its own, where the family writes those.
-    const IoLinkFrame::Address* address = !isTag && m_oPolicy.bWritesAddressedTexts ? poAddress(id) : nullptr;
-    if (!isTag && m_oPolicy.bWritesAddressedTexts && (!address || address->bReadOnly))
+    const IoLinkFrame::Address* address = !isTag && m_oPolicy.oWrite.bWritesAddressedTexts ? poAddress(id) : nullptr;
+    if (!isTag && m_oPolicy.oWrite.bWritesAddressedTexts && (!address || address->bReadOnly))
         return IoLinkParameters::Outcome::NotWritable;
     QString error;
     const std::string frame =
@@ -929,17 +927,17 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteTag(QtProperty* tag, const QS
         return IoLinkParameters::Outcome::Refused;
     }
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    Utils::Platform::Pause::sleep(m_oPolicy.nTagPauseMs);
+    Utils::Platform::Pause::sleep(m_oPolicy.oWrite.nTagPauseMs);
     vSetPropertyValue(tag, text);
     if (frame.empty() || !isOnline() || m_bRestartLiveData)
         return IoLinkParameters::Outcome::NotWritable;  // offline the text is written with the next write-all
     bSendFrame(IoLinkServiceFrames::oTagPrepareFrame(), false);
-    Utils::Platform::Pause::sleep(m_oPolicy.nTagPreparePauseMs);
+    Utils::Platform::Pause::sleep(m_oPolicy.oWrite.nTagPreparePauseMs);
     const IoLinkExchange::Written written = oExchange().oWrite(frame);
     vRestartQueryCountdownAfterTag();
-    Utils::Platform::Pause::sleep(m_oPolicy.nTagPollPauseMs);
+    Utils::Platform::Pause::sleep(m_oPolicy.oWrite.nTagPollPauseMs);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
-    Utils::Platform::Pause::sleep(m_oPolicy.nTagPreparePauseMs);
+    Utils::Platform::Pause::sleep(m_oPolicy.oWrite.nTagPreparePauseMs);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     if (!written.bDone) {
         m_oParameters.vReadBackRefused(tag, IoLinkParameters::oRefusalText(tag->propertyName(), written.nCode),
@@ -955,7 +953,7 @@ void IoLinkChartWindow::vSendCheckStateFrames(int value)
     if (!isOnline())
         return;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    if (!IoLinkOutputByte::bSend(&m_oTransport, m_oExchangeSchedule, value, m_oPolicy.nCheckStatePauseMs))
+    if (!IoLinkOutputByte::bSend(&m_oTransport, m_oExchangeSchedule, value, m_oPolicy.oWrite.nCheckStatePauseMs))
         Utils::Prompt::warning(this, windowTitle(), IoLinkOutputByte::oNotTakenText());
 }
 
@@ -1040,12 +1038,12 @@ void IoLinkChartWindow::vWriteLoadedSettings()
 {
     QAction* live = m_poUi->actionEnable_live_data;
     const bool liveData = live->isChecked();
-    if (m_oPolicy.bPauseLiveDataWhileLoading) {
+    if (m_oPolicy.oBulk.bPauseLiveDataWhileLoading) {
         live->setChecked(false);
         m_poQueryCycle->vStop();
     }
     vWriteLoadedTree();
-    if (m_oPolicy.bPauseLiveDataWhileLoading && isOnline()) {
+    if (m_oPolicy.oBulk.bPauseLiveDataWhileLoading && isOnline()) {
         live->setChecked(liveData);
         if (liveData)
             m_poQueryCycle->vStart();
@@ -1054,7 +1052,7 @@ void IoLinkChartWindow::vWriteLoadedSettings()
 
 void IoLinkChartWindow::vWriteLoadedTree()
 {
-    vShowProgress(m_oPolicy.nSettingsFileProgressLength);
+    vShowProgress(m_oPolicy.oProgress.nSettingsFileLength);
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     vSetTreeDataHandling(false);
     enableStatusChecking(true);
@@ -1092,7 +1090,7 @@ void IoLinkChartWindow::vShowDataFrameSenderUi(bool show)
     m_bShowProgress = false;
     if (!m_poProgressDialog) {
         m_poProgressDialog = new IoLinkProgressDialog(this);
-        if (m_oPolicy.bCompactProgress)
+        if (m_oPolicy.oProgress.bCompact)
             m_poProgressDialog->vSetCompact();
     }
     m_poProgressDialog->vStart(m_nProgressLength);

@@ -2,6 +2,7 @@
 
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/session/SessionBulkRun.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
@@ -46,68 +47,92 @@ class IoLinkChartWindow : public ChartSensorWindow,
 {
     Q_OBJECT
 public:
-    // What a family decides about its window beyond the exchange's schedule.
+    // What a family decides about its window beyond the exchange's schedule, by concern.
+    // Progress lengths count steps of the progress dialog; pauses go through the platform's
+    // sleep helper.
     struct Policy
     {
-        int nQueryIntervalMs = 55;            // between two process-data queries
-        int nQueryMisses = 2;                 // consecutive missed queries before the sensor is gone
-        int nConnectAttempts = 5;             // connection checks at the master's default rate
-        int nIdentifyAttempts = 10;
-        int nDefaultBaudRate = 2;             // entry of the baud-rate table each attempt starts at
-        double dConnectCheckTimeoutMs = 1000.0;
-        bool bOffersPcToSensor = true;        // the direction dialog offers "PC -> Sensor"
-        int nConnectProgressLength = 1400;    // progress steps of a connect "Sensor -> PC"
-        int nWriteAllProgressLength = 760;
-        int nSettingsFileProgressLength = 280;
-        int nReadAllPauseMs = 5;              // before each read of a read-all
-        int nWriteAllPauseMs = 20;            // after each write of a write-all
-        int nRetryPauseMs = 7;                // after each re-read of a read-all
-        int nTagPauseMs = 120;                // before a tag write
-        int nTagPreparePauseMs = 50;          // after the tag's prepare frame and between its polls
-        int nTagPollPauseMs = 100;            // after a tag write, before its polls
-        int nCheckStatePauseMs = 100;         // between the frames of the output byte
-        int nResetPollPauseMs = 70;           // between the polls after a factory reset
-        int nResetReadPauseMs = 100;          // before the read-back after a factory reset
-        int nFactoryResetProgressLength = 0;  // the factory reset's progress steps; 0: the kit's 1000
-        bool bCompactProgress = false;        // the progress dialog's small panel (270 x 60)
-        // Texts other than the tags go to the sensor through their own address (a text frame
-        // with the tag's pacing); otherwise they stay in the tree only.
-        bool bWritesAddressedTexts = false;
-        // A finished text edit with no property selected goes to the tree's current text property.
-        bool bTextEditOnCurrentProperty = false;
-        // A read-all counts a read without a usable value as unanswered (the connection check
-        // follows it) and reads it once more at the end; otherwise only the family's retries.
-        bool bRereadFailedReads = false;
-        // The identification texts read after a connect, each after its pause.
-        QList<QPair<QString, int>> oIdentification;
-        // Identification texts without a usable answer are read once more at their end, the last
-        // failed first, each followed by the retry pause.
-        bool bRereadFailedIdentification = false;
+        // Finding the sensor and the connect dialog's directions.
+        struct Connect
+        {
+            IoLinkConnectCheck::Settings oCheck; // the master's connection check before the identification
+            int nIdentifyAttempts = 10;          // identifications tried before the connect gives up
+            bool bOffersPcToSensor = true;       // the direction dialog offers "PC -> Sensor"
+            // The identification texts read after a connect, each after its pause.
+            QList<QPair<QString, int>> oIdentification;
+            // Identification texts without a usable answer are read once more at their end, the
+            // last failed first, each followed by the bulk retry pause.
+            bool bRereadFailedIdentification = false;
+            // A connect "Sensor -> PC" reads the identification texts after every parameter (a
+            // family whose read of every parameter takes them in too leaves them there).
+            bool bIdentificationAfterRead = true;
+        };
+        // The reads and writes of every parameter: read-all, write-all and settings files.
+        struct Bulk
+        {
+            int nReadPauseMs = 5;                // before each read of a read-all
+            int nWritePauseMs = 20;              // after each write of a write-all
+            int nRetryPauseMs = 7;               // after each re-read of a read-all or an identification text
+            int nReadActionPauseMs = 200;        // before the tool bar's read of every parameter
+            // A read-all counts a read without a usable value as unanswered (the connection check
+            // follows it) and reads it once more at the end; otherwise only the family's retries.
+            bool bRereadFailedReads = false;
+            // Write-all gathers the problems of its writes into one message at its end; otherwise
+            // each is told at once.
+            bool bCollectWriteProblems = true;
+            // Write-all offline puts the values through their conversions; otherwise it does
+            // nothing there.
+            bool bWriteAllOffline = true;
+            // A loaded settings file goes to the sensor with the live data off; afterwards the
+            // live data is as it was.
+            bool bPauseLiveDataWhileLoading = false;
+        };
+        // Single edits on their way to the sensor: the send path, texts and the output byte.
+        struct Write
+        {
+            // A write of the send path or of write-all is followed by a poll of the master.
+            bool bPollAfterWrite = true;
+            // Edits whose send delay ends during the connect phase or a bulk sequence wait for its
+            // end (the send delay starts over); otherwise they stay in the tree only.
+            bool bEditsWaitWhileBusy = false;
+            // Texts other than the tags go to the sensor through their own address (a text frame
+            // with the tag's pacing); otherwise they stay in the tree only.
+            bool bWritesAddressedTexts = false;
+            // A finished text edit with no property selected goes to the tree's current text
+            // property.
+            bool bTextEditOnCurrentProperty = false;
+            int nTagPauseMs = 120;               // before a tag write
+            int nTagPreparePauseMs = 50;         // after the tag's prepare frame and between its polls
+            int nTagPollPauseMs = 100;           // after a tag write, before its polls
+            int nCheckStatePauseMs = 100;        // between the frames of the output byte
+        };
+        // The query cycle of the live data and the factory reset's pacing.
+        struct Timing
+        {
+            int nQueryIntervalMs = 55;           // between two process-data queries
+            int nQueryMisses = 2;                // consecutive missed queries before the sensor is gone
+            int nResetPollPauseMs = 70;          // between the polls after a factory reset
+            int nResetReadPauseMs = 100;         // before the read-back after a factory reset
+        };
+        // The progress dialog: its steps per sequence and its size.
+        struct Progress
+        {
+            int nConnectLength = 1400;           // a connect "Sensor -> PC"
+            int nPcToSensorLength = 0;           // a connect "PC -> Sensor"; 0: the running dialog's
+            int nReadActionLength = 0;           // the tool bar's read; 0: the kit's 1000
+            int nWriteAllLength = 760;           // a write-all
+            int nSettingsFileLength = 280;       // a loaded settings file
+            int nFactoryResetLength = 0;         // a factory reset; 0: the kit's 1000
+            bool bCompact = false;               // the dialog's small panel (270 x 60)
+        };
+
+        Connect oConnect;
+        Bulk oBulk;
+        Write oWrite;
+        Timing oTiming;
+        Progress oProgress;
         // How the window's shell operations differ from the other families' windows.
         IoLinkShellVariant oShell;
-        // A write of the send path or of write-all is followed by a poll of the master.
-        bool bPollAfterWrite = true;
-        // Write-all gathers the problems of its writes into one message at its end; otherwise
-        // each is told at once.
-        bool bCollectWriteProblems = true;
-        // A connect "Sensor -> PC" reads the identification texts after every parameter (a
-        // family whose read of every parameter takes them in too leaves them there).
-        bool bIdentificationAfterRead = true;
-        // Progress steps of a connect "PC -> Sensor" (0: those of the dialog already running)
-        // and of the tool bar's read (0: the kit's 1000).
-        int nPcToSensorProgressLength = 0;
-        int nReadActionProgressLength = 0;
-        // The pause before the tool bar's read of every parameter.
-        int nReadActionPauseMs = 200;
-        // Write-all offline puts the values through their conversions; otherwise it does nothing
-        // there.
-        bool bWriteAllOffline = true;
-        // Edits whose send delay ends during the connect phase or a bulk sequence wait for its
-        // end (the send delay starts over); otherwise they stay in the tree only.
-        bool bEditsWaitWhileBusy = false;
-        // A loaded settings file goes to the sensor with the live data off; afterwards the live
-        // data is as it was.
-        bool bPauseLiveDataWhileLoading = false;
     };
     // Edits of the send delay: each property with its new value.
     using Changes = QList<QPair<QtProperty*, QVariant>>;
@@ -345,7 +370,7 @@ protected:
     bool bReadAllFromSensor() override;
     // Connected "PC -> Sensor": the tree's settings are written, then the live data starts.
     bool bWriteAllToSensor() override;
-    bool bOffersPcToSensor() const override { return m_oPolicy.bOffersPcToSensor; }
+    bool bOffersPcToSensor() const override { return m_oPolicy.oConnect.bOffersPcToSensor; }
     // The identification texts of the policy, read after a connect.
     void vReadIdentification();
     // A connected window asks for the direction before it lets its connection go: a cancelled

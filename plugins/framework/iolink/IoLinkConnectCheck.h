@@ -17,9 +17,9 @@ class IoLinkConnectCheck
 public:
     struct Settings
     {
-        int nAttempts = 5;
-        int nDefaultBaudRate = 2;  // entry of the baud-rate table each attempt starts at
-        double dTimeoutMs = 1000.0;
+        int nAttempts = 5;           // connection checks, each at the master's default rate
+        int nDefaultBaudRate = 2;    // entry of the baud-rate table each attempt starts at
+        double dTimeoutMs = 1000.0;  // answer timeout of one check
     };
 
     IoLinkConnectCheck(SensorWindowBase* window, IoLinkTransport* transport, const IoLinkSchedule& schedule);

@@ -471,8 +471,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(bool, written);
         IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
-        policy.bWritesAddressedTexts = writesTexts;
-        policy.bTextEditOnCurrentProperty = onCurrent;
+        policy.oWrite.bWritesAddressedTexts = writesTexts;
+        policy.oWrite.bTextEditOnCurrentProperty = onCurrent;
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bConnected(&prompts, policy));
@@ -510,10 +510,11 @@ private slots:
         QFETCH(bool, rereadIdentification);
         QFETCH(int, reads);
         IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
-        policy.bRereadFailedReads = reread;
+        policy.oBulk.bRereadFailedReads = reread;
         if (identification)
-            policy.oIdentification = {{QStringLiteral("PasswordChange"), 0}, {QStringLiteral("OutputMode"), 0}};
-        policy.bRereadFailedIdentification = rereadIdentification;
+            policy.oConnect.oIdentification = {{QStringLiteral("PasswordChange"), 0},
+                                               {QStringLiteral("OutputMode"), 0}};
+        policy.oConnect.bRereadFailedIdentification = rereadIdentification;
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bConnected(&prompts, policy));
@@ -540,8 +541,8 @@ private slots:
         QFETCH(bool, pollAfterWrite);
         QFETCH(bool, collectProblems);
         IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
-        policy.bPollAfterWrite = pollAfterWrite;
-        policy.bCollectWriteProblems = collectProblems;
+        policy.oWrite.bPollAfterWrite = pollAfterWrite;
+        policy.oBulk.bCollectWriteProblems = collectProblems;
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bConnected(&prompts, policy));
@@ -594,8 +595,8 @@ private slots:
     {
         QFETCH(bool, writeAllOffline);
         IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
-        policy.bWriteAllOffline = writeAllOffline;
-        policy.nWriteAllProgressLength = 500;
+        policy.oBulk.bWriteAllOffline = writeAllOffline;
+        policy.oProgress.nWriteAllLength = 500;
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart(policy));
@@ -627,8 +628,8 @@ private slots:
         QFETCH(bool, identificationAfterRead);
         QFETCH(int, reads);
         IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
-        policy.bIdentificationAfterRead = identificationAfterRead;
-        policy.nPcToSensorProgressLength = 1234;
+        policy.oConnect.bIdentificationAfterRead = identificationAfterRead;
+        policy.oProgress.nPcToSensorLength = 1234;
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart(policy));
@@ -746,7 +747,7 @@ private slots:
         QFETCH(bool, wait);
         QFETCH(bool, bulk);
         IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
-        policy.bEditsWaitWhileBusy = wait;
+        policy.oWrite.bEditsWaitWhileBusy = wait;
         PromptScript prompts;
         Bench bench;
         HookWindow* window = bench.poConnectedHooks(&prompts, policy);
@@ -784,7 +785,7 @@ private slots:
     {
         QFETCH(bool, pause);
         IoLinkChartWindow::Policy policy = TestfamilyChartWindow::oTestfamilyPolicy();
-        policy.bPauseLiveDataWhileLoading = pause;
+        policy.oBulk.bPauseLiveDataWhileLoading = pause;
         PromptScript prompts;
         Bench bench;
         HookWindow* window = bench.poConnectedHooks(&prompts, policy);
