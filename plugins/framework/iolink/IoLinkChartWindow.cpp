@@ -6,6 +6,7 @@
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/TreeHandlingGuard.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
@@ -13,6 +14,7 @@
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
+#include "plugins/framework/iolink/IoLinkSessionExchange.h"
 #include "plugins/framework/iolink/IoLinkTextFrame.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -43,6 +45,30 @@ namespace {
 constexpr int DefaultProgressLength = 1000;
 constexpr int ProgressStepMs = 10;
 constexpr int LiveDataRestartStep = 1002;  // reached only by the connect's dialog
+
+// The session's share of the family's policy.
+SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
+{
+    SessionPolicy session;
+    session.oConnect.nAttempts = 1;  // the master's connection check runs its own attempts
+    session.oConnect.nIdentifyAttempts = policy.oConnect.nIdentifyAttempts;
+    session.oConnect.bOffersPcToSensor = policy.oConnect.bOffersPcToSensor;
+    session.oConnect.nReadProgressLength = policy.oProgress.nConnectLength;
+    if (policy.oProgress.nPcToSensorLength > 0)
+        session.oConnect.nWriteProgressLength = policy.oProgress.nPcToSensorLength;
+    session.oBulk.nReadPauseMs = policy.oBulk.nReadPauseMs;
+    session.oBulk.nWritePauseMs = policy.oBulk.nWritePauseMs;
+    session.oBulk.nReadProgressLength =
+        policy.oProgress.nReadActionLength > 0 ? policy.oProgress.nReadActionLength : DefaultProgressLength;
+    session.oBulk.nWriteProgressLength = policy.oProgress.nWriteAllLength;
+    session.oBulk.nSettingsFileProgressLength = policy.oProgress.nSettingsFileLength;
+    session.oTiming.nPollIntervalMs = policy.oTiming.nQueryIntervalMs;
+    session.oTiming.nPollMisses = policy.oTiming.nQueryMisses;
+    session.oTiming.nResetProgressLength =
+        policy.oProgress.nFactoryResetLength > 0 ? policy.oProgress.nFactoryResetLength : DefaultProgressLength;
+    session.oTiming.nResetReadPauseMs = policy.oTiming.nResetReadPauseMs;
+    return session;
+}
 } // namespace
 
 IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule,
@@ -53,6 +79,34 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     , m_oTransport(this, [this]() { return m_bShowProgress; })
     , m_oParameters(this, this)
 {
+    IoLinkSessionExchange::Hooks hooks;
+    hooks.fIdentify = [this]() { return bIdentifySensor(); };
+    hooks.fRead = [this](const QString& id) {
+        SessionExchange::Reply reply;
+        // The family's decoding puts the value into the tree itself.
+        if (bReadParameter(id, false))
+            reply.eResult = SessionExchange::Result::Done;
+        else if (!m_bLastReadMissed)
+            reply.eResult = SessionExchange::Result::Refused;
+        return reply;
+    };
+    hooks.fWrite = [this](const QString& id, const QVariant& value) {
+        SessionExchange::Reply reply;
+        QtProperty* property = PropertyAccess(this).poProperty(id);
+        switch (property ? eWriteParameter(property, value) : IoLinkParameters::Outcome::NotWritable) {
+        case IoLinkParameters::Outcome::Written:
+            reply.eResult = SessionExchange::Result::Done;
+            break;
+        case IoLinkParameters::Outcome::Unanswered:
+            break;
+        default:
+            reply.eResult = SessionExchange::Result::Refused;
+            break;
+        }
+        return reply;
+    };
+    m_poSessionExchange.reset(new IoLinkSessionExchange(&m_oTransport, &m_oExchangeSchedule, std::move(hooks)));
+    m_poSession = new DeviceSession(m_poSessionExchange.get(), this, work(), oSessionPolicy(policy), this);
 }
 
 IoLinkChartWindow::~IoLinkChartWindow()
@@ -294,6 +348,7 @@ QString IoLinkChartWindow::oBackToBoxQuestion() const
 
 void IoLinkChartWindow::vGoOffline()
 {
+    m_poSession->vAdopt(false);
     m_poQueryCycle->vStop();
     vWentOffline();
     m_poUi->sensorOperationsToolbar->setEnabled(false);
@@ -308,14 +363,8 @@ void IoLinkChartWindow::vGoOffline()
 
 void IoLinkChartWindow::vSensorLost(const QString& text)
 {
-    if (!isOnline())
-        return;  // one offline transition, one message
-    data()->poPortCombo->setCurrentIndex(0);
-    data()->nPreviousPortIndex = 0;
-    m_bRestartLiveData = false;
-    vShowDataFrameSenderUi(false);
-    vGoOffline();
-    Utils::Prompt::warning(this, tr("Connecting to sensor"), text);
+    // One offline transition, one message.
+    poSession()->vGoOffline(text);
 }
 
 void IoLinkChartWindow::vStartLiveData()
@@ -418,6 +467,109 @@ bool IoLinkChartWindow::bWriteAllToSensor()
 }
 
 // ---------------------------------------------------------------------------------------------
+// The device session's view
+
+DeviceSession* IoLinkChartWindow::poSession()
+{
+    m_poSession->vAdopt(isOnline());
+    return m_poSession;
+}
+
+bool IoLinkChartWindow::bProgressCancelled() const
+{
+    return m_poProgressDialog && m_poProgressDialog->bCancelled();
+}
+
+SessionView::Direction IoLinkChartWindow::eChooseDirection()
+{
+    switch (nChooseConnectionDirection()) {
+    case 1:
+        return Direction::SensorToPc;
+    case 2:
+        return Direction::PcToSensor;
+    default:
+        return Direction::Cancelled;
+    }
+}
+
+bool IoLinkChartWindow::bConfirm(const QString& title, const QString& question)
+{
+    return Utils::Prompt::warning(this, title, question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void IoLinkChartWindow::vTell(Note note, const QString& text)
+{
+    switch (note) {
+    case Note::Lost:
+        Utils::Prompt::warning(this, tr("Connecting to sensor"), text);
+        break;
+    case Note::Warning:
+        Utils::Prompt::warning(this, windowTitle(), text);
+        break;
+    case Note::Information:
+        Utils::Prompt::information(this, windowTitle(), text);
+        break;
+    }
+}
+
+QStringList IoLinkChartWindow::oReadIds() const
+{
+    QStringList ids;
+    for (const QString& id : addressMap().keys()) {
+        if (bCountedByReadAll(id))
+            ids << id;
+    }
+    return ids;
+}
+
+QStringList IoLinkChartWindow::oWriteIds() const
+{
+    QStringList ids;
+    for (const QString& id : addressMap().keys()) {
+        if (bWrittenByWriteAll(id))
+            ids << id;
+    }
+    for (const QString& id : oWrittenLast()) {
+        if (ids.removeAll(id) > 0)
+            ids << id;
+    }
+    QStringList first;
+    for (const QString& id : oWrittenFirst()) {
+        if (ids.contains(id))
+            first << id;
+    }
+    return first + ids;
+}
+
+QString IoLinkChartWindow::oName(const QString& id) const
+{
+    const QtProperty* property = PropertyAccess(this).poProperty(id);
+    return property ? property->propertyName() : id;
+}
+
+QVariant IoLinkChartWindow::oValue(const QString& id) const
+{
+    const PropertyAccess tree(this);
+    return tree.oValue(tree.poProperty(id));
+}
+
+void IoLinkChartWindow::vSetValue(const QString& id, const QVariant& value)
+{
+    if (value.isValid())
+        vTakeSensorValue(id, value);
+}
+
+void IoLinkChartWindow::vShowOnline(bool online)
+{
+    if (online)
+        return;
+    data()->poPortCombo->setCurrentIndex(0);
+    data()->nPreviousPortIndex = 0;
+    m_bRestartLiveData = false;
+    vGoOffline();
+}
+
+// ---------------------------------------------------------------------------------------------
 // Parameters
 
 bool IoLinkChartWindow::bReadParameter(const QString& id, bool showUi)
@@ -464,12 +616,8 @@ bool IoLinkChartWindow::bReadAllParameters()
     m_bReadStrings = false;
     vBeforeReadAll();
     const int pause = m_oPolicy.oBulk.nReadPauseMs;
-    QStringList ids;
-    for (const QString& id : addressMap().keys()) {
-        if (bCountedByReadAll(id))
-            ids << id;
-    }
-    const SessionBulkRun::Outcome outcome = oBulkRun(SessionBulkRun::Kind::Read).oRun(ids, [this, pause](const QString& id) {
+    DeviceSession* session = poSession();
+    const SessionBulkRun::Outcome outcome = session->oRunSteps(SessionBulkRun::Kind::Read, oReadIds(), [this, pause](const QString& id) {
         if (!bReadByReadAll(id))
             return SessionBulkRun::Step::Done;
         Utils::Platform::Pause::sleep(pause);
@@ -484,8 +632,7 @@ bool IoLinkChartWindow::bReadAllParameters()
     if (outcome.eEnd == SessionBulkRun::End::Lost || outcome.eEnd == SessionBulkRun::End::Aborted) {
         m_bReadStrings = readStrings;
         m_oRetryList.clear();
-        if (outcome.eEnd == SessionBulkRun::End::Lost)
-            vSensorLost(SessionBulkRun::oLostText(SessionBulkRun::Kind::Read, outcome));
+        session->bReport(SessionBulkRun::Kind::Read, outcome);
         return false;
     }
     // A cancelled read skips its retries; the family's rules still apply.
@@ -498,26 +645,9 @@ bool IoLinkChartWindow::bReadAllParameters()
     m_oRetryList.clear();
     vAfterReadAll();
     m_bReadStrings = readStrings;
-    if (SessionBulkRun::bTellsCancel(SessionBulkRun::Kind::Read, outcome))
-        vReportCancelled(SessionBulkRun::oCancelledText(SessionBulkRun::Kind::Read, outcome));
+    // A cancel is told once the family's rules have run.
+    session->bReport(SessionBulkRun::Kind::Read, outcome);
     return true;
-}
-
-SessionBulkRun IoLinkChartWindow::oBulkRun(SessionBulkRun::Kind kind)
-{
-    SessionBulkRun::Hooks hooks;
-    hooks.poWork = work();
-    hooks.eKind = kind;
-    hooks.fCheckConnection = [this]() { return !isOnline() || oExchange().bCheckConnection(); };
-    hooks.fCancelled = [this]() { return m_poProgressDialog && m_poProgressDialog->bCancelled(); };
-    hooks.fGoOn = [this]() { return poChannel() != nullptr; };
-    return SessionBulkRun(hooks);
-}
-
-void IoLinkChartWindow::vReportCancelled(const QString& text)
-{
-    vShowDataFrameSenderUi(false);
-    Utils::Prompt::information(this, windowTitle(), text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -743,24 +873,7 @@ void IoLinkChartWindow::writeAllSettings()
         return;
     const bool collecting = m_bCollectWriteProblems;
     m_bCollectWriteProblems = collecting || m_oPolicy.oBulk.bCollectWriteProblems;
-    QStringList ids;
-    for (const QString& id : addressMap().keys()) {
-        if (bWrittenByWriteAll(id))
-            ids << id;
-    }
-    for (const QString& id : oWrittenLast()) {
-        if (ids.removeAll(id) > 0)
-            ids << id;
-    }
-    QStringList first;
-    for (const QString& id : oWrittenFirst()) {
-        if (ids.contains(id))
-            first << id;
-    }
-    ids = first + ids;
-    // Offline the values only go through their conversions, all of them.
-    const SessionBulkRun run = online ? oBulkRun(SessionBulkRun::Kind::Write) : SessionBulkRun(SessionBulkRun::Hooks());
-    const SessionBulkRun::Outcome outcome = run.oRun(ids, [&](const QString& id) {
+    const auto step = [&](const QString& id) {
         const PropertyAccess tree(this);
         QtProperty* property = tree.poProperty(id);
         IoLinkParameters::Outcome written;
@@ -777,16 +890,19 @@ void IoLinkChartWindow::writeAllSettings()
             return SessionBulkRun::Step::Done;
         return written == IoLinkParameters::Outcome::Unanswered ? SessionBulkRun::Step::Unanswered
                                                                  : SessionBulkRun::Step::Failed;
-    });
+    };
+    // Offline the values only go through their conversions, all of them.
+    DeviceSession* session = poSession();
+    const SessionBulkRun::Outcome outcome = online ? session->oRunSteps(SessionBulkRun::Kind::Write, oWriteIds(), step)
+                                                   : SessionBulkRun(SessionBulkRun::Hooks()).oRun(oWriteIds(), step);
     m_bCollectWriteProblems = collecting;
     if (outcome.eEnd == SessionBulkRun::End::Lost) {
         // One message: what was not written, and that the window is offline.
         m_oWriteProblems.clear();
-        vSensorLost(SessionBulkRun::oLostText(SessionBulkRun::Kind::Write, outcome));
+        session->bReport(SessionBulkRun::Kind::Write, outcome);
         return;
     }
-    if (SessionBulkRun::bTellsCancel(SessionBulkRun::Kind::Write, outcome))
-        vReportCancelled(SessionBulkRun::oCancelledText(SessionBulkRun::Kind::Write, outcome));
+    session->bReport(SessionBulkRun::Kind::Write, outcome);
     if (!collecting && !m_oWriteProblems.isEmpty()) {
         const QString problems = m_oWriteProblems.join(QLatin1Char('\n'));
         m_oWriteProblems.clear();

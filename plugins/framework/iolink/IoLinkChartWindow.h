@@ -12,6 +12,7 @@
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 #include "plugins/framework/iolink/IoLinkShellVariant.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
+#include "plugins/framework/session/SessionView.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include <QList>
@@ -20,14 +21,18 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 class QTimer;
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class DeviceSession;
 class IoLinkDockSelector;
 class IoLinkOutputByte;
 class IoLinkProgressDialog;
+class IoLinkSessionExchange;
 
 // The chart window of an IO-Link family: everything a family window does with its sensor that
 // is the same for every IO-Link chart family. The connection steps (port, direction dialog,
@@ -36,6 +41,10 @@ class IoLinkProgressDialog;
 // sequences with their progress dialog, the confirmed write path behind the send delay, tags,
 // the factory reset, the output byte, settings files, the live data and closing.
 //
+// The window is the view of its device session (DeviceSession over IoLinkSessionExchange): the
+// bulk sequences' stop rule, cancel and report, and the lost sensor's one offline transition, run
+// there; the connect, the factory reset and the live data's query cycle are still the window's.
+//
 // A family gives its schedule and policy values at construction, calls vSetupIoLinkWindow() in
 // its constructor (instead of vSetupChartWindow) and overrides the hooks where it has rules of
 // its own: the query cycle's requests and answers, its identification, the decoding and
@@ -43,7 +52,8 @@ class IoLinkProgressDialog;
 // that follow reads and writes.
 class IoLinkChartWindow : public ChartSensorWindow,
                           protected IoLinkParameters::Host,
-                          protected IoLinkQueryCycle::Host
+                          protected IoLinkQueryCycle::Host,
+                          protected SessionView
 {
     Q_OBJECT
 public:
@@ -177,7 +187,7 @@ public:
     // Steps of the next dialog (the shell variant's, else 1000, unless set), or of the one running.
     void vSetProgressLength(int length);
     // The dialog with `length` steps.
-    void vShowProgress(int length);
+    void vShowProgress(int length) override;
     bool bProgressShown() const;
     bool bShowProgress() const { return m_bShowProgress; }
     int nProgressLength() const { return m_nProgressLength; }
@@ -365,6 +375,30 @@ protected:
     // The user chose an item of the process-data dock's selector (once per change).
     virtual void vDockSelectorChosen(int) {}
 
+    // == The device session's view ==
+    // The session, holding the window's connection as it is now (the connect is the window's).
+    DeviceSession* poSession();
+    void vCloseProgress() override { vShowDataFrameSenderUi(false); }
+    bool bProgressCancelled() const override;
+    Direction eChooseDirection() override;
+    bool bConfirm(const QString& title, const QString& question) override;
+    // A lost sensor is told as a connection problem; other notes under the window's title.
+    void vTell(Note note, const QString& text) override;
+    // The addressed parameters read-all counts, and those write-all writes in its order (the
+    // family's first ones, the rest in the address map's order, the family's last ones).
+    QStringList oReadIds() const override;
+    QStringList oWriteIds() const override;
+    QString oName(const QString& id) const override;
+    QVariant oValue(const QString& id) const override;
+    // A value the family has not put into the tree itself (its reads decode their own).
+    void vSetValue(const QString& id, const QVariant& value) override;
+    // Offline: the port "Offline", no connect phase, the window offline as a whole (online is
+    // the window's own connect).
+    void vShowOnline(bool online) override;
+    // The live data is the query cycle's: it shows its own answers.
+    void vSetLiveDisplay(bool) override {}
+    void vTakeLiveData(const QVariant&) override {}
+
     // == The kit's steps ==
     bool bConnectSensor() override;
     bool bReadAllFromSensor() override;
@@ -388,11 +422,6 @@ protected:
     // checked against its frame width and written; a value refused (here or by the sensor) is
     // reported and read back. NotWritable offline (the conversion's tree changes still apply).
     IoLinkParameters::Outcome eWriteParameter(QtProperty* property, const QVariant& value);
-    // The bulk sequences' stop rule on this window: the connection check, the progress dialog's
-    // Cancel, the channel still open; the sequence is the window's work of `kind`.
-    SessionBulkRun oBulkRun(SessionBulkRun::Kind kind);
-    // A cancelled bulk sequence: the progress dialog closes and text says what was not done.
-    void vReportCancelled(const QString& text);
     // A re-read of id at the end of the running read-all.
     void vQueueRetry(const QString& id);
     // Whether the last read got no answer at all.
@@ -492,6 +521,8 @@ protected:
     bool m_bProgressEndPending = false;
     int m_nChosenDirection = 0;  // a connected window's choice, made before it went offline
     IoLinkDockSelector* m_poDockSelector = nullptr;
+    std::unique_ptr<IoLinkSessionExchange> m_poSessionExchange;
+    DeviceSession* m_poSession = nullptr;
 };
 
 } // namespace Core

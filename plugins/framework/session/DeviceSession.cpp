@@ -86,7 +86,7 @@ bool DeviceSession::bConnect(SessionView::Direction direction)
     }
     m_bOnline = true;
     m_oMisses.vAnswered();
-    m_poView->vSetOnline(true);
+    m_poView->vShowOnline(true);
     read ? bReadAllSteps() : bWriteAllSteps();
     if (!m_bOnline)
         return false;  // the device was lost: offline, told
@@ -100,24 +100,36 @@ bool DeviceSession::bConnect(SessionView::Direction direction)
 // ---------------------------------------------------------------------------------------------
 // Bulk sequences
 
-bool DeviceSession::bRun(SessionBulkRun::Kind kind, const QStringList& ids,
-                         const std::function<SessionBulkRun::Step(const QString&)>& step,
-                         SessionBulkRun::Outcome* outcome)
+SessionBulkRun::Outcome DeviceSession::oRunSteps(SessionBulkRun::Kind kind, const QStringList& ids,
+                                                 const std::function<SessionBulkRun::Step(const QString&)>& step)
 {
     SessionBulkRun::Hooks hooks;
     hooks.poWork = m_poWork;
     hooks.eKind = kind;
-    hooks.fCheckConnection = [this]() { return m_poExchange->bCheckConnection(); };
+    // A session gone offline meanwhile sends no check: the next step ends the sequence.
+    hooks.fCheckConnection = [this]() { return !m_bOnline || m_poExchange->bCheckConnection(); };
     hooks.fCancelled = [this]() { return m_poView->bProgressCancelled(); };
     hooks.fGoOn = [this]() { return m_bOnline; };
-    *outcome = SessionBulkRun(hooks).oRun(ids, step);
+    return SessionBulkRun(hooks).oRun(ids, step);
+}
+
+bool DeviceSession::bReport(SessionBulkRun::Kind kind, const SessionBulkRun::Outcome& outcome)
+{
     SessionBulkReport::Reactions reactions;
     reactions.fLost = [this](const QString& text) { vGoOffline(text); };
     reactions.fCancelled = [this](const QString& text) {
         m_poView->vCloseProgress();
         m_poView->vTell(SessionView::Note::Information, text);
     };
-    return SessionBulkReport(reactions).bTake(kind, *outcome);
+    return SessionBulkReport(reactions).bTake(kind, outcome);
+}
+
+bool DeviceSession::bRun(SessionBulkRun::Kind kind, const QStringList& ids,
+                         const std::function<SessionBulkRun::Step(const QString&)>& step,
+                         SessionBulkRun::Outcome* outcome)
+{
+    *outcome = oRunSteps(kind, ids, step);
+    return bReport(kind, *outcome);
 }
 
 bool DeviceSession::bReadAllSteps()
@@ -358,9 +370,9 @@ void DeviceSession::vGoOffline(const QString& text)
         m_poView->vSetLiveDisplay(false);
     }
     m_poView->vCloseProgress();
-    m_poView->vSetOnline(false);
+    m_poView->vShowOnline(false);
     if (!text.isEmpty())
-        m_poView->vTell(SessionView::Note::Warning, text);
+        m_poView->vTell(SessionView::Note::Lost, text);
 }
 
 bool DeviceSession::bMayClose()

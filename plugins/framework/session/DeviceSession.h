@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class QTimer;
 
@@ -73,6 +74,18 @@ public:
     void vSetLiveData(bool on);
     // One poll (the poll timer's step).
     void vPoll();
+
+    // A connection the view's own connect steps made or gave up: the session takes it as its
+    // state, without a word (windows whose connect is still their own).
+    void vAdopt(bool online) { m_bOnline = online; }
+
+    // A bulk sequence whose steps the view's family decides (reads it skips or retries, texts
+    // written their own way): the session's stop rule (cancel, close, a lost device, offline
+    // meanwhile) around them. bReport then takes its end as every bulk sequence does: a lost
+    // device goes offline with one message, a cancel is told; true when it completed.
+    SessionBulkRun::Outcome oRunSteps(SessionBulkRun::Kind kind, const QStringList& ids,
+                                      const std::function<SessionBulkRun::Step(const QString&)>& step);
+    bool bReport(SessionBulkRun::Kind kind, const SessionBulkRun::Outcome& outcome);
 
     // Offline once: the poll stops, the view goes offline and tells text (none: nothing to tell).
     void vGoOffline(const QString& text = QString());

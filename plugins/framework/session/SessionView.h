@@ -14,7 +14,9 @@ class SessionView
 {
 public:
     enum class Direction { SensorToPc, PcToSensor, Cancelled };
-    enum class Note { Information, Warning };
+    // Lost: the device stopped answering and the session went offline (the window says so as a
+    // connection problem).
+    enum class Note { Information, Warning, Lost };
 
     virtual ~SessionView() = default;
 
@@ -40,7 +42,7 @@ public:
     virtual void vSetValue(const QString& id, const QVariant& value) = 0;
 
     // Connected or not (tool bars, lamp, title).
-    virtual void vSetOnline(bool online) = 0;
+    virtual void vShowOnline(bool online) = 0;
     virtual void vSetLiveDisplay(bool on) = 0;
     // The data of an answered poll.
     virtual void vTakeLiveData(const QVariant& data) = 0;

@@ -75,7 +75,7 @@ public:
     }
     void vTell(Note note, const QString& text) override
     {
-        poLog->append((note == Note::Warning ? QStringLiteral("warning: ") : QStringLiteral("information: ")) + text);
+        poLog->append((note == Note::Information ? QStringLiteral("information: ") : QStringLiteral("warning: ")) + text);
     }
     QStringList oReadIds() const override { return oValues.keys(); }
     QStringList oWriteIds() const override { return oValues.keys(); }
@@ -86,7 +86,7 @@ public:
         oValues[id] = value;
         poLog->append(QStringLiteral("value %1=%2").arg(id, value.toString()));
     }
-    void vSetOnline(bool online) override { poLog->append(online ? QStringLiteral("online") : QStringLiteral("offline")); }
+    void vShowOnline(bool online) override { poLog->append(online ? QStringLiteral("online") : QStringLiteral("offline")); }
     void vSetLiveDisplay(bool on) override { poLog->append(on ? QStringLiteral("live on") : QStringLiteral("live off")); }
     void vTakeLiveData(const QVariant& data) override { poLog->append(QStringLiteral("data ") + data.toString()); }
 
@@ -232,6 +232,10 @@ private slots:
             << afterConnect({"read:A=5", "read:B=-", "check:-"}) << QStringList{"connect", "|", "readall"}
             << QStringList{"progress 1000", "read A", "value A=5", "read B", "check", "live off", "progress closed",
                            "offline", "warning: " + lostRead};
+        QTest::newRow("a connection the window made itself: adopted silently, then lost during read all")
+            << QStringList{"read:A=5", "read:B=-", "check:-"} << QStringList{"adopt", "readall"}
+            << QStringList{"progress 1000", "read A", "value A=5", "read B", "check", "progress closed", "offline",
+                           "warning: " + lostRead};
         QTest::newRow("read all cancelled")
             << afterConnect({"read:A=5 cancel"}) << QStringList{"connect", "|", "readall"}
             << QStringList{"progress 1000", "read A", "value A=5", "progress closed",
@@ -337,6 +341,8 @@ private slots:
                 log.clear();
             } else if (step == QLatin1String("connect")) {
                 session.bConnect();
+            } else if (step == QLatin1String("adopt")) {
+                session.vAdopt(true);
             } else if (step == QLatin1String("autoconnect")) {
                 session.bAutoConnect();
             } else if (step == QLatin1String("readall")) {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/session/SessionExchange.h"
+
+#include <functional>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class IoLinkTransport;
+struct IoLinkSchedule;
+
+// A device session's exchange over the USB IO-Link master: the connection check, the status
+// poll and the device commands through the kit's exchange on the window's transport; the
+// identification and the reads and writes of single parameters through the window's hooks,
+// where the family decodes, converts and checks its values.
+// The live data's query cycle stays asynchronous on the window's timer; oPoll() is the master's
+// synchronous poll (02 70 22), answered or not.
+class IoLinkSessionExchange : public SessionExchange
+{
+public:
+    struct Hooks
+    {
+        // The family's identification: true when the connected sensor is the window's.
+        std::function<bool()> fIdentify;
+        // One parameter read into the window's tree, or written from it.
+        std::function<Reply(const QString& id)> fRead;
+        std::function<Reply(const QString& id, const QVariant& value)> fWrite;
+    };
+
+    // schedule: the window's, read at each request.
+    IoLinkSessionExchange(IoLinkTransport* transport, const IoLinkSchedule* schedule, Hooks hooks);
+
+    // What a confirmed write of the master gave, as a session reply ("error 80 30" when refused).
+    static Reply oReply(const IoLinkExchange::Written& written);
+
+    bool bCheckConnection() override;
+    Identity eIdentify() override;
+    Reply oRead(const QString& id) override;
+    Reply oWrite(const QString& id, const QVariant& value) override;
+    Reply oPoll() override;
+    Reply oCommand(Command command) override;
+
+private:
+    IoLinkExchange oExchange() const;
+
+    IoLinkTransport* m_poTransport;
+    const IoLinkSchedule* m_poSchedule;
+    Hooks m_oHooks;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

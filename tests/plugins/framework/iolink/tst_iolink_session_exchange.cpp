@@ -1,0 +1,76 @@
+// The device session's exchange over the IO-Link master, against the simulated master on a
+// pseudo-terminal: the connection check, the poll and the factory reset as the session sees them
+// (done, refused with the device's error, unanswered by a silent master), and the window's hooks
+// for the identification and single reads.
+#include "SimIoLinkMaster.h"
+#include "plugins/framework/iolink/IoLinkSchedule.h"
+#include "plugins/framework/iolink/IoLinkSessionExchange.h"
+
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+using Result = SessionExchange::Result;
+
+Q_DECLARE_METATYPE(SessionExchange::Result)
+
+class TestIoLinkSessionExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answersAsTheMaster_data()
+    {
+        QTest::addColumn<QString>("simCommand");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<Result>("poll");
+        QTest::addColumn<Result>("reset");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("answering") << "" << true << Result::Done << Result::Done << "";
+        QTest::newRow("factory reset refused") << "writeerror 2 0 35" << true << Result::Done << Result::Refused
+                                               << "error 80 35";
+        QTest::newRow("silent master") << "silent 1" << false << Result::Unanswered << Result::Unanswered << "";
+    }
+    void answersAsTheMaster()
+    {
+        QFETCH(QString, simCommand);
+        SimIoLinkMaster sim;
+        QVERIFY(sim.bStart(QStringLiteral("casto-laser.json")));
+        if (!simCommand.isEmpty())
+            QVERIFY(sim.bCommand(simCommand.toUtf8()));
+        IoLinkSchedule schedule;
+        schedule.nFetchLeadBase = 5;
+        schedule.dAnswerTimeoutMs = 2000.0;
+        IoLinkSessionExchange exchange(sim.transport.get(), &schedule, {});
+        QTEST(exchange.bCheckConnection(), "checked");
+        QTEST(exchange.oPoll().eResult, "poll");
+        const SessionExchange::Reply reset = exchange.oCommand(SessionExchange::Command::FactoryReset);
+        QTEST(reset.eResult, "reset");
+        QTEST(reset.oProblem, "problem");
+    }
+
+    void asksTheWindowForWhatIsTheFamilys()
+    {
+        IoLinkSchedule schedule;
+        bool matches = false;
+        QStringList asked;
+        IoLinkSessionExchange::Hooks hooks;
+        hooks.fIdentify = [&matches]() { return matches; };
+        hooks.fRead = [&asked](const QString& id) {
+            asked << id;
+            SessionExchange::Reply reply;
+            reply.eResult = Result::Refused;
+            return reply;
+        };
+        IoLinkSessionExchange exchange(nullptr, &schedule, hooks);
+        QCOMPARE(exchange.eIdentify(), SessionExchange::Identity::Other);
+        matches = true;
+        QCOMPARE(exchange.eIdentify(), SessionExchange::Identity::Matches);
+        QCOMPARE(exchange.oRead(QStringLiteral("Offset")).eResult, Result::Refused);
+        QCOMPARE(asked, QStringList{QStringLiteral("Offset")});
+        // No write hook: nothing is written, nothing counts as done.
+        QCOMPARE(exchange.oWrite(QStringLiteral("Offset"), 3).eResult, Result::Unanswered);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIoLinkSessionExchange)
+#include "tst_iolink_session_exchange.moc"
