@@ -16,6 +16,10 @@
         <translation>Ja</translation>
     </message>
     <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
         <source>Signal too low</source>
         <translation>Signal zu schwach</translation>
     </message>

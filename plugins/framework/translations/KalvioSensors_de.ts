@@ -716,10 +716,6 @@
         <translation>Der Sensor hat nicht geantwortet, bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
         <source> Process data</source>
         <translation> Prozessdaten</translation>
     </message>
