@@ -6,7 +6,7 @@ namespace Core {
 namespace {
 constexpr const char* kBlank = " ";
 constexpr const char* kCheck = ":/newPrefix/icons/Check_box_albastru_50_Negru_mare.svg";
-constexpr const char* kWarning = ":/newPrefix/icons/!_albastru_Triunghi_negru.svg";
+constexpr const char* kWarning = ":/newPrefix/icons/!_albastru_Triunghi_negru_mare.svg";
 } // namespace
 
 PeldaProcessData::Reading PeldaProcessData::oDecode(const QByteArray& answer)
@@ -31,11 +31,11 @@ int PeldaProcessData::nPotentiometer(const QByteArray& answer)
 const QVector<IoLinkStatusRows::Bit>& PeldaProcessData::oStatusTable()
 {
     static const QVector<IoLinkStatusRows::Bit> table{
-        {6, 8, "Too high", ":/newPrefix/icons/temperature_high2.svg", "OK", ":/newPrefix/icons/temperature_ok.svg", true},
+        {6, 8, "Too high", ":/newPrefix/icons/temperature_high2_mare.svg", "OK", ":/newPrefix/icons/temperature_ok.svg", true},
         {5, LaserRow, "Error", kWarning, "Off", kCheck, true},
         {4, 7, "Yes", kWarning, "No", kCheck, true},
-        {3, 6, "No Signal", ":/newPrefix/icons/!_albastru_cerc_negru.svg", "OK", kCheck, true},
-        {1, 5, "On", ":/newPrefix/icons/signal-strentgh_low.svg", "OK", ":/newPrefix/icons/contamination_ok.svg", true},
+        {3, 6, "No Signal", ":/newPrefix/icons/signal-strentgh_noSignal_mare.svg", "OK", kCheck, true},
+        {1, 5, "On", ":/newPrefix/icons/signal-strentgh_low_mare.svg", "OK", ":/newPrefix/icons/contamination_ok.svg", true},
         {0, Output1Row, "On", ":/newPrefix/icons/led_state_2_1.svg", "Off", ":/newPrefix/icons/led_state_1_1.svg", false},
     };
     return table;
@@ -44,7 +44,7 @@ const QVector<IoLinkStatusRows::Bit>& PeldaProcessData::oStatusTable()
 IoLinkStatusRows::Bit PeldaProcessData::oOutput2(bool customFields)
 {
     if (customFields)
-        return {2, Output2Row, "On", ":/newPrefix/icons/led_state_2_2.svg", kBlank, ":/newPrefix/icons/led_state_0.svg", false};
+        return {2, Output2Row, "On", ":/newPrefix/icons/led_state_2_2.svg", kBlank, ":/newPrefix/icons/led_state_1_2.svg", false};
     return {2, Output2Row, "On", ":/newPrefix/icons/led_state_2_2.svg", "Off", ":/newPrefix/icons/led_state_1_2.svg", false};
 }
 

@@ -36,7 +36,7 @@ public:
     // The status bits and their rows (bit 7 unused; output 2 on row 2 is told apart, see
     // vShowOutput2): the warnings set the fault mark of row 4.
     static const QVector<IoLinkStatusRows::Bit>& oStatusTable();
-    // Output 2's row: "On" with its picture, off as "Off" or, on a custom-fields model, blank.
+    // Output 2's row: "On" with its picture, off as "Off" or, on a custom-fields model, blank (text " ").
     static IoLinkStatusRows::Bit oOutput2(bool customFields);
 };
 

@@ -56,7 +56,7 @@ bool IoLinkStatusRows::bShow(const RowAt& rowAt, const QVector<Bit>& table, quin
 void IoLinkStatusRows::vShowSummary(QTreeWidgetItem* item, bool fault)
 {
     vShowRow(item, fault ? "On" : "Off",
-             fault ? ":/newPrefix/icons/led_state_F_1.svg" : ":/newPrefix/icons/led_state_F_2.svg");
+             fault ? ":/newPrefix/icons/led_state_F_1_mare.svg" : ":/newPrefix/icons/led_state_F_2.svg");
 }
 
 } // namespace Core

@@ -74,9 +74,9 @@ private slots:
         QFETCH(bool, fault);
         const QVector<IoLinkStatusRows::Bit> table{
             {0, 0, "On", ":/newPrefix/icons/led_state_2_1.svg", "Off", ":/newPrefix/icons/led_state_1_1.svg", false},
-            {6, 1, "Too high", ":/newPrefix/icons/temperature_high2.svg", "OK", ":/newPrefix/icons/temperature_ok.svg", true},
+            {6, 1, "Too high", ":/newPrefix/icons/temperature_high2_mare.svg", "OK", ":/newPrefix/icons/temperature_ok.svg", true},
             // A row the dock lacks.
-            {5, 7, "Error", ":/newPrefix/icons/led_state_F_1.svg", "Off", ":/newPrefix/icons/led_state_F_2.svg", true},
+            {5, 7, "Error", ":/newPrefix/icons/led_state_F_1_mare.svg", "Off", ":/newPrefix/icons/led_state_F_2.svg", true},
         };
         std::vector<std::unique_ptr<QTreeWidgetItem>> rows;
         for (int i = 0; i < 3; ++i)
@@ -87,10 +87,10 @@ private slots:
         for (int row = 0; row < 3; ++row)
             QCOMPARE(rows.at(size_t(row))->text(3), texts.at(row));
         QCOMPARE(rows.at(1)->data(2, Qt::UserRole + 1).toString(),
-                 status & 0x40 ? QStringLiteral(":/newPrefix/icons/temperature_high2.svg")
+                 status & 0x40 ? QStringLiteral(":/newPrefix/icons/temperature_high2_mare.svg")
                                : QStringLiteral(":/newPrefix/icons/temperature_ok.svg"));
         QCOMPARE(rows.at(2)->data(2, Qt::UserRole + 1).toString(),
-                 fault ? QStringLiteral(":/newPrefix/icons/led_state_F_1.svg") : QStringLiteral(":/newPrefix/icons/led_state_F_2.svg"));
+                 fault ? QStringLiteral(":/newPrefix/icons/led_state_F_1_mare.svg") : QStringLiteral(":/newPrefix/icons/led_state_F_2.svg"));
     }
 
     void skipsMissingRows()
