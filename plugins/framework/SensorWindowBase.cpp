@@ -674,10 +674,10 @@ QString SensorWindowBase::oButtonCaption(const Tree& node) const
     return oCaption(node, "caption.");
 }
 
-QStringList SensorWindowBase::oEnumeratorNames(const Tree& node) const
+QStringList SensorWindowBase::oEnumeratorNames(const Tree& node, const char* list) const
 {
     QStringList names;
-    const auto items = node.get_child_optional("items");
+    const auto items = node.get_child_optional(list);
     if (!items)
         return names;
     const std::string language = m_poData->oLanguage.empty() ? std::string("en") : m_poData->oLanguage;

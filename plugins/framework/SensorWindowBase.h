@@ -185,6 +185,9 @@ protected:
     // reported once and leaves the tree empty.
     virtual bool bChecksTreeGui() const { return false; }
     virtual void vAdjustEnumeratorNames(QtProperty* property, QStringList& names);
+    // The texts of an enumerator's item list in the window's language ("items", or another
+    // list of the node a family chooses for some models).
+    QStringList oEnumeratorNames(const Tree& node, const char* list = "items") const;
     virtual void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type);
     virtual void vSetObservationGroupsExpanded(bool expanded);
     virtual int nAskConnectionDirection();
@@ -220,7 +223,6 @@ protected:
 private:
     // A number typed beyond a property's limits was refused by its editor: the user is told.
     void vRefuseTypedValue(QtProperty* property, const QString& typed, const QString& minimum, const QString& maximum);
-    QStringList oEnumeratorNames(const Tree& node) const;
     QString oCaption(const Tree& node, const std::string& prefix) const;
     QString oButtonCaption(const Tree& node) const;
     bool bChoiceString(const Tree& node, const QString& type) const;

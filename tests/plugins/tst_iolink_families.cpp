@@ -298,6 +298,9 @@ const QList<FamilyRow>& familyRows()
         // The second colour family: contrast, print-mark and colour sensors.
         {"Novra", "IoLinkNovrafamily", "NCS 2", "novra-colour.json", "SwitchingPointContrast", 300,
          "07 24 46 00 00 01 2C"},
+        // The laser family that identifies its sensors by the product ID.
+        {"Pelda", "IoLinkPeldafamily", "PLD 30", "pelda-laser.json", "SwitchingThresholdA1", 300,
+         "07 24 3C 00 00 01 2C"},
     };
     return rows;
 }
@@ -364,6 +367,8 @@ const QList<UserRow>& userRows()
         {"VestoPSL", "FrequencyMin1", "12", "07 24 40 00 00 0C 5A", "", "NONCA1", "Normally open", "08 24 42 00 00 00 02 05"},
         {"Novra", "OffDelay", "300", "09 24 4D 00 00 00 00 01 2C", "AppSpecificTag", "SensorParameterization", "On",
          "06 24 41 00 00 0F"},
+        {"Pelda", "SwitchingThresholdA1", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "NONCA1", "Normally closed",
+         "06 24 44 00 00 01"},
     };
     return rows;
 }

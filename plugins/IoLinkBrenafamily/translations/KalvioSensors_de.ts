@@ -68,14 +68,6 @@
         <translation>Möchten Sie das Gerät auf seine Werkseinstellungen zurücksetzen?</translation>
     </message>
     <message>
-        <source>The sensor did not respond, please make sure it is properly connected to the selected port and try again</source>
-        <translation>Der Sensor antwortet nicht. Bitte prüfen Sie, ob er richtig am gewählten Anschluss angeschlossen ist, und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>No Signal</source>
-        <translation>Kein Signal</translation>
-    </message>
-    <message>
         <source>Low Signal</source>
         <translation>Schwaches Signal</translation>
     </message>

@@ -8,14 +8,6 @@
         <translation>Beschäftigt</translation>
     </message>
     <message>
-        <source>Too high</source>
-        <translation>Zu hoch</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Nein</translation>
     </message>

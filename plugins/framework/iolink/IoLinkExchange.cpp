@@ -10,7 +10,6 @@ namespace {
 using Utils::Platform::Pause;
 constexpr int WriteResultCommand = 0x25;
 constexpr int WriteResultBytes = 1;
-constexpr int ProductNameIndex = 18;
 
 void vPause(int ms)
 {
@@ -65,7 +64,7 @@ IoLinkAnswer::Fetched IoLinkExchange::oReadProductName(double fetchTimeoutMs)
         m_poTransport->bSendFrame(frame, false);
         vPause(m_oSchedule.nStartUpPauseMs);
     }
-    m_poTransport->bSendFrame(IoLinkFrame::oReadParameter(ProductNameIndex, 0), false);
+    m_poTransport->bSendFrame(IoLinkFrame::oReadParameter(m_oSchedule.nIdentityIndex, 0), false);
     vPause(m_oSchedule.nIdentityReadPauseMs >= 0 ? m_oSchedule.nIdentityReadPauseMs : m_oSchedule.nStartUpPauseMs);
     for (int poll = 0; poll < m_oSchedule.nIdentityPolls; ++poll) {
         m_poTransport->bSendFrame(oPollFrame(), false);

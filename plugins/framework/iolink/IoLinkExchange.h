@@ -40,8 +40,9 @@ public:
     // The polls and the fetch of a read whose request has just been sent.
     IoLinkAnswer::Fetched oFetchRead(bool showUi);
     Written oWrite(const std::string& writeFrame);
-    // The master's start-up frames, the read of the product name (index 18) with the schedule's
-    // identification polls, and its fetch, waited for fetchTimeoutMs.
+    // The master's start-up frames, the read of the identity (at the schedule's index: the product
+    // name, 18, unless the family names another) with the schedule's identification polls, and its
+    // fetch, waited for fetchTimeoutMs.
     IoLinkAnswer::Fetched oReadProductName(double fetchTimeoutMs);
     // 03 51 12 01, 04 73 11 09 03, 02 70 22, 03 70 21 03
     static std::vector<std::string> oStartUpFrames();

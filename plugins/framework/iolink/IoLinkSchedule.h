@@ -21,6 +21,9 @@ struct IoLinkSchedule
     // (-1) the count of the bytes that follow it, as in every other master answer.
     int nFetchLeadBase = -1;
     int nConnectionCheckAnswerBytes = 4;
+    // The index the device tells its identity at (sub-index 0): the product name (0x12), or the
+    // product ID (0x13) for the families that identify their sensors by it.
+    int nIdentityIndex = 0x12;
     int nIdentityPolls = 2;       // polls between the product-name read and its fetch
     int nIdentityPauseMs = 50;    // after each of them
     // A master that may still hold an earlier answer is asked for it first (a fetch before the

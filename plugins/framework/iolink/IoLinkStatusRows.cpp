@@ -32,5 +32,32 @@ void IoLinkStatusRows::vShow(const RowAt& rowAt, int firstRow, quint8 status)
     }
 }
 
+void IoLinkStatusRows::vShowRow(QTreeWidgetItem* item, const char* text, const char* icon)
+{
+    if (!item)
+        return;
+    const QLatin1String path(icon);
+    item->setData(2, Qt::DecorationRole, QPixmap(path).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    item->setData(2, Qt::UserRole + 1, path);
+    item->setText(3, QCoreApplication::translate("SensorWindow", text));
+}
+
+bool IoLinkStatusRows::bShow(const RowAt& rowAt, const QVector<Bit>& table, quint8 status)
+{
+    bool fault = false;
+    for (const Bit& bit : table) {
+        const bool on = (status >> bit.nBit) & 1;
+        fault = fault || (on && bit.bFault);
+        vShowRow(rowAt(bit.nRow), on ? bit.pcOnText : bit.pcOffText, on ? bit.pcOnIcon : bit.pcOffIcon);
+    }
+    return fault;
+}
+
+void IoLinkStatusRows::vShowSummary(QTreeWidgetItem* item, bool fault)
+{
+    vShowRow(item, fault ? "On" : "Off",
+             fault ? ":/newPrefix/icons/led_state_F_1_mare.svg" : ":/newPrefix/icons/led_state_F_2.svg");
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVector>
 #include <QtGlobal>
 
 #include <functional>
@@ -19,6 +20,26 @@ public:
     using RowAt = std::function<QTreeWidgetItem*(int row)>;
 
     static void vShow(const RowAt& rowAt, int firstRow, quint8 status);
+
+    // A family's own layout of the status byte: which bit drives which row, with the texts
+    // (untranslated, in the "SensorWindow" context) and pictures of both states, and whether the
+    // set bit is a fault.
+    struct Bit
+    {
+        int nBit;
+        int nRow;
+        const char* pcOnText;
+        const char* pcOnIcon;
+        const char* pcOffText;
+        const char* pcOffIcon;
+        bool bFault;
+    };
+    // The rows of a table (rows the dock lacks are skipped); true when a fault bit is set.
+    static bool bShow(const RowAt& rowAt, const QVector<Bit>& table, quint8 status);
+    // One row in a state of its own: column 3 the text (translated), column 2 the picture.
+    static void vShowRow(QTreeWidgetItem* item, const char* text, const char* icon);
+    // The summary row of the faults: "On" with the fault picture, or "Off".
+    static void vShowSummary(QTreeWidgetItem* item, bool fault);
     // The resource path of the picture of bit in the state on.
     static const char* pcIcon(int bit, bool on);
 };

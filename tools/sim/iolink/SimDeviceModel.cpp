@@ -97,7 +97,12 @@ void SimDeviceModel::vReadProcessData(const QJsonObject& section)
             *target = oFromHex(section.value(QLatin1String(key)).toString()).leftJustified(size, '\0', true);
     };
     bytes("lead", &data.oLead, 1);
-    bytes("spare", &data.oSpare, 1);
+    // An empty "spare" leaves the byte out: the poll answer then ends with the status byte
+    // right after the distance.
+    if (section.value(QLatin1String("spare")).toString().isEmpty() && section.contains(QLatin1String("spare")))
+        data.oSpare.clear();
+    else
+        bytes("spare", &data.oSpare, 1);
     QByteArray status(1, char(data.nStatus));
     bytes("status", &status, 1);
     data.nStatus = quint8(status.at(0));

@@ -42,6 +42,7 @@ class QJsonObject;
 //       and status: 10 bytes in all; the distance runs up and down between from and to (mm).
 //       Optional "distanceBytes": 2 and "unitsPerMm": 1 give a distance word in millimetres
 //       (8 bytes in all); "distance HEX" then takes as many hex digits as the distance has.
+//       "spare": "" leaves the spare byte out (7 bytes in all with a distance word).
 //   "factoryReset": { "index": 2, "value": "82" }   outside the service form too: a write of
 //       value to index restores every value (logged "RESET").
 //   "record": { "index": 1, "teachMask": "81", "teachFailedMask": "04" }

@@ -382,30 +382,40 @@ private slots:
     {
         QTest::addColumn<bool>("leadingFetch");
         QTest::addColumn<int>("startUpPauseMs");
-        QTest::newRow("plain") << false << 0;
-        QTest::newRow("leading fetch, paced") << true << 50;
+        QTest::addColumn<int>("index");  // 0: the schedule's default
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("identity");
+        QTest::newRow("plain") << false << 0 << 0 << "05 57 26 12 00 00" << "ESL 320-M12";
+        QTest::newRow("leading fetch, paced") << true << 50 << 0 << "05 57 26 12 00 00" << "ESL 320-M12";
+        // A family that identifies its sensors by the product ID names index 0x13.
+        QTest::newRow("product ID") << false << 0 << 0x13 << "05 46 26 13 00 00" << "ESL320M12";
     }
     void productNameRead()
     {
         QFETCH(bool, leadingFetch);
         QFETCH(int, startUpPauseMs);
+        QFETCH(int, index);
+        QFETCH(QString, request);
+        QFETCH(QString, identity);
         Master master;
         QVERIFY(master.bStart());
         IoLinkSchedule schedule = serviceSchedule();
+        QCOMPARE(schedule.nIdentityIndex, 0x12);
         schedule.bIdentityLeadingFetch = leadingFetch;
         schedule.nStartUpPauseMs = startUpPauseMs;
+        if (index > 0)
+            schedule.nIdentityIndex = index;
         IoLinkExchange exchange(master.transport.get(), schedule);
         const IoLinkAnswer::Fetched fetched = exchange.oReadProductName(2000.0);
         QVERIFY(fetched.bOk());
-        QCOMPARE(IoLinkAnswer::oText(fetched.oValue), QStringLiteral("ESL 320-M12"));
+        QCOMPARE(IoLinkAnswer::oText(fetched.oValue), identity);
 
         QStringList expected;
         if (leadingFetch)
             expected << QStringLiteral("02 73 27");
         for (const std::string& frame : IoLinkExchange::oStartUpFrames())
             expected << QString::fromLatin1(QByteArray::fromStdString(frame).toHex(' ').toUpper());
-        expected << QStringLiteral("05 57 26 12 00 00") << QStringLiteral("02 70 22") << QStringLiteral("02 70 22")
-                 << QStringLiteral("02 73 27");
+        expected << request << QStringLiteral("02 70 22") << QStringLiteral("02 70 22") << QStringLiteral("02 73 27");
         QStringList lines;
         QTRY_VERIFY((lines = master.process.oLines(QStringLiteral("RX "))).size() >= expected.size());
         QStringList frames;

@@ -55,6 +55,44 @@ private slots:
         }
     }
 
+    // A family's own table: each bit its row, texts and pictures; the fault bits light the
+    // summary row.
+    void tableOfAFamily_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("texts");  // rows 0, 1, 2
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("clear") << 0x00 << QStringList{"Off", "OK", "Off"} << false;
+        QTest::newRow("output") << 0x01 << QStringList{"On", "OK", "Off"} << false;
+        QTest::newRow("fault") << 0x40 << QStringList{"Off", "Too high", "On"} << true;
+        QTest::newRow("both") << 0x41 << QStringList{"On", "Too high", "On"} << true;
+    }
+    void tableOfAFamily()
+    {
+        QFETCH(int, status);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, fault);
+        const QVector<IoLinkStatusRows::Bit> table{
+            {0, 0, "On", ":/newPrefix/icons/led_state_2_1.svg", "Off", ":/newPrefix/icons/led_state_1_1.svg", false},
+            {6, 1, "Too high", ":/newPrefix/icons/temperature_high2_mare.svg", "OK", ":/newPrefix/icons/temperature_ok.svg", true},
+            // A row the dock lacks.
+            {5, 7, "Error", ":/newPrefix/icons/led_state_F_1_mare.svg", "Off", ":/newPrefix/icons/led_state_F_2.svg", true},
+        };
+        std::vector<std::unique_ptr<QTreeWidgetItem>> rows;
+        for (int i = 0; i < 3; ++i)
+            rows.emplace_back(new QTreeWidgetItem);
+        const auto rowAt = [&rows](int row) { return row < 3 ? rows.at(size_t(row)).get() : nullptr; };
+        QCOMPARE(IoLinkStatusRows::bShow(rowAt, table, quint8(status)), fault);
+        IoLinkStatusRows::vShowSummary(rowAt(2), fault);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(rows.at(size_t(row))->text(3), texts.at(row));
+        QCOMPARE(rows.at(1)->data(2, Qt::UserRole + 1).toString(),
+                 status & 0x40 ? QStringLiteral(":/newPrefix/icons/temperature_high2_mare.svg")
+                               : QStringLiteral(":/newPrefix/icons/temperature_ok.svg"));
+        QCOMPARE(rows.at(2)->data(2, Qt::UserRole + 1).toString(),
+                 fault ? QStringLiteral(":/newPrefix/icons/led_state_F_1_mare.svg") : QStringLiteral(":/newPrefix/icons/led_state_F_2.svg"));
+    }
+
     void skipsMissingRows()
     {
         // A dock with fewer rows than status bits: only the rows it has change.

@@ -1,0 +1,315 @@
+#include "SensorWindow.h"
+
+#include "plugins/IoLinkPeldafamily/protocol/PeldaModels.h"
+#include "plugins/IoLinkPeldafamily/protocol/PeldaProcessData.h"
+
+#include "morlix/Globals.h"
+#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/Sensor.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+
+#include <QComboBox>
+#include <QTreeWidgetItem>
+#include <boost/property_tree/ptree.hpp>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+
+const int IdentificationPauseMs = 90;
+const int HardwareRevisionPauseMs = 200;
+const int SimulationThresholdMaximum = 1022;
+const int NpnItem = 2;
+const int DistancePlot = 0;
+// The group item of the "Master to Device" rows (ChartSensorWindow).
+const int OutputGroupItem = 2;
+
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
+    : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
+{
+    // The group is known before the tree is built: it chooses item lists and limits there.
+    m_bSimulationGroup = PeldaModels::bSimulationGroup(QString::fromStdString(sensor.name()));
+    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SensorWindow"));
+    vSetupIoLinkWindow();
+    if (m_poChart)
+        m_poChart->setTimelineScale(0.0, m_bSimulationGroup ? 1022.0 : 513.0);
+    vShowInitialRows();
+    vApplyModelOptions();
+}
+
+SensorWindow::~SensorWindow() = default;
+
+IoLinkSchedule SensorWindow::oSchedule()
+{
+    IoLinkSchedule schedule;
+    schedule.nReadPauseMs = 20;
+    schedule.nPollCount = 2;
+    schedule.nPollPauseMs = 50;
+    schedule.nFetchPauseMs = 50;
+    schedule.nWritePauseMs = 100;
+    schedule.dAnswerTimeoutMs = 2000.0;
+    // The sensor tells its product ID at 0x13; the window compares it with the catalogue's id.
+    schedule.nIdentityIndex = 0x13;
+    schedule.nIdentityPolls = 2;
+    schedule.nIdentityPauseMs = 50;
+    return schedule;
+}
+
+IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
+{
+    Policy policy;
+    policy.nQueryIntervalMs = QueryIntervalMs;
+    policy.nQueryMisses = QueryMisses;
+    policy.nConnectAttempts = ConnectionChecks;
+    policy.nIdentifyAttempts = Resyncs;
+    policy.nDefaultBaudRate = 2;
+    policy.dConnectCheckTimeoutMs = 1000.0;
+    policy.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs},
+                              {QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
+                              {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
+                              {QStringLiteral("HardwareRevisionReadOnly"), HardwareRevisionPauseMs}};
+    policy.nConnectProgressLength = ProgressDefault;
+    policy.nReadActionProgressLength = ProgressDefault;
+    policy.nWriteAllProgressLength = ProgressWriteAll;
+    policy.nSettingsFileProgressLength = ProgressSettingsFile;
+    policy.nFactoryResetProgressLength = ProgressFactoryReset;
+    policy.bCompactProgress = true;
+    policy.nTagPauseMs = 120;
+    policy.nTagPreparePauseMs = 50;
+    policy.nTagPollPauseMs = 100;
+    return policy;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chart, docks and tree
+
+ChartProfile SensorWindow::oChartProfile() const
+{
+    ChartProfile::RowRule distance = ChartProfile::oRule("n", ChartProfile::RowKind::Value);
+    distance.unit = QStringLiteral("mm ");
+    ChartProfile::RowRule laser = ChartProfile::oRule("1", ChartProfile::RowKind::Output, PeldaProcessData::FirstMasterRow);
+    laser.checked = true;
+    ChartProfile profile;
+    profile.plots = {{QStringLiteral("distance"), "Distance", false}};
+    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
+    profile.observationDock = false;
+    profile.rowRules = {distance, ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg"), laser,
+                        ChartProfile::oRule("1", ChartProfile::RowKind::Output)};
+    return profile;
+}
+
+void SensorWindow::vConfigurePlots()
+{
+    m_poChart->setScale(DistancePlot, 0.0, m_bSimulationGroup ? 1022.0 : 512.0);
+    m_poChart->setAllowNegativeValues(DistancePlot, false);
+    m_poChart->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
+    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
+        widget->setReadOnly(true);
+    // The switching point alone: the middle mark, no window.
+    m_poSwitchingMark.reset(new Utils::ThresholdWindowWidgetGeneric(m_poChart->poPlot(DistancePlot), DistancePlot));
+    m_poSwitchingMark->allowOverlapping(true);
+    m_poSwitchingMark->setWindowSizeVisible(false);
+    m_poSwitchingMark->setReadOnly(true);
+    m_poSwitchingMark->setUpperMark(1999900.0);
+    m_poSwitchingMark->setLowerMark(1999900.0);
+    m_poSwitchingMark->setMiddleMark(120.0);
+    m_poSwitchingMark->showLowerMark(false);
+    m_poSwitchingMark->showUpperMark(false);
+}
+
+bool SensorWindow::bUsesSecondItems(const QString& id) const
+{
+    const QString model = QString::fromStdString(sensor().name());
+    if (id.contains(QLatin1String("PinFunctionA")))
+        return PeldaModels::bFamilyModel(model);
+    if (id.contains(QLatin1String("PNPNPN")))
+        return PeldaModels::bSimulationGroup(model);
+    return false;
+}
+
+void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type)
+{
+    IoLinkChartWindow::vTreeNodeBuilt(property, node, type);
+    const QString id = property->propertyId();
+    SensorWindowData* d = data();
+    if (type == QLatin1String("enumerator") && bUsesSecondItems(id) && node.get_child_optional("items1")) {
+        const int value = d->poEnumManager->value(property);
+        d->poEnumManager->setEnumNames(property, oEnumeratorNames(node, "items1"));
+        d->poEnumManager->setValue(property, value);
+    }
+    if (type == QLatin1String("int") && id == QLatin1String("SwitchingThresholdA1")
+        && PeldaModels::bSimulationGroup(QString::fromStdString(sensor().name())))
+        d->poIntManager->setMaximum(property, SimulationThresholdMaximum);
+}
+
+void SensorWindow::vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type)
+{
+    if (type != QLatin1String("enumerator") || !bUsesSecondItems(property->propertyId())
+        || !node.get_child_optional("items1"))
+        return;
+    SensorWindowData* d = data();
+    const int value = d->poEnumManager->value(property);
+    d->poEnumManager->setEnumNames(property, oEnumeratorNames(node, "items1"));
+    d->poEnumManager->setValue(property, value);
+}
+
+void SensorWindow::vShowInitialRows()
+{
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    IoLinkStatusRows::bShow(rowAt, PeldaProcessData::oStatusTable(), 0);
+    IoLinkStatusRows::bShow(rowAt, {PeldaProcessData::oOutput2(false)}, 0);
+    IoLinkStatusRows::vShowRow(poProcessDataItem(PeldaProcessData::StorageRow), "OK", ":/newPrefix/icons/save_ok.svg");
+    IoLinkStatusRows::vShowSummary(poProcessDataItem(PeldaProcessData::FaultRow), false);
+}
+
+void SensorWindow::vRetranslateDocks()
+{
+    IoLinkChartWindow::vRetranslateDocks();
+    vShowInitialRows();
+    // The simulation models show output 1 only.
+    if (m_bSimulationGroup && m_poOutputCombo)
+        m_poOutputCombo->setCurrentIndex(0);
+}
+
+void SensorWindow::vApplyModelOptions()
+{
+    m_bNpn = false;
+    const Tree& entry = sensor().tree();
+    // Rows are looked up with a bounds check: a catalogue with fewer categories lacks them.
+    if (QTreeWidgetItem* laser = poProcessDataItem(PeldaProcessData::LaserRow))
+        laser->setHidden(entry.get<std::string>("laserTreeGui", std::string()) == "false");
+    m_bCustomFields = entry.get<std::string>("customFields", std::string()) == "true";
+    m_bNpn = entry.get<std::string>("isNPN", std::string()) == "true";
+    PropertyAccess access(this);
+    if (m_bNpn) {
+        for (const char* id : {"PNPNPN1", "PNPNPN2"}) {
+            if (QtProperty* property = access.poProperty(QLatin1String(id)))
+                vSetPropertyValueQuietly(property, NpnItem);
+        }
+    }
+    const QStringList simulationOnly{"AppTag", "DEVICERESET", "DeviceSimulation", "PotidReadOnlyA1"};
+    const QStringList othersOnly{"DeviceTest", "DistanceUpdate", "LaserPowerreadOnly"};
+    for (const QString& id : simulationOnly)
+        vSetPropertyVisible(id, m_bSimulationGroup);
+    for (const QString& id : othersOnly)
+        vSetPropertyVisible(id, !m_bSimulationGroup);
+    if (QTreeWidgetItem* row = poProcessDataItem(PeldaProcessData::StorageRow))
+        row->setHidden(m_bSimulationGroup);
+    if (QTreeWidgetItem* row = poProcessDataItem(PeldaProcessData::Output2Row))
+        row->setHidden(m_bSimulationGroup);
+    if (m_apoGroupItems[OutputGroupItem])
+        m_apoGroupItems[OutputGroupItem]->setHidden(!m_bSimulationGroup);
+    if (m_poOutputCombo) {
+        if (m_bSimulationGroup)
+            m_poOutputCombo->setCurrentIndex(0);
+        m_poOutputCombo->setEnabled(!m_bSimulationGroup);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Identification and the query
+
+bool SensorWindow::bIdentifySensor()
+{
+    const IoLinkAnswer::Fetched fetched = oReadProductName();
+    if (!fetched.bOk())
+        return false;
+    const QString productId = IoLinkAnswer::oText(fetched.oValue);
+    return productId.size() >= 3 && productId == QString::fromStdString(sensor().id());
+}
+
+void SensorWindow::vSensorIdentified()
+{
+    m_oCountdown.vSetSelector(CycleRestart);
+    m_bPotentiometerFetched = false;
+}
+
+IoLinkQueryCycle::Request SensorWindow::oNextRequest()
+{
+    static const IoLinkCountdown::Step read{PotentiometerRead, 0, IoLinkCountdown::Frame::Read, PotentiometerIndex, 0, 0};
+    static const IoLinkCountdown::Step fetch{PotentiometerFetch, 0, IoLinkCountdown::Frame::Fetch, 0, 0, 0};
+    const int selector = m_oCountdown.nSelector();
+    m_bPotentiometerFetched = m_bSimulationGroup && selector == PotentiometerFetch;
+    const IoLinkCountdown::Step* step = nullptr;
+    if (m_bSimulationGroup && selector == PotentiometerRead)
+        step = &read;
+    else if (m_bPotentiometerFetched)
+        step = &fetch;
+    return m_oCountdown.oNext(step, CycleRestart);
+}
+
+bool SensorWindow::bAnswerFits(const QByteArray& answer) const
+{
+    // Process data may answer any request of the cycle.
+    return answer.size() == PeldaProcessData::AnswerBytes || m_oCountdown.bAnswerFits(answer, m_oExchangeSchedule.nFetchLeadBase);
+}
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    if (answer.size() == PeldaProcessData::AnswerBytes) {
+        vShowProcessData(answer);
+        return;
+    }
+    if (m_bPotentiometerFetched) {
+        const int value = PeldaProcessData::nPotentiometer(answer);
+        if (value >= 0)
+            vShowPotentiometer(value);
+    }
+}
+
+void SensorWindow::vShowProcessData(const QByteArray& answer)
+{
+    const PeldaProcessData::Reading reading = PeldaProcessData::oDecode(answer);
+    if (reading.bNoDevice) {
+        vSensorLost(tr("The sensor did not respond, please make sure it is properly connected to the selected port "
+                       "and try again"));
+        return;
+    }
+    m_nLastDistance = reading.nDistance;
+    if (!isOnline())
+        return;
+    if (reading.nDistance < PeldaProcessData::NoMeasurement) {
+        if (m_bLiveData)
+            m_poChart->vAppendData(DistancePlot, reading.nDistance, true, -65000.0, false, -1.0, 0.0);
+        if (QTreeWidgetItem* row = poProcessDataItem(PeldaProcessData::DistanceRow))
+            row->setText(2, QStringLiteral("  ") + QString::number(reading.nDistance));
+    }
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    const bool fault = IoLinkStatusRows::bShow(rowAt, PeldaProcessData::oStatusTable(), reading.nStatus);
+    IoLinkStatusRows::bShow(rowAt, {PeldaProcessData::oOutput2(m_bCustomFields)}, reading.nStatus);
+    IoLinkStatusRows::vShowSummary(poProcessDataItem(PeldaProcessData::FaultRow), fault);
+}
+
+void SensorWindow::vShowPotentiometer(int value)
+{
+    PropertyAccess access(this);
+    if (QtProperty* potentiometer = access.poProperty(QStringLiteral("PotidReadOnlyA1")))
+        vTakeSensorValue(potentiometer->propertyId(), value);
+    if (access.nValue(access.poProperty(QStringLiteral("SOURCESWITCHING"))) == 0 && m_poSwitchingMark) {
+        m_poSwitchingMark->setMiddleMark(value);
+        m_poSwitchingMark->setReadOnly(true);
+    }
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "plugins/framework/iolink/IoLinkChartWindow.h"
+#include "plugins/framework/iolink/IoLinkCountdown.h"
+
+#include <QString>
+#include <memory>
+
+namespace Utils {
+class ThresholdWindowWidgetGeneric;
+}
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The Pelda sensor window: the kit's IO-Link chart window with one distance plot. Connected, it
+// checks that the product ID (index 0x13) is the catalogue entry's id, reads or writes every
+// parameter and polls the process data every 85 ms; the simulation models read their
+// potentiometer once in every 48 polls. The model group (PeldaModels) and the catalogue entry's
+// options decide which entries, rows and item lists the window shows.
+class SensorWindow : public IoLinkChartWindow
+{
+    Q_OBJECT
+public:
+    enum { QueryIntervalMs = 85, QueryMisses = 2, ConnectionChecks = 5, Resyncs = 10 };
+    // The query countdown: the potentiometer's read and its fetch, one cycle every 48 polls.
+    enum { CycleRestart = 47, PotentiometerRead = 9, PotentiometerFetch = 3, PotentiometerIndex = 0x251F };
+    // Lengths of the progress panel in steps of 10 ms.
+    enum { ProgressDefault = 470, ProgressWriteAll = 270, ProgressSettingsFile = 230, ProgressFactoryReset = 550 };
+
+    explicit SensorWindow(const Morlix::SensorBasic& sensor);
+    ~SensorWindow() override;
+
+    static IoLinkSchedule oSchedule();
+    static Policy oWindowPolicy();
+
+    bool bSimulationGroup() const { return m_bSimulationGroup; }
+    bool bCustomFields() const { return m_bCustomFields; }
+    bool bNpn() const { return m_bNpn; }
+    // The last distance the process data gave.
+    int nLastDistance() const { return m_nLastDistance; }
+    const IoLinkCountdown& countdown() const { return m_oCountdown; }
+    // The switching point's mark on the distance plot (its middle mark only).
+    Utils::ThresholdWindowWidgetGeneric* switchingMark() const { return m_poSwitchingMark.get(); }
+
+    // The options of the catalogue entry and of the model group: the rows and entries shown, the
+    // NPN outputs (set in the tree only) and the output combo.
+    void vApplyModelOptions();
+
+protected:
+    ChartProfile oChartProfile() const override;
+    void vConfigurePlots() override;
+    void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
+    void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
+    void vRetranslateDocks() override;
+
+    // The product ID as a whole text equal to the catalogue entry's id.
+    bool bIdentifySensor() override;
+    void vSensorIdentified() override;
+    void vRestartQueryCountdown() override { m_oCountdown.vSetSelector(CycleRestart); }
+    IoLinkQueryCycle::Request oNextRequest() override;
+    bool bAnswerFits(const QByteArray& answer) const override;
+    // A 7-byte answer is process data, whatever it answers; the 6-byte fetch of the simulation
+    // models' potentiometer sets its entry and, with the potentiometer as source, the chart's mark.
+    void vTakeAnswer(const QByteArray& answer) override;
+
+private:
+    void vShowProcessData(const QByteArray& answer);
+    void vShowPotentiometer(int value);
+    // The node's item list for this model: "items1" for the models whose group chooses it.
+    bool bUsesSecondItems(const QString& id) const;
+    void vShowInitialRows();
+
+    bool m_bSimulationGroup = false;
+    bool m_bCustomFields = false;
+    bool m_bNpn = false;
+    int m_nLastDistance = 0;
+    IoLinkCountdown m_oCountdown{CycleRestart};
+    bool m_bPotentiometerFetched = false;
+    std::unique_ptr<Utils::ThresholdWindowWidgetGeneric> m_poSwitchingMark;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

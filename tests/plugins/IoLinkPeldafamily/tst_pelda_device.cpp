@@ -1,0 +1,155 @@
+// The Pelda window connected through the program's channel to the simulated laser sensor on a
+// pseudo-terminal: both model groups open with their rows, the identity read at the product ID's
+// index, a foreign product ID refused, the 7-byte process data on the rows and the master's
+// "no device" code, checked by the simulator's frame log.
+#include "PromptScript.h"
+#include "SensorWindow.h"
+#include "SensorWindowBench.h"
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/iolink/IoLinkQueryCycle.h"
+
+#include <QComboBox>
+#include <QLoggingCategory>
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+// The window with the direction dialog answered by the test ("Sensor -> PC").
+class DeviceWindow : public SensorWindow
+{
+public:
+    using SensorWindow::SensorWindow;
+    int nAskConnectionDirection() override { return 1; }
+    using SensorWindow::m_apoGroupItems;
+};
+
+Morlix::SensorBasic peldaSensor(const char* name)
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName(name);
+    return sensor;
+}
+
+struct Bench : SensorWindowBench<DeviceWindow>
+{
+    bool bStart(const char* model, const QStringList& arguments = QStringList(), const QStringList& commands = QStringList())
+    {
+        oSimArguments = arguments;
+        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("pelda-laser.json"), commands,
+                                         [model] { return new DeviceWindow(peldaSensor(model)); });
+    }
+    QStringList received()
+    {
+        QStringList frames;
+        for (const QString& line : process.oLines(QStringLiteral("RX "))) {
+            const int end = line.indexOf(QLatin1String(" OK"));
+            if (end > 3)
+                frames << line.mid(3, end - 3);
+        }
+        return frames;
+    }
+    QStringList messages(const PromptScript& prompts) const
+    {
+        QStringList texts;
+        for (const Utils::Prompt::Request& request : prompts.requests) {
+            if (request.kind == Utils::Prompt::Kind::Message)
+                texts << request.text;
+        }
+        return texts;
+    }
+};
+
+} // namespace
+
+class TestPeldaDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+    }
+
+    // Both model groups: fifteen rows; "Master to Device" for the simulation models only; the
+    // connection reads the product ID at 0x13 and polls the process data.
+    void connectsBothGroups_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("simulation");
+        QTest::newRow("PLD 30") << "PLD 30" << QStringList() << false;
+        QTest::newRow("PLD 30-S") << "PLD 30-S" << QStringList{"--model", "PLD 30-S"} << true;
+    }
+    void connectsBothGroups()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, simulation);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(model.toLatin1().constData(), arguments));
+        QCOMPARE(bench.window->nProcessDataItemCount(), 15);
+        QCOMPARE(bench.window->bSimulationGroup(), simulation);
+        QVERIFY(bench.window->m_apoGroupItems[2]);
+        QCOMPARE(bench.window->m_apoGroupItems[2]->isHidden(), !simulation);
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(bench.messages(prompts).join(" | ")));
+        QVERIFY2(bench.received().contains(QStringLiteral("05 46 26 13 00 00")), qPrintable(bench.received().join(" | ")));
+        // The simulation models read their potentiometer once per 48 polls of the cycle (after the
+        // read of every parameter that took it in too).
+        const int connected = bench.received().size();
+        QVERIFY(bench.bRunUntil([&]() { return bench.received().mid(connected).count(QStringLiteral("02 70 22")) > 60; },
+                                30000));
+        const int potentiometerReads = bench.received().mid(connected).count(QStringLiteral("05 51 26 1F 25 00"));
+        QVERIFY2(simulation ? potentiometerReads >= 1 : potentiometerReads == 0, qPrintable(QString::number(potentiometerReads)));
+        QVERIFY(bench.messages(prompts).isEmpty());
+    }
+
+    // A sensor whose product ID is another model's: the window warns and stays offline.
+    void foreignProductIdStaysOffline()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart("PLD 30", QStringList{"--set", "19:0=504C44383041"}));
+        bench.vConnect();
+        QVERIFY(!bench.window->isOnline());
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+        QCOMPARE(bench.messages(prompts).size(), 1);
+        QVERIFY2(bench.messages(prompts).first().contains(QLatin1String("does not match")), qPrintable(bench.messages(prompts).first()));
+    }
+
+    // The 7-byte process data: the distance and the status bits on their rows; the master's
+    // "no device" code takes the window offline with one warning.
+    void processDataOnTheRows()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart("PLD 30"));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("pollanswer 00012C41"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("  300"); }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(1, 3) == QLatin1String("On"); }, 5000));
+        QCOMPARE(bench.row(8, 3), QStringLiteral("Too high"));
+        QCOMPARE(bench.row(4, 3), QStringLiteral("On"));
+        QCOMPARE(bench.row(5, 3), QStringLiteral("OK"));
+        QCOMPARE(bench.row(2, 3), QStringLiteral("Off"));
+        QVERIFY(bench.messages(prompts).isEmpty());
+
+        QVERIFY(bench.bCommand("pollanswer 38012C41"));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 10000));
+        QVERIFY(!bench.bRunUntil([&]() { return bench.messages(prompts).size() > 1; }, 1000));
+        QCOMPARE(bench.messages(prompts).size(), 1);
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+    }
+};
+
+QTEST_MAIN(TestPeldaDevice)
+#include "tst_pelda_device.moc"
