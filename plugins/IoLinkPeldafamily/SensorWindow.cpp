@@ -78,25 +78,25 @@ IoLinkSchedule SensorWindow::oSchedule()
 IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 {
     Policy policy;
-    policy.nQueryIntervalMs = QueryIntervalMs;
-    policy.nQueryMisses = QueryMisses;
-    policy.nConnectAttempts = ConnectionChecks;
-    policy.nIdentifyAttempts = Resyncs;
-    policy.nDefaultBaudRate = 2;
-    policy.dConnectCheckTimeoutMs = 1000.0;
-    policy.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs},
-                              {QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
-                              {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
-                              {QStringLiteral("HardwareRevisionReadOnly"), HardwareRevisionPauseMs}};
-    policy.nConnectProgressLength = ProgressDefault;
-    policy.nReadActionProgressLength = ProgressDefault;
-    policy.nWriteAllProgressLength = ProgressWriteAll;
-    policy.nSettingsFileProgressLength = ProgressSettingsFile;
-    policy.nFactoryResetProgressLength = ProgressFactoryReset;
-    policy.bCompactProgress = true;
-    policy.nTagPauseMs = 120;
-    policy.nTagPreparePauseMs = 50;
-    policy.nTagPollPauseMs = 100;
+    policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
+    policy.oTiming.nQueryMisses = QueryMisses;
+    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
+    policy.oConnect.nIdentifyAttempts = Resyncs;
+    policy.oConnect.oCheck.nDefaultBaudRate = 2;
+    policy.oConnect.oCheck.dTimeoutMs = 1000.0;
+    policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("HardwareRevisionReadOnly"), HardwareRevisionPauseMs}};
+    policy.oProgress.nConnectLength = ProgressDefault;
+    policy.oProgress.nReadActionLength = ProgressDefault;
+    policy.oProgress.nWriteAllLength = ProgressWriteAll;
+    policy.oProgress.nSettingsFileLength = ProgressSettingsFile;
+    policy.oProgress.nFactoryResetLength = ProgressFactoryReset;
+    policy.oProgress.bCompact = true;
+    policy.oWrite.nTagPauseMs = 120;
+    policy.oWrite.nTagPreparePauseMs = 50;
+    policy.oWrite.nTagPollPauseMs = 100;
     return policy;
 }
 

@@ -11,5 +11,9 @@
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>Beschäftigt</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
         <source>Signal too low</source>
         <translation>Signal zu schwach</translation>
     </message>

@@ -775,6 +775,10 @@
         <source>All settings will be restored to factory defaults, continue ?</source>
         <translation>Alle Einstellungen werden auf die Werkseinstellungen zurückgesetzt, fortfahren ?</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::RecordImageWriter</name>
@@ -818,10 +822,6 @@
     <message>
         <source>No Signal</source>
         <translation>Kein Signal</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
     </message>
     <message>
         <source>OK</source>
