@@ -18,6 +18,7 @@
 #include "SimProcess.h"
 #include "SubWindowClose.h"
 #include "TreeHands.h"
+#include "WhileUpdating.h"
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
 #include "morlix/MdiSubWindow.h"
@@ -186,11 +187,7 @@ struct FamilyWindow
 // No progress dialog of a connect, read-all or write-all is shown any more.
 bool bSettled()
 {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->objectName() == QLatin1String("DataFrameSenderUi"))
-            return false;
-    }
-    return true;
+    return !bUpdatingShown();
 }
 
 QStringList messages(const PromptScript& prompts, int from = 0)

@@ -2,6 +2,7 @@
 
 #include "PromptScript.h"
 #include "SimProcess.h"
+#include "WhileUpdating.h"
 #include "app/LanguageMenu.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowUi.h"
@@ -82,14 +83,7 @@ void ScreenTour::vDwell(int ms)
 
 void ScreenTour::vDwellAfterUpdating(int ms)
 {
-    const auto updating = [] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && top->objectName() == QLatin1String("DataFrameSenderUi"))
-                return true;
-        }
-        return false;
-    };
-    if (!bWaitFor([&] { return !updating(); }, 60000))
+    if (!bWaitFor([] { return !bUpdatingShown(); }, 60000))
         std::fprintf(stderr, "kalvio-screens: a window stays busy (its \"updating...\" pop-up is up)\n");
     vDwell(ms);
 }
