@@ -15,8 +15,10 @@
 //
 // Inside plugins/framework/, between its folders:
 //
-//   the neutral base (the files at the framework's root) includes nothing of iolink/: the base
-//                    window, the interface object and the catalogue serve every protocol
+//   every source lies in a folder of the framework; its root holds only the build files
+//   the neutral base (core/, catalogue/, plugin/, widgets/) includes nothing of iolink/: the
+//                    base window, the catalogue, the plug-in's entry points and the shared
+//                    editors serve every protocol
 //   session/         includes no widget header: nothing of Qt Widgets (a header the QtWidgets
 //                    module ships, by its name or as QtWidgets/...), no Qwt header, nothing of
 //                    propertybrowser/, no generated form (ui_*.h), and no header of ours that
@@ -24,9 +26,6 @@
 //   settingsfile/    includes nothing of chartwindow/: the chart window uses the settings file,
 //                    and gives it its chart through SettingsFileChart
 //   no two folders of the framework include each other, directly or through further folders
-//
-// IO-Link's frame and master probe (IoLink*) still lie at the framework's root; they count as
-// iolink/.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -169,11 +168,14 @@ QList<IncludeLine> includeLines(const QString& path)
 }
 
 const QString kFrameworkPrefix = QStringLiteral("plugins/framework/");
-const QString kBase = QStringLiteral("<base>");
+const QString kRoot = QStringLiteral("<root>");
+// The folders of the neutral base.
+const QStringList kBaseFolders{QStringLiteral("core"), QStringLiteral("catalogue"), QStringLiteral("plugin"),
+                               QStringLiteral("widgets")};
 
 // The folder of the framework a path relative to the source root lies in: its first folder
-// below plugins/framework/, kBase for a file of the neutral base; empty for a path outside the
-// framework.
+// below plugins/framework/, kRoot for a file at the framework's root; empty for a path outside
+// the framework.
 QString frameworkFolderOf(const QString& path)
 {
     const QString clean = QDir::cleanPath(path);
@@ -182,9 +184,7 @@ QString frameworkFolderOf(const QString& path)
     const QString inside = clean.mid(kFrameworkPrefix.size());
     if (inside.contains(QLatin1Char('/')))
         return inside.section(QLatin1Char('/'), 0, 0);
-    if (inside.startsWith(QLatin1String("IoLink")))
-        return QStringLiteral("iolink");
-    return kBase;
+    return kRoot;
 }
 
 // The header names the QtWidgets module ships ("QWidget", "qwidget.h", ...).
@@ -240,17 +240,17 @@ QString brokenFrameworkRule(const QString& root, const QString& file, const QStr
             return QStringLiteral("session/ includes no widget header");
     }
     const QString to = frameworkFolderOf(includedPath(root, file, include));
-    if (from == kBase && to == QLatin1String("iolink"))
+    if (kBaseFolders.contains(from) && to == QLatin1String("iolink"))
         return QStringLiteral("the neutral base includes nothing of iolink/");
     if (from == QLatin1String("settingsfile") && to == QLatin1String("chartwindow"))
         return QStringLiteral("settingsfile/ includes nothing of chartwindow/");
     return QString();
 }
 
-// The name of a framework folder in messages: "<base>" for the neutral base, "name/" otherwise.
+// The name of a framework folder in messages: "<root>" for the framework's root, "name/" otherwise.
 QString folderName(const QString& folder)
 {
-    return folder == kBase ? kBase : folder + QLatin1Char('/');
+    return folder == kRoot ? kRoot : folder + QLatin1Char('/');
 }
 
 // Every include cycle between folders, given which folder includes which: each as
@@ -371,7 +371,7 @@ void TestLayers::rules_data()
     // Allowed.
     QTest::newRow("family uses its own folder") << eskar << "plugins/IoLinkEskarfamily/protocol/EskarFrames.h" << "";
     QTest::newRow("family uses a file beside it") << eskar << "SensorWindow.h" << "";
-    QTest::newRow("family uses the framework") << eskar << "plugins/framework/SensorWindowBase.h" << "";
+    QTest::newRow("family uses the framework") << eskar << "plugins/framework/core/SensorWindowBase.h" << "";
     QTest::newRow("family uses utils") << eskar << "utils/platform/Sleep.h" << "";
     QTest::newRow("family uses morlix") << eskar << "morlix/SensorBasic.h" << "";
     QTest::newRow("framework uses propertybrowser") << framework << "propertybrowser/QtProperty.h" << "";
@@ -394,7 +394,7 @@ void TestLayers::rules_data()
                                                 << "no family includes another family";
     QTest::newRow("framework uses a family") << framework << "plugins/IoLinkEskarfamily/SensorWindow.h"
                                              << "the framework never includes a family";
-    QTest::newRow("utils uses the framework") << "utils/Observer.cpp" << "plugins/framework/SensorWindowBase.h"
+    QTest::newRow("utils uses the framework") << "utils/Observer.cpp" << "plugins/framework/core/SensorWindowBase.h"
                                               << "utils/ may use morlix/ and propertybrowser/ only";
     QTest::newRow("utils uses app") << "utils/Observer.cpp" << "app/MainWindow.h"
                                     << "utils/ may use morlix/ and propertybrowser/ only";
@@ -402,7 +402,7 @@ void TestLayers::rules_data()
                                        << "morlix/ includes nothing of ours but itself";
     QTest::newRow("propertybrowser uses morlix") << "propertybrowser/QtProperty.cpp" << "morlix/Globals.h"
                                                  << "propertybrowser/ depends on Qt only";
-    QTest::newRow("app uses the framework") << "app/MainWindow.cpp" << "plugins/framework/SensorWindowBase.h"
+    QTest::newRow("app uses the framework") << "app/MainWindow.cpp" << "plugins/framework/core/SensorWindowBase.h"
                                             << "app/ may use morlix/ and utils/ only, never a plug-in";
     QTest::newRow("app uses a family") << "app/MainWindow.cpp" << "plugins/IoLinkEskarfamily/SensorWindow.h"
                                        << "app/ may use morlix/ and utils/ only, never a plug-in";
@@ -428,7 +428,7 @@ void TestLayers::rules_data()
     QTest::newRow("session uses Qt Gui") << session << "<QColor>" << "";
     QTest::newRow("session uses the contract") << session << "morlix/CommunicationInterface.h" << "";
     QTest::newRow("session uses a widget-free header") << session << "plugins/framework/settingsfile/SettingsFileChart.h" << "";
-    QTest::newRow("session uses the base's address") << session << "plugins/framework/ParameterAddress.h" << "";
+    QTest::newRow("session uses the base's address") << session << "plugins/framework/catalogue/ParameterAddress.h" << "";
     QTest::newRow("session uses QWidget") << session << "<QWidget>" << noWidgets;
     QTest::newRow("session uses a dialog by its module") << session << "<QtWidgets/QDialog>" << noWidgets;
     QTest::newRow("session uses the whole module") << session << "<QtWidgets>" << noWidgets;
@@ -437,22 +437,27 @@ void TestLayers::rules_data()
     QTest::newRow("session uses a lower-case widget header") << session << "<qprogressdialog.h>" << noWidgets;
     QTest::newRow("session uses a form") << session << "ui_SensorWindow.h" << noWidgets;
     QTest::newRow("session uses propertybrowser") << session << "propertybrowser/QtProperty.h" << noWidgets;
-    QTest::newRow("session reaches a widget through the base") << session << "plugins/framework/SensorWindowBase.h" << noWidgets;
+    QTest::newRow("session reaches a widget through the base") << session << "plugins/framework/core/SensorWindowBase.h" << noWidgets;
     QTest::newRow("session reaches a widget through the chart window") << session
         << "plugins/framework/chartwindow/ChartSensorWindow.h" << noWidgets;
     QTest::newRow("session uses Qwt") << session << "<qwt_plot.h>" << noQwt;
 
-    const QString base = QStringLiteral("plugins/framework/SensorWindowBase.cpp");
+    const QString base = QStringLiteral("plugins/framework/core/SensorWindowBase.cpp");
     const QString noIoLink = QStringLiteral("the neutral base includes nothing of iolink/");
-    QTest::newRow("base uses the base") << base << "plugins/framework/SensorWindowData.h" << "";
-    QTest::newRow("base uses a file beside it") << base << "ParameterAddress.h" << "";
+    QTest::newRow("base uses the base") << base << "plugins/framework/core/SensorWindowData.h" << "";
+    QTest::newRow("base uses a file beside it") << base << "PropertyAccess.h" << "";
+    QTest::newRow("base uses the catalogue") << base << "plugins/framework/catalogue/ParameterAddress.h" << "";
+    QTest::newRow("catalogue uses iolink") << "plugins/framework/catalogue/SensorCatalogue.cpp"
+                                           << "plugins/framework/iolink/IoLinkFrame.h" << noIoLink;
+    QTest::newRow("an editor uses iolink by ../") << "plugins/framework/widgets/ComboBoxItemDelegate.cpp"
+                                                  << "../iolink/IoLinkValue.h" << noIoLink;
     QTest::newRow("base uses iolink") << base << "plugins/framework/iolink/IoLinkExchange.h" << noIoLink;
-    QTest::newRow("base uses iolink beside it") << base << "iolink/IoLinkSchedule.h" << noIoLink;
-    QTest::newRow("base uses the IO-Link frame") << base << "plugins/framework/IoLinkFrame.h" << noIoLink;
-    QTest::newRow("interface object uses the kit") << "plugins/framework/SensorInterface.cpp"
+    QTest::newRow("base uses iolink beside it") << base << "../iolink/IoLinkSchedule.h" << noIoLink;
+    QTest::newRow("base uses the IO-Link frame") << base << "plugins/framework/iolink/IoLinkFrame.h" << noIoLink;
+    QTest::newRow("interface object uses the kit") << "plugins/framework/plugin/SensorInterface.cpp"
                                                    << "plugins/framework/iolink/IoLinkChartWindow.h" << noIoLink;
     QTest::newRow("iolink uses the base") << "plugins/framework/iolink/IoLinkExchange.cpp"
-                                          << "plugins/framework/SensorWindowBase.h" << "";
+                                          << "plugins/framework/core/SensorWindowBase.h" << "";
 
     const QString noChartWindow = QStringLiteral("settingsfile/ includes nothing of chartwindow/");
     const QString settings = QStringLiteral("plugins/framework/settingsfile/ChartSettingsFile.cpp");
@@ -548,15 +553,15 @@ void TestLayers::folderCycles_data()
     // Edges "a > b" (folder a includes folder b), and the cycles expected.
     QTest::addColumn<QStringList>("edges");
     QTest::addColumn<QStringList>("cycles");
-    QTest::newRow("none") << QStringList{"chartwindow > settingsfile", "chartwindow > <base>", "settingsfile > <base>"}
+    QTest::newRow("none") << QStringList{"chartwindow > settingsfile", "chartwindow > core", "settingsfile > core"}
                           << QStringList();
     QTest::newRow("two folders") << QStringList{"chartwindow > settingsfile", "settingsfile > chartwindow"}
                                  << QStringList{"chartwindow/ -> settingsfile/ -> chartwindow/"};
     QTest::newRow("through a third") << QStringList{"iolink > chartwindow", "chartwindow > settingsfile", "settingsfile > iolink",
-                                                    "iolink > <base>"}
+                                                    "iolink > core"}
                                      << QStringList{"chartwindow/ -> settingsfile/ -> iolink/ -> chartwindow/"};
-    QTest::newRow("the base") << QStringList{"<base> > iolink", "iolink > <base>"}
-                              << QStringList{"<base> -> iolink/ -> <base>"};
+    QTest::newRow("the base") << QStringList{"core > iolink", "iolink > core"}
+                              << QStringList{"core/ -> iolink/ -> core/"};
     QTest::newRow("two apart") << QStringList{"a > b", "b > a", "c > d", "d > c", "b > c"}
                                << QStringList{"a/ -> b/ -> a/", "c/ -> d/ -> c/"};
 }
@@ -580,12 +585,15 @@ void TestLayers::frameworkFolders()
     const QDir root(sourceRoot());
     QMap<QString, QSet<QString>> includes;
     QMap<QString, QString> example;  // "a>b": a file and its include line
+    QStringList atRoot;
     QDirIterator it(root.filePath(QStringLiteral("plugins/framework")), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = root.relativeFilePath(it.next());
         if (!kSourceSuffixes.contains(QFileInfo(path).suffix()))
             continue;
         const QString from = frameworkFolderOf(path);
+        if (from == kRoot)
+            atRoot << path;
         for (const IncludeLine& include : includeLines(root.filePath(path))) {
             const QString to = frameworkFolderOf(includedPath(root.path(), path, include.text));
             if (to.isEmpty() || to == from)
@@ -595,13 +603,15 @@ void TestLayers::frameworkFolders()
         }
     }
     QVERIFY2(includes.size() > 3, "the framework's folders were not found");
+    QVERIFY2(atRoot.isEmpty(), qPrintable(QStringLiteral("sources at the framework's root, outside its folders:\n")
+                                          + atRoot.join(QLatin1Char('\n'))));
     const QStringList cycles = ::folderCycles(includes);
     QStringList shown;
     for (const QString& cycle : cycles) {
         const QStringList names = cycle.split(QStringLiteral(" -> "));
         QStringList where;
         for (int i = 0; i + 1 < names.size(); ++i) {
-            const auto strip = [](QString name) { return name == kBase ? name : name.chopped(1); };
+            const auto strip = [](QString name) { return name == kRoot ? name : name.chopped(1); };
             where << example.value(strip(names.at(i)) + QLatin1Char('>') + strip(names.at(i + 1)));
         }
         shown << cycle + QStringLiteral(" (") + where.join(QStringLiteral(", ")) + QLatin1Char(')');

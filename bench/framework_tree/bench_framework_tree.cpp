@@ -2,10 +2,10 @@
 // another language. The generated catalogue is written next to the program (its program folder).
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/SensorCatalogue.h"
-#include "plugins/framework/SensorInterface.h"
-#include "plugins/framework/SensorWindowBase.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/catalogue/SensorCatalogue.h"
+#include "plugins/framework/plugin/SensorInterface.h"
+#include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowData.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "DovNetwork.h"
 #include "NetworkSettingsDialog.h"
 #include "SensorWindow.h"
-#include "plugins/framework/TreeHandlingGuard.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 

@@ -1,7 +1,7 @@
 #include "plugins/IoLinkBrenafamily/BrenaDeviceView.h"
 
-#include "plugins/framework/CMyDelegate.h"
-#include "plugins/framework/StateOfDeviceMyDelegate.h"
+#include "plugins/framework/widgets/CMyDelegate.h"
+#include "plugins/framework/widgets/StateOfDeviceMyDelegate.h"
 
 #include <QAction>
 #include <QCoreApplication>

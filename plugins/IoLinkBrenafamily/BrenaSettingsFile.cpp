@@ -1,7 +1,7 @@
 #include "plugins/IoLinkBrenafamily/BrenaSettingsFile.h"
 
 #include "plugins/IoLinkBrenafamily/BrenaRules.h"
-#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "plugins/framework/settingsfile/SettingsEntryCheck.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"

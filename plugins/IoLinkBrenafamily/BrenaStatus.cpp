@@ -1,6 +1,6 @@
 #include "plugins/IoLinkBrenafamily/BrenaStatus.h"
 
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 
 namespace CorvelSensorPlugin {

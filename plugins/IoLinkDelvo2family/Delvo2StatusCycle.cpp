@@ -1,6 +1,6 @@
 #include "Delvo2StatusCycle.h"
 
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 
 namespace CorvelSensorPlugin {

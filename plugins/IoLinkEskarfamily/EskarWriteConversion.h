@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/core/PropertyAccess.h"
 
 #include <QString>
 #include <QVariant>

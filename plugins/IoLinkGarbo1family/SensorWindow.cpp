@@ -2,8 +2,8 @@
 
 #include "plugins/IoLinkGarbo1family/Garbo1ChartProfile.h"
 #include "plugins/IoLinkGarbo1family/protocol/Garbo1RawValue.h"
-#include "plugins/framework/PropertyAccess.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/ultrasonic/UltrasonicTestItems.h"
 #include "propertybrowser/QtEnumPropertyManager.h"

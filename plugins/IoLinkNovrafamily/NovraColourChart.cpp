@@ -1,8 +1,8 @@
 #include "plugins/IoLinkNovrafamily/NovraColourChart.h"
 
 #include "plugins/IoLinkNovrafamily/NovraChartProfile.h"
-#include "plugins/framework/SensorWindowBase.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/MultiCurveChart.h"
 #include "plugins/framework/colour/ColourDrag.h"
 #include "plugins/framework/colour/ColourToolDock.h"

@@ -3,8 +3,8 @@
 
 #include "RfidProcessPanel.h"
 #include "RfidStatusDock.h"
-#include "plugins/framework/IoLinkFrame.h"
-#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
+#include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"

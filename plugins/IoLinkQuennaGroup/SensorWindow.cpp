@@ -1,5 +1,5 @@
 // The group's window: the record window of the framework with the family's entry.
-#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
 #include "protocol/QuennaGroupFamily.h"
 

@@ -1,7 +1,7 @@
 #include "plugins/IoLinkVestoGroup/VestoPSLQuery.h"
 
 #include "plugins/IoLinkVestoGroup/VestoxLQuery.h"
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 

@@ -1,5 +1,5 @@
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/IoLinkMasterProbe.h"
+#include "plugins/framework/iolink/IoLinkMasterProbe.h"
 
 #include <QtGlobal>
 

@@ -2,7 +2,7 @@
 
 #include "plugins/IoLinkVestoGroup/VestoSweepAxis.h"
 
-#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/AxisScaleEngine.h"

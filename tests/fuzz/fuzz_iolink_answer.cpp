@@ -7,7 +7,7 @@
 //  - Numbers stay within their value bytes; texts hold no NUL.
 #include "FuzzCheck.h"
 
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 #include "FuzzCheck.h"
 
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/IoLinkMasterProbe.h"
+#include "plugins/framework/iolink/IoLinkMasterProbe.h"
 
 #include <cstdint>
 #include <string>

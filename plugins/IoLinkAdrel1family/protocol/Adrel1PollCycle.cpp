@@ -1,6 +1,6 @@
 #include "plugins/IoLinkAdrel1family/protocol/Adrel1PollCycle.h"
 
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 

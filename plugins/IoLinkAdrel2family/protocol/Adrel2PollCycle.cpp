@@ -1,6 +1,6 @@
 #include "Adrel2PollCycle.h"
 
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "plugins/IoLinkCastofamily/protocol/CastoQuerySchedule.h"
 
 #include "plugins/IoLinkCastofamily/protocol/CastoDecoder.h"
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {

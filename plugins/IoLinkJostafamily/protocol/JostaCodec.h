@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

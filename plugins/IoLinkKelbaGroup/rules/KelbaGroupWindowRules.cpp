@@ -1,9 +1,9 @@
 #include "plugins/IoLinkKelbaGroup/rules/KelbaGroupWindowRules.h"
 
-#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/iolink/IoLinkParameterDownload.h"
 #include "plugins/framework/ultrasonic/UltrasonicWindow.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"

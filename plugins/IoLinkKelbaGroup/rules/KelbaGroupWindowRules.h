@@ -2,7 +2,7 @@
 
 #include "plugins/IoLinkKelbaGroup/rules/KelbaGroupRules.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 
 #include <QString>

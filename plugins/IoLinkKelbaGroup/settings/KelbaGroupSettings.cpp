@@ -1,7 +1,7 @@
 #include "plugins/IoLinkKelbaGroup/settings/KelbaGroupSettings.h"
 
 #include "plugins/IoLinkKelbaGroup/rules/KelbaGroupValues.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/ChartSensorWindow.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtProperty.h"

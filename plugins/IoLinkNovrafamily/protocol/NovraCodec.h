@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkCodeMap.h"
 #include "plugins/framework/iolink/IoLinkRecordLayout.h"
 

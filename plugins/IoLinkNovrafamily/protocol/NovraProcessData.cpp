@@ -1,6 +1,6 @@
 #include "plugins/IoLinkNovrafamily/protocol/NovraProcessData.h"
 
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 
 namespace CorvelSensorPlugin {

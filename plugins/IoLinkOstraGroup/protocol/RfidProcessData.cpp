@@ -1,6 +1,6 @@
 #include "protocol/RfidProcessData.h"
 
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 
 #include <QMap>
 

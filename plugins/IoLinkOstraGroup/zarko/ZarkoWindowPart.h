@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plugins/IoLinkOstraGroup/zarko/ZarkoBeamStates.h"
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "plugins/framework/chartwindow/ChartSensorCatalogue.h"
 
-#include "plugins/framework/Sensor.h"
+#include "plugins/framework/catalogue/Sensor.h"
 
 #include <QDebug>
 #include <boost/property_tree/ptree.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/chartwindow/ChartProfile.h"
 #include "plugins/framework/chartwindow/DockStateTexts.h"
 #include "plugins/framework/chartwindow/MultiCurveChart.h"

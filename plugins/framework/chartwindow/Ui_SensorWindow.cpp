@@ -1,6 +1,6 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 
-#include "plugins/framework/SensorFormStyle.h"
+#include "plugins/framework/widgets/SensorFormStyle.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "IoLinkAnalogPoints.h"
 
-#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/core/PropertyAccess.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 #include "propertybrowser/QtProperty.h"

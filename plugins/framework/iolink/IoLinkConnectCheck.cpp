@@ -1,6 +1,6 @@
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 
-#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "morlix/CommunicationInterface.h"

@@ -1,8 +1,8 @@
 #include "plugins/framework/iolink/IoLinkIdentity.h"
 
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/IoLinkFrame.h"
-#include "plugins/framework/IoLinkMasterProbe.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkMasterProbe.h"
 
 #include <QStringList>
 

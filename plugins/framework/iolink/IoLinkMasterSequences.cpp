@@ -1,6 +1,6 @@
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {

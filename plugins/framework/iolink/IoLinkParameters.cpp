@@ -1,7 +1,7 @@
 #include "plugins/framework/iolink/IoLinkParameters.h"
 
-#include "plugins/framework/PropertyAccess.h"
-#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
 #include "propertybrowser/QtProperty.h"
 

@@ -1,6 +1,6 @@
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 
-#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowBase.h"
 #include "utils/platform/Pause.h"
 
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

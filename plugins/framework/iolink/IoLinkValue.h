@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plugins/framework/IoLinkFrame.h"
-#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
+#include "plugins/framework/core/PropertyAccess.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 
-#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 
 namespace CorvelSensorPlugin {

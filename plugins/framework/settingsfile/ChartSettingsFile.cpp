@@ -1,9 +1,9 @@
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
-#include "plugins/framework/PropertyAccess.h"
-#include "plugins/framework/Sensor.h"
-#include "plugins/framework/SensorWindowBase.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"

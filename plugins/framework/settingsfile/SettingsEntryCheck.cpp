@@ -1,8 +1,8 @@
 #include "plugins/framework/settingsfile/SettingsEntryCheck.h"
 
-#include "plugins/framework/PropertyAccess.h"
-#include "plugins/framework/SensorWindowBase.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"

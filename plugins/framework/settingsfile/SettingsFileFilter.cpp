@@ -1,6 +1,6 @@
 #include "plugins/framework/settingsfile/SettingsFileFilter.h"
 
-#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "propertybrowser/QtProperty.h"
 
 namespace CorvelSensorPlugin {

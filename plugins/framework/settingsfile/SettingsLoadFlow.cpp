@@ -1,6 +1,6 @@
 #include "plugins/framework/settingsfile/SettingsLoadFlow.h"
 
-#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "utils/platform/Prompt.h"
 

@@ -1,8 +1,8 @@
 #include "plugins/framework/ultrasonic/UltrasonicWindow.h"
 
-#include "plugins/framework/PropertyAccess.h"
-#include "plugins/framework/Sensor.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"

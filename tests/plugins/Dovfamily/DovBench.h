@@ -9,7 +9,7 @@
 #include "SimProcess.h"
 #include "app/communication/CommunicationThread.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/SensorInterface.h"
+#include "plugins/framework/plugin/SensorInterface.h"
 
 #include <QDir>
 #include <QFile>

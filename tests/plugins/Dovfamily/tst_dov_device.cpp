@@ -10,8 +10,8 @@
 #include "DovPackets.h"
 #include "PromptScript.h"
 
-#include "plugins/framework/PropertyAccess.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"

@@ -6,8 +6,8 @@
 #include "DovDispatcher.h"
 #include "DovReaders.h"
 
-#include "plugins/framework/PropertyAccess.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"

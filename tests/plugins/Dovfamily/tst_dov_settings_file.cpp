@@ -6,7 +6,7 @@
 #include "DovSettingsFile.h"
 #include "PromptScript.h"
 
-#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Pause.h"

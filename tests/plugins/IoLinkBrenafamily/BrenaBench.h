@@ -9,8 +9,8 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/PropertyAccess.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowData.h"
 
 #include <QComboBox>
 #include <QLoggingCategory>

@@ -10,7 +10,7 @@
 #include "TreeCheckClick.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "propertybrowser/QtBoolPropertyManager.h"

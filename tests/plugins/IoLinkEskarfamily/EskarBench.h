@@ -6,7 +6,7 @@
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"

@@ -5,14 +5,14 @@
 // written after the send delay and a value the sensor cannot or does not take is read back.
 
 #include "EskarBench.h"
-#include "plugins/framework/ConnectionSwitchDialog.h"
+#include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "EskarTestSetup.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtDoublePropertyManager.h"

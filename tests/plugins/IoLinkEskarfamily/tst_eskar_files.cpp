@@ -7,7 +7,7 @@
 #include "EskarBench.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"

@@ -10,7 +10,7 @@
 #include "plugins/IoLinkEskarfamily/EskarTeach.h"
 #include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
 #include "plugins/IoLinkEskarfamily/protocol/EskarFrames.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ButtonManager.h"

@@ -5,7 +5,7 @@
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 

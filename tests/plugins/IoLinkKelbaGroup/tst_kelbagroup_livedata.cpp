@@ -5,7 +5,7 @@
 #include "KelbaGroupBench.h"
 #include "SensorWindow.h"
 #include "morlix/Globals.h"
-#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/plugin/PluginExports.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/ValueOverTime.h"

@@ -6,7 +6,7 @@
 #include "SensorWindow.h"
 #include "morlix/Globals.h"
 #include "plugins/IoLinkKelbaGroup/rules/KelbaGroupUnitLimits.h"
-#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/ultrasonic/UltrasonicDrag.h"
 #include "plugins/framework/ultrasonic/UltrasonicTeach.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -14,7 +14,7 @@
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ButtonManager.h"
-#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 

@@ -5,10 +5,10 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
-#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/plugin/PluginExports.h"
 #include "propertybrowser/QtAbstractEditorFactoryBase.h"
-#include "plugins/framework/PropertyAccess.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "morlix/SensorBasic.h"
 
 #include <QComboBox>

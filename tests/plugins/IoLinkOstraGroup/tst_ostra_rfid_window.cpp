@@ -9,7 +9,7 @@
 #include "RfidStatusDock.h"
 #include "WhileUpdating.h"
 #include "morlix/Globals.h"
-#include "plugins/framework/ComboBoxItemDelegate.h"
+#include "plugins/framework/widgets/ComboBoxItemDelegate.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"

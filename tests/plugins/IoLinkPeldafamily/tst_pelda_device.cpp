@@ -7,7 +7,7 @@
 #include "SensorWindowBench.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // make a curve.
 #include "VestoPSLQuery.h"
 #include "VestoxLQuery.h"
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 
 #include <QtTest>
 

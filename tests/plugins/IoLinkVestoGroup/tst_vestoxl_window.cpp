@@ -9,7 +9,7 @@
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "PropertyShown.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"

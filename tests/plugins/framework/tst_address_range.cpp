@@ -1,5 +1,5 @@
 // The bit range of an address text: "a.b" is |b - a| + 1 bits from character b of the octet.
-#include "plugins/framework/AddressRange.h"
+#include "plugins/framework/catalogue/AddressRange.h"
 
 #include <QtTest>
 

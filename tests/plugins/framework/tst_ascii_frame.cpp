@@ -1,5 +1,5 @@
 // The slash-framed ASCII frame: writing, the checksum and reading, with the refusals.
-#include "plugins/framework/AsciiFrame.h"
+#include "plugins/framework/ascii/AsciiFrame.h"
 
 #include <QtTest>
 

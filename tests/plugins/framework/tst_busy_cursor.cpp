@@ -1,5 +1,5 @@
 // The wait-cursor guard: whatever way a piece of work ends, the cursor it set is restored once.
-#include "plugins/framework/BusyCursor.h"
+#include "plugins/framework/widgets/BusyCursor.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 // Number lists of catalogue entries: the split rules and the baud-rate list of an entry.
-#include "plugins/framework/CatalogueNumbers.h"
-#include "plugins/framework/Sensor.h"
+#include "plugins/framework/catalogue/CatalogueNumbers.h"
+#include "plugins/framework/catalogue/Sensor.h"
 
 #include <QtTest>
 

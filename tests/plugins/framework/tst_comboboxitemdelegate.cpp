@@ -1,6 +1,6 @@
 // The string editor of the parameter trees: a combo box of the id's items (and only the index
 // changes reported, never the value written) or, for an id without items, the line edit.
-#include "plugins/framework/ComboBoxItemDelegate.h"
+#include "plugins/framework/widgets/ComboBoxItemDelegate.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 

@@ -1,6 +1,6 @@
 // The check-box editor of the parameter tree: starts with the property's value, reports each
 // toggle once and leaves the manager to the window.
-#include "plugins/framework/ComboBoxItemDelegate1.h"
+#include "plugins/framework/widgets/ComboBoxItemDelegate1.h"
 
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtProperty.h"

@@ -1,7 +1,7 @@
 // The validator of whole numbers in decimal digits, and the line editor of the parameter tree
 // with its parameters: the numeric editor's top and masking, and the hex-data editor.
-#include "plugins/framework/ComboBoxItemDelegate.h"
-#include "plugins/framework/DigitsValidator.h"
+#include "plugins/framework/widgets/ComboBoxItemDelegate.h"
+#include "plugins/framework/widgets/DigitsValidator.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 

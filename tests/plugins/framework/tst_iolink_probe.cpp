@@ -9,7 +9,7 @@
 #include "morlix/PluginManager.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/IoLinkMasterProbe.h"
+#include "plugins/framework/iolink/IoLinkMasterProbe.h"
 #include "utils/TSingleton.h"
 #include "utils/platform/Pause.h"
 

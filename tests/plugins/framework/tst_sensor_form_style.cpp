@@ -1,5 +1,5 @@
 // The pieces the sensor-window forms share: style sheet, actions and tool bars.
-#include "plugins/framework/SensorFormStyle.h"
+#include "plugins/framework/widgets/SensorFormStyle.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -2,8 +2,8 @@
 // counters whose edits stay in the window, nodes lacking required keys, choice strings that keep
 // their choice across a language change.
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/SensorWindowBase.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtGroupPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"

@@ -1,11 +1,11 @@
 // The tree's value handlers of a sensor window: connecting them twice still hands every change
 // over once, and a guard puts them back as they were on every way out of its scope.
 #include "NoFamilyEntryPoints.h"
-#include "plugins/framework/PluginExports.h"
-#include "plugins/framework/SensorInterface.h"
-#include "plugins/framework/SensorWindowBase.h"
-#include "plugins/framework/SensorWindowData.h"
-#include "plugins/framework/TreeHandlingGuard.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/plugin/SensorInterface.h"
+#include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "morlix/SensorBasic.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"

@@ -1,6 +1,6 @@
 // The catalogue's parameter-tree section checked before the tree is built: the first node that
 // cannot be built is named; a sound section gives no problem.
-#include "plugins/framework/TreeGuiCheck.h"
+#include "plugins/framework/core/TreeGuiCheck.h"
 
 #include <QtTest>
 #include <boost/property_tree/ptree.hpp>

@@ -7,7 +7,7 @@
 #include "protocol/Adrel2PollCycle.h"
 #include "protocol/Adrel2ProcessData.h"
 #include "protocol/Adrel2UnitRules.h"
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 
 #include <QtTest>
 

@@ -9,9 +9,9 @@
 
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/IoLinkFrame.h"
-#include "plugins/framework/PropertyAccess.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"

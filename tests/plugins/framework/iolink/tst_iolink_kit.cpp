@@ -5,7 +5,7 @@
 // garbage answers and a master that falls silent in the middle of a sequence.
 #include "SimIoLinkMaster.h"
 
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/session/SessionBulkReport.h"
 #include "plugins/framework/session/SessionBulkRun.h"

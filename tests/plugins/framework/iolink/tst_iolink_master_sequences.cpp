@@ -1,7 +1,7 @@
 // The fixed frame sequences of the serial IO-Link master for record sensors: every frame carries
 // the check octet its command and data give, the sequences have their frames and pauses, and the
 // checksum of a parameter-write frame.
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 
 #include <QtTest>

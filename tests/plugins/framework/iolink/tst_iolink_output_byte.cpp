@@ -5,7 +5,7 @@
 // the command or falls silent is reported.
 #include "SimIoLinkMaster.h"
 
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 

@@ -2,7 +2,7 @@
 // pseudo-terminal whose sensor takes its measuring unit only there: the frames of the opening
 // and the closing in their order, the parameter taken inside and refused outside.
 #include "SimIoLinkMaster.h"
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkParameterDownload.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 

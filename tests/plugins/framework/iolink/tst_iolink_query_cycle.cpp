@@ -7,7 +7,7 @@
 #include "FixedPollHost.h"
 
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 
 #include <QPointer>

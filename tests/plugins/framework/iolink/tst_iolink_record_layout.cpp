@@ -1,7 +1,7 @@
 // Records of several values in one IO-Link index: the bytes written for the members' values, the
 // values a read gives, and what is refused (a value that does not fit, a fraction the scale does
 // not hold, a text over its field) or left undecoded (a short read).
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkRecordLayout.h"
 
 #include <QtTest>

@@ -8,7 +8,7 @@
 
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 
 #include <QAction>

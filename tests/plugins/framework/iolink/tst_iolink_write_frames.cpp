@@ -1,7 +1,7 @@
 // The write frame of an edit that goes out either in a record of several values or alone: the
 // record's bytes, nothing, a refusal, or the number frame in the kit's or a family's layout.
 #include "NoFamilyEntryPoints.h"
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
 
 #include <QtTest>

@@ -6,7 +6,7 @@
 #include "FakeChannel.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/recordwindow/RecordDocks.h"
 #include "plugins/framework/recordwindow/RecordProcessRows.h"

@@ -1,4 +1,4 @@
-#include "plugins/framework/ConnectionSwitchDialog.h"
+#include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "plugins/framework/SensorCatalogue.h"
+#include "plugins/framework/catalogue/SensorCatalogue.h"
 
 #include "morlix/XmlNesting.h"
-#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/catalogue/PluginName.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/framework/ParameterAddress.h"
+#include "plugins/framework/catalogue/ParameterAddress.h"
 
 #include <QString>
 #include <QtGlobal>

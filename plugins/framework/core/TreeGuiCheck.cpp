@@ -1,4 +1,4 @@
-#include "plugins/framework/TreeGuiCheck.h"
+#include "plugins/framework/core/TreeGuiCheck.h"
 
 #include <boost/property_tree/ptree.hpp>
 

@@ -1,4 +1,4 @@
-#include "plugins/framework/BusyCursor.h"
+#include "plugins/framework/widgets/BusyCursor.h"
 
 #include <QApplication>
 

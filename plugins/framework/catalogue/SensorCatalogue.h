@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/framework/Sensor.h"
+#include "plugins/framework/catalogue/Sensor.h"
 
 #include <QString>
 #include <boost/property_tree/ptree_fwd.hpp>

@@ -1,4 +1,4 @@
-#include "plugins/framework/CMyDelegate.h"
+#include "plugins/framework/widgets/CMyDelegate.h"
 
 #include <QImage>
 #include <QPainter>

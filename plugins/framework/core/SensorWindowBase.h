@@ -2,8 +2,8 @@
 
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
-#include "plugins/framework/ParameterAddress.h"
-#include "plugins/framework/TreeBuildPolicy.h"
+#include "plugins/framework/catalogue/ParameterAddress.h"
+#include "plugins/framework/core/TreeBuildPolicy.h"
 
 #include <QByteArray>
 #include <QHash>

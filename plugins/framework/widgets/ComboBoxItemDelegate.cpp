@@ -1,6 +1,6 @@
-#include "plugins/framework/ComboBoxItemDelegate.h"
+#include "plugins/framework/widgets/ComboBoxItemDelegate.h"
 
-#include "plugins/framework/DigitsValidator.h"
+#include "plugins/framework/widgets/DigitsValidator.h"
 #include "propertybrowser/QtProperty.h"
 
 #include <QComboBox>

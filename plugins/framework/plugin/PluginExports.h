@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugins/framework/catalogue/PluginName.h"
+
 #include <QtGlobal>
 #include <list>
 
@@ -10,11 +12,9 @@ class PluginInterface;
 class SensorBasic;
 }
 
-// The entry points every family plug-in exports (PluginExports.cpp is compiled into each
-// plug-in with its own name and description). The framework code calls the name export to find
-// the plug-in's catalogue.
+// The entry points every family plug-in exports beside its name (catalogue/PluginName.h).
+// PluginExports.cpp is compiled into each plug-in with its own name and description.
 extern "C" {
-Q_DECL_EXPORT const char* pcVarnholtKalvioPluginName();
 Q_DECL_EXPORT const char* pcPluginVersion();
 Q_DECL_EXPORT const char* pcCommunicationType();
 Q_DECL_EXPORT const char* pcDescription();

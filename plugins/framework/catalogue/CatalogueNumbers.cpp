@@ -1,7 +1,7 @@
-#include "plugins/framework/CatalogueNumbers.h"
+#include "plugins/framework/catalogue/CatalogueNumbers.h"
 
-#include "plugins/framework/Sensor.h"
-#include "plugins/framework/SensorCatalogue.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/catalogue/SensorCatalogue.h"
 
 #include <cctype>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "plugins/framework/AsciiFrame.h"
+#include "plugins/framework/ascii/AsciiFrame.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {

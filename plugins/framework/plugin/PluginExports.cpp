@@ -1,11 +1,11 @@
 // Entry points of a family plug-in. Compiled into every plug-in, which defines
 // KALVIO_PLUGIN_NAME (its library file name), KALVIO_PLUGIN_DESCRIPTION and, for a family that
 // talks over the network, KALVIO_PLUGIN_COMMUNICATION_TYPE ("TCPIP"; serial without it).
-#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/plugin/PluginExports.h"
 
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/SensorCatalogue.h"
-#include "plugins/framework/SensorInterface.h"
+#include "plugins/framework/catalogue/SensorCatalogue.h"
+#include "plugins/framework/plugin/SensorInterface.h"
 
 #include <QMdiSubWindow>
 

@@ -1,9 +1,9 @@
-#include "plugins/framework/IoLinkMasterProbe.h"
+#include "plugins/framework/iolink/IoLinkMasterProbe.h"
 
 #include "morlix/AbstractDevice.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "utils/platform/Pause.h"
 

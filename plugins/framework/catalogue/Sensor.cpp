@@ -1,8 +1,8 @@
-#include "plugins/framework/Sensor.h"
+#include "plugins/framework/catalogue/Sensor.h"
 
 #include "morlix/Globals.h"
 #include "morlix/XmlNesting.h"
-#include "plugins/framework/SensorCatalogue.h"
+#include "plugins/framework/catalogue/SensorCatalogue.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 

@@ -1,10 +1,10 @@
-#include "plugins/framework/SensorInterface.h"
+#include "plugins/framework/plugin/SensorInterface.h"
 
 #include "morlix/CommunicationInterface.h"
 #include "morlix/SensorBasic.h"
-#include "plugins/framework/Sensor.h"
-#include "plugins/framework/SensorWindowBase.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowData.h"
 
 #include <QDebug>
 #include <QMdiSubWindow>

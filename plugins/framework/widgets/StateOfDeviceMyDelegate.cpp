@@ -1,4 +1,4 @@
-#include "plugins/framework/StateOfDeviceMyDelegate.h"
+#include "plugins/framework/widgets/StateOfDeviceMyDelegate.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "plugins/framework/SensorFormStyle.h"
+#include "plugins/framework/widgets/SensorFormStyle.h"
 
 #include <QAction>
 #include <QIcon>

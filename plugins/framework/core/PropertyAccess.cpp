@@ -1,7 +1,7 @@
-#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/core/PropertyAccess.h"
 
-#include "plugins/framework/SensorWindowBase.h"
-#include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"

@@ -1,4 +1,4 @@
-#include "plugins/framework/DigitsValidator.h"
+#include "plugins/framework/widgets/DigitsValidator.h"
 
 namespace CorvelSensorPlugin {
 namespace Core {

@@ -1,4 +1,4 @@
-#include "plugins/framework/IoLinkFrame.h"
+#include "plugins/framework/iolink/IoLinkFrame.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "plugins/framework/ComboBoxItemDelegate1.h"
+#include "plugins/framework/widgets/ComboBoxItemDelegate1.h"
 
 #include "propertybrowser/QtBoolPropertyManager.h"
 

@@ -1,4 +1,4 @@
-#include "plugins/framework/AddressRange.h"
+#include "plugins/framework/catalogue/AddressRange.h"
 
 #include <QStringList>
 #include <cstdlib>

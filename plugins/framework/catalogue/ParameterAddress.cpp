@@ -1,4 +1,4 @@
-#include "plugins/framework/ParameterAddress.h"
+#include "plugins/framework/catalogue/ParameterAddress.h"
 
 #include <QStringList>
 
