@@ -85,6 +85,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
                                        {QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
                                        {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
                                        {QStringLiteral("HardwareRevisionReadOnly"), HardwareRevisionPauseMs}};
+    // Reading every parameter takes the identification texts in too.
+    policy.oConnect.bIdentificationAfterRead = false;
     policy.oBulk.nReadPauseMs = 75;
     policy.oBulk.nWritePauseMs = 130;
     policy.oBulk.nRetryPauseMs = 130;
@@ -96,9 +98,6 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oProgress.nSettingsFileLength = ProgressSettingsFile;
     policy.oProgress.nFactoryResetLength = ProgressDefault;
     policy.oProgress.bCompact = true;
-    policy.oWrite.nTagPauseMs = 120;
-    policy.oWrite.nTagPreparePauseMs = 50;
-    policy.oWrite.nTagPollPauseMs = 100;
     return policy;
 }
 

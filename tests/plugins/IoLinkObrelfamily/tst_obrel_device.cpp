@@ -14,6 +14,7 @@
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/ValueMarkerBase.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -35,7 +36,8 @@ class DeviceWindow : public SensorWindow
 {
 public:
     using SensorWindow::SensorWindow;
-    int nAskConnectionDirection() override { return 1; }
+    int nAskConnectionDirection() override { return m_nDirection; }
+    int m_nDirection = 1;  // 1 "Sensor -> PC", 2 "PC -> Sensor"
     using SensorWindow::m_poChart;
 };
 
@@ -381,6 +383,36 @@ private slots:
         QCOMPARE(tree.nValue(QStringLiteral("analogOutputMode"), 0), 1);
         QLocale::setDefault(QLocale::c());
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
+    }
+    // "PC -> Sensor" writes the tree, the tags each to its index, but never the limits and
+    // hysteresis values the sensor's teach sets (nor its teach buttons).
+    void pcToSensorLeavesTheTaughtValues()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        const PropertyAccess tree(bench.window.get());
+        for (const char* tag : {"AppSpecificTag", "FunctionTag", "LocationTag"})
+            bench.window->data()->poEditStringManager->setValue(tree.poProperty(QLatin1String(tag)), QStringLiteral("ab"));
+        bench.window->m_nDirection = 2;
+        prompts.answerButton(QMessageBox::Ok);  // the settings in the sensor are overwritten
+        bench.vConnect(60000);
+        QVERIFY2(bench.window->isOnline(), qPrintable(bench.messages(prompts).join(" | ")));
+        QVERIFY(bWaitWhileUpdating(60000));
+        const QStringList written = bench.writes();
+        QVERIFY2(written.contains(QStringLiteral("07 24 7A 00 00 00 00")), qPrintable(written.join(" | ")));
+        for (const QString id : {"1Lower", "1Upper", "1Lower2", "1Upper2", "2Lower", "2Upper", "2Lower2", "2Upper2",
+                                  "1setTeach", "1hysteresis", "1hysteresisMin", "2setTeach", "2hysteresisMin", "2hysteresis"}) {
+            const int index = bench.window->addressMap().value(id).section(QLatin1Char(';'), 0, 0).toInt();
+            QVERIFY2(index > 0, qPrintable(id));
+            const QString address = QStringLiteral(" 24 %1 00 00").arg(index, 2, 16, QLatin1Char('0')).toUpper();
+            QVERIFY2(written.filter(address).isEmpty(), qPrintable(id));
+        }
+        for (const char* head : {"25 45 24 18 00 00 61 62 00", "25 54 24 19 00 00 61 62 00", "25 64 24 1A 00 00 61 62 00"})
+            QCOMPARE(bench.logged(0, QLatin1String(head)).size(), 1);
+        // Only the question before the overwrite was asked.
+        QCOMPARE(bench.messages(prompts).size(), 1);
+        QVERIFY(bench.messages(prompts).first().contains(QLatin1String("overwritten")));
     }
 };
 
