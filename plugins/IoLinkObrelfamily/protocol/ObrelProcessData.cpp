@@ -22,9 +22,9 @@ const QVector<IoLinkStatusRows::Bit>& ObrelProcessData::oStatusTable()
     static const QVector<IoLinkStatusRows::Bit> table{
         {0, Output1Row, "On", ":/newPrefix/icons/led_state_2_1.svg", "Off", ":/newPrefix/icons/led_state_1_1.svg", false},
         {1, Output2Row, "On", ":/newPrefix/icons/led_state_2_2.svg", "Off", ":/newPrefix/icons/led_state_1_2.svg", false},
-        {2, SignalRow, "Signal too low", ":/newPrefix/icons/!_galben_cerc_negru_mare.svg", "OK",
+        {2, SignalRow, "Signal too low", ":/newPrefix/icons/signal-strentgh_low_mare.svg", "OK",
          ":/newPrefix/icons/Check_box_galben_Negru_mare.svg", true},
-        {3, NoSignalRow, "No signal", ":/newPrefix/icons/!_galben_cerc_negru.svg", "OK",
+        {3, NoSignalRow, "No signal", ":/newPrefix/icons/signal-strentgh_noSignal_mare.svg", "OK",
          ":/newPrefix/icons/led_state_F_2.svg", true},
     };
     return table;
