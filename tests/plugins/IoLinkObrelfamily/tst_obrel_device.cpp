@@ -18,6 +18,7 @@
 #include "utils/charts/ValueMarkerBase.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
 #include <QComboBox>
 #include <QLoggingCategory>
@@ -39,6 +40,7 @@ public:
     int nAskConnectionDirection() override { return m_nDirection; }
     int m_nDirection = 1;  // 1 "Sensor -> PC", 2 "PC -> Sensor"
     using SensorWindow::m_poChart;
+    using SensorWindow::m_oThresholdWidgets;
 };
 
 Morlix::SensorBasic obrelSensor()
@@ -313,31 +315,37 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return bench.bShowsSignal(signal); }, 5000));
         QVERIFY(bench.messages(prompts).isEmpty());
     }
-    // Offline, the choices picked in the tree decide which entries it shows.
+    // Offline, the choices picked in the tree decide which entries it shows and the marks on the
+    // chart: a switching output 1 shows its limits (a window teach its second lower one), any
+    // other pin function none.
     void entriesFollowTheChoices_data()
     {
         QTest::addColumn<QStringList>("picks");  // "id=entry", in order
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<double>("upperMark");   // -1: no marks shown
+        QTest::addColumn<double>("lowerMark");
         QTest::newRow("output 1 an input") << QStringList{"PinFunctionA1=Input Ub active"} << QStringList{"1inputUbActive"}
-                                           << QStringList{"1teach", "1delayOn", "Threshold1", "1externTeach"};
+                                           << QStringList{"1teach", "1delayOn", "Threshold1", "1externTeach"} << -1.0 << -1.0;
         QTest::newRow("window teach") << QStringList{"1teach=Window"}
                                       << QStringList{"1windowWidth", "1Lower2", "1Upper2", "Threshold1", "1delayOn"}
-                                      << QStringList{"1inputUbActive"};
+                                      << QStringList{"1inputUbActive"} << 900.0 << 200.0;
         QTest::newRow("two points") << QStringList{"1teach=Two points"} << QStringList{"Threshold1", "1hysteresis"}
-                                    << QStringList{"1windowWidth", "1Lower2", "1Upper2"};
+                                    << QStringList{"1windowWidth", "1Lower2", "1Upper2"} << 900.0 << 300.0;
         QTest::newRow("output 2 analogue") << QStringList{"PinFunctionA2=Analogue output"} << QStringList{"analogOutput"}
-                                           << QStringList{"2teach", "Threshold2"};
+                                           << QStringList{"2teach", "Threshold2"} << 900.0 << 300.0;
         QTest::newRow("test mode") << QStringList{"TestMode=On"} << QStringList{"TestA2", "SimulationAnalogOutput", "TestE2"}
-                                   << QStringList();
+                                   << QStringList() << 900.0 << 300.0;
         QTest::newRow("expert menu hidden") << QStringList{"expertMenu=Hidden"} << QStringList{"expertMenu"}
-                                            << QStringList{"interface", "meassuredValueSettings"};
+                                            << QStringList{"interface", "meassuredValueSettings"} << 900.0 << 300.0;
     }
     void entriesFollowTheChoices()
     {
         QFETCH(QStringList, picks);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, hidden);
+        QFETCH(double, upperMark);
+        QFETCH(double, lowerMark);
         PromptScript prompts;
         DeviceWindow window(obrelSensor());
         window.resize(1200, 900);
@@ -352,7 +360,15 @@ private slots:
             QVERIFY2(Bench::bRunUntil([&]() { return hands.row(id) != nullptr; }, 2000), qPrintable(id));
         for (const QString& id : hidden)
             QVERIFY2(!hands.row(id), qPrintable(id));
+        Utils::ThresholdWindowWidgetUniversal* marks = window.m_oThresholdWidgets.first();
+        QCOMPARE(marks->isUpperMarkVisible(), upperMark >= 0.0);
+        QCOMPARE(marks->isLowerMarkVisible(), lowerMark >= 0.0);
+        if (upperMark >= 0.0) {
+            QCOMPARE(marks->getUpperMark(), upperMark);
+            QCOMPARE(marks->getLowerMark(), lowerMark);
+        }
     }
+
     // A settings file keeps every value, fractions in the C locale whatever the user's locale,
     // and gives them back to a fresh window.
     void settingsFileRoundTrip()
