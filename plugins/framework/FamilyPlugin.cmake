@@ -15,6 +15,10 @@
 # COMMUNICATION_TYPE is what the plug-in exports as its communication type and decides the
 # connection type its interface object asks the program for (default SERIAL; with OBJECTS the
 # object library's own setting counts).
+# The description the fluid families' plug-ins share.
+set(KALVIO_FLUID_FAMILY_DESCRIPTION "Plugin for handling MASTER IO_LINK-Sarnik  VARNHOLT  FLUID sensors family"
+    CACHE INTERNAL "")
+
 function(kalvio_add_family_plugin name)
   cmake_parse_arguments(F "" "CATALOGUE;DESCRIPTION;OUTPUT_DIR;DATA_DIR;OBJECTS;COMMUNICATION_TYPE" "SOURCES;DATA;LIBS"
     ${ARGN})

@@ -298,6 +298,8 @@ const QList<FamilyRow>& familyRows()
         // The laser family that identifies its sensors by the product ID.
         {"Pelda", "IoLinkPeldafamily", "PLD 30", "pelda-laser.json", "SwitchingThresholdA1", 300,
          "07 24 3C 00 00 01 2C"},
+        // Two taught switching outputs and an analogue output, identified by a variant's name.
+        {"Obrel", "IoLinkObrelfamily", "OBL 300", "obrel-analog.json", "1delayOn", 300, "07 24 7A 00 00 01 2C"},
     };
     return rows;
 }
@@ -366,6 +368,8 @@ const QList<UserRow>& userRows()
          "06 24 41 00 00 0F"},
         {"Pelda", "SwitchingThresholdA1", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "NONCA1", "Normally closed",
          "06 24 44 00 00 01"},
+        {"Obrel", "1delayOn", "300", "07 24 7A 00 00 01 2C", "AppSpecificTag", "1operateOutputs", "Normally closed",
+         "06 24 78 00 00 01"},
     };
     return rows;
 }

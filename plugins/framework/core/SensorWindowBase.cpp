@@ -1062,6 +1062,30 @@ void SensorWindowBase::vSetBrowserItemVisible(QtBrowserItem* item, QtProperty* p
     }
 }
 
+bool SensorWindowBase::bIsPropertyVisible(const QString& id) const
+{
+    const SensorWindowData* d = m_poData.get();
+    QtProperty* property = poFindSubProperty(d->poRootProperty, id.toLatin1().toStdString());
+    bool visible = false;
+    if (!property || !d->poPropertyBrowser)
+        return visible;
+    for (QtBrowserItem* item : d->poPropertyBrowser->topLevelItems())
+        visible = bIsItemVisible(item, property, visible);
+    return visible;
+}
+
+bool SensorWindowBase::bIsItemVisible(QtBrowserItem* item, QtProperty* property, bool visible) const
+{
+    if (!item || !m_poData->poPropertyBrowser)
+        return visible;
+    for (QtBrowserItem* child : item->children()) {
+        if (child->property() == property)
+            visible = m_poData->poPropertyBrowser->isItemVisible(child);
+        visible = bIsItemVisible(child, property, visible);
+    }
+    return visible;
+}
+
 void SensorWindowBase::updateWindowTitle()
 {
     const QString title = QString::fromStdString(m_poSensor->name()) + QStringLiteral(" (")

@@ -94,6 +94,11 @@ public:
     QtProperty* poFindSubProperty(QtProperty* parent, const std::string& id) const;
     virtual void vSetPropertyVisible(QString id, bool visible);
     void vSetBrowserItemVisible(QtBrowserItem* item, QtProperty* property, bool visible);
+    // Whether the row showing the property of id is visible (the last such row, depth first);
+    // false for an unknown id or a property without a row.
+    bool bIsPropertyVisible(const QString& id) const;
+    // The visibility of the last row below item that shows property; `visible` when none does.
+    bool bIsItemVisible(QtBrowserItem* item, QtProperty* property, bool visible = false) const;
 
     const Tree& documentTree() const { return *m_poDocument; }
     const QMap<QString, QString>& addressMap() const { return m_oAddressMap; }

@@ -2,8 +2,20 @@
 
 #include "plugins/framework/core/PropertyAccess.h"
 
+#include <QtGlobal>
+
 namespace CorvelSensorPlugin {
 namespace Core {
+
+bool IoLinkAnalogPoints::bOutputValue(double measured, double lowerPoint, double upperPoint, Signal signal,
+                                      double* output)
+{
+    if (lowerPoint == upperPoint)
+        return false;
+    const double share = (measured - lowerPoint) / (upperPoint - lowerPoint);
+    *output = signal == Signal::Current ? qMin(4.0 + 16.0 * share, 20.0) : qMin(10.0 * share, 10.0);
+    return true;
+}
 
 IoLinkAnalogPoints::Plan IoLinkAnalogPoints::oPlan(const Input& input)
 {

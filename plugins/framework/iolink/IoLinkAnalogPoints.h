@@ -36,6 +36,12 @@ public:
         QVector<IoLinkParameterLimit> oLimits;
     };
 
+    // The analogue output's signal for a measured value, on the line through the two end points:
+    // 4 .. 20 mA (current) or 0 .. 10 V (voltage), capped at the top of its range and not below
+    // it. End points that are equal span no line: no value then (false).
+    enum class Signal { Voltage, Current };
+    static bool bOutputValue(double measured, double lowerPoint, double upperPoint, Signal signal, double* output);
+
     static Plan oPlan(const Input& input);
     // The input as the tree holds it.
     static Input oInput(const PropertyAccess& tree, bool allPoints, double minimum, double maximum);

@@ -104,6 +104,18 @@ IoLinkAnswer::Fetched IoLinkExchange::oFetchRead(bool showUi)
 
 IoLinkExchange::Written IoLinkExchange::oWrite(const std::string& writeFrame)
 {
+    Written written = oWriteOnce(writeFrame);
+    for (int pause : m_oSchedule.oResendPausesMs) {
+        if (written.nCode != -1)
+            break;
+        vPause(pause);
+        written = oWriteOnce(writeFrame);
+    }
+    return written;
+}
+
+IoLinkExchange::Written IoLinkExchange::oWriteOnce(const std::string& writeFrame)
+{
     Written written;
     const double timeout = m_oSchedule.dAnswerTimeoutMs;
     const bool fetch = m_oSchedule.bFetchWriteAnswer;

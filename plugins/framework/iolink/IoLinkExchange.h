@@ -39,6 +39,7 @@ public:
     IoLinkAnswer::Fetched oRead(const IoLinkFrame::Address& address, bool showUi);
     // The polls and the fetch of a read whose request has just been sent.
     IoLinkAnswer::Fetched oFetchRead(bool showUi);
+    // A write; an unanswered one is sent again as the schedule's resend pauses say.
     Written oWrite(const std::string& writeFrame);
     // The master's start-up frames, the read of the identity (at the schedule's index: the product
     // name, 18, unless the family names another) with the schedule's identification polls, and its
@@ -62,6 +63,8 @@ public:
     void vSetFetchPauseMs(int ms) { m_oSchedule.nFetchPauseMs = ms; }
 
 private:
+    Written oWriteOnce(const std::string& writeFrame);
+
     IoLinkTransport* m_poTransport;
     IoLinkSchedule m_oSchedule;
     int m_nExtraPolls = 0;

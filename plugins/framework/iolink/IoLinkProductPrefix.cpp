@@ -10,5 +10,12 @@ bool IoLinkProductPrefix::bMatches(const QString& productName, const QString& ca
     return productName.left(characters) == catalogueId.left(characters);
 }
 
+bool IoLinkProductPrefix::bMatchesSkippingSecond(const QString& productName, const QString& catalogueId)
+{
+    if (productName.size() < Characters || catalogueId.size() < Characters)
+        return false;
+    return productName.at(0) == catalogueId.at(0) && productName.mid(2, 2) == catalogueId.mid(2, 2);
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

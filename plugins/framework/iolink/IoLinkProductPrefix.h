@@ -15,6 +15,9 @@ public:
     enum { Characters = 4, ShortestName = 3 };
 
     static bool bMatches(const QString& productName, const QString& catalogueId, int characters = Characters);
+    // The first, third and fourth characters of name and id agree (the second names a variant of
+    // the same sensor). Either shorter than four characters never matches.
+    static bool bMatchesSkippingSecond(const QString& productName, const QString& catalogueId);
 };
 
 } // namespace Core

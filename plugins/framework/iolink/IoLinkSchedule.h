@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVector>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -38,6 +40,9 @@ struct IoLinkSchedule
     // The master answers a parameter service in a fetch after it (true), or only through the
     // write result (false): then no fetch goes before or after a write.
     bool bFetchWriteAnswer = true;
+    // A write nobody answered is sent again after each of these pauses in turn, until one is
+    // answered (a write the device refused is never sent again); empty: one send only.
+    QVector<int> oResendPausesMs;
 };
 
 } // namespace Core

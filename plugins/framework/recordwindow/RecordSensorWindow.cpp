@@ -248,27 +248,6 @@ int RecordSensorWindow::nPinFunctionA2Index()
     return index;
 }
 
-bool RecordSensorWindow::bIsPropertyVisible(const QString& id)
-{
-    m_bPropertyVisible = false;
-    QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toLatin1().toStdString());
-    if (!property || !data()->poPropertyBrowser)
-        return false;
-    for (QtBrowserItem* item : data()->poPropertyBrowser->topLevelItems())
-        bIsItemVisible(item, property);
-    return m_bPropertyVisible;
-}
-
-bool RecordSensorWindow::bIsItemVisible(QtBrowserItem* item, QtProperty* property)
-{
-    for (QtBrowserItem* child : item->children()) {
-        if (child->property() == property)
-            m_bPropertyVisible = data()->poPropertyBrowser->isItemVisible(child);
-        bIsItemVisible(child, property);
-    }
-    return m_bPropertyVisible;
-}
-
 QString RecordSensorWindow::oIndentText(const QString& text)
 {
     return QStringLiteral("  ") + text;

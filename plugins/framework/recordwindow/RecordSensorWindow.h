@@ -55,11 +55,6 @@ public:
     // The position of the chosen "PinFunctionA2" text in its item list; -1 without the property,
     // without a list or with a text the list lacks. Value handling is left as it was found.
     int nPinFunctionA2Index();
-    // Whether the row showing the property is visible (the last such row, depth first); false for
-    // an unknown id or a property without a row.
-    bool bIsPropertyVisible(const QString& id);
-    bool bIsItemVisible(QtBrowserItem* item, QtProperty* property);
-
     // A text with two spaces in front (rows of the process-data view).
     static QString oIndentText(const QString& text);
 
@@ -264,7 +259,6 @@ private:
     RecordWindowFamily m_oFamily;
     std::unique_ptr<Ui_SensorWindow> m_poUi;
     QList<QTimer*> m_oTimers;
-    bool m_bPropertyVisible = false;
     IoLinkQueryCycle* m_poCycle = nullptr;
     QTreeWidget* m_poProcessDataTree = nullptr;
     QList<QTreeWidgetItem*> m_oProcessDataItems;

@@ -676,6 +676,10 @@
 <context>
     <name>CorvelSensorPlugin::Core::RecordSensorWindow</name>
     <message>
+        <source>Signal too low</source>
+        <translation>Signal zu schwach</translation>
+    </message>
+    <message>
         <source>Successful</source>
         <translation>Erfolgreich</translation>
     </message>

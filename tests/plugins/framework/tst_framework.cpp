@@ -835,8 +835,13 @@ private slots:
         const QList<QtBrowserItem*> items = d->poPropertyBrowser->items(find("SwitchPoint"));
         QCOMPARE(items.size(), 1);
         QVERIFY(!d->poPropertyBrowser->isItemVisible(items.first()));
+        QVERIFY(!window->bIsPropertyVisible("SwitchPoint"));
+        QVERIFY(window->bIsPropertyVisible("OutputMode"));
         window->vSetPropertyVisible("SwitchPoint", true);
         QVERIFY(d->poPropertyBrowser->isItemVisible(items.first()));
+        QVERIFY(window->bIsPropertyVisible("SwitchPoint"));
+        // An id the tree lacks is not visible, whatever was asked before.
+        QVERIFY(!window->bIsPropertyVisible("NoSuchId"));
         window->removeSubProperties(root);
         QVERIFY(window->oCollectSubProperties(root).isEmpty());
         QVERIFY(window->oCollectSubProperties(nullptr).isEmpty());

@@ -59,6 +59,46 @@ private slots:
         }
         QCOMPARE(got, limits);
     }
+    // The analogue output's signal on the line through its end points, capped at the top only.
+    void outputValue_data()
+    {
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::addColumn<double>("measured");
+        QTest::addColumn<double>("output");
+        const QList<QPair<double, QPair<double, double>>> points{
+            {0.0, {4.0, 0.0}}, {500.0, {12.0, 5.0}}, {1000.0, {20.0, 10.0}}, {1200.0, {20.0, 10.0}}, {-100.0, {2.4, -1.0}}};
+        for (const auto& point : points) {
+            QTest::addRow("current %g", point.first) << true << 0.0 << 1000.0 << point.first << point.second.first;
+            QTest::addRow("voltage %g", point.first) << false << 0.0 << 1000.0 << point.first << point.second.second;
+        }
+        QTest::newRow("falling line") << false << 2000.0 << 1000.0 << 1500.0 << 5.0;
+    }
+    void outputValue()
+    {
+        QFETCH(bool, current);
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        QFETCH(double, measured);
+        QFETCH(double, output);
+        double value = -1.0;
+        const auto signal = current ? IoLinkAnalogPoints::Signal::Current : IoLinkAnalogPoints::Signal::Voltage;
+        QVERIFY(IoLinkAnalogPoints::bOutputValue(measured, lower, upper, signal, &value));
+        QVERIFY2(qAbs(value - output) < 1e-9, qPrintable(QString::number(value)));
+    }
+
+    // Equal end points span no line: no value, whatever is measured.
+    void equalEndPointsGiveNoValue()
+    {
+        for (const auto signal : {IoLinkAnalogPoints::Signal::Current, IoLinkAnalogPoints::Signal::Voltage}) {
+            for (const double measured : {500.0, 700.0}) {
+                double value = -1.0;
+                QVERIFY(!IoLinkAnalogPoints::bOutputValue(measured, 500.0, 500.0, signal, &value));
+                QCOMPARE(value, -1.0);
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestIoLinkAnalogPoints)

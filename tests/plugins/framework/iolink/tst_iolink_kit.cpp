@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <memory>
 
@@ -451,6 +452,45 @@ private slots:
         const qint64 usPerMs = 1000;
         QVERIFY(stamps.at(request + 1) - stamps.at(request) >= Utils::Platform::Pause::scaled(500) * usPerMs);
         QVERIFY(stamps.at(request + 4) - stamps.at(request + 3) >= Utils::Platform::Pause::scaled(400) * usPerMs);
+    }
+
+    // An unanswered write goes out again after each pause of the schedule's resend policy until
+    // one is answered; a refused one is never sent again. Without the policy: one send.
+    void unansweredWritesAreResent_data()
+    {
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<int>("resends");  // pauses of the policy
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("fetches");  // fetch frames the master received: one opens each send
+        QTest::addColumn<int>("writes");   // write frames it received
+        QTest::newRow("two dropped, no policy") << "skip 2" << 0 << false << -1 << 1 << 0;
+        QTest::newRow("two dropped, resent") << "skip 2" << 9 << true << 0 << 4 << 1;
+        QTest::newRow("refused, not resent") << "writeerror 63 0 23" << 9 << false << 0x8023 << 2 << 1;
+        QTest::newRow("never answered, ten sends") << "skip 100" << 9 << false << -1 << 10 << 0;
+    }
+    void unansweredWritesAreResent()
+    {
+        QFETCH(QString, knob);
+        QFETCH(int, resends);
+        QFETCH(bool, done);
+        QFETCH(int, code);
+        QFETCH(int, fetches);
+        QFETCH(int, writes);
+        Master master;
+        QVERIFY(master.bStart());
+        IoLinkSchedule schedule = serviceSchedule();
+        schedule.dAnswerTimeoutMs = 300.0;
+        schedule.oResendPausesMs = QVector<int>(resends, 20);
+        IoLinkExchange exchange(master.transport.get(), schedule);
+        QVERIFY(master.bCommand(knob.toLatin1()));
+        const int before = master.process.oLines(QStringLiteral("RX ")).size();
+        const IoLinkExchange::Written written = exchange.oWrite(IoLinkFrame::oWriteParameter(kHysteresis, 5000));
+        QCOMPARE(written.bDone, done);
+        QCOMPARE(written.nCode, code);
+        const QStringList received = master.process.oLines(QStringLiteral("RX ")).mid(before);
+        QCOMPARE(received.filter(QRegularExpression(QStringLiteral("^RX 02 .. 27"))).size(), fetches);
+        QCOMPARE(received.filter(QRegularExpression(QStringLiteral("^RX 09 .. 24 3F"))).size(), writes);
     }
 
     // Garbage from the master is never a value and fails the connection check; a master that

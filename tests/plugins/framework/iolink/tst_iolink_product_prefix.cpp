@@ -30,6 +30,30 @@ private slots:
         QFETCH(bool, matches);
         QCOMPARE(IoLinkProductPrefix::bMatches(name, id), matches);
     }
+
+    // Characters 1, 3 and 4: the second names a variant of the same sensor.
+    void matchesSkippingSecond_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("same name") << "OBL300" << "OBL300" << true;
+        QTest::newRow("second differs") << "OXL300" << "OBL300" << true;
+        QTest::newRow("rest differs") << "OBL3-Z9" << "OBL300" << true;
+        QTest::newRow("first differs") << "PBL300" << "OBL300" << false;
+        QTest::newRow("third differs") << "OBM300" << "OBL300" << false;
+        QTest::newRow("fourth differs") << "OBL400" << "OBL300" << false;
+        QTest::newRow("three characters") << "OBL" << "OBL300" << false;
+        QTest::newRow("id of three") << "OBL300" << "OBL" << false;
+        QTest::newRow("empty") << "" << "OBL300" << false;
+    }
+    void matchesSkippingSecond()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, id);
+        QFETCH(bool, matches);
+        QCOMPARE(IoLinkProductPrefix::bMatchesSkippingSecond(name, id), matches);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestIoLinkProductPrefix)

@@ -1,0 +1,322 @@
+#include "SensorWindow.h"
+
+#include "plugins/IoLinkObrelfamily/protocol/ObrelEdits.h"
+#include "plugins/IoLinkObrelfamily/protocol/ObrelOutputRules.h"
+#include "plugins/IoLinkObrelfamily/protocol/ObrelProcessData.h"
+
+#include "plugins/framework/PluginExports.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/Sensor.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkProductPrefix.h"
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/Pause.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+
+#include <QComboBox>
+#include <QTreeWidgetItem>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+
+const int IdentificationPauseMs = 180;
+const int HardwareRevisionPauseMs = 200;
+const int DistancePlot = 0;
+// No second curve on the chart.
+const double NoExtraValue = -65000.0;
+// Fractional values travel in hundredths.
+const double FractionScale = 0.01;
+
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
+    : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
+{
+    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SensorWindow"));
+    vSetupIoLinkWindow();
+    if (m_poChart)
+        m_poChart->setTimelineScale(TimelineFrom, TimelineTo);
+    vShowInitialRows();
+    vApplyOutputRules();
+}
+
+SensorWindow::~SensorWindow() = default;
+
+IoLinkSchedule SensorWindow::oSchedule()
+{
+    IoLinkSchedule schedule;
+    // A read: 20 ms, three polls 10 ms apart, 10 + 90 ms, the fetch.
+    schedule.nReadPauseMs = 20;
+    schedule.nPollCount = 3;
+    schedule.nPollPauseMs = 10;
+    schedule.nFetchPauseMs = 100;
+    schedule.nWritePauseMs = 100;
+    schedule.dAnswerTimeoutMs = 2000.0;
+    schedule.nIdentityIndex = 0x12;
+    schedule.nIdentityPolls = 2;
+    schedule.nIdentityPauseMs = 50;
+    schedule.oResendPausesMs = QVector<int>(ShortResends, ShortResendMs) + QVector<int>(LongResends, LongResendMs);
+    return schedule;
+}
+
+IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
+{
+    Policy policy;
+    policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
+    policy.oTiming.nQueryMisses = QueryMisses;
+    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
+    policy.oConnect.nIdentifyAttempts = Resyncs;
+    policy.oConnect.oCheck.nDefaultBaudRate = 2;
+    policy.oConnect.oCheck.dTimeoutMs = 1000.0;
+    policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("HardwareRevisionReadOnly"), HardwareRevisionPauseMs}};
+    // Reading every parameter takes the identification texts in too.
+    policy.oConnect.bIdentificationAfterRead = false;
+    policy.oBulk.nReadPauseMs = 75;
+    policy.oBulk.nWritePauseMs = 130;
+    policy.oBulk.nRetryPauseMs = 130;
+    policy.oBulk.bRereadFailedReads = true;
+    policy.oProgress.nConnectLength = ProgressDefault;
+    policy.oProgress.nPcToSensorLength = ProgressPcToSensor;
+    policy.oProgress.nReadActionLength = ProgressDefault;
+    policy.oProgress.nWriteAllLength = ProgressWriteAll;
+    policy.oProgress.nSettingsFileLength = ProgressSettingsFile;
+    policy.oProgress.nFactoryResetLength = ProgressDefault;
+    policy.oProgress.bCompact = true;
+    return policy;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chart and docks
+
+ChartProfile SensorWindow::oChartProfile() const
+{
+    ChartProfile::RowRule distance = ChartProfile::oRule("n", ChartProfile::RowKind::Value);
+    distance.unit = QStringLiteral("mm ");
+    ChartProfile profile;
+    profile.plots = {{QStringLiteral("distance"), "Distance", false}};
+    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
+    profile.observationDock = false;
+    profile.rowRules = {distance, ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg")};
+    return profile;
+}
+
+void SensorWindow::vConfigurePlots()
+{
+    m_poChart->setScale(DistancePlot, 0.0, ScaleTop);
+    m_poChart->setAllowNegativeValues(DistancePlot, false);
+    m_poChart->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
+    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
+        widget->setReadOnly(true);
+}
+
+void SensorWindow::vShowInitialRows()
+{
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    IoLinkStatusRows::bShow(rowAt, ObrelProcessData::oStatusTable(), 0);
+    if (QTreeWidgetItem* row = poProcessDataItem(ObrelProcessData::ValueRow))
+        row->setText(2, QStringLiteral(" 0"));
+}
+
+void SensorWindow::vRetranslateDocks()
+{
+    IoLinkChartWindow::vRetranslateDocks();
+    vShowInitialRows();
+    vApplyOutputRules();
+}
+
+void SensorWindow::slotCurrentOutputChanged(int)
+{
+    vApplyOutputRules();
+}
+
+void SensorWindow::vApplyOfflineEditRules(QtProperty* property)
+{
+    // Offline the output combo follows the edited entry: the analogue ones belong to output 2.
+    const QString id = property->propertyId();
+    if (id.contains(QLatin1String("analog")) && m_poOutputCombo)
+        m_poOutputCombo->setCurrentIndex(1);
+    else
+        vShowEditedOutput(id);
+    vApplyOutputRules();
+}
+
+void SensorWindow::vApplyOutputRules()
+{
+    const PropertyAccess tree(this);
+    ObrelOutputRules::Values values;
+    values.nPinFunction1 = tree.nValue(QStringLiteral("PinFunctionA1"), 0);
+    values.nTeach1 = tree.nValue(QStringLiteral("1teach"), 0);
+    values.nPinFunction2 = tree.nValue(QStringLiteral("PinFunctionA2"), 0);
+    values.nTeach2 = tree.nValue(QStringLiteral("2teach"), 0);
+    values.nAnalogMode = tree.nValue(QStringLiteral("analogOutputMode"), 0);
+    values.nDisplayMode = tree.nValue(QStringLiteral("displayModus"), 0);
+    values.nTestMode = tree.nValue(QStringLiteral("TestMode"), 0);
+    values.nExpertMenu = tree.nValue(QStringLiteral("expertMenu"), 0);
+    values.nPage = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    values.nLowerEndPoint = tree.nValue(QStringLiteral("analog0V"), 0);
+    values.nUpperEndPoint = tree.nValue(QStringLiteral("analog10V"), 0);
+    const ObrelOutputRules::Plan plan = ObrelOutputRules::oPlan(values);
+
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    tree.vShow(plan.oHidden, false);
+    tree.vShow(plan.oShown, true);
+    if (QtProperty* lower = tree.poProperty(QStringLiteral("analog0V")))
+        lower->setPropertyName(tr(plan.pcLowerEndPoint));
+    if (QtProperty* upper = tree.poProperty(QStringLiteral("analog10V")))
+        upper->setPropertyName(tr(plan.pcUpperEndPoint));
+    enableTreeDataHandling(handling);
+
+    if (!m_oThresholdWidgets.isEmpty()) {
+        Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
+        marks->setReadOnly(true);
+        marks->showUpperMark(plan.bMarks);
+        marks->showLowerMark(plan.bMarks);
+        marks->setWindowSizeVisible(plan.bWindowSize);
+        if (tree.poProperty(plan.oUpperId))
+            marks->setUpperMark(tree.nValue(plan.oUpperId, 0));
+        if (tree.poProperty(plan.oLowerId))
+            marks->setLowerMark(tree.nValue(plan.oLowerId, 0));
+    }
+    if (!m_poChart)
+        return;
+    const QString distance = tr("Distance");
+    m_poChart->vEnableYRightAxis(DistancePlot, plan.bRightAxis);
+    if (plan.bRightAxis)
+        m_poChart->setYRightAxisScale(DistancePlot, plan.nRightFrom, plan.nRightTo, 2.0);
+    m_poChart->vSetMarkerRightVisible(DistancePlot, plan.bRightMarker);
+    m_poChart->setRightMarkerVisible(DistancePlot, plan.bRightMarker);
+    m_poChart->setScale(DistancePlot, plan.dLeftFrom, plan.dLeftTo);
+    m_poChart->setCustomLabelsVisible(DistancePlot, plan.bCustomLabels, plan.bCustomLabels);
+    if (plan.bCustomLabels)
+        m_poChart->setCustomLabelsText(DistancePlot, tr(plan.pcSignalLabel), distance + QStringLiteral(" (mm)"));
+    const QString title = plan.bDistanceTitle ? distance + QStringLiteral("  (mm)") : QString();
+    m_poChart->setPlotTitle(DistancePlot, title.toStdString(), true, std::string(), true);
+}
+
+double SensorWindow::dAnalogueSample(int measured) const
+{
+    const PropertyAccess tree(this);
+    if (!m_poOutputCombo || m_poOutputCombo->currentIndex() < 1
+        || tree.nValue(QStringLiteral("PinFunctionA2"), 0) != ObrelOutputRules::AnalogueOutput)
+        return NoExtraValue;
+    const auto signal = tree.nValue(QStringLiteral("analogOutputMode"), 0) == 0 ? IoLinkAnalogPoints::Signal::Voltage
+                                                                                  : IoLinkAnalogPoints::Signal::Current;
+    double output = NoExtraValue;
+    if (!IoLinkAnalogPoints::bOutputValue(measured, tree.nValue(QStringLiteral("analog0V"), 0),
+                                          tree.nValue(QStringLiteral("analog10V"), 0), signal, &output))
+        return NoExtraValue;
+    return output;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Identification and the query
+
+bool SensorWindow::bIdentifySensor()
+{
+    const IoLinkAnswer::Fetched fetched = oReadProductName();
+    if (!fetched.bOk())
+        return false;
+    m_oProductName = IoLinkAnswer::oText(fetched.oValue);
+    return IoLinkProductPrefix::bMatchesSkippingSecond(m_oProductName, QString::fromStdString(sensor().id()));
+}
+
+IoLinkQueryCycle::Request SensorWindow::oNextRequest()
+{
+    IoLinkQueryCycle::Request request;
+    request.oFrame = IoLinkExchange::oPollFrame();
+    return request;
+}
+
+bool SensorWindow::bAnswerFits(const QByteArray& answer) const
+{
+    return IoLinkAnswer::bFits(answer, IoLinkFrame::Prepare);
+}
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    const ObrelProcessData::Reading reading = ObrelProcessData::oDecode(answer);
+    if (!reading.bValid || !isOnline())
+        return;
+    m_nLastValue = reading.nValue;
+    if (m_bLiveData)
+        m_poChart->vAppendData(DistancePlot, reading.nValue, true, dAnalogueSample(reading.nValue), false, -1.0, -1.0);
+    if (QTreeWidgetItem* row = poProcessDataItem(ObrelProcessData::ValueRow))
+        row->setText(2, QStringLiteral("  ") + QString::number(reading.nValue));
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    IoLinkStatusRows::bShow(rowAt, ObrelProcessData::oStatusTable(), reading.nBits);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writes
+
+double SensorWindow::dScale(const QString& id) const
+{
+    const PropertyAccess tree(this);
+    return tree.eKind(tree.poProperty(id)) == PropertyAccess::Kind::Double ? FractionScale : 0.0;
+}
+
+bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    const QString id = property->propertyId();
+    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
+    if (kind == PropertyAccess::Kind::Button) {
+        *number = ObrelEdits::nButtonNumber(id);
+        return true;
+    }
+    if (kind == PropertyAccess::Kind::Int && ObrelEdits::bRefusedDelay(id, value.toInt())) {
+        if (error)
+            *error = tr("The sensor takes 0, 1 or %1 and more; %2 to %3 cannot be set.")
+                         .arg(int(ObrelEdits::RefusedTo) + 1)
+                         .arg(int(ObrelEdits::RefusedFrom))
+                         .arg(int(ObrelEdits::RefusedTo));
+        return false;
+    }
+    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
+}
+
+IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
+{
+    const QString id = property->propertyId();
+    const QString other = ObrelEdits::oOtherEndPoint(id);
+    QVariant sent = value;
+    if (!other.isEmpty() && bIsPropertyVisible(QStringLiteral("analogOutput"))) {
+        const PropertyAccess tree(this);
+        const int apart = ObrelEdits::nKeptApart(id, value.toInt(), tree.nValue(other, 0));
+        if (apart != value.toInt()) {
+            sent = apart;
+            vSetPropertyValue(property, sent);
+        }
+    }
+    const IoLinkParameters::Outcome outcome = eWriteParameter(property, sent);
+    if (outcome == IoLinkParameters::Outcome::Refused && ObrelEdits::bRefusedDelay(id, sent.toInt()) && isOnline()) {
+        // The sensor's value once more, as it settles after the refusal.
+        Utils::Platform::Pause::sleep(DelayReadBackPauseMs);
+        bReadParameter(id, false);
+    }
+    return outcome;
+}
+
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
+{
+    return !ObrelEdits::oTaughtIds().contains(id) && IoLinkChartWindow::bWrittenByWriteAll(id);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

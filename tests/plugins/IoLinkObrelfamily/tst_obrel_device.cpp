@@ -1,0 +1,436 @@
+// The Obrel window connected through the program's channel to the simulated distance sensor on a
+// pseudo-terminal: the product name read at 0x12 and matched by its first, third and fourth
+// characters (a variant passes, a name of three characters does not), and the process-data word
+// on the rows and the chart, checked by the simulator's frame log.
+#include "PromptScript.h"
+#include "SensorWindow.h"
+#include "SensorWindowBench.h"
+#include "TreeHands.h"
+#include "WhileUpdating.h"
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/PropertyAccess.h"
+#include "plugins/framework/SensorWindowData.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtStringPropertyManager.h"
+#include "utils/charts/ValueMarkerBase.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+
+#include <QComboBox>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <qwt_plot.h>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+// The window with the direction dialog answered by the test ("Sensor -> PC").
+class DeviceWindow : public SensorWindow
+{
+public:
+    using SensorWindow::SensorWindow;
+    int nAskConnectionDirection() override { return m_nDirection; }
+    int m_nDirection = 1;  // 1 "Sensor -> PC", 2 "PC -> Sensor"
+    using SensorWindow::m_poChart;
+    using SensorWindow::m_oThresholdWidgets;
+};
+
+Morlix::SensorBasic obrelSensor()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("OBL 300");
+    return sensor;
+}
+
+// The messages the window told.
+QStringList shownMessages(const PromptScript& prompts)
+{
+    QStringList texts;
+    for (const Utils::Prompt::Request& request : prompts.requests) {
+        if (request.kind == Utils::Prompt::Kind::Message)
+            texts << request.text;
+    }
+    return texts;
+}
+
+struct Bench : SensorWindowBench<DeviceWindow>
+{
+    bool bStart(const QStringList& arguments = QStringList(), const QStringList& commands = QStringList())
+    {
+        oSimArguments = arguments;
+        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("obrel-analog.json"), commands,
+                                         [] { return new DeviceWindow(obrelSensor()); });
+    }
+    QStringList messages(const PromptScript& prompts) const { return shownMessages(prompts); }
+    // Connected "Sensor -> PC", the window shown for the user's hands.
+    bool bConnectShown()
+    {
+        vConnect();
+        window->resize(1200, 900);
+        window->show();
+        return window->isOnline() && QTest::qWaitForWindowExposed(window.get()) && bWaitWhileUpdating();
+    }
+    // The frames of the master's log from `from` on that start with `head` (with check octets).
+    QStringList logged(int from, const QString& head)
+    {
+        return framesLogged().mid(from).filter(QRegularExpression(QLatin1Char('^') + head));
+    }
+    // Whether a value box of the chart shows `signal` as the analogue value beside the distance.
+    bool bShowsSignal(double signal) const
+    {
+        for (Utils::ValueMarkerBase* box : window->findChildren<Utils::ValueMarkerBase*>()) {
+            if (qAbs(box->getSecondValue() - signal) < 1e-9)
+                return true;
+        }
+        return false;
+    }
+    // The last value drawn on the distance plot; -1 before the first.
+    double lastDrawn() const
+    {
+        const Utils::ValueOverTime* samples = window->m_poChart ? window->m_poChart->getData(0) : nullptr;
+        return samples && samples->size() > 0 ? samples->pyData()[samples->size() - 1] : -1.0;
+    }
+};
+
+} // namespace
+
+class TestObrelDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+    }
+
+    // "Sensor -> PC" reads the product name at 0x12; the simulated variant differs from the
+    // catalogue's id in its second character only and connects. A name of three characters never
+    // matches: one warning, offline.
+    void identifiesByCharactersOneThreeAndFour_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("connects");
+        QTest::newRow("variant") << QStringList() << true;
+        QTest::newRow("three characters") << QStringList{"--model", "OBL 300-3"} << false;
+    }
+    void identifiesByCharactersOneThreeAndFour()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, connects);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(arguments));
+        bench.vConnect();
+        QVERIFY2(bench.framesLogged().contains(QStringLiteral("05 57 26 12 00 00")), qPrintable(bench.framesLogged().join(" | ")));
+        QCOMPARE(bench.window->isOnline(), connects);
+        if (connects) {
+            QCOMPARE(bench.window->oProductName(), QStringLiteral("OXL300-2"));
+            QVERIFY2(bench.messages(prompts).isEmpty(), qPrintable(bench.messages(prompts).join(" | ")));
+        } else {
+            QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+            QCOMPARE(bench.messages(prompts).size(), 1);
+            QVERIFY2(bench.messages(prompts).first().contains(QLatin1String("does not match")),
+                     qPrintable(bench.messages(prompts).first()));
+        }
+    }
+
+    // The word: bits 15 to 4 the value (shown and drawn up to 3050), bits 0 to 3 the outputs and
+    // the two signal warnings.
+    void processWordOnRowsAndChart_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("rows");  // rows 1 to 4, column 3
+        QTest::addColumn<double>("drawn");
+        QTest::newRow("0x0005") << "0005" << "  0" << QStringList{"On", "Off", "Signal too low", "OK"} << 0.0;
+        QTest::newRow("0xFFF0") << "FFF0" << "  3050" << QStringList{"Off", "Off", "OK", "OK"} << 3050.0;
+        QTest::newRow("0x1F4A") << "1F4A" << "  500" << QStringList{"Off", "On", "OK", "No signal"} << 500.0;
+    }
+    void processWordOnRowsAndChart()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, value);
+        QFETCH(QStringList, rows);
+        QFETCH(double, drawn);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("processword " + word.toLatin1()));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(0, 2) == value; }, 10000), qPrintable(bench.row(0, 2)));
+        QVERIFY(bench.bRunUntil([&]() { return bench.lastDrawn() == drawn; }, 5000));
+        for (int row = 1; row <= 4; ++row)
+            QCOMPARE(bench.row(row, 3), rows.at(row - 1));
+        QVERIFY(bench.messages(prompts).isEmpty());
+    }
+    // Values typed into the tree as the sensor takes them: an analogue end point equal to the
+    // other one moves one away, fractions go in hundredths (one that is no whole number of them
+    // is refused), delays of 2 to 9 are refused and read back twice; each refusal is told once.
+    void typedValuesAsTheSensorTakesThem_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("frame");  // with its check octet; empty: nothing written
+        QTest::addColumn<QVariant>("shown");
+        QTest::addColumn<int>("reads");      // reads of the parameter after the edit
+        QTest::newRow("analog0V on analog10V") << "analog0V" << "500" << "07 68 24 44 00 00 01 F3" << QVariant(499) << 0;
+        QTest::newRow("analog0V elsewhere") << "analog0V" << "700" << "07 40 24 44 00 00 02 BC" << QVariant(700) << 0;
+        QTest::newRow("fraction in hundredths") << "zeroOffset" << "12.34" << "07 58 24 50 00 00 04 D2" << QVariant(12.34) << 0;
+        QTest::newRow("delay 5 refused") << "1delayOn" << "5" << "" << QVariant(0) << 2;
+        QTest::newRow("delay 10 written") << "1delayOn" << "10" << "07 6B 24 7A 00 00 00 0A" << QVariant(10) << 0;
+    }
+    void typedValuesAsTheSensorTakesThem()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, typed);
+        QFETCH(QString, frame);
+        QFETCH(QVariant, shown);
+        QFETCH(int, reads);
+        PromptScript prompts;
+        Bench bench;
+        // Pin 2 is the analogue output, its analog10V 500.
+        QVERIFY(bench.bStart({"--set", "65:0=03", "--set", "69:0=01F4"}));
+        QVERIFY(bench.bConnectShown());
+        const int from = bench.nFramesReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(id, typed), qPrintable(hands.problem()));
+        const QString address = bench.window->addressMap().value(id).section(QLatin1Char(';'), 0, 0);
+        const QString read = QStringLiteral("05 .. 26 %1 00 00").arg(address.toInt(), 2, 16, QLatin1Char('0')).toUpper();
+        if (frame.isEmpty()) {
+            QVERIFY(bench.bRunUntil([&]() { return bench.logged(from, read).size() >= reads; }, 10000));
+            QVERIFY(bench.bRunUntil([&]() { return bench.messages(prompts).size() == 1; }, 5000));
+            QVERIFY(bench.logged(from, QStringLiteral(".. .. 24 %1").arg(address.toInt(), 2, 16, QLatin1Char('0')).toUpper()).isEmpty());
+        } else {
+            QVERIFY2(bench.bRunUntil([&]() { return bench.logged(from, frame).size() == 1; }, 10000),
+                     qPrintable(bench.framesLogged().mid(from).join(" | ")));
+            QVERIFY2(bench.messages(prompts).isEmpty(), qPrintable(bench.messages(prompts).join(" | ")));
+        }
+        QCOMPARE(bench.logged(from, read).size(), reads);
+        QCOMPARE(PropertyAccess(bench.window.get()).oValue(hands.property(id)).toDouble(), shown.toDouble());
+    }
+
+    // A fraction that is no whole number of hundredths is never rounded: nothing is written.
+    void fractionBeyondHundredthsRefused()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectShown());
+        const int from = bench.nFramesReceived();
+        bench.vEdit("zeroOffset", 12.345);
+        QVERIFY(bench.bRunUntil([&]() { return bench.messages(prompts).size() == 1; }, 5000));
+        QVERIFY(bench.logged(from, QStringLiteral(".. .. 24 50")).isEmpty());
+    }
+
+    // Two answers dropped: the write goes out again and is confirmed, nothing is told.
+    void unansweredWriteResentAndConfirmed()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectShown());
+        QVERIFY(bench.bCommand("skip 2"));
+        const int from = bench.nFramesReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(QStringLiteral("1delayOff"), QStringLiteral("300")), qPrintable(hands.problem()));
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("07 24 7B 00 00 01 2C")); }, 15000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("02 .. 25")).size() >= 1; }, 5000));
+        QVERIFY2(bench.messages(prompts).isEmpty(), qPrintable(bench.messages(prompts).join(" | ")));
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // Each tag goes to its own index: the application tag to 0x18, the function tag to 0x19, the
+    // location tag to 0x1A.
+    void tagsToTheirIndexes_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("head");
+        QTest::newRow("AppSpecificTag") << "AppSpecificTag" << "25 45 24 18 00 00 61 62 00";
+        QTest::newRow("FunctionTag") << "FunctionTag" << "25 54 24 19 00 00 61 62 00";
+        QTest::newRow("LocationTag") << "LocationTag" << "25 64 24 1A 00 00 61 62 00";
+    }
+    void tagsToTheirIndexes()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, head);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectShown());
+        const int from = bench.nFramesReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(id, QStringLiteral("ab")), qPrintable(hands.problem()));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.logged(from, head).size() == 1; }, 10000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        QCOMPARE(bench.logged(from, QStringLiteral("25 .. 24 1[89A]")).size(), 1);
+        QVERIFY(bench.messages(prompts).isEmpty());
+    }
+    // Pin 2 the analogue output, "Output 2" chosen: the right axis of the mode (4 .. 20 mA or
+    // 0 .. 10 V) with its end points' captions, the left axis between the end points, no marks,
+    // and the analogue signal drawn beside the distance.
+    void analogueOutputOnItsPage_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<double>("rightTop");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<double>("signal");  // at 1000 mm between 200 and 2200
+        QTest::newRow("current") << "01" << 20.0 << "4mA" << "20mA" << 10.4;
+        QTest::newRow("voltage") << "00" << 10.0 << "0 volt" << "10 volt" << 4.0;
+    }
+    void analogueOutputOnItsPage()
+    {
+        QFETCH(QString, mode);
+        QFETCH(double, rightTop);
+        QFETCH(QString, lower);
+        QFETCH(QString, upper);
+        QFETCH(double, signal);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart({"--set", "65:0=03", "--set", "70:0=" + mode, "--set", "68:0=00C8", "--set", "69:0=0898"}));
+        QVERIFY(bench.bConnectShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY(hands.row(QStringLiteral("analogOutputMode")));
+        QVERIFY(!hands.row(QStringLiteral("2teach")));
+        bench.window->outputCombo()->setCurrentIndex(1);
+        QwtPlot* plot = bench.window->m_poChart->poPlot(0);
+        QVERIFY(plot->axisEnabled(QwtPlot::yRight));
+        QCOMPARE(plot->axisInterval(QwtPlot::yRight).maxValue(), rightTop);
+        QCOMPARE(plot->axisInterval(QwtPlot::yLeft).minValue(), 200.0);
+        QCOMPARE(plot->axisInterval(QwtPlot::yLeft).maxValue(), 2200.0);
+        QCOMPARE(hands.property(QStringLiteral("analog0V"))->propertyName(), lower);
+        QCOMPARE(hands.property(QStringLiteral("analog10V"))->propertyName(), upper);
+        QVERIFY(bench.bCommand("processword 3E80"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.bShowsSignal(signal); }, 5000));
+        QVERIFY(bench.messages(prompts).isEmpty());
+    }
+    // Offline, the choices picked in the tree decide which entries it shows and the marks on the
+    // chart: a switching output 1 shows its limits (a window teach its second lower one), any
+    // other pin function none.
+    void entriesFollowTheChoices_data()
+    {
+        QTest::addColumn<QStringList>("picks");  // "id=entry", in order
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<double>("upperMark");   // -1: no marks shown
+        QTest::addColumn<double>("lowerMark");
+        QTest::newRow("output 1 an input") << QStringList{"PinFunctionA1=Input Ub active"} << QStringList{"1inputUbActive"}
+                                           << QStringList{"1teach", "1delayOn", "Threshold1", "1externTeach"} << -1.0 << -1.0;
+        QTest::newRow("window teach") << QStringList{"1teach=Window"}
+                                      << QStringList{"1windowWidth", "1Lower2", "1Upper2", "Threshold1", "1delayOn"}
+                                      << QStringList{"1inputUbActive"} << 900.0 << 200.0;
+        QTest::newRow("two points") << QStringList{"1teach=Two points"} << QStringList{"Threshold1", "1hysteresis"}
+                                    << QStringList{"1windowWidth", "1Lower2", "1Upper2"} << 900.0 << 300.0;
+        QTest::newRow("output 2 analogue") << QStringList{"PinFunctionA2=Analogue output"} << QStringList{"analogOutput"}
+                                           << QStringList{"2teach", "Threshold2"} << 900.0 << 300.0;
+        QTest::newRow("test mode") << QStringList{"TestMode=On"} << QStringList{"TestA2", "SimulationAnalogOutput", "TestE2"}
+                                   << QStringList() << 900.0 << 300.0;
+        QTest::newRow("expert menu hidden") << QStringList{"expertMenu=Hidden"} << QStringList{"expertMenu"}
+                                            << QStringList{"interface", "meassuredValueSettings"} << 900.0 << 300.0;
+    }
+    void entriesFollowTheChoices()
+    {
+        QFETCH(QStringList, picks);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        QFETCH(double, upperMark);
+        QFETCH(double, lowerMark);
+        PromptScript prompts;
+        DeviceWindow window(obrelSensor());
+        window.resize(1200, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TreeHands hands = TreeHands::of(&window);
+        QVERIFY(hands.row(QStringLiteral("2teach")));
+        QVERIFY(!hands.row(QStringLiteral("TestA2")));
+        for (const QString& pick : picks)
+            QVERIFY2(hands.pick(pick.section(QLatin1Char('='), 0, 0), pick.section(QLatin1Char('='), 1)), qPrintable(hands.problem()));
+        for (const QString& id : shown)
+            QVERIFY2(Bench::bRunUntil([&]() { return hands.row(id) != nullptr; }, 2000), qPrintable(id));
+        for (const QString& id : hidden)
+            QVERIFY2(!hands.row(id), qPrintable(id));
+        Utils::ThresholdWindowWidgetUniversal* marks = window.m_oThresholdWidgets.first();
+        QCOMPARE(marks->isUpperMarkVisible(), upperMark >= 0.0);
+        QCOMPARE(marks->isLowerMarkVisible(), lowerMark >= 0.0);
+        if (upperMark >= 0.0) {
+            QCOMPARE(marks->getUpperMark(), upperMark);
+            QCOMPARE(marks->getLowerMark(), lowerMark);
+        }
+    }
+
+    // A settings file keeps every value, fractions in the C locale whatever the user's locale,
+    // and gives them back to a fresh window.
+    void settingsFileRoundTrip()
+    {
+        QLocale::setDefault(QLocale(QLocale::German));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("obrel.wts"));
+        PromptScript prompts;
+        {
+            DeviceWindow window(obrelSensor());
+            const PropertyAccess tree(&window);
+            window.data()->poDoubleManager->setValue(tree.poProperty(QStringLiteral("zeroOffset")), -12.34);
+            window.data()->poIntManager->setValue(tree.poProperty(QStringLiteral("1delayOff")), 250);
+            window.data()->poEnumManager->setValue(tree.poProperty(QStringLiteral("analogOutputMode")), 1);
+            prompts.answerFile(path);
+            window.vSaveSettings();
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY2(saved.contains("zeroOffset=-12.34"), saved.constData());
+        DeviceWindow fresh(obrelSensor());
+        QVERIFY(fresh.bOpenSettings(path));
+        const PropertyAccess tree(&fresh);
+        QCOMPARE(tree.dValue(QStringLiteral("zeroOffset")), -12.34);
+        QCOMPARE(tree.nValue(QStringLiteral("1delayOff"), 0), 250);
+        QCOMPARE(tree.nValue(QStringLiteral("analogOutputMode"), 0), 1);
+        QLocale::setDefault(QLocale::c());
+        QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
+    }
+    // "PC -> Sensor" writes the tree, the tags each to its index, but never the limits and
+    // hysteresis values the sensor's teach sets (nor its teach buttons).
+    void pcToSensorLeavesTheTaughtValues()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        const PropertyAccess tree(bench.window.get());
+        for (const char* tag : {"AppSpecificTag", "FunctionTag", "LocationTag"})
+            bench.window->data()->poEditStringManager->setValue(tree.poProperty(QLatin1String(tag)), QStringLiteral("ab"));
+        bench.window->m_nDirection = 2;
+        prompts.answerButton(QMessageBox::Ok);  // the settings in the sensor are overwritten
+        bench.vConnect(60000);
+        QVERIFY2(bench.window->isOnline(), qPrintable(bench.messages(prompts).join(" | ")));
+        QVERIFY(bWaitWhileUpdating(60000));
+        const QStringList written = bench.writes();
+        QVERIFY2(written.contains(QStringLiteral("07 24 7A 00 00 00 00")), qPrintable(written.join(" | ")));
+        for (const QString id : {"1Lower", "1Upper", "1Lower2", "1Upper2", "2Lower", "2Upper", "2Lower2", "2Upper2",
+                                  "1setTeach", "1hysteresis", "1hysteresisMin", "2setTeach", "2hysteresisMin", "2hysteresis"}) {
+            const int index = bench.window->addressMap().value(id).section(QLatin1Char(';'), 0, 0).toInt();
+            QVERIFY2(index > 0, qPrintable(id));
+            const QString address = QStringLiteral(" 24 %1 00 00").arg(index, 2, 16, QLatin1Char('0')).toUpper();
+            QVERIFY2(written.filter(address).isEmpty(), qPrintable(id));
+        }
+        for (const char* head : {"25 45 24 18 00 00 61 62 00", "25 54 24 19 00 00 61 62 00", "25 64 24 1A 00 00 61 62 00"})
+            QCOMPARE(bench.logged(0, QLatin1String(head)).size(), 1);
+        // Only the question before the overwrite was asked.
+        QCOMPARE(bench.messages(prompts).size(), 1);
+        QVERIFY(bench.messages(prompts).first().contains(QLatin1String("overwritten")));
+    }
+};
+
+QTEST_MAIN(TestObrelDevice)
+#include "tst_obrel_device.moc"
