@@ -4,9 +4,9 @@
 #include "plugins/IoLinkObrelfamily/protocol/ObrelOutputRules.h"
 #include "plugins/IoLinkObrelfamily/protocol/ObrelProcessData.h"
 
-#include "plugins/framework/PluginExports.h"
-#include "plugins/framework/PropertyAccess.h"
-#include "plugins/framework/Sensor.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
