@@ -150,10 +150,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     };
     view.fConnectionTitle = []() { return tr("Connecting to sensor"); };
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
-    SessionPolicy policy;
-    policy.oTiming.nPollIntervalMs = kPollIntervalMs;
-    policy.oWrite.nSendDelayMs = kSendDelayMs;
-    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
+    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
     m_poUi->setupUi(this);
     // No chart: its tool bars and actions stay out of sight.
     m_poUi->chartToolbar->hide();

@@ -100,17 +100,6 @@ constexpr int kTeachSendDelaySteps = 110;
 constexpr int kOpenSettingsSteps = 60;
 constexpr int kPropsUpdateSteps = 30;
 
-// The session's share: the window's own query cycle counts the same misses at the same pace.
-SessionPolicy recordSessionPolicy()
-{
-    SessionPolicy policy;
-    policy.oConnect.nAttempts = kConnectTries;
-    policy.oConnect.nIdentifyAttempts = kIdentifyTries;
-    policy.oTiming.nPollIntervalMs = kQueryIntervalMs;
-    policy.oTiming.nPollMisses = kQueryMisses;
-    return policy;
-}
-
 QString treeText(const boost::property_tree::ptree& node, const char* path)
 {
     return QString::fromStdString(node.get<std::string>(path, std::string())).trimmed();
@@ -137,7 +126,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     };
     view.fConnectionTitle = []() { return tr("Connecting to sensor"); };
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
-    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), recordSessionPolicy(), this);
+    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
 
     m_oTreePolicy = recordTreePolicy(family);
     m_poUi->setupUi(this);
