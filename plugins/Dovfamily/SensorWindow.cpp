@@ -14,6 +14,9 @@
 #include "DovSettingsFile.h"
 #include "DovPacket.h"
 #include "DovRateTable.h"
+#include "DovSessionExchange.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/core/PropertyAccess.h"
@@ -88,6 +91,15 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     , m_eModel(eDovModel(sensor.name()))
 {
     setObjectName(QStringLiteral("SensorWindow"));
+    m_poSessionExchange.reset(new DovSessionExchange([this]() { return bSensorAnswers(); }));
+    WindowSessionView::Hooks view;
+    view.fShowOnline = [this](bool online) {
+        if (!online)
+            vShowGivenUp();
+    };
+    view.fConnectionTitle = []() { return tr("Connecting to sensor"); };
+    m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
+    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
     vCreateForm();
     vCreatePropertyEditors();
     data()->poPortCombo->hide();
@@ -724,6 +736,8 @@ bool SensorWindow::bSendCommand(const std::string& request, const std::string& e
     step.nPostSendPause = 0;
     QPointer<SensorWindow> self(this);
     sendDataFrame(&frame, m_bShowRequestWaiter);
+    if (reader)
+        m_bCommandUnanswered = step.nResult != 1;
     if (answer)
         *answer = step.oAnswer;
     if (reader && self)
@@ -887,17 +901,28 @@ void SensorWindow::vReadSequence(const QList<DovReader>& readers)
     const IoLinkQueryCycle::Suspension noPolls(queryCycle());
     QPointer<SensorWindow> self(this);
     vPauseStream(true);
-    {
-        // The window's work while it runs: a close asks whether to stop it at the next read.
-        SessionWork::Scope working(work(), SessionWork::oReading());
-        for (const DovReader& reader : readers) {
-            if (!self || !poChannel() || work()->bStopRequested())
-                break;
-            bRead(reader);
-        }
-    }
-    if (self)
-        vPauseStream(false);
+    // A bulk sequence of the session, the window's work while it runs: a close asks whether to
+    // stop it at the next read; a reader and the probe after it both unanswered mean the sensor
+    // is gone.
+    QStringList steps;
+    for (int i = 0; i < readers.size(); ++i)
+        steps << QString::number(i);
+    DeviceSession* session = poSession();
+    const SessionBulkRun::Outcome outcome =
+        session->oRunSteps(SessionBulkRun::Kind::Read, steps, [&](const QString& step) {
+            if (!self || !poChannel())
+                return SessionBulkRun::Step::Gone;
+            m_bCommandUnanswered = false;
+            if (bRead(readers.at(step.toInt())))
+                return SessionBulkRun::Step::Done;
+            return m_bCommandUnanswered ? SessionBulkRun::Step::Unanswered : SessionBulkRun::Step::Failed;
+        });
+    if (!self)
+        return;
+    // A channel closed meanwhile ends the reads without a word, as before the session.
+    if (outcome.eEnd == SessionBulkRun::End::Lost && m_bConnected && poChannel())
+        session->bReport(SessionBulkRun::Kind::Read, outcome);
+    vPauseStream(false);
 }
 
 int SensorWindow::nReadNumber(const std::string& request, const QString& pattern)
@@ -1100,6 +1125,33 @@ bool SensorWindow::bProbeOnce()
         settings.nBaudRate = bauds.front();
     channel->vSetPortSettings(settings);
 
+    std::string answer;
+    if (!bSendProbe(&answer))
+        return false;
+    switch (m_eModel) {
+    case DovModel::Tesk: {
+        const QByteArray packet(answer.data(), int(answer.size()));
+        if (!DovPacket::bIsMeasurement(packet))
+            return false;
+        vIdentifyTesk(packet);
+        return true;
+    }
+    case DovModel::Tolk:
+        // The probe expects no answer: only the status read shows that a sensor is there.
+        if (!bReadTolkStatus())
+            return false;
+        break;
+    case DovModel::Dov:
+        break;
+    }
+    vUpdateTitle();
+    return true;
+}
+
+bool SensorWindow::bSendProbe(std::string* answer)
+{
+    if (!poChannel())
+        return false;
     Morlix::CommunicationInterface::DataFrame frame(1);
     Morlix::CommunicationInterface::DataSequence& probe = frame.front();
     probe.nCharDelay = sensor().characterDelay();
@@ -1123,24 +1175,23 @@ bool SensorWindow::bProbeOnce()
     sendDataFrame(&frame, m_bShowRequestWaiter);
     if (!self || probe.nResult != 1)
         return false;
+    *answer = probe.oAnswer;
+    return true;
+}
 
+bool SensorWindow::bSensorAnswers()
+{
+    std::string answer;
+    if (!bSendProbe(&answer))
+        return false;
     switch (m_eModel) {
-    case DovModel::Tesk: {
-        const QByteArray packet(probe.oAnswer.data(), int(probe.oAnswer.size()));
-        if (!DovPacket::bIsMeasurement(packet))
-            return false;
-        vIdentifyTesk(packet);
-        return true;
-    }
+    case DovModel::Tesk:
+        return DovPacket::bIsMeasurement(QByteArray(answer.data(), int(answer.size())));
     case DovModel::Tolk:
-        // The probe expects no answer: only the status read shows that a sensor is there.
-        if (!bReadTolkStatus())
-            return false;
-        break;
+        return bReadTolkStatus();
     case DovModel::Dov:
         break;
     }
-    vUpdateTitle();
     return true;
 }
 
@@ -1534,7 +1585,8 @@ void SensorWindow::vTolkMarkDragged(unsigned int mark, double value)
 void SensorWindow::vQueryLost()
 {
     QPointer<SensorWindow> self(this);
-    if (bConnectToSensor() && self) {
+    // A TESK's probe reads all again: a sensor lost during that read has gone offline already.
+    if (bConnectToSensor() && self && m_bConnected) {
         queryCycle()->vStart();
         return;
     }
@@ -1544,14 +1596,25 @@ void SensorWindow::vQueryLost()
 
 void SensorWindow::vGiveUp(const QString& why)
 {
+    // One offline transition, one message.
+    poSession()->vGoOffline(why.isEmpty() ? tr("The sensor did not respond, please make sure it is properly connected.")
+                                          : why);
+}
+
+void SensorWindow::vShowGivenUp()
+{
     m_poWatchdog->stop();
     m_bWatchdogArmed = false;
     vDisconnectSensor();
     m_poOperationsBar->setEnabled(false);
     m_poConnectButton->setEnabled(true);
-    Utils::Prompt::warning(this, tr("Connecting to sensor"),
-                           why.isEmpty() ? tr("The sensor did not respond, please make sure it is properly connected.")
-                                         : why);
+}
+
+DeviceSession* SensorWindow::poSession()
+{
+    // A connect's own reads run on the open channel before the window counts as connected.
+    m_poSession->vAdopt(m_bConnected || poChannel());
+    return m_poSession;
 }
 
 void SensorWindow::vStreamReceived(const QByteArray& data, double timeValue)

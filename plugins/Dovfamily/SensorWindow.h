@@ -25,6 +25,7 @@ class QToolBar;
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class DeviceSession;
 class DovChart;
 struct DovHead;
 class DovDispatcher;
@@ -32,11 +33,15 @@ class DovLiveData;
 class DovLog;
 class DovNetworkSettings;
 class DovSettingsFile;
+class DovSessionExchange;
 class DovTreeWriter;
+class WindowSessionView;
 
 // The window of one networked laser sensor: the address field with Connect and Network settings,
 // the parameter tree of the sensor's catalogue entry, the live chart by model, and the command
-// protocol over the program's TCP channel (port 3000).
+// protocol over the program's TCP channel (port 3000). Its read sequences run as bulk sequences of
+// its device session (DeviceSession over DovSessionExchange), and a sensor given up goes offline
+// through the session, once.
 class SensorWindow : public IoLinkPolledWindow
 {
     Q_OBJECT
@@ -211,8 +216,12 @@ private:
     void vStreamWatchdogExpired();
     void vRestartStream();
     void vShowOutputStates(int states);
-    // The sensor stopped answering: the window goes offline and says so.
+    // The sensor stopped answering: the window goes offline and says so, through the session.
     void vGiveUp(const QString& why = QString());
+    // The session's view going offline: the stream's watchdog stopped, the sensor disconnected.
+    void vShowGivenUp();
+    // The session, holding the window's connection as it is now (the connect is the window's).
+    DeviceSession* poSession();
     void vConnectStream();
 
     void vCreateForm();
@@ -232,6 +241,10 @@ private:
     void vUpdateGroupVisibility(QtBrowserItem* item);
     void vSetupChannel();
     bool bProbeOnce();
+    // The model's probe request and its answer (true when one matched), and whether the sensor
+    // answers it as that model, without identifying it again (the session's connection check).
+    bool bSendProbe(std::string* answer);
+    bool bSensorAnswers();
     // Connects with the busy overlay up; the connected state, or the failure message and the
     // disconnected state.
     bool bConnectShowingProgress();
@@ -311,6 +324,11 @@ private:
     QMap<QString, QString> m_oReadTexts;
     // The groups hidden on purpose (not only for want of a shown item).
     QSet<QtProperty*> m_oHiddenGroups;
+    // The last command of a reader went unanswered (no answer matched its pattern).
+    bool m_bCommandUnanswered = false;
+    std::unique_ptr<DovSessionExchange> m_poSessionExchange;
+    std::unique_ptr<WindowSessionView> m_poSessionView;
+    DeviceSession* m_poSession = nullptr;
 };
 
 } // namespace Core

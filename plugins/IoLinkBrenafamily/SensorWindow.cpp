@@ -12,7 +12,10 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
-#include "plugins/framework/session/SessionBulkReport.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/iolink/IoLinkSchedule.h"
+#include "plugins/framework/iolink/IoLinkSessionExchange.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
@@ -100,8 +103,23 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkPolledWindow(sensor)
     , ui(new ::Ui_SensorWindow(::Ui_SensorWindow::Layout::Curtain))
     , m_oTransport(this)
+    , m_oSessionSchedule(BrenaRules::oSchedule())
     , m_oParameters(this, this)
 {
+    IoLinkSessionExchange::Hooks exchange;
+    exchange.fCheckConnection = [this]() { return bCheckConnection(); };
+    m_poSessionExchange.reset(new IoLinkSessionExchange(&m_oTransport, &m_oSessionSchedule, std::move(exchange)));
+    WindowSessionView::Hooks view;
+    view.fCancelled = [this]() { return m_poProgress->bCancelled(); };
+    view.fShowOnline = [this](bool online) {
+        if (online)
+            return;
+        vDisconnect();
+        vUpdateConnectionState();
+        vShowOffline();
+    };
+    m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
+    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
     ui->setupUi(this);
     setWindowFlags(Qt::Widget);
     m_nBeamCount = BrenaRules::nDefaultBeamCount(QString::fromStdString(this->sensor().name()));
@@ -629,13 +647,13 @@ bool SensorWindow::bReadAllFromSensor()
         if (address && !BrenaRules::bIsPassword(it.key()) && !BrenaRules::bIsCommand(it.key(), address->nIndex))
             ids << it.key();
     }
-    const SessionBulkRun::Outcome outcome = oBulkRun(SessionBulkRun::Kind::Read).oRun(ids, [this](const QString& id) {
+    const SessionBulkRun::Outcome outcome = poSession()->oRunSteps(SessionBulkRun::Kind::Read, ids, [this](const QString& id) {
         if (bReadParameter(id, false))
             return SessionBulkRun::Step::Done;
         return m_eLastRead == IoLinkAnswer::Status::Missed ? SessionBulkRun::Step::Unanswered
                                                              : SessionBulkRun::Step::Failed;
     });
-    const bool completed = bTakeBulkEnd(SessionBulkRun::Kind::Read, outcome);
+    const bool completed = poSession()->bReport(SessionBulkRun::Kind::Read, outcome);
     if (outcome.eEnd == SessionBulkRun::End::Lost)
         return false;
     if (!m_bBeamCountRead)
@@ -698,30 +716,27 @@ void SensorWindow::vQueryLost()
     // Before the channel goes: does the master still answer its probe?
     const QString port = data()->poPortCombo->currentText();
     const bool masterAnswers = bCheckConnection();
-    vDisconnect();
-    vShowOffline();
-    vUpdateConnectionState();
     if (!masterAnswers && m_bReconnectAfterRestart) {
         // The device restarted as announced: the window goes back to the port it was on.
         m_bReconnectAfterRestart = false;
+        vDisconnect();
+        vShowOffline();
+        vUpdateConnectionState();
         vAutoConnect(port);
         return;
     }
     m_bReconnectAfterRestart = false;
-    Utils::Prompt::warning(this, windowTitle(),
-                           text("The sensor did not respond, please make sure it is properly connected to the "
-                                "selected port and try again"));
+    // One offline transition, one message.
+    poSession()->vGoOffline(text("The sensor did not respond, please make sure it is properly connected to the "
+                                 "selected port and try again"));
 }
 
 void SensorWindow::vApplyReading(const BrenaStatus::Reading& reading)
 {
     if (reading.bNoResponse) {
-        vDisconnect();
-        vUpdateConnectionState();
-        vShowOffline();
-        Utils::Prompt::warning(this, windowTitle(),
-                               text("The sensor did not respond, please make sure it is properly connected to the "
-                                    "selected port and try again"));
+        // One offline transition, one message.
+        poSession()->vGoOffline(text("The sensor did not respond, please make sure it is properly connected to "
+                                     "the selected port and try again"));
         return;
     }
     if (reading.nSignalLevel >= 0) {
@@ -1439,28 +1454,10 @@ void SensorWindow::vWriteAllSettings()
     vUpdateDependencies(QString());
 }
 
-SessionBulkRun SensorWindow::oBulkRun(SessionBulkRun::Kind kind)
+DeviceSession* SensorWindow::poSession()
 {
-    SessionBulkRun::Hooks hooks;
-    hooks.poWork = work();
-    hooks.eKind = kind;
-    hooks.fCheckConnection = [this]() { return bCheckConnection(); };
-    hooks.fGoOn = [this]() { return isOnline(); };
-    hooks.fCancelled = [this]() { return m_poProgress->bCancelled(); };
-    return SessionBulkRun(hooks);
-}
-
-bool SensorWindow::bTakeBulkEnd(SessionBulkRun::Kind kind, const SessionBulkRun::Outcome& outcome)
-{
-    SessionBulkReport::Reactions reactions;
-    reactions.fLost = [this](const QString& message) {
-        vDisconnect();
-        vUpdateConnectionState();
-        vShowOffline();
-        Utils::Prompt::warning(this, windowTitle(), message);
-    };
-    reactions.fCancelled = [this](const QString& message) { Utils::Prompt::information(this, windowTitle(), message); };
-    return SessionBulkReport(reactions).bTake(kind, outcome);
+    m_poSession->vAdopt(isOnline());
+    return m_poSession;
 }
 
 bool SensorWindow::bWriteParameters(const QStringList& ids)
@@ -1475,7 +1472,7 @@ bool SensorWindow::bWriteParameters(const QStringList& ids)
             writable << id;
     }
     const PropertyAccess access(this);
-    const SessionBulkRun::Outcome outcome = oBulkRun(SessionBulkRun::Kind::Write).oRun(writable, [this, &access](const QString& id) {
+    const SessionBulkRun::Outcome outcome = poSession()->oRunSteps(SessionBulkRun::Kind::Write, writable, [this, &access](const QString& id) {
         QtProperty* property = access.poProperty(id);
         IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
         switch (m_oParameters.eWrite(exchange, property, access.oValue(property))) {
@@ -1487,7 +1484,7 @@ bool SensorWindow::bWriteParameters(const QStringList& ids)
             return SessionBulkRun::Step::Failed;
         }
     });
-    return bTakeBulkEnd(SessionBulkRun::Kind::Write, outcome);
+    return poSession()->bReport(SessionBulkRun::Kind::Write, outcome);
 }
 
 void SensorWindow::vSetCategoriesEnabled(bool enabled)

@@ -6,6 +6,7 @@
 #include "plugins/framework/session/SessionBulkRun.h"
 #include "plugins/framework/iolink/IoLinkParameters.h"
 #include "plugins/framework/iolink/IoLinkPolledWindow.h"
+#include "plugins/framework/iolink/IoLinkSchedule.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 
 #include <QTimer>
@@ -24,6 +25,9 @@ class AssistantManager;
 namespace Core {
 
 class BusyCursor;
+class DeviceSession;
+class IoLinkSessionExchange;
+class WindowSessionView;
 class BrenaDeviceView;
 class BrenaPopups;
 class BrenaProgress;
@@ -180,12 +184,10 @@ private:
     bool bFactoryReset();
     // Writes the tree's values of ids to the device, one confirmed write each.
     bool bWriteParameters(const QStringList& ids);
-    // A bulk sequence of `kind` on this window: the connection check, the pop-up's Cancel, the
-    // window online; the window's work while it runs.
-    SessionBulkRun oBulkRun(SessionBulkRun::Kind kind);
-    // Tells how a bulk sequence of kind ended (a lost sensor also takes the window offline); true
-    // when it completed.
-    bool bTakeBulkEnd(SessionBulkRun::Kind kind, const SessionBulkRun::Outcome& outcome);
+    // The session, holding the window's connection as it is now (the connect is the window's). Its
+    // bulk sequences check the connection, stop on the pop-up's Cancel and are the window's work;
+    // their end is told once (a lost sensor also takes the window offline).
+    DeviceSession* poSession();
     bool bFullQuery() const { return BrenaStatus::bFullQuery(m_nSensorNumber); }
 
     void vCreateTeachToolBar();
@@ -215,6 +217,7 @@ private:
 
     std::unique_ptr<::Ui_SensorWindow> ui;
     IoLinkWindowTransport m_oTransport;
+    IoLinkSchedule m_oSessionSchedule;
     IoLinkParameters m_oParameters;
     BrenaStatus m_oStatus;
     BrenaDeviceView* m_poView = nullptr;
@@ -233,6 +236,9 @@ private:
     QTimer m_oTeachValuesTimer;
     // The wait cursor from an edit until its write has ended.
     std::unique_ptr<BusyCursor> m_poEditCursor;
+    std::unique_ptr<IoLinkSessionExchange> m_poSessionExchange;
+    std::unique_ptr<WindowSessionView> m_poSessionView;
+    DeviceSession* m_poSession = nullptr;
     QtProperty* m_poCurrentProperty = nullptr;
     IoLinkAnswer::Status m_eLastRead = IoLinkAnswer::Status::Missed;
     QString m_oExpectedId;

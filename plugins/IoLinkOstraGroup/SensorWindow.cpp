@@ -14,9 +14,11 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
-#include "plugins/framework/session/SessionBulkRun.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/iolink/IoLinkSessionExchange.h"
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
@@ -136,6 +138,19 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     , m_oParameters(this, this)
     , m_oCountdown(CycleStart)
 {
+    m_poSessionExchange.reset(new IoLinkSessionExchange(&m_oTransport, &m_oSchedule, IoLinkSessionExchange::Hooks()));
+    WindowSessionView::Hooks view;
+    view.fCloseProgress = [this]() { m_poProgress->vStop(); };
+    view.fShowOnline = [this](bool online) {
+        if (online)
+            return;
+        data()->poPortCombo->setCurrentIndex(0);
+        data()->nPreviousPortIndex = 0;
+        vGoOffline();
+    };
+    view.fConnectionTitle = []() { return tr("Connecting to sensor"); };
+    m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
+    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
     m_poUi->setupUi(this);
     // No chart: its tool bars and actions stay out of sight.
     m_poUi->chartToolbar->hide();
@@ -475,13 +490,10 @@ bool SensorWindow::bTransferAll(bool write)
                            : m_oParameters.bAddressed(it.key()) && bReadByReadAll(it.key())))
             ids << it.key();
     }
-    SessionBulkRun::Hooks hooks;
-    hooks.fCheckConnection = [this]() { return poChannel() && oExchange().bCheckConnection(); };
-    hooks.fGoOn = [this]() { return poChannel() != nullptr; };
-    hooks.poWork = work();
-    hooks.eKind = write ? SessionBulkRun::Kind::Write : SessionBulkRun::Kind::Read;
+    const SessionBulkRun::Kind bulk = write ? SessionBulkRun::Kind::Write : SessionBulkRun::Kind::Read;
     IoLinkExchange exchange = oExchange();
-    const SessionBulkRun::Outcome outcome = SessionBulkRun(hooks).oRun(ids, [&](const QString& id) {
+    DeviceSession* session = poSession();
+    const SessionBulkRun::Outcome outcome = session->oRunSteps(bulk, ids, [&](const QString& id) {
         QtProperty* property = access.poProperty(id);
         if (write) {
             switch (m_oParameters.eWrite(exchange, property, access.oValue(property))) {
@@ -498,16 +510,17 @@ bool SensorWindow::bTransferAll(bool write)
     });
     if (write && m_poRfid && outcome.bCompleted())
         vForgetPassword();
-    if (outcome.eEnd == SessionBulkRun::End::Lost && isOnline()) {
-        const QString text = SessionBulkRun::oLostText(write ? SessionBulkRun::Kind::Write : SessionBulkRun::Kind::Read,
-                                                      outcome);
-        m_poProgress->vStop();
-        data()->poPortCombo->setCurrentIndex(0);
-        data()->nPreviousPortIndex = 0;
-        vGoOffline();
-        Utils::Prompt::warning(this, tr("Connecting to sensor"), text);
-    }
+    // A lost head goes offline with one message; a sequence stopped to close the window ends
+    // without a word.
+    if (outcome.eEnd == SessionBulkRun::End::Lost && isOnline())
+        session->bReport(bulk, outcome);
     return outcome.bCompleted();
+}
+
+DeviceSession* SensorWindow::poSession()
+{
+    m_poSession->vAdopt(isOnline());
+    return m_poSession;
 }
 
 void SensorWindow::vReadAllFromToolbar()
@@ -654,14 +667,8 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
 
 void SensorWindow::vQueryLost()
 {
-    if (!isOnline())
-        return;  // one offline transition, one message
-    m_poProgress->vStop();
-    data()->poPortCombo->setCurrentIndex(0);
-    data()->nPreviousPortIndex = 0;
-    vGoOffline();
-    Utils::Prompt::warning(this, tr("Connecting to sensor"),
-                           tr("The sensor did not respond, please make sure it is properly connected."));
+    // One offline transition, one message.
+    poSession()->vGoOffline(tr("The sensor did not respond, please make sure it is properly connected."));
 }
 
 // ---------------------------------------------------------------------------------------------

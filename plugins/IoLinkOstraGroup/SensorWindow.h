@@ -22,8 +22,11 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class ComboBoxItemDelegate;
+class DeviceSession;
+class IoLinkSessionExchange;
 class IoLinkTimedProgress;
 class RfidProcessControl;
+class WindowSessionView;
 class ZarkoWindowPart;
 
 // The window of the Ostra RFID read/write head and of the Zarko multi-beam devices: the shared
@@ -32,7 +35,8 @@ class ZarkoWindowPart;
 // the device's product name matched on its 1st and 4th characters), reads the parameters and
 // then polls every 55 ms; Ostra's cycle also reads index 0x43 and fetches the tag information
 // it holds. Edits are written 500 ms after the last one. The two plug-ins differ only by their
-// OstraGroupFamily entry.
+// OstraGroupFamily entry. Its bulk reads and writes run through its device session
+// (DeviceSession over IoLinkSessionExchange), and a lost head goes offline there, once.
 class SensorWindow : public IoLinkPolledWindow, private IoLinkParameters::Host
 {
     Q_OBJECT
@@ -149,6 +153,8 @@ private:
     bool bReadPass();
     // Offline: the poll stopped, the head told (Ostra), the channel given up.
     void vGoOffline();
+    // The session, holding the window's connection as it is now (the connect is the window's).
+    DeviceSession* poSession();
     void vShowConnected(bool connected);
     // A read's answer into the tree: a record sets all its members, the tag information its
     // eight entries, anything else as the kit reads it; false when it did not fit.
@@ -197,6 +203,9 @@ private:
     std::optional<QString> m_oPasswordText;
     std::optional<QString> m_oHexText;
     std::optional<QString> m_oTagText;
+    std::unique_ptr<IoLinkSessionExchange> m_poSessionExchange;
+    std::unique_ptr<WindowSessionView> m_poSessionView;
+    DeviceSession* m_poSession = nullptr;
 };
 
 } // namespace Core

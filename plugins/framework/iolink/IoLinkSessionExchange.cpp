@@ -37,7 +37,7 @@ SessionExchange::Reply IoLinkSessionExchange::oReply(const IoLinkExchange::Writt
 
 bool IoLinkSessionExchange::bCheckConnection()
 {
-    return oExchange().bCheckConnection();
+    return m_oHooks.fCheckConnection ? m_oHooks.fCheckConnection() : oExchange().bCheckConnection();
 }
 
 SessionExchange::Identity IoLinkSessionExchange::eIdentify()

@@ -27,6 +27,8 @@ public:
         // One parameter read into the window's tree, or written from it.
         std::function<Reply(const QString& id)> fRead;
         std::function<Reply(const QString& id, const QVariant& value)> fWrite;
+        // The window's own connection check; empty: the kit's.
+        std::function<bool()> fCheckConnection;
     };
 
     // schedule: the window's, read at each request.

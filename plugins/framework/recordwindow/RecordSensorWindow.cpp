@@ -6,10 +6,13 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/session/SessionBulkRun.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkSessionExchange.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 #include "plugins/framework/recordwindow/RecordChart.h"
 #include "plugins/framework/recordwindow/RecordDocks.h"
@@ -108,7 +111,23 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     : SensorWindowBase(sensor)
     , m_oFamily(family)
     , m_poUi(new Ui_SensorWindow(family.bChart ? Ui_SensorWindow::Layout::Record : Ui_SensorWindow::Layout::RecordPlain))
+    , m_oSessionTransport(this, [this]() { return !m_poProgress || !m_poProgress->bShown(); })
 {
+    m_oSessionSchedule.nWritePauseMs = kRecordWritePauseMs;
+    m_oSessionSchedule.dAnswerTimeoutMs = kFetchTimeoutMs;
+    IoLinkSessionExchange::Hooks exchange;
+    exchange.fCheckConnection = [this]() { return bCheckConnection(); };
+    m_poSessionExchange.reset(new IoLinkSessionExchange(&m_oSessionTransport, &m_oSessionSchedule, std::move(exchange)));
+    WindowSessionView::Hooks view;
+    view.fCloseProgress = [this]() { m_poProgress->vHide(); };
+    view.fShowOnline = [this](bool online) {
+        if (!online)
+            vShowSessionOffline();
+    };
+    view.fConnectionTitle = []() { return tr("Connecting to sensor"); };
+    m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
+    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
+
     m_oTreePolicy = recordTreePolicy(family);
     m_poUi->setupUi(this);
     auto* spacer = new QLabel;
@@ -552,25 +571,22 @@ void RecordSensorWindow::vUpdatePinA2Row()
 
 bool RecordSensorWindow::bRunSequence(const IoLinkMasterSequences::Sequence& sequence, bool stopWhenSilent)
 {
-    // A bulk sequence: a frame and the connection check after it both unanswered end it (the
-    // sensor is gone), and so does the user's choice to close the window.
+    // A bulk sequence of the session: a frame and the connection check after it both unanswered
+    // end it (the sensor is gone), and so does the user's choice to close the window.
     QStringList steps;
     for (int i = 0; i < sequence.size(); ++i)
         steps << QString::number(i);
-    SessionBulkRun::Hooks hooks;
-    if (stopWhenSilent)
-        hooks.fCheckConnection = []() { return false; };
-    else
-        hooks.fCheckConnection = [this]() { return bCheckConnection(); };
-    hooks.fGoOn = [this]() { return poChannel() != nullptr; };
-    hooks.poWork = work();
-    const SessionBulkRun::Outcome outcome = SessionBulkRun(hooks).oRun(steps, [&](const QString& step) {
-        const IoLinkMasterSequences::Step& frame = sequence.at(step.toInt());
-        const bool answered = frame.oFrame.isEmpty() || bSendFrame(frame.oFrame.toStdString(), false);
-        if (frame.nPauseAfterMs > 0)
-            Utils::Platform::Pause::sleep(frame.nPauseAfterMs);
-        return answered ? SessionBulkRun::Step::Done : SessionBulkRun::Step::Unanswered;
-    });
+    DeviceSession* session = poSession();
+    const SessionBulkRun::Outcome outcome =
+        session->oRunSteps(SessionBulkRun::Kind::Read, steps, [&](const QString& step) {
+            const IoLinkMasterSequences::Step& frame = sequence.at(step.toInt());
+            const bool answered = frame.oFrame.isEmpty() || bSendFrame(frame.oFrame.toStdString(), false);
+            if (frame.nPauseAfterMs > 0)
+                Utils::Platform::Pause::sleep(frame.nPauseAfterMs);
+            if (answered)
+                return SessionBulkRun::Step::Done;
+            return stopWhenSilent ? SessionBulkRun::Step::Gone : SessionBulkRun::Step::Unanswered;
+        });
     if (outcome.eEnd == SessionBulkRun::End::Lost && !stopWhenSilent && isOnline())
         vLoseSensor(tr("The sensor stopped answering before its parameter record was transferred; nothing more was "
                        "read or written. Please make sure it is properly connected."));
@@ -1000,15 +1016,24 @@ void RecordSensorWindow::vAutoConnect(QString port)
 
 void RecordSensorWindow::vLoseSensor(const QString& text)
 {
+    // One offline transition, one message.
+    poSession()->vGoOffline(text.isEmpty() ? tr("The sensor did not respond, please make sure it is properly connected.")
+                                           : text);
+}
+
+void RecordSensorWindow::vShowSessionOffline()
+{
     data()->poPortCombo->setCurrentIndex(0);
     data()->nPreviousPortIndex = 0;
     vDisconnect();
     vShowOffline();
     updateWindowTitle();
-    Utils::Prompt::warning(this, tr("Connecting to sensor"),
-                           text.isEmpty() ? tr("The sensor did not respond, please make sure it is properly connected.")
-                                          : text,
-                           QMessageBox::Ok);
+}
+
+DeviceSession* RecordSensorWindow::poSession()
+{
+    m_poSession->vAdopt(isOnline());
+    return m_poSession;
 }
 
 IoLinkQueryCycle::Request RecordSensorWindow::oNextRequest()
@@ -1202,11 +1227,7 @@ bool RecordSensorWindow::bWriteRecord(const std::function<bool(QByteArray*, QStr
         RecordImageWriter::vApplyCalibration(&image, mode, &m_nSavedCalRegistry);
     if (!isOnline())
         return false;
-    IoLinkSchedule schedule;
-    schedule.nWritePauseMs = kRecordWritePauseMs;
-    schedule.dAnswerTimeoutMs = kFetchTimeoutMs;
-    IoLinkWindowTransport transport(this, [this]() { return !m_poProgress->bShown(); });
-    IoLinkExchange exchange(&transport, schedule);
+    IoLinkExchange exchange(&m_oSessionTransport, m_oSessionSchedule);
     IoLinkQueryCycle::Suspension quiet(m_poCycle);
     const IoLinkExchange::Written written = exchange.oWrite(RecordImageWriter::oWriteFrame(image).toStdString());
     if (written.bDone)

@@ -3,6 +3,8 @@
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/iolink/IoLinkSchedule.h"
+#include "plugins/framework/iolink/IoLinkWindowTransport.h"
 #include "plugins/framework/recordwindow/RecordIdentity.h"
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
 #include "plugins/framework/recordwindow/RecordWindowFamily.h"
@@ -27,15 +29,20 @@ class GenericChart;
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class DeviceSession;
+class IoLinkSessionExchange;
 class RecordProgressPopup;
 class RecordChart;
 class RecordDocks;
+class WindowSessionView;
 
 // The sensor window of the families that keep their parameters in one record: the record form,
 // the parameter tree from the family's document (address "index;subIndex;size;range", item lists
 // edited in combo boxes), the window's timers, the window-state file and the question whether to
 // store the settings permanently before a connected window closes. A family gives its table
 // (RecordWindowFamily).
+// Its master sequences run as the bulk sequences of its device session (DeviceSession over
+// IoLinkSessionExchange), and a lost sensor goes offline through the session, once.
 class RecordSensorWindow : public SensorWindowBase, private IoLinkQueryCycle::Host
 {
     Q_OBJECT
@@ -245,8 +252,12 @@ private:
     void vFinishConnect();
     // Offline: timers and polling stopped, tool bar and status shown so.
     void vShowOffline();
-    // Offline with one message (text, else that the sensor did not respond).
+    // Offline with one message (text, else that the sensor did not respond), through the session.
     void vLoseSensor(const QString& text = QString());
+    // The session, holding the window's connection as it is now (the connect is the window's).
+    DeviceSession* poSession();
+    // The session's view going offline: the port given up, the window shown offline.
+    void vShowSessionOffline();
     QTimer* poNamedTimer(const char* name) const;
     RecordIdentity::Entry oIdentityEntry() const;
     QTimer* poTimer(const char* name, int intervalMs);
@@ -288,6 +299,11 @@ private:
     int m_nMinSwitchVal = 0;
     int m_nSwitchingPointSource = 0;
     int m_nSavedCalRegistry = RecordImageWriter::NoCalibration;
+    IoLinkSchedule m_oSessionSchedule;
+    IoLinkWindowTransport m_oSessionTransport;
+    std::unique_ptr<IoLinkSessionExchange> m_poSessionExchange;
+    std::unique_ptr<WindowSessionView> m_poSessionView;
+    DeviceSession* m_poSession = nullptr;
 };
 
 } // namespace Core

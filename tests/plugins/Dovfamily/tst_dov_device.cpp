@@ -109,6 +109,7 @@ private slots:
     void continuousStream_data();
     void continuousStream();
     void streamWatchdogGivesUp();
+    void readAllStopsWhenTheSensorFallsSilent();
     void readWhileStreamingTakesItsOwnAnswer();
     void garbageStreamGoesOffline();
     void restartedStreamDropsWhatWasBuffered();
@@ -540,6 +541,37 @@ void TestDovDevice::continuousStream()
     QVERIFY(bench.process.bWaitForLine(QStringLiteral("STREAM STOP"), 5000));
     QCOMPARE(bench.process.oLines(QStringLiteral("STREAM STOP")).last(), QStringLiteral("STREAM STOP %1").arg(count));
     QVERIFY(window->isSensorConnected());
+}
+
+void TestDovDevice::readAllStopsWhenTheSensorFallsSilent()
+{
+    // A sensor that stops answering during the read of all values: the read ends at the first
+    // reader left unanswered and the probe after it both unanswered, and the window goes offline
+    // with one message saying what was not read.
+    DovBench bench;
+    QVERIFY(bench.bStartSimulator(QStringLiteral("dov-tesk.json")));
+    SensorWindow* window = bench.window();
+    QVERIFY(connectSensorToPc(window, bench.address));
+    QVERIFY(bench.process.bWaitForLine(kLastReadAll, 5000));
+    window->liveDataAction()->setChecked(false);
+    QVERIFY(!window->bStatusChecking());
+    bench.process.vWrite("silent");
+    QVERIFY(bench.process.bWaitForLine(QStringLiteral("SILENT"), 5000));
+    PromptScript prompts;
+    const int before = bench.requests().size();
+
+    window->refreshDataTimer();
+
+    QVERIFY(!window->isSensorConnected());
+    QVERIFY(!window->connectionStatus()->isConnected());
+    QVERIFY(window->connectButton()->isEnabled());
+    QCOMPARE(prompts.requests.size(), 1);
+    QVERIFY2(prompts.requests.first().text.startsWith(
+                 QStringLiteral("The sensor stopped answering while its parameters were read: ")),
+             qPrintable(prompts.requests.first().text));
+    const QStringList sent = bench.requests().mid(before);
+    QVERIFY2(sent.size() >= 2 && sent.at(1) == QStringLiteral("get /peak "), qPrintable(sent.join(" | ")));
+    QVERIFY2(!sent.contains(kLastReadAll.mid(5, kLastReadAll.size() - 6)), qPrintable(sent.join(" | ")));
 }
 
 void TestDovDevice::streamWatchdogGivesUp()

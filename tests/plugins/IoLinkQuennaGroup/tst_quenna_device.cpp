@@ -404,6 +404,29 @@ private slots:
         QVERIFY(messages(prompts).isEmpty());
     }
 
+    // A master that falls silent during the read of all parameters: the read stops at the first
+    // frame and the connection check after it both unanswered, and the window goes offline with
+    // one message saying that the record was not transferred.
+    void silentMasterStopsTheReadOfAll()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnected(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QVERIFY(bench.bCommand("silent 1"));
+        const int from = bench.nFramesReceived();
+        window->form()->actionRead->trigger();
+        QVERIFY(!window->isOnline());
+        QCOMPARE(messages(prompts),
+                 QStringList{QStringLiteral("The sensor stopped answering before its parameter record was transferred; "
+                                            "nothing more was read or written. Please make sure it is properly "
+                                            "connected.")});
+        QCOMPARE(window->data()->poPortCombo->currentIndex(), 0);
+        QVERIFY(!window->form()->sensorOperationsToolbar->isEnabled());
+        const QStringList frames = bench.framesReceived(from);
+        QVERIFY2(!frames.contains(QStringLiteral("02 27")), qPrintable(frames.join(" | ")));
+    }
+
     // Polls: two misses are allowed and an answered poll refills the allowance; the third miss in
     // a row takes the window offline with one warning, and the cycle starts again on a new connect.
     void silentPollsTakeTheWindowOffline()

@@ -162,6 +162,8 @@ void DovSimServer::vAnswer(const QByteArray& request)
         return;
     std::printf("REQ %s\n", oPrintable(request).constData());
     std::fflush(stdout);
+    if (m_bSilent)
+        return;
     if (m_oDevice.bIsTolk()) {
         if (quint8(request.at(0)) == 0x1D)
             vSend(m_oDevice.oTolkStatus());

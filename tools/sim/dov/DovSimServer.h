@@ -28,6 +28,8 @@ public:
     void vSetStream(int packetsPerSecond, int segment, int count = 0);
     // The stream carries bytes that never make a packet (a peer sending only garbage).
     void vSetGarbage(bool on) { m_bGarbage = on; }
+    // A silent sensor takes requests (and logs them) but answers none.
+    void vSetSilent(bool on) { m_bSilent = on; }
 
 private:
     void vAccept();
@@ -51,6 +53,7 @@ private:
     QElapsedTimer m_oContinuousClock;
     int m_nPacketsPerSecond = 200;
     bool m_bGarbage = false;
+    bool m_bSilent = false;
     int m_nSegment = 0;
     quint32 m_nContinuousSent = 0;
     quint32 m_nContinuousLimit = 0;

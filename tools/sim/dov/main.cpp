@@ -14,7 +14,8 @@
 // (default whole packets), N packets in all with --stream-count, logged as STREAM START; with
 // --stream-garbage the stream carries bytes that never make a packet. "get /measure_stop " ends
 // it, logged as STREAM STOP <packets sent since the start of the simulator>.
-// Standard input: "value KEY" prints VALUE KEY=<the value the sensor holds>; "quit" ends it.
+// Standard input: "value KEY" prints VALUE KEY=<the value the sensor holds>; "silent" makes the
+// sensor stop answering (requests are still logged), printing SILENT; "quit" ends it.
 #include "DovSimServer.h"
 
 #include <QCoreApplication>
@@ -112,6 +113,10 @@ int main(int argc, char* argv[])
             pending.remove(0, end + 1);
             if (line == "quit") {
                 app.quit();
+            } else if (line == "silent") {
+                server.vSetSilent(true);
+                std::printf("SILENT\n");
+                std::fflush(stdout);
             } else if (line.startsWith("value ")) {
                 const QString key = QString::fromLatin1(line.mid(6)).trimmed();
                 std::printf("VALUE %s=%s\n", key.toLatin1().constData(), device.value(key).toLatin1().constData());
