@@ -1207,6 +1207,7 @@ IoLinkDeviceCommand::Pacing SensorWindow::oCommandPacing(IoLinkServiceFrames::Sy
     case System::LocatorStart:
     case System::LocatorStop:
     case System::ParameterDownloadStart:
+    case System::ParameterDownloadEnd:
     case System::ParameterDownloadStore:
         break;
     }

@@ -26,7 +26,12 @@ public:
     // The query countdown: the potentiometer's read and its fetch, one cycle every 48 polls.
     enum { CycleRestart = 47, PotentiometerRead = 9, PotentiometerFetch = 3, PotentiometerIndex = 0x251F };
     // Lengths of the progress panel in steps of 10 ms.
-    enum { ProgressDefault = 470, ProgressWriteAll = 270, ProgressSettingsFile = 230, ProgressFactoryReset = 550 };
+    enum { ProgressDefault = 470, ProgressWriteAll = 270, ProgressSettingsFile = 230, ProgressFactoryReset = 550,
+           ProgressDeviceCommand = 600 };
+    // A teach or test write has its taught values read back after this time.
+    enum { TeachReadBackMs = 4300, ReadBackPauseMs = 150 };
+    // The output byte of the "all outputs" switch, on.
+    enum { AllOutputsByte = 0xFE };
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;
@@ -65,6 +70,29 @@ protected:
     void vTakeAnswer(const QByteArray& answer) override;
 
 private:
+    // The kit's write and read hooks: the device numbers of the pin functions and the teach
+    // buttons, what read-all and write-all leave out per model group, the download bracket of the
+    // simulated contamination, device buttons, and the read-backs after a write.
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    bool bReadByReadAll(const QString& id) const override;
+    bool bWrittenByWriteAll(const QString& id) const override;
+    void vBeforeDeviceWrite(QtProperty* property) override;
+    void vAfterDeviceWrite(QtProperty* property) override;
+    bool bTakesPendingChanges(const Changes& changes) override;
+    void vAfterWrite(QtProperty* property, qint64 number) override;
+    void vAfterPendingWrites(const Changes& changes) override;
+
+private slots:
+    // A click in the process-data dock: the "all outputs" switch, or the output rows' byte.
+    void vProcessDataClicked(QTreeWidgetItem* item, int column);
+    // The switching point dragged on the distance plot: the selected output's threshold.
+    void vSwitchingMarkMoved(unsigned int marker, double value);
+
+private:
+    // Reads id back after a write changed it in the sensor, with the family's pauses.
+    void vReadBack(const QString& id);
     void vShowProcessData(const QByteArray& answer);
     void vShowPotentiometer(int value);
     // The node's item list for this model: "items1" for the models whose group chooses it.

@@ -11,6 +11,7 @@
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 #include "plugins/framework/iolink/IoLinkShellVariant.h"
+#include "plugins/framework/iolink/IoLinkTeachTimer.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 #include "plugins/framework/session/SessionView.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
@@ -136,11 +137,22 @@ public:
             bool bCompact = false;               // the dialog's small panel (270 x 60)
         };
 
+        // The teach timer: a confirmed write its rules name (a teach button, ...) has the values
+        // the sensor taught read back after nReadBackMs, while connected and no bulk sequence
+        // runs; the family's rules follow. Without a period there is no timer.
+        struct Teach
+        {
+            int nReadBackMs = 0;
+            QVector<IoLinkTeachTimer::Rule> oRules;
+            int nReadPauseMs = 150;              // before and after each read-back
+        };
+
         Connect oConnect;
         Bulk oBulk;
         Write oWrite;
         Timing oTiming;
         Progress oProgress;
+        Teach oTeach;
         // How the window's shell operations differ from the other families' windows.
         IoLinkShellVariant oShell;
     };
@@ -221,6 +233,9 @@ public:
     // tree alone under the plug-in's name.
     virtual ChartSettingsFile::Profile oSettingsProfile();
 
+    // The policy's teach timer; null without one.
+    IoLinkTeachTimer* poTeachTimer() const { return m_poTeachTimer; }
+
     // The selector below the process-data tree the shell variant names; null without one.
     IoLinkDockSelector* poDockSelector() const { return m_poDockSelector; }
 
@@ -241,7 +256,8 @@ public slots:
     // The write action (checked): a write-all with live data paused and dependencies off.
     void vWriteAllSettings(bool checked);
     void textEdited(QString text) override;
-    // The tag editor finished: the edited text becomes the selected tag's and goes to the sensor.
+    // The tag editor finished: the edited text becomes the tag's whose editor it was and goes to
+    // the sensor.
     void vTextEditFinished() override;
     // The form's factory-settings action (asks first; only while connected).
     void vRestoreFactorySettings();
@@ -464,6 +480,8 @@ protected:
     void vFinishProgress();
     // The end of the connect phase: live data and status checking as the live-data action says.
     void vRestartLiveData();
+    // The teach timer is due: the taught values into the tree, then the family's rules.
+    void vReadTaughtValues(const QString& startedBy, const QStringList& ids);
 
     // A chart drag being handled: the query rests meanwhile; afterwards the live data is on,
     // whatever it was before the drag.
@@ -508,6 +526,7 @@ protected:
     QStringList m_oWriteProblems;
     bool m_bCollectWriteProblems = false;
     bool m_bTextEdited = false;
+    QString m_oEditedTextId;  // the property whose editor the edited text came from
     QString m_oWriteModeIcon;
 
     IoLinkProgressDialog* m_poProgressDialog = nullptr;
@@ -521,6 +540,7 @@ protected:
     bool m_bProgressEndPending = false;
     int m_nChosenDirection = 0;  // a connected window's choice, made before it went offline
     IoLinkDockSelector* m_poDockSelector = nullptr;
+    IoLinkTeachTimer* m_poTeachTimer = nullptr;
     std::unique_ptr<IoLinkSessionExchange> m_poSessionExchange;
     DeviceSession* m_poSession = nullptr;
 };
