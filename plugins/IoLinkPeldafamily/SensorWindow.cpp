@@ -1,6 +1,7 @@
 #include "SensorWindow.h"
 
 #include "plugins/IoLinkPeldafamily/protocol/PeldaModels.h"
+#include "plugins/IoLinkPeldafamily/protocol/PeldaOutputRules.h"
 #include "plugins/IoLinkPeldafamily/protocol/PeldaProcessData.h"
 
 #include "morlix/Globals.h"
@@ -8,6 +9,7 @@
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
 #include "plugins/framework/SensorWindowData.h"
+#include "plugins/framework/TreeHandlingGuard.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkCodeMap.h"
@@ -23,6 +25,7 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QTreeWidget>
 #include <cmath>
@@ -86,6 +89,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         m_poChart->setTimelineScale(0.0, m_bSimulationGroup ? 1022.0 : 513.0);
     vShowInitialRows();
     vApplyModelOptions();
+    vUpdateOutputDependencies();
     connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::vProcessDataClicked);
     if (m_poSwitchingMark)
         connect(m_poSwitchingMark.get(), &Utils::ThresholdWindowWidget::emitValueChanged, this,
@@ -338,6 +342,11 @@ void SensorWindow::vShowProcessData(const QByteArray& answer)
     const bool fault = IoLinkStatusRows::bShow(rowAt, PeldaProcessData::oStatusTable(), reading.nStatus);
     IoLinkStatusRows::bShow(rowAt, {PeldaProcessData::oOutput2(m_bCustomFields)}, reading.nStatus);
     IoLinkStatusRows::vShowSummary(poProcessDataItem(PeldaProcessData::FaultRow), fault);
+    // An output whose pin is no switching output shows no state.
+    if (!m_bOutput1Live)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(PeldaProcessData::Output1Row), " ", ":/newPrefix/icons/led_state_1_1.svg");
+    if (!m_bOutput2Live || m_bCustomFields)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(PeldaProcessData::Output2Row), " ", ":/newPrefix/icons/led_state_1_2.svg");
 }
 
 void SensorWindow::vShowPotentiometer(int value)
@@ -349,6 +358,72 @@ void SensorWindow::vShowPotentiometer(int value)
         m_poSwitchingMark->setMiddleMark(value);
         m_poSwitchingMark->setReadOnly(true);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The output rules
+
+void SensorWindow::vUpdateOutputDependencies(const QString&)
+{
+    PropertyAccess tree(this);
+    const auto value = [&tree](const char* id) { return tree.nValue(QLatin1String(id), 0); };
+    PeldaOutputRules::Inputs in;
+    in.nPin1 = value("PinFunctionA1");
+    in.nPin2 = value("PinFunctionA2");
+    in.nSource = tree.nValue(QStringLiteral("SOURCESWITCHING"), 1);
+    in.nSimulationMode = value("SimulationMode");
+    in.nSimulationDistance = value("SimulationDistanceValue");
+    in.bHasSimulationDistance = tree.poProperty(QStringLiteral("SimulationDistanceValue")) != nullptr;
+    in.nTestMode = value("TestMode");
+    in.nThreshold1 = value("SwitchingThresholdA1");
+    in.nThreshold2 = value("SwitchingThresholdA2");
+    in.nPotentiometer = value("PotidReadOnlyA1");
+    in.nOutput = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    in.bCustomFields = m_bCustomFields;
+    in.bSimulationGroup = m_bSimulationGroup;
+    in.bReadMode = m_poUi->actionRead->isChecked();
+    in.nLastDistance = m_nLastDistance;
+    const PeldaOutputRules::Outcome out = PeldaOutputRules::oApply(in);
+
+    TreeHandlingGuard guard(this);
+    vSetTreeDataHandling(false);
+    if (out.nPin1 != in.nPin1)
+        vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("PinFunctionA1")), out.nPin1);
+    if (out.nPin2 != in.nPin2)
+        vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("PinFunctionA2")), out.nPin2);
+    if (out.nMeasurement >= 0)
+        vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("SimulationMeasurementValue")), out.nMeasurement);
+    for (auto it = out.oVisible.constBegin(); it != out.oVisible.constEnd(); ++it) {
+        if (tree.poProperty(it.key()))
+            vSetPropertyVisible(it.key(), it.value());
+    }
+    for (auto it = out.oEnabled.constBegin(); it != out.oEnabled.constEnd(); ++it) {
+        if (QtProperty* property = tree.poProperty(it.key()))
+            property->setEnabled(it.value());
+    }
+    m_bOutput1Live = out.bOutput1Live;
+    m_bOutput2Live = out.bOutput2Live;
+    if (out.bBlankOutput2Row)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(PeldaProcessData::Output2Row), " ", ":/newPrefix/icons/led_state_1_2.svg");
+    if (m_poSwitchingMark) {
+        m_poSwitchingMark->showMiddleMark(out.oMark.bShown);
+        if (out.oMark.bShown)
+            m_poSwitchingMark->setMiddleMark(out.oMark.dValue);
+        if (out.oMark.eReadOnly != PeldaOutputRules::Mark::ReadOnly::Keep)
+            m_poSwitchingMark->setReadOnly(out.oMark.eReadOnly == PeldaOutputRules::Mark::ReadOnly::Yes);
+    }
+}
+
+void SensorWindow::slotCurrentOutputChanged(int index)
+{
+    IoLinkChartWindow::slotCurrentOutputChanged(index);
+    vUpdateOutputDependencies();
+}
+
+void SensorWindow::vApplyWriteRules(QtProperty*)
+{
+    if (bApplyDependencies())
+        vUpdateOutputDependencies();
 }
 
 // ---------------------------------------------------------------------------------------------

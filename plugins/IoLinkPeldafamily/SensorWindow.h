@@ -51,6 +51,11 @@ public:
     // The options of the catalogue entry and of the model group: the rows and entries shown, the
     // NPN outputs (set in the tree only) and the output combo.
     void vApplyModelOptions();
+    // The output rules over the whole tree (PeldaOutputRules), whatever changed; the id is not used.
+    void vUpdateOutputDependencies(const QString& changedId = QString());
+    // Whether the output rows of the process-data dock follow their bits (the rules decide).
+    bool bOutput1Live() const { return m_bOutput1Live; }
+    bool bOutput2Live() const { return m_bOutput2Live; }
 
 protected:
     ChartProfile oChartProfile() const override;
@@ -58,6 +63,7 @@ protected:
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
     void vRetranslateDocks() override;
+    void slotCurrentOutputChanged(int index) override;
 
     // The product ID as a whole text equal to the catalogue entry's id.
     bool bIdentifySensor() override;
@@ -83,6 +89,12 @@ private:
     bool bTakesPendingChanges(const Changes& changes) override;
     void vAfterWrite(QtProperty* property, qint64 number) override;
     void vAfterPendingWrites(const Changes& changes) override;
+    // Every change the outputs can follow runs the output rules.
+    void vApplyRules() override { vUpdateOutputDependencies(); }
+    void vApplyKeptEditRules(const Changes&) override { vUpdateOutputDependencies(); }
+    void vApplyOfflineEditRules(QtProperty*) override { vUpdateOutputDependencies(); }
+    void vApplyWriteRules(QtProperty*) override;
+    void vAfterReadAll() override { vUpdateOutputDependencies(); }
 
 private slots:
     // A click in the process-data dock: the "all outputs" switch, or the output rows' byte.
@@ -105,6 +117,8 @@ private:
     int m_nLastDistance = 0;
     IoLinkCountdown m_oCountdown{CycleRestart};
     bool m_bPotentiometerFetched = false;
+    bool m_bOutput1Live = true;
+    bool m_bOutput2Live = true;
     std::unique_ptr<Utils::ThresholdWindowWidgetGeneric> m_poSwitchingMark;
 };
 

@@ -13,7 +13,9 @@
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkTeachTimer.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 
 #include <QAction>
@@ -113,26 +115,27 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("typed");   // typed into the editor
         QTest::addColumn<QString>("picked");  // or picked from its list
+        QTest::addColumn<QStringList>("before");  // an entry picked first (id, entry) to show the edited one
         QTest::addColumn<QStringList>("frames");
         QTest::addColumn<QString>("written");  // the write among them, sent once
         QTest::addColumn<QString>("logged");   // a line of the simulator's log that follows
         const QString fetch = QStringLiteral("02 73 27");
         const QString closing = QStringLiteral("02 52 25");
-        QTest::newRow("threshold, two bytes") << "PLD 30" << "SwitchingThresholdA1" << "300" << ""
+        QTest::newRow("threshold, two bytes") << "PLD 30" << "SwitchingThresholdA1" << "300" << "" << QStringList()
                                               << QStringList{fetch, "07 46 24 3C 00 00 01 2C", closing, fetch}
                                               << "07 46 24 3C 00 00 01 2C" << "";
-        QTest::newRow("pin function, its device code") << "PLD 30" << "PinFunctionA2" << "" << "Warning output"
+        QTest::newRow("pin function, its device code") << "PLD 30" << "PinFunctionA2" << "" << "Warning output" << QStringList()
                                                        << QStringList{writeFrame(65, 6, 2)} << writeFrame(65, 6, 2) << "";
         // A teach input on the pin (code 4): the sensor may have moved the output's threshold.
         QTest::newRow("pin function 4 reads the threshold back")
-            << "PLD 30" << "PinFunctionA1" << "" << "Off" << QStringList{writeFrame(64, 6, 4), readFrame(60)}
+            << "PLD 30" << "PinFunctionA1" << "" << "Off" << QStringList() << QStringList{writeFrame(64, 6, 4), readFrame(60)}
             << writeFrame(64, 6, 4) << "";
         QTest::newRow("simulation mode reads the measurement back")
-            << "PLD 30-S" << "SimulationMode" << "" << "On" << QStringList{writeFrame(96, 6, 1), readFrame(100)}
+            << "PLD 30-S" << "SimulationMode" << "" << "On" << QStringList() << QStringList{writeFrame(96, 6, 1), readFrame(100)}
             << writeFrame(96, 6, 1) << "";
         // The sensor takes the simulated contamination inside a download only.
         QTest::newRow("contamination inside its download")
-            << "PLD 30-S" << "SimulationContamination" << "" << "On"
+            << "PLD 30-S" << "SimulationContamination" << "" << "On" << QStringList{"SimulationMode", "On"}
             << QStringList{"06 52 24 02 00 00 03", "02 70 22", "02 70 22", "02 70 22", "02 70 22", closing,
                            writeFrame(98, 6, 1), "02 70 22", "02 70 22", "02 70 22", "02 70 22", closing,
                            fetch, "06 70 24 02 00 00 04"}
@@ -144,14 +147,19 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, typed);
         QFETCH(QString, picked);
+        QFETCH(QStringList, before);
         QFETCH(QStringList, frames);
         QFETCH(QString, written);
         QFETCH(QString, logged);
         PromptScript prompts;
         ShownBench bench;
         QVERIFY(bench.bConnectShown(model.toLatin1().constData()));
-        const int from = bench.received().size();
         TreeHands hands = TreeHands::of(bench.window.get());
+        if (!before.isEmpty()) {
+            QVERIFY2(hands.pick(before.first(), before.last()), qPrintable(hands.problem()));
+            QVERIFY(bench.bSettled());
+        }
+        const int from = bench.received().size();
         if (!typed.isEmpty())
             QVERIFY2(hands.type(id, typed), qPrintable(hands.problem()));
         else
@@ -165,6 +173,48 @@ private slots:
             QVERIFY(bench.process.bWaitForLine(logged));
         QVERIFY2(bench.messages(prompts).isEmpty(), qPrintable(bench.messages(prompts).join(" | ")));
         QVERIFY(bench.window->isOnline());
+    }
+
+    // Offline, a pick in the tree runs the output rules at once: the pin functions that exclude
+    // each other, and the entries the chosen pin function uses.
+    void outputRulesFollowThePick_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("forcedId");  // set to its first entry and disabled
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        // The fourth pin function of output 1 leaves output 2 a switching output.
+        QTest::newRow("output 1 off") << "PinFunctionA1" << "Off" << "PinFunctionA2"
+                                          << QStringList{"InputMode1"} << QStringList{"SwitchingThresholdA1", "TEACHBUTTON1"};
+        QTest::newRow("output 2 off") << "PinFunctionA2" << "Off" << "PinFunctionA1"
+                                      << QStringList{"InputMode2", "SwitchingThresholdA1"} << QStringList{"SwitchingThresholdA2"};
+    }
+    void outputRulesFollowThePick()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, entry);
+        QFETCH(QString, forcedId);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        PromptScript prompts;
+        ShownBench bench;
+        QVERIFY(bench.bStart("PLD 30"));
+        bench.window->resize(1300, 1000);
+        bench.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(forcedId, QStringLiteral("Teach input")), qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
+        QtProperty* forced = hands.property(forcedId);
+        QCOMPARE(bench.window->data()->poEnumManager->value(forced), 0);
+        QVERIFY(!forced->isEnabled());
+        for (const QString& visible : shown)
+            QVERIFY2(hands.row(visible), qPrintable(visible));
+        for (const QString& gone : hidden)
+            QVERIFY2(!hands.row(gone), qPrintable(gone));
+        QVERIFY(bench.received().filter(QStringLiteral(" 24 ")).isEmpty());
+        QVERIFY(bench.messages(prompts).isEmpty());
     }
 
     // The tag typed goes to the tag whose editor was open, however its editing ends: with Return,
