@@ -409,8 +409,11 @@ void SensorWindow::vUpdateOutputDependencies(const QString&)
         m_poSwitchingMark->showMiddleMark(out.oMark.bShown);
         if (out.oMark.bShown)
             m_poSwitchingMark->setMiddleMark(out.oMark.dValue);
-        if (out.oMark.eReadOnly != PeldaOutputRules::Mark::ReadOnly::Keep)
-            m_poSwitchingMark->setReadOnly(out.oMark.eReadOnly == PeldaOutputRules::Mark::ReadOnly::Yes);
+        // Where no rule decides, the mark is dragged while the window is connected.
+        const PeldaOutputRules::Mark::ReadOnly readOnly = out.oMark.eReadOnly;
+        m_poSwitchingMark->setReadOnly(readOnly == PeldaOutputRules::Mark::ReadOnly::Keep
+                                           ? !isOnline()
+                                           : readOnly == PeldaOutputRules::Mark::ReadOnly::Yes);
     }
 }
 

@@ -95,6 +95,7 @@ private:
     void vApplyOfflineEditRules(QtProperty*) override { vUpdateOutputDependencies(); }
     void vApplyWriteRules(QtProperty*) override;
     void vAfterReadAll() override { vUpdateOutputDependencies(); }
+    void vWentOffline() override { vUpdateOutputDependencies(); }
 
 private slots:
     // A click in the process-data dock: the "all outputs" switch, or the output rows' byte.

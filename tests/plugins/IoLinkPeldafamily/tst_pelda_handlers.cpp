@@ -14,11 +14,16 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkTeachTimer.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
+#include "utils/charts/PlotMarkerBase.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <cmath>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QTreeWidgetItem>
@@ -74,12 +79,19 @@ struct ShownBench : PeldaBench
     // Connected, shown and active, edits going to the sensor (the read action off, the write on).
     bool bConnectShown(const char* model, const QStringList& arguments = QStringList())
     {
+        return bShown(model, arguments) && bConnectNow();
+    }
+    // The window on the simulated sensor shown, offline.
+    bool bShown(const char* model, const QStringList& arguments = QStringList())
+    {
         if (!bStart(model, arguments))
             return false;
         window->resize(1300, 1000);
         window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            return false;
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+    bool bConnectNow()
+    {
         vConnect();
         if (!window->isOnline() || !bWaitWhileUpdating())
             return false;
@@ -199,10 +211,7 @@ private slots:
         QFETCH(QStringList, hidden);
         PromptScript prompts;
         ShownBench bench;
-        QVERIFY(bench.bStart("PLD 30"));
-        bench.window->resize(1300, 1000);
-        bench.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+        QVERIFY(bench.bShown("PLD 30"));
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.pick(forcedId, QStringLiteral("Teach input")), qPrintable(hands.problem()));
         QVERIFY2(hands.pick(id, entry), qPrintable(hands.problem()));
@@ -323,6 +332,36 @@ private slots:
             QCOMPARE(bench.window->poProcessDataItem(row)->checkState(2), Qt::Unchecked);
             QCOMPARE(bench.row(row, 3), QStringLiteral("Off"));
         }
+        QVERIFY(bench.messages(prompts).isEmpty());
+    }
+
+    // The switching point dragged on the distance plot: the selected output's threshold takes the
+    // rounded distance and goes to the sensor at once; offline the mark stays where it is.
+    void draggedSwitchingPoint()
+    {
+        PromptScript prompts;
+        ShownBench bench;
+        QVERIFY(bench.bShown("PLD 30"));
+        Utils::ThresholdWindowWidgetGeneric* marks = bench.window->switchingMark();
+        QVERIFY(marks);
+        QWidget* mark = marks->poMark(Utils::ThresholdWindowWidget::MiddleMark);
+        QVERIFY(mark && mark->isVisible());
+        QCOMPARE(marks->getMiddleMark(), 120.0);
+        QVERIFY(!qobject_cast<Utils::PlotMarkerBase*>(mark)->bMovable());
+        QVERIFY(bench.bConnectNow());
+        QVERIFY(qobject_cast<Utils::PlotMarkerBase*>(mark)->bMovable());
+        const int from = bench.received().size();
+        const QPoint start = mark->rect().center();
+        QTest::mousePress(mark, Qt::LeftButton, Qt::NoModifier, start);
+        QMouseEvent move(QEvent::MouseMove, start + QPoint(0, -60), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(mark, &move);
+        QTest::mouseRelease(mark, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, -60));
+        const double dragged = marks->getMiddleMark();
+        QVERIFY2(dragged > 120.0, qPrintable(QString::number(dragged)));
+        const int rounded = int(std::floor(dragged + 0.5));
+        QVERIFY(ShownBench::bRunUntil([&] { return bench.received().mid(from).contains(writeFrame(60, 7, rounded)); }, 10000));
+        QCOMPARE(bench.window->data()->poIntManager->value(bench.property("SwitchingThresholdA1")), rounded);
+        QCOMPARE(bench.received().mid(from).count(writeFrame(60, 7, rounded)), 1);
         QVERIFY(bench.messages(prompts).isEmpty());
     }
 
