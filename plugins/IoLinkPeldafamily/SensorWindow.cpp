@@ -17,6 +17,7 @@
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
 #include "plugins/framework/iolink/IoLinkParameterDownload.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -358,6 +359,18 @@ void SensorWindow::vShowPotentiometer(int value)
         m_poSwitchingMark->setMiddleMark(value);
         m_poSwitchingMark->setReadOnly(true);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings files
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = QStringLiteral("IoLinkPeldafamily");
+    profile.oCharts = {{QStringLiteral("chartdata"), DistancePlot}};
+    profile.fSaved = SettingsFileFilter::fWithoutSensorTexts(this);
+    return profile;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -51,6 +51,9 @@ public:
     // The options of the catalogue entry and of the model group: the rows and entries shown, the
     // NPN outputs (set in the tree only) and the output combo.
     void vApplyModelOptions();
+    // The Pelda settings files: the tree without the sensor's own texts, the distance samples as
+    // "chartdata".
+    ChartSettingsFile::Profile oSettingsProfile() override;
     // The output rules over the whole tree (PeldaOutputRules), whatever changed; the id is not used.
     void vUpdateOutputDependencies(const QString& changedId = QString());
     // Whether the output rows of the process-data dock follow their bits (the rules decide).
