@@ -137,6 +137,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oWrite.nTagPauseMs = 120;
     policy.oWrite.nTagPreparePauseMs = 50;
     policy.oWrite.nTagPollPauseMs = 100;
+    policy.bSavesWindowState = true;
     policy.oTeach.nReadBackMs = TeachReadBackMs;
     policy.oTeach.nReadPauseMs = ReadBackPauseMs;
     policy.oTeach.oRules = {{QStringLiteral("TEACHBUTTON1"), false, {QStringLiteral("SwitchingThresholdA1")}},

@@ -5,8 +5,10 @@
 #include "plugins/framework/PluginExports.h"
 #include "plugins/framework/PropertyAccess.h"
 #include "plugins/framework/Sensor.h"
+#include "plugins/framework/SensorCatalogue.h"
 #include "plugins/framework/SensorWindowData.h"
 #include "plugins/framework/TreeHandlingGuard.h"
+#include "plugins/framework/WindowStateFile.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -27,6 +29,7 @@
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/variants/GenericChartMultiList.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -114,6 +117,11 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
 
 IoLinkChartWindow::~IoLinkChartWindow()
 {
+    // A folder the user cannot write to leaves the state unsaved, without a word.
+    if (m_oPolicy.bSavesWindowState)
+        WindowStateFile::bSave(this, Utils::Platform::ConfigFolder::oFile(
+                                         QString::fromUtf8(pcVarnholtKalvioPluginName()) + QStringLiteral(".ini"),
+                                         oProgramFolder()));
     // The cycle's frame in flight is handed to the channel while this window is still whole.
     delete m_poQueryCycle;
 }

@@ -153,6 +153,9 @@ public:
         Timing oTiming;
         Progress oProgress;
         Teach oTeach;
+        // The window's geometry and tool-bar layout go to "<plug-in>.ini" (the configuration
+        // folder, else the program folder) when the window goes; nothing reads them back.
+        bool bSavesWindowState = false;
         // How the window's shell operations differ from the other families' windows.
         IoLinkShellVariant oShell;
     };

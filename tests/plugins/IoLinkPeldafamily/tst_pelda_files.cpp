@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -144,6 +146,26 @@ private slots:
                  qPrintable(bench.messages(prompts).first()));
         QCOMPARE(bench.value("SwitchingThresholdA1"), before);
         QCOMPARE(bench.samples(), 0);
+    }
+
+    // Closed, the window leaves its geometry and tool-bar layout in the family's INI file in the
+    // user's configuration folder.
+    void windowStateOnClosing()
+    {
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                             + QStringLiteral("/IoLinkPeldafamily.ini");
+        QFile::remove(path);
+        {
+            PromptScript prompts;
+            ShownBench bench;
+            QVERIFY(bench.bShown("PLD 30"));
+            QVERIFY(bench.window->close());
+            bench.window.reset();
+        }
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QSettings settings(path, QSettings::IniFormat);
+        QVERIFY(!settings.value(QStringLiteral("SensorWindow/state")).toByteArray().isEmpty());
+        QVERIFY(!settings.value(QStringLiteral("SensorWindow/geometry")).toByteArray().isEmpty());
     }
 
     // The factory reset asks, sends the system command and reads every parameter again.
