@@ -1043,11 +1043,9 @@ void SensorWindow::vApplyLoadedRules()
     vUpdateOutputDependencies();
 }
 
-void SensorWindow::vPrintDocument()
+QwtPlot* SensorWindow::poPrintedPlot() const
 {
-    Utils::PlotDocument(m_poChart->poPlot(DistancePlot)).vPrintDocument();
-    if (isOnline())
-        bIdentifySensor();
+    return m_poChart->poPlot(DistancePlot);
 }
 
 // ---------------------------------------------------------------------------------------------

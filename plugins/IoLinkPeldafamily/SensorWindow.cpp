@@ -95,6 +95,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     if (m_poSwitchingMark)
         connect(m_poSwitchingMark.get(), &Utils::ThresholdWindowWidget::emitValueChanged, this,
                 &SensorWindow::vSwitchingMarkMoved);
+    connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &IoLinkChartWindow::vPrintDocument);
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -338,7 +339,7 @@ void SensorWindow::vShowProcessData(const QByteArray& answer)
         if (m_bLiveData)
             m_poChart->vAppendData(DistancePlot, reading.nDistance, true, -65000.0, false, -1.0, 0.0);
         if (QTreeWidgetItem* row = poProcessDataItem(PeldaProcessData::DistanceRow))
-            row->setText(2, QStringLiteral("  ") + QString::number(reading.nDistance));
+            row->setText(2, oIndentText(QString::number(reading.nDistance)));
     }
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
     const bool fault = IoLinkStatusRows::bShow(rowAt, PeldaProcessData::oStatusTable(), reading.nStatus);
@@ -425,10 +426,24 @@ void SensorWindow::vUpdateOutputDependencies(const QString&)
             m_poSwitchingMark->setMiddleMark(out.oMark.dValue);
         // Where no rule decides, the mark is dragged while the window is connected.
         const PeldaOutputRules::Mark::ReadOnly readOnly = out.oMark.eReadOnly;
-        m_poSwitchingMark->setReadOnly(readOnly == PeldaOutputRules::Mark::ReadOnly::Keep
-                                           ? !isOnline()
-                                           : readOnly == PeldaOutputRules::Mark::ReadOnly::Yes);
+        vSetThresholdsReadOnly(readOnly == PeldaOutputRules::Mark::ReadOnly::Keep
+                                   ? !isOnline()
+                                   : readOnly == PeldaOutputRules::Mark::ReadOnly::Yes);
     }
+}
+
+void SensorWindow::vSetThresholdsReadOnly(bool readOnly)
+{
+    if (m_poSwitchingMark)
+        m_poSwitchingMark->setReadOnly(readOnly);
+}
+
+void SensorWindow::vEnableAfterTransfer()
+{
+    vEnableEditableProperties();
+    vUpdateOutputDependencies();
+    if (QtProperty* laserPower = PropertyAccess(this).poProperty(QStringLiteral("LaserPowerreadOnly")))
+        laserPower->setEnabled(false);
 }
 
 void SensorWindow::slotCurrentOutputChanged(int index)

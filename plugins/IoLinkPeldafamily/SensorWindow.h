@@ -54,6 +54,8 @@ public:
     // The Pelda settings files: the tree without the sensor's own texts, the distance samples as
     // "chartdata".
     ChartSettingsFile::Profile oSettingsProfile() override;
+    // The switching point's mark is the window's first threshold widget.
+    void vSetThresholdsReadOnly(bool readOnly) override;
     // The output rules over the whole tree (PeldaOutputRules), whatever changed; the id is not used.
     void vUpdateOutputDependencies(const QString& changedId = QString());
     // Whether the output rows of the process-data dock follow their bits (the rules decide).
@@ -99,6 +101,11 @@ private:
     void vApplyWriteRules(QtProperty*) override;
     void vAfterReadAll() override { vUpdateOutputDependencies(); }
     void vWentOffline() override { vUpdateOutputDependencies(); }
+    // After the transfers of the whole tree: the editable entries enabled again, then the rules;
+    // the laser power stays the sensor's.
+    void vAfterReadAction() override { vEnableAfterTransfer(); }
+    void vAfterWriteAll() override { vEnableAfterTransfer(); }
+    void vEnableAfterTransfer();
 
 private slots:
     // A click in the process-data dock: the "all outputs" switch, or the output rows' byte.

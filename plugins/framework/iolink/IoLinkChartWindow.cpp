@@ -30,6 +30,7 @@
 #include "utils/charts/variants/GenericChartMultiList.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/ConfigFolder.h"
+#include "utils/print/PlotDocument.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -1185,6 +1186,19 @@ void IoLinkChartWindow::closeEvent(QCloseEvent* event)
 void IoLinkChartWindow::vSaveSettings()
 {
     ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+void IoLinkChartWindow::vPrintDocument()
+{
+    Utils::PlotDocument(poPrintedPlot()).vPrintDocument();
+    // The sensor is asked once more who it is; offline there is nobody to ask.
+    if (isOnline())
+        bIdentifySensor();
+}
+
+QwtPlot* IoLinkChartWindow::poPrintedPlot() const
+{
+    return m_poChart ? m_poChart->poPlot(0) : nullptr;
 }
 
 bool IoLinkChartWindow::bOpenSettings()

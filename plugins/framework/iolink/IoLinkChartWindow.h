@@ -25,6 +25,7 @@
 #include <memory>
 
 class QTimer;
+class QwtPlot;
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -275,6 +276,9 @@ public slots:
     bool bOpenSettings(QString fileName) override;
     bool bOpenSettings();
     void vUpdateProgressBar();
+    // The chart's print action: the printed plot to the printer (or a file), then a connected
+    // window identifies its sensor once more.
+    void vPrintDocument();
     // The port selection: a connected window first goes offline as a whole (query cycle, tool
     // bars, live data); "Offline" then ends there.
     void actionConnectSensor(int state) override;
@@ -296,6 +300,8 @@ protected:
                           int firstRow = kFirstOutputRow);
 
     // == Hooks of the family ==
+    // The plot the print action prints; default: the chart's first plot.
+    virtual QwtPlot* poPrintedPlot() const;
     // The connected sensor is the one of this window (product name, ...); default: any is.
     virtual bool bIdentifySensor() { return true; }
     // After a successful identification: the model's ranges, tables and the like.

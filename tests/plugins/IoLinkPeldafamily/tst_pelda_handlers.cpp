@@ -394,6 +394,9 @@ private slots:
         // The tags go through the tag write only (their count byte 25, never a number's 06 or 07).
         for (int index : left)
             QVERIFY2(writesTo(after, index, true) == 0, qPrintable(QString::number(index)));
+        // Afterwards the editable entries are enabled again; the laser power stays the sensor's.
+        QVERIFY(bench.property("SwitchingThresholdA1")->isEnabled());
+        QVERIFY(!bench.property("LaserPowerreadOnly")->isEnabled());
         // The device buttons' commands never go; a download's start and end may.
         for (const QString& frame : after) {
             if (frame.mid(5, 10) == QLatin1String(" 24 02 00 "))
