@@ -1043,11 +1043,9 @@ void SensorWindow::vApplyLoadedRules()
     vUpdateOutputDependencies();
 }
 
-void SensorWindow::vPrintDocument()
+QwtPlot* SensorWindow::poPrintedPlot() const
 {
-    Utils::PlotDocument(m_poChart->poPlot(DistancePlot)).vPrintDocument();
-    if (isOnline())
-        bIdentifySensor();
+    return m_poChart->poPlot(DistancePlot);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1207,6 +1205,7 @@ IoLinkDeviceCommand::Pacing SensorWindow::oCommandPacing(IoLinkServiceFrames::Sy
     case System::LocatorStart:
     case System::LocatorStop:
     case System::ParameterDownloadStart:
+    case System::ParameterDownloadEnd:
     case System::ParameterDownloadStore:
         break;
     }

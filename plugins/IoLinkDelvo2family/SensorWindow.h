@@ -121,14 +121,14 @@ public:
     void vSetPresentationMode(bool on) override;
     // Active with live data on: the chart shows its newest samples.
     void vWindowActivated(bool active) override;
+    // The print action prints the distance plot.
+    QwtPlot* poPrintedPlot() const override;
 
 public slots:
     // The check-box editor of a bool property was toggled (0 unchecked, 2 checked).
     void vStateChanged(int state);
     // The teach delay after a teach button was written has passed: the taught values are read.
     void slotUpdatingTeachValues();
-    // Prints the distance plot; a connected window checks its sensor again afterwards.
-    void vPrintDocument();
     // A chart dock was shown or hidden: the visible docks share the height.
     void actionDock();
     // A "Master to Device" check box of the process-data dock was clicked: the output byte goes

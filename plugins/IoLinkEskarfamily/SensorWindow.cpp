@@ -478,12 +478,6 @@ void SensorWindow::vUpdateCalibrationAction()
     m_poUi->actionPDF->setEnabled(!m_oModelCode.isEmpty() && m_oLinearity.size() >= 3);
 }
 
-void SensorWindow::vSetThresholdsReadOnly(bool readOnly)
-{
-    if (Utils::ThresholdWindowWidgetUniversal* widget = poThresholdWidget(0))
-        widget->setReadOnly(readOnly);
-}
-
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString*)
 {
     const EskarWriteConversion::Result result =

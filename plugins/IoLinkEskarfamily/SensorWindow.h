@@ -30,8 +30,6 @@ public:
     double dMaximumRange() const { return m_dMaximumRange; }
     double dMinimumRange() const { return m_dMinimumRange; }
 
-    void vSetThresholdsReadOnly(bool readOnly);
-
     // Connection: after the kit's check, the identity (the product name matches the sensor),
     // then the model options and the calibration table.
     bool bIdentifySensor() override;

@@ -21,11 +21,9 @@
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
-#include "plugins/framework/recordwindow/RecordWindowState.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
-#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/Pause.h"
 
 #include <QAction>
@@ -190,13 +188,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vShowChannel(1);
 }
 
-SensorWindow::~SensorWindow()
-{
-    // The window's geometry and tool-bar layout; nothing reads them back. A program folder the
-    // user cannot write to leaves them unsaved, without a word.
-    RecordWindowState::bSave(this,
-                             Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini"), oProgramFolder()));
-}
 
 ChartProfile SensorWindow::oChartProfile() const
 {

@@ -26,7 +26,6 @@ class SensorWindow : public IoLinkChartWindow
     Q_OBJECT
 public:
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
-    ~SensorWindow() override;
 
     static IoLinkSchedule oSchedule();
     static Policy oNovraPolicy();

@@ -1,6 +1,7 @@
 #include "SensorWindow.h"
 
 #include "plugins/IoLinkPeldafamily/protocol/PeldaModels.h"
+#include "plugins/IoLinkPeldafamily/protocol/PeldaOutputRules.h"
 #include "plugins/IoLinkPeldafamily/protocol/PeldaProcessData.h"
 
 #include "morlix/Globals.h"
@@ -8,17 +9,27 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkCodeMap.h"
+#include "plugins/framework/iolink/IoLinkDeviceCommand.h"
+#include "plugins/framework/iolink/IoLinkOutputByte.h"
+#include "plugins/framework/iolink/IoLinkParameterDownload.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "plugins/framework/settingsfile/SettingsFileFilter.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/Pause.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QTreeWidget>
+#include <cmath>
 #include <QTreeWidgetItem>
 #include <boost/property_tree/ptree.hpp>
 
@@ -39,6 +50,30 @@ const int NpnItem = 2;
 const int DistancePlot = 0;
 // The group item of the "Master to Device" rows (ChartSensorWindow).
 const int OutputGroupItem = 2;
+// The pin function whose write moves the output's threshold (a teach input).
+const int TeachInputCode = 4;
+
+// The pin functions' device codes: the custom-fields models number output 2's items apart, the
+// others keep two codes free after the teach input.
+const IoLinkCodeMap& pinCodes(bool customFields)
+{
+    static const IoLinkCodeMap custom{{QStringLiteral("PinFunctionA2"), {{1, 0}, {2, 1}, {5, 2}, {6, 3}}}};
+    static const IoLinkCodeMap others{{QStringLiteral("PinFunctionA1"), {{4, 3}, {6, 4}}},
+                                      {QStringLiteral("PinFunctionA2"), {{4, 3}, {6, 4}}}};
+    return customFields ? custom : others;
+}
+
+bool isPinFunction(const QString& id)
+{
+    return id == QLatin1String("PinFunctionA1") || id == QLatin1String("PinFunctionA2");
+}
+
+// The rows 10 and 11 of the output byte: the laser's bit is set while it is not ticked.
+const IoLinkOutputByte& outputRows()
+{
+    static const IoLinkOutputByte outputs({{0, true}, {1, false}});
+    return outputs;
+}
 
 } // namespace
 
@@ -55,6 +90,12 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         m_poChart->setTimelineScale(0.0, m_bSimulationGroup ? 1022.0 : 513.0);
     vShowInitialRows();
     vApplyModelOptions();
+    vUpdateOutputDependencies();
+    connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::vProcessDataClicked);
+    if (m_poSwitchingMark)
+        connect(m_poSwitchingMark.get(), &Utils::ThresholdWindowWidget::emitValueChanged, this,
+                &SensorWindow::vSwitchingMarkMoved);
+    connect(m_poUi->actionPrint_chart_view, &QAction::triggered, this, &IoLinkChartWindow::vPrintDocument);
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -97,6 +138,12 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oWrite.nTagPauseMs = 120;
     policy.oWrite.nTagPreparePauseMs = 50;
     policy.oWrite.nTagPollPauseMs = 100;
+    policy.bSavesWindowState = true;
+    policy.oTeach.nReadBackMs = TeachReadBackMs;
+    policy.oTeach.nReadPauseMs = ReadBackPauseMs;
+    policy.oTeach.oRules = {{QStringLiteral("TEACHBUTTON1"), false, {QStringLiteral("SwitchingThresholdA1")}},
+                            {QStringLiteral("TEACHBUTTON2"), false, {QStringLiteral("SwitchingThresholdA2")}},
+                            {QStringLiteral("Test"), true, {QStringLiteral("TestE2ReadOnly")}}};
     return policy;
 }
 
@@ -292,12 +339,17 @@ void SensorWindow::vShowProcessData(const QByteArray& answer)
         if (m_bLiveData)
             m_poChart->vAppendData(DistancePlot, reading.nDistance, true, -65000.0, false, -1.0, 0.0);
         if (QTreeWidgetItem* row = poProcessDataItem(PeldaProcessData::DistanceRow))
-            row->setText(2, QStringLiteral("  ") + QString::number(reading.nDistance));
+            row->setText(2, oIndentText(QString::number(reading.nDistance)));
     }
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
     const bool fault = IoLinkStatusRows::bShow(rowAt, PeldaProcessData::oStatusTable(), reading.nStatus);
     IoLinkStatusRows::bShow(rowAt, {PeldaProcessData::oOutput2(m_bCustomFields)}, reading.nStatus);
     IoLinkStatusRows::vShowSummary(poProcessDataItem(PeldaProcessData::FaultRow), fault);
+    // An output whose pin is no switching output shows no state.
+    if (!m_bOutput1Live)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(PeldaProcessData::Output1Row), " ", ":/newPrefix/icons/led_state_1_1.svg");
+    if (!m_bOutput2Live || m_bCustomFields)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(PeldaProcessData::Output2Row), " ", ":/newPrefix/icons/led_state_1_2.svg");
 }
 
 void SensorWindow::vShowPotentiometer(int value)
@@ -309,6 +361,268 @@ void SensorWindow::vShowPotentiometer(int value)
         m_poSwitchingMark->setMiddleMark(value);
         m_poSwitchingMark->setReadOnly(true);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings files
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = QStringLiteral("IoLinkPeldafamily");
+    profile.oCharts = {{QStringLiteral("chartdata"), DistancePlot}};
+    profile.fSaved = SettingsFileFilter::fWithoutSensorTexts(this);
+    return profile;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The output rules
+
+void SensorWindow::vUpdateOutputDependencies(const QString&)
+{
+    PropertyAccess tree(this);
+    const auto value = [&tree](const char* id) { return tree.nValue(QLatin1String(id), 0); };
+    PeldaOutputRules::Inputs in;
+    in.nPin1 = value("PinFunctionA1");
+    in.nPin2 = value("PinFunctionA2");
+    in.nSource = tree.nValue(QStringLiteral("SOURCESWITCHING"), 1);
+    in.nSimulationMode = value("SimulationMode");
+    in.nSimulationDistance = value("SimulationDistanceValue");
+    in.bHasSimulationDistance = tree.poProperty(QStringLiteral("SimulationDistanceValue")) != nullptr;
+    in.nTestMode = value("TestMode");
+    in.nThreshold1 = value("SwitchingThresholdA1");
+    in.nThreshold2 = value("SwitchingThresholdA2");
+    in.nPotentiometer = value("PotidReadOnlyA1");
+    in.nOutput = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    in.bCustomFields = m_bCustomFields;
+    in.bSimulationGroup = m_bSimulationGroup;
+    in.bReadMode = m_poUi->actionRead->isChecked();
+    in.nLastDistance = m_nLastDistance;
+    const PeldaOutputRules::Outcome out = PeldaOutputRules::oApply(in);
+
+    TreeHandlingGuard guard(this);
+    vSetTreeDataHandling(false);
+    if (out.nPin1 != in.nPin1)
+        vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("PinFunctionA1")), out.nPin1);
+    if (out.nPin2 != in.nPin2)
+        vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("PinFunctionA2")), out.nPin2);
+    if (out.nMeasurement >= 0)
+        vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("SimulationMeasurementValue")), out.nMeasurement);
+    for (auto it = out.oVisible.constBegin(); it != out.oVisible.constEnd(); ++it) {
+        if (tree.poProperty(it.key()))
+            vSetPropertyVisible(it.key(), it.value());
+    }
+    for (auto it = out.oEnabled.constBegin(); it != out.oEnabled.constEnd(); ++it) {
+        if (QtProperty* property = tree.poProperty(it.key()))
+            property->setEnabled(it.value());
+    }
+    m_bOutput1Live = out.bOutput1Live;
+    m_bOutput2Live = out.bOutput2Live;
+    if (out.bBlankOutput2Row)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(PeldaProcessData::Output2Row), " ", ":/newPrefix/icons/led_state_1_2.svg");
+    if (m_poSwitchingMark) {
+        m_poSwitchingMark->showMiddleMark(out.oMark.bShown);
+        if (out.oMark.bShown)
+            m_poSwitchingMark->setMiddleMark(out.oMark.dValue);
+        // Where no rule decides, the mark is dragged while the window is connected.
+        const PeldaOutputRules::Mark::ReadOnly readOnly = out.oMark.eReadOnly;
+        vSetThresholdsReadOnly(readOnly == PeldaOutputRules::Mark::ReadOnly::Keep
+                                   ? !isOnline()
+                                   : readOnly == PeldaOutputRules::Mark::ReadOnly::Yes);
+    }
+}
+
+void SensorWindow::vSetThresholdsReadOnly(bool readOnly)
+{
+    if (m_poSwitchingMark)
+        m_poSwitchingMark->setReadOnly(readOnly);
+}
+
+void SensorWindow::vEnableAfterTransfer()
+{
+    vEnableEditableProperties();
+    vUpdateOutputDependencies();
+    if (QtProperty* laserPower = PropertyAccess(this).poProperty(QStringLiteral("LaserPowerreadOnly")))
+        laserPower->setEnabled(false);
+}
+
+void SensorWindow::slotCurrentOutputChanged(int index)
+{
+    IoLinkChartWindow::slotCurrentOutputChanged(index);
+    vUpdateOutputDependencies();
+}
+
+void SensorWindow::vApplyWriteRules(QtProperty*)
+{
+    if (bApplyDependencies())
+        vUpdateOutputDependencies();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writes and reads
+
+bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    const QString id = property->propertyId();
+    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
+    if (kind == PropertyAccess::Kind::Button) {
+        // A teach button starts the teach-in with 1; the device buttons are commands of their own.
+        if (id != QLatin1String("TEACHBUTTON1") && id != QLatin1String("TEACHBUTTON2")) {
+            if (error)
+                *error = tr("a button carries no value");
+            return false;
+        }
+        *number = 1;
+        return true;
+    }
+    if (kind == PropertyAccess::Kind::Enum && isPinFunction(id)) {
+        *number = pinCodes(m_bCustomFields).nCode(id, value.toInt());
+        return true;
+    }
+    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
+}
+
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
+{
+    const QString id = property->propertyId();
+    if (!isPinFunction(id) || !fetched.bOk() || fetched.oValue.isEmpty())
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    const int code = int(IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false));
+    vTakeSensorValue(id, pinCodes(m_bCustomFields).nItem(id, code));
+    return true;
+}
+
+bool SensorWindow::bReadByReadAll(const QString& id) const
+{
+    // The test entries belong to the other models, the simulation and the tags to the simulation models.
+    if (id.contains(QLatin1String("Test")))
+        return !m_bSimulationGroup;
+    if (id.contains(QLatin1String("Simulation")) || id.contains(QLatin1String("Tag")))
+        return m_bSimulationGroup;
+    return true;
+}
+
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
+{
+    for (const char* part : {"ReadOnly", "InputMode", "BUTTON"}) {
+        if (id.contains(QLatin1String(part)))
+            return false;
+    }
+    if (id.contains(QLatin1String("Test")) && m_bSimulationGroup)
+        return false;
+    if (id.contains(QLatin1String("Simulation")) && !m_bSimulationGroup)
+        return false;
+    return IoLinkChartWindow::bWrittenByWriteAll(id);
+}
+
+void SensorWindow::vBeforeDeviceWrite(QtProperty* property)
+{
+    // The simulated contamination is taken inside a block parameterization only.
+    if (property->propertyId() == QLatin1String("SimulationContamination")) {
+        IoLinkExchange exchange = oExchange();
+        IoLinkParameterDownload::oOpen(exchange, m_oTransport, IoLinkParameterDownload::Bracket());
+    }
+}
+
+void SensorWindow::vAfterDeviceWrite(QtProperty* property)
+{
+    if (property->propertyId() == QLatin1String("SimulationContamination")) {
+        IoLinkExchange exchange = oExchange();
+        IoLinkParameterDownload::oEnd(exchange, m_oTransport, IoLinkParameterDownload::Bracket());
+    }
+}
+
+bool SensorWindow::bTakesPendingChanges(const Changes& changes)
+{
+    using System = IoLinkServiceFrames::SystemCommand;
+    for (const auto& change : changes) {
+        System command = System::DeviceReset;
+        if (PropertyAccess(this).eKind(change.first) != PropertyAccess::Kind::Button
+            || !IoLinkDeviceCommand::bButtonCommand(change.first->propertyId(), &command))
+            continue;
+        IoLinkDeviceCommand::Pacing pacing = IoLinkDeviceCommand::oPacing(command);
+        if (command != System::BackToBox) {
+            // The resets: the sensor is ready half a second after the polls.
+            pacing.nClosingPauseMs = 500;
+        }
+        bRunDeviceCommand(command, pacing, ProgressDeviceCommand);
+        return true;
+    }
+    return false;
+}
+
+void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
+{
+    if (!bApplyDependencies())
+        return;
+    const QString id = property->propertyId();
+    // A teach input moves the output's threshold; the simulation mode its measurement.
+    if (isPinFunction(id) && number == TeachInputCode)
+        vReadBack(QStringLiteral("SwitchingThresholdA") + id.right(1));
+    else if (id == QLatin1String("SimulationMode"))
+        vReadBack(QStringLiteral("SimulationMeasurementValue"));
+}
+
+void SensorWindow::vAfterPendingWrites(const Changes& changes)
+{
+    // The output combo shows the output of the entry written last (the simulation models: output 1).
+    if (!changes.isEmpty() && !m_bSimulationGroup)
+        vShowEditedOutput(changes.last().first->propertyId());
+}
+
+void SensorWindow::vReadBack(const QString& id)
+{
+    Utils::Platform::Pause::sleep(ReadBackPauseMs);
+    bReadParameter(id, false);
+    Utils::Platform::Pause::sleep(ReadBackPauseMs);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The outputs to the sensor and the chart's switching point
+
+void SensorWindow::vProcessDataClicked(QTreeWidgetItem* item, int column)
+{
+    if (!IoLinkOutputByte::bIsOutputRow(item))
+        return;
+    if (item->data(IoLinkOutputByte::CheckColumn, IoLinkOutputByte::RowRole).toInt() != PeldaProcessData::AllRow) {
+        vTakeOutputClick(outputRows(), item, column, PeldaProcessData::FirstMasterRow);
+        // The rows without a bit say what their check box shows.
+        for (int row = PeldaProcessData::FirstMasterRow + outputRows().nOutputs(); row < PeldaProcessData::AllRow; ++row) {
+            if (QTreeWidgetItem* other = poProcessDataItem(row))
+                other->setText(IoLinkOutputByte::StateColumn,
+                               other->checkState(IoLinkOutputByte::CheckColumn) == Qt::Checked ? tr("On") : tr("Off"));
+        }
+        return;
+    }
+    if (column != IoLinkOutputByte::CheckColumn)
+        return;
+    // All outputs on: every row ticked; off: the laser stays on, the others go off.
+    const bool all = item->checkState(IoLinkOutputByte::CheckColumn) == Qt::Checked;
+    vSetTreeDataHandling(false);
+    for (int row = PeldaProcessData::FirstMasterRow; row <= PeldaProcessData::AllRow; ++row) {
+        QTreeWidgetItem* output = poProcessDataItem(row);
+        if (!output)
+            continue;
+        const bool on = all || row == PeldaProcessData::FirstMasterRow;
+        output->setCheckState(IoLinkOutputByte::CheckColumn, on ? Qt::Checked : Qt::Unchecked);
+        output->setText(IoLinkOutputByte::StateColumn, on ? tr("On") : tr("Off"));
+    }
+    if (isOnline())
+        vSendCheckStateFrames(all ? int(AllOutputsByte) : 0);
+    vSetTreeDataHandling(true);
+}
+
+void SensorWindow::vSwitchingMarkMoved(unsigned int marker, double value)
+{
+    if (marker != Utils::ThresholdWindowWidget::MiddleMark)
+        return;
+    const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
+    QtProperty* threshold = PropertyAccess(this).poProperty(QStringLiteral("SwitchingThresholdA") + QString::number(output));
+    if (!threshold)
+        return;
+    DragScope drag(this);
+    vWriteDraggedValue(threshold, std::floor(value + 0.5));
 }
 
 } // namespace Core

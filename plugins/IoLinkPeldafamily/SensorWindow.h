@@ -26,7 +26,12 @@ public:
     // The query countdown: the potentiometer's read and its fetch, one cycle every 48 polls.
     enum { CycleRestart = 47, PotentiometerRead = 9, PotentiometerFetch = 3, PotentiometerIndex = 0x251F };
     // Lengths of the progress panel in steps of 10 ms.
-    enum { ProgressDefault = 470, ProgressWriteAll = 270, ProgressSettingsFile = 230, ProgressFactoryReset = 550 };
+    enum { ProgressDefault = 470, ProgressWriteAll = 270, ProgressSettingsFile = 230, ProgressFactoryReset = 550,
+           ProgressDeviceCommand = 600 };
+    // A teach or test write has its taught values read back after this time.
+    enum { TeachReadBackMs = 4300, ReadBackPauseMs = 150 };
+    // The output byte of the "all outputs" switch, on.
+    enum { AllOutputsByte = 0xFE };
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;
@@ -46,6 +51,16 @@ public:
     // The options of the catalogue entry and of the model group: the rows and entries shown, the
     // NPN outputs (set in the tree only) and the output combo.
     void vApplyModelOptions();
+    // The Pelda settings files: the tree without the sensor's own texts, the distance samples as
+    // "chartdata".
+    ChartSettingsFile::Profile oSettingsProfile() override;
+    // The switching point's mark is the window's first threshold widget.
+    void vSetThresholdsReadOnly(bool readOnly) override;
+    // The output rules over the whole tree (PeldaOutputRules), whatever changed; the id is not used.
+    void vUpdateOutputDependencies(const QString& changedId = QString());
+    // Whether the output rows of the process-data dock follow their bits (the rules decide).
+    bool bOutput1Live() const { return m_bOutput1Live; }
+    bool bOutput2Live() const { return m_bOutput2Live; }
 
 protected:
     ChartProfile oChartProfile() const override;
@@ -53,6 +68,7 @@ protected:
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type) override;
     void vRetranslateDocks() override;
+    void slotCurrentOutputChanged(int index) override;
 
     // The product ID as a whole text equal to the catalogue entry's id.
     bool bIdentifySensor() override;
@@ -65,6 +81,41 @@ protected:
     void vTakeAnswer(const QByteArray& answer) override;
 
 private:
+    // The kit's write and read hooks: the device numbers of the pin functions and the teach
+    // buttons, what read-all and write-all leave out per model group, the download bracket of the
+    // simulated contamination, device buttons, and the read-backs after a write.
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    bool bReadByReadAll(const QString& id) const override;
+    bool bWrittenByWriteAll(const QString& id) const override;
+    void vBeforeDeviceWrite(QtProperty* property) override;
+    void vAfterDeviceWrite(QtProperty* property) override;
+    bool bTakesPendingChanges(const Changes& changes) override;
+    void vAfterWrite(QtProperty* property, qint64 number) override;
+    void vAfterPendingWrites(const Changes& changes) override;
+    // Every change the outputs can follow runs the output rules.
+    void vApplyRules() override { vUpdateOutputDependencies(); }
+    void vApplyKeptEditRules(const Changes&) override { vUpdateOutputDependencies(); }
+    void vApplyOfflineEditRules(QtProperty*) override { vUpdateOutputDependencies(); }
+    void vApplyWriteRules(QtProperty*) override;
+    void vAfterReadAll() override { vUpdateOutputDependencies(); }
+    void vWentOffline() override { vUpdateOutputDependencies(); }
+    // After the transfers of the whole tree: the editable entries enabled again, then the rules;
+    // the laser power stays the sensor's.
+    void vAfterReadAction() override { vEnableAfterTransfer(); }
+    void vAfterWriteAll() override { vEnableAfterTransfer(); }
+    void vEnableAfterTransfer();
+
+private slots:
+    // A click in the process-data dock: the "all outputs" switch, or the output rows' byte.
+    void vProcessDataClicked(QTreeWidgetItem* item, int column);
+    // The switching point dragged on the distance plot: the selected output's threshold.
+    void vSwitchingMarkMoved(unsigned int marker, double value);
+
+private:
+    // Reads id back after a write changed it in the sensor, with the family's pauses.
+    void vReadBack(const QString& id);
     void vShowProcessData(const QByteArray& answer);
     void vShowPotentiometer(int value);
     // The node's item list for this model: "items1" for the models whose group chooses it.
@@ -77,6 +128,8 @@ private:
     int m_nLastDistance = 0;
     IoLinkCountdown m_oCountdown{CycleRestart};
     bool m_bPotentiometerFetched = false;
+    bool m_bOutput1Live = true;
+    bool m_bOutput2Live = true;
     std::unique_ptr<Utils::ThresholdWindowWidgetGeneric> m_poSwitchingMark;
 };
 

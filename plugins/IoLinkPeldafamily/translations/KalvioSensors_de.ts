@@ -15,5 +15,9 @@
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>a button carries no value</source>
+        <translation>eine Schaltfläche trägt keinen Wert</translation>
+    </message>
 </context>
 </TS>

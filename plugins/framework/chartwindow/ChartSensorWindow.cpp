@@ -731,6 +731,20 @@ void ChartSensorWindow::vWriteChartThreshold(unsigned int, unsigned int, double)
 {
 }
 
+void ChartSensorWindow::vEnableEditableProperties()
+{
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        if (property->statusTip() != QLatin1String("readOnly"))
+            property->setEnabled(true);
+    }
+}
+
+void ChartSensorWindow::vSetThresholdsReadOnly(bool readOnly)
+{
+    if (Utils::ThresholdWindowWidgetUniversal* widget = poThresholdWidget(0))
+        widget->setReadOnly(readOnly);
+}
+
 void ChartSensorWindow::slotCurrentOutputChanged(int)
 {
 }

@@ -165,6 +165,18 @@ protected:
     // Writes the value of a dragged mark (0 lower, 1 upper, 2 middle) into its parameter.
     virtual void vWriteChartThreshold(unsigned int chart, unsigned int index, double value);
 
+public:
+    // A process-data row's text behind two blanks.
+    static QString oIndentText(const QString& text) { return QStringLiteral("  ") + text; }
+    // Every tree entry not marked read-only ("readOnly" status tip) enabled again, after a
+    // transfer of the whole tree left some disabled.
+    void vEnableEditableProperties();
+    // Whether the marks of the first threshold widget can be dragged; a family whose first
+    // widget is one of its own sets that one.
+    virtual void vSetThresholdsReadOnly(bool readOnly);
+
+protected:
+
     int nPropertyDockMinimumWidth() const override { return 350; }
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     void changeEvent(QEvent* event) override;

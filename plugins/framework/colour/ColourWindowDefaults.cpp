@@ -18,6 +18,7 @@ IoLinkSchedule ColourWindowDefaults::oSchedule()
 IoLinkChartWindow::Policy ColourWindowDefaults::oPolicy()
 {
     IoLinkChartWindow::Policy policy;
+    policy.bSavesWindowState = true;
     policy.oTiming.nQueryIntervalMs = 35;
     policy.oTiming.nQueryMisses = 2;
     policy.oConnect.oCheck.nAttempts = 5;

@@ -1,11 +1,14 @@
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 
 #include "morlix/PortSettings.h"
+#include "plugins/framework/widgets/ComboBoxItemDelegate.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
+#include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -20,10 +23,14 @@
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/variants/GenericChartMultiList.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/ConfigFolder.h"
+#include "utils/print/PlotDocument.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -111,6 +118,11 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
 
 IoLinkChartWindow::~IoLinkChartWindow()
 {
+    // A folder the user cannot write to leaves the state unsaved, without a word.
+    if (m_oPolicy.bSavesWindowState)
+        WindowStateFile::bSave(this, Utils::Platform::ConfigFolder::oFile(
+                                         QString::fromUtf8(pcVarnholtKalvioPluginName()) + QStringLiteral(".ini"),
+                                         oProgramFolder()));
     // The cycle's frame in flight is handed to the channel while this window is still whole.
     delete m_poQueryCycle;
 }
@@ -138,6 +150,20 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
         if (auto* grid = qobject_cast<QGridLayout*>(dockContent->layout()))
             grid->addWidget(m_poDockSelector->poCombo(), grid->rowCount(), 0, 1, 4);
         connect(m_poDockSelector, &IoLinkDockSelector::chosen, this, &IoLinkChartWindow::vDockSelectorChosen);
+    }
+    // A text typed and left with a click on another row (which closes its editor without an end
+    // of editing) is the edited property's all the same, once the click is over.
+    connect(data()->poPropertyBrowser, &QtTreePropertyBrowser::currentItemChanged, this,
+            [this](QtBrowserItem*) {
+                if (m_bTextEdited)
+                    QTimer::singleShot(0, this, &IoLinkChartWindow::vTextEditFinished);
+            });
+    const Policy::Teach& teach = m_oPolicy.oTeach;
+    if (teach.nReadBackMs > 0 && !teach.oRules.isEmpty()) {
+        m_poTeachTimer = new IoLinkTeachTimer(teach.nReadBackMs, teach.oRules, this);
+        connect(m_poTeachTimer, &IoLinkTeachTimer::readBackDue, this, &IoLinkChartWindow::vReadTaughtValues);
+        // A close while it runs asks whether to stop the teach-in.
+        work()->vAddTeachTimer(m_poTeachTimer->poTimer());
     }
 }
 
@@ -350,6 +376,8 @@ void IoLinkChartWindow::vGoOffline()
 {
     m_poSession->vAdopt(false);
     m_poQueryCycle->vStop();
+    if (m_poTeachTimer)
+        m_poTeachTimer->vStop();
     vWentOffline();
     m_poUi->sensorOperationsToolbar->setEnabled(false);
     m_poUi->actionOpen_Settings->setEnabled(true);
@@ -612,6 +640,9 @@ bool IoLinkChartWindow::bReadAllParameters()
 {
     BulkScope bulk(this);
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    // Every value is read now: a pending teach read-back has nothing left to do.
+    if (m_poTeachTimer)
+        m_poTeachTimer->vStop();
     const bool readStrings = m_bReadStrings;
     m_bReadStrings = false;
     vBeforeReadAll();
@@ -781,7 +812,29 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* propert
     if (m_oPolicy.oWrite.bPollAfterWrite)
         bSendFrame(IoLinkExchange::oPollFrame(), false);
     vAfterWrite(property, number);
+    // A teach-in the sensor took: its values are read back once the sensor has taught them.
+    if (m_poTeachTimer && m_bApplyDependencies && outcome == IoLinkParameters::Outcome::Written)
+        m_poTeachTimer->bStart(property->propertyId());
     return outcome;
+}
+
+void IoLinkChartWindow::vReadTaughtValues(const QString&, const QStringList& ids)
+{
+    // During a bulk sequence, the connect phase or offline every value is read anyway, or none.
+    if (!isOnline() || m_bRestartLiveData || m_nBulkRuns > 0)
+        return;
+    {
+        IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+        TreeHandlingGuard guard(this);
+        for (const QString& id : ids) {
+            Utils::Platform::Pause::sleep(m_oPolicy.oTeach.nReadPauseMs);
+            bReadParameter(id, false);
+            if (!isOnline())
+                return;
+        }
+        Utils::Platform::Pause::sleep(m_oPolicy.oTeach.nReadPauseMs);
+    }
+    vApplyRules();
 }
 
 IoLinkChartWindow::DragScope::DragScope(IoLinkChartWindow* window)
@@ -1004,6 +1057,9 @@ void IoLinkChartWindow::textEdited(QString text)
 {
     SensorWindowBase::textEdited(text);
     m_bTextEdited = true;
+    // The text belongs to the property whose editor is open, whichever row is selected when the
+    // editing ends (a click on another row ends it after that row became the selected one).
+    m_oEditedTextId = data()->poItemDelegate ? data()->poItemDelegate->lastPropertyId() : QString();
 }
 
 void IoLinkChartWindow::vTextEditFinished()
@@ -1011,7 +1067,10 @@ void IoLinkChartWindow::vTextEditFinished()
     if (!m_bTextEdited)
         return;
     m_bTextEdited = false;
-    QtProperty* property = m_poSelectedProperty;
+    QtProperty* property = PropertyAccess(this).poProperty(m_oEditedTextId);
+    m_oEditedTextId.clear();
+    if (!property)
+        property = m_poSelectedProperty;
     if (!property && m_oPolicy.oWrite.bTextEditOnCurrentProperty) {
         property = data()->poCurrentProperty;
         if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text)
@@ -1127,6 +1186,19 @@ void IoLinkChartWindow::closeEvent(QCloseEvent* event)
 void IoLinkChartWindow::vSaveSettings()
 {
     ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+void IoLinkChartWindow::vPrintDocument()
+{
+    Utils::PlotDocument(poPrintedPlot()).vPrintDocument();
+    // The sensor is asked once more who it is; offline there is nobody to ask.
+    if (isOnline())
+        bIdentifySensor();
+}
+
+QwtPlot* IoLinkChartWindow::poPrintedPlot() const
+{
+    return m_poChart ? m_poChart->poPlot(0) : nullptr;
 }
 
 bool IoLinkChartWindow::bOpenSettings()

@@ -11,6 +11,7 @@
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 #include "plugins/framework/iolink/IoLinkShellVariant.h"
+#include "plugins/framework/iolink/IoLinkTeachTimer.h"
 #include "plugins/framework/iolink/IoLinkWindowTransport.h"
 #include "plugins/framework/session/SessionView.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
@@ -24,6 +25,7 @@
 #include <memory>
 
 class QTimer;
+class QwtPlot;
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -136,11 +138,25 @@ public:
             bool bCompact = false;               // the dialog's small panel (270 x 60)
         };
 
+        // The teach timer: a confirmed write its rules name (a teach button, ...) has the values
+        // the sensor taught read back after nReadBackMs, while connected and no bulk sequence
+        // runs; the family's rules follow. Without a period there is no timer.
+        struct Teach
+        {
+            int nReadBackMs = 0;
+            QVector<IoLinkTeachTimer::Rule> oRules;
+            int nReadPauseMs = 150;              // before and after each read-back
+        };
+
         Connect oConnect;
         Bulk oBulk;
         Write oWrite;
         Timing oTiming;
         Progress oProgress;
+        Teach oTeach;
+        // The window's geometry and tool-bar layout go to "<plug-in>.ini" (the configuration
+        // folder, else the program folder) when the window goes; nothing reads them back.
+        bool bSavesWindowState = false;
         // How the window's shell operations differ from the other families' windows.
         IoLinkShellVariant oShell;
     };
@@ -221,6 +237,9 @@ public:
     // tree alone under the plug-in's name.
     virtual ChartSettingsFile::Profile oSettingsProfile();
 
+    // The policy's teach timer; null without one.
+    IoLinkTeachTimer* poTeachTimer() const { return m_poTeachTimer; }
+
     // The selector below the process-data tree the shell variant names; null without one.
     IoLinkDockSelector* poDockSelector() const { return m_poDockSelector; }
 
@@ -241,7 +260,8 @@ public slots:
     // The write action (checked): a write-all with live data paused and dependencies off.
     void vWriteAllSettings(bool checked);
     void textEdited(QString text) override;
-    // The tag editor finished: the edited text becomes the selected tag's and goes to the sensor.
+    // The tag editor finished: the edited text becomes the tag's whose editor it was and goes to
+    // the sensor.
     void vTextEditFinished() override;
     // The form's factory-settings action (asks first; only while connected).
     void vRestoreFactorySettings();
@@ -256,6 +276,9 @@ public slots:
     bool bOpenSettings(QString fileName) override;
     bool bOpenSettings();
     void vUpdateProgressBar();
+    // The chart's print action: the printed plot to the printer (or a file), then a connected
+    // window identifies its sensor once more.
+    void vPrintDocument();
     // The port selection: a connected window first goes offline as a whole (query cycle, tool
     // bars, live data); "Offline" then ends there.
     void actionConnectSensor(int state) override;
@@ -277,6 +300,8 @@ protected:
                           int firstRow = kFirstOutputRow);
 
     // == Hooks of the family ==
+    // The plot the print action prints; default: the chart's first plot.
+    virtual QwtPlot* poPrintedPlot() const;
     // The connected sensor is the one of this window (product name, ...); default: any is.
     virtual bool bIdentifySensor() { return true; }
     // After a successful identification: the model's ranges, tables and the like.
@@ -464,6 +489,8 @@ protected:
     void vFinishProgress();
     // The end of the connect phase: live data and status checking as the live-data action says.
     void vRestartLiveData();
+    // The teach timer is due: the taught values into the tree, then the family's rules.
+    void vReadTaughtValues(const QString& startedBy, const QStringList& ids);
 
     // A chart drag being handled: the query rests meanwhile; afterwards the live data is on,
     // whatever it was before the drag.
@@ -508,6 +535,7 @@ protected:
     QStringList m_oWriteProblems;
     bool m_bCollectWriteProblems = false;
     bool m_bTextEdited = false;
+    QString m_oEditedTextId;  // the property whose editor the edited text came from
     QString m_oWriteModeIcon;
 
     IoLinkProgressDialog* m_poProgressDialog = nullptr;
@@ -521,6 +549,7 @@ protected:
     bool m_bProgressEndPending = false;
     int m_nChosenDirection = 0;  // a connected window's choice, made before it went offline
     IoLinkDockSelector* m_poDockSelector = nullptr;
+    IoLinkTeachTimer* m_poTeachTimer = nullptr;
     std::unique_ptr<IoLinkSessionExchange> m_poSessionExchange;
     DeviceSession* m_poSession = nullptr;
 };

@@ -50,6 +50,7 @@ IoLinkDeviceCommand::Pacing IoLinkDeviceCommand::oPacing(IoLinkServiceFrames::Sy
         break;
     case System::FactoryReset:
     case System::ParameterDownloadStart:
+    case System::ParameterDownloadEnd:
     case System::ParameterDownloadStore:
         break;
     }

@@ -36,5 +36,33 @@ IoLinkExchange::Written IoLinkParameterDownload::oClose(IoLinkExchange& exchange
     return IoLinkDeviceCommand::oRun(exchange, transport, command, oPacing(command));
 }
 
+IoLinkExchange::Written IoLinkParameterDownload::oOpen(IoLinkExchange& exchange, IoLinkTransport& transport,
+                                                      const Bracket& bracket)
+{
+    IoLinkDeviceCommand::Pacing pacing;
+    pacing.nPollsAfter = bracket.nPolls;
+    pacing.bClosing = true;
+    pacing.nPollPauseMs = bracket.nPauseMs;
+    pacing.nPauseAfterMs = bracket.nPauseMs;
+    pacing.nClosingPauseMs = bracket.nPauseMs;
+    return IoLinkDeviceCommand::oRun(exchange, transport, IoLinkServiceFrames::SystemCommand::ParameterDownloadStart,
+                                     pacing);
+}
+
+IoLinkExchange::Written IoLinkParameterDownload::oEnd(IoLinkExchange& exchange, IoLinkTransport& transport,
+                                                     const Bracket& bracket)
+{
+    for (int i = 0; i < bracket.nPolls; ++i) {
+        transport.bSendFrame(IoLinkExchange::oPollFrame(), true);
+        Utils::Platform::Pause::sleep(bracket.nPauseMs);
+    }
+    transport.bSendFrame(IoLinkServiceFrames::oTagPrepareFrame(), false);
+    Utils::Platform::Pause::sleep(bracket.nPauseMs);
+    IoLinkDeviceCommand::Pacing pacing;
+    pacing.nPauseAfterMs = bracket.nPauseMs;
+    return IoLinkDeviceCommand::oRun(exchange, transport, IoLinkServiceFrames::SystemCommand::ParameterDownloadEnd,
+                                     pacing);
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

@@ -15,6 +15,7 @@ public:
 
     enum class SystemCommand {
         ParameterDownloadStart = 0x03,  // the writes that follow belong to one download
+        ParameterDownloadEnd = 0x04,    // the download ends: the device takes it over as it is
         ParameterDownloadStore = 0x05,  // the download ends: the device stores it
         LocatorStart = 0x7E,
         LocatorStop = 0x7F,

@@ -21,7 +21,7 @@
 #include "plugins/framework/recordwindow/RecordParameterReread.h"
 #include "plugins/framework/recordwindow/RecordProgressPopup.h"
 #include "plugins/framework/recordwindow/RecordProcessRows.h"
-#include "plugins/framework/recordwindow/RecordWindowState.h"
+#include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "plugins/framework/settingsfile/SettingsLoadFlow.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -158,7 +158,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
         widths.append(qMax(family.nProcessDockMinimumWidth, 320));
     }
     resizeDocks(docks, widths, Qt::Horizontal);
-    RecordWindowState::vRestore(this, oStatePath());
+    WindowStateFile::vRestore(this, oStatePath());
     if (family.bChart)
         vSetupChart();
     m_poCycle = new IoLinkQueryCycle(this, this, kQueryIntervalMs, kQueryMisses);
@@ -195,7 +195,7 @@ RecordSensorWindow::~RecordSensorWindow()
     m_poCycle->vDetach();
     vStopTimers();
     // Nothing is reported when the folder cannot be written.
-    RecordWindowState::bSave(this, oStatePath());
+    WindowStateFile::bSave(this, oStatePath());
 }
 
 QString RecordSensorWindow::oStatePath() const

@@ -341,15 +341,6 @@ void UltrasonicWindow::vWriteChartThreshold(unsigned int chart, unsigned int ind
     vWriteDraggedValue(property, result.dValue);
 }
 
-void UltrasonicWindow::vPrintDocument()
-{
-    Utils::PlotDocument document(poPrintedPlot());
-    document.vPrintDocument();
-    // The sensor is asked once more who it is; offline there is nobody to ask.
-    if (isOnline())
-        bIdentifySensor();
-}
-
 QwtPlot* UltrasonicWindow::poPrintedPlot() const
 {
     return poChartPlot(m_oTraits.nDistancePlot);

@@ -129,9 +129,6 @@ public:
 public slots:
     // A click in the process-data dock: an output row's check box sends the output byte.
     virtual void updateCheckState(QTreeWidgetItem* item, int column);
-    // The chart's print action: the distance plot to the printer (or a file), then the sensor is
-    // identified once more.
-    void vPrintDocument();
 
 protected:
     // After vSetupIoLinkWindow: the object rows, the crash counter, the object presentation.
@@ -139,7 +136,7 @@ protected:
     // A window without object data: the process-data dock is its only dock.
     void vKeepProcessDataDockOnly();
     // The plot the print action prints: the distance plot of the window's chart.
-    virtual QwtPlot* poPrintedPlot() const;
+    QwtPlot* poPrintedPlot() const override;
     virtual AnswerKind eAnswerKind(const QByteArray& answer) const = 0;
 
     void vTakeAnswer(const QByteArray& answer) override;

@@ -2,13 +2,12 @@
 // pseudo-terminal: both model groups open with their rows, the identity read at the product ID's
 // index, a foreign product ID refused, the 7-byte process data on the rows and the master's
 // "no device" code, checked by the simulator's frame log.
-#include "PromptScript.h"
-#include "SensorWindow.h"
-#include "SensorWindowBench.h"
+#include "PeldaBench.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
+#include "plugins/framework/core/SensorWindowData.h"
 
 #include <QComboBox>
 #include <QLoggingCategory>
@@ -17,54 +16,7 @@
 
 using namespace CorvelSensorPlugin::Core;
 
-namespace {
-
-// The window with the direction dialog answered by the test ("Sensor -> PC").
-class DeviceWindow : public SensorWindow
-{
-public:
-    using SensorWindow::SensorWindow;
-    int nAskConnectionDirection() override { return 1; }
-    using SensorWindow::m_apoGroupItems;
-};
-
-Morlix::SensorBasic peldaSensor(const char* name)
-{
-    Morlix::SensorBasic sensor;
-    sensor.setName(name);
-    return sensor;
-}
-
-struct Bench : SensorWindowBench<DeviceWindow>
-{
-    bool bStart(const char* model, const QStringList& arguments = QStringList(), const QStringList& commands = QStringList())
-    {
-        oSimArguments = arguments;
-        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("pelda-laser.json"), commands,
-                                         [model] { return new DeviceWindow(peldaSensor(model)); });
-    }
-    QStringList received()
-    {
-        QStringList frames;
-        for (const QString& line : process.oLines(QStringLiteral("RX "))) {
-            const int end = line.indexOf(QLatin1String(" OK"));
-            if (end > 3)
-                frames << line.mid(3, end - 3);
-        }
-        return frames;
-    }
-    QStringList messages(const PromptScript& prompts) const
-    {
-        QStringList texts;
-        for (const Utils::Prompt::Request& request : prompts.requests) {
-            if (request.kind == Utils::Prompt::Kind::Message)
-                texts << request.text;
-        }
-        return texts;
-    }
-};
-
-} // namespace
+using Bench = PeldaBench;
 
 class TestPeldaDevice : public QObject
 {

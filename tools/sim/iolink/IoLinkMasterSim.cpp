@@ -683,9 +683,11 @@ void IoLinkMasterSim::vTeach(const QList<int>& indexes)
 
 void IoLinkMasterSim::vAfterWrite(const SimDeviceModel::Address& address, const QByteArray& value)
 {
-    if (address == SimDeviceModel::Address(2, 0) && (value == QByteArray(1, '\x03') || value == QByteArray(1, '\x05'))) {
+    // The download's system commands: start (03), end (04) and store (05).
+    if (address == SimDeviceModel::Address(2, 0) && value.size() == 1 && value.at(0) >= '\x03' && value.at(0) <= '\x05') {
         m_bDownloading = value.at(0) == '\x03';
-        vLog(m_bDownloading ? QStringLiteral("DOWNLOAD START") : QStringLiteral("DOWNLOAD STORE"));
+        static const char* const logs[] = {"DOWNLOAD START", "DOWNLOAD END", "DOWNLOAD STORE"};
+        vLog(QLatin1String(logs[value.at(0) - '\x03']));
     }
     vTeach(m_oModel.m_oParameters.value(address).oTeaches);
     const QMap<QByteArray, QPair<int, QByteArray>> sets = m_oModel.m_oParameters.value(address).oSets;

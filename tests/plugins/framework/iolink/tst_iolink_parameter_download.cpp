@@ -80,6 +80,38 @@ private slots:
         // After the store the sensor refuses the unit again.
         QVERIFY(!exchange.oWrite(unit).bDone);
     }
+
+    // A block ended by "download end": the bracket's polls after the start and before the end,
+    // each run closed by 02 52 25; the sensor takes the unit inside only.
+    void unitInsideEndedBlock()
+    {
+        SimIoLinkMaster sim;
+        QVERIFY(sim.bStart(QStringLiteral("kelba-ultrasonic.json")));
+        IoLinkExchange exchange(sim.transport.get(), IoLinkSchedule());
+        const std::string unit = IoLinkFrame::oWriteParameter(73, 0, 6, 1);
+        IoLinkParameterDownload::Bracket bracket;
+        QCOMPARE(bracket.nPolls, 4);
+        QCOMPARE(bracket.nPauseMs, 20);
+        const int from = received(sim).size();
+        QVERIFY(IoLinkParameterDownload::oOpen(exchange, *sim.transport, bracket).bDone);
+        QVERIFY(sim.process.bWaitForLine(QStringLiteral("DOWNLOAD START")));
+        QVERIFY(exchange.oWrite(unit).bDone);
+        QVERIFY(IoLinkParameterDownload::oEnd(exchange, *sim.transport, bracket).bDone);
+        QVERIFY(sim.process.bWaitForLine(QStringLiteral("DOWNLOAD END")));
+        const QString poll = QStringLiteral("02 70 22");
+        const QString closing = QStringLiteral("02 52 25");
+        const auto confirmed = [&](const QString& frame) {
+            return QStringList{QStringLiteral("02 73 27"), frame, closing, QStringLiteral("02 73 27")};
+        };
+        const QStringList expected = confirmed(QStringLiteral("06 52 24 02 00 00 03")) + times(4, poll)
+                                     + QStringList{closing}
+                                     + confirmed(QString::fromLatin1(QByteArray::fromStdString(unit).toHex(' ').toUpper()))
+                                     + times(4, poll) + QStringList{closing}
+                                     + confirmed(QStringLiteral("06 70 24 02 00 00 04"));
+        QCOMPARE(received(sim, from), expected);
+        // After the end the sensor refuses the unit again.
+        QVERIFY(!exchange.oWrite(unit).bDone);
+    }
 };
 
 QTEST_MAIN(TestIoLinkParameterDownload)

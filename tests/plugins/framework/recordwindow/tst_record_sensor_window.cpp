@@ -11,7 +11,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
-#include "plugins/framework/recordwindow/RecordWindowState.h"
+#include "plugins/framework/core/WindowStateFile.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -440,7 +440,7 @@ private slots:
         QFile blocker(folder.filePath(QStringLiteral("file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QVERIFY(!RecordWindowState::bSave(&again, blocker.fileName() + QStringLiteral("/sub/state.ini")));
+        QVERIFY(!WindowStateFile::bSave(&again, blocker.fileName() + QStringLiteral("/sub/state.ini")));
     }
 
     // Closing offline asks nothing; closing a connected window asks once whether to store the

@@ -1,4 +1,4 @@
-#include "plugins/framework/recordwindow/RecordWindowState.h"
+#include "plugins/framework/core/WindowStateFile.h"
 
 #include <QMainWindow>
 #include <QSettings>
@@ -6,13 +6,13 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-void RecordWindowState::vRestore(QMainWindow* window, const QString& path)
+void WindowStateFile::vRestore(QMainWindow* window, const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
     window->restoreState(settings.value(window->objectName() + QStringLiteral("/state")).toByteArray(), 0);
 }
 
-bool RecordWindowState::bSave(const QMainWindow* window, const QString& path)
+bool WindowStateFile::bSave(const QMainWindow* window, const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
     if (!settings.isWritable())

@@ -7,10 +7,10 @@ class QMainWindow;
 namespace CorvelSensorPlugin {
 namespace Core {
 
-// The window-state file of a sensor window (the record windows, the colour windows): INI format,
-// the keys "<object name>/geometry" and "<object name>/state" (tool bars and docks, version 0).
-// Only the state is restored.
-class RecordWindowState
+// The window-state file of a sensor window (the record windows, the IO-Link chart windows that
+// keep one, the colour windows): INI format, the keys "<object name>/geometry" and
+// "<object name>/state" (tool bars and docks, version 0). Only the state is restored.
+class WindowStateFile
 {
 public:
     // Restores the dock and tool-bar layout; a missing file or key restores nothing.
