@@ -298,6 +298,9 @@ const QList<FamilyRow>& familyRows()
         // The laser family that identifies its sensors by the product ID.
         {"Pelda", "IoLinkPeldafamily", "PLD 30", "pelda-laser.json", "SwitchingThresholdA1", 300,
          "07 24 3C 00 00 01 2C"},
+        // The print-mark family: a switch-on delay in microseconds, all 32 bits of its field.
+        {"Selva", "IoLinkSelvafamily", "SLV 20-PM", "selva-printmark.json", "OnDelay1", 70000,
+         "09 24 45 00 00 00 01 11 70"},
     };
     return rows;
 }
@@ -366,6 +369,9 @@ const QList<UserRow>& userRows()
          "06 24 41 00 00 0F"},
         {"Pelda", "SwitchingThresholdA1", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "NONCA1", "Normally closed",
          "06 24 44 00 00 01"},
+        // Its keys' lock is one bit of a byte: the device's other bits (0x0B) go back with it.
+        {"Selva", "SwitchingPoint", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "SensorParameterization", "On",
+         "06 24 3D 00 00 0F"},
     };
     return rows;
 }
