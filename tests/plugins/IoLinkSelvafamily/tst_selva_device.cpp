@@ -17,6 +17,7 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ButtonManager.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
 #include "utils/platform/WebAddress.h"
 
 #include <QAction>
@@ -87,6 +88,14 @@ struct Bench : SensorWindowBench<DeviceWindow>
         return button && ScreenClick::bClick(button);
     }
     QString m_oProblem;
+    // Started, connected "Sensor -> PC" and past the read of every parameter.
+    bool bConnected(const QStringList& arguments = QStringList(), const QStringList& commands = QStringList())
+    {
+        if (!bStart(arguments, commands))
+            return false;
+        vConnect();
+        return window->isOnline() && bSettled();
+    }
     bool bSettled(int timeoutMs = 20000)
     {
         return bRunUntil([this]() { return !window->bProgressShown() && !window->bConnectPhase(); }, timeoutMs);
@@ -165,9 +174,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.bSettled());
+        QVERIFY(bench.bConnected());
         QVERIFY(bench.bCommand("distance 03E8"));
         QVERIFY(bench.bCommand("status 0A"));
         QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 3) == QLatin1String("1000"); }, 10000));
@@ -184,9 +191,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.bSettled());
+        QVERIFY(bench.bConnected());
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.pick(QStringLiteral("SSC1TeachMode"), QStringLiteral("Signal jump print")), qPrintable(hands.problem()));
         QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("06 24 3A 00 00 02")); }, 10000));
@@ -205,9 +210,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.bSettled());
+        QVERIFY(bench.bConnected());
         int from = bench.nLogged();
         // The button's own signal: the tree's editor of this row does not take the kit's click.
         QtProperty* button = bench.property("TEACHBUTTON3");
@@ -241,9 +244,7 @@ private slots:
         QFETCH(QString, frame);
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart(QStringList(), QStringList{QStringLiteral("set 61 0 %1").arg(held)}));
-        bench.vConnect();
-        QVERIFY(bench.bSettled());
+        QVERIFY(bench.bConnected(QStringList(), QStringList{QStringLiteral("set 61 0 %1").arg(held)}));
         TreeHands hands = TreeHands::of(bench.window.get());
         const int from = bench.nLogged();
         QVERIFY2(hands.pick(QStringLiteral("SensorParameterization"), entry), qPrintable(hands.problem()));
@@ -254,9 +255,9 @@ private slots:
         QVERIFY(Bench::messages(prompts).isEmpty());
     }
 
-    // A byte never read in this connection is read before it is written ("PC -> Sensor" writes
-    // the tree before it read anything): the device's other bits go back as they were.
-    void lockBitReadBeforeTheFirstWrite()
+    // "PC -> Sensor" writes the tree before it read anything: the lock bit's byte is read before
+    // its write, so the device's other bits go back as they were.
+    void pcToSensorWritesTheTree()
     {
         PromptScript prompts;
         prompts.answers << Utils::Prompt::Answer{QMessageBox::Ok, {}, {}, true};
@@ -271,6 +272,42 @@ private slots:
         QVERIFY2(read >= 0, qPrintable(frames.join(" | ")));
         // The tree's item (off) with the device's other bits: 0x09 stays 0x09.
         QVERIFY2(frames.indexOf(QStringLiteral("06 24 3D 00 00 09")) > read, qPrintable(frames.join(" | ")));
+        // The write of every parameter: the measurement value last; no button (no command, no
+        // teach), no input mode, no cycle offset, no device value.
+        const QStringList writes = bench.writes();
+        QVERIFY2(writes.last().startsWith(QLatin1String("06 24 55 00 00")), qPrintable(writes.join(" | ")));
+        for (const char* address : {"24 02 00", "24 40 00", "24 54 00", "24 58 00", "24 F0 01", "24 40 02", "24 AF 02"})
+            QVERIFY2(writes.filter(QLatin1String(address)).isEmpty(), address);
+        QVERIFY(writes.contains(QStringLiteral("09 24 45 00 00 00 00 00 00")));
+        QCOMPARE(Bench::messages(prompts).size(), 1);  // the question before writing
+    }
+
+    // The switching point's mark dragged: rounded, limited to 0 .. 1023 and written at once.
+    void switchingPointDragged_data()
+    {
+        QTest::addColumn<double>("dropped");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("within") << 300.5 << 301 << "07 24 3C 00 00 01 2D";
+        QTest::newRow("beyond the top") << 1100.4 << 1023 << "07 24 3C 00 00 03 FF";
+        QTest::newRow("below zero") << -3.0 << 0 << "07 24 3C 00 00 00 00";
+    }
+    void switchingPointDragged()
+    {
+        QFETCH(double, dropped);
+        QFETCH(int, written);
+        QFETCH(QString, frame);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bConnected());
+        QVERIFY(bench.window->switchingMark());
+        const int from = bench.nLogged();
+        // The mark reports where the user released it (2: the middle mark).
+        emit bench.window->switchingMark()->emitValueChanged(2, dropped);
+        QVERIFY2(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(frame); }, 10000),
+                 qPrintable(bench.framesReceived(from).join(" | ")));
+        QCOMPARE(PropertyAccess(bench.window.get()).nValue(QStringLiteral("SwitchingPoint")), written);
+        QVERIFY(Bench::messages(prompts).isEmpty());
     }
 
     // The master-to-device switches: the emitter unticked sends 1, the teach input ticked as
@@ -279,9 +316,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.bSettled());
+        QVERIFY(bench.bConnected());
         int from = bench.nLogged();
         QVERIFY(bClickCheckBox(bench.window->poProcessDataItem(5), 2));
         QVERIFY(bench.bRunUntil([&]() { return bench.logged(from).contains(QStringLiteral("06 4C 24 00 00 01 98")); }, 10000));
@@ -302,9 +337,7 @@ private slots:
     {
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.bSettled());
+        QVERIFY(bench.bConnected());
         const int from = bench.nLogged();
         QVERIFY(bench.bPress(QStringLiteral("DEVICEBUTTON")));
         QVERIFY(bench.bRunUntil([&]() { return bench.logged(from).contains(QStringLiteral("06 4A 24 02 00 00 80")); }, 20000));
@@ -325,9 +358,7 @@ private slots:
         PromptScript prompts;
         prompts.answers << Utils::Prompt::Answer{QMessageBox::Ok, {}, {}, true};
         Bench bench;
-        QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.bSettled());
+        QVERIFY(bench.bConnected());
         const int from = bench.nLogged();
         QVERIFY(bench.bPress(QStringLiteral("BACKTOBOXBUTTON")));
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 20000));
