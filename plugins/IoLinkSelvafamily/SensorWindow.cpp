@@ -163,6 +163,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oWrite.nTagPreparePauseMs = 50;
     policy.oWrite.nTagPollPauseMs = 100;
     policy.oShell.nProgressSteps = ProgressConnect;
+    // Presentation mode hides the property dock only; the chart stays.
+    policy.oShell.bPresentationHidesCharts = false;
     return policy;
 }
 
@@ -723,7 +725,7 @@ void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
 
 void SensorWindow::vReadTeachValues()
 {
-    if (!isOnline() || bProgressShown() || m_oTeachReadBackId.isEmpty())
+    if (!isOnline() || bProgressShown())
         return;
     m_oCycle.vRestart(SelvaStatusCycle::AfterTeach);
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);

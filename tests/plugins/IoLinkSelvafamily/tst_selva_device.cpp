@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPushButton>
@@ -41,6 +42,7 @@ public:
     using SensorWindow::SensorWindow;
     int nAskConnectionDirection() override { return m_nDirection; }
     int m_nDirection = 1;
+    using SensorWindow::m_apoGroupItems;
 };
 
 Morlix::SensorBasic selvaSensor(const char* name)
@@ -332,6 +334,28 @@ private slots:
         QVERIFY(Bench::messages(prompts).isEmpty());
     }
 
+    // The teach input pressed twice in the two-point teach, the second time on a switched
+    // output: the entries are free again and the taught values are read back.
+    void teachInputEndsTheTwoPointTeach()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bConnected());
+        QTreeWidgetItem* input = bench.window->poProcessDataItem(6);
+        QVERIFY(bClickCheckBox(input, 2));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.property("SwitchingPoint")->isEnabled(); }, 5000));
+        QVERIFY(bClickCheckBox(input, 2));
+        QVERIFY(bench.bCommand("status 08"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->bOutputState(); }, 5000));
+        const int from = bench.nLogged();
+        QVERIFY(bClickCheckBox(input, 2));
+        QVERIFY(bench.bRunUntil([&]() { return bench.property("SwitchingPoint")->isEnabled(); }, 5000));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.framesReceived(from).contains(QStringLiteral("05 26 3B 00 00")); }, 10000),
+                 qPrintable(bench.framesReceived(from).join(" | ")));
+        QVERIFY(Bench::bInOrder(bench.framesReceived(from), {"05 26 3B 00 00", "05 26 3C 00 00", "05 26 F0 01 00"}));
+        QVERIFY(Bench::messages(prompts).isEmpty());
+    }
+
     // The device reset: 15 polls, the command, every parameter read again.
     void deviceReset()
     {
@@ -369,6 +393,27 @@ private slots:
         // No poll after it.
         const int after = bench.nLogged();
         QVERIFY(!bench.bRunUntil([&]() { return bench.nLogged() > after; }, 1000));
+    }
+
+    // Presentation mode hides the tree only: the chart stays, the measured value stays open and
+    // the state and switch groups fold.
+    void presentationMode_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void presentationMode()
+    {
+        QFETCH(bool, on);
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.window->vSensorUpdate(on);
+        QCOMPARE(bench.window->data()->poPropertyDock->isVisible(), !on);
+        QVERIFY(bench.window->centralWidget()->isVisible());
+        QVERIFY(bench.window->m_apoGroupItems[0]->isExpanded());
+        QCOMPARE(bench.window->m_apoGroupItems[1]->isExpanded(), !on);
+        QCOMPARE(bench.window->m_apoGroupItems[2]->isExpanded(), !on);
     }
 
     // The info action opens the product page with the sensor number as one path segment.
