@@ -79,9 +79,11 @@ struct Bench : SensorWindowBench<DeviceWindow>
     // A button of the tree clicked where the user clicks it.
     bool bPress(const QString& id)
     {
-        TreeHands hands = TreeHands::of(window.get());
-        QWidget* editor = hands.open(id);
-        m_oProblem = hands.problem();
+        // One pair of hands: a button's editor still open after its click is clicked again.
+        if (!m_poHands)
+            m_poHands.reset(new TreeHands(TreeHands::of(window.get())));
+        QWidget* editor = m_poHands->open(id);
+        m_oProblem = m_poHands->problem();
         if (!editor)
             return false;
         auto* button = qobject_cast<QPushButton*>(editor);
@@ -90,6 +92,7 @@ struct Bench : SensorWindowBench<DeviceWindow>
         return button && ScreenClick::bClick(button);
     }
     QString m_oProblem;
+    std::unique_ptr<TreeHands> m_poHands;
     // Started, connected "Sensor -> PC" and past the read of every parameter.
     bool bConnected(const QStringList& arguments = QStringList(), const QStringList& commands = QStringList())
     {
@@ -214,14 +217,13 @@ private slots:
         Bench bench;
         QVERIFY(bench.bConnected());
         int from = bench.nLogged();
-        // The button's own signal: the tree's editor of this row does not take the kit's click.
+        QVERIFY2(bench.bPress(QStringLiteral("TEACHBUTTON3")), qPrintable(bench.m_oProblem));
         QtProperty* button = bench.property("TEACHBUTTON3");
-        bench.window->data()->poButtonManager->emitClicked(button);
         QVERIFY(bench.bRunUntil([&]() { return bench.logged(from).contains(QStringLiteral("06 4A 24 40 00 00 01")); }, 10000));
         QCOMPARE(bench.window->data()->poButtonManager->value(button), QStringLiteral("Teach Step: Do Step 2"));
         QVERIFY(!bench.property("SwitchingPoint")->isEnabled());
         from = bench.nLogged();
-        bench.window->data()->poButtonManager->emitClicked(button);
+        QVERIFY2(bench.bPress(QStringLiteral("TEACHBUTTON3")), qPrintable(bench.m_oProblem));
         QVERIFY(bench.bRunUntil([&]() { return bench.logged(from).contains(QStringLiteral("06 6B 24 40 00 00 03")); }, 10000));
         QCOMPARE(bench.window->data()->poButtonManager->value(button), QStringLiteral("Teach Step: Do Step 1"));
         QVERIFY(bench.property("SwitchingPoint")->isEnabled());
