@@ -286,6 +286,26 @@ private slots:
         QCOMPARE(Bench::messages(prompts).size(), 1);  // the question before writing
     }
 
+    // A lock byte the sensor does not let be read is not written (its other bits are unknown);
+    // the write of the tree says so, the rest of the tree is written.
+    void lockBitUnreadIsNotWritten()
+    {
+        PromptScript prompts;
+        prompts.answers << Utils::Prompt::Answer{QMessageBox::Ok, {}, {}, true};
+        Bench bench;
+        QVERIFY(bench.bStart(QStringList(), QStringList{QStringLiteral("readerror 61 0 11 5")}));
+        bench.window->m_nDirection = 2;
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(Bench::messages(prompts).join(" | ")));
+        QVERIFY(bench.bSettled());
+        QVERIFY(bench.framesReceived().contains(QStringLiteral("05 26 3D 00 00")));
+        QVERIFY2(bench.writes().filter(QStringLiteral("24 3D 00")).isEmpty(), qPrintable(bench.writes().join(" | ")));
+        QVERIFY(bench.writes().contains(QStringLiteral("07 24 3C 00 00 00 00")));
+        const QStringList said = Bench::messages(prompts);
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said.last().contains(QLatin1String("Keys locked")), qPrintable(said.last()));
+    }
+
     // The switching point's mark dragged: rounded, limited to 0 .. 1023 and written at once.
     void switchingPointDragged_data()
     {
