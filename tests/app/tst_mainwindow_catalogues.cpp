@@ -93,6 +93,7 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkNovrafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkPeldafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkObrelfamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkSelvafamily"), QStringLiteral("Photoelectronic Sensors")},
 };
 
 // The model rows the tree lists for a family (column 2 names the family), at any depth.

@@ -300,6 +300,9 @@ const QList<FamilyRow>& familyRows()
          "07 24 3C 00 00 01 2C"},
         // Two taught switching outputs and an analogue output, identified by a variant's name.
         {"Obrel", "IoLinkObrelfamily", "OBL 300", "obrel-analog.json", "1delayOn", 300, "07 24 7A 00 00 01 2C"},
+        // The print-mark family: a switch-on delay in microseconds, all 32 bits of its field.
+        {"Selva", "IoLinkSelvafamily", "SLV 20-PM", "selva-printmark.json", "OnDelay1", 70000,
+         "09 24 45 00 00 00 01 11 70"},
     };
     return rows;
 }
@@ -370,6 +373,9 @@ const QList<UserRow>& userRows()
          "06 24 44 00 00 01"},
         {"Obrel", "1delayOn", "300", "07 24 7A 00 00 01 2C", "AppSpecificTag", "1operateOutputs", "Normally closed",
          "06 24 78 00 00 01"},
+        // Its keys' lock is one bit of a byte: the device's other bits (0x0B) go back with it.
+        {"Selva", "SwitchingPoint", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "SensorParameterization", "On",
+         "06 24 3D 00 00 0F"},
     };
     return rows;
 }

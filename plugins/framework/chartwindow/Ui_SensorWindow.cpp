@@ -67,7 +67,7 @@ void Ui_SensorWindow::setupUi(QMainWindow* window)
 {
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("SensorWindow"));
-    if (m_eLayout == Layout::Shared) {
+    if (m_eLayout == Layout::Shared || m_eLayout == Layout::SharedInfo) {
         vSetupShared(window);
         return;
     }
@@ -152,8 +152,12 @@ void Ui_SensorWindow::retranslateUi(QMainWindow*)
         actionWriting->setIconText(tr("writings"));
         actionWriting->setToolTip(tr("Write temporarily"));
     }
-    if (actionRead_Thresholds)
+    if (actionRead_Thresholds && m_eLayout == Layout::SharedInfo) {
+        actionRead_Thresholds->setText(tr("infoSensor"));
+        actionRead_Thresholds->setToolTip(tr("Info"));
+    } else if (actionRead_Thresholds) {
         actionRead_Thresholds->setText(tr("Read Thresholds"));
+    }
     if (actionCance_SaveRestart) {
         // "&&": a single "&" would mark a shortcut letter, and the button would read "Save _Restart".
         setTexts(actionCance_SaveRestart, tr("Save && Restart"), tr("Save & Restart"));
@@ -248,6 +252,12 @@ void Ui_SensorWindow::vSetupShared(QMainWindow* window)
 {
     vSetupWindow(window, QSize(952, 625), CorvelSensorPlugin::Core::SensorFormStyle::oSharedStyleSheet());
     vCreateSharedActions(window);
+    if (m_eLayout == Layout::SharedInfo) {
+        // The program has no picture of its own for the info page: its "About" picture stands in.
+        setIcon(actionRead_Thresholds, ":/newPrefix/icons/About.svg");
+        actionRead_Thresholds->setEnabled(true);
+        actionRead_Thresholds->setVisible(true);
+    }
     vSetupBars(window);
 
     fill(fileToolBar, {nullptr, actionExportChartData});

@@ -24,7 +24,9 @@ class QWidget;
 class Ui_SensorWindow
 {
 public:
-    enum class Layout { Chart, Shared, Curtain, Record, RecordPlain };
+    // SharedInfo: the shared layout whose chart tool bar carries the info action ("infoSensor",
+    // actionRead_Thresholds) that opens the sensor's product page instead of reading thresholds.
+    enum class Layout { Chart, Shared, SharedInfo, Curtain, Record, RecordPlain };
 
     explicit Ui_SensorWindow(Layout layout = Layout::Chart)
         : m_eLayout(layout)

@@ -7,6 +7,7 @@
 #include "utils/platform/Pause.h"
 #include "utils/platform/ProcessMemory.h"
 #include "utils/platform/Prompt.h"
+#include "utils/platform/WebAddress.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,6 +72,8 @@ private slots:
     void singletonIsMadeOnce();
     void processMemoryIsRead();
     void configFolderTakesOverOldFilesOnce();
+    void webPagesAreHttpOnly_data();
+    void webPagesAreHttpOnly();
 };
 
 void TestPlatform::observerOrderAndUniqueness()
@@ -360,3 +363,37 @@ void TestPlatform::configFolderTakesOverOldFilesOnce()
 
 QTEST_MAIN(TestPlatform)
 #include "tst_platform.moc"
+
+void TestPlatform::webPagesAreHttpOnly_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("segment");
+    QTest::addColumn<QString>("page");  // empty: refused, nothing opened
+    QTest::newRow("number") << "https://maker.example/product/" << "SLV-12" << "https://maker.example/product/SLV-12";
+    QTest::newRow("http") << "http://maker.example/product/" << " 4711 " << "http://maker.example/product/4711";
+    QTest::newRow("no number") << "https://maker.example/product/" << "" << "https://maker.example/product/";
+    QTest::newRow("segment stays one") << "https://maker.example/product/" << "../a/b?c#d%"
+                                       << "https://maker.example/product/..%2Fa%2Fb%3Fc%23d%25";
+    QTest::newRow("space and umlaut") << "https://maker.example/product/" << "Sä 1" << "https://maker.example/product/S%C3%A4%201";
+    QTest::newRow("file") << "file:///etc/" << "passwd" << "";
+    QTest::newRow("scheme of a program") << "javascript:alert(1)//" << "x" << "";
+    QTest::newRow("no host") << "https:///product/" << "x" << "";
+    QTest::newRow("no prefix") << "" << "x" << "";
+}
+
+void TestPlatform::webPagesAreHttpOnly()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, segment);
+    QFETCH(QString, page);
+    QList<QUrl> opened;
+    Utils::Platform::WebAddress::setRecorder([&opened](const QUrl& url) { opened << url; });
+    const QUrl url = Utils::Platform::WebAddress::oPage(prefix, segment);
+    QCOMPARE(url.toString(QUrl::FullyEncoded), page);
+    QCOMPARE(Utils::Platform::WebAddress::bOpen(url), !page.isEmpty());
+    // The address as it was built, and nothing else, reaches the browser.
+    QCOMPARE(opened, page.isEmpty() ? QList<QUrl>() : QList<QUrl>{url});
+    QVERIFY(!Utils::Platform::WebAddress::bOpen(QUrl(QStringLiteral("file:///etc/passwd"))));
+    QCOMPARE(opened.size(), page.isEmpty() ? 0 : 1);
+    Utils::Platform::WebAddress::setRecorder(Utils::Platform::WebAddress::Recorder());
+}

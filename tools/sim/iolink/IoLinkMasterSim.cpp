@@ -438,6 +438,12 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
         }
         return oAnswerFrame(0x26, QByteArray());
     case 0x27: {
+        if (m_bLeaveArmed && !m_bReadPending) {
+            // The fetch after back-to-box: answered, then the device is gone.
+            m_bLeaveArmed = false;
+            m_bLeft = true;
+            return oAnswerFrame(0x27, QByteArray());
+        }
         if (m_bRecordWritten && !m_bReadPending) {
             m_bRecordWritten = false;
             return oAnswerFrame(0x27, QByteArray());
@@ -473,6 +479,11 @@ QByteArray IoLinkMasterSim::oAnswer(int command, const QByteArray& data)
             for (auto value = taught.begin(); value != taught.end(); ++value)
                 m_oModel.m_oParameters[SimDeviceModel::Address(value.key(), 0)].value = value.value();
             vLog(QStringLiteral("SYSTEM %1").arg(QString::fromLatin1(data.mid(3).toHex(' ').toUpper())));
+            m_nWriteResult = 0;
+        } else if (address().first == m_oModel.m_oService.nLeaveIndex && address().second == 0
+                   && data.mid(3) == m_oModel.m_oService.oLeaveValue) {
+            m_bLeaveArmed = true;
+            vLog(QStringLiteral("LEAVE"));
             m_nWriteResult = 0;
         } else if (address().first == m_oModel.m_oService.nResetIndex && data.mid(3) == m_oModel.m_oService.oResetValue) {
             // The factory reset ("factoryReset" of the device file).

@@ -176,6 +176,12 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
         m_oService.nResetIndex = reset.value(QStringLiteral("index")).toInt(-1);
         m_oService.oResetValue = oFromHex(reset.value(QStringLiteral("value")).toString());
     }
+    // Back-to-box outside the service form: the write of "value" to "index" makes the device leave.
+    const QJsonObject leave = root.value(QStringLiteral("backToBox")).toObject();
+    if (!leave.isEmpty()) {
+        m_oService.nLeaveIndex = leave.value(QStringLiteral("index")).toInt(-1);
+        m_oService.oLeaveValue = oFromHex(leave.value(QStringLiteral("value")).toString());
+    }
     const QJsonObject record = root.value(QStringLiteral("record")).toObject();
     if (!record.isEmpty()) {
         m_oRecord.nIndex = record.value(QStringLiteral("index")).toInt(-1);

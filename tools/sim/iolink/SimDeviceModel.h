@@ -45,6 +45,9 @@ class QJsonObject;
 //       "spare": "" leaves the spare byte out (7 bytes in all with a distance word).
 //   "factoryReset": { "index": 2, "value": "82" }   outside the service form too: a write of
 //       value to index restores every value (logged "RESET").
+//   "backToBox": { "index": 2, "value": "83" }   outside the service form too: the write of value
+//       to index is confirmed (logged "LEAVE"); after the fetch that follows it the device has
+//       left the master (as "leaveIndex" of the service form).
 //   "record": { "index": 1, "teachMask": "81", "teachFailedMask": "04" }
 //       the parameter at index (sub-index 0) is a parameter record of 17 octets as a whole-record
 //       write sends it after its address (a sub-index octet, then 16 octets): a write to index

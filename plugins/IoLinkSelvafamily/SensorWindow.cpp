@@ -1,0 +1,791 @@
+#include "SensorWindow.h"
+
+#include "plugins/IoLinkSelvafamily/protocol/SelvaEncodings.h"
+#include "plugins/IoLinkSelvafamily/protocol/SelvaProcessData.h"
+#include "plugins/IoLinkSelvafamily/protocol/SelvaTreeRules.h"
+
+#include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkDeviceCommand.h"
+#include "plugins/framework/iolink/IoLinkOutput2Settings.h"
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/ButtonManager.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetGeneric.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/WebAddress.h"
+#include "utils/thresholds/ThresholdMultiManager.h"
+
+#include <QAction>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <boost/property_tree/ptree.hpp>
+
+#include <cmath>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+
+using System = IoLinkServiceFrames::SystemCommand;
+
+const int IdentificationPauseMs = 180;
+const int HardwareRevisionPauseMs = 200;
+const int RevisionExtraPolls = 5;
+const int ReadBackPauseMs = 50;
+const int PinFunctionPauseMs = 150;
+const double ValueScaleMaximum = 1024.0;
+const double SwitchingPointMaximum = 1023.0;
+const int SwitchingPointReadBackMs = 1700;
+const int PinFunctionReadBackMs = 1050;
+const int InputPinFunctionCode = 4;
+
+// The teach status, the configuration mode and the recorded signal jump: the device's values,
+// never written; disabled after every bulk transfer.
+const QStringList& statusItems()
+{
+    static const QStringList ids{QStringLiteral("SCC1TeachStatusReadOnly"), QStringLiteral("ConfigurationModePintReadOnly"),
+                                 QStringLiteral("PrintMaximumRecordedSignalJumpReadOnly")};
+    return ids;
+}
+
+bool isTeachButton(const QString& id)
+{
+    return id.startsWith(QLatin1String("TEACHBUTTON"));
+}
+
+// The switches of the process data: row 5 the emitter (bit 0 set while it is switched off),
+// row 6 the teach input (bit 1).
+const IoLinkOutputByte& outputs()
+{
+    static const IoLinkOutputByte byte({{0, true}, {1, false}});
+    return byte;
+}
+
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
+    : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
+    , m_oParameterization(SelvaEncodings::ParameterizationBit, SelvaEncodings::ParameterizationWidth)
+{
+    m_oTreePolicy.nDoubleDecimals = 0;
+    m_oTreePolicy.oCounterIds = QStringList{QStringLiteral("CrashCounter")};
+    m_oTreePolicy.bMarkReadOnlyIntegers = true;
+    m_oTreePolicy.oFreeTextIds =
+        QStringList{QStringLiteral("AppSpecificTag"), QStringLiteral("FunctionTag"), QStringLiteral("LocationTag")};
+    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::SharedInfo));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SensorWindow"));
+    vSetupIoLinkWindow();
+    if (m_poChart)
+        m_poChart->setTimelineScale(0.0, ValueScaleMaximum + 1.0);
+    m_poUi->actionPrint_chart_view->setVisible(false);
+    connect(m_poUi->actionRead_Thresholds, &QAction::triggered, this, &SensorWindow::vReadInfoSensor);
+    // Without a product page in the catalogue there is nothing to show.
+    m_poUi->actionRead_Thresholds->setEnabled(oProductPage().isValid());
+    if (m_poProcessDataTree)
+        connect(m_poProcessDataTree, &QTreeWidget::itemClicked, this, &SensorWindow::updateCheckState);
+
+    m_poTeachTimer = new QTimer(this);
+    m_poTeachTimer->setSingleShot(true);
+    connect(m_poTeachTimer, &QTimer::timeout, this, &SensorWindow::vReadTeachValues);
+    m_poDynamicTeachTimer = new QTimer(this);
+    m_poDynamicTeachTimer->setSingleShot(true);
+    connect(m_poDynamicTeachTimer, &QTimer::timeout, this, [this]() { vApplyTeachEffects(m_oTeach.oDynamicTimeout()); });
+    m_poSwitchingPointTimer = new QTimer(this);
+    m_poSwitchingPointTimer->setSingleShot(true);
+    connect(m_poSwitchingPointTimer, &QTimer::timeout, this, &SensorWindow::vReadSwitchingPoint);
+
+    vShowInitialRows();
+    for (const QString& id : SelvaTreeRules::oNeverShown())
+        vSetPropertyVisible(id, false);
+    vUpdateOutputDependencies();
+}
+
+SensorWindow::~SensorWindow() = default;
+
+IoLinkSchedule SensorWindow::oSchedule()
+{
+    IoLinkSchedule schedule;
+    // A read: the request, 20 ms, one poll, 20 + 70 ms, the fetch.
+    schedule.nReadPauseMs = 20;
+    schedule.nPollCount = 1;
+    schedule.nFetchPauseMs = 90;
+    schedule.nExtraPollPauseMs = 15;
+    schedule.nWritePauseMs = 100;
+    schedule.dAnswerTimeoutMs = 2000.0;
+    schedule.nIdentityIndex = 0x12;
+    schedule.nIdentityPolls = 2;
+    schedule.nIdentityPauseMs = 50;
+    schedule.nIdentityFetchPauseMs = 60;
+    return schedule;
+}
+
+IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
+{
+    Policy policy;
+    policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
+    policy.oTiming.nQueryMisses = QueryMisses;
+    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
+    policy.oConnect.nIdentifyAttempts = Resyncs;
+    policy.oConnect.oCheck.nDefaultBaudRate = 2;
+    policy.oConnect.oCheck.dTimeoutMs = 1000.0;
+    policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("HardwareRevisionReadOnly"), HardwareRevisionPauseMs}};
+    policy.oBulk.nReadPauseMs = 5;
+    policy.oBulk.nWritePauseMs = 80;
+    policy.oBulk.nRetryPauseMs = 5;
+    policy.oProgress.nConnectLength = ProgressConnect;
+    policy.oProgress.nReadActionLength = ProgressReadAll;
+    policy.oProgress.nWriteAllLength = ProgressWriteAll;
+    policy.oProgress.nSettingsFileLength = ProgressSettingsFile;
+    policy.oProgress.nFactoryResetLength = ProgressFactoryReset;
+    policy.oProgress.bCompact = true;
+    policy.oWrite.nTagPauseMs = 120;
+    policy.oWrite.nTagPreparePauseMs = 50;
+    policy.oWrite.nTagPollPauseMs = 100;
+    policy.oShell.nProgressSteps = ProgressConnect;
+    // Presentation mode hides the property dock only; the chart stays.
+    policy.oShell.bPresentationHidesCharts = false;
+    return policy;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chart, docks and the info page
+
+ChartProfile SensorWindow::oChartProfile() const
+{
+    ChartProfile::RowRule emitter = ChartProfile::oRule("1", ChartProfile::RowKind::Output, SelvaProcessData::EmitterRow);
+    emitter.checked = true;
+    ChartProfile profile;
+    profile.plots = {{QStringLiteral("value"), "Diagram", true}};
+    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
+    profile.observationDock = false;
+    profile.rowRules = {ChartProfile::oRule("n", ChartProfile::RowKind::Value),
+                        ChartProfile::oStatusRule(1, ":/newPrefix/icons/circle_grey.svg"),
+                        ChartProfile::oStatusRule(4, ":/newPrefix/icons/led_state_1_1.svg"),
+                        ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg"),
+                        emitter,
+                        ChartProfile::oRule("1", ChartProfile::RowKind::Output)};
+    return profile;
+}
+
+void SensorWindow::vConfigurePlots()
+{
+    m_poChart->setCurrentValuePrecision(ValuePlot, 0);
+    m_poChart->setScale(ValuePlot, 0.0, ValueScaleMaximum);
+    m_poChart->setAllowNegativeValues(ValuePlot, false);
+    m_poChart->setPlotColor(ValuePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
+    m_poChart->setMinPanOffset(ValuePlot, 160);
+    m_poChart->setMaxPanOffset(ValuePlot, 350);
+    m_poChart->vHideSignalText(ValuePlot, true);
+    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
+        widget->setReadOnly(true);
+    // The switching point: the middle mark alone, dragged to write it.
+    m_poSwitchingMark.reset(new Utils::ThresholdWindowWidgetGeneric(m_poChart->poPlot(ValuePlot), ValuePlot));
+    m_poSwitchingMark->allowOverlapping(true);
+    m_poSwitchingMark->setWindowSizeVisible(false);
+    m_poSwitchingMark->vSetRestrictionFactor(5);
+    m_poSwitchingMark->setUpperMark(1999900.0);
+    m_poSwitchingMark->setLowerMark(1999900.0);
+    m_poSwitchingMark->showLowerMark(false);
+    m_poSwitchingMark->showUpperMark(false);
+    m_poSwitchingMark->setReadOnly(true);
+    connect(m_poSwitchingMark.get(), &Utils::ThresholdWindowWidgetGeneric::emitValueChanged, this,
+            &SensorWindow::vSwitchingPointDragged);
+}
+
+void SensorWindow::vShowInitialRows()
+{
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    IoLinkStatusRows::bShow(rowAt, SelvaProcessData::oStatusTable(), 0);
+    if (QTreeWidgetItem* value = poProcessDataItem(SelvaProcessData::ValueRow)) {
+        value->setText(3, QStringLiteral(" 0"));
+        value->setIcon(1, QIcon(QStringLiteral(":/newPrefix/icons/statistics.svg")));
+    }
+}
+
+void SensorWindow::vRetranslateDocks()
+{
+    IoLinkChartWindow::vRetranslateDocks();
+    vShowInitialRows();
+}
+
+QUrl SensorWindow::oProductPage() const
+{
+    const QString prefix = QString::fromStdString(sensor().tree().get<std::string>("productPage", std::string()));
+    return Utils::Platform::WebAddress::oPage(prefix, m_oSensorNumber);
+}
+
+void SensorWindow::vReadInfoSensor()
+{
+    Utils::Platform::WebAddress::bOpen(oProductPage());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Identification and the query
+
+bool SensorWindow::bIdentifySensor()
+{
+    const IoLinkAnswer::Fetched fetched = oReadProductName();
+    if (!fetched.bOk())
+        return false;
+    const QString name = IoLinkAnswer::oText(fetched.oValue);
+    const QString id = QString::fromStdString(sensor().id());
+    if (name.size() < 3 || id.isEmpty())
+        return false;
+    m_oIdentification = name;
+    // The sensor is told by the first character of its product name.
+    return name.at(0) == id.at(0);
+}
+
+void SensorWindow::vSensorIdentified()
+{
+    m_oCycle.vRestart(SelvaStatusCycle::AfterConnect);
+    m_bParameterizationRead = false;
+}
+
+void SensorWindow::vWentOffline()
+{
+    m_bParameterizationRead = false;
+    m_poTeachTimer->stop();
+    m_poSwitchingPointTimer->stop();
+    if (m_poSwitchingMark)
+        m_poSwitchingMark->setReadOnly(true);
+}
+
+IoLinkQueryCycle::Request SensorWindow::oNextRequest()
+{
+    return m_oCycle.oNext();
+}
+
+bool SensorWindow::bAnswerFits(const QByteArray& answer) const
+{
+    return m_oCycle.bFits(answer, m_oExchangeSchedule.nFetchLeadBase);
+}
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    m_poUi->chartToolbar->setEnabled(true);
+    switch (m_oCycle.eClassify(answer)) {
+    case SelvaStatusCycle::Answer::ProcessData:
+        vShowProcessData(answer);
+        break;
+    case SelvaStatusCycle::Answer::TeachStatus:
+        vShowTeachStatus(answer);
+        break;
+    case SelvaStatusCycle::Answer::SignalJump:
+        vShowSignalJump(answer);
+        break;
+    case SelvaStatusCycle::Answer::ConfigurationMode:
+        vShowConfigurationMode(answer);
+        break;
+    case SelvaStatusCycle::Answer::None:
+        break;
+    }
+}
+
+void SensorWindow::vShowProcessData(const QByteArray& answer)
+{
+    const SelvaProcessData::Reading reading = SelvaProcessData::oDecode(answer);
+    if (!reading.bValid || !isOnline() || !m_bStatusChecking)
+        return;
+    m_nLastValue = reading.nValue;
+    if (QTreeWidgetItem* row = poProcessDataItem(SelvaProcessData::ValueRow))
+        row->setText(3, QString::number(reading.nValue));
+    if (m_bLiveData && m_poChart)
+        m_poChart->vAppendData(ValuePlot, reading.nValue, true, -65000.0, false, -1.0, -1.0);
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    IoLinkStatusRows::bShow(rowAt, SelvaProcessData::oStatusTable(), reading.nStatus);
+    m_bOutputState = reading.bSwitched();
+    vApplyTeachEffects(m_oTeach.oProcessData(m_bOutputState));
+}
+
+void SensorWindow::vShowTeachStatus(const QByteArray& answer)
+{
+    // The device's value: shown, never written back.
+    vTakeSensorValue(QStringLiteral("SCC1TeachStatusReadOnly"), int(quint8(answer.at(answer.size() - 1))));
+}
+
+void SensorWindow::vShowSignalJump(const QByteArray& answer)
+{
+    const int jump = int(IoLinkAnswer::nNumber(answer, 2, false));
+    vTakeSensorValue(QStringLiteral("PrintMaximumRecordedSignalJumpReadOnly"), jump);
+    vTakeSensorValue(QStringLiteral("DUPLICATContrastMaximumRecordedSignalJumpReadOnly"), jump);
+}
+
+void SensorWindow::vShowConfigurationMode(const QByteArray& answer)
+{
+    if (!PropertyAccess(this).bHas(QStringLiteral("ConfigurationModePintReadOnly")))
+        return;
+    const int mode = quint8(answer.at(answer.size() - 1));
+    vTakeSensorValue(QStringLiteral("ConfigurationModePintReadOnly"), mode);
+    vSetPropertyVisible(QStringLiteral("SensitivityID"), mode == 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading and writing values
+
+double SensorWindow::dScale(const QString& id) const
+{
+    // The simulated value is a whole number of the measured value's units.
+    return id == QLatin1String("SimulationMeasurementValue") ? 1.0 : IoLinkChartWindow::dScale(id);
+}
+
+int SensorWindow::nExtraPolls(const QString& id) const
+{
+    return id.contains(QLatin1String("HardwareRevisionReadOnly")) || id.contains(QLatin1String("FirmwareRevisionReadOnly"))
+               ? RevisionExtraPolls
+               : 0;
+}
+
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
+{
+    const QString id = property->propertyId();
+    const PropertyAccess access(this);
+    if (!fetched.bOk() || fetched.oValue.isEmpty())
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    if (id == QLatin1String("SensorNumberReadOnly"))
+        m_oSensorNumber = IoLinkAnswer::oText(fetched.oValue).trimmed();
+    if (access.eKind(property) != PropertyAccess::Kind::Enum)
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    const int code = int(IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false));
+    if (SelvaEncodings::bParameterization(id)) {
+        const int item = m_oParameterization.nTake(code);
+        m_bParameterizationRead = true;
+        if (!m_bKeepParameterizationItem)
+            vTakeSensorValue(id, item);
+        return true;
+    }
+    if (statusItems().contains(id)) {
+        // The status values: their last byte.
+        vTakeSensorValue(id, code & 0xFF);
+        if (id == QLatin1String("ConfigurationModePintReadOnly"))
+            vSetPropertyVisible(QStringLiteral("SensitivityID"), (code & 0xFF) == 0);
+        return true;
+    }
+    vTakeSensorValue(id, SelvaEncodings::nItem(id, code));
+    if (id == QLatin1String("SimulationDistanceValue") && code != SelvaEncodings::LiveSimulation && m_nLastValue != 0)
+        vTakeSensorValue(QStringLiteral("SimulationMeasurementValue"), double(m_nLastValue));
+    return true;
+}
+
+bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    const QString id = property->propertyId();
+    const PropertyAccess access(this);
+    switch (access.eKind(property)) {
+    case PropertyAccess::Kind::Enum:
+        if (SelvaEncodings::bParameterization(id)) {
+            // Its other bits are the device's: unknown until they were read.
+            if (!m_bParameterizationRead) {
+                if (error)
+                    *error = tr("%1 was not read from the sensor; it is not written.").arg(property->propertyName());
+                return false;
+            }
+            *number = m_oParameterization.nDeviceValue(value.toInt());
+            return true;
+        }
+        *number = SelvaEncodings::nCode(id, value.toInt(), m_nLastValue);
+        return true;
+    case PropertyAccess::Kind::Button:
+        // A teach button writes the value of its teach step; the other buttons write nothing.
+        if (m_nButtonValue < 0)
+            return false;
+        *number = m_nButtonValue;
+        return true;
+    default:
+        return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
+    }
+}
+
+IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
+{
+    const QString id = property->propertyId();
+    if (!isTeachButton(id))
+        return IoLinkChartWindow::eWritePendingChange(property, value);
+    const SelvaTeach::Effects effects =
+        m_oTeach.oButton(id, PropertyAccess(this).nValue(QStringLiteral("DynamicTeachDuration"), 1));
+    vApplyTeachEffects(effects);
+    if (effects.nValue < 0)
+        return IoLinkParameters::Outcome::NotWritable;
+    m_nButtonValue = effects.nValue;
+    const IoLinkParameters::Outcome outcome = IoLinkChartWindow::eWritePendingChange(property, value);
+    m_nButtonValue = -1;
+    return outcome;
+}
+
+void SensorWindow::vBeforeDeviceWrite(QtProperty* property)
+{
+    // The byte's other bits go back as the device holds them: read once per connection first.
+    if (!SelvaEncodings::bParameterization(property->propertyId()) || m_bParameterizationRead)
+        return;
+    m_bKeepParameterizationItem = true;
+    bReadParameter(property->propertyId(), false);
+    m_bKeepParameterizationItem = false;
+}
+
+void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
+{
+    const QString id = property->propertyId();
+    if (SelvaEncodings::bParameterization(id))
+        m_oParameterization.nTake(number);
+    if (!bApplyDependencies())
+        return;
+    if (id == QLatin1String("PinFunctionA2")) {
+        m_oTeachReadBackId = id;
+        m_poTeachTimer->start(Utils::Platform::Pause::scaled(PinFunctionReadBackMs));
+        if (number == InputPinFunctionCode)
+            vReadAfterPinFunction(id);
+    } else if (id == QLatin1String("PinFunctionA1") && number == InputPinFunctionCode) {
+        vReadAfterPinFunction(id);
+    } else if (id.contains(QLatin1String("SensitivityID"))) {
+        m_poSwitchingPointTimer->start(Utils::Platform::Pause::scaled(SwitchingPointReadBackMs));
+    } else if (isTeachButton(id)) {
+        m_oTeachReadBackId = id;
+    }
+}
+
+void SensorWindow::vAfterPendingWrites(const Changes& changes)
+{
+    for (const auto& change : changes) {
+        const QString id = change.first->propertyId();
+        vMatchLightIntensity(id);
+        if (id.contains(QLatin1String("SwitchingPoint")) || id.contains(QLatin1String("SSC1TeachMode"))
+            || id == QLatin1String("PinFunctionA2") || id == QLatin1String("TestMode")
+            || id == QLatin1String("SimulationDistanceValue"))
+            vUpdateOutputDependencies();
+    }
+}
+
+void SensorWindow::vApplyOfflineEditRules(QtProperty* property)
+{
+    vUpdateOutputDependencies();
+    vMatchLightIntensity(property->propertyId());
+}
+
+void SensorWindow::vMatchLightIntensity(const QString& changedId)
+{
+    const QString first = QStringLiteral("SelectedLightIntensity");
+    const QString second = QStringLiteral("SelectedLightIntensity1");
+    if (changedId != first && changedId != second)
+        return;
+    const PropertyAccess access(this);
+    const QString other = changedId == first ? second : first;
+    if (QtProperty* property = access.poProperty(other))
+        vSetPropertyValueQuietly(property, access.nValue(changedId, 0));
+}
+
+void SensorWindow::vSwitchingPointDragged(unsigned int mark, double value)
+{
+    // The middle mark (2) is the switching point.
+    if (mark != 2 || !isOnline())
+        return;
+    QtProperty* property = PropertyAccess(this).poProperty(QStringLiteral("SwitchingPoint"));
+    if (!property)
+        return;
+    const double limited = qBound(0.0, std::floor(value + 0.5), SwitchingPointMaximum);
+    DragScope drag(this);
+    vWriteDraggedValue(property, limited);
+    if (thresholdManager())
+        thresholdManager()->setMiddle(1, 0, limited);
+    vUpdateOutputDependencies();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The rules of the tree
+
+void SensorWindow::vApplyVisibility(const QVector<QPair<QString, bool>>& rules)
+{
+    for (const auto& rule : rules)
+        vSetPropertyVisible(rule.first, rule.second);
+}
+
+void SensorWindow::vUpdateOutputDependencies()
+{
+    TreeHandlingGuard guard(this);
+    vSetTreeDataHandling(false);
+    const PropertyAccess access(this);
+    const int teachMode = access.nValue(QStringLiteral("SSC1TeachMode"), 0);
+    m_oCycle.vSetPrintJumpMode(teachMode == SelvaTreeRules::SignalJump);
+    vApplyVisibility(SelvaTreeRules::oTeachEntries(teachMode));
+    if (m_poSwitchingMark) {
+        const bool marked = teachMode == SelvaTreeRules::TwoPoint || teachMode == SelvaTreeRules::Dynamic;
+        m_poSwitchingMark->showMiddleMark(marked);
+        if (marked)
+            m_poSwitchingMark->setMiddleMark(access.nValue(QStringLiteral("SwitchingPoint"), 0));
+    }
+    if (QtProperty* status = access.poProperty(QStringLiteral("SCC1TeachStatusReadOnly"))) {
+        if (teachMode == SelvaTreeRules::TwoPoint || teachMode == SelvaTreeRules::Dynamic) {
+            const int item = access.nValue(status, 0);
+            data()->poEnumManager->setEnumNames(status, SelvaTreeRules::oTeachStatusNames(teachMode));
+            if (SelvaTreeRules::bKeepsTeachStatus(teachMode, item))
+                data()->poEnumManager->setValue(status, item);
+        }
+    }
+    vApplyVisibility(SelvaTreeRules::oOutput2Entries(access.nValue(QStringLiteral("PinFunctionA2"), 0)));
+    if (access.bHas(QStringLiteral("TestMode")))
+        vShowSimulationItems(access.nValue(QStringLiteral("TestMode"), 0) != 0);
+    if (m_poSwitchingMark)
+        m_poSwitchingMark->setReadOnly(m_poUi->actionRead->isChecked() || !isOnline());
+}
+
+void SensorWindow::vShowSimulationItems(bool show)
+{
+    const PropertyAccess access(this);
+    if (!access.bHas(QStringLiteral("SimulationDistanceValue")))
+        return;
+    const bool fixed = access.nValue(QStringLiteral("SimulationDistanceValue"), 0) == 1;
+    vApplyVisibility(SelvaTreeRules::oSimulationEntries(show, fixed));
+    if (show && fixed && m_nLastValue != 0) {
+        if (QtProperty* value = access.poProperty(QStringLiteral("SimulationMeasurementValue")))
+            vSetPropertyValueQuietly(value, double(m_nLastValue));
+    }
+    if (show)
+        vJumpToPlottingArea();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bulk transfers
+
+void SensorWindow::vBeforeReadAll()
+{
+    m_poTeachTimer->stop();
+    m_oCycle.vRestart(SelvaStatusCycle::AfterConnect);
+}
+
+void SensorWindow::vAfterReadAll()
+{
+    vUpdateOutputDependencies();
+    vDisableStatusItems();
+}
+
+void SensorWindow::vAfterReadAction()
+{
+    IoLinkOutput2Settings::oRead([this](const QString& id) { return bReadParameter(id, false); });
+    vUpdateOutputDependencies();
+    vDisableStatusItems();
+}
+
+void SensorWindow::vAfterWriteAll()
+{
+    vUpdateOutputDependencies();
+    vDisableStatusItems();
+}
+
+void SensorWindow::vAfterFactoryReset()
+{
+    m_oCycle.vRestart(SelvaStatusCycle::AfterConnect);
+    vUpdateOutputDependencies();
+    vDisableStatusItems();
+}
+
+void SensorWindow::vDisableStatusItems()
+{
+    const PropertyAccess access(this);
+    for (const QString& id : statusItems()) {
+        if (QtProperty* property = access.poProperty(id))
+            property->setEnabled(false);
+    }
+}
+
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
+{
+    // The buttons write nothing then: neither a command nor a teach starts.
+    if (id.contains(QLatin1String("BUTTON")) || id.contains(QLatin1String("InputMode"))
+        || id == QLatin1String("SSC1CycleOffset") || statusItems().contains(id))
+        return false;
+    return IoLinkChartWindow::bWrittenByWriteAll(id);
+}
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
+    profile.oCharts = {{QStringLiteral("chartdata"), ValuePlot}};
+    profile.fRootAttributes = []() { return QVector<QPair<QString, QString>>{{QStringLiteral("FW"), QStringLiteral("true")}}; };
+    // The device's values are never taken from a file.
+    profile.fTaken = [](QtProperty* property) { return !statusItems().contains(property->propertyId()); };
+    return profile;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons, teach and the process data's switches
+
+bool SensorWindow::bRunButtonCommand(const QString& id)
+{
+    System command = System::DeviceReset;
+    if (!IoLinkDeviceCommand::bButtonCommand(id, &command))
+        return false;
+    IoLinkDeviceCommand::Pacing pacing = IoLinkDeviceCommand::oPacing(command);
+    if (command == System::DeviceReset || command == System::ApplicationReset) {
+        pacing.nPauseBeforeMs = 500;
+        pacing.bClosing = true;
+        pacing.nClosingPauseMs = 500;
+    } else if (command == System::BackToBox) {
+        pacing.bClosing = true;
+        pacing.nClosingPauseMs = 500;
+    }
+    bRunDeviceCommand(command, pacing, ProgressDeviceCommand);
+    return true;
+}
+
+bool SensorWindow::bTakesPendingChanges(const Changes& changes)
+{
+    for (const auto& change : changes) {
+        if (PropertyAccess(this).eKind(change.first) == PropertyAccess::Kind::Button
+            && !isTeachButton(change.first->propertyId()))
+            return bRunButtonCommand(change.first->propertyId());
+    }
+    return false;
+}
+
+void SensorWindow::vSetButtonCaption(const QString& id, const QString& caption)
+{
+    if (QtProperty* button = PropertyAccess(this).poProperty(id))
+        data()->poButtonManager->setValue(button, caption);
+}
+
+void SensorWindow::vLockTeachItems(const QStringList& ids, bool enabled, bool markReadOnly)
+{
+    TreeHandlingGuard guard(this);
+    vSetTreeDataHandling(false);
+    const PropertyAccess access(this);
+    for (const QString& id : ids) {
+        if (QtProperty* property = access.poProperty(id))
+            property->setEnabled(enabled);
+    }
+    if (m_poSwitchingMark)
+        m_poSwitchingMark->setReadOnly(markReadOnly);
+}
+
+void SensorWindow::vApplyTeachEffects(const SelvaTeach::Effects& effects)
+{
+    using Lock = SelvaTeach::Lock;
+    switch (effects.eLock) {
+    case Lock::TwoPointLocked:
+        vLockTeachItems(SelvaTreeRules::oTwoPointTeachItems(), false, false);
+        break;
+    case Lock::TwoPointFreed:
+        vLockTeachItems(SelvaTreeRules::oTwoPointTeachItems(), true, true);
+        break;
+    case Lock::DynamicRunning:
+        vLockTeachItems(SelvaTreeRules::oDynamicTeachItems(), false, true);
+        break;
+    case Lock::DynamicDone:
+        vLockTeachItems(SelvaTreeRules::oDynamicTeachItems(), true, false);
+        break;
+    case Lock::None:
+        break;
+    }
+    if (!effects.oCaption.isEmpty())
+        vSetButtonCaption(QStringLiteral("TEACHBUTTON3"), effects.oCaption);
+    if (effects.nDynamicTimerMs > 0)
+        m_poDynamicTeachTimer->start(Utils::Platform::Pause::scaled(effects.nDynamicTimerMs));
+    else if (effects.nDynamicTimerMs < 0)
+        m_poDynamicTeachTimer->stop();
+    if (effects.bPendingButton)
+        m_oTeachReadBackId = QStringLiteral("TEACHBUTTON3");
+    if (effects.nReadBackMs > 0)
+        m_poTeachTimer->start(Utils::Platform::Pause::scaled(effects.nReadBackMs));
+}
+
+void SensorWindow::updateCheckState(QTreeWidgetItem* item, int column)
+{
+    if (!IoLinkOutputByte::bIsOutputRow(item) || column != IoLinkOutputByte::CheckColumn)
+        return;
+    QTreeWidgetItem* teachInput = poProcessDataItem(SelvaProcessData::TeachInputRow);
+    if (item == teachInput && item->checkState(IoLinkOutputByte::CheckColumn) != Qt::Checked)
+        m_oTeach.vTeachInputOff();
+    vTakeOutputClick(outputs(), item, column, SelvaProcessData::EmitterRow);
+    if (item == teachInput && item->checkState(IoLinkOutputByte::CheckColumn) == Qt::Checked && isOnline()) {
+        const PropertyAccess access(this);
+        vApplyTeachEffects(m_oTeach.oTeachInput(access.nValue(QStringLiteral("SSC1TeachMode"), 0), m_bOutputState,
+                                                access.nValue(QStringLiteral("DynamicTeachDuration"), 1)));
+    }
+}
+
+void SensorWindow::vReadTeachValues()
+{
+    if (!isOnline() || bProgressShown())
+        return;
+    m_oCycle.vRestart(SelvaStatusCycle::AfterTeach);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    TreeHandlingGuard guard(this);
+    vSetTreeDataHandling(false);
+    vShowProgress(ProgressTeachValues);
+    const PropertyAccess access(this);
+    QStringList ids;
+    switch (access.nValue(QStringLiteral("SSC1TeachMode"), -1)) {
+    case SelvaTreeRules::TwoPoint:
+        ids = QStringList{"SensitivityID", "SwitchingPoint", "SelectedLightIntensity", "MarkType"};
+        break;
+    case SelvaTreeRules::Dynamic:
+        ids = QStringList{"DynamicTeachDuration", "SwitchingPoint", "SelectedLightIntensity", "MarkType", "SensitivityID",
+                          "DynamicTeachStrategy"};
+        break;
+    case SelvaTreeRules::SignalJump:
+        ids = QStringList{"SignalJumpPrintMin", "SignalJumpPrintDirection", "SignalJumpPrintOffset",
+                          "SignalJumpPrintImpulse", "PrintMaximumRecordedSignalJumpReadOnly"};
+        break;
+    default:
+        break;
+    }
+    if (!ids.isEmpty())
+        ids << QStringLiteral("SelectedLightIntensity1");
+    for (const QString& id : ids) {
+        Utils::Platform::Pause::sleep(ReadBackPauseMs);
+        bReadParameter(id, false);
+    }
+    if (m_oTeachReadBackId == QLatin1String("PinFunctionA2"))
+        IoLinkOutput2Settings::oRead([this](const QString& id) { return bReadParameter(id, false); });
+    Utils::Platform::Pause::sleep(ReadBackPauseMs);
+    bReadParameter(QStringLiteral("SCC1TeachStatusReadOnly"), false);
+    m_oTeachReadBackId.clear();
+    vUpdateOutputDependencies();
+}
+
+void SensorWindow::vReadSwitchingPoint()
+{
+    if (!isOnline() || bProgressShown())
+        return;
+    m_oCycle.vRestart(SelvaStatusCycle::AfterTeach);
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    vShowProgress(ProgressSwitchingPoint);
+    Utils::Platform::Pause::sleep(ReadBackPauseMs);
+    bReadParameter(QStringLiteral("SwitchingPoint"), false);
+    vUpdateOutputDependencies();
+}
+
+void SensorWindow::vReadAfterPinFunction(const QString& id)
+{
+    IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
+    vShowProgress(ProgressPinFunction);
+    if (id.contains(QLatin1String("A1"))) {
+        Utils::Platform::Pause::sleep(PinFunctionPauseMs);
+        bReadParameter(QStringLiteral("SwitchingPoint"), false);
+        Utils::Platform::Pause::sleep(PinFunctionPauseMs);
+        bReadParameter(QStringLiteral("SCC1TeachStatusReadOnly"), false);
+    }
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,113 @@
+#include "plugins/IoLinkSelvafamily/protocol/SelvaTreeRules.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+void add(SelvaTreeRules::Visibility* rules, const QStringList& ids, bool shown)
+{
+    for (const QString& id : ids)
+        rules->append(qMakePair(id, shown));
+}
+} // namespace
+
+SelvaTreeRules::Visibility SelvaTreeRules::oTeachEntries(int teachMode)
+{
+    Visibility rules;
+    add(&rules, {"Output1Settings"}, true);
+    add(&rules,
+        {"SCC1TeachStatusReadOnly", "DynamicTeachDuration", "DynamicTeachStrategy", "TEACHBUTTON1", "TEACHBUTTON2",
+         "TEACHBUTTON3", "SSC1TeachValues", "SSC1ChannelPrintMarkJump", "SelectedLightIntensity1"},
+        false);
+    switch (teachMode) {
+    case TwoPoint:
+        add(&rules, {"SSC1TeachValues", "SCC1TeachStatusReadOnly", "TEACHBUTTON3"}, true);
+        break;
+    case Dynamic:
+        add(&rules,
+            {"SCC1TeachStatusReadOnly", "SSC1TeachValues", "DynamicTeachDuration", "DynamicTeachStrategy",
+             "TEACHBUTTON1", "TEACHBUTTON2"},
+            true);
+        break;
+    case SignalJump:
+        add(&rules, {"SSC1ChannelPrintMarkJump", "SelectedLightIntensity1"}, true);
+        break;
+    default:
+        break;
+    }
+    return rules;
+}
+
+SelvaTreeRules::Visibility SelvaTreeRules::oOutput2Entries(int pinFunctionItem)
+{
+    Visibility rules;
+    const QStringList output{"NONCA2", "NPNPNP2", "OnDelay2", "OffDelay2", "Impulse2"};
+    add(&rules, {"Output2Settings"}, true);
+    add(&rules, output + QStringList{"InputMode2"}, false);
+    if (pinFunctionItem == 0 || pinFunctionItem == 1)
+        add(&rules, output, true);
+    else if (pinFunctionItem == 2)
+        add(&rules, {"InputMode2"}, true);
+    else if (pinFunctionItem == 3 || pinFunctionItem == 4)
+        add(&rules, {"Output2Settings"}, false);
+    return rules;
+}
+
+SelvaTreeRules::Visibility SelvaTreeRules::oSimulationEntries(bool show, bool fixedValue)
+{
+    Visibility rules;
+    add(&rules, {"SimulationDistanceValue"}, show);
+    add(&rules, {"SimulationMeasurementValue"}, show && fixedValue);
+    add(&rules,
+        {"SimulationTestA1", "SimulationWarning", "SimulationFatalError", "SimulationUndervoltage",
+         "SimulationShortCircuit", "SimulationContamination", "SimulationTemperatureError",
+         "SimulationTemperatureWarningHigh", "SimulationTemperatureWarningLow", "SimulationPowerFault"},
+        show);
+    return rules;
+}
+
+QStringList SelvaTreeRules::oTeachStatusNames(int teachMode)
+{
+    // The device's own texts: they are shown as the device documents them, untranslated.
+    QStringList names{"Idle",
+                      "Ongoing",
+                      "Last Teach Failed",
+                      "Last Teach Successful",
+                      "Last Teach Warning",
+                      "Last Teach Changed",
+                      "Last Teach Canceled",
+                      "Last Teach not posible emmiter disabled"};
+    if (teachMode == Dynamic)
+        names << "Locked" << "." << "Last teach not possible.Jump detection enabled";
+    else
+        names << "Jump detection enabled" << "Locked";
+    return names;
+}
+
+bool SelvaTreeRules::bKeepsTeachStatus(int teachMode, int item)
+{
+    return teachMode == Dynamic || item < 10;
+}
+
+const QStringList& SelvaTreeRules::oTwoPointTeachItems()
+{
+    static const QStringList ids{"SSC1TeachMode", "SwitchingPoint", "SelectedLightIntensity", "SensitivityID", "MarkType"};
+    return ids;
+}
+
+const QStringList& SelvaTreeRules::oDynamicTeachItems()
+{
+    static const QStringList ids{"SSC1TeachMode",          "DynamicTeachDuration", "SwitchingPoint",
+                                 "SelectedLightIntensity", "MarkType",             "SensitivityID",
+                                 "DynamicTeachStrategy"};
+    return ids;
+}
+
+const QStringList& SelvaTreeRules::oNeverShown()
+{
+    static const QStringList ids{"EmittingPower", "EmittingPowerNewCustm", "SSC1CycleOffset", "SSC12ycleOffset"};
+    return ids;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
