@@ -568,14 +568,6 @@
         <translation>Nicht alle Parameter wurden geschrieben:</translation>
     </message>
     <message>
-        <source>The sensor did not confirm the factory reset.</source>
-        <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen nicht bestätigt.</translation>
-    </message>
-    <message>
-        <source>The sensor refused the factory reset (error %1).</source>
-        <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen abgelehnt (Fehler %1).</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; was not written: %2</source>
         <translation>„%1“ wurde nicht geschrieben: %2</translation>
     </message>
