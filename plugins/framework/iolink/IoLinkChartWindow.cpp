@@ -59,10 +59,13 @@ SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
     SessionPolicy session;
     session.oConnect.nAttempts = 1;  // the master's connection check runs its own attempts
     session.oConnect.nIdentifyAttempts = policy.oConnect.nIdentifyAttempts;
-    session.oConnect.bOffersPcToSensor = policy.oConnect.bOffersPcToSensor;
-    session.oConnect.nReadProgressLength = policy.oProgress.nConnectLength;
-    if (policy.oProgress.nPcToSensorLength > 0)
-        session.oConnect.nWriteProgressLength = policy.oProgress.nPcToSensorLength;
+    // The direction dialog is shown to every family; it offers "PC -> Sensor" as the policy says.
+    session.oConnect.bOffersPcToSensor = true;
+    // An answer that names another sensor may be one that came too early: every attempt is made.
+    session.oConnect.bRetriesOtherDevice = true;
+    // The connect's progress dialog is the window's (its steps change with the direction).
+    session.oConnect.nReadProgressLength = 0;
+    session.oConnect.nWriteProgressLength = 0;
     session.oBulk.nReadPauseMs = policy.oBulk.nReadPauseMs;
     session.oBulk.nWritePauseMs = policy.oBulk.nWritePauseMs;
     session.oBulk.nReadProgressLength =
@@ -87,7 +90,14 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
     , m_oParameters(this, this)
 {
     IoLinkSessionExchange::Hooks hooks;
-    hooks.fIdentify = [this]() { return bIdentifySensor(); };
+    hooks.fIdentify = [this]() {
+        m_bProductNameMissed = false;
+        return bIdentifySensor();
+    };
+    hooks.fIdentifyAnswered = [this]() { return !m_bProductNameMissed; };
+    hooks.fConnectCheck = [this]() {
+        return poChannel() && IoLinkConnectCheck(this, &m_oTransport, m_oExchangeSchedule).bRun(m_oPolicy.oConnect.oCheck);
+    };
     hooks.fRead = [this](const QString& id) {
         SessionExchange::Reply reply;
         // The family's decoding puts the value into the tree itself.
@@ -112,8 +122,23 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
         }
         return reply;
     };
+    hooks.fAfterCommand = [this](SessionExchange::Command command) {
+        if (command != SessionExchange::Command::FactoryReset)
+            return;
+        bSendFrame(IoLinkExchange::oPollFrame(), false);
+        Utils::Platform::Pause::sleep(m_oPolicy.oTiming.nResetPollPauseMs);
+        bSendFrame(IoLinkExchange::oPollFrame(), false);
+    };
     m_poSessionExchange.reset(new IoLinkSessionExchange(&m_oTransport, &m_oExchangeSchedule, std::move(hooks)));
     m_poSession = new DeviceSession(m_poSessionExchange.get(), this, work(), oSessionPolicy(policy), this);
+    DeviceSession::ViewSteps steps;
+    steps.fOpen = [this](Direction) { return bOpenChosenPort(); };
+    steps.fFind = [this]() { return bConnectSensor(); };
+    steps.fTransfer = [this](Direction direction) {
+        direction == Direction::SensorToPc ? bReadAllFromSensor() : bWriteAllToSensor();
+    };
+    steps.fReadAll = [this]() { bReadAllParameters(); };
+    m_poSession->vSetViewSteps(std::move(steps));
 }
 
 IoLinkChartWindow::~IoLinkChartWindow()
@@ -209,24 +234,7 @@ bool IoLinkChartWindow::bConnectToSensor()
     if (!poChannel())
         return false;
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-    const bool answered =
-        IoLinkConnectCheck(this, &m_oTransport, m_oExchangeSchedule).bRun(m_oPolicy.oConnect.oCheck);
-    if (!poChannel())
-        return false;
-    bool identified = false;
-    for (int attempt = 0; answered && attempt < m_oPolicy.oConnect.nIdentifyAttempts && !identified && poChannel()
-                          && !work()->bStopRequested();
-         ++attempt)
-        identified = bIdentifySensor();
-    if (!identified && work()->bStopRequested()) {
-        // The user stopped the connect to close the window: nothing to tell.
-        vShowDataFrameSenderUi(false);
-        vSetOnline(false);
-        return false;
-    }
-    if (!identified) {
-        vShowDataFrameSenderUi(false);
-        vWarnNoMatch();
+    if (!m_poSession->bFindDevice()) {
         vSetOnline(false);
         return false;
     }
@@ -235,12 +243,28 @@ bool IoLinkChartWindow::bConnectToSensor()
     return true;
 }
 
+bool IoLinkChartWindow::bOpenChosenPort()
+{
+    QComboBox* ports = data()->poPortCombo;
+    if (m_bAutoConnecting) {
+        // Index 0 is "Offline": a port the list does not hold is never connected to.
+        const int found = ports->findText(m_oAutoConnectPort);
+        if (found <= 0)
+            return false;
+        ports->setCurrentIndex(found);
+    }
+    emit vComPortSelected(ports->currentText());
+    return true;
+}
+
 IoLinkAnswer::Fetched IoLinkChartWindow::oReadProductName()
 {
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
     const double timeout = double(IoLinkExchange::oFetchFrame().size()) * sensor().characterDelay()
                            + sensor().lineDelay() + m_oExchangeSchedule.dAnswerTimeoutMs;
-    return oExchange().oReadProductName(timeout);
+    const IoLinkAnswer::Fetched fetched = oExchange().oReadProductName(timeout);
+    m_bProductNameMissed = fetched.eStatus == IoLinkAnswer::Status::Missed;
+    return fetched;
 }
 
 void IoLinkChartWindow::actionConnectSensor(int state)
@@ -269,8 +293,28 @@ void IoLinkChartWindow::actionConnectSensor(int state)
             return;
         }
     }
-    ChartSensorWindow::actionConnectSensor(state);
+    if (state <= 1) {
+        ChartSensorWindow::actionConnectSensor(state);
+        m_nChosenDirection = 0;
+        return;
+    }
+    // The session connects: the direction, the port, the family's steps, the transfer.
+    QPointer<IoLinkChartWindow> self(this);
+    m_bDirectionCancelled = false;
+    m_bConnectReachedOnline = false;
+    const bool connected = m_poSession->bConnect();
+    if (!self)
+        return;
     m_nChosenDirection = 0;
+    QComboBox* ports = data()->poPortCombo;
+    if (m_bDirectionCancelled) {
+        ports->setCurrentIndex(data()->nPreviousPortIndex);
+    } else if (!connected && !m_bConnectReachedOnline) {
+        vDisconnect();
+        ports->setCurrentIndex(0);
+        data()->nPreviousPortIndex = 0;
+        updateWindowTitle();
+    }
 }
 
 int IoLinkChartWindow::nChooseConnectionDirection()
@@ -374,7 +418,7 @@ QString IoLinkChartWindow::oBackToBoxQuestion() const
 
 void IoLinkChartWindow::vGoOffline()
 {
-    m_poSession->vAdopt(false);
+    m_poSession->vDisconnect();
     m_poQueryCycle->vStop();
     if (m_poTeachTimer)
         m_poTeachTimer->vStop();
@@ -411,10 +455,18 @@ void IoLinkChartWindow::vAutoConnect(QString port)
     // The live data starts when the progress dialog closes, with the live-data action checked.
     m_bCheckLiveData = true;
     m_bAutoConnecting = true;
-    ChartSensorWindow::vAutoConnect(port);
-    if (isOnline()) {
-        bReadAllFromSensor();
-    } else {
+    m_oAutoConnectPort = port;
+    m_bConnectReachedOnline = false;
+    QPointer<IoLinkChartWindow> self(this);
+    vDisconnect();
+    m_poSession->bAutoConnect();
+    if (!self)
+        return;
+    if (!m_bConnectReachedOnline) {
+        vDisconnect();
+        data()->poPortCombo->setCurrentIndex(0);
+        data()->nPreviousPortIndex = 0;
+        updateWindowTitle();
         m_bCheckLiveData = false;
         vShowDataFrameSenderUi(false);
         vGoOffline();
@@ -499,7 +551,6 @@ bool IoLinkChartWindow::bWriteAllToSensor()
 
 DeviceSession* IoLinkChartWindow::poSession()
 {
-    m_poSession->vAdopt(isOnline());
     return m_poSession;
 }
 
@@ -516,6 +567,7 @@ SessionView::Direction IoLinkChartWindow::eChooseDirection()
     case 2:
         return Direction::PcToSensor;
     default:
+        m_bDirectionCancelled = true;
         return Direction::Cancelled;
     }
 }
@@ -530,6 +582,9 @@ void IoLinkChartWindow::vTell(Note note, const QString& text)
     switch (note) {
     case Note::Lost:
         Utils::Prompt::warning(this, tr("Connecting to sensor"), text);
+        break;
+    case Note::Refused:
+        Utils::Prompt::warning(this, tr("Connecting to sensor..."), text);
         break;
     case Note::Warning:
         Utils::Prompt::warning(this, windowTitle(), text);
@@ -589,8 +644,13 @@ void IoLinkChartWindow::vSetValue(const QString& id, const QVariant& value)
 
 void IoLinkChartWindow::vShowOnline(bool online)
 {
-    if (online)
+    if (online) {
+        m_bConnectReachedOnline = true;
+        vSetOnline(true);
+        data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
+        updateWindowTitle();
         return;
+    }
     data()->poPortCombo->setCurrentIndex(0);
     data()->nPreviousPortIndex = 0;
     m_bRestartLiveData = false;
@@ -991,29 +1051,13 @@ bool IoLinkChartWindow::bFactoryReset()
     if (!isOnline())
         return false;
     vSetTreeDataHandling(false);
-    vShowProgress(m_oPolicy.oProgress.nFactoryResetLength > 0 ? m_oPolicy.oProgress.nFactoryResetLength
-                                                               : DefaultProgressLength);
     bool done = false;
-    int code = 0;
     {
         IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
-        const IoLinkExchange::Written written = oExchange().oWrite(IoLinkServiceFrames::oFactoryResetFrame());
-        done = written.bDone;
-        code = written.nCode;
-        bSendFrame(IoLinkExchange::oPollFrame(), false);
-        Utils::Platform::Pause::sleep(m_oPolicy.oTiming.nResetPollPauseMs);
-        bSendFrame(IoLinkExchange::oPollFrame(), false);
-        Utils::Platform::Pause::sleep(m_oPolicy.oTiming.nResetReadPauseMs);
-        // Whatever the answer, the tree shows what the sensor holds now.
-        bReadAllParameters();
+        done = m_poSession->bFactoryResetConfirmed();
     }
     m_poUi->actionEnable_live_data->setChecked(true);
     vSetTreeDataHandling(true);
-    if (!done)
-        Utils::Prompt::warning(this, windowTitle(),
-                               code < 0 ? tr("The sensor did not confirm the factory reset.")
-                                        : tr("The sensor refused the factory reset (error %1).")
-                                              .arg(IoLinkAnswer::oErrorText(code)));
     return done;
 }
 

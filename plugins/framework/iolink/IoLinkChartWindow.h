@@ -174,8 +174,8 @@ public:
     // The IO-Link exchange on the window's channel with the family's schedule.
     IoLinkExchange oExchange();
 
-    // The connection check (the policy's attempts), then the family's identification. False
-    // (after the warning, offline) when the sensor does not answer or match.
+    // The connection check (the policy's attempts), then the family's identification, through the
+    // session. False (after the warning, offline) when the sensor does not answer or match.
     bool bConnectToSensor();
 
     // The device's product name (index 18) after the master's start-up frames; its fetch waits
@@ -401,7 +401,8 @@ protected:
     virtual void vDockSelectorChosen(int) {}
 
     // == The device session's view ==
-    // The session, holding the window's connection as it is now (the connect is the window's).
+    // The session: the connect runs there, with the window's steps (the port, bConnectSensor(),
+    // the transfer of the direction).
     DeviceSession* poSession();
     void vCloseProgress() override { vShowDataFrameSenderUi(false); }
     bool bProgressCancelled() const override;
@@ -417,9 +418,11 @@ protected:
     QVariant oValue(const QString& id) const override;
     // A value the family has not put into the tree itself (its reads decode their own).
     void vSetValue(const QString& id, const QVariant& value) override;
-    // Offline: the port "Offline", no connect phase, the window offline as a whole (online is
-    // the window's own connect).
+    // Online: the port's connection is the window's. Offline: the port "Offline", no connect
+    // phase, the window offline as a whole.
     void vShowOnline(bool online) override;
+    // The connect's port: the one selected, or the automatic connect's; false when the list lacks it.
+    bool bOpenChosenPort();
     // The live data is the query cycle's: it shows its own answers.
     void vSetLiveDisplay(bool) override {}
     void vTakeLiveData(const QVariant&) override {}
@@ -548,6 +551,10 @@ protected:
     int m_nBulkRuns = 0;
     bool m_bProgressEndPending = false;
     int m_nChosenDirection = 0;  // a connected window's choice, made before it went offline
+    bool m_bDirectionCancelled = false;      // the last connect's direction choice was cancelled
+    bool m_bConnectReachedOnline = false;    // the last connect found the sensor
+    bool m_bProductNameMissed = false;       // the last product-name read got no answer at all
+    QString m_oAutoConnectPort;
     IoLinkDockSelector* m_poDockSelector = nullptr;
     IoLinkTeachTimer* m_poTeachTimer = nullptr;
     std::unique_ptr<IoLinkSessionExchange> m_poSessionExchange;

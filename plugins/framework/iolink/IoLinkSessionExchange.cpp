@@ -6,6 +6,8 @@
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkTransport.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace CorvelSensorPlugin {
@@ -30,7 +32,8 @@ SessionExchange::Reply IoLinkSessionExchange::oReply(const IoLinkExchange::Writt
         reply.eResult = Result::Done;
     } else if (written.nCode >= 0) {
         reply.eResult = Result::Refused;
-        reply.oProblem = QStringLiteral("error ") + IoLinkAnswer::oErrorText(written.nCode);
+        reply.oProblem = QCoreApplication::translate("IoLinkSessionExchange", "error %1")
+                             .arg(IoLinkAnswer::oErrorText(written.nCode));
     }
     return reply;
 }
@@ -40,10 +43,16 @@ bool IoLinkSessionExchange::bCheckConnection()
     return m_oHooks.fCheckConnection ? m_oHooks.fCheckConnection() : oExchange().bCheckConnection();
 }
 
+bool IoLinkSessionExchange::bCheckOnConnect()
+{
+    return m_oHooks.fConnectCheck ? m_oHooks.fConnectCheck() : bCheckConnection();
+}
+
 SessionExchange::Identity IoLinkSessionExchange::eIdentify()
 {
-    // The kit's identification tells a match from anything else, an unanswered request included.
-    return m_oHooks.fIdentify && !m_oHooks.fIdentify() ? Identity::Other : Identity::Matches;
+    if (!m_oHooks.fIdentify || m_oHooks.fIdentify())
+        return Identity::Matches;
+    return !m_oHooks.fIdentifyAnswered || m_oHooks.fIdentifyAnswered() ? Identity::Other : Identity::Unanswered;
 }
 
 SessionExchange::Reply IoLinkSessionExchange::oRead(const QString& id)
@@ -68,15 +77,21 @@ SessionExchange::Reply IoLinkSessionExchange::oCommand(Command command)
 {
     using System = IoLinkServiceFrames::SystemCommand;
     IoLinkExchange exchange = oExchange();
+    Reply reply;
     switch (command) {
     case Command::FactoryReset:
-        return oReply(exchange.oWrite(IoLinkServiceFrames::oFactoryResetFrame()));
+        reply = oReply(exchange.oWrite(IoLinkServiceFrames::oFactoryResetFrame()));
+        break;
     case Command::DeviceReset:
-        return oReply(IoLinkDeviceCommand::oRun(exchange, *m_poTransport, System::DeviceReset));
+        reply = oReply(IoLinkDeviceCommand::oRun(exchange, *m_poTransport, System::DeviceReset));
+        break;
     case Command::ApplicationReset:
-        return oReply(IoLinkDeviceCommand::oRun(exchange, *m_poTransport, System::ApplicationReset));
+        reply = oReply(IoLinkDeviceCommand::oRun(exchange, *m_poTransport, System::ApplicationReset));
+        break;
     }
-    return Reply();
+    if (m_oHooks.fAfterCommand)
+        m_oHooks.fAfterCommand(command);
+    return reply;
 }
 
 } // namespace Core

@@ -24,6 +24,13 @@ public:
     {
         // The family's identification: true when the connected sensor is the window's.
         std::function<bool()> fIdentify;
+        // Whether the last identification got an answer at all (empty: it did); one that got
+        // none is unanswered, not another sensor.
+        std::function<bool()> fIdentifyAnswered;
+        // The connect's connection check (the window's, with its attempts); empty: the plain one.
+        std::function<bool()> fConnectCheck;
+        // The family's pacing after a device command, answered or not (polls, pauses).
+        std::function<void(Command)> fAfterCommand;
         // One parameter read into the window's tree, or written from it.
         std::function<Reply(const QString& id)> fRead;
         std::function<Reply(const QString& id, const QVariant& value)> fWrite;
@@ -38,6 +45,7 @@ public:
     static Reply oReply(const IoLinkExchange::Written& written);
 
     bool bCheckConnection() override;
+    bool bCheckOnConnect() override;
     Identity eIdentify() override;
     Reply oRead(const QString& id) override;
     Reply oWrite(const QString& id, const QVariant& value) override;

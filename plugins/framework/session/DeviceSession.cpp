@@ -4,6 +4,7 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "utils/platform/Pause.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -65,28 +66,26 @@ bool DeviceSession::bConnect(SessionView::Direction direction)
         return false;
     const bool read = direction == SessionView::Direction::SensorToPc;
     SessionWork::Scope working(m_poWork, SessionWork::oConnecting());
-    const auto stopped = [this]() { return m_poWork && m_poWork->bStopRequested(); };
-    m_poView->vShowProgress(read ? m_oPolicy.oConnect.nReadProgressLength : m_oPolicy.oConnect.nWriteProgressLength);
-    bool answered = false;
-    for (int attempt = 0; !answered && attempt < m_oPolicy.oConnect.nAttempts && !stopped(); ++attempt)
-        answered = m_poExchange->bCheckConnection();
-    SessionExchange::Identity identity = SessionExchange::Identity::Unanswered;
-    for (int attempt = 0; answered && identity == SessionExchange::Identity::Unanswered
-                          && attempt < m_oPolicy.oConnect.nIdentifyAttempts && !stopped();
-         ++attempt)
-        identity = m_poExchange->eIdentify();
-    if (identity != SessionExchange::Identity::Matches) {
-        m_poView->vCloseProgress();
-        // The user stopped the connect to close the window: nothing to tell.
-        if (!stopped())
-            m_poView->vTell(SessionView::Note::Warning, !answered                                       ? oSilentText()
-                                                        : identity == SessionExchange::Identity::Other ? oNoMatchText()
-                                                                                                        : oSilentText());
+    // The view's steps may run a nested event loop: a window closed meanwhile takes the session.
+    const QPointer<DeviceSession> self(this);
+    if (m_oViewSteps.fOpen && !m_oViewSteps.fOpen(direction))
         return false;
-    }
+    if (!self)
+        return false;
+    const int progress = read ? m_oPolicy.oConnect.nReadProgressLength : m_oPolicy.oConnect.nWriteProgressLength;
+    if (progress > 0)
+        m_poView->vShowProgress(progress);
+    const bool found = m_oViewSteps.fFind ? m_oViewSteps.fFind() : bFindDevice();
+    if (!self || !found)
+        return false;
     m_bOnline = true;
     m_oMisses.vAnswered();
     m_poView->vShowOnline(true);
+    const auto stopped = [this]() { return m_poWork && m_poWork->bStopRequested(); };
+    if (m_oViewSteps.fTransfer) {
+        m_oViewSteps.fTransfer(direction);
+        return self && m_bOnline && !stopped();
+    }
     read ? bReadAllSteps() : bWriteAllSteps();
     if (!m_bOnline)
         return false;  // the device was lost: offline, told
@@ -95,6 +94,31 @@ bool DeviceSession::bConnect(SessionView::Direction direction)
         return false;  // the window closes
     vSetLiveData(true);
     return true;
+}
+
+bool DeviceSession::bFindDevice()
+{
+    const auto stopped = [this]() { return m_poWork && m_poWork->bStopRequested(); };
+    bool answered = false;
+    for (int attempt = 0; !answered && attempt < m_oPolicy.oConnect.nAttempts && !stopped(); ++attempt)
+        answered = m_poExchange->bCheckOnConnect();
+    SessionExchange::Identity identity = SessionExchange::Identity::Unanswered;
+    bool other = false;
+    for (int attempt = 0; answered && identity != SessionExchange::Identity::Matches
+                          && (!other || m_oPolicy.oConnect.bRetriesOtherDevice)
+                          && attempt < m_oPolicy.oConnect.nIdentifyAttempts && !stopped();
+         ++attempt) {
+        identity = m_poExchange->eIdentify();
+        other = other || identity == SessionExchange::Identity::Other;
+    }
+    if (identity == SessionExchange::Identity::Matches)
+        return true;
+    m_poView->vCloseProgress();
+    // The user stopped the connect to close the window: nothing to tell. A device that never
+    // answered is not called another one.
+    if (!stopped())
+        m_poView->vTell(SessionView::Note::Refused, other ? oNoMatchText() : oSilentText());
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -304,25 +328,34 @@ void DeviceSession::vSendPending()
 
 bool DeviceSession::bFactoryReset()
 {
-    if (!m_bOnline
-        || !m_poView->bConfirm(tr("Restore factory defaults"),
-                               tr("All settings will be restored to factory defaults, continue ?")))
+    return m_bOnline
+           && m_poView->bConfirm(tr("Restore factory defaults"),
+                                 tr("All settings will be restored to factory defaults, continue ?"))
+           && bFactoryResetConfirmed();
+}
+
+bool DeviceSession::bFactoryResetConfirmed()
+{
+    if (!m_bOnline)
         return false;
     SessionWork::Scope working(m_poWork, SessionWork::oWriting());
     m_poView->vShowProgress(m_oPolicy.oTiming.nResetProgressLength);
     const SessionExchange::Reply reply = m_poExchange->oCommand(SessionExchange::Command::FactoryReset);
     Utils::Platform::Pause::sleep(m_oPolicy.oTiming.nResetReadPauseMs);
     // Whatever the answer, the view shows what the device holds now.
-    bReadAllSteps();
-    if (!m_bOnline)
-        return false;
-    m_poView->vCloseProgress();
+    if (m_oViewSteps.fReadAll)
+        m_oViewSteps.fReadAll();
+    else
+        bReadAllSteps();
+    if (m_bOnline && !m_oViewSteps.fReadAll)
+        m_poView->vCloseProgress();
+    // A reset the device left unanswered is told, after the loss of the device if it went.
     if (!reply.bDone())
         m_poView->vTell(SessionView::Note::Warning,
                         reply.eResult == SessionExchange::Result::Unanswered
                             ? tr("The sensor did not confirm the factory reset.")
                             : tr("The sensor refused the factory reset (%1).").arg(reply.oProblem));
-    return reply.bDone();
+    return reply.bDone() && m_bOnline;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -357,11 +390,8 @@ void DeviceSession::vPoll()
         m_poPollTimer->start();
 }
 
-void DeviceSession::vGoOffline(const QString& text)
+void DeviceSession::vStop()
 {
-    if (!m_bOnline)
-        return;  // one offline transition, one message
-    m_bOnline = false;
     m_poPollTimer->stop();
     m_oPending.clear();
     m_poSendDelay->stop();
@@ -369,6 +399,22 @@ void DeviceSession::vGoOffline(const QString& text)
         m_bLiveData = false;
         m_poView->vSetLiveDisplay(false);
     }
+}
+
+void DeviceSession::vDisconnect()
+{
+    if (!m_bOnline)
+        return;
+    m_bOnline = false;
+    vStop();
+}
+
+void DeviceSession::vGoOffline(const QString& text)
+{
+    if (!m_bOnline)
+        return;  // one offline transition, one message
+    m_bOnline = false;
+    vStop();
     m_poView->vCloseProgress();
     m_poView->vShowOnline(false);
     if (!text.isEmpty())

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <utility>
 
 class QTimer;
 
@@ -69,15 +70,39 @@ public:
 
     // Asks first; the device's factory settings, then every parameter read back.
     bool bFactoryReset();
+    // The factory reset the user has already confirmed.
+    bool bFactoryResetConfirmed();
 
     // The status poll on or off (connected only).
     void vSetLiveData(bool on);
     // One poll (the poll timer's step).
     void vPoll();
 
-    // A connection the view's own connect steps made or gave up: the session takes it as its
-    // state, without a word (windows whose connect is still their own).
-    void vAdopt(bool online) { m_bOnline = online; }
+    // A view whose connect and read-back have steps of their own; each one left empty is the
+    // session's.
+    struct ViewSteps
+    {
+        // After the direction: the connection the user chose is opened; false when there is none
+        // (nothing more is done, nothing told).
+        std::function<bool(SessionView::Direction)> fOpen;
+        // The family's steps around bFindDevice() (its start of a connect, what follows the
+        // identification); true when the device is the window's.
+        std::function<bool()> fFind;
+        // The transfer of the direction instead of read-all or write-all; its progress and live
+        // data are then the view's (the session closes none and starts no poll).
+        std::function<void(SessionView::Direction)> fTransfer;
+        // The factory reset's read of every parameter (the family's skips and retries) instead of
+        // the session's; the view's progress then runs to its own end.
+        std::function<void()> fReadAll;
+    };
+    void vSetViewSteps(ViewSteps steps) { m_oViewSteps = std::move(steps); }
+    // The connection check and the identification of a connect: true when the device is the
+    // view's. Otherwise the progress closes and the user is told: "did not answer" when nothing
+    // answered, "does not match" when another device did (nothing when a close stopped it).
+    bool bFindDevice();
+    // The user gave the connection up (another port, "Offline", a close): offline without a word;
+    // the view does its own part.
+    void vDisconnect();
 
     // A bulk sequence whose steps the view's family decides (reads it skips or retries, texts
     // written their own way): the session's stop rule (cancel, close, a lost device, offline
@@ -107,6 +132,8 @@ private:
     Written eWriteCollecting(const QString& id, const QVariant& value, QStringList* problems);
     void vReadBack(const QString& id);
     void vTellProblems(const QStringList& problems);
+    // Poll, send delay and live display stop.
+    void vStop();
 
     SessionExchange* m_poExchange;
     SessionView* m_poView;
@@ -116,6 +143,7 @@ private:
     QTimer* m_poPollTimer;
     QTimer* m_poSendDelay;
     QList<QPair<QString, QVariant>> m_oPending;
+    ViewSteps m_oViewSteps;
     bool m_bOnline = false;
     bool m_bLiveData = false;
 };

@@ -34,6 +34,9 @@ public:
 
     // True when the device (or its master) answered the connection check.
     virtual bool bCheckConnection() = 0;
+    // The connection check of a connect, before the identification (a protocol whose connect
+    // checks with attempts of its own); by default bCheckConnection().
+    virtual bool bCheckOnConnect() { return bCheckConnection(); }
     virtual Identity eIdentify() = 0;
     // A read that is not done leaves the caller's value as it was.
     virtual Reply oRead(const QString& id) = 0;

@@ -12,8 +12,11 @@ struct SessionPolicy
         int nAttempts = 5;                  // connection checks before the device counts as silent
         int nIdentifyAttempts = 10;         // identifications left unanswered before giving up
         bool bOffersPcToSensor = true;      // the direction choice offers "PC -> Sensor"
-        int nReadProgressLength = 1400;     // progress steps of a connect "Sensor -> PC"
-        int nWriteProgressLength = 760;     // progress steps of a connect "PC -> Sensor"
+        bool bRetriesOtherDevice = false;   // an identification naming another device is tried again
+        // Progress steps of a connect "Sensor -> PC" and "PC -> Sensor"; 0: the session shows none
+        // (the view's connect steps show their own).
+        int nReadProgressLength = 1400;
+        int nWriteProgressLength = 760;
     };
     struct Bulk
     {

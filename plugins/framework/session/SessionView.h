@@ -15,8 +15,9 @@ class SessionView
 public:
     enum class Direction { SensorToPc, PcToSensor, Cancelled };
     // Lost: the device stopped answering and the session went offline (the window says so as a
-    // connection problem).
-    enum class Note { Information, Warning, Lost };
+    // connection problem). Refused: a connect found no device, or another one (the window says so
+    // as its connect's).
+    enum class Note { Information, Warning, Lost, Refused };
 
     virtual ~SessionView() = default;
 

@@ -512,6 +512,32 @@
     </message>
 </context>
 <context>
+    <name>DeviceSession</name>
+    <message>
+        <source>The sensor did not answer. Please make sure it is properly connected.</source>
+        <translation>Der Sensor hat nicht geantwortet. Bitte prüfen Sie, ob er richtig angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not match currently selected sensor, please try again with the proper sensor</source>
+        <translation>Der angeschlossene Sensor passt nicht zum ausgewählten Sensor, bitte mit dem richtigen Sensor erneut versuchen</translation>
+    </message>
+    <message>
+        <source>The sensor did not confirm the factory reset.</source>
+        <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The sensor refused the factory reset (%1).</source>
+        <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen abgelehnt (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>IoLinkSessionExchange</name>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+</context>
+<context>
     <name>CorvelSensorPlugin::Core::IoLinkChartWindow</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -540,14 +566,6 @@
     <message>
         <source>Not every parameter was written:</source>
         <translation>Nicht alle Parameter wurden geschrieben:</translation>
-    </message>
-    <message>
-        <source>The sensor did not confirm the factory reset.</source>
-        <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen nicht bestätigt.</translation>
-    </message>
-    <message>
-        <source>The sensor refused the factory reset (error %1).</source>
-        <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen abgelehnt (Fehler %1).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not written: %2</source>

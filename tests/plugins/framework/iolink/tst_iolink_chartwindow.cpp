@@ -13,7 +13,9 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+using CorvelSensorPlugin::Core::DeviceSession;
 using CorvelSensorPlugin::Core::IoLinkChartWindow;
 using CorvelSensorPlugin::Core::IoLinkFrame;
 using CorvelSensorPlugin::Core::PropertyAccess;
@@ -176,6 +179,31 @@ struct Bench : SensorWindowBench<TestfamilyChartWindow>
                 frames << line.mid(3, line.size() - 6);
         }
         return frames;
+    }
+};
+
+// The test family's window identifying its sensor by the product name, once.
+class IdentifyingWindow : public TestfamilyChartWindow
+{
+public:
+    explicit IdentifyingWindow(const Morlix::SensorBasic& sensor)
+        : TestfamilyChartWindow(sensor, oPolicy())
+    {
+    }
+
+protected:
+    bool bIdentifySensor() override
+    {
+        const CorvelSensorPlugin::Core::IoLinkAnswer::Fetched fetched = oReadProductName();
+        return fetched.bOk() && CorvelSensorPlugin::Core::IoLinkAnswer::oText(fetched.oValue).startsWith("TF");
+    }
+
+private:
+    static Policy oPolicy()
+    {
+        Policy policy = oTestfamilyPolicy();
+        policy.oConnect.nIdentifyAttempts = 1;
+        return policy;
     }
 };
 
@@ -363,14 +391,17 @@ private slots:
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<int>("checks");
         QTest::addColumn<bool>("online");
-        QTest::newRow("answered at once") << QByteArray() << 1 << true;
-        QTest::newRow("silent master") << QByteArray("silent 1") << 5 << false;
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("answered at once") << QByteArray() << 1 << true << QString();
+        // Nothing answered: a silent sensor, never called another one.
+        QTest::newRow("silent master") << QByteArray("silent 1") << 5 << false << DeviceSession::oSilentText();
     }
     void connectionCheck()
     {
         QFETCH(QByteArray, command);
         QFETCH(int, checks);
         QFETCH(bool, online);
+        QFETCH(QString, warning);
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart());
@@ -379,7 +410,7 @@ private slots:
         prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
         bench.vPickPort(2);
         QCOMPARE(bench.window->isOnline(), online);
-        QCOMPARE(warnings(prompts).size(), online ? 0 : 1);
+        QCOMPARE(warnings(prompts), online ? QStringList() : QStringList{warning});
         // The leading run of connection checks in the master's log.
         const QString check = spaced(CorvelSensorPlugin::Core::IoLinkExchange::oConnectionCheckFrame());
         int leading = 0;
@@ -391,6 +422,41 @@ private slots:
         QVERIFY2(leading >= 1 && leading <= checks, qPrintable(QString::number(leading)));
         if (online)
             QCOMPARE(leading, checks);
+    }
+
+    // A connect that finds no sensor of the window: "does not match" only when another sensor
+    // answered; when nothing answered behind the master, the sensor did not answer.
+    void unmatchedSensor_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("another sensor") << QStringList{"--set", "18:0=58592D31323334"} << QByteArray()
+                                        << DeviceSession::oNoMatchText();
+        QTest::newRow("the master answers, the sensor does not")
+            << QStringList() << QByteArray("silentafter 1") << DeviceSession::oSilentText();
+    }
+    void unmatchedSensor()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, command);
+        QFETCH(QString, warning);
+        PromptScript prompts;
+        Bench bench;
+        bench.oSimArguments = arguments;
+        QVERIFY(bench.SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"),
+                                                QStringLiteral("iolink-testfamily.json"), {}, [] {
+                                                    Morlix::SensorBasic sensor;
+                                                    sensor.setName("TF-100");
+                                                    return new IdentifyingWindow(sensor);
+                                                }));
+        if (!command.isEmpty())
+            QVERIFY(bench.bCommand(command));
+        prompts.answerDialog(QStringLiteral("connectionSwitchingDialog"), QStringLiteral("sensorToPc"));
+        bench.vPickPort(2);
+        QVERIFY(!bench.window->isOnline());
+        QCOMPARE(warnings(prompts), QStringList{warning});
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
     }
 
     // "Offline" in the port selection: offline once, without a message; the polls stop.

@@ -65,6 +65,14 @@ private slots:
         QCOMPARE(exchange.eIdentify(), SessionExchange::Identity::Other);
         matches = true;
         QCOMPARE(exchange.eIdentify(), SessionExchange::Identity::Matches);
+        // An identification that got no answer at all is no other sensor.
+        bool answered = false;
+        hooks.fIdentifyAnswered = [&answered]() { return answered; };
+        matches = false;
+        IoLinkSessionExchange unanswered(nullptr, &schedule, hooks);
+        QCOMPARE(unanswered.eIdentify(), SessionExchange::Identity::Unanswered);
+        answered = true;
+        QCOMPARE(unanswered.eIdentify(), SessionExchange::Identity::Other);
         QCOMPARE(exchange.oRead(QStringLiteral("Offset")).eResult, Result::Refused);
         QCOMPARE(asked, QStringList{QStringLiteral("Offset")});
         // No write hook: nothing is written, nothing counts as done.

@@ -223,6 +223,25 @@ private slots:
             << QStringList{"direction:read", "check:-", "check:-", "check:-"} << QStringList{"connect"}
             << QStringList{"progress 1400", "check", "check", "check", "progress closed",
                            "warning: " + DeviceSession::oSilentText()};
+        QTest::newRow("connect, the master answers, the sensor never does: it did not answer, it is no other")
+            << QStringList{"direction:read", "check:ok", "identify:-", "identify:-"} << QStringList{"connect"}
+            << QStringList{"progress 1400", "check", "identify", "identify", "progress closed",
+                           "warning: " + DeviceSession::oSilentText()};
+        QTest::newRow("connect retrying another sensor's answer: every attempt, one answered, so another sensor")
+            << QStringList{"direction:read", "check:ok", "identify:other", "identify:-"}
+            << QStringList{"policy: retries other", "connect"}
+            << QStringList{"progress 1400", "check", "identify", "identify", "progress closed",
+                           "warning: " + DeviceSession::oNoMatchText()};
+        QTest::newRow("connect with the view's own steps: its port, its find, its transfer; no poll of the session")
+            << QStringList{"direction:write", "open:ok", "check:ok", "identify:ok"}
+            << QStringList{"own steps", "connect"}
+            << QStringList{"open write", "progress 760", "find", "check", "identify", "online", "transfer write"};
+        QTest::newRow("connect with the view's own steps, the port chosen is not there: nothing more, nothing told")
+            << QStringList{"direction:read", "open:-"} << QStringList{"own steps", "connect"}
+            << QStringList{"open read"};
+        QTest::newRow("the user gives the connection up: offline without a word, later edits stay in the tree")
+            << afterConnect({}) << QStringList{"connect", "|", "disconnect", "edit A=7", "delay"}
+            << QStringList{"live off"};
 
         QTest::newRow("read all keeps what was not read: refused, and unanswered with the sensor there")
             << afterConnect({"read:A=5", "read:B=!", "read:C=-", "check:ok"})
@@ -232,8 +251,9 @@ private slots:
             << afterConnect({"read:A=5", "read:B=-", "check:-"}) << QStringList{"connect", "|", "readall"}
             << QStringList{"progress 1000", "read A", "value A=5", "read B", "check", "live off", "progress closed",
                            "offline", "warning: " + lostRead};
-        QTest::newRow("a connection the window made itself: adopted silently, then lost during read all")
-            << QStringList{"read:A=5", "read:B=-", "check:-"} << QStringList{"adopt", "readall"}
+        QTest::newRow("a connect with the view's own steps, then lost during read all")
+            << QStringList{"direction:read", "open:ok", "check:ok", "identify:ok", "read:A=5", "read:B=-", "check:-"}
+            << QStringList{"own steps", "connect", "|", "readall"}
             << QStringList{"progress 1000", "read A", "value A=5", "read B", "check", "progress closed", "offline",
                            "warning: " + lostRead};
         QTest::newRow("read all cancelled")
@@ -278,6 +298,18 @@ private slots:
             << QStringList{"confirm? All settings will be restored to factory defaults, continue ?", "progress 1000",
                            "command factory reset", "read A", "value A=4", "read B", "value B=5", "read C", "value C=6",
                            "progress closed", "warning: The sensor refused the factory reset (error 0x8035)."};
+        QTest::newRow("factory reset with the view's read-back: the view reads, its progress runs to its end")
+            << QStringList{"direction:read", "open:ok", "check:ok", "identify:ok", "confirm:yes", "command:ok"}
+            << QStringList{"own steps", "connect", "|", "reset"}
+            << QStringList{"confirm? All settings will be restored to factory defaults, continue ?", "progress 1000",
+                           "command factory reset", "read all (view)"};
+        QTest::newRow("factory reset unanswered, the sensor gone during the read-back: both told")
+            << afterConnect({"confirm:yes", "command:-", "read:A=-", "check:-"}) << QStringList{"connect", "|", "reset"}
+            << QStringList{"confirm? All settings will be restored to factory defaults, continue ?", "progress 1000",
+                           "command factory reset", "read A", "check", "live off", "progress closed", "offline",
+                           "warning: "
+                               + SessionBulkRun::oLostText(SessionBulkRun::Kind::Read, {SessionBulkRun::End::Lost, 3, 0, 0}),
+                           "warning: The sensor did not confirm the factory reset."};
         QTest::newRow("factory reset not confirmed by the user: nothing sent")
             << afterConnect({"confirm:no"}) << QStringList{"connect", "|", "reset"}
             << QStringList{"confirm? All settings will be restored to factory defaults, continue ?"};
@@ -329,6 +361,7 @@ private slots:
         SessionPolicy policy;
         policy.oConnect.nAttempts = 3;
         policy.oConnect.nIdentifyAttempts = 2;
+        policy.oConnect.bRetriesOtherDevice = steps.contains(QStringLiteral("policy: retries other"));
         DeviceSession session(&exchange, &view, &work, policy);
         // The user closes the window: the close reaches the session as the window's would.
         exchange.fCloseWindow = [&session, &log]() {
@@ -341,8 +374,27 @@ private slots:
                 log.clear();
             } else if (step == QLatin1String("connect")) {
                 session.bConnect();
-            } else if (step == QLatin1String("adopt")) {
-                session.vAdopt(true);
+            } else if (step.startsWith(QLatin1String("policy: "))) {
+                // Taken when the session was made.
+            } else if (step == QLatin1String("own steps")) {
+                DeviceSession::ViewSteps own;
+                own.fOpen = [&](SessionView::Direction direction) {
+                    log << (direction == SessionView::Direction::SensorToPc ? QStringLiteral("open read")
+                                                                            : QStringLiteral("open write"));
+                    return answers.oTake(QStringLiteral("open")) == QLatin1String("ok");
+                };
+                own.fFind = [&]() {
+                    log << QStringLiteral("find");
+                    return session.bFindDevice();
+                };
+                own.fTransfer = [&](SessionView::Direction direction) {
+                    log << (direction == SessionView::Direction::SensorToPc ? QStringLiteral("transfer read")
+                                                                            : QStringLiteral("transfer write"));
+                };
+                own.fReadAll = [&]() { log << QStringLiteral("read all (view)"); };
+                session.vSetViewSteps(own);
+            } else if (step == QLatin1String("disconnect")) {
+                session.vDisconnect();
             } else if (step == QLatin1String("autoconnect")) {
                 session.bAutoConnect();
             } else if (step == QLatin1String("readall")) {
