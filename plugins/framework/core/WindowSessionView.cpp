@@ -48,6 +48,7 @@ void WindowSessionView::vTell(Note note, const QString& text)
 {
     switch (note) {
     case Note::Lost:
+    case Note::Refused:
         Utils::Prompt::warning(m_poWindow, m_oHooks.fConnectionTitle ? m_oHooks.fConnectionTitle() : m_poWindow->windowTitle(),
                                text, QMessageBox::Ok);
         break;

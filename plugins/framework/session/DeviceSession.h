@@ -78,6 +78,10 @@ public:
     // One poll (the poll timer's step).
     void vPoll();
 
+    // A connection the window's own connect steps made or gave up: the session takes it as its
+    // state, without a word (the windows whose connect is still their own).
+    void vAdopt(bool online) { m_bOnline = online; }
+
     // A view whose connect and read-back have steps of their own; each one left empty is the
     // session's.
     struct ViewSteps
