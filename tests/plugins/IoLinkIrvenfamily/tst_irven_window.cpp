@@ -282,9 +282,12 @@ private slots:
               "The sensor will be disconnected (offline mode) , and can be accessed again, only after it is removed "
               "and reconnected to the adapter, continue?",
               "Connecting to sensor", "The sensor did not respond, please make sure it is properly connected.",
-              "Not every parameter was written:", "The sensor did not confirm the factory reset.",
-              "The sensor refused the factory reset (error %1).", "\"%1\" was not written: %2", "updating..."})
+              "Not every parameter was written:", "\"%1\" was not written: %2", "updating..."})
             QTest::newRow(text) << kit << QString::fromLatin1(text);
+        // The factory reset's answers are the device session's, its error code the exchange's.
+        for (const char* text : {"The sensor did not confirm the factory reset.", "The sensor refused the factory reset (%1)."})
+            QTest::newRow(text) << QStringLiteral("DeviceSession") << QString::fromLatin1(text);
+        QTest::newRow("error code") << QStringLiteral("IoLinkSessionExchange") << QStringLiteral("error %1");
         // The device commands' answers (factory reset, tags) have texts of their own.
         for (const char* text : {"The sensor did not confirm the command.", "The sensor refused the command (error %1)."})
             QTest::newRow(text) << QStringLiteral("IoLinkDeviceCommand") << QString::fromLatin1(text);
