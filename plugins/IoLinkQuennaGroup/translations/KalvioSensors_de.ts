@@ -7,9 +7,5 @@
         <source>Busy</source>
         <translation>Beschäftigt</translation>
     </message>
-    <message>
-        <source>Signal too low</source>
-        <translation>Signal zu schwach</translation>
-    </message>
 </context>
 </TS>

@@ -99,6 +99,10 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
         <source>Signal</source>
         <translation>Signal</translation>
     </message>
@@ -675,6 +679,10 @@
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::RecordSensorWindow</name>
+    <message>
+        <source>Signal too low</source>
+        <translation>Signal zu schwach</translation>
+    </message>
     <message>
         <source>Successful</source>
         <translation>Erfolgreich</translation>

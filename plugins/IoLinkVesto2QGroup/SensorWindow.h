@@ -1,0 +1,63 @@
+#pragma once
+
+#include "plugins/framework/fluid/FluidRange.h"
+#include "plugins/framework/iolink/IoLinkChartWindow.h"
+
+#include <QString>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The Vesto2Q sensor window: the kit's IO-Link chart window with a pressure and a temperature
+// plot and five process-data rows. The sensor holds bar and Celsius; the tree shows its values in
+// the unit mode "TemperatureSettings" picks, with three decimals. Connected, it checks that the
+// product ID (index 0x13) starts with the catalogue entry's id, takes the model's pressure range
+// from the product ID's end and polls the process data every 65 ms.
+class SensorWindow : public IoLinkChartWindow
+{
+    Q_OBJECT
+public:
+    enum { QueryIntervalMs = 65, QueryMisses = 2, ConnectionChecks = 5, IdentifyAttempts = 10 };
+
+    explicit SensorWindow(const Morlix::SensorBasic& sensor);
+    ~SensorWindow() override;
+
+    static IoLinkSchedule oSchedule();
+    static Policy oWindowPolicy();
+
+    int nUnitMode() const { return m_nUnitMode; }
+    const FluidRange& range() const { return m_oRange; }
+
+protected:
+    ChartProfile oChartProfile() const override;
+    void vConfigurePlots() override;
+    void vTreeLoaded() override;
+
+    // The product ID starts with the catalogue entry's id (four characters at least).
+    bool bIdentifySensor() override;
+    void vSensorIdentified() override;
+    // The poll of the process data, every 65 ms.
+    IoLinkQueryCycle::Request oNextRequest() override;
+    bool bAnswerFits(const QByteArray& answer) const override;
+    void vTakeAnswer(const QByteArray& answer) override;
+
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    void vAfterWrite(QtProperty* property, qint64 number) override;
+    void vApplyConversion(QtProperty* property, const QVariant& value) override;
+    void vApplyRules() override;
+
+private:
+    // The pressure plot's scale and the tree's limits for the present range and unit mode.
+    void vApplyRange();
+    // The tree's pressures and temperatures, shown in `from`, in the present unit mode.
+    void vConvertTree(int from);
+
+    int m_nUnitMode = 0;
+    FluidRange m_oRange;
+    bool m_bOutput2Switching = true;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
