@@ -80,7 +80,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 ChartProfile SensorWindow::oChartProfile() const
 {
     ChartProfile profile;
-    profile.plots = {{QStringLiteral("pressure"), "Pressure", false}, {QStringLiteral("temperature"), "Temperature", false}};
+    // The titles carry the unit mode's units (vConfigurePlots).
+    profile.plots = {{QStringLiteral("pressure"), "", false}, {QStringLiteral("temperature"), "", false}};
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
     profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
@@ -101,6 +102,13 @@ void SensorWindow::vConfigurePlots()
     m_poChart->setPlotTitle(TemperaturePlot,
                             (tr("Temperature") + FluidUnits::oTemperatureCaption(m_nUnitMode)).toStdString(), false,
                             "", true);
+    m_poChart->translateDockTitleBarTexts();
+}
+
+void SensorWindow::vRetranslateDocks()
+{
+    IoLinkChartWindow::vRetranslateDocks();
+    vConfigurePlots();
 }
 
 void SensorWindow::vTreeLoaded()
@@ -149,6 +157,13 @@ void SensorWindow::vApplyRules()
 
 void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
 {
+    FluidUnits::Quantity quantity;
+    if (Vesto2QRules::bQuantity(property->propertyId(), &quantity)) {
+        // The tree shows the value on the sensor's step, as it goes out; a refused write reads
+        // the sensor's value back over it.
+        vSetPropertyValue(property, FluidDeviceValue::dAsSent(quantity, m_nUnitMode, value.toDouble()));
+        return;
+    }
     if (property->propertyId() != QLatin1String(UnitModeId))
         return;
     const int previous = m_nUnitMode;
@@ -207,16 +222,6 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     }
     m_oParameters.vAccept(id, item);
     return true;
-}
-
-void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
-{
-    IoLinkChartWindow::vAfterWrite(property, number);
-    FluidUnits::Quantity quantity;
-    if (!Vesto2QRules::bQuantity(property->propertyId(), &quantity))
-        return;
-    // The tree shows what was sent.
-    vSetPropertyValue(property, FluidUnits::dFromBase(quantity, m_nUnitMode, FluidDeviceValue::dFromDevice(quantity, number)));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -31,6 +31,7 @@ public:
 protected:
     ChartProfile oChartProfile() const override;
     void vConfigurePlots() override;
+    void vRetranslateDocks() override;
     void vTreeLoaded() override;
 
     // The product ID starts with the catalogue entry's id (four characters at least).
@@ -44,7 +45,7 @@ protected:
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    void vAfterWrite(QtProperty* property, qint64 number) override;
+    // A pressure or temperature on the sensor's step; a new unit mode converts the tree.
     void vApplyConversion(QtProperty* property, const QVariant& value) override;
     void vApplyRules() override;
 

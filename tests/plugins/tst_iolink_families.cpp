@@ -298,6 +298,9 @@ const QList<FamilyRow>& familyRows()
         // The laser family that identifies its sensors by the product ID.
         {"Pelda", "IoLinkPeldafamily", "PLD 30", "pelda-laser.json", "SwitchingThresholdA1", 300,
          "07 24 3C 00 00 01 2C"},
+        // The pressure sensor: pressures in steps of 0.0001 bar, identified by its product ID's start.
+        {"Vesto2Q", "IoLinkVesto2Qfamily", "Vesto2Q 3", "vesto2q-pressure.json", "ThresholdsPressure1A1", 2.5,
+         "07 24 3C 00 00 61 A8"},
     };
     return rows;
 }
@@ -365,6 +368,8 @@ const QList<UserRow>& userRows()
         {"Novra", "OffDelay", "300", "09 24 4D 00 00 00 00 01 2C", "AppSpecificTag", "SensorParameterization", "On",
          "06 24 41 00 00 0F"},
         {"Pelda", "SwitchingThresholdA1", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "NONCA1", "Normally closed",
+         "06 24 44 00 00 01"},
+        {"Vesto2Q", "ThresholdsPressure1A1", "2.5", "07 24 3C 00 00 61 A8", "AppSpecificTag", "NONCA1", "Normally closed",
          "06 24 44 00 00 01"},
     };
     return rows;

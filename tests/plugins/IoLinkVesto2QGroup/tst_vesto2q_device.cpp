@@ -159,6 +159,22 @@ private slots:
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
     }
 
+    // A write the sensor refuses is told, and the tree shows again what the sensor holds.
+    void refusedWriteShowsTheSensorsValue()
+    {
+        PromptScript prompts;
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 1.5);
+        QVERIFY(bench.bCommand("writeerror 60 0 23"));
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("2.5")), qPrintable(hands.problem()));
+        QVERIFY(bench.bRunUntil([&]() { return !messages(prompts).isEmpty(); }, 5000));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 1.5; }, 5000),
+                 qPrintable(QString::number(bench.doubleValue("ThresholdsPressure1A1"))));
+    }
+
     // The unit mode: mode 5 goes out as 33 and the tree shows psi and Fahrenheit.
     void unitModeGoesOutAsItsCode()
     {
