@@ -149,7 +149,7 @@ void SensorWindow::vApplyRules()
     m_bOutput2Switching = plan.oSwitching.value(1, false);
     if (!m_bOutput2Switching)
         IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto2QProcessData::Output2Row), " ",
-                                   ":/newPrefix/icons/led_state_0.svg");
+                                   ":/newPrefix/icons/led_state_1_2.svg");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -158,20 +158,35 @@ void SensorWindow::vApplyRules()
 void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
 {
     FluidUnits::Quantity quantity;
-    if (Vesto2QRules::bQuantity(property->propertyId(), &quantity)) {
-        // The tree shows the value on the sensor's step, as it goes out; a refused write reads
-        // the sensor's value back over it.
-        vSetPropertyValue(property, FluidDeviceValue::dAsSent(quantity, m_nUnitMode, value.toDouble()));
+    if (!Vesto2QRules::bQuantity(property->propertyId(), &quantity))
         return;
+    // The tree shows the value on the sensor's step, as it goes out; a refused write reads the
+    // sensor's value back over it.
+    vSetPropertyValue(property, FluidDeviceValue::dAsSent(quantity, m_nUnitMode, value.toDouble()));
+}
+
+void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    // A new unit mode shows the tree in its units at once, online or not.
+    if (property && property->propertyId() == QLatin1String(UnitModeId)) {
+        const int mode = value.toInt();
+        if (FluidUnits::bValidMode(mode) && mode != m_nUnitMode) {
+            const int previous = m_nUnitMode;
+            m_nUnitMode = mode;
+            vConvertTree(previous);
+        }
     }
-    if (property->propertyId() != QLatin1String(UnitModeId))
-        return;
-    const int previous = m_nUnitMode;
-    const int mode = value.toInt();
-    if (!FluidUnits::bValidMode(mode) || mode == previous)
-        return;
-    m_nUnitMode = mode;
-    vConvertTree(previous);
+    IoLinkChartWindow::prepareForDelayChange(property, value);
+}
+
+void SensorWindow::vApplyLoadedRules()
+{
+    // A settings file holds its values in its own unit mode: the tree shows them as they are.
+    const int mode = PropertyAccess(this).nValue(QString::fromLatin1(UnitModeId), m_nUnitMode);
+    if (FluidUnits::bValidMode(mode))
+        m_nUnitMode = mode;
+    vApplyRange();
+    vApplyRules();
 }
 
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)

@@ -26,6 +26,8 @@ public:
     static Policy oWindowPolicy();
 
     int nUnitMode() const { return m_nUnitMode; }
+    // A new unit mode shows the tree in its units at once, online or not.
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
     const FluidRange& range() const { return m_oRange; }
 
 protected:
@@ -45,9 +47,14 @@ protected:
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    // A pressure or temperature on the sensor's step; a new unit mode converts the tree.
+    // A pressure or temperature on the sensor's step.
     void vApplyConversion(QtProperty* property, const QVariant& value) override;
+    // The outputs' items follow the pin functions after reads, writes and edits.
     void vApplyRules() override;
+    void vApplyLoadedRules() override;
+    void vAfterReadAll() override { vApplyRules(); }
+    void vApplyWriteRules(QtProperty*) override { vApplyRules(); }
+    void vApplyOfflineEditRules(QtProperty*) override { vApplyRules(); }
 
 private:
     // The pressure plot's scale and the tree's limits for the present range and unit mode.

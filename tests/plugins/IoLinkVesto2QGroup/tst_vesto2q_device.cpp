@@ -122,6 +122,71 @@ private slots:
         QCOMPARE(bench.row(0, 3), QStringLiteral("On"));
     }
 
+    // A product ID shorter than the four characters compared is no match, whatever it starts
+    // with: the window stays offline and says so.
+    void shortProductIdIsNoMatch()
+    {
+        PromptScript prompts;
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        bench.oSimArguments = QStringList{QStringLiteral("--set"),
+                                          QStringLiteral("19:0=") + QString::fromLatin1(QByteArray("VQ2").toHex())};
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(!bench.window->isOnline());
+        QVERIFY(!messages(prompts).isEmpty());
+        QCOMPARE(bench.window->range().dMaximum, 3.2);
+    }
+
+    // The outputs' items follow the pin functions as the user picks them (offline here).
+    void outputItemsFollowThePinFunctions_data()
+    {
+        QTest::addColumn<QString>("output1");
+        QTest::addColumn<QString>("output2");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("pressure, analogue pressure")
+            << "Pressure switching output" << "Analogue output pressure"
+            << QStringList{"SettingsPointsPressureA1", "AnalogPointsPressure", "AnalogMode"}
+            << QStringList{"SettingsPointsTemperatureA1", "SettingsPointsPressureA2", "OnDelay2", "RemoteSwitchingOutput"};
+        QTest::newRow("temperature, temperature")
+            << "Temperature switching output" << "Temperature switching output"
+            << QStringList{"SettingsPointsTemperatureA1", "SettingsPointsTemperatureA2", "OnDelay2", "NONCA2"}
+            << QStringList{"SettingsPointsPressureA1", "AnalogPointsPressure", "AnalogMode"};
+        QTest::newRow("remote analogue value")
+            << "Pressure switching output" << "Remote analogue value"
+            << QStringList{"SettingsPointsPressureA1", "remoteAnalogValue", "AnalogMode"}
+            << QStringList{"AnalogPointsPressure", "AnalogPointsTemperature", "SettingsPointsPressureA2", "OffDelay2"};
+    }
+    void outputItemsFollowThePinFunctions()
+    {
+        QFETCH(QString, output1);
+        QFETCH(QString, output2);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA1"), output1), qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), output2), qPrintable(hands.problem()));
+        for (const QString& id : shown)
+            QVERIFY2(bench.isShown(id.toLatin1().constData()), qPrintable(id));
+        for (const QString& id : hidden)
+            QVERIFY2(!bench.isShown(id.toLatin1().constData()), qPrintable(id));
+    }
+
+    // Offline and outside write mode a new unit mode converts the tree at once: 1.5 bar in psi.
+    void unitModeConvertsOffline()
+    {
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), QString::fromUtf8("psi, \u00B0C")), qPrintable(hands.problem()));
+        QCOMPARE(bench.window->nUnitMode(), 1);
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 21.756);
+        QCOMPARE(bench.limits("ThresholdsPressure1A1"), qMakePair(-14.504, 46.413));
+        QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 60.0);
+    }
+
     // Values typed into the tree's editors in write mode: the frame the master took, once; a
     // pressure the two value bytes cannot hold is refused and nothing is sent.
     void typedValuesGoOut_data()
