@@ -160,9 +160,24 @@ void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
     FluidUnits::Quantity quantity;
     if (!Vesto2QRules::bQuantity(property->propertyId(), &quantity))
         return;
+    Q_UNUSED(value)
     // The tree shows the value on the sensor's step, as it goes out; a refused write reads the
     // sensor's value back over it.
-    vSetPropertyValue(property, FluidDeviceValue::dAsSent(quantity, m_nUnitMode, value.toDouble()));
+    vSetPropertyValue(property, FluidDeviceValue::dAsSent(quantity, m_nUnitMode, dShown(property)));
+}
+
+IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
+{
+    FluidUnits::Quantity quantity;
+    if (!Vesto2QRules::bQuantity(property->propertyId(), &quantity))
+        return IoLinkChartWindow::eWritePendingChange(property, value);
+    // An edit made before a change of the unit mode is in the tree's present unit by now.
+    return IoLinkChartWindow::eWritePendingChange(property, dShown(property));
+}
+
+double SensorWindow::dShown(QtProperty* property) const
+{
+    return PropertyAccess(this).oValue(property).toDouble();
 }
 
 void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)

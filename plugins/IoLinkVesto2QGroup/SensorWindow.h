@@ -47,8 +47,10 @@ protected:
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
-    // A pressure or temperature on the sensor's step.
+    // A pressure or temperature on the sensor's step, from the tree's value: an edit waiting
+    // for the send delay was converted with the tree when the unit mode changed meanwhile.
     void vApplyConversion(QtProperty* property, const QVariant& value) override;
+    IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value) override;
     // The outputs' items follow the pin functions after reads, writes and edits.
     void vApplyRules() override;
     void vApplyLoadedRules() override;
@@ -59,6 +61,7 @@ protected:
 private:
     // The pressure plot's scale and the tree's limits for the present range and unit mode.
     void vApplyRange();
+    double dShown(QtProperty* property) const;
     // The tree's pressures and temperatures, shown in `from`, in the present unit mode.
     void vConvertTree(int from);
 

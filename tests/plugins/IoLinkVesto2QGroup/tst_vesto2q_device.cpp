@@ -174,6 +174,43 @@ private slots:
             QVERIFY2(!bench.isShown(id.toLatin1().constData()), qPrintable(id));
     }
 
+    // A sensor in unit mode 5 (stored as 33): after "Sensor -> PC" the tree and the rows show psi
+    // and Fahrenheit: the poll's 1.0 bar and 25.0 Celsius as 14.504 and 77.
+    void sensorInPsiAndFahrenheit()
+    {
+        PromptScript prompts;
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        bench.oSimArguments = QStringList{QStringLiteral("--set"), QStringLiteral("65:0=21")};
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
+        QCOMPARE(bench.window->nUnitMode(), 5);
+        QCOMPARE(bench.item("TemperatureSettings"), 5);
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 21.756);  // 1.5 bar
+        QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 140.0);       // 60 Celsius
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(4, 2).trimmed() == QLatin1String("14.504"); }, 5000));
+        QCOMPARE(bench.row(3, 2).trimmed(), QStringLiteral("77"));
+    }
+
+    // Connected, 2.5 bar typed, then psi picked at once: the tree shows 36.26, and the pressure
+    // goes out once as 2.5 bar, whether its write came before the unit's or after it.
+    void typedValueFollowsTheUnitMode()
+    {
+        PromptScript prompts;
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        const int from = bench.nReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("2.5")), qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), QString::fromUtf8("psi, \u00B0C")), qPrintable(hands.problem()));
+        QVERIFY(bench.bRunUntil([&]() { return bench.received(from).contains(QStringLiteral("06 5B 24 41 00 00 01")); }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.received(from).filter(QStringLiteral(" 24 3C 00 00")).isEmpty(); }, 5000));
+        QCOMPARE(bench.received(from).filter(QStringLiteral(" 24 3C 00 00")), QStringList{"07 40 24 3C 00 00 61 A8"});
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 36.26);
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+    }
+
     // Offline and outside write mode a new unit mode converts the tree at once: 1.5 bar in psi.
     void unitModeConvertsOffline()
     {
