@@ -90,6 +90,7 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkJostafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkVestoxLfamily"), QStringLiteral("Fluid sensors")},
     {QStringLiteral("IoLinkVestoPSLfamily"), QStringLiteral("Fluid sensors")},
+    {QStringLiteral("IoLinkVesto2Qfamily"), QStringLiteral("Fluid sensors")},
     {QStringLiteral("IoLinkNovrafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkPeldafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkObrelfamily"), QStringLiteral("Photoelectronic Sensors")},

@@ -1,0 +1,51 @@
+#include "plugins/framework/fluid/FluidDeviceValue.h"
+
+#include "plugins/framework/iolink/IoLinkValue.h"
+
+#include <QCoreApplication>
+
+#include <limits>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+bool FluidDeviceValue::bToDevice(FluidUnits::Quantity quantity, int unitMode, double shown, int valueBytes,
+                                 qint64* number, QString* error)
+{
+    const double base = FluidUnits::dToBase(quantity, unitMode, shown);
+    qint64 steps = 0;
+    if (!IoLinkValue::bToDevice(PropertyAccess::Kind::Double, base, FluidUnits::dDeviceStep(quantity), &steps,
+                                error))
+        return false;
+    const int bits = qBound(1, valueBytes, 8) * 8;
+    const qint64 highest = bits >= 64 ? std::numeric_limits<qint64>::max() : (qint64(1) << (bits - 1)) - 1;
+    const qint64 lowest = -highest - 1;
+    if (steps > highest || steps < lowest) {
+        if (error) {
+            const double step = FluidUnits::dDeviceStep(quantity);
+            *error = QCoreApplication::translate("FluidDeviceValue",
+                                                 "The value %1 is outside %2 ... %3 the sensor can hold.")
+                         .arg(shown)
+                         .arg(FluidUnits::dFromBase(quantity, unitMode, double(lowest) * step))
+                         .arg(FluidUnits::dFromBase(quantity, unitMode, double(highest) * step));
+        }
+        return false;
+    }
+    if (number)
+        *number = steps;
+    return true;
+}
+
+double FluidDeviceValue::dFromDevice(FluidUnits::Quantity quantity, qint64 number)
+{
+    const bool pressure = quantity == FluidUnits::Pressure;
+    return QString::number(double(number) * FluidUnits::dDeviceStep(quantity), 'f', pressure ? 4 : 2).toDouble();
+}
+
+double FluidDeviceValue::dAsSent(FluidUnits::Quantity quantity, int unitMode, double shown)
+{
+    return FluidUnits::dFromBase(quantity, unitMode, FluidUnits::dToBase(quantity, unitMode, shown));
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

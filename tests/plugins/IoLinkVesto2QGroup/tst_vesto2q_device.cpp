@@ -1,0 +1,301 @@
+// The Vesto2Q window on the simulated pressure sensor behind the master on a pseudo-terminal:
+// offline with three decimals, five rows and two plots; connected "Sensor -> PC" it reads the
+// product ID at 0x13 and takes the model's range from its end; the poll's word on the rows; and
+// values typed into the tree's own editors, checked by the frames the master took.
+#include "IoLinkWindowBench.h"
+#include "PromptScript.h"
+#include "SensorToPcWindow.h"
+#include "SensorWindow.h"
+#include "TreeHands.h"
+#include "morlix/Globals.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/fluid/FluidUnits.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QLoggingCategory>
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+class DeviceWindow : public SensorToPcWindow<SensorWindow>
+{
+public:
+    using SensorToPcWindow<SensorWindow>::SensorToPcWindow;
+    int nPlots() const { return m_poChart ? m_poChart->count() : 0; }
+};
+
+struct Bench : IoLinkWindowBench<DeviceWindow>
+{
+    explicit Bench(const QString& model)
+        : IoLinkWindowBench<DeviceWindow>(QStringLiteral("vesto2q-pressure.json"), model)
+    {
+    }
+    bool bStartShown(const QString& simulated = QString())
+    {
+        if (!bStartModel(simulated))
+            return false;
+        window->resize(1200, 900);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+    QPair<double, double> limits(const char* id) const
+    {
+        QtDoublePropertyManager* doubles = window->data()->poDoubleManager;
+        return {doubles->minimum(property(id)), doubles->maximum(property(id))};
+    }
+};
+
+QStringList messages(const PromptScript& prompts)
+{
+    QStringList texts;
+    for (const Utils::Prompt::Request& request : prompts.requests)
+        if (request.kind == Utils::Prompt::Kind::Message)
+            texts << request.text;
+    return texts;
+}
+
+} // namespace
+
+class tst_vesto2q_device : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+    }
+
+    // Offline: five rows, two plots, three decimals, the pressures limited by the entry's range.
+    void opensOffline_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("3.2 bar") << "Vesto2Q 3" << 3.2;
+        QTest::newRow("10 bar") << "Vesto2Q 10" << 10.0;
+    }
+    void opensOffline()
+    {
+        QFETCH(QString, model);
+        QFETCH(double, maximum);
+        Bench bench(model);
+        QVERIFY(bench.bStart());
+        QCOMPARE(bench.window->nProcessDataItemCount(), 5);
+        QCOMPARE(bench.window->nPlots(), 2);
+        QCOMPARE(bench.window->data()->poDoubleManager->decimals(bench.property("ThresholdsPressure1A1")), 3);
+        QCOMPARE(bench.limits("ThresholdsPressure1A1"), qMakePair(-1.0, maximum));
+        QCOMPARE(bench.limits("analogPressure10V"), qMakePair(-1.0, maximum));
+        QCOMPARE(bench.limits("ThresholdsTemp1A1"), qMakePair(-40.0, 125.0));
+        QCOMPARE(bench.window->range().dMaximum, maximum);
+    }
+
+    // "Sensor -> PC": the product ID's read at 0x13, the range of its model code (the identity
+    // wins over the entry's range), then the poll's word on the rows: 1.0 bar, 25.0 Celsius,
+    // output 1 on.
+    void connectsAndPolls_data()
+    {
+        QTest::addColumn<QString>("productId");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("its own code") << "VQ2A-00-P32" << 3.2;
+        QTest::newRow("the 10 bar code") << "VQ2A-00-P10" << 10.0;
+    }
+    void connectsAndPolls()
+    {
+        QFETCH(QString, productId);
+        QFETCH(double, maximum);
+        PromptScript prompts;
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        bench.oSimArguments = QStringList{QStringLiteral("--set"),
+                                          QStringLiteral("19:0=") + QString::fromLatin1(productId.toLatin1().toHex())};
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY2(bench.received().contains(QStringLiteral("05 46 26 13 00 00")), qPrintable(bench.received().join(" | ")));
+        QCOMPARE(bench.window->range().dMaximum, maximum);
+        QCOMPARE(bench.limits("ThresholdsPressure2A2"), qMakePair(-1.0, maximum));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(4, 2).trimmed() == QLatin1String("1"); }, 5000));
+        QCOMPARE(bench.row(3, 2).trimmed(), QStringLiteral("25"));
+        QCOMPARE(bench.row(0, 3), QStringLiteral("On"));
+    }
+
+    // A product ID shorter than the four characters compared is no match, whatever it starts
+    // with: the window stays offline and says so.
+    void shortProductIdIsNoMatch()
+    {
+        PromptScript prompts;
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        bench.oSimArguments = QStringList{QStringLiteral("--set"),
+                                          QStringLiteral("19:0=") + QString::fromLatin1(QByteArray("VQ2").toHex())};
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(!bench.window->isOnline());
+        QVERIFY(!messages(prompts).isEmpty());
+        QCOMPARE(bench.window->range().dMaximum, 3.2);
+    }
+
+    // The outputs' items follow the pin functions as the user picks them (offline here).
+    void outputItemsFollowThePinFunctions_data()
+    {
+        QTest::addColumn<QString>("output1");
+        QTest::addColumn<QString>("output2");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("pressure, analogue pressure")
+            << "Pressure switching output" << "Analogue output pressure"
+            << QStringList{"SettingsPointsPressureA1", "AnalogPointsPressure", "AnalogMode"}
+            << QStringList{"SettingsPointsTemperatureA1", "SettingsPointsPressureA2", "OnDelay2", "RemoteSwitchingOutput"};
+        QTest::newRow("temperature, temperature")
+            << "Temperature switching output" << "Temperature switching output"
+            << QStringList{"SettingsPointsTemperatureA1", "SettingsPointsTemperatureA2", "OnDelay2", "NONCA2"}
+            << QStringList{"SettingsPointsPressureA1", "AnalogPointsPressure", "AnalogMode"};
+        QTest::newRow("remote analogue value")
+            << "Pressure switching output" << "Remote analogue value"
+            << QStringList{"SettingsPointsPressureA1", "remoteAnalogValue", "AnalogMode"}
+            << QStringList{"AnalogPointsPressure", "AnalogPointsTemperature", "SettingsPointsPressureA2", "OffDelay2"};
+    }
+    void outputItemsFollowThePinFunctions()
+    {
+        QFETCH(QString, output1);
+        QFETCH(QString, output2);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA1"), output1), qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), output2), qPrintable(hands.problem()));
+        for (const QString& id : shown)
+            QVERIFY2(bench.isShown(id.toLatin1().constData()), qPrintable(id));
+        for (const QString& id : hidden)
+            QVERIFY2(!bench.isShown(id.toLatin1().constData()), qPrintable(id));
+    }
+
+    // A sensor in unit mode 5 (stored as 33): after "Sensor -> PC" the tree and the rows show psi
+    // and Fahrenheit: the poll's 1.0 bar and 25.0 Celsius as 14.504 and 77.
+    void sensorInPsiAndFahrenheit()
+    {
+        PromptScript prompts;
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        bench.oSimArguments = QStringList{QStringLiteral("--set"), QStringLiteral("65:0=21")};
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
+        QCOMPARE(bench.window->nUnitMode(), 5);
+        QCOMPARE(bench.item("TemperatureSettings"), 5);
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 21.756);  // 1.5 bar
+        QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 140.0);       // 60 Celsius
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(4, 2).trimmed() == QLatin1String("14.504"); }, 5000));
+        QCOMPARE(bench.row(3, 2).trimmed(), QStringLiteral("77"));
+    }
+
+    // Connected, 2.5 bar typed, then psi picked at once: the tree shows 36.26, and the pressure
+    // goes out once as 2.5 bar, whether its write came before the unit's or after it.
+    void typedValueFollowsTheUnitMode()
+    {
+        PromptScript prompts;
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        const int from = bench.nReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("2.5")), qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), QString::fromUtf8("psi, \u00B0C")), qPrintable(hands.problem()));
+        QVERIFY(bench.bRunUntil([&]() { return bench.received(from).contains(QStringLiteral("06 5B 24 41 00 00 01")); }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.received(from).filter(QStringLiteral(" 24 3C 00 00")).isEmpty(); }, 5000));
+        QCOMPARE(bench.received(from).filter(QStringLiteral(" 24 3C 00 00")), QStringList{"07 40 24 3C 00 00 61 A8"});
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 36.26);
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+    }
+
+    // Offline and outside write mode a new unit mode converts the tree at once: 1.5 bar in psi.
+    void unitModeConvertsOffline()
+    {
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), QString::fromUtf8("psi, \u00B0C")), qPrintable(hands.problem()));
+        QCOMPARE(bench.window->nUnitMode(), 1);
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 21.756);
+        QCOMPARE(bench.limits("ThresholdsPressure1A1"), qMakePair(-14.504, 46.413));
+        QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 60.0);
+    }
+
+    // Values typed into the tree's editors in write mode: the frame the master took, once; a
+    // pressure the two value bytes cannot hold is refused and nothing is sent.
+    void typedValuesGoOut_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("frame");  // empty: refused
+        QTest::newRow("2.5 bar") << "Vesto2Q 3" << "ThresholdsPressure1A1" << "2.5" << "07 40 24 3C 00 00 61 A8";
+        QTest::newRow("-1.0 bar") << "Vesto2Q 3" << "ThresholdsPressure1A1" << "-1.0" << "07 45 24 3C 00 00 D8 F0";
+        QTest::newRow("2.345 bar exactly") << "Vesto2Q 3" << "ThresholdsPressure1A1" << "2.345" << "07 62 24 3C 00 00 5B 9A";
+        QTest::newRow("5 bar on the 10 bar model") << "Vesto2Q 10" << "ThresholdsPressure1A1" << "5" << "";
+    }
+    void typedValuesGoOut()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, id);
+        QFETCH(QString, typed);
+        QFETCH(QString, frame);
+        PromptScript prompts;
+        Bench bench(model);
+        QVERIFY(bench.bStartShown(model == QLatin1String("Vesto2Q 10") ? model : QString()));
+        QVERIFY(bench.bConnectForWrites());
+        const int from = bench.nReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(id, typed), qPrintable(hands.problem()));
+        if (frame.isEmpty()) {
+            QVERIFY(bench.bRunUntil([&]() { return !messages(prompts).isEmpty(); }, 5000));
+            QVERIFY(bench.received(from).filter(QStringLiteral(" 24 3C 00 00")).isEmpty());
+            return;
+        }
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 5000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QCOMPARE(bench.received(from).filter(frame.mid(9, 12)), QStringList{frame});
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+    }
+
+    // A write the sensor refuses is told, and the tree shows again what the sensor holds.
+    void refusedWriteShowsTheSensorsValue()
+    {
+        PromptScript prompts;
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 1.5);
+        QVERIFY(bench.bCommand("writeerror 60 0 23"));
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("2.5")), qPrintable(hands.problem()));
+        QVERIFY(bench.bRunUntil([&]() { return !messages(prompts).isEmpty(); }, 5000));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 1.5; }, 5000),
+                 qPrintable(QString::number(bench.doubleValue("ThresholdsPressure1A1"))));
+    }
+
+    // The unit mode: mode 5 goes out as 33 and the tree shows psi and Fahrenheit.
+    void unitModeGoesOutAsItsCode()
+    {
+        PromptScript prompts;
+        Bench bench(QStringLiteral("Vesto2Q 3"));
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        const double pressure = bench.doubleValue("ThresholdsPressure1A1");
+        const int from = bench.nReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), QString::fromUtf8("psi, \u00B0F")), qPrintable(hands.problem()));
+        const QString frame = QStringLiteral("06 7F 24 41 00 00 21");
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 5000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QCOMPARE(bench.window->nUnitMode(), 5);
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), FluidUnits::dFromBase(FluidUnits::Pressure, 5, pressure));
+        QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 140.0);  // 60 Celsius
+    }
+};
+
+QTEST_MAIN(tst_vesto2q_device)
+#include "tst_vesto2q_device.moc"
