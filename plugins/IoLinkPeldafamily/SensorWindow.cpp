@@ -125,6 +125,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oConnect.nIdentifyAttempts = Resyncs;
     policy.oConnect.oCheck.nDefaultBaudRate = 2;
     policy.oConnect.oCheck.dTimeoutMs = 1000.0;
+    policy.oBulk.nRetryPauseMs = 15;
     policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs},
                                        {QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
                                        {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
@@ -501,6 +502,16 @@ bool SensorWindow::bReadByReadAll(const QString& id) const
     if (id.contains(QLatin1String("Simulation")) || id.contains(QLatin1String("Tag")))
         return m_bSimulationGroup;
     return true;
+}
+
+int SensorWindow::nReadAllPauseMs(const QString& id) const
+{
+    // The sensor needs longer before a tag, less before the test and simulation entries.
+    if (id.contains(QLatin1String("Tag")))
+        return 25;
+    if (id.contains(QLatin1String("Test")) || id.contains(QLatin1String("Simulation")))
+        return 5;
+    return 15;
 }
 
 bool SensorWindow::bWrittenByWriteAll(const QString& id) const

@@ -88,6 +88,7 @@ private:
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     bool bReadByReadAll(const QString& id) const override;
+    int nReadAllPauseMs(const QString& id) const override;
     bool bWrittenByWriteAll(const QString& id) const override;
     void vBeforeDeviceWrite(QtProperty* property) override;
     void vAfterDeviceWrite(QtProperty* property) override;

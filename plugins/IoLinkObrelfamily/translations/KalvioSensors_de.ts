@@ -4,10 +4,6 @@
 <context>
     <name>SensorWindow</name>
     <message>
-        <source>Signal too low</source>
-        <translation>Signal zu schwach</translation>
-    </message>
-    <message>
         <source>No signal</source>
         <translation>Kein Signal</translation>
     </message>

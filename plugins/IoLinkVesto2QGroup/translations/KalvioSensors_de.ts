@@ -8,11 +8,4 @@
         <translation>Druck</translation>
     </message>
 </context>
-<context>
-    <name>SensorWindow</name>
-    <message>
-        <source>Signal too low</source>
-        <translation>Signal zu schwach</translation>
-    </message>
-</context>
 </TS>

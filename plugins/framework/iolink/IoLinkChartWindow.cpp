@@ -706,12 +706,11 @@ bool IoLinkChartWindow::bReadAllParameters()
     const bool readStrings = m_bReadStrings;
     m_bReadStrings = false;
     vBeforeReadAll();
-    const int pause = m_oPolicy.oBulk.nReadPauseMs;
     DeviceSession* session = poSession();
-    const SessionBulkRun::Outcome outcome = session->oRunSteps(SessionBulkRun::Kind::Read, oReadIds(), [this, pause](const QString& id) {
+    const SessionBulkRun::Outcome outcome = session->oRunSteps(SessionBulkRun::Kind::Read, oReadIds(), [this](const QString& id) {
         if (!bReadByReadAll(id))
             return SessionBulkRun::Step::Done;
-        Utils::Platform::Pause::sleep(pause);
+        Utils::Platform::Pause::sleep(nReadAllPauseMs(id));
         if (bReadParameter(id, false))
             return SessionBulkRun::Step::Done;
         if (m_oPolicy.oBulk.bRereadFailedReads) {

@@ -319,6 +319,8 @@ protected:
     virtual int nExtraPolls(const QString&) const { return 0; }
     // The pause before the fetch of a read of id; default: the schedule's.
     virtual int nFetchPauseMs(const QString&) const { return m_oExchangeSchedule.nFetchPauseMs; }
+    // The pause before a read-all reads id; default: the policy's one pause for every read.
+    virtual int nReadAllPauseMs(const QString&) const { return m_oPolicy.oBulk.nReadPauseMs; }
     // Before and after the reads of a read-all (limits, the rules that follow the values).
     virtual void vBeforeReadAll() {}
     virtual void vAfterReadAll() {}

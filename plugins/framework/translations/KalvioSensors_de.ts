@@ -234,6 +234,10 @@
 <context>
     <name>SensorWindow</name>
     <message>
+        <source>Signal too low</source>
+        <translation>Signal zu schwach</translation>
+    </message>
+    <message>
         <source>%1 is no tag</source>
         <translation>%1 ist kein Tag</translation>
     </message>
