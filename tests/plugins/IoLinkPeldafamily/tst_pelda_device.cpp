@@ -7,7 +7,6 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
-#include "plugins/framework/core/SensorWindowData.h"
 
 #include <QComboBox>
 #include <QLoggingCategory>
