@@ -466,6 +466,9 @@ void ChartSensorWindow::vCreateProcessDataDock()
             ++position;
         }
     }
+    // A group the catalogue gives no row is no header over nothing.
+    for (int group : {MeasurementGroup, DeviceToMasterGroup, MasterToDeviceGroup})
+        m_apoGroupItems[group]->setHidden(m_apoGroupItems[group]->childCount() == 0);
     const QStringList ids = categoryMap().keys();
     for (int i = 0; i < d->oCategoryList.size(); ++i) {
         QTreeWidgetItem* item = poProcessDataItem(i);

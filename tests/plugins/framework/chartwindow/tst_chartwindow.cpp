@@ -267,6 +267,10 @@ private slots:
         QCOMPARE(process->topLevelItem(0)->childCount(), 0);
         QCOMPARE(process->topLevelItem(1)->childCount(), 0);
         QTreeWidgetItem* outputs = process->topLevelItem(2);
+        // Groups without rows are not shown; the one with its row is.
+        QVERIFY(process->topLevelItem(0)->isHidden());
+        QVERIFY(process->topLevelItem(1)->isHidden());
+        QVERIFY(!outputs->isHidden());
         QCOMPARE(childTexts(outputs, 0), QStringList{"Outputs"});
         QCOMPARE(outputs->child(0)->checkState(2), Qt::Checked);
         QCOMPARE(outputs->child(0)->text(3), QStringLiteral("On"));
