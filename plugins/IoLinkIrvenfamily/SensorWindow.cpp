@@ -103,14 +103,6 @@ UltrasonicWindow::Traits irvenTraits()
     return traits;
 }
 
-// A text answer that stands for an error: the sensor's "16 01", or an IO-Link error code.
-bool bErrorText(const QByteArray& value)
-{
-    QByteArray text = value;
-    text.replace('\0', QByteArray());
-    return text == QByteArray("\x16\x01", 2) || text == QByteArray("\x80\x20", 2) || text == QByteArray("\x80\x11", 2);
-}
-
 } // namespace
 
 SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
@@ -229,7 +221,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     if (!fetched.bOk() || fetched.oValue.isEmpty())
         return UltrasonicWindow::bTakeReading(property, address, fetched);
     if (kind == PropertyAccess::Kind::Text) {
-        if (bErrorText(fetched.oValue)) {
+        if (IoLinkAnswer::bErrorText(fetched.oValue)) {
             // The sensor had no answer yet: the text stays, the read is made once more.
             vQueueRetry(id);
             return false;

@@ -3,6 +3,7 @@
 #include "plugins/IoLinkObrelfamily/protocol/ObrelEdits.h"
 #include "plugins/IoLinkObrelfamily/protocol/ObrelOutputRules.h"
 #include "plugins/IoLinkObrelfamily/protocol/ObrelProcessData.h"
+#include "plugins/IoLinkObrelfamily/protocol/ObrelTeach.h"
 
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/core/PropertyAccess.h"
@@ -17,6 +18,7 @@
 #include "utils/platform/Pause.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QTreeWidgetItem>
 
@@ -98,6 +100,10 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oProgress.nSettingsFileLength = ProgressSettingsFile;
     policy.oProgress.nFactoryResetLength = ProgressDefault;
     policy.oProgress.bCompact = true;
+    policy.oTeach.nReadBackMs = ObrelTeach::PeriodMs;
+    policy.oTeach.nReadPauseMs = ObrelTeach::ReadPauseMs;
+    policy.oTeach.oRules = ObrelTeach::oRules();
+    policy.bSavesWindowState = true;
     return policy;
 }
 
@@ -128,9 +134,18 @@ void SensorWindow::vConfigurePlots()
 void SensorWindow::vShowInitialRows()
 {
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
-    IoLinkStatusRows::bShow(rowAt, ObrelProcessData::oStatusTable(), 0);
+    const QVector<IoLinkStatusRows::Bit>& table = ObrelProcessData::oStatusTable();
+    IoLinkStatusRows::bShow(rowAt, table, 0);
+    // Offline nothing tells an output's state: both lamps show the same.
+    IoLinkStatusRows::vShowRow(poProcessDataItem(ObrelProcessData::Output2Row), table.first().pcOffText,
+                               table.first().pcOffIcon);
     if (QTreeWidgetItem* row = poProcessDataItem(ObrelProcessData::ValueRow))
         row->setText(2, QStringLiteral(" 0"));
+}
+
+void SensorWindow::vWentOffline()
+{
+    vShowInitialRows();
 }
 
 void SensorWindow::vRetranslateDocks()
@@ -263,6 +278,16 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     IoLinkStatusRows::bShow(rowAt, ObrelProcessData::oStatusTable(), reading.nBits);
 }
 
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
+{
+    // An error code in place of a text is no text: the tree keeps what it showed.
+    if (fetched.bOk() && PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Text
+        && IoLinkAnswer::bErrorText(fetched.oValue))
+        return false;
+    return IoLinkChartWindow::bTakeReading(property, address, fetched);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Writes
 
@@ -305,12 +330,30 @@ IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property
         }
     }
     const IoLinkParameters::Outcome outcome = eWriteParameter(property, sent);
+    // A teach the sensor took: no live data until its values are read back.
+    const IoLinkTeachTimer* teach = poTeachTimer();
+    if (teach && teach->bPending() && teach->oStartedBy() == id)
+        vSetLiveData(false);
     if (outcome == IoLinkParameters::Outcome::Refused && ObrelEdits::bRefusedDelay(id, sent.toInt()) && isOnline()) {
         // The sensor's value once more, as it settles after the refusal.
         Utils::Platform::Pause::sleep(DelayReadBackPauseMs);
         bReadParameter(id, false);
     }
     return outcome;
+}
+
+void SensorWindow::vAfterTaughtValues(const QString& startedBy)
+{
+    if (m_poOutputCombo)
+        m_poOutputCombo->setCurrentIndex(ObrelTeach::nPageOf(ObrelTeach::eGroupOf(startedBy)));
+    vApplyOutputRules();
+    vSetLiveData(true);
+}
+
+void SensorWindow::vSetLiveData(bool on)
+{
+    m_poUi->actionEnable_live_data->setChecked(on);
+    actionEnableLiveData();
 }
 
 bool SensorWindow::bWrittenByWriteAll(const QString& id) const

@@ -10,6 +10,7 @@ namespace Core {
 // The Obrel sensor window: the kit's IO-Link chart window with one distance plot. Connected, it
 // checks the product name (index 0x12) against the catalogue entry's id by its first, third and
 // fourth characters, reads or writes every parameter and polls the process-data word every 85 ms.
+// A teach write pauses the live data; 2.5 s later the taught values are read back.
 class SensorWindow : public IoLinkChartWindow
 {
     Q_OBJECT
@@ -49,6 +50,10 @@ protected:
     void vRetranslateDocks() override;
 
     bool bIdentifySensor() override;
+    // A text the sensor answers with an error code is not taken (a read of every parameter reads
+    // it once more).
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
 
     // Fractional values go in hundredths; a button sends its number; delays of 2 to 9 are refused.
     double dScale(const QString& id) const override;
@@ -56,6 +61,8 @@ protected:
     // The analogue end points kept apart while the analogue output is shown; a refused delay is
     // read back a second time.
     IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value) override;
+    // After a teach: the page of the taught output, the output rules, the live data on again.
+    void vAfterTaughtValues(const QString& startedBy) override;
     // Never the taught limits and hysteresis values.
     bool bWrittenByWriteAll(const QString& id) const override;
 
@@ -63,12 +70,17 @@ protected:
     void vAfterReadAll() override { vApplyOutputRules(); }
     void vApplyWriteRules(QtProperty*) override { vApplyOutputRules(); }
     void vApplyOfflineEditRules(QtProperty* property) override;
+    // The rows as before a connect: no value, both outputs off alike.
+    void vWentOffline() override;
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
 
 private:
+    // The process-data rows while offline.
     void vShowInitialRows();
+    // The live-data action checked or not, and the live data following it.
+    void vSetLiveData(bool on);
     // The analogue output's signal for the measured value while the chart shows it (output 2's
     // page, pin 2 the analogue output); the no-curve value otherwise.
     double dAnalogueSample(int measured) const;

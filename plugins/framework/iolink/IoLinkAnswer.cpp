@@ -78,6 +78,13 @@ QString IoLinkAnswer::oText(const QByteArray& bytes)
     return QString::fromUtf8(text);
 }
 
+bool IoLinkAnswer::bErrorText(const QByteArray& bytes)
+{
+    QByteArray text = bytes;
+    text.replace(QByteArray(1, '\0'), QByteArray());
+    return text == QByteArray("\x16\x01", 2) || text == QByteArray("\x80\x20", 2) || text == QByteArray("\x80\x11", 2);
+}
+
 QString IoLinkAnswer::oErrorText(int code)
 {
     return QStringLiteral("%1 %2")

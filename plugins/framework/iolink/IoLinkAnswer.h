@@ -52,6 +52,9 @@ public:
     static qint64 nNumber(const QByteArray& bytes, int valueBytes, bool isSigned);
     // A text value: every NUL byte removed, then UTF-8.
     static QString oText(const QByteArray& bytes);
+    // True when a text's bytes (NUL bytes left out) are no text but a sensor's error: its "not
+    // ready" 16 01, or the IO-Link error 80 20 or 80 11.
+    static bool bErrorText(const QByteArray& bytes);
     // "80 20" for the code 0x8020: the form the messages and the log name a device error in.
     static QString oErrorText(int code);
 };

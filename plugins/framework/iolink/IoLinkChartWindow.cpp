@@ -877,7 +877,7 @@ IoLinkParameters::Outcome IoLinkChartWindow::eWriteParameter(QtProperty* propert
     return outcome;
 }
 
-void IoLinkChartWindow::vReadTaughtValues(const QString&, const QStringList& ids)
+void IoLinkChartWindow::vReadTaughtValues(const QString& startedBy, const QStringList& ids)
 {
     // During a bulk sequence, the connect phase or offline every value is read anyway, or none.
     if (!isOnline() || m_bRestartLiveData || m_nBulkRuns > 0)
@@ -893,7 +893,7 @@ void IoLinkChartWindow::vReadTaughtValues(const QString&, const QStringList& ids
         }
         Utils::Platform::Pause::sleep(m_oPolicy.oTeach.nReadPauseMs);
     }
-    vApplyRules();
+    vAfterTaughtValues(startedBy);
 }
 
 IoLinkChartWindow::DragScope::DragScope(IoLinkChartWindow* window)

@@ -395,6 +395,12 @@ protected:
     virtual void vWentOffline() {}
     // After the factory reset and its read-back, the live data on again.
     virtual void vAfterFactoryReset() {}
+    // After the teach timer's read-back of the write of startedBy; default vApplyRules().
+    virtual void vAfterTaughtValues(const QString& startedBy)
+    {
+        Q_UNUSED(startedBy)
+        vApplyRules();
+    }
     // The question before a back-to-box command.
     virtual QString oBackToBoxQuestion() const;
     // A settings file was opened from the form's action.

@@ -3,6 +3,7 @@
 // characters (a variant passes, a name of three characters does not), and the process-data word
 // on the rows and the chart, checked by the simulator's frame log.
 #include "PromptScript.h"
+#include "ScreenClick.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
 #include "TreeHands.h"
@@ -11,6 +12,8 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkTeachTimer.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -20,9 +23,14 @@
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QTreeWidget>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -400,6 +408,171 @@ private slots:
         QLocale::setDefault(QLocale::c());
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
     }
+    // A teach the sensor took pauses the live data; 2.5 s later its group's values are read back
+    // in order, the taught output's page is shown and the live data runs again. The simulated
+    // sensor teaches output 2's limits to the distance it measures.
+    void teachReadsItsGroupBack_data()
+    {
+        QTest::addColumn<QStringList>("simArguments");
+        QTest::addColumn<QString>("action");  // a tree button's id, or "id=entry" picked
+        QTest::addColumn<QStringList>("readBack");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("taught");  // an id the teach set to the measured distance
+        QTest::newRow("output 2") << QStringList() << "2setTeach"
+                                  << QStringList{"2teachDistance", "2hysteresis", "2Upper", "2Upper2", "2Lower2", "2Lower",
+                                                 "2teachDistance"}
+                                  << "Output 2" << "2Upper";
+        QTest::newRow("output 1") << QStringList() << "1setTeach"
+                                  << QStringList{"1teachDistance", "1hysteresis", "1Upper", "1Upper2", "1Lower2", "1Lower",
+                                                 "1teachDistance"}
+                                  << "Output 1" << "1Upper";
+        QTest::newRow("analogue end points") << QStringList{"--set", "65:0=03"} << "TEACHBUTTON2"
+                                             << QStringList{"analog0V", "analog10V", "analog0V"} << "Output 2" << "";
+        QTest::newRow("test mode") << QStringList() << "TestMode=On" << QStringList{"TestA2", "SimulationAnalogOutput", "TestA2"}
+                                   << "Output 1" << "";
+    }
+    void teachReadsItsGroupBack()
+    {
+        QFETCH(QStringList, simArguments);
+        QFETCH(QString, action);
+        QFETCH(QStringList, readBack);
+        QFETCH(QString, output);
+        QFETCH(QString, taught);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(simArguments));
+        QVERIFY(bench.bConnectShown());
+        IoLinkTeachTimer* teach = bench.window->poTeachTimer();
+        QVERIFY(teach);
+        QCOMPARE(teach->nPeriodMs(), 2500);
+        // Shown on the other page than the teach's, so that the page is seen to change.
+        bench.window->outputCombo()->setCurrentIndex(output == QLatin1String("Output 2") ? 0 : 1);
+        QAction* live = bench.window->form()->actionEnable_live_data;
+        QVERIFY(live->isChecked());
+        const int from = bench.nFramesReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        if (action.contains(QLatin1Char('='))) {
+            QVERIFY2(hands.pick(action.section(QLatin1Char('='), 0, 0), action.section(QLatin1Char('='), 1)),
+                     qPrintable(hands.problem()));
+        } else {
+            QWidget* button = hands.open(action);
+            QVERIFY2(button, qPrintable(hands.problem()));
+            QVERIFY(ScreenClick::bClick(button));
+        }
+        QVERIFY(bench.bRunUntil([&]() { return teach->bPending(); }, 5000));
+        QVERIFY(!live->isChecked());
+        QVERIFY(bench.bRunUntil([&]() { return !teach->bPending() && live->isChecked(); }, 15000));
+        QStringList wanted;
+        for (const QString& id : readBack) {
+            const int index = bench.window->addressMap().value(id).section(QLatin1Char(';'), 0, 0).toInt();
+            QVERIFY2(index > 0, qPrintable(id));
+            wanted << QStringLiteral("26 %1 00 00").arg(index, 2, 16, QLatin1Char('0')).toUpper();
+        }
+        QStringList reads;
+        for (const QString& frame : bench.logged(from, QStringLiteral("05 .. 26 ")))
+            reads << frame.mid(6);
+        QCOMPARE(reads, wanted);
+        QCOMPARE(bench.window->outputCombo()->currentText(), output);
+        QVERIFY(bench.window->bLiveData());
+        const double drawn = bench.lastDrawn();
+        QVERIFY(bench.bCommand("processword 1000"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.lastDrawn() == 256.0 && drawn != 256.0; }, 5000));
+        if (!taught.isEmpty()) {
+            const QStringList lines = bench.process.oLines(QStringLiteral("TEACH "));
+            QVERIFY(!lines.isEmpty());
+            QCOMPARE(PropertyAccess(bench.window.get()).nValue(taught, -1), lines.last().section(QLatin1Char(' '), 2).toInt());
+        }
+        QVERIFY2(bench.messages(prompts).isEmpty(), qPrintable(bench.messages(prompts).join(" | ")));
+    }
+
+    // A text the sensor answers with an error code during a read of every parameter is no value:
+    // the tree keeps what it showed and the text is read once more at the end, never a third time.
+    void unusableReadKeepsTheValueAndIsReadOnceMore_data()
+    {
+        QTest::addColumn<int>("errors");  // answers with the error code before the text
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("second read answered") << 1 << "FW 1.4.0";
+        QTest::newRow("both reads unusable") << 2 << "kept";
+    }
+    void unusableReadKeepsTheValueAndIsReadOnceMore()
+    {
+        QFETCH(int, errors);
+        QFETCH(QString, shown);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectShown());
+        QtProperty* revision = bench.property("FirmwareRevisionReadOnly");
+        QVERIFY(revision);
+        bench.window->vSetPropertyValueQuietly(revision, QStringLiteral("kept"));
+        QVERIFY(bench.bCommand(QStringLiteral("texterror 23 0 %1").arg(errors).toLatin1()));
+        const int from = bench.nFramesReceived();
+        QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionRead));
+        QVERIFY(bWaitWhileUpdating(60000));
+        QVERIFY2(bench.logged(from, QStringLiteral("05 .. 26 17 00 00")).size() == 2,
+                 qPrintable(PropertyAccess(bench.window.get()).oValue(revision).toString() + " / "
+                            + bench.framesLogged().mid(from).join(" | ")));
+        QCOMPARE(PropertyAccess(bench.window.get()).oValue(revision).toString(), shown);
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // Closed the user's way, the window leaves its geometry and tool-bar layout in the family's
+    // INI file in the user's configuration folder.
+    void windowStateOnClosing()
+    {
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                             + QStringLiteral("/IoLinkObrelfamily.ini");
+        QFile::remove(path);
+        {
+            PromptScript prompts;
+            auto window = std::make_unique<DeviceWindow>(obrelSensor());
+            window->resize(1200, 900);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QVERIFY(window->close());
+        }
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QSettings settings(path, QSettings::IniFormat);
+        QVERIFY(!settings.value(QStringLiteral("SensorWindow/state")).toByteArray().isEmpty());
+        QVERIFY(!settings.value(QStringLiteral("SensorWindow/geometry")).toByteArray().isEmpty());
+    }
+
+    // The process-data dock shows the measured value and the four state bits, and no group
+    // without rows; offline both outputs' lamps show the same state, before the first connect
+    // and after going offline with both outputs on.
+    void processDataDockOffline()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        auto* dock = bench.window->findChild<QDockWidget*>(QStringLiteral("processdata"));
+        QVERIFY(dock);
+        auto* tree = dock->findChild<QTreeWidget*>();
+        QVERIFY(tree);
+        QStringList shown;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            if (!tree->topLevelItem(i)->isHidden())
+                shown << tree->topLevelItem(i)->text(0);
+        }
+        QCOMPARE(shown, (QStringList{"Measurement Value", "Device to Master"}));
+        QTreeWidgetItem* first = bench.window->poProcessDataItem(1);
+        QTreeWidgetItem* second = bench.window->poProcessDataItem(2);
+        QVERIFY(first && second);
+        const auto lamp = [](QTreeWidgetItem* row) { return row->data(2, Qt::UserRole + 1).toString() + row->text(3); };
+        QCOMPARE(lamp(second), lamp(first));
+        QCOMPARE(first->text(3), QStringLiteral("Off"));
+
+        QVERIFY(bench.bConnectShown());
+        QVERIFY(bench.bCommand("processword 0003"));
+        QVERIFY(bench.bRunUntil([&]() { return second->text(3) == QLatin1String("On") && first->text(3) == QLatin1String("On"); }, 5000));
+        QVERIFY(lamp(second) != lamp(first));  // connected, each output has its own colour
+        bench.window->data()->poPortCombo->setCurrentIndex(0);
+        QMetaObject::invokeMethod(bench.window.get(), "actionConnectSensor", Q_ARG(int, 0));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 5000));
+        QCOMPARE(lamp(second), lamp(first));
+        QCOMPARE(first->text(3), QStringLiteral("Off"));
+    }
+
     // "PC -> Sensor" writes the tree, the tags each to its index, but never the limits and
     // hysteresis values the sensor's teach sets (nor its teach buttons).
     void pcToSensorLeavesTheTaughtValues()

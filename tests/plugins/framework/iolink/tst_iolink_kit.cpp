@@ -165,6 +165,28 @@ private slots:
         QCOMPARE(taken, 0);
     }
 
+    // The texts that are a sensor's error in place of a text, NUL bytes left out; a short text is
+    // still a text.
+    void errorTexts_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("not ready") << bytes("16 01") << true;
+        QTest::newRow("not ready, padded") << bytes("00 16 00 01 00") << true;
+        QTest::newRow("80 20") << bytes("80 20") << true;
+        QTest::newRow("80 11") << bytes("80 11") << true;
+        QTest::newRow("two letters") << QByteArray("ab") << false;
+        QTest::newRow("a revision") << QByteArray("FW 1.4.0") << false;
+        QTest::newRow("the code inside a text") << bytes("41 16 01") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void errorTexts()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, error);
+        QCOMPARE(IoLinkAnswer::bErrorText(value), error);
+    }
+
     void numbers_data()
     {
         QTest::addColumn<QByteArray>("value");
