@@ -241,20 +241,40 @@ private slots:
         QVERIFY(bench.logged(from, QStringLiteral(".. .. 24 50")).isEmpty());
     }
 
-    // Two answers dropped: the write goes out again and is confirmed, nothing is told.
+    // Two answers dropped: the write goes out again and is confirmed, nothing is told. A write
+    // the sensor refuses is sent once, told once, and read back: the tree shows the sensor's
+    // value again.
+    void unansweredWriteResentAndConfirmed_data()
+    {
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<int>("shown");  // 1delayOff afterwards
+        QTest::newRow("two answers dropped") << "skip 2" << 0 << 300;
+        QTest::newRow("refused") << "writeerror 123 0 23" << 1 << 0;
+    }
     void unansweredWriteResentAndConfirmed()
     {
+        QFETCH(QString, knob);
+        QFETCH(int, messages);
+        QFETCH(int, shown);
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart());
         QVERIFY(bench.bConnectShown());
-        QVERIFY(bench.bCommand("skip 2"));
+        QVERIFY(bench.bCommand(knob.toLatin1()));
         const int from = bench.nFramesReceived();
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.type(QStringLiteral("1delayOff"), QStringLiteral("300")), qPrintable(hands.problem()));
-        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("07 24 7B 00 00 01 2C")); }, 15000));
-        QVERIFY(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("02 .. 25")).size() >= 1; }, 5000));
-        QVERIFY2(bench.messages(prompts).isEmpty(), qPrintable(bench.messages(prompts).join(" | ")));
+        if (messages == 0) {
+            QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("07 24 7B 00 00 01 2C")); }, 15000));
+            QVERIFY(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("02 .. 25")).size() >= 1; }, 5000));
+        } else {
+            QVERIFY(bench.bRunUntil([&]() { return bench.messages(prompts).size() == messages; }, 15000));
+            QVERIFY(bench.bRunUntil([&]() { return !bench.logged(from, QStringLiteral("05 .. 26 7B 00 00")).isEmpty(); }, 5000));
+            QCOMPARE(bench.logged(from, QStringLiteral("07 .. 24 7B 00 00 01 2C")).size(), 1);
+        }
+        QVERIFY(bench.bRunUntil([&]() { return PropertyAccess(bench.window.get()).nValue(QStringLiteral("1delayOff"), -1) == shown; }, 5000));
+        QCOMPARE(bench.messages(prompts).size(), messages);
         QVERIFY(bench.window->isOnline());
     }
 
