@@ -53,12 +53,7 @@ Morlix::SensorBasic entry(const QString& name)
 
 QStringList messages(const PromptScript& prompts)
 {
-    QStringList texts;
-    for (const Utils::Prompt::Request& request : prompts.requests) {
-        if (request.kind == Utils::Prompt::Kind::Message)
-            texts << request.text;
-    }
-    return texts;
+    return prompts.messages();
 }
 
 QStringList pageWrites(Bench& bench)
@@ -100,6 +95,22 @@ bool bConnect(Bench& bench, PromptScript& prompts)
         watchdog->stop();
     return done && window->isOnline();
 }
+
+// A connected window of catalogue entry `name` (see bOpen), its prompts and its bench.
+struct Connected
+{
+    PromptScript prompts;
+    Bench bench;
+    RecordSensorWindow* window = nullptr;
+
+    bool bUp(const QString& name, const QString& model = QString(), const QStringList& knobs = {})
+    {
+        if (!bOpen(bench, name, model, knobs) || !bConnect(bench, prompts))
+            return false;
+        window = bench.window.get();
+        return true;
+    }
+};
 
 QString text(RecordSensorWindow* window, const char* id)
 {
@@ -199,11 +210,9 @@ private slots:
     // The page as read: serial number, write counter and the fields of page bytes 0, 2 and 5.
     void readsThePageIntoBitFields()
     {
-        PromptScript prompts;
-        Bench bench;
-        QVERIFY(bOpen(bench, QStringLiteral("US 12")));
-        QVERIFY(bConnect(bench, prompts));
-        RecordSensorWindow* window = bench.window.get();
+        Connected on;
+        QVERIFY(on.bUp(QStringLiteral("US 12")));
+        auto& [prompts, bench, window] = on;
         QCOMPARE(text(window, "SerialNumber"), QStringLiteral("12345"));
         QtProperty* counter = window->poFindSubProperty(window->data()->poRootProperty, "WriteCounter");
         QCOMPARE(window->data()->poIntManager->value(counter), 7);
@@ -238,11 +247,9 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, entry);
         QFETCH(QString, frame);
-        PromptScript prompts;
-        Bench bench;
-        QVERIFY(bOpen(bench, QStringLiteral("US 12")));
-        QVERIFY(bConnect(bench, prompts));
-        RecordSensorWindow* window = bench.window.get();
+        Connected on;
+        QVERIFY(on.bUp(QStringLiteral("US 12")));
+        auto& [prompts, bench, window] = on;
         QTimer* sendDelay = window->data()->poSendDelayTimer;
         if (readMode) {
             window->form()->actionRead->trigger();
@@ -273,11 +280,9 @@ private slots:
     // A value its field cannot hold is refused with a word, nothing sent.
     void valueWiderThanItsFieldIsRefused()
     {
-        PromptScript prompts;
-        Bench bench;
-        QVERIFY(bOpen(bench, QStringLiteral("US 12")));
-        QVERIFY(bConnect(bench, prompts));
-        RecordSensorWindow* window = bench.window.get();
+        Connected on;
+        QVERIFY(on.bUp(QStringLiteral("US 12")));
+        auto& [prompts, bench, window] = on;
         QtProperty* function = window->poFindSubProperty(window->data()->poRootProperty, "SwitchingFunction");
         window->data()->poCurrentProperty = function;
         // The fifth position of a two-bit field.
@@ -303,11 +308,9 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, told);
-        PromptScript prompts;
-        Bench bench;
-        QVERIFY(bOpen(bench, QStringLiteral("US 12")));
-        QVERIFY(bConnect(bench, prompts));
-        RecordSensorWindow* window = bench.window.get();
+        Connected on;
+        QVERIFY(on.bUp(QStringLiteral("US 12")));
+        auto& [prompts, bench, window] = on;
         if (kind == QLatin1String("short")) {
             QVERIFY(bench.bCommand("shortfetch 20"));
             TreeHands hands = TreeHands::of(window);
@@ -337,11 +340,9 @@ private slots:
     // the counter the device raised shows.
     void temporaryAndPermanentWrites()
     {
-        PromptScript prompts;
-        Bench bench;
-        QVERIFY(bOpen(bench, QStringLiteral("US 12")));
-        QVERIFY(bConnect(bench, prompts));
-        RecordSensorWindow* window = bench.window.get();
+        Connected on;
+        QVERIFY(on.bUp(QStringLiteral("US 12")));
+        auto& [prompts, bench, window] = on;
         window->vSetPropertyValueQuietly(window->poFindSubProperty(window->data()->poRootProperty, "KeyLock"),
                                          QStringLiteral("Locked"));
         window->form()->actionWriting->setChecked(false);
@@ -373,10 +374,9 @@ private slots:
     {
         QFETCH(QString, word);
         QFETCH(QStringList, rows);
-        PromptScript prompts;
-        Bench bench;
-        QVERIFY(bOpen(bench, QStringLiteral("US 12"), QString(), {QStringLiteral("processword ") + word}));
-        QVERIFY(bConnect(bench, prompts));
+        Connected on;
+        QVERIFY(on.bUp(QStringLiteral("US 12"), QString(), {QStringLiteral("processword ") + word}));
+        auto& [prompts, bench, window] = on;
         QVERIFY(Bench::bRunUntil([&] { return bench.window->nPollAnswers() > 1; }, 20000));
         QCOMPARE((QStringList{bench.row(0, 1), bench.row(1, 1)}), rows);
     }
@@ -384,10 +384,9 @@ private slots:
     // Closing while connected asks; Yes stores the settings permanently before the window goes.
     void closingAsksForThePermanentWrite()
     {
-        PromptScript prompts;
-        Bench bench;
-        QVERIFY(bOpen(bench, QStringLiteral("US 12")));
-        QVERIFY(bConnect(bench, prompts));
+        Connected on;
+        QVERIFY(on.bUp(QStringLiteral("US 12")));
+        auto& [prompts, bench, window] = on;
         prompts.answerButton(QMessageBox::Yes);
         QVERIFY(bench.window->close());
         QCOMPARE(messages(prompts).size(), 1);
@@ -408,11 +407,9 @@ private slots:
     {
         QFETCH(QString, model);
         QFETCH(QString, frame);
-        PromptScript prompts;
-        Bench bench;
-        QVERIFY(bOpen(bench, QStringLiteral("US 12"), model));
-        QVERIFY(bConnect(bench, prompts));
-        RecordSensorWindow* window = bench.window.get();
+        Connected on;
+        QVERIFY(on.bUp(QStringLiteral("US 12"), model));
+        auto& [prompts, bench, window] = on;
         prompts.answerButton(QMessageBox::Ok);
         window->form()->actionDefaultSettings->trigger();
         QVERIFY(bIdle(window));
@@ -432,11 +429,9 @@ private slots:
     // again.
     void germanKeepsPositions()
     {
-        PromptScript prompts;
-        Bench bench;
-        QVERIFY(bOpen(bench, QStringLiteral("US 12")));
-        QVERIFY(bConnect(bench, prompts));
-        RecordSensorWindow* window = bench.window.get();
+        Connected on;
+        QVERIFY(on.bUp(QStringLiteral("US 12")));
+        auto& [prompts, bench, window] = on;
         const int initialisations = bench.process.oLines(QStringLiteral("RX 04 73 11 09 03 OK")).size();
         QTranslator translator;
         QVERIFY(translator.load(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations/KalvioSensors_de.qm")));
@@ -461,11 +456,9 @@ private slots:
     // connected it goes to the sensor as one temporary page.
     void settingsFileRoundTrip()
     {
-        PromptScript prompts;
-        Bench bench;
-        QVERIFY(bOpen(bench, QStringLiteral("US 12")));
-        QVERIFY(bConnect(bench, prompts));
-        RecordSensorWindow* window = bench.window.get();
+        Connected on;
+        QVERIFY(on.bUp(QStringLiteral("US 12")));
+        auto& [prompts, bench, window] = on;
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("UlvarSmall-Einstellung.wts"));
         prompts.answerFile(file);

@@ -3,6 +3,7 @@
 // whose field value differs from its item's position, the group write composing CONFIG alone at
 // its later octet, single edits in any page byte with exactly their width, the permanent marker
 // of the table, and the index-0 check that passes a wide-id entry on the id found at connect.
+#include "LayoutRow.h"
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 #include "plugins/framework/recordwindow/RecordIdentity.h"
 #include "plugins/framework/recordwindow/RecordImageDecoder.h"
@@ -50,11 +51,7 @@ QByteArray page(int config = 0x5A)
 
 Field row(const char* id, int value)
 {
-    Field field;
-    field.id = QLatin1String(id);
-    field.address = kAddresses.value(field.id);
-    field.nValue = value;
-    return field;
+    return oLayoutRow(kAddresses, id, value);
 }
 
 } // namespace
