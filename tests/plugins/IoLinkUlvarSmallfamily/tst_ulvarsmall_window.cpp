@@ -14,6 +14,7 @@
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/recordwindow/RecordProgressPopup.h"
 #include "plugins/framework/recordwindow/RecordSensorWindow.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 
@@ -152,6 +153,8 @@ private slots:
         for (int row = 0; row < 2; ++row) {
             QCOMPARE(bench.row(row, 1), QStringLiteral("Off"));
             QCOMPARE(bench.row(row, 0), QStringList({"Switching output 1", "Switching output 2"}).at(row) + "     ");
+            // Each row's tip is its own category's id.
+            QCOMPARE(window->poProcessDataItem(row)->statusTip(0), QStringList({"SwitchingOutput1", "SwitchingOutput2"}).at(row));
         }
         for (const char* id : {"SwitchingFunction", "KeyLock", "SwitchingPointDistance", "Sensitivity", "SwitchOffDelay",
                                "ResponseTime", "SensorNumber", "WriteCounter"})
@@ -218,14 +221,18 @@ private slots:
         QCOMPARE(window->data()->poIntManager->value(counter), 7);
         const QMap<QString, QString> fields{{"SwitchingFunction", "Dark switching"}, {"KeyLock", "Unlocked"},
                                             {"SwitchingPointDistance", "20"},        {"Sensitivity", "Standard"},
-                                            {"SwitchOffDelay", "20 ms"},             {"ResponseTime", "Standard"}};
+                                            {"SwitchOffDelay", "20 ms"}};
         for (auto it = fields.constBegin(); it != fields.constEnd(); ++it)
             QCOMPARE(text(window, it.key().toLatin1().constData()), it.value());
-        // The third switching distance is the field value 3.
-        QVERIFY(bench.bCommand("set 1 0 00 01 00 58 00 07 00 00 00 00 00 00 00 00 30 39 00"));
+        QtProperty* response = window->poFindSubProperty(window->data()->poRootProperty, "ResponseTime");
+        QCOMPARE(window->data()->poEnumManager->value(response), 0);
+        // The third switching distance is the field value 3; an enumerator's field is its
+        // position (bit 7 of page byte 5).
+        QVERIFY(bench.bCommand("set 1 0 00 01 00 58 00 07 80 00 00 00 00 00 00 00 30 39 00"));
         window->form()->actionRead->trigger();
         QVERIFY(bIdle(window));
         QCOMPARE(text(window, "SwitchingPointDistance"), QStringLiteral("14"));
+        QCOMPARE(window->data()->poEnumManager->value(response), 1);
         QVERIFY(messages(prompts).isEmpty());
     }
 
