@@ -124,7 +124,8 @@ endfunction()
 # as the object library OBJECTS (kalvio_add_family_objects), the folder as its private include
 # root, and the plug-in <Name>.so on those objects with the catalogue data/<Name>.xml. LIBS are
 # linked to the objects publicly (the tests that link the objects get them as well; Boost's
-# headers always); PCH precompiles the shared Qt headers for the objects.
+# headers always); PCH precompiles the shared Qt headers for the objects. A tree document
+# data/Gui<family>.xml of a plug-in IoLink<family> is copied beside the catalogue.
 function(kalvio_add_family name)
   cmake_parse_arguments(A "PCH" "OBJECTS;DESCRIPTION;COMMUNICATION_TYPE" "LIBS" ${ARGN})
   if(NOT A_OBJECTS OR NOT A_DESCRIPTION)
@@ -143,9 +144,16 @@ function(kalvio_add_family name)
     kalvio_use_pch(${A_OBJECTS})
   endif()
 
+  # A tree document of its own (data/Gui<family>.xml for IoLink<family>) goes beside the catalogue.
+  string(REGEX REPLACE "^IoLink" "Gui" document ${name})
+  set(documents)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/${document}.xml)
+    set(documents ${CMAKE_CURRENT_SOURCE_DIR}/data/${document}.xml)
+  endif()
   kalvio_add_family_plugin(${name}
     OBJECTS ${A_OBJECTS}
     CATALOGUE ${CMAKE_CURRENT_SOURCE_DIR}/data/${name}.xml
+    DATA ${documents}
     DESCRIPTION "${A_DESCRIPTION}"
     COMMUNICATION_TYPE "${A_COMMUNICATION_TYPE}")
 endfunction()

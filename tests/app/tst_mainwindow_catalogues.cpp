@@ -85,6 +85,7 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkUlvar16family"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkUlvar16Teachfamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkLirvafamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkUlvarSmallfamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkOstrafamily"), QStringLiteral("Industrial RFID")},
     {QStringLiteral("IoLinkZarkofamily"), QStringLiteral("Safety Technology")},
     {QStringLiteral("IoLinkJostafamily"), QStringLiteral("Photoelectronic Sensors")},

@@ -278,6 +278,9 @@ const QList<FamilyRow>& familyRows()
         // Lirva reads back only texts chosen from a list: its emitted light, bit 3 of octet 3.
         {"Lirva", "IoLinkLirvafamily", "LV 30", "quenna-lirva.json", "EmittedLight", QStringLiteral("Infrared"),
          "15 24 01 00 00 01 00 00 08 03 00 00 00 00 00 00 00 00 30 3A 00", FewValues},
+        // UlvarSmall's settings are bit fields of its page: the key lock is bit 5 of page byte 2.
+        {"UlvarSmall", "IoLinkUlvarSmallfamily", "US 12", "ulvarsmall.json", "KeyLock", QStringLiteral("Locked"),
+         "15 24 01 00 00 01 00 60 00 07 00 00 00 00 00 00 00 00 30 39 00", FewValues},
         // The RFID head (its settings in records) and the multi-beam devices.
         {"Ostra", "IoLinkOstrafamily", "Ostra RW-1", "ostra-rfid.json", "Alarm1Threshold", 300,
          "11 24 42 00 00 01 00 00 01 2C 00 00 00 00 01 F4 01"},
@@ -360,6 +363,8 @@ const QList<UserRow>& userRows()
         // Lirva has no number the user types.
         {"Lirva", "", "", "", "", "EmittedLight", "Infrared",
          "15 24 01 00 00 01 00 00 08 03 00 00 00 00 00 00 00 00 30 3A 00"},
+        {"UlvarSmall", "", "", "", "", "KeyLock", "Locked",
+         "15 24 01 00 00 01 00 60 00 07 00 00 00 00 00 00 00 00 30 39 00"},
         {"Ostra", "Alarm1Threshold", "300", "11 24 42 00 00 01 00 00 01 2C 00 00 00 00 01 F4 01", "AppSpecificTag", "RSSI",
          "Low", "09 24 40 00 00 01 01 02 01"},
         {"Zarko", "OffDelay", "300", "07 24 44 00 00 01 2C", "ApplicationSpecificTag", "ResponseTime", "Slow",

@@ -77,7 +77,7 @@ RecordIdentity::Verdict RecordIdentity::eIdentify(const QByteArray& answer, cons
 RecordIdentity::Verdict RecordIdentity::eCheckPage(const QByteArray& answer, const Entry& entry, qint64 deviceId)
 {
     if (entry.bUsesWideId())
-        return nWideId(answer) == entry.nIdd3 ? Verdict::Match : Verdict::DeviceMismatch;
+        return (entry.bPageByStoredId ? deviceId : nWideId(answer)) == entry.nIdd3 ? Verdict::Match : Verdict::DeviceMismatch;
     const int group = nOctet(answer, 13);
     if (group != 0 && group != entry.nGroup)
         return Verdict::GroupMismatch;

@@ -25,6 +25,9 @@ public:
         qint64 nIdd3 = 0;
         // The family identifies entries of group 99 by the 24-bit id (bytes 3 to 5).
         bool bWideIds = false;
+        // The index-0 check of such an entry takes the id the connect found (else bytes 3 to 5
+        // of the page).
+        bool bPageByStoredId = false;
         bool bUsesWideId() const { return bWideIds && nGroup == 99; }
     };
 

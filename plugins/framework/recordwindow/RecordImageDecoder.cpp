@@ -83,7 +83,16 @@ RecordImageDecoder::Result RecordImageDecoder::oDecode(const QByteArray& image, 
         const bool listed = !m_oItems.value(id).isEmpty();
         int from = 0;
         int count = 0;
-        if (selector == QLatin1Char('1')) {
+        if (m_oLayout.bPlainPage) {
+            // The field of the row's own sub-index, by its address's range.
+            bool known = false;
+            const int subIndex = address.section(QLatin1Char(';'), 1, 1).toInt(&known);
+            const int at = known ? m_oLayout.nPageOctet(subIndex) : -1;
+            if (!listed || at < 0 || !has(at) || m_oLayout.oUnreadSubIndexes.contains(subIndex)
+                || !RecordImageWriter::bRange(address, &from, &count))
+                continue;
+            result.oValues.insert(id, oItem(id, m_oLayout.nItemPosition(id, nBits(octet(at), from, count))));
+        } else if (selector == QLatin1Char('1')) {
             if (!m_oLayout.bConfig2Group || !listed || !has(kConfig2Octet))
                 continue;
             const RecordLayout::Field& field = m_oLayout.oConfig2Field(id);

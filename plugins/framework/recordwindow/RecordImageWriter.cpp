@@ -96,6 +96,20 @@ void RecordImageWriter::vApply(QByteArray* image, const Groups& groups, int mode
     (*image)[Mode] = char(mode);
 }
 
+void RecordImageWriter::vApplyGroups(QByteArray* image, const Groups& groups, int mode) const
+{
+    if (!bComplete(*image))
+        return;
+    const int shift = m_oLayout.nPageStart - SubIndexOctet;
+    const QList<QPair<int, int>> octets{{Swdist, groups.nSwdist}, {Config, groups.nConfig},
+                                        {Timing, groups.nTiming}, {Config2, groups.nConfig2}};
+    for (const auto& octet : octets) {
+        if (octet.second >= 0)
+            (*image)[octet.first + shift] = char(octet.second & 0xFF);
+    }
+    (*image)[Mode] = char(mode);
+}
+
 RecordImageWriter::Groups RecordImageWriter::oMerged(const QByteArray& image, const Groups& groups) const
 {
     Groups merged = groups;
@@ -138,6 +152,7 @@ bool RecordImageWriter::bField(int* octet, const Field& field, QString* error) c
     const QString& keys = m_oLayout.oKeysFromOneId;
     if (!keys.isEmpty() && field.id.contains(keys) && !m_oDevice.bYelmoKeys)
         value += 1;
+    value = m_oLayout.nFieldValue(field.id, value);
     if (bRange(field.address, &from, &width) && bSetField(octet, from, width, value))
         return true;
     if (error)
@@ -175,6 +190,16 @@ bool RecordImageWriter::bAssemble(const QList<Field>& fields, Groups* groups, QS
     int timing = 0;
     int bitRows = 0;
     int swdist = m_oLayout.nSwitchingPointStart;
+    if (m_oLayout.bPlainPage) {
+        // CONFIG composed of its rows; the device keeps every other octet.
+        *groups = Groups();
+        for (const Field& field : fields) {
+            if (field.eKind == Kind::List && subIndex(field.address) == 2 && !bField(&config, field, error))
+                return false;
+        }
+        groups->nConfig = config;
+        return true;
+    }
     for (const Field& field : fields) {
         const int group = subIndex(field.address);
         if (field.eKind == Kind::Number) {
@@ -222,6 +247,17 @@ bool RecordImageWriter::bPatch(QByteArray* image, const Field& field, QString* e
     if (!bComplete(*image))
         return false;
     const int group = subIndex(field.address);
+    if (m_oLayout.bPlainPage) {
+        // Only listed rows are fields of the page; any other row leaves it as it is.
+        const int at = m_oLayout.nPageOctet(group);
+        if (field.eKind != Kind::List || at < 0 || at >= Mode)
+            return true;
+        int octet = quint8(image->at(at));
+        if (!bField(&octet, field, error))
+            return false;
+        (*image)[at] = char(octet);
+        return true;
+    }
     const bool pointOctet = m_oLayout.bSwitchingPointOctet();
     if (field.eKind == Kind::Number) {
         int octet = -1;

@@ -80,6 +80,9 @@ public:
     static QByteArray oWriteFrame(const QByteArray& image);
     // The groups that are not negative and the write mode into a complete image.
     static void vApply(QByteArray* image, const Groups& groups, int mode);
+    // The same at the octets of this family's layout (a page that starts later holds its groups
+    // later).
+    void vApplyGroups(QByteArray* image, const Groups& groups, int mode) const;
     // The groups as this family writes them over the image the device sent: CONFIG keeps the
     // bits the layout leaves to the device.
     Groups oMerged(const QByteArray& image, const Groups& groups) const;

@@ -39,5 +39,26 @@ const RecordLayout::Field& RecordLayout::oConfig2Field(const QString& id) const
     return field ? *field : oConfig2Other;
 }
 
+int RecordLayout::nFieldValue(const QString& id, int position) const
+{
+    return oValueCodes.value(id).value(position, position);
+}
+
+int RecordLayout::nItemPosition(const QString& id, int value) const
+{
+    const QMap<int, int> codes = oValueCodes.value(id);
+    for (auto it = codes.constBegin(); it != codes.constEnd(); ++it) {
+        if (it.value() == value)
+            return it.key();
+    }
+    return value;
+}
+
+int RecordLayout::nPageOctet(int subIndex) const
+{
+    const int octet = subIndex + nPageStart;
+    return subIndex >= 0 && octet < 20 ? octet : -1;
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 namespace CorvelSensorPlugin {
@@ -82,6 +83,25 @@ struct RecordLayout
     // Rows whose id contains this count the device's keys from 1 (unless the model's keys count
     // from 0): read one lower, written one higher. Empty: none.
     QString oKeysFromOneId;
+
+    // The octet of sub-index 0 in the fetched image (sub-index n at octet n + nPageStart).
+    int nPageStart = 3;
+    // A page of plain bit fields: every listed row is read and patched by its address's range in
+    // the octet of its own sub-index (those of oUnreadSubIndexes are not read), the group write
+    // composes only CONFIG (sub-index 2, from nConfigStart) of its rows (the device keeps the
+    // others), and no octet is a teach, switching-point or calibration octet.
+    bool bPlainPage = false;
+    QList<int> oUnreadSubIndexes;
+    // The write mode of a permanent write.
+    int nPermanentMarker = 0x94;
+    // Rows whose field value differs from the item's position: id -> (position -> field value).
+    QMap<QString, QMap<int, int>> oValueCodes;
+
+    // The field value of an item's position and the position of a field value (by oValueCodes).
+    int nFieldValue(const QString& id, int position) const;
+    int nItemPosition(const QString& id, int value) const;
+    // The octet of a sub-index (-1 outside the record's 20 octets).
+    int nPageOctet(int subIndex) const;
 
     // The field of an id in a table; nullptr when none names it.
     static const Field* poField(const QList<Field>& fields, const QString& id);

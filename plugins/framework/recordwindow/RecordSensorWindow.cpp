@@ -22,6 +22,7 @@
 #include "plugins/framework/recordwindow/RecordProgressPopup.h"
 #include "plugins/framework/recordwindow/RecordProcessRows.h"
 #include "plugins/framework/core/WindowStateFile.h"
+#include "plugins/framework/widgets/ComboBoxItemDelegate.h"
 #include "plugins/framework/settingsfile/PropertyTreeText.h"
 #include "plugins/framework/settingsfile/SettingsLoadFlow.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
@@ -94,7 +95,6 @@ constexpr int kRecordWritePauseMs = 90;
 constexpr int kReadAllSteps = 90;
 constexpr int kWriteAllSteps = 170;
 constexpr int kPermanentSteps = 180;
-constexpr int kResetSteps = 120;
 constexpr int kClosingSteps = 55;
 constexpr int kTeachSendDelaySteps = 110;
 constexpr int kOpenSettingsSteps = 60;
@@ -187,7 +187,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     if (family.bChart)
         m_poDocks->vAttachLiveData(m_poUi->actionEnable_live_data, poNamedTimer("queryTimer"), [this]() { vInitIoLinkMaster(); });
     if (!family.bChart)
-        RecordDocks::poCreateDevicePicture(this, QStringLiteral(":/newPrefix/icons/LirvaUniv.jpg"));
+        RecordDocks::poCreateDevicePicture(this, family.oPicture);
 }
 
 RecordSensorWindow::~RecordSensorWindow()
@@ -294,6 +294,8 @@ void RecordSensorWindow::changeEvent(QEvent* event)
     if (language)
         m_poUi->retranslateUi(this);
     SensorWindowBase::changeEvent(event);
+    if (language && m_nDeviceId >= 0)
+        vApplySubEntryItems();
     if (event->type() == QEvent::LanguageChange && m_poDocks)
         vRetranslateDocks();
     if (!language || !m_poProcessDataTree)
@@ -528,7 +530,7 @@ void RecordSensorWindow::vSetRow(int row, const QString& text, const QString& ic
 
 void RecordSensorWindow::vDecodeStatusData(const QByteArray& answer)
 {
-    const int word = RecordStatusWord::nWord(answer);
+    const int word = RecordStatusWord::nWord(answer, m_oFamily.nPollAnswerMinimum);
     if (word < 0)
         return;
     m_oLastStatusAnswer = answer;
@@ -752,6 +754,7 @@ RecordIdentity::Entry RecordSensorWindow::oIdentityEntry() const
     entry.oTypes = sensor().type();
     entry.nIdd3 = sensor().IDD3();
     entry.bWideIds = m_oFamily.bWideIds;
+    entry.bPageByStoredId = m_oFamily.bWatchdogByStoredId;
     return entry;
 }
 
@@ -777,6 +780,7 @@ bool RecordSensorWindow::bLoadSensorConfiguration()
     }
     if (QtProperty* number = poFindSubProperty(data()->poRootProperty, "SensorNumber"))
         vSetPropertyValueQuietly(number, configuration.value(QStringLiteral("name")));
+    vApplySubEntryItems();
     if (m_oFamily.bSwitchingPointEntry)
         vApplySwitchingPointEntry(configuration);
 
@@ -1181,6 +1185,28 @@ bool RecordSensorWindow::bField(QtProperty* property, const QVariant& value, Rec
     return true;
 }
 
+QString RecordSensorWindow::oNotListed(const QString& id)
+{
+    return tr("The text of \"%1\" is not one of its choices; nothing was written.").arg(id);
+}
+
+void RecordSensorWindow::vApplySubEntryItems()
+{
+    const QString id3 = QString::number(m_nDeviceId);
+    for (const RecordWindowFamily::SubEntryItems& entry : m_oFamily.oSubEntryItems) {
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, entry.oId.toStdString());
+        if (entry.oId3 != id3 || !property)
+            continue;
+        // The row keeps its position (in a new language too).
+        const int position = m_oPropertyItems.value(entry.oId).indexOf(PropertyAccess(this).oValue(property).toString());
+        m_oPropertyItems.insert(entry.oId, entry.oItems);
+        if (data()->poItemDelegate)
+            data()->poItemDelegate->vSetItems(entry.oId, entry.oItems);
+        if (position >= 0)
+            vSetPropertyValueQuietly(property, entry.oItems.value(position));
+    }
+}
+
 void RecordSensorWindow::vReportWrite(const QString& text)
 {
     Utils::Prompt::warning(this, tr("Writing parameters"), text, QMessageBox::Ok);
@@ -1220,7 +1246,7 @@ bool RecordSensorWindow::bWriteRecord(const std::function<bool(QByteArray*, QStr
         return false;
     }
     const int mode = m_poUi->actionWriting->isChecked()           ? RecordImageWriter::Temporary
-                     : m_poUi->actionWritePermanent->isChecked() ? RecordImageWriter::Permanent
+                     : m_poUi->actionWritePermanent->isChecked() ? m_oFamily.oLayout.nPermanentMarker
                                                                   : int(quint8(image.at(RecordImageWriter::Mode)));
     RecordImageWriter::vApply(&image, RecordImageWriter::Groups(), mode);
     if (bKeepsCalibration())
@@ -1250,7 +1276,7 @@ bool RecordSensorWindow::bWriteDirectParameterPage(int config, int timing, int s
     groups.nConfig2 = config2;
     const RecordImageWriter writer = oWriter();
     const bool written = bWriteRecord([&groups, &writer](QByteArray* image, QString*) {
-        RecordImageWriter::vApply(image, writer.oMerged(*image, groups), int(quint8(image->at(RecordImageWriter::Mode))));
+        writer.vApplyGroups(image, writer.oMerged(*image, groups), int(quint8(image->at(RecordImageWriter::Mode))));
         return true;
     });
     if (QTimer* props = poNamedTimer("propsUpdateTimer"))
@@ -1292,7 +1318,9 @@ void RecordSensorWindow::vWriteParameterGroups()
             if (field.eKind != RecordImageWriter::Kind::Button)
                 fields.append(field);
         } else if (notListed) {
-            // A text its list lacks cannot be written: the tree shows the device's values again.
+            // A text its list lacks cannot be written: the user hears of it, and the tree shows
+            // the device's values again.
+            vReportWrite(oNotListed(id));
             vReloadParameterRecord();
             return;
         }
@@ -1312,7 +1340,7 @@ bool RecordSensorWindow::bRestoreResetValues()
     enableTreeDataHandling(false);
     m_poUi->actionRead->setChecked(false);
     m_poUi->actionWriting->setChecked(true);
-    m_poProgress->vShow(kResetSteps);
+    m_poProgress->vShow(m_oFamily.nResetSteps);
     if (QTimer* watchdog = poNamedTimer("continuousDataTimer"))
         watchdog->stop();
     auto reset = [this](const char* key) {
@@ -1320,6 +1348,19 @@ bool RecordSensorWindow::bRestoreResetValues()
         const int value = m_oSensorConfiguration.value(QLatin1String(key)).toInt(&ok);
         return ok ? value : -1;
     };
+    for (const QString& key : m_oFamily.oRequiredResetValues) {
+        if (reset(key.toLatin1().constData()) >= 0)
+            continue;
+        // Without the model's reset value the sensor would be given another value than its own.
+        m_poProgress->vHide();
+        Utils::Prompt::warning(this, tr("Restore factory defaults"),
+                               tr("The connected sensor model has no factory value for %1; nothing was written.").arg(key),
+                               QMessageBox::Ok);
+        if (m_oFamily.bIdentityWatchdog && isOnline())
+            poNamedTimer("continuousDataTimer")->start();
+        enableTreeDataHandling(handling);
+        return false;
+    }
     const bool written = bWriteDirectParameterPage(reset("CONFIG"), reset("TIMING"), reset("SWDIST"),
                                                    m_oFamily.oLayout.bConfig2Group ? reset("CONFIG_2") : -1);
     if (written)
@@ -1483,8 +1524,14 @@ void RecordSensorWindow::sendDelayValue()
         bool any = false;
         for (const auto& change : changes) {
             RecordImageWriter::Field field;
-            if (!bField(change.first, change.second, &field))
-                continue;
+            bool notListed = false;
+            if (!bField(change.first, change.second, &field, &notListed)) {
+                if (!notListed)
+                    continue;
+                // A text its list lacks has no field value: nothing is written.
+                *error = oNotListed(change.first->propertyId());
+                return false;
+            }
             if (!writer.bPatch(image, field, error))
                 return false;
             if (field.id == QLatin1String("CalRegistry") && field.eKind == RecordImageWriter::Kind::Number)
@@ -1569,6 +1616,12 @@ ChartSettingsFile::Profile RecordSensorWindow::oSettingsProfile()
             m_poChart->clear();
             m_poChart->setDataFromString(samples, ';');
         };
+    } else if (m_oFamily.bEmptyChartElement) {
+        // The element is written empty and must be in a file that is read; nothing is taken from it.
+        profile.oCharts = {{QStringLiteral("chartdata"), 0}};
+        profile.fChartText = [](const ChartSettingsFile::ChartElement&) { return std::string(); };
+        profile.fChartReadable = [](const ChartSettingsFile::ChartElement&, const std::string&) { return true; };
+        profile.fTakeChartText = [](const ChartSettingsFile::ChartElement&, const std::string&) {};
     }
     return profile;
 }

@@ -231,6 +231,10 @@ private:
     // The factory reset by the family's reset bit of CONFIG_2, then the record read back.
     bool bWriteFactoryResetBit();
     void vReportWrite(const QString& text);
+    static QString oNotListed(const QString& id);
+    // The item lists of the device sub-entry (the family's oSubEntryItems) in place of the
+    // document's.
+    void vApplySubEntryItems();
 
     // The query cycle's side.
     // A connect that reads the sensor polls only once it has finished (vFinishConnect).

@@ -5,9 +5,9 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-int RecordStatusWord::nWord(const QByteArray& answer)
+int RecordStatusWord::nWord(const QByteArray& answer, int minimumBytes)
 {
-    if (answer.size() <= 5)
+    if (answer.size() < qMax(2, minimumBytes))
         return -1;
     return int(quint8(answer.at(answer.size() - 2))) << 8 | int(quint8(answer.at(answer.size() - 1)));
 }

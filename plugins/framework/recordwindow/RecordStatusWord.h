@@ -29,8 +29,9 @@ public:
         QString oIcon;  // file name below the icon folder; empty: no icon
     };
 
-    // The word of a poll answer (its last two bytes); -1 when the answer has 5 bytes or fewer.
-    static int nWord(const QByteArray& answer);
+    // The word of a poll answer (its last two bytes); -1 when the answer has fewer than
+    // minimumBytes.
+    static int nWord(const QByteArray& answer, int minimumBytes = 6);
     // The rows of the bits in table order; warning gets whether a warning bit was set.
     static QList<Row> oRows(int word, const QList<Bit>& table, bool* warning);
     // The pin-2 row (row 3) for the pin-2 function index 1 or 2; any other index: a blank row.

@@ -52,6 +52,8 @@ struct RecordWindowFamily
     // 24-bit id of the identification answer.
     bool bIdentityWatchdog = true;
     bool bWideIds = false;
+    // The watchdog passes an entry of group 99 on the id the connect found.
+    bool bWatchdogByStoredId = false;
     // A device variant whose tree section ends in "Nessa" has no measured value.
     bool bNoValueRule = true;
     // A sensor whose catalogue name contains this designation takes its switching point from a
@@ -80,8 +82,9 @@ struct RecordWindowFamily
     bool bSwitchingPointRefresh = true;
     // The switching point's editability is shown anew with every row chosen for writing.
     bool bSwitchingPointPerRow = false;
-    // Progress steps of a single edit's write.
+    // Progress steps of a single edit's write and of the factory reset by reset values.
     int nEditSteps = 90;
+    int nResetSteps = 120;
     // A factory reset sets this character of CONFIG_2 (the sensor takes its factory values);
     // -1: the reset values of the catalogue entry are written.
     int nFactoryResetCharacter = -1;
@@ -92,6 +95,26 @@ struct RecordWindowFamily
     // A button shown in every teach mode but the first, after a decoded record, each edit of the
     // teach mode and a settings file.
     QString oLaterModesButton;
+
+    // The device picture in the centre of a window without a chart.
+    QString oPicture = QStringLiteral(":/newPrefix/icons/LirvaUniv.jpg");
+    // A window without a chart writes an empty "chartdata" element into its settings files (and
+    // needs one in a file it opens).
+    bool bEmptyChartElement = false;
+    // A poll answer shorter than this changes no row.
+    int nPollAnswerMinimum = 6;
+    // A device sub-entry whose "ID3" is oId3 offers these items for the row oId (in place of the
+    // document's).
+    struct SubEntryItems
+    {
+        QString oId3;
+        QString oId;
+        QStringList oItems;
+    };
+    QList<SubEntryItems> oSubEntryItems;
+    // Reset values of the device sub-entry a factory reset cannot do without: a sub-entry that
+    // lacks one (or gives no number) has the reset refused with a message, nothing sent.
+    QStringList oRequiredResetValues;
 };
 
 } // namespace Core

@@ -702,6 +702,14 @@
 <context>
     <name>CorvelSensorPlugin::Core::RecordSensorWindow</name>
     <message>
+        <source>The text of &quot;%1&quot; is not one of its choices; nothing was written.</source>
+        <translation>Der Text von &quot;%1&quot; gehört nicht zu seiner Auswahl; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The connected sensor model has no factory value for %1; nothing was written.</source>
+        <translation>Das angeschlossene Sensormodell hat keinen Werkswert für %1; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
         <source>Signal too low</source>
         <translation>Signal zu schwach</translation>
     </message>

@@ -524,7 +524,7 @@ int IoLinkMasterSim::nWriteRecord(const QByteArray& data)
     if (written.size() != RecordOctets)
         return 0x23;  // not the record's length
     QByteArray& record = it->value;
-    for (int octet : {1, 2, 3, 4, 8, 16})
+    for (int octet : m_oModel.m_oRecord.oWritableOctets)
         record[octet] = written.at(octet);
     const quint8 teach = m_oModel.m_oRecord.nTeachMask;
     if (teach && (quint8(record.at(1)) & teach)) {
@@ -534,7 +534,7 @@ int IoLinkMasterSim::nWriteRecord(const QByteArray& data)
         record[1] = char(config2);
         vLog(QStringLiteral("TEACH %1").arg(m_bTeachFails ? QStringLiteral("FAILED") : QStringLiteral("OK")));
     }
-    if (quint8(written.at(16)) == 0x94)
+    if (quint8(written.at(16)) == m_oModel.m_oRecord.nPermanentMarker)
         record[5] = char(quint8(record.at(5)) + 1);
     vLog(QStringLiteral("RECORD %1 %2")
              .arg(quint8(written.at(16)), 2, 16, QLatin1Char('0'))

@@ -189,6 +189,17 @@ bool SimDeviceModel::bLoad(const QString& path, const QString& model, QString* e
         const QByteArray failed = oFromHex(record.value(QStringLiteral("teachFailedMask")).toString());
         m_oRecord.nTeachMask = teach.isEmpty() ? 0 : quint8(teach.at(0));
         m_oRecord.nTeachFailedMask = failed.isEmpty() ? 0 : quint8(failed.at(0));
+        const QJsonArray writable = record.value(QStringLiteral("writableOctets")).toArray();
+        if (!writable.isEmpty()) {
+            m_oRecord.oWritableOctets.clear();
+            for (const QJsonValue& octet : writable) {
+                if (octet.toInt(-1) >= 0 && octet.toInt() < 17)
+                    m_oRecord.oWritableOctets.append(octet.toInt());
+            }
+        }
+        const QByteArray permanent = oFromHex(record.value(QStringLiteral("permanentMarker")).toString());
+        if (!permanent.isEmpty())
+            m_oRecord.nPermanentMarker = quint8(permanent.at(0));
     }
     vReadProcessData(root.value(QStringLiteral("processData")).toObject());
     m_bIsduErrors = root.value(QStringLiteral("isduErrors")).toBool(false);

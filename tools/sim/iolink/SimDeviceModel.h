@@ -56,6 +56,8 @@ class QJsonObject;
 //       is cleared again and gives the teach result in teachFailedMask (set: failed, knob
 //       "teachfail 1"); the write mode 94 stores permanently and counts octet 5 up. The fetch
 //       after the write answers without data. Logged "RECORD <mode> <octets>".
+//       Optional "writableOctets": [1, 2, 3, 4, 6, 16] and "permanentMarker": "92": the octets a
+//       write takes and the write mode that stores permanently, for a record of another layout.
 //   "answerForm": "plain"   byte 2 of every answer is the command of the request it answers
 //       (22, 27, ...); by default ("flagged") it is that command with bit 7 set (A2, A7, ...),
 //       as a master answers in 04 xx A2 00 05 and 04 57 A7 80 20. The check octet is the checksum
@@ -145,6 +147,9 @@ public:
         int nIndex = -1;
         quint8 nTeachMask = 0;
         quint8 nTeachFailedMask = 0;
+        // The octets a write takes, the write mode that stores permanently (and counts up).
+        QList<int> oWritableOctets{1, 2, 3, 4, 8, 16};
+        quint8 nPermanentMarker = 0x94;
     };
     struct Banks
     {

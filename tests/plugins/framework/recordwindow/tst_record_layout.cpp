@@ -2,6 +2,7 @@
 // holds a two-bit teach mode, a flag and a row by its range under a command bit, whose octet 6 is
 // a group of bit rows, whose CONFIG keeps a device bit and whose keys count from 1. The decoder
 // reads it and the writer assembles, patches and frames it with nothing but the table.
+#include "LayoutRow.h"
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 #include "plugins/framework/recordwindow/RecordImageDecoder.h"
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
@@ -48,11 +49,7 @@ QByteArray image()
 
 Field row(const char* id, int value)
 {
-    Field field;
-    field.id = QLatin1String(id);
-    field.address = kAddresses.value(field.id);
-    field.nValue = value;
-    return field;
+    return oLayoutRow(kAddresses, id, value);
 }
 
 } // namespace
