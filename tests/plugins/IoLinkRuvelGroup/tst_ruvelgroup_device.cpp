@@ -188,6 +188,23 @@ private slots:
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
     }
 
+    // The tool bar's write button writes every parameter (Pakso's is its only write button).
+    void writeButtonWritesAll()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        QVERIFY(bench.bConnected());
+        // The button is a toggle: a click while it is up writes.
+        bench.window->form()->actionWritePermanent->setChecked(false);
+        const int from = bench.nFramesReceived();
+        bench.window->form()->actionWritePermanent->trigger();
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown() && !bench.logged(from, QStringLiteral("07 .. 24 4B 00 00 00 C8")).isEmpty(); }, 30000));
+        for (const QString address : {"40", "41", "42", "43", "45", "4A", "4E", "50 01"})
+            QVERIFY2(!bench.logged(from, QStringLiteral("0. .. 24 ") + address + QStringLiteral(" .*")).isEmpty(), qPrintable(address));
+        QVERIFY(bench.window->isOnline());
+    }
+
     // Output 1 made an input frees output 2: its pin function back to 0 and fixed, in the tree
     // only (no frame for it).
     void inputOutput1FreesOutput2()

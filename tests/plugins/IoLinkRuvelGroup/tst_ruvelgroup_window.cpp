@@ -4,9 +4,14 @@
 #include "SensorWindow.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/platform/ConfigFolder.h"
+
+#include <QDockWidget>
+#include <QFile>
 
 #include <QLoggingCategory>
 #include <QTreeWidgetItem>
@@ -146,6 +151,41 @@ private slots:
         QVERIFY(contamination >= 0 && teach >= 0);
         QCOMPARE(window->poProcessDataItem(contamination)->isHidden(), configured);
         QVERIFY(!window->poProcessDataItem(teach)->isHidden());
+    }
+
+    // Closing writes "<plug-in>.ini"; only the Ruvel and Kivra windows take their layout back
+    // from it (here: the process-data dock the user closed).
+    void layoutFile()
+    {
+        const QString path = Utils::Platform::ConfigFolder::oFile(kPlugin + QStringLiteral(".ini"), oProgramFolder());
+        QFile::remove(path);
+        const bool restores = kPlugin == QLatin1String("IoLinkRuvelfamily") || kPlugin == QLatin1String("IoLinkKivrafamily");
+        const QString sensor = QString::fromLatin1(firstSensor());
+        {
+            const auto window = open(sensor);
+            window->show();
+            QDockWidget* dock = window->findChild<QDockWidget*>(QStringLiteral("processdata"));
+            QVERIFY(dock && dock->isVisible());
+            dock->close();
+        }
+        QVERIFY(QFile::exists(path));
+        const auto again = open(sensor);
+        again->show();
+        QCOMPARE(again->findChild<QDockWidget*>(QStringLiteral("processdata"))->isVisible(), !restores);
+    }
+
+private:
+    static const char* firstSensor()
+    {
+        if (kPlugin == QLatin1String("IoLinkKivrafamily"))
+            return "KVR 9";
+        if (kPlugin == QLatin1String("IoLinkMokrafamily"))
+            return "MKR 2";
+        if (kPlugin == QLatin1String("IoLinkNirvofamily"))
+            return "NRV 1";
+        if (kPlugin == QLatin1String("IoLinkPaksofamily"))
+            return "PKS 1";
+        return "RVL 40";
     }
 };
 
