@@ -88,13 +88,13 @@ private slots:
             {"IoLinkRuvelfamily", "Ruvel model 1", "RVL 10", 0, 2, false, false, output1 + pnp2, {}, true},
             // Output 2's item 2 takes output 1 (the output rules).
             {"IoLinkRuvelfamily", "Ruvel model 2", "RVL 20", 0, 2, false, true, dispMode + pnp2, {}, false},
-            {"IoLinkRuvelfamily", "Ruvel without a rule", "RVL 40", 0, 1, true, true, dispMode, {}, false},
-            {"IoLinkKivrafamily", "Kivra model 5", "KVR 3-S", 0, 1, true, true, dispMode, {}, false},
-            {"IoLinkKivrafamily", "Kivra without a rule", "KVR 9", 0, 1, true, true, dispMode, {}, false},
-            {"IoLinkMokrafamily", "Mokra model", "MKR 1", 0, 1, true, true, {}, {"PNPNPN1", "PNPNPN2"}, false},
-            {"IoLinkMokrafamily", "Mokra without a rule", "MKR 2", 0, 1, true, true, {}, {}, false},
-            {"IoLinkNirvofamily", "Nirvo", "NRV 1", 0, 1, true, true, {}, {}, false},
-            {"IoLinkPaksofamily", "Pakso", "PKS 1", 0, 1, true, true, {}, {}, false},
+            {"IoLinkRuvelfamily", "Ruvel without a rule", "RVL 40", 0, 0, true, true, dispMode, {}, false},
+            {"IoLinkKivrafamily", "Kivra model 5", "KVR 3-S", 0, 0, true, true, dispMode, {}, false},
+            {"IoLinkKivrafamily", "Kivra without a rule", "KVR 9", 0, 0, true, true, dispMode, {}, false},
+            {"IoLinkMokrafamily", "Mokra model", "MKR 1", 0, 0, true, true, {}, {"PNPNPN1", "PNPNPN2"}, false},
+            {"IoLinkMokrafamily", "Mokra without a rule", "MKR 2", 0, 0, true, true, {}, {}, false},
+            {"IoLinkNirvofamily", "Nirvo", "NRV 1", 0, 0, true, true, {}, {}, false},
+            {"IoLinkPaksofamily", "Pakso", "PKS 1", 0, 0, true, true, {}, {}, false},
         };
         for (const Row& row : rows) {
             if (kPlugin == QLatin1String(row.plugin))
