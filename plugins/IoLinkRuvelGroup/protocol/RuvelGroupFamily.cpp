@@ -109,7 +109,6 @@ QList<RuvelGroupFamily> families()
 
     RuvelGroupFamily mokra;
     mokra.oPluginName = QStringLiteral("IoLinkMokrafamily");
-    mokra.nWatchdogMs = 24000;
     mokra.nTeachReadBackMs = 4300;
     mokra.nWriteAllPauseMs = 400;
     mokra.oPinCodes = fiveItems;
@@ -126,7 +125,6 @@ QList<RuvelGroupFamily> families()
 
     RuvelGroupFamily pakso = nirvo;
     pakso.oPluginName = QStringLiteral("IoLinkPaksofamily");
-    pakso.nWatchdogMs = 25000;
     pakso.nDockMinimumWidth = 290;
     return {ruvel, kivra, mokra, nirvo, pakso};
 }

@@ -33,7 +33,6 @@ struct RuvelGroupFamily
     static const char* const kPinA2Fixed;
 
     QString oPluginName;
-    int nWatchdogMs = 25000;          // the connection's re-identification period
     int nTeachReadBackMs = 3300;      // a teach write has its taught values read back after this
     int nWriteAllPauseMs = 250;       // after each write of a write-all
     int nReadAllPauseMs = 70;         // before each read of a read-all
