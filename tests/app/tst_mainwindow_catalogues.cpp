@@ -96,6 +96,11 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkPeldafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkObrelfamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkSelvafamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkRuvelfamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkKivrafamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkMokrafamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkNirvofamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkPaksofamily"), QStringLiteral("Photoelectronic Sensors")},
 };
 
 // The model rows the tree lists for a family (column 2 names the family), at any depth.

@@ -309,6 +309,12 @@ const QList<FamilyRow>& familyRows()
         // The pressure sensor: pressures in steps of 0.0001 bar, identified by its product ID's start.
         {"Vesto2Q", "IoLinkVesto2Qfamily", "Vesto2Q 3", "vesto2q-pressure.json", "ThresholdsPressure1A1", 2.5,
          "07 24 3C 00 00 61 A8"},
+        // The five plug-ins of one window on one device file, a model of it per plug-in.
+        {"Ruvel", "IoLinkRuvelfamily", "RVL 40", "ruvel-group.json", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
+        {"Kivra", "IoLinkKivrafamily", "KVR 9", "ruvel-group.json:KVR 9", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
+        {"Mokra", "IoLinkMokrafamily", "MKR 2", "ruvel-group.json:MKR 2", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
+        {"Nirvo", "IoLinkNirvofamily", "NRV 1", "ruvel-group.json:NRV 1", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
+        {"Pakso", "IoLinkPaksofamily", "PKS 1", "ruvel-group.json:PKS 1", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
     };
     return rows;
 }
@@ -386,8 +392,28 @@ const QList<UserRow>& userRows()
          "06 24 3D 00 00 0F"},
         {"Vesto2Q", "ThresholdsPressure1A1", "2.5", "07 24 3C 00 00 61 A8", "AppSpecificTag", "NONCA1", "Normally closed",
          "06 24 44 00 00 01"},
+        {"Ruvel", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",
+         "06 24 4A 00 00 01"},
+        {"Kivra", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",
+         "06 24 4A 00 00 01"},
+        {"Mokra", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",
+         "06 24 4A 00 00 01"},
+        {"Nirvo", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",
+         "06 24 4A 00 00 01"},
+        {"Pakso", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",
+         "06 24 4A 00 00 01"},
     };
     return rows;
+}
+
+// The simulator's arguments for a row's device: a file of tools/sim/devices (or its copy at
+// `file`), "<file>:<model>" for one of the file's models.
+QStringList simArguments(const QString& device, const QString& file = QString())
+{
+    QStringList arguments{"--device", file.isEmpty() ? SimProcess::oDeviceFile(device.section(QLatin1Char(':'), 0, 0)) : file};
+    if (device.contains(QLatin1Char(':')))
+        arguments << "--model" << device.section(QLatin1Char(':'), 1);
+    return arguments;
 }
 
 // The write frames of `frames` to the address of `frame` (its index and sub-index).
@@ -703,7 +729,7 @@ private:
     {
         if (!window.window
             || !bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
-                                     QStringList{"--device", SimProcess::oDeviceFile(device)}))
+                                     simArguments(device)))
             return false;
         vServeChannels(window, bench, context);
         window.instance->vAvailablePortsUpdated(QStringList{bench.process.oFirstLine()});
@@ -913,7 +939,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_poArea.get()));
         Bench bench;
         QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
-                                     QStringList{"--device", SimProcess::oDeviceFile(device)}));
+                                     simArguments(device)));
         vServeChannels(shown, bench, &context);
         shown.instance->vAvailablePortsUpdated(QStringList{bench.process.oFirstLine()});
         vConnect(shown, prompts, QStringLiteral("sensorToPc"));
@@ -1056,9 +1082,10 @@ private slots:
 
         // The simulated device on its pseudo-terminal, its port in the window's list.
         Bench bench;
-        const QString deviceFile = SimProcess::oDeviceFileWith(device, files.path(), {{"answerForm", answerForm}});
+        const QString deviceFile =
+            SimProcess::oDeviceFileWith(device.section(QLatin1Char(':'), 0, 0), files.path(), {{"answerForm", answerForm}});
         QVERIFY(!deviceFile.isEmpty());
-        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"), QStringList{"--device", deviceFile}));
+        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"), simArguments(device, deviceFile)));
         const QString port = bench.process.oFirstLine();
         vServeChannels(first, bench, &context);
         first.instance->vAvailablePortsUpdated(QStringList{port});
@@ -1135,7 +1162,10 @@ private slots:
                 if (!shots.isEmpty()) {
                     // Time for the live values and the chart to draw.
                     bench.bRunUntil([]() { return false; }, 1500);
-                    const QString name = QFileInfo(device).baseName().section(QLatin1Char('-'), 0, 0);
+                    // The families of one device file are told apart by their own names.
+                    const QString name = device.contains(QLatin1Char(':'))
+                                             ? family.mid(6).section(QLatin1String("family"), 0, 0).toLower()
+                                             : QFileInfo(device).baseName().section(QLatin1Char('-'), 0, 0);
                     QVERIFY(first.window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, name, code)));
                 }
             }

@@ -4,10 +4,6 @@
 <context>
     <name>SensorWindow</name>
     <message>
-        <source>Too high</source>
-        <translation>Zu hoch</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>

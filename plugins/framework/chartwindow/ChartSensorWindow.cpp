@@ -197,6 +197,12 @@ QTreeWidgetItem* ChartSensorWindow::poProcessDataItem(int position) const
     return position >= 0 && position < m_oProcessDataItems.size() ? m_oProcessDataItems.at(position) : nullptr;
 }
 
+void ChartSensorWindow::vHideCategoryItem(int position)
+{
+    if (QTreeWidgetItem* item = poProcessDataItem(position))
+        item->setHidden(true);
+}
+
 ChartProfile ChartSensorWindow::oChartProfile() const
 {
     return ChartProfile::oDefault();

@@ -123,6 +123,8 @@ protected slots:
     void signalWriteModeIcon();
 
 protected:
+    // The configuration step hides the category's item of the process-data dock.
+    void vHideCategoryItem(int position) override;
     // After the user cleared the chart history (a family's own chart state follows).
     virtual void vHistoryCleared() {}
     // Form, port combo, tool-bar spacers, charts, framework tree, docks and status bar, in this

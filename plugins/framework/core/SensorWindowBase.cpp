@@ -1142,3 +1142,38 @@ void SensorWindowBase::closeEvent(QCloseEvent* event)
 
 } // namespace Core
 } // namespace CorvelSensorPlugin
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+bool SensorWindowBase::bApplySensorConfiguration(const SensorConfiguration::Choice& choice,
+                                                 SensorConfiguration::MissingVisible missingCategory)
+{
+    if (choice.oTreeGui != QLatin1String(SensorConfiguration::kDefault)) {
+        QList<QPair<QString, bool>> rows;
+        if (!SensorConfiguration::bVariantRows(documentTree(), choice.oTreeGui, &rows))
+            return false;
+        for (const auto& row : rows)
+            vSetPropertyVisible(row.first, row.second);
+    }
+    if (choice.oCategorySet != QLatin1String(SensorConfiguration::kDefault)) {
+        QStringList hidden;
+        if (!SensorConfiguration::bHiddenCategories(documentTree(), choice.oCategorySet, missingCategory, &hidden))
+            return false;
+        for (const QString& id : hidden) {
+            // Categories are only ever hidden here.
+            if (m_oCategoryMap.contains(id))
+                vHideCategoryItem(m_oCategoryMap.value(id));
+        }
+    }
+    return true;
+}
+
+bool SensorWindowBase::bApplySensorConfiguration(const QString& key)
+{
+    return bApplySensorConfiguration(SensorConfiguration::oFor(sensor().tree(), key),
+                                     SensorConfiguration::MissingVisible::Shown);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

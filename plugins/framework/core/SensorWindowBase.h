@@ -3,6 +3,7 @@
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
 #include "plugins/framework/catalogue/ParameterAddress.h"
+#include "plugins/framework/core/SensorConfiguration.h"
 #include "plugins/framework/core/TreeBuildPolicy.h"
 
 #include <QByteArray>
@@ -100,6 +101,15 @@ public:
     // The visibility of the last row below item that shows property; `visible` when none does.
     bool bIsItemVisible(QtBrowserItem* item, QtProperty* property, bool visible = false) const;
 
+    // The configuration step: the properties the choice's tree variant names shown or hidden,
+    // then the process-data categories its set turns off hidden (vHideCategoryItem); "default"
+    // leaves either as built. False when the variant or the set is missing from the catalogue
+    // document: a missing variant leaves the set unapplied too.
+    bool bApplySensorConfiguration(const SensorConfiguration::Choice& choice,
+                                   SensorConfiguration::MissingVisible missingCategory);
+    // The choice of the catalogue entry's "sensors" entry whose "ID3" equals key, applied.
+    bool bApplySensorConfiguration(const QString& key);
+
     const Tree& documentTree() const { return *m_poDocument; }
     const QMap<QString, QString>& addressMap() const { return m_oAddressMap; }
     // The choice texts of each choice string, in the current language (TreeBuildPolicy).
@@ -186,6 +196,10 @@ protected:
     // node is a plain text ("isString" true).
     virtual QtStringPropertyManager* poStringManagerFor(const QString&) const { return nullptr; }
     virtual void vTreeLoaded() {}
+    // Hides the process-data item at a category's position (the configuration step); a window
+    // without process-data categories has nothing to hide.
+    virtual void vHideCategoryItem(int position) { Q_UNUSED(position) }
+
     // The family checks its catalogue's tree section before building it: an incomplete one is
     // reported once and leaves the tree empty.
     virtual bool bChecksTreeGui() const { return false; }

@@ -122,6 +122,12 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
         }
         return reply;
     };
+    hooks.fBeforeCommand = [this](SessionExchange::Command command) {
+        if (command != SessionExchange::Command::FactoryReset)
+            return;
+        for (int lead : m_oPolicy.oTiming.oResetLeadCommands)
+            bSendFrame(IoLinkFrame::oBuild(lead), false);
+    };
     hooks.fAfterCommand = [this](SessionExchange::Command command) {
         if (command != SessionExchange::Command::FactoryReset)
             return;

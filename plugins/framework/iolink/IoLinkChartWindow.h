@@ -125,6 +125,8 @@ public:
             int nQueryMisses = 2;                // consecutive missed queries before the sensor is gone
             int nResetPollPauseMs = 70;          // between the polls after a factory reset
             int nResetReadPauseMs = 100;         // before the read-back after a factory reset
+            // Master commands sent without data before the factory-reset command (fetches, polls).
+            QVector<int> oResetLeadCommands;
         };
         // The progress dialog: its steps per sequence and its size.
         struct Progress

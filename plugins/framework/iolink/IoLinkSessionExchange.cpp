@@ -76,6 +76,8 @@ SessionExchange::Reply IoLinkSessionExchange::oPoll()
 SessionExchange::Reply IoLinkSessionExchange::oCommand(Command command)
 {
     using System = IoLinkServiceFrames::SystemCommand;
+    if (m_oHooks.fBeforeCommand)
+        m_oHooks.fBeforeCommand(command);
     IoLinkExchange exchange = oExchange();
     Reply reply;
     switch (command) {

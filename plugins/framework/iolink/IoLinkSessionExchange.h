@@ -29,7 +29,9 @@ public:
         std::function<bool()> fIdentifyAnswered;
         // The connect's connection check (the window's, with its attempts); empty: the plain one.
         std::function<bool()> fConnectCheck;
-        // The family's pacing after a device command, answered or not (polls, pauses).
+        // The family's frames before a device command, and its pacing after it, answered or not
+        // (polls, pauses).
+        std::function<void(Command)> fBeforeCommand;
         std::function<void(Command)> fAfterCommand;
         // One parameter read into the window's tree, or written from it.
         std::function<Reply(const QString& id)> fRead;

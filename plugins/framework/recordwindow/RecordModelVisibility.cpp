@@ -1,5 +1,7 @@
 #include "plugins/framework/recordwindow/RecordModelVisibility.h"
 
+#include "plugins/framework/core/PropertyAccess.h"
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -32,11 +34,28 @@ RecordModelVisibility::Effects RecordModelVisibility::oApply(const QString& iden
             effects.oShownRows.append(rule.nShowRow);
         if (rule.nSwitchingPoint >= 0)
             effects.nSwitchingPoint = rule.nSwitchingPoint;
+        effects.oValues += rule.oValues;
+        effects.oEnabled += rule.oEnabled;
+        effects.oMarks += rule.oMarks;
+        if (rule.bLast)
+            break;
     }
     // Without a switching point its properties stay hidden whatever a later rule showed.
     if (effects.bNoSwitchingPoint)
         effects.oVisibility += oShown({"SwitchingPoint", "SwitchingPointSource"}, false);
     return effects;
+}
+
+void RecordModelVisibility::vApplyToTree(const Effects& effects, const PropertyAccess& tree)
+{
+    for (const auto& value : effects.oValues) {
+        if (QtProperty* property = tree.poProperty(value.first))
+            tree.vSetValue(property, value.second);
+    }
+    for (const auto& enabled : effects.oEnabled)
+        tree.vEnable(enabled.first, enabled.second);
+    for (const auto& shown : effects.oVisibility)
+        tree.vShow(shown.first, shown.second);
 }
 
 } // namespace Core

@@ -100,11 +100,6 @@ constexpr int kTeachSendDelaySteps = 110;
 constexpr int kOpenSettingsSteps = 60;
 constexpr int kPropsUpdateSteps = 30;
 
-QString treeText(const boost::property_tree::ptree& node, const char* path)
-{
-    return QString::fromStdString(node.get<std::string>(path, std::string())).trimmed();
-}
-
 } // namespace
 
 RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const RecordWindowFamily& family)
@@ -799,30 +794,22 @@ bool RecordSensorWindow::bLoadSensorConfiguration()
             if (!m_bHasProcessValue)
                 vSetRow(0, oIndentText(tr("No Value")), QString());
         }
-        const auto section = documentTree().get_child_optional("document.treeGui." + treeGui.toStdString());
-        if (!section)
-            return true;
-        for (const auto& child : *section) {
-            const QString visible = treeText(child.second, "visible");
-            vSetPropertyVisible(treeText(child.second, "id"), visible.isEmpty() || visible == QLatin1String("true"));
-        }
     }
-    const QString category = configuration.value(QStringLiteral("guiCategory"));
-    if (category != QLatin1String("default")) {
-        const auto section = documentTree().get_child_optional("document.guiCategory." + category.toStdString());
-        if (!section)
-            return true;
-        for (const auto& child : *section) {
-            const QString id = treeText(child.second, "id");
-            if (treeText(child.second, "visible") != QLatin1String("true") && categoryMap().contains(id)) {
-                if (QTreeWidgetItem* item = poProcessDataItem(categoryMap().value(id)))
-                    item->setHidden(true);
-            }
-        }
-    }
+    SensorConfiguration::Choice choice;
+    choice.oTreeGui = treeGui;
+    choice.oCategorySet = configuration.value(QStringLiteral("guiCategory"));
+    // A set's child without "visible" hides its category here.
+    if (!bApplySensorConfiguration(choice, SensorConfiguration::MissingVisible::Hidden))
+        return true;
     if (QTreeWidgetItem* first = poProcessDataItem(0))
         first->setHidden(false);
     return true;
+}
+
+void RecordSensorWindow::vHideCategoryItem(int position)
+{
+    if (QTreeWidgetItem* item = poProcessDataItem(position))
+        item->setHidden(true);
 }
 
 void RecordSensorWindow::vApplySwitchingPointEntry(const QMap<QString, QString>& configuration)

@@ -172,6 +172,7 @@ protected:
     QString oTreeDocumentPath() const override;
     void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type) override;
     bool bTrimsTreeDocument() const override { return m_oFamily.bTrimDocument; }
+    void vHideCategoryItem(int position) override;
     int nPropertyDockMinimumWidth() const override { return m_oFamily.nDockMinimumWidth; }
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -234,6 +234,10 @@
 <context>
     <name>SensorWindow</name>
     <message>
+        <source>Too high</source>
+        <translation>Zu hoch</translation>
+    </message>
+    <message>
         <source>Signal too low</source>
         <translation>Signal zu schwach</translation>
     </message>

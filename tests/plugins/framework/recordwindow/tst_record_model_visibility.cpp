@@ -2,8 +2,17 @@
 // identifiers, the effects of several matching rules in their order.
 #include "plugins/framework/recordwindow/RecordModelVisibility.h"
 #include "GroupFamilies.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtGroupPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
 
 #include <QtTest>
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+#include <sstream>
 
 using namespace CorvelSensorPlugin::Core;
 using Visibility = QList<QPair<QString, bool>>;
@@ -29,6 +38,38 @@ QMap<QString, bool> finalState(const Visibility& effects)
 }
 
 const QString kCal = QLatin1String(RecordModelVisibility::kCalibration);
+
+// A tree of two choices and a number, built by the common builder; the shows and hides noted.
+class RuleWindow : public SensorWindowBase
+{
+public:
+    RuleWindow()
+        : SensorWindowBase(Morlix::SensorBasic())
+    {
+        data()->oLanguage = "en";
+        data()->poRootProperty = data()->poGroupManager->addProperty(QStringLiteral("root"));
+        data()->poRootProperty->setPropertyId(QStringLiteral("root"));
+        const std::string items = "<items><a><en>Off</en></a><b><en>Push</en></b><c><en>Pull</en></c></items>";
+        const std::string address = "<index>64</index><subIndex>0</subIndex><size>6</size>";
+        std::istringstream stream("<tree>" + node("enumerator", "PinFunctionA1", address + items)
+                                  + node("enumerator", "PinFunctionA2", address + items)
+                                  + node("int", "Threshold", address + "<min>0</min><max>500</max>") + "</tree>");
+        boost::property_tree::read_xml(stream, m_oTree, boost::property_tree::xml_parser::trim_whitespace);
+        for (const auto& child : m_oTree.get_child("tree"))
+            vBuildTreeGui(child.second, data()->poRootProperty, true);
+    }
+    void vSetPropertyVisible(QString id, bool visible) override { m_oShown.append({id, visible}); }
+
+    Visibility m_oShown;
+
+private:
+    static std::string node(const std::string& type, const std::string& id, const std::string& extra)
+    {
+        return "<property><text><en>" + id + "</en></text><type>" + type + "</type><id>" + id + "</id>" + extra
+               + "</property>";
+    }
+    Tree m_oTree;
+};
 
 } // namespace
 
@@ -112,6 +153,57 @@ private slots:
         const auto both = RecordModelVisibility::oApply("Nirvo", {groupFamily(QStringLiteral("Quenna")).oModelRules.at(0),
                                                                   {true, QStringLiteral("Nirvo"), {{"OperatingModeSpeedMode", false}}}});
         QCOMPARE(finalState(both.oVisibility).value(QStringLiteral("OperatingModeSpeedMode")), false);
+    }
+
+    // Rules that set and disable values; a rule marked last ends the table; marks collect.
+    void valuesAndLastRule_data()
+    {
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<int>("pin1");
+        QTest::addColumn<int>("pin2");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<bool>("pinsEnabled");
+        QTest::addColumn<QStringList>("marks");
+        QTest::addColumn<QStringList>("visibility");
+        QTest::newRow("fixed variant, first match only") << "RV-20-F" << 0 << 2 << 0 << false << QStringList{"fixed"}
+                                                         << QStringList{"-NONCA1"};
+        QTest::newRow("base model") << "RV-20" << 0 << 2 << 0 << true << QStringList() << QStringList();
+        QTest::newRow("contained rule after a base model") << "RV-20X" << 0 << 0 << 240 << true << QStringList()
+                                                           << QStringList();
+        QTest::newRow("none") << "QN-1" << 0 << 0 << 0 << true << QStringList() << QStringList();
+    }
+    void valuesAndLastRule()
+    {
+        QFETCH(QString, identifier);
+        QFETCH(int, pin1);
+        QFETCH(int, pin2);
+        QFETCH(int, threshold);
+        QFETCH(bool, pinsEnabled);
+        QFETCH(QStringList, marks);
+        QFETCH(QStringList, visibility);
+        using Rule = RecordModelVisibility::Rule;
+        Rule fixed{true, QStringLiteral("RV-20-F"), RecordModelVisibility::oShown({"NONCA1"}, false)};
+        fixed.oValues = {{QStringLiteral("PinFunctionA2"), 2}, {QStringLiteral("PinFunctionA1"), 0}};
+        fixed.oEnabled = {{QStringLiteral("PinFunctionA2"), false}, {QStringLiteral("PinFunctionA1"), false}};
+        fixed.oMarks = QStringList{QStringLiteral("fixed")};
+        fixed.bLast = true;
+        Rule base{true, QStringLiteral("RV-20"), {}};
+        base.oValues = {{QStringLiteral("PinFunctionA2"), 2}, {QStringLiteral("Missing"), 1}};
+        base.bLast = true;
+        Rule contained{false, QStringLiteral("RV-20"), {}};
+        contained.oValues = {{QStringLiteral("Threshold"), 240}};
+        const RecordModelVisibility::Effects effects = RecordModelVisibility::oApply(identifier, {fixed, base, contained});
+        QCOMPARE(effects.oMarks, marks);
+
+        RuleWindow window;
+        RecordModelVisibility::vApplyToTree(effects, PropertyAccess(&window));
+        const PropertyAccess tree(&window);
+        QCOMPARE(tree.nValue(QStringLiteral("PinFunctionA1")), pin1);
+        QCOMPARE(tree.nValue(QStringLiteral("PinFunctionA2")), pin2);
+        QCOMPARE(tree.nValue(QStringLiteral("Threshold")), threshold);
+        QCOMPARE(tree.poProperty(QStringLiteral("PinFunctionA1"))->isEnabled(), pinsEnabled);
+        QCOMPARE(tree.poProperty(QStringLiteral("PinFunctionA2"))->isEnabled(), pinsEnabled);
+        QCOMPARE(window.m_oShown, parse(visibility));
     }
 };
 

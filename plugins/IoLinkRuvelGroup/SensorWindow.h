@@ -1,0 +1,78 @@
+#pragma once
+
+#include "plugins/IoLinkRuvelGroup/protocol/RuvelGroupFamily.h"
+#include "plugins/framework/iolink/IoLinkChartWindow.h"
+
+#include <QString>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The window of the Ruvel, Kivra, Mokra, Nirvo and Pakso plug-ins: the kit's IO-Link chart window
+// with one plot of the measured value (0 to 255). Connected, it checks that the product name
+// (index 0x12) is the catalogue entry's id as a whole text, reads or writes every parameter and
+// polls the process data. The plug-in's entry (RuvelGroupFamily) gives its pauses, pin-function
+// codes, model rules and what it keeps of the window's layout; the catalogue entry's "sensors"
+// list chooses the tree variant and category set by the sensor's name.
+class SensorWindow : public IoLinkChartWindow
+{
+    Q_OBJECT
+public:
+    enum { QueryIntervalMs = 100, QueryMisses = 2, ConnectionChecks = 5, Resyncs = 10, IdentificationPauseMs = 130 };
+    enum { ProgressDefault = 400, ProgressFactoryReset = 420, ProgressSettingsFile = 230 };
+
+    explicit SensorWindow(const Morlix::SensorBasic& sensor);
+    ~SensorWindow() override;
+
+    static IoLinkSchedule oSchedule();
+    static Policy oWindowPolicy(const RuvelGroupFamily& family);
+
+    const RuvelGroupFamily& family() const { return m_oFamily; }
+    // Output 2 keeps pin function 2 for this model (a model rule says so).
+    bool bPinFunctionA2Fixed() const { return m_bPinFunctionA2Fixed; }
+    // The last measured value the process data gave.
+    int nLastValue() const { return m_nLastValue; }
+    // The output rules (RuvelOutputRules) over the whole tree, whatever changed.
+    void vUpdateOutputDependencies();
+    // Output 1's LED of the status display follows the sensor.
+    bool bOutput1Led() const { return m_bOutput1Led; }
+
+protected:
+    ChartProfile oChartProfile() const override;
+    void vConfigurePlots() override;
+    int nPropertyDockMinimumWidth() const override { return m_oFamily.nDockMinimumWidth; }
+    void vRetranslateDocks() override;
+
+    // The product name equal to the catalogue entry's id, the whole text.
+    bool bIdentifySensor() override;
+    IoLinkQueryCycle::Request oNextRequest() override;
+    bool bAnswerFits(const QByteArray& answer) const override;
+    void vTakeAnswer(const QByteArray& answer) override;
+
+    // Output 2's pin function travels as its device code.
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    int nReadAllPauseMs(const QString&) const override { return m_oFamily.nReadAllPauseMs; }
+
+    // Every change the outputs follow runs the output rules.
+    void slotCurrentOutputChanged(int) override { vUpdateOutputDependencies(); }
+    void vApplyRules() override { vUpdateOutputDependencies(); }
+    void vApplyKeptEditRules(const Changes&) override { vUpdateOutputDependencies(); }
+    void vApplyOfflineEditRules(QtProperty*) override { vUpdateOutputDependencies(); }
+    void vApplyWriteRules(QtProperty*) override { vUpdateOutputDependencies(); }
+    void vAfterReadAll() override { vUpdateOutputDependencies(); }
+    void vWentOffline() override { vUpdateOutputDependencies(); }
+
+private:
+    void vApplyModelRules();
+    void vShowInitialRows();
+
+    const RuvelGroupFamily& m_oFamily;
+    bool m_bPinFunctionA2Fixed = false;
+    bool m_bOutput1Led = true;
+    int m_nLastValue = 0;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CorvelSensorPlugin::Core::ChartSensorWindow</name>
+    <message>
+        <source>Measured value</source>
+        <translation>Messwert</translation>
+    </message>
+</context>
+</TS>

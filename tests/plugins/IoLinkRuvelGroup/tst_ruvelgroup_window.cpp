@@ -1,0 +1,193 @@
+// A window of the group opened offline from its plug-in's catalogue: the model rules (values set
+// and disabled, rows hidden, nothing handed on as an edit) and the configuration step, which
+// takes the tree variant and category set of the "sensors" entry whose "ID3" is the sensor's name.
+#include "SensorWindow.h"
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/catalogue/SensorCatalogue.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/platform/ConfigFolder.h"
+
+#include <QDockWidget>
+#include <QFile>
+
+#include <QLoggingCategory>
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+// The window, telling the edits waiting for the send delay.
+class RuleWindow : public SensorWindow
+{
+public:
+    using SensorWindow::SensorWindow;
+    QStringList pendingEdits()
+    {
+        QStringList ids;
+        for (const auto& change : oTakePendingChanges())
+            ids << change.first->propertyId();
+        return ids;
+    }
+};
+
+std::unique_ptr<RuleWindow> open(const QString& name)
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName(name.toStdString());
+    return std::unique_ptr<RuleWindow>(new RuleWindow(sensor));
+}
+
+const QString kPlugin = QString::fromUtf8(pcVarnholtKalvioPluginName());
+
+} // namespace
+
+class tst_ruvelgroup_window : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+    }
+
+    // Per plug-in and model: the pin functions' items and whether they can be edited, the rows
+    // hidden, the edits the rules hand on, the fixed output 2.
+    void modelRules_data()
+    {
+        QTest::addColumn<QString>("sensor");
+        QTest::addColumn<int>("pin1");
+        QTest::addColumn<int>("pin2");
+        QTest::addColumn<bool>("pin1Enabled");
+        QTest::addColumn<bool>("pin2Enabled");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<bool>("fixed");
+        const QStringList output1{"PNPNPN1", "TeachInMode1", "NONCA1"};
+        const QStringList dispMode{"DispMode"};
+        const QStringList pnp2{"PNPNPN2"};
+        const struct Row
+        {
+            const char* plugin;
+            const char* tag;
+            const char* sensor;
+            int pin1;
+            int pin2;
+            bool pin1Enabled;
+            bool pin2Enabled;
+            QStringList hidden;
+            QStringList edits;
+            bool fixed;
+        } rows[] = {
+            {"IoLinkRuvelfamily", "Ruvel model 4", "RVL 20-F", 0, 2, false, false, output1 + dispMode + pnp2, {}, true},
+            {"IoLinkRuvelfamily", "Ruvel model 1", "RVL 10", 0, 2, false, false, output1 + pnp2, {}, true},
+            // Output 2's item 2 takes output 1 (the output rules).
+            {"IoLinkRuvelfamily", "Ruvel model 2", "RVL 20", 0, 2, false, true, dispMode + pnp2, {}, false},
+            {"IoLinkRuvelfamily", "Ruvel without a rule", "RVL 40", 0, 0, true, true, dispMode, {}, false},
+            {"IoLinkKivrafamily", "Kivra model 5", "KVR 3-S", 0, 0, true, true, dispMode, {}, false},
+            {"IoLinkKivrafamily", "Kivra without a rule", "KVR 9", 0, 0, true, true, dispMode, {}, false},
+            {"IoLinkMokrafamily", "Mokra model", "MKR 1", 0, 0, true, true, {}, {"PNPNPN1", "PNPNPN2"}, false},
+            {"IoLinkMokrafamily", "Mokra without a rule", "MKR 2", 0, 0, true, true, {}, {}, false},
+            {"IoLinkNirvofamily", "Nirvo", "NRV 1", 0, 0, true, true, {}, {}, false},
+            {"IoLinkPaksofamily", "Pakso", "PKS 1", 0, 0, true, true, {}, {}, false},
+        };
+        for (const Row& row : rows) {
+            if (kPlugin == QLatin1String(row.plugin))
+                QTest::newRow(row.tag) << row.sensor << row.pin1 << row.pin2 << row.pin1Enabled << row.pin2Enabled << row.hidden << row.edits
+                                       << row.fixed;
+        }
+    }
+    void modelRules()
+    {
+        QFETCH(QString, sensor);
+        QFETCH(int, pin1);
+        QFETCH(int, pin2);
+        QFETCH(bool, pin1Enabled);
+        QFETCH(bool, pin2Enabled);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, edits);
+        QFETCH(bool, fixed);
+        const auto window = open(sensor);
+        const PropertyAccess tree(window.get());
+        QCOMPARE(tree.nValue(QStringLiteral("PinFunctionA1")), pin1);
+        QCOMPARE(tree.nValue(QStringLiteral("PinFunctionA2")), pin2);
+        QCOMPARE(tree.poProperty(QStringLiteral("PinFunctionA1"))->isEnabled(), pin1Enabled);
+        QCOMPARE(tree.poProperty(QStringLiteral("PinFunctionA2"))->isEnabled(), pin2Enabled);
+        window->show();
+        for (const QString id : {"PNPNPN1", "TeachInMode1", "NONCA1", "DispMode", "PNPNPN2"})
+            QVERIFY2(window->bIsPropertyVisible(id) == !hidden.contains(id), qPrintable(id));
+        // Only the rules that count as the user's edits leave something for the send delay.
+        QCOMPARE(window->pendingEdits(), edits);
+        QCOMPARE(window->bPinFunctionA2Fixed(), fixed);
+    }
+
+    // The "sensors" entry whose ID3 is the sensor's name hides the properties of its tree variant
+    // and the categories of its set; an entry whose ID3 is one character longer chooses nothing.
+    void configurationByName_data()
+    {
+        QTest::addColumn<QString>("sensor");
+        QTest::addColumn<bool>("configured");
+        if (kPlugin != QLatin1String("IoLinkRuvelfamily"))
+            QSKIP("The Ruvel catalogue carries the variants.");
+        QTest::newRow("entry of the name") << "RVL 30" << true;
+        QTest::newRow("no entry") << "RVL 40" << false;
+    }
+    void configurationByName()
+    {
+        QFETCH(QString, sensor);
+        QFETCH(bool, configured);
+        const auto window = open(sensor);
+        window->show();
+        QCOMPARE(window->bIsPropertyVisible(QStringLiteral("DynamicReadjustmentTime")), !configured);
+        QCOMPARE(window->bIsPropertyVisible(QStringLiteral("TestMode")), !configured);
+        QVERIFY(window->bIsPropertyVisible(QStringLiteral("DynamicReadjustment")));
+        const int contamination = window->categoryMap().value(QStringLiteral("0Contamination"), -1);
+        const int teach = window->categoryMap().value(QStringLiteral("0Teach"), -1);
+        QVERIFY(contamination >= 0 && teach >= 0);
+        QCOMPARE(window->poProcessDataItem(contamination)->isHidden(), configured);
+        QVERIFY(!window->poProcessDataItem(teach)->isHidden());
+    }
+
+    // Closing writes "<plug-in>.ini"; only the Ruvel and Kivra windows take their layout back
+    // from it (here: the process-data dock the user closed).
+    void layoutFile()
+    {
+        const QString path = Utils::Platform::ConfigFolder::oFile(kPlugin + QStringLiteral(".ini"), oProgramFolder());
+        QFile::remove(path);
+        const bool restores = kPlugin == QLatin1String("IoLinkRuvelfamily") || kPlugin == QLatin1String("IoLinkKivrafamily");
+        const QString sensor = QString::fromLatin1(firstSensor());
+        {
+            const auto window = open(sensor);
+            window->show();
+            QDockWidget* dock = window->findChild<QDockWidget*>(QStringLiteral("processdata"));
+            QVERIFY(dock && dock->isVisible());
+            dock->close();
+        }
+        QVERIFY(QFile::exists(path));
+        const auto again = open(sensor);
+        again->show();
+        QCOMPARE(again->findChild<QDockWidget*>(QStringLiteral("processdata"))->isVisible(), !restores);
+    }
+
+private:
+    static const char* firstSensor()
+    {
+        if (kPlugin == QLatin1String("IoLinkKivrafamily"))
+            return "KVR 9";
+        if (kPlugin == QLatin1String("IoLinkMokrafamily"))
+            return "MKR 2";
+        if (kPlugin == QLatin1String("IoLinkNirvofamily"))
+            return "NRV 1";
+        if (kPlugin == QLatin1String("IoLinkPaksofamily"))
+            return "PKS 1";
+        return "RVL 40";
+    }
+};
+
+QTEST_MAIN(tst_ruvelgroup_window)
+#include "tst_ruvelgroup_window.moc"
