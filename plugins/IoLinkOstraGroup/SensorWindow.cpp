@@ -151,6 +151,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     view.fConnectionTitle = []() { return tr("Connecting to sensor"); };
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
+    vConnectThrough(m_poSession);
     m_poUi->setupUi(this);
     // No chart: its tool bars and actions stay out of sight.
     m_poUi->chartToolbar->hide();
@@ -519,7 +520,6 @@ bool SensorWindow::bTransferAll(bool write)
 
 DeviceSession* SensorWindow::poSession()
 {
-    m_poSession->vAdopt(isOnline());
     return m_poSession;
 }
 
