@@ -396,11 +396,10 @@ private slots:
     void factoryResetRefused()
     {
         Bench bench;
-        QVERIFY(bench.bStart());
         PromptScript prompts;
-        QVERIFY(bench.bConnected(&prompts));
-        SensorWindow* window = bench.window.get();
+        QVERIFY(bench.bOnline(&prompts));
         QVERIFY(bench.bCommand("writeerror 2 0 35"));
+        SensorWindow* window = bench.window.get();
         const int from = bench.nFramesReceived();
         prompts.answerButton(QMessageBox::Yes);
         window->ui()->actionDefaultSettings->trigger();
