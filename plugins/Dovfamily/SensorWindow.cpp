@@ -100,6 +100,22 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     view.fConnectionTitle = []() { return tr("Connecting to sensor"); };
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
+    // The session connects: the window's probe (its reads included) is the find step, what follows
+    // a connect its transfer.
+    DeviceSession::ViewSteps steps;
+    steps.fFind = [this]() {
+        const bool found = bConnectShowingProgress();
+        if (found)
+            m_bDeviceFound = true;
+        return found;
+    };
+    steps.fTransfer = [this](SessionView::Direction) {
+        if (m_bAutoConnecting)
+            vAfterAutoConnect();
+        else
+            vAfterConnect();
+    };
+    m_poSession->vSetViewSteps(std::move(steps));
     vCreateForm();
     vCreatePropertyEditors();
     data()->poPortCombo->hide();
@@ -1288,6 +1304,7 @@ void SensorWindow::vDisconnectSensor()
     if (poChannel())
         bStopMeasurement();
     m_bConnected = false;
+    m_poSession->vDisconnect();
     if (m_poDispatcher)
         m_poDispatcher->vDropPending();
     setDefaultTreeValues();
@@ -1347,23 +1364,43 @@ void SensorWindow::actionConnectSensor()
     // PC -> Sensor: the tree's values are written instead of read.
     m_bPcToSensor = direction == 2;
     vDisconnectSensor();
-    SessionWork::Scope working(work(), SessionWork::oConnecting());
-    if (bConnectShowingProgress() && self) {
-        QSettings state(oStatePath(), QSettings::IniFormat);
-        state.setValue(oDefaultAddressKey(), address);
-        if (m_bPcToSensor) {
-            const QStringList failed = m_poTreeWriter->oWriteAll();
-            if (self && !failed.isEmpty())
-                Utils::Prompt::critical(this, tr("Connecting to sensor"),
-                                        tr("These settings could not be written to the sensor: %1")
-                                            .arg(failed.join(QLatin1String(", "))));
-            // The sensor's own identity is read, not written.
-            if (self)
-                vReadSequence(DovReaders::oDeviceInformation());
-        }
-    }
+    bConnectThroughSession(false);
     if (self)
         m_bPcToSensor = false;
+}
+
+bool SensorWindow::bConnectThroughSession(bool automatic)
+{
+    QPointer<SensorWindow> self(this);
+    m_bAutoConnecting = automatic;
+    m_bDeviceFound = false;
+    m_poSession->bConnect(m_bPcToSensor ? SessionView::Direction::PcToSensor : SessionView::Direction::SensorToPc);
+    return self && m_bDeviceFound;
+}
+
+void SensorWindow::vAfterConnect()
+{
+    QPointer<SensorWindow> self(this);
+    QSettings state(oStatePath(), QSettings::IniFormat);
+    state.setValue(oDefaultAddressKey(), m_poIpEdit->text());
+    if (!m_bPcToSensor)
+        return;
+    const QStringList failed = m_poTreeWriter->oWriteAll();
+    if (self && !failed.isEmpty())
+        Utils::Prompt::critical(this, tr("Connecting to sensor"),
+                                tr("These settings could not be written to the sensor: %1")
+                                    .arg(failed.join(QLatin1String(", "))));
+    // The sensor's own identity is read, not written.
+    if (self)
+        vReadSequence(DovReaders::oDeviceInformation());
+}
+
+void SensorWindow::vAfterAutoConnect()
+{
+    QPointer<SensorWindow> self(this);
+    vReadSequence(DovReaders::oReadUserIoAfterAutoConnect());
+    if (self)
+        m_poTreeWriter->vUpdateMarks(m_poChart->nSelectedOutput());
 }
 
 bool SensorWindow::bConnectShowingProgress()
@@ -1403,13 +1440,7 @@ void SensorWindow::vAutoConnect(QString portInfo)
     vDisconnectSensor();
     m_poIpEdit->setText(address);
     emit vComPortSelected(address);
-    QPointer<SensorWindow> self(this);
-    SessionWork::Scope working(work(), SessionWork::oConnecting());
-    if (bConnectShowingProgress() && self) {
-        vReadSequence(DovReaders::oReadUserIoAfterAutoConnect());
-        if (self)
-            m_poTreeWriter->vUpdateMarks(m_poChart->nSelectedOutput());
-    }
+    bConnectThroughSession(true);
 }
 
 bool SensorWindow::bOpenSettings(QString fileName)
@@ -1612,8 +1643,6 @@ void SensorWindow::vShowGivenUp()
 
 DeviceSession* SensorWindow::poSession()
 {
-    // A connect's own reads run on the open channel before the window counts as connected.
-    m_poSession->vAdopt(m_bConnected || poChannel());
     return m_poSession;
 }
 

@@ -248,6 +248,13 @@ private:
     // Connects with the busy overlay up; the connected state, or the failure message and the
     // disconnected state.
     bool bConnectShowingProgress();
+    // The connect through the session (automatic: "Sensor -> PC" with the automatic connect's
+    // reads after it): true when the sensor was found.
+    bool bConnectThroughSession(bool automatic);
+    // What follows a found sensor: the address kept, for "PC -> Sensor" the tree's values written.
+    void vAfterConnect();
+    // What follows the automatic connect: the user IO read, the marks updated.
+    void vAfterAutoConnect();
     void vIdentifyTesk(const QByteArray& packet);
     bool bReadTolkStatus();
     void vReadSequence(const QList<DovReader>& readers);
@@ -329,6 +336,8 @@ private:
     std::unique_ptr<DovSessionExchange> m_poSessionExchange;
     std::unique_ptr<WindowSessionView> m_poSessionView;
     DeviceSession* m_poSession = nullptr;
+    bool m_bAutoConnecting = false;
+    bool m_bDeviceFound = false;
 };
 
 } // namespace Core

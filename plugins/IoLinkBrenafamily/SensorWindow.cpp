@@ -120,6 +120,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     };
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
+    vConnectThrough(m_poSession);
     ui->setupUi(this);
     setWindowFlags(Qt::Widget);
     m_nBeamCount = BrenaRules::nDefaultBeamCount(QString::fromStdString(this->sensor().name()));
@@ -1456,7 +1457,6 @@ void SensorWindow::vWriteAllSettings()
 
 DeviceSession* SensorWindow::poSession()
 {
-    m_poSession->vAdopt(isOnline());
     return m_poSession;
 }
 

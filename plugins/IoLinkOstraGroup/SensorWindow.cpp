@@ -64,6 +64,7 @@ constexpr int StartCommand = 0x03;       // 03 70 21 03: the device starts its o
 constexpr int DisconnectCommand = 0x05;  // 03 43 21 05: the head is let go
 constexpr int TagIndex = 0x43;
 constexpr int IdentifyAttempts = 10;
+constexpr int kFactoryResetPauseMs = 500;  // after the factory reset, before its read-back
 // The devices store their fractional entries (0 decimals in the tree) as whole numbers.
 constexpr double DeviceScale = 1.0;
 // The action buttons' system commands (written to index 2).
@@ -150,7 +151,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     };
     view.fConnectionTitle = []() { return tr("Connecting to sensor"); };
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
-    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
+    SessionPolicy policy;
+    policy.oTiming.nResetReadPauseMs = kFactoryResetPauseMs;
+    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
+    vConnectThrough(m_poSession, [this]() { bReadPass(); });
     m_poUi->setupUi(this);
     // No chart: its tool bars and actions stay out of sight.
     m_poUi->chartToolbar->hide();
@@ -519,7 +523,6 @@ bool SensorWindow::bTransferAll(bool write)
 
 DeviceSession* SensorWindow::poSession()
 {
-    m_poSession->vAdopt(isOnline());
     return m_poSession;
 }
 
@@ -926,14 +929,8 @@ void SensorWindow::vRestoreFactorySettings()
         return;
     IoLinkQueryCycle::Suspension suspension(queryCycle());
     m_poProgress->vStart(m_oFamily.nFactoryResetProgress);
-    IoLinkExchange exchange = oExchange();
-    const IoLinkExchange::Written written = exchange.oWrite(IoLinkServiceFrames::oFactoryResetFrame());
-    if (written.bDone) {
-        Utils::Platform::Pause::sleep(500);
-        bReadPass();
-    } else if (isOnline()) {
-        vReportWriteProblem(tr("The sensor did not restore its factory settings."));
-    }
+    // The master's factory reset, the pause, every parameter read back (whatever the answer).
+    poSession()->bFactoryResetConfirmed();
     m_poProgress->vStop();
 }
 

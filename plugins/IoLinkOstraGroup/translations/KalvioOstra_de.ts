@@ -124,10 +124,6 @@
         <translation>Die Einstellungen des Sensors werden durch die Werkseinstellungen ersetzt. Fortfahren?</translation>
     </message>
     <message>
-        <source>The sensor did not restore its factory settings.</source>
-        <translation>Der Sensor hat seine Werkseinstellungen nicht wiederhergestellt.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; was not written: the text takes %2 bytes; the sensor keeps at most %3.</source>
         <translation>&quot;%1&quot; wurde nicht geschrieben: Der Text belegt %2 Bytes; der Sensor speichert höchstens %3.</translation>
     </message>

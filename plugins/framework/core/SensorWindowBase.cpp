@@ -7,6 +7,7 @@
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeGuiCheck.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtBrowserItem.h"
@@ -262,13 +263,64 @@ void SensorWindowBase::vDeleteWhenIdle()
 void SensorWindowBase::vSetOnline(bool online)
 {
     m_poData->bOnline = online && m_poData->poChannel;
+    if (!m_poData->bOnline && m_poSession)
+        m_poSession->vDisconnect();
 }
 
 void SensorWindowBase::vDisconnect()
 {
     m_poData->bOnline = false;
     m_poData->poSendDelayTimer->stop();
+    if (m_poSession)
+        m_poSession->vDisconnect();
     emit vComPortSelected(QString());
+}
+
+void SensorWindowBase::vConnectThrough(DeviceSession* session, std::function<void()> resetReadAll)
+{
+    m_poSession = session;
+    DeviceSession::ViewSteps steps;
+    steps.fOpen = [this](SessionView::Direction) {
+        emit vComPortSelected(m_poData->poPortCombo->currentText());
+        return true;
+    };
+    steps.fFind = [this]() { return bFindChosenDevice(); };
+    steps.fTransfer = [this](SessionView::Direction direction) {
+        if (!m_bTransferOnConnect)
+            return;
+        if (direction == SessionView::Direction::SensorToPc)
+            bReadAllFromSensor();
+        else
+            bWriteAllToSensor();
+    };
+    steps.fReadAll = std::move(resetReadAll);
+    session->vSetViewSteps(std::move(steps));
+}
+
+bool SensorWindowBase::bFindChosenDevice()
+{
+    QPointer<SensorWindowBase> self(this);
+    const bool found = bConnectSensor();
+    if (!self || !found)
+        return false;
+    vSetOnline(true);
+    m_poData->nPreviousPortIndex = m_poData->poPortCombo->currentIndex();
+    updateWindowTitle();
+    m_bDeviceFound = true;
+    return true;
+}
+
+bool SensorWindowBase::bConnectChosenPort(int direction, bool transfer)
+{
+    m_bDeviceFound = false;
+    if (!m_poSession) {
+        emit vComPortSelected(m_poData->poPortCombo->currentText());
+        return bFindChosenDevice();
+    }
+    QPointer<SensorWindowBase> self(this);
+    m_bTransferOnConnect = transfer;
+    m_poSession->bConnect(direction == 2 ? SessionView::Direction::PcToSensor : SessionView::Direction::SensorToPc);
+    return self && m_bDeviceFound;
 }
 
 void SensorWindowBase::updateComPortList(QStringList ports)
@@ -306,12 +358,9 @@ void SensorWindowBase::vAutoConnect(QString port)
         return;
     }
     combo->setCurrentIndex(found);
-    emit vComPortSelected(combo->currentText());
-    if (bConnectSensor()) {
-        vSetOnline(true);
-        m_poData->nPreviousPortIndex = combo->currentIndex();
-        updateWindowTitle();
-    } else {
+    QPointer<SensorWindowBase> self(this);
+    const bool connected = bConnectChosenPort(1, false);
+    if (self && !connected) {
         vDisconnect();
         combo->setCurrentIndex(0);
         m_poData->nPreviousPortIndex = 0;
@@ -392,8 +441,7 @@ void SensorWindowBase::actionConnectSensor(int state)
 
     QPointer<SensorWindowBase> self(this);
     SessionWork::Scope working(m_poWork.get(), SessionWork::oConnecting());
-    emit vComPortSelected(combo->currentText());
-    const bool connected = bConnectSensor();
+    const bool connected = bConnectChosenPort(direction, true);
     if (!self)
         return;
     if (!connected) {
@@ -403,9 +451,9 @@ void SensorWindowBase::actionConnectSensor(int state)
         updateWindowTitle();
         return;
     }
-    vSetOnline(true);
-    m_poData->nPreviousPortIndex = combo->currentIndex();
-    updateWindowTitle();
+    // A session has made the transfer.
+    if (m_poSession)
+        return;
     if (direction == 1)
         bReadAllFromSensor();
     else

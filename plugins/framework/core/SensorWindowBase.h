@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <boost/property_tree/ptree_fwd.hpp>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,7 @@ class ProgressBarUi;
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class DeviceSession;
 class Sensor;
 class SessionWork;
 struct SensorWindowData;
@@ -226,6 +228,12 @@ protected:
     // Goes offline and gives the channel up.
     void vDisconnect();
     void vSetOnline(bool online);
+    // The connect and the automatic connect run through session, which then holds the window's
+    // connection state: the family's bConnectSensor() is its find step, its bReadAllFromSensor()
+    // or bWriteAllToSensor() the transfer of the direction chosen (an automatic connect transfers
+    // nothing: the family's vAutoConnect goes on as it does); resetReadAll is the factory reset's
+    // read of every parameter (empty: the session's own).
+    void vConnectThrough(DeviceSession* session, std::function<void()> resetReadAll = {});
 
     std::unique_ptr<SensorWindowData> m_poData;
     std::unique_ptr<Sensor> m_poSensor;
@@ -252,6 +260,11 @@ private:
     // Finds a property by id below the root; during a retranslation through an index built once.
     QtProperty* poPropertyById(const std::string& id) const;
     void vIndexProperties(QtProperty* parent);
+    // The port chosen is opened and its device looked for (through the session when there is
+    // one, which then also transfers when transfer is set): true when the device was found.
+    bool bConnectChosenPort(int direction, bool transfer);
+    // The family's connect; once it found the device the window is online on the chosen port.
+    bool bFindChosenDevice();
 
     struct PendingWait
     {
@@ -266,6 +279,10 @@ private:
     bool m_bTreeDataHandling = false;
     bool m_bDeleteWhenIdle = false;
     std::unique_ptr<SessionWork> m_poWork;
+    // A child of the window (null: the window connects without a session).
+    DeviceSession* m_poSession = nullptr;
+    bool m_bTransferOnConnect = false;
+    bool m_bDeviceFound = false;
 };
 
 } // namespace Core

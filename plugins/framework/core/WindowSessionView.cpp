@@ -38,10 +38,26 @@ SessionView::Direction WindowSessionView::eChooseDirection()
     return m_oHooks.fChooseDirection ? m_oHooks.fChooseDirection() : Direction::SensorToPc;
 }
 
+QString WindowSessionView::oTreeName(const SensorWindowBase* window, const QString& id)
+{
+    const QtProperty* property = PropertyAccess(window).poProperty(id);
+    return property ? property->propertyName() : id;
+}
+
+QVariant WindowSessionView::oTreeValue(const SensorWindowBase* window, const QString& id)
+{
+    const PropertyAccess tree(window);
+    return tree.oValue(tree.poProperty(id));
+}
+
+bool WindowSessionView::bAsk(SensorWindowBase* window, const QString& title, const QString& question)
+{
+    return Utils::Prompt::warning(window, title, question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 bool WindowSessionView::bConfirm(const QString& title, const QString& question)
 {
-    return Utils::Prompt::warning(m_poWindow, title, question, QMessageBox::Ok | QMessageBox::Cancel)
-           == QMessageBox::Ok;
+    return bAsk(m_poWindow, title, question);
 }
 
 void WindowSessionView::vTell(Note note, const QString& text)
@@ -73,14 +89,12 @@ QStringList WindowSessionView::oWriteIds() const
 
 QString WindowSessionView::oName(const QString& id) const
 {
-    const QtProperty* property = PropertyAccess(m_poWindow).poProperty(id);
-    return property ? property->propertyName() : id;
+    return oTreeName(m_poWindow, id);
 }
 
 QVariant WindowSessionView::oValue(const QString& id) const
 {
-    const PropertyAccess tree(m_poWindow);
-    return tree.oValue(tree.poProperty(id));
+    return oTreeValue(m_poWindow, id);
 }
 
 void WindowSessionView::vSetValue(const QString& id, const QVariant& value)

@@ -37,6 +37,13 @@ public:
 
     WindowSessionView(SensorWindowBase* window, Hooks hooks);
 
+    // The lookups and the question of any window that is its own session's view: the name the
+    // user knows for id (id itself when the tree has no such row), the tree's value of id, and
+    // a question with OK and Cancel (true on OK).
+    static QString oTreeName(const SensorWindowBase* window, const QString& id);
+    static QVariant oTreeValue(const SensorWindowBase* window, const QString& id);
+    static bool bAsk(SensorWindowBase* window, const QString& title, const QString& question);
+
     void vShowProgress(int steps) override;
     void vCloseProgress() override;
     bool bProgressCancelled() const override;

@@ -8,6 +8,7 @@
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
+#include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
@@ -580,7 +581,7 @@ SessionView::Direction IoLinkChartWindow::eChooseDirection()
 
 bool IoLinkChartWindow::bConfirm(const QString& title, const QString& question)
 {
-    return Utils::Prompt::warning(this, title, question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return WindowSessionView::bAsk(this, title, question);
 }
 
 void IoLinkChartWindow::vTell(Note note, const QString& text)
@@ -632,14 +633,12 @@ QStringList IoLinkChartWindow::oWriteIds() const
 
 QString IoLinkChartWindow::oName(const QString& id) const
 {
-    const QtProperty* property = PropertyAccess(this).poProperty(id);
-    return property ? property->propertyName() : id;
+    return WindowSessionView::oTreeName(this, id);
 }
 
 QVariant IoLinkChartWindow::oValue(const QString& id) const
 {
-    const PropertyAccess tree(this);
-    return tree.oValue(tree.poProperty(id));
+    return WindowSessionView::oTreeValue(this, id);
 }
 
 void IoLinkChartWindow::vSetValue(const QString& id, const QVariant& value)

@@ -122,6 +122,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     view.fConnectionTitle = []() { return tr("Connecting to sensor"); };
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
+    vConnectThrough(m_poSession);
 
     m_oTreePolicy = recordTreePolicy(family);
     m_poUi->setupUi(this);
@@ -1023,7 +1024,6 @@ void RecordSensorWindow::vShowSessionOffline()
 
 DeviceSession* RecordSensorWindow::poSession()
 {
-    m_poSession->vAdopt(isOnline());
     return m_poSession;
 }
 

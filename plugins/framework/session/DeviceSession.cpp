@@ -75,8 +75,12 @@ bool DeviceSession::bConnect(SessionView::Direction direction)
     const int progress = read ? m_oPolicy.oConnect.nReadProgressLength : m_oPolicy.oConnect.nWriteProgressLength;
     if (progress > 0)
         m_poView->vShowProgress(progress);
+    m_bFinding = true;
     const bool found = m_oViewSteps.fFind ? m_oViewSteps.fFind() : bFindDevice();
-    if (!self || !found)
+    if (!self)
+        return false;
+    m_bFinding = false;
+    if (!found)
         return false;
     m_bOnline = true;
     m_oMisses.vAnswered();
@@ -131,9 +135,9 @@ SessionBulkRun::Outcome DeviceSession::oRunSteps(SessionBulkRun::Kind kind, cons
     hooks.poWork = m_poWork;
     hooks.eKind = kind;
     // A session gone offline meanwhile sends no check: the next step ends the sequence.
-    hooks.fCheckConnection = [this]() { return !m_bOnline || m_poExchange->bCheckConnection(); };
+    hooks.fCheckConnection = [this]() { return !(m_bOnline || m_bFinding) || m_poExchange->bCheckConnection(); };
     hooks.fCancelled = [this]() { return m_poView->bProgressCancelled(); };
-    hooks.fGoOn = [this]() { return m_bOnline; };
+    hooks.fGoOn = [this]() { return m_bOnline || m_bFinding; };
     return SessionBulkRun(hooks).oRun(ids, step);
 }
 

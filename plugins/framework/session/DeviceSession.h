@@ -78,10 +78,6 @@ public:
     // One poll (the poll timer's step).
     void vPoll();
 
-    // A connection the window's own connect steps made or gave up: the session takes it as its
-    // state, without a word (the windows whose connect is still their own).
-    void vAdopt(bool online) { m_bOnline = online; }
-
     // A view whose connect and read-back have steps of their own; each one left empty is the
     // session's.
     struct ViewSteps
@@ -90,7 +86,8 @@ public:
         // (nothing more is done, nothing told).
         std::function<bool(SessionView::Direction)> fOpen;
         // The family's steps around bFindDevice() (its start of a connect, what follows the
-        // identification); true when the device is the window's.
+        // identification); true when the device is the window's. Bulk steps it runs (a family
+        // that reads while it identifies) run on the connection just opened.
         std::function<bool()> fFind;
         // The transfer of the direction instead of read-all or write-all; its progress and live
         // data are then the view's (the session closes none and starts no poll).
@@ -149,6 +146,8 @@ private:
     QList<QPair<QString, QVariant>> m_oPending;
     ViewSteps m_oViewSteps;
     bool m_bOnline = false;
+    // A connect is looking for its device on the connection it opened.
+    bool m_bFinding = false;
     bool m_bLiveData = false;
 };
 

@@ -391,6 +391,31 @@ private slots:
         QVERIFY(!bench.window->connectionStatus()->isConnected());
     }
 
+    // A factory reset the head refuses is told once, and what the head holds is read back all the
+    // same; the head stays connected.
+    void factoryResetRefused()
+    {
+        Bench bench;
+        PromptScript prompts;
+        QVERIFY(bench.bOnline(&prompts));
+        QVERIFY(bench.bCommand("writeerror 2 0 35"));
+        SensorWindow* window = bench.window.get();
+        const int from = bench.nFramesReceived();
+        prompts.answerButton(QMessageBox::Yes);
+        window->ui()->actionDefaultSettings->trigger();
+        QVERIFY(bench.bRunUntil([&]() { return !warnings(prompts).isEmpty(); }, 20000));
+        QCOMPARE(warnings(prompts).size(), 1);
+        QVERIFY2(warnings(prompts).first().startsWith(QLatin1String("The sensor refused the factory reset (error ")),
+                 qPrintable(warnings(prompts).first()));
+        QStringList reads;
+        for (const QString& frame : bench.framesReceived(from)) {
+            if (frame.startsWith(QLatin1String("05 26")) && frame != TagRead)
+                reads << frame;
+        }
+        QVERIFY2(!reads.isEmpty(), qPrintable(bench.framesReceived(from).join('|')));
+        QVERIFY(window->isOnline());
+    }
+
     // The lost sensor's warning comes after the poll has let its request go: while it is shown
     // (a nested event loop) nothing of the poll is held and no further request goes out.
     void lostWarningOutsideThePoll()

@@ -236,6 +236,15 @@ private slots:
             << QStringList{"direction:write", "open:ok", "check:ok", "identify:ok"}
             << QStringList{"own steps", "connect"}
             << QStringList{"open write", "progress 760", "find", "check", "identify", "online", "transfer write"};
+        QTest::newRow("connect whose find step reads: its reads run on the connection just opened")
+            << QStringList{"direction:read", "open:ok", "check:ok", "identify:ok", "read:A=5"}
+            << QStringList{"own steps, reading find", "connect"}
+            << QStringList{"open read", "progress 1400", "find", "check", "identify", "read A", "value A=5", "online",
+                           "transfer read"};
+        QTest::newRow("a find step's read unanswered, the device gone: the connect ends, nothing online")
+            << QStringList{"direction:read", "open:ok", "check:ok", "identify:ok", "read:A=-", "check:-"}
+            << QStringList{"own steps, reading find", "connect", "readall"}
+            << QStringList{"open read", "progress 1400", "find", "check", "identify", "read A", "check"};
         QTest::newRow("connect with the view's own steps, the port chosen is not there: nothing more, nothing told")
             << QStringList{"direction:read", "open:-"} << QStringList{"own steps", "connect"}
             << QStringList{"open read"};
@@ -376,16 +385,30 @@ private slots:
                 session.bConnect();
             } else if (step.startsWith(QLatin1String("policy: "))) {
                 // Taken when the session was made.
-            } else if (step == QLatin1String("own steps")) {
+            } else if (step == QLatin1String("own steps") || step == QLatin1String("own steps, reading find")) {
+                const bool reads = step != QLatin1String("own steps");
                 DeviceSession::ViewSteps own;
                 own.fOpen = [&](SessionView::Direction direction) {
                     log << (direction == SessionView::Direction::SensorToPc ? QStringLiteral("open read")
                                                                             : QStringLiteral("open write"));
                     return answers.oTake(QStringLiteral("open")) == QLatin1String("ok");
                 };
-                own.fFind = [&]() {
+                own.fFind = [&, reads]() {
                     log << QStringLiteral("find");
-                    return session.bFindDevice();
+                    if (!session.bFindDevice())
+                        return false;
+                    // A family that reads while it identifies: one read of its own.
+                    return !reads
+                           || session
+                                  .oRunSteps(SessionBulkRun::Kind::Read, {QStringLiteral("A")},
+                                             [&](const QString& id) {
+                                                 const SessionExchange::Reply reply = exchange.oRead(id);
+                                                 if (reply.bDone())
+                                                     view.vSetValue(id, reply.oValue);
+                                                 return reply.bDone() ? SessionBulkRun::Step::Done
+                                                                      : SessionBulkRun::Step::Unanswered;
+                                             })
+                                  .bCompleted();
                 };
                 own.fTransfer = [&](SessionView::Direction direction) {
                     log << (direction == SessionView::Direction::SensorToPc ? QStringLiteral("transfer read")
