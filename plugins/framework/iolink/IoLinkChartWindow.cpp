@@ -15,6 +15,7 @@
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
+#include "plugins/framework/iolink/IoLinkPictureCentre.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkSessionExchange.h"
@@ -190,6 +191,15 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
         // A close while it runs asks whether to stop the teach-in.
         work()->vAddTeachTimer(m_poTeachTimer->poTimer());
     }
+}
+
+QWidget* IoLinkChartWindow::poCreateOwnCharts()
+{
+    if (m_oPolicy.oDevicePicture.isEmpty())
+        return nullptr;
+    poCreateDevicePicture(m_oPolicy.oDevicePicture);
+    IoLinkPictureCentre::vHideChartActions(m_poUi.get());
+    return centralWidget();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -187,7 +187,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     if (family.bChart)
         m_poDocks->vAttachLiveData(m_poUi->actionEnable_live_data, poNamedTimer("queryTimer"), [this]() { vInitIoLinkMaster(); });
     if (!family.bChart)
-        RecordDocks::poCreateDevicePicture(this, QStringLiteral(":/newPrefix/icons/LirvaUniv.jpg"));
+        poCreateDevicePicture(QStringLiteral(":/newPrefix/icons/LirvaUniv.jpg"));
 }
 
 RecordSensorWindow::~RecordSensorWindow()
