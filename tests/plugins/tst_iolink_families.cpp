@@ -306,6 +306,10 @@ const QList<FamilyRow>& familyRows()
         // The pressure sensor: pressures in steps of 0.0001 bar, identified by its product ID's start.
         {"Vesto2Q", "IoLinkVesto2Qfamily", "Vesto2Q 3", "vesto2q-pressure.json", "ThresholdsPressure1A1", 2.5,
          "07 24 3C 00 00 61 A8"},
+
+        // The ring sensor without a chart: a counting period in milliseconds, all 32 bits of its field.
+        {"Iskel", "IoLinkIskelfamily", "IRK 30", "iskel-ring.json", "CounterPeriod", 70000,
+         "09 24 72 02 00 00 01 11 70"},
     };
     return rows;
 }
@@ -379,6 +383,8 @@ const QList<UserRow>& userRows()
         // Its keys' lock is one bit of a byte: the device's other bits (0x0B) go back with it.
         {"Selva", "SwitchingPoint", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "SensorParameterization", "On",
          "06 24 3D 00 00 0F"},
+        {"Iskel", "CounterPeriod", "70000", "09 24 72 02 00 00 01 11 70", "AppSpecificTag", "SwitchingMode",
+         "Normally closed", "06 24 75 02 00 01"},
         {"Vesto2Q", "ThresholdsPressure1A1", "2.5", "07 24 3C 00 00 61 A8", "AppSpecificTag", "NONCA1", "Normally closed",
          "06 24 44 00 00 01"},
     };
