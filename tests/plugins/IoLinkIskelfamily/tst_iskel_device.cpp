@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -321,6 +322,59 @@ private slots:
         QCOMPARE(static_cast<QtStringPropertyManager*>(tag->propertyManager())->value(tag), QStringLiteral("a;b=c"));
         QCOMPARE(target.data()->poDoubleManager->value(target.poFindSubProperty(target.data()->poRootProperty, "CounterPeriod")),
                  1234.0);
+    }
+    // The tree's buttons: the device button sends the device reset, 02 52 25 and reads every
+    // parameter; "SensorRestart" asks, then sends the factory reset.
+    void deviceButtons_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("frames");  // in this order, without check octets
+        QTest::addColumn<int>("asked");
+        QTest::newRow("device reset") << "DEVICEBUTTON"
+                                      << QStringList{"06 24 02 00 00 80", "02 25", "05 26 0C 00 00"} << 0;
+        QTest::newRow("factory reset") << "SensorRestart" << QStringList{"06 24 02 00 00 82"} << 1;
+    }
+    void deviceButtons()
+    {
+        QFETCH(QString, id);
+        QFETCH(QStringList, frames);
+        QFETCH(int, asked);
+        PromptScript prompts;
+        prompts.answers << Utils::Prompt::Answer{QMessageBox::Ok, {}, {}, true};
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 15000));
+        const int from = bench.nFramesReceived();
+        bench.window->prepareForDelayChange(bench.property(id.toLatin1().constData()), QVariant());
+        QVERIFY2(bench.bRunUntil([&]() { return Bench::bInOrder(bench.framesReceived(from), frames); }, 30000),
+                 qPrintable(bench.framesReceived(from).join(" | ")));
+        QCOMPARE(prompts.requests.size(), asked);
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // The read action reads every parameter, a text answering 80 20 once more at its end, and
+    // leaves the window in write mode.
+    void readActionRereadsRefusedText()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 15000));
+        QVERIFY(bench.bCommand("readerror 25 0 20"));
+        const int from = bench.nFramesReceived();
+        bench.window->m_poUi->actionRead->trigger();
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown() && bench.window->m_poUi->actionWritePermanent->isChecked(); },
+                                60000));
+        QCOMPARE(bench.framesReceived(from).count(QStringLiteral("05 26 19 00 00")), 2);
+        QVERIFY(bench.window->m_poUi->actionWritePermanent->isChecked());
+        QVERIFY(!bench.window->m_poUi->actionRead->isChecked());
+        QtProperty* tag = bench.property("FunctionTag");
+        QCOMPARE(static_cast<QtStringPropertyManager*>(tag->propertyManager())->value(tag), QStringLiteral("***"));
+        QVERIFY(bench.window->isOnline());
     }
 };
 
