@@ -18,6 +18,7 @@
 #include "propertybrowser/QtTreePropertyBrowser.h"
 
 #include <QAction>
+#include <QDebug>
 #include <QTreeWidgetItem>
 
 namespace CorvelSensorPlugin {
@@ -292,6 +293,19 @@ void SensorWindow::vAfterPendingWrites(const Changes& changes)
     for (QtBrowserItem* item : browser->topLevelItems())
         browser->setCurrentItem(item);
     m_bValueSelected = false;
+}
+
+std::string SensorWindow::oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
+                                      QString* error)
+{
+    if (address.nSize != 6 && address.nSize != 7 && address.nSize != 9) {
+        qInfo() << "Not written:" << property->propertyId() << "has the size" << address.nSize
+                << "(the sensor takes 6, 7 or 9)";
+        if (error)
+            *error = tr("the entry's size %1 is not one the sensor takes").arg(address.nSize);
+        return std::string();
+    }
+    return IoLinkChartWindow::oWriteFrame(property, value, address, error);
 }
 
 bool SensorWindow::bWrittenByWriteAll(const QString& id) const

@@ -70,6 +70,10 @@ protected:
     // A written value the poll refreshes: the selection moves off it, so the poll shows the sensor's.
     void vAfterPendingWrites(const Changes& changes) override;
     bool bWrittenByWriteAll(const QString& id) const override;
+    // Values go in one, two or four bytes (entry sizes 6, 7 and 9); an entry of another size is
+    // refused, with a line in the log.
+    std::string oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
+                            QString* error) override;
 
 public:
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;

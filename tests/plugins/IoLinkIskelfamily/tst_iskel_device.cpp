@@ -39,6 +39,7 @@ public:
     int nAskConnectionDirection() override { return 1; }
     using SensorWindow::m_poUi;
     using SensorWindow::bWriteTag;
+    using SensorWindow::oWriteFrame;
 };
 
 Morlix::SensorBasic iskelSensor()
@@ -329,15 +330,20 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QStringList>("frames");  // in this order, without check octets
-        QTest::addColumn<int>("asked");
-        QTest::newRow("device reset") << "DEVICEBUTTON"
-                                      << QStringList{"06 24 02 00 00 80", "02 25", "05 26 0C 00 00"} << 0;
-        QTest::newRow("factory reset") << "SensorRestart" << QStringList{"06 24 02 00 00 82"} << 1;
+        QTest::addColumn<bool>("refused");        // the sensor refuses the command
+        QTest::addColumn<int>("asked");           // questions and messages
+        const QStringList reset{"06 24 02 00 00 80", "02 25", "05 26 0C 00 00"};
+        const QStringList factory{"06 24 02 00 00 82"};
+        QTest::newRow("device reset") << "DEVICEBUTTON" << reset << false << 0;
+        QTest::newRow("factory reset") << "SensorRestart" << factory << false << 1;
+        QTest::newRow("device reset refused") << "DEVICEBUTTON" << QStringList{reset.first()} << true << 1;
+        QTest::newRow("factory reset refused") << "SensorRestart" << factory << true << 2;
     }
     void deviceButtons()
     {
         QFETCH(QString, id);
         QFETCH(QStringList, frames);
+        QFETCH(bool, refused);
         QFETCH(int, asked);
         PromptScript prompts;
         prompts.answers << Utils::Prompt::Answer{QMessageBox::Ok, {}, {}, true};
@@ -346,11 +352,17 @@ private slots:
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 15000));
+        if (refused)
+            QVERIFY(bench.bCommand("writeerror 2 0 23"));
         const int from = bench.nFramesReceived();
         bench.window->prepareForDelayChange(bench.property(id.toLatin1().constData()), QVariant());
         QVERIFY2(bench.bRunUntil([&]() { return Bench::bInOrder(bench.framesReceived(from), frames); }, 30000),
                  qPrintable(bench.framesReceived(from).join(" | ")));
-        QCOMPARE(prompts.requests.size(), asked);
+        QVERIFY2(bench.bRunUntil([&]() { return prompts.requests.size() >= asked; }, 30000),
+                 qPrintable(shownMessages(prompts).join(" | ")));
+        QVERIFY(!bench.bRunUntil([&]() { return prompts.requests.size() > asked; }, 1000));
+        if (refused)
+            QVERIFY2(shownMessages(prompts).last().contains(QLatin1String("refused")), qPrintable(shownMessages(prompts).join(" | ")));
         QVERIFY(bench.window->isOnline());
     }
 
@@ -375,6 +387,38 @@ private slots:
         QtProperty* tag = bench.property("FunctionTag");
         QCOMPARE(static_cast<QtStringPropertyManager*>(tag->propertyManager())->value(tag), QStringLiteral("***"));
         QVERIFY(bench.window->isOnline());
+    }
+    // Values go in the frame their entry's size gives: 6, 7 and 9; any other size is refused.
+    void writeFrameSizes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("frame");  // count, command and data (no check octet); empty: refused
+        QTest::newRow("6") << 6 << "06 24 71 02 00 02";
+        QTest::newRow("7") << 7 << "07 24 71 02 00 00 02";
+        QTest::newRow("9") << 9 << "09 24 71 02 00 00 00 00 02";
+        QTest::newRow("8") << 8 << "";
+        QTest::newRow("37") << 37 << "";
+    }
+    void writeFrameSizes()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, frame);
+        DeviceWindow window(iskelSensor());
+        CorvelSensorPlugin::Core::ParameterAddress address;
+        address.nIndex = 0x0271;
+        address.nSubIndex = 0;
+        address.nSize = size;
+        QString error;
+        QByteArray bytes = QByteArray::fromStdString(
+            window.oWriteFrame(window.poFindSubProperty(window.data()->poRootProperty, "OutputTimeDelayValue"), 2, address, &error));
+        if (frame.isEmpty()) {
+            QVERIFY(bytes.isEmpty());
+            QVERIFY2(error.contains(QString::number(size)), qPrintable(error));
+        } else {
+            QVERIFY2(bytes.size() > 2, qPrintable(error));
+            bytes.remove(1, 1);
+            QCOMPARE(QString::fromLatin1(bytes.toHex(' ')).toUpper(), frame);
+        }
     }
 };
 
