@@ -79,6 +79,12 @@ struct Bench : SensorWindowBench<DeviceWindow>
         else
             d->poDoubleManager->setValue(entry, value.toDouble());
     }
+    // Connected "Sensor -> PC" with its progress panel ended: the window polls.
+    bool bConnected()
+    {
+        vConnect();
+        return window->isOnline() && bRunUntil([this]() { return !window->bProgressShown(); }, 15000);
+    }
     int enumValue(const char* id) const { return window->data()->poEnumManager->value(property(id)); }
     // The 17 data bytes of the status poll's answer: the counters and the states byte.
     bool bPollAnswer(const QByteArray& counter1, quint8 states)
@@ -179,8 +185,7 @@ private slots:
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bConnected());
         QVERIFY(bench.bPollAnswer(counter1, quint8(states)));
         QVERIFY2(bench.bRunUntil([&]() { return bench.row(0, 2) == first; }, 10000), qPrintable(bench.row(0, 2)));
         QCOMPARE(bench.row(2, 2), QStringLiteral("  256"));
@@ -203,8 +208,7 @@ private slots:
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bConnected());
         QCOMPARE(bench.doubleValue("Counter1"), 42.0);
         // The tree's value set apart from the sensor's (without a write).
         bench.window->enableTreeDataHandling(false);
@@ -246,9 +250,7 @@ private slots:
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.window->isOnline());
-        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 15000));
+        QVERIFY(bench.bConnected());
         bench.vEditValue("SensitivityAccess", 2);
         bench.vEditValue("OutputTimeDelayAccess", 2);
         QVERIFY(bench.bRunUntil([&]() { return bench.property("SensitivityValue")->isEnabled(); }, 5000));
@@ -283,9 +285,7 @@ private slots:
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.window->isOnline());
-        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 15000));
+        QVERIFY(bench.bConnected());
         const int from = bench.framesLogged().size();
         const bool taken = bench.window->bWriteTag(bench.property("AppSpecificTag"), text);
         QCOMPARE(taken, !frame.isEmpty());
@@ -349,9 +349,7 @@ private slots:
         prompts.answers << Utils::Prompt::Answer{QMessageBox::Ok, {}, {}, true};
         Bench bench;
         QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.window->isOnline());
-        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 15000));
+        QVERIFY(bench.bConnected());
         if (refused)
             QVERIFY(bench.bCommand("writeerror 2 0 23"));
         const int from = bench.nFramesReceived();
@@ -373,9 +371,7 @@ private slots:
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart());
-        bench.vConnect();
-        QVERIFY(bench.window->isOnline());
-        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 15000));
+        QVERIFY(bench.bConnected());
         QVERIFY(bench.bCommand("readerror 25 0 20"));
         const int from = bench.nFramesReceived();
         bench.window->m_poUi->actionRead->trigger();
