@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -415,6 +416,28 @@ private slots:
             bytes.remove(1, 1);
             QCOMPARE(QString::fromLatin1(bytes.toHex(' ')).toUpper(), frame);
         }
+    }
+    // The write action writes every value and each tag at its own index (the application tag at
+    // 0x18, the function and location tags at 0x19 and 0x1A); no other text, no button.
+    void writeAllWritesTagsAtTheirIndex()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected());
+        const int from = bench.nFramesReceived();
+        bench.window->vWriteAllSettings(true);
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 60000));
+        const QStringList writes = bench.framesReceived(from).filter(QRegularExpression(QStringLiteral("^.. 24 ")));
+        for (const char* tag : {"25 24 18 00 00", "25 24 19 00 00", "25 24 1A 00 00"})
+            QVERIFY2(writes.filter(QRegularExpression(QLatin1Char('^') + QLatin1String(tag))).size() == 1,
+                     qPrintable(writes.join(" | ")));
+        QVERIFY2(!writes.filter(QRegularExpression(QStringLiteral("^.. 24 72 02 00"))).isEmpty(), qPrintable(writes.join(" | ")));
+        // The identification texts and the buttons (index 2) are never written.
+        for (const char* index : {"10", "12", "13", "15", "16", "17", "02"})
+            QVERIFY2(writes.filter(QRegularExpression(QStringLiteral("^.. 24 %1 00 00").arg(QLatin1String(index)))).isEmpty(),
+                     qPrintable(writes.join(" | ")));
+        QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
     }
 };
 
