@@ -18,6 +18,8 @@
 #include "propertybrowser/QtTreePropertyBrowser.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QToolBar>
 #include <QDebug>
 #include <QTreeWidgetItem>
 
@@ -34,6 +36,8 @@ namespace {
 const int IdentificationPauseMs = 170;
 const int ValueColumn = 2;
 const int IoLinkAccessItem = 2;
+// The group item of the "Master to Device" rows (ChartSensorWindow).
+const int OutputGroupItem = 2;
 
 } // namespace
 
@@ -48,6 +52,15 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     vSetupIoLinkWindow();
     vShowInitialRows();
     vUpdateAccessDependencies();
+    // The ring sensor takes no outputs from the master and has no output to choose.
+    if (m_apoGroupItems[OutputGroupItem])
+        m_apoGroupItems[OutputGroupItem]->setHidden(true);
+    if (m_poOutputCombo) {
+        for (QAction* action : m_poUi->fileToolBar->actions()) {
+            if (m_poUi->fileToolBar->widgetForAction(action) == m_poOutputCombo)
+                action->setVisible(false);
+        }
+    }
     connect(data()->poPropertyBrowser, &QtTreePropertyBrowser::currentItemChanged, this, &SensorWindow::vItemSelected);
 }
 

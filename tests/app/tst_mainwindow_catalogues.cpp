@@ -95,6 +95,7 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkPeldafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkObrelfamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkSelvafamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkIskelfamily"), QStringLiteral("Inductive Sensors")},
 };
 
 // The model rows the tree lists for a family (column 2 names the family), at any depth.

@@ -156,6 +156,9 @@ IoLinkChartWindow::~IoLinkChartWindow()
 void IoLinkChartWindow::vSetupIoLinkWindow()
 {
     vSetupChartWindow();
+    // A picture in the centre lies below the docks made after it.
+    if (!m_oPolicy.oDevicePicture.isEmpty() && centralWidget())
+        centralWidget()->lower();
     m_poQueryCycle =
         new IoLinkQueryCycle(this, this, m_oPolicy.oTiming.nQueryIntervalMs, m_oPolicy.oTiming.nQueryMisses);
     Ui_SensorWindow* ui = m_poUi.get();
@@ -197,9 +200,10 @@ QWidget* IoLinkChartWindow::poCreateOwnCharts()
 {
     if (m_oPolicy.oDevicePicture.isEmpty())
         return nullptr;
-    poCreateDevicePicture(m_oPolicy.oDevicePicture);
+    IoLinkPictureCentre::vFitPicture(poCreateDevicePicture(m_oPolicy.oDevicePicture));
     IoLinkPictureCentre::vHideChartActions(m_poUi.get());
-    return centralWidget();
+    // The chart window makes it the centre once more: here it leaves its place first.
+    return takeCentralWidget();
 }
 
 // ---------------------------------------------------------------------------------------------

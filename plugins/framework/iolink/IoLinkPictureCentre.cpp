@@ -3,6 +3,7 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QToolBar>
 
 namespace CorvelSensorPlugin {
@@ -17,6 +18,12 @@ QList<QAction*> IoLinkPictureCentre::oChartActions(const Ui_SensorWindow& ui)
             actions.append(action);
     }
     return actions;
+}
+
+void IoLinkPictureCentre::vFitPicture(QLabel* picture)
+{
+    picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    picture->setMinimumSize(1, 1);
 }
 
 void IoLinkPictureCentre::vHideChartActions(Ui_SensorWindow* ui)

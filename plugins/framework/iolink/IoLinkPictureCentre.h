@@ -3,6 +3,7 @@
 #include <QList>
 
 class QAction;
+class QLabel;
 class Ui_SensorWindow;
 
 namespace CorvelSensorPlugin {
@@ -17,6 +18,9 @@ class IoLinkPictureCentre
 public:
     // The actions a window without a chart does not offer.
     static QList<QAction*> oChartActions(const Ui_SensorWindow& ui);
+    // The picture gives way to the docks: the centre takes the room they leave, the picture
+    // centred in it (cut at its edges rather than narrowing a dock).
+    static void vFitPicture(QLabel* picture);
     // Those actions and the chart tool bar hidden.
     static void vHideChartActions(Ui_SensorWindow* ui);
 };

@@ -120,6 +120,14 @@ private slots:
         QVERIFY(picture && !picture->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(!window.m_poUi->actionEnable_live_data->isVisible());
         QVERIFY(window.m_poUi->chartToolbar->isHidden());
+        // No output group, no output choice.
+        QVERIFY(window.poProcessDataItem(0)->parent()->treeWidget()->topLevelItem(2)->isHidden());
+        QComboBox* outputs = window.findChild<QComboBox*>(QStringLiteral("outputSelection"));
+        QVERIFY(outputs);
+        for (QAction* action : window.m_poUi->fileToolBar->actions()) {
+            if (window.m_poUi->fileToolBar->widgetForAction(action) == outputs)
+                QVERIFY(!action->isVisible());
+        }
         for (int row = 0; row < 3; ++row)
             QCOMPARE(window.poProcessDataItem(row)->text(2), QStringLiteral(" 0"));
         for (int row = 3; row < 8; ++row)
