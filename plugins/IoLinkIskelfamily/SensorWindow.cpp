@@ -140,10 +140,13 @@ void SensorWindow::vShowInitialRows()
 void SensorWindow::vRetranslateDocks()
 {
     IoLinkChartWindow::vRetranslateDocks();
-    // The states say "Off" until the next status comes; the counters keep their numbers.
+    // Rows 4 to 7 say "Off" until the next status comes; the counters and the limit row keep
+    // what they show.
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
-    for (const IoLinkStatusRows::Bit& bit : IskelProcessData::oStateTable())
-        IoLinkStatusRows::vShowRow(rowAt(bit.nRow), "Off", bit.pcOffIcon);
+    for (const IoLinkStatusRows::Bit& bit : IskelProcessData::oStateTable()) {
+        if (bit.nRow > IskelProcessData::FirstStateRow)
+            IoLinkStatusRows::vShowRow(rowAt(bit.nRow), "Off", bit.pcOffIcon);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -447,6 +447,27 @@ private slots:
                      qPrintable(writes.join(" | ")));
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
     }
+    // A language change: rows 4 to 7 say "Off" until the next status, the counters and row 3 keep
+    // what they showed.
+    void languageChangeKeepsCounters()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected());
+        QVERIFY(bench.bPollAnswer("0000002A", 0x1F));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("  42") && bench.row(7, 3) == QLatin1String("On"); },
+                                10000));
+        // No status meanwhile: the poll rests while the language changes.
+        bench.window->enableStatusChecking(false);
+        bench.window->vStopQuery();
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(bench.window.get(), &change);
+        QCOMPARE(bench.row(0, 2), QStringLiteral("  42"));
+        QCOMPARE(bench.row(3, 3), QStringLiteral("On"));
+        for (int row = 4; row < 8; ++row)
+            QCOMPARE(bench.row(row, 3), QStringLiteral("Off"));
+    }
 };
 
 QTEST_MAIN(TestIskelDevice)
