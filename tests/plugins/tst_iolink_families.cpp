@@ -307,9 +307,10 @@ const QList<FamilyRow>& familyRows()
         {"Vesto2Q", "IoLinkVesto2Qfamily", "Vesto2Q 3", "vesto2q-pressure.json", "ThresholdsPressure1A1", 2.5,
          "07 24 3C 00 00 61 A8"},
 
-        // The ring sensor without a chart: a counting period in milliseconds, all 32 bits of its field.
+        // The ring sensor without a chart: a counting period in milliseconds, all 32 bits of its field;
+        // its two values are editable only when their access entry says so (eight values to edit).
         {"Iskel", "IoLinkIskelfamily", "IRK 30", "iskel-ring.json", "CounterPeriod", 70000,
-         "09 24 72 02 00 00 01 11 70"},
+         "09 24 72 02 00 00 01 11 70", FewValues},
     };
     return rows;
 }
