@@ -101,6 +101,7 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkMokrafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkNirvofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkPaksofamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkIskelfamily"), QStringLiteral("Inductive Sensors")},
 };
 
 // The model rows the tree lists for a family (column 2 names the family), at any depth.

@@ -315,6 +315,11 @@ const QList<FamilyRow>& familyRows()
         {"Mokra", "IoLinkMokrafamily", "MKR 2", "ruvel-group.json:MKR 2", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
         {"Nirvo", "IoLinkNirvofamily", "NRV 1", "ruvel-group.json:NRV 1", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
         {"Pakso", "IoLinkPaksofamily", "PKS 1", "ruvel-group.json:PKS 1", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
+
+        // The ring sensor without a chart: a counting period in milliseconds, all 32 bits of its field;
+        // its two values are editable only when their access entry says so (eight values to edit).
+        {"Iskel", "IoLinkIskelfamily", "IRK 30", "iskel-ring.json", "CounterPeriod", 70000,
+         "09 24 72 02 00 00 01 11 70", FewValues},
     };
     return rows;
 }
@@ -390,6 +395,8 @@ const QList<UserRow>& userRows()
         // Its keys' lock is one bit of a byte: the device's other bits (0x0B) go back with it.
         {"Selva", "SwitchingPoint", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "SensorParameterization", "On",
          "06 24 3D 00 00 0F"},
+        {"Iskel", "CounterPeriod", "70000", "09 24 72 02 00 00 01 11 70", "AppSpecificTag", "SwitchingMode",
+         "Normally closed", "06 24 75 02 00 01"},
         {"Vesto2Q", "ThresholdsPressure1A1", "2.5", "07 24 3C 00 00 61 A8", "AppSpecificTag", "NONCA1", "Normally closed",
          "06 24 44 00 00 01"},
         {"Ruvel", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",

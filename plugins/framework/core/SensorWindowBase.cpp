@@ -34,7 +34,11 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiSubWindow>
+#include <QPalette>
+#include <QPixmap>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -1186,6 +1190,24 @@ void SensorWindowBase::closeEvent(QCloseEvent* event)
     m_poData->poSendDelayTimer->stop();
     emit vAboutToClose();
     QMainWindow::closeEvent(event);
+}
+
+QLabel* SensorWindowBase::poCreateDevicePicture(const QString& resource)
+{
+    auto* widget = new QWidget;
+    widget->setObjectName(QStringLiteral("devicePicture"));
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+    auto* layout = new QHBoxLayout(widget);
+    layout->setContentsMargins(1, 1, 1, 1);
+    auto* label = new QLabel(widget);
+    label->setPixmap(QPixmap(resource));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    layout->addWidget(label, 0);
+    setCentralWidget(widget);
+    return label;
 }
 
 } // namespace Core

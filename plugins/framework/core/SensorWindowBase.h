@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+class QLabel;
 class QtBrowserItem;
 class QtProperty;
 class QtStringPropertyManager;
@@ -187,6 +188,9 @@ protected:
     // Hooks where families differ.
     virtual void vCreatePropertyEditors();
     virtual int nPropertyDockMinimumWidth() const { return 400; }
+    // A window without a chart: a white widget with the device's picture centred becomes its
+    // central widget; the picture's label.
+    QLabel* poCreateDevicePicture(const QString& resource);
     void vFitPropertyDock();
     // The document the parameter tree is read from (the catalogue unless a family keeps its tree
     // in a document of its own) and whether its texts are read with surrounding white space trimmed.

@@ -16,6 +16,7 @@
 #include "plugins/framework/iolink/IoLinkConnectCheck.h"
 #include "plugins/framework/iolink/IoLinkDockSelector.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
+#include "plugins/framework/iolink/IoLinkPictureCentre.h"
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkSessionExchange.h"
@@ -162,6 +163,9 @@ IoLinkChartWindow::~IoLinkChartWindow()
 void IoLinkChartWindow::vSetupIoLinkWindow()
 {
     vSetupChartWindow();
+    // A picture in the centre lies below the docks made after it.
+    if (!m_oPolicy.oDevicePicture.isEmpty() && centralWidget())
+        centralWidget()->lower();
     m_poQueryCycle =
         new IoLinkQueryCycle(this, this, m_oPolicy.oTiming.nQueryIntervalMs, m_oPolicy.oTiming.nQueryMisses);
     Ui_SensorWindow* ui = m_poUi.get();
@@ -197,6 +201,16 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
         // A close while it runs asks whether to stop the teach-in.
         work()->vAddTeachTimer(m_poTeachTimer->poTimer());
     }
+}
+
+QWidget* IoLinkChartWindow::poCreateOwnCharts()
+{
+    if (m_oPolicy.oDevicePicture.isEmpty())
+        return nullptr;
+    IoLinkPictureCentre::vFitPicture(poCreateDevicePicture(m_oPolicy.oDevicePicture));
+    IoLinkPictureCentre::vHideChartActions(m_poUi.get());
+    // The chart window makes it the centre once more: here it leaves its place first.
+    return takeCentralWidget();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -161,6 +161,9 @@ public:
         bool bSavesWindowState = false;
         // How the window's shell operations differ from the other families' windows.
         IoLinkShellVariant oShell;
+        // A window without a chart: the resource of the device picture that fills its centre
+        // (IoLinkPictureCentre); empty: the chart profile's plots.
+        QString oDevicePicture;
     };
     // Edits of the send delay: each property with its new value.
     using Changes = QList<QPair<QtProperty*, QVariant>>;
@@ -300,6 +303,9 @@ protected:
     // (from firstRow on) goes to the sensor while connected; other clicks do nothing.
     void vTakeOutputClick(const IoLinkOutputByte& outputs, QTreeWidgetItem* item, int column,
                           int firstRow = kFirstOutputRow);
+
+    // The device picture of the policy in the chart's place; none without one.
+    QWidget* poCreateOwnCharts() override;
 
     // == Hooks of the family ==
     // The plot the print action prints; default: the chart's first plot.

@@ -8,11 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMainWindow>
-#include <QPalette>
-#include <QPixmap>
 #include <QTimer>
 
 namespace CorvelSensorPlugin {
@@ -99,24 +95,6 @@ void RecordDocks::vRetranslatePortSelector(QComboBox* ports, const QString& offl
     ports->setItemData(0, QVariant());
     ports->setCurrentIndex(current);
     ports->blockSignals(blocked);
-}
-
-QLabel* RecordDocks::poCreateDevicePicture(QMainWindow* window, const QString& resource)
-{
-    auto* widget = new QWidget;
-    widget->setObjectName(QStringLiteral("devicePicture"));
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(palette);
-    auto* layout = new QHBoxLayout(widget);
-    layout->setContentsMargins(1, 1, 1, 1);
-    auto* label = new QLabel(widget);
-    label->setPixmap(QPixmap(resource));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    layout->addWidget(label, 0);
-    window->setCentralWidget(widget);
-    return label;
 }
 
 } // namespace Core

@@ -6,7 +6,6 @@
 
 class QAction;
 class QComboBox;
-class QLabel;
 class QMainWindow;
 class QTimer;
 class QtBrowserItem;
@@ -38,8 +37,6 @@ public:
     static void vEnableEditableProperties(const QList<QtProperty*>& properties);
     // Entry 0 becomes the offline text again; the chosen entry stays chosen.
     static void vRetranslatePortSelector(QComboBox* ports, const QString& offline);
-    // A white widget with the picture centred becomes the window's central widget.
-    static QLabel* poCreateDevicePicture(QMainWindow* window, const QString& resource);
 
     QtProperty* poCurrentProperty() const { return m_poCurrentProperty; }
 

@@ -183,7 +183,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     if (family.bChart)
         m_poDocks->vAttachLiveData(m_poUi->actionEnable_live_data, poNamedTimer("queryTimer"), [this]() { vInitIoLinkMaster(); });
     if (!family.bChart)
-        RecordDocks::poCreateDevicePicture(this, family.oPicture);
+        poCreateDevicePicture(family.oPicture);
 }
 
 RecordSensorWindow::~RecordSensorWindow()

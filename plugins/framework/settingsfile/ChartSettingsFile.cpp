@@ -74,7 +74,7 @@ QString ChartSettingsFile::propertyTreeText() const
         else if (manager == d->poIntManager)
             text.vAddInt(id, d->poIntManager->value(property));
         else if (manager == d->poDoubleManager)
-            text.vAddDouble(id, d->poDoubleManager->value(property));
+            text.vAddDouble(id, d->poDoubleManager->value(property), m_oProfile.nDoubleDecimals);
         else if (bTextManager(manager)) {
             const QString value = static_cast<const QtStringPropertyManager*>(manager)->value(property);
             text.vAddText(id, m_oProfile.fTextToFile ? m_oProfile.fTextToFile(property, value) : value);

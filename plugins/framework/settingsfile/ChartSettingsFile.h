@@ -75,6 +75,9 @@ public:
         std::function<void(const QHash<QString, QString>&)> fTakeRootAttributes;
         // Run by bApply before the file's entries are set (a reader's preparation of the tree).
         std::function<void()> fBeforeEntries;
+        // Decimals of the floating-point entries written (a family whose tree shows whole numbers
+        // writes them without a decimal point).
+        int nDoubleDecimals = 6;
         // The "sensorid" written; empty: the window's sensor name.
         QString oSensorId;
         // Further "sensorid"s a file may carry to be taken (a family's master files, ...);

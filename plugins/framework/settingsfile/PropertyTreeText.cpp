@@ -59,9 +59,9 @@ void PropertyTreeText::vAddBool(const QString& id, bool value)
     vAdd(id, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void PropertyTreeText::vAddDouble(const QString& id, double value)
+void PropertyTreeText::vAddDouble(const QString& id, double value, int decimals)
 {
-    vAdd(id, formatDouble(value));
+    vAdd(id, formatDouble(value, decimals));
 }
 
 void PropertyTreeText::vAddText(const QString& id, const QString& value)
@@ -176,9 +176,9 @@ double PropertyTreeText::dToDouble(const QString& text)
     return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }
 
-QString PropertyTreeText::formatDouble(double value)
+QString PropertyTreeText::formatDouble(double value, int decimals)
 {
-    return QString::number(value, 'f', 6);
+    return QString::number(value, 'f', decimals);
 }
 
 QString PropertyTreeText::encodeText(const QString& text)

@@ -31,8 +31,9 @@ public:
     void vAddInt(const QString& id, int value);
     // "1" or "0".
     void vAddBool(const QString& id, bool value);
-    // Six decimals with "." as decimal point (12.5 gives 12.500000).
-    void vAddDouble(const QString& id, double value);
+    // Six decimals (or those given) with "." as decimal point (12.5 gives 12.500000; with 0
+    // decimals 1234 gives 1234).
+    void vAddDouble(const QString& id, double value, int decimals = 6);
     // Free text, stored as UTF-8 with "%", ";" and "=" escaped.
     void vAddText(const QString& id, const QString& value);
 
@@ -58,7 +59,7 @@ public:
     // digit or "inf". A text without digits ("abc", "", "nan") holds none: read as 0 it would
     // stand for a value nobody wrote.
     static bool bStartsWithNumber(const QString& text, bool fraction);
-    static QString formatDouble(double value);
+    static QString formatDouble(double value, int decimals = 6);
     static QString encodeText(const QString& text);
     static QString decodeText(const QString& text);
 

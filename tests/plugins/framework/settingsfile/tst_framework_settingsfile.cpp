@@ -333,8 +333,10 @@ void TestSettingsFile::numbersUnderGermanLocale()
     PropertyTreeText values;
     values.vAddDouble(QStringLiteral("Distance"), 12.5);
     values.vAddDouble(QStringLiteral("Large"), 1234567.25);
+    // A family whose tree shows whole numbers writes them without a decimal point.
+    values.vAddDouble(QStringLiteral("Whole"), 1234.0, 0);
     values.vAddInt(QStringLiteral("Count"), -1234567);
-    QCOMPARE(values.text(), QStringLiteral("Distance=12.500000;Large=1234567.250000;Count=-1234567;"));
+    QCOMPARE(values.text(), QStringLiteral("Distance=12.500000;Large=1234567.250000;Whole=1234;Count=-1234567;"));
 
     const QString fileName = path(QStringLiteral("german.wts"));
     SettingsFile written(QStringLiteral("P"), QStringLiteral("S"));
@@ -346,12 +348,14 @@ void TestSettingsFile::numbersUnderGermanLocale()
     readValues.vParse(read.propertyTreeData());
     const double distance = readValues.poFind(QStringLiteral("Distance"))->dValue();
     const double large = readValues.poFind(QStringLiteral("Large"))->dValue();
+    const double whole = readValues.poFind(QStringLiteral("Whole"))->dValue();
     const int count = readValues.poFind(QStringLiteral("Count"))->nValue();
 
     QLocale::setDefault(QLocale::c());
     std::setlocale(LC_ALL, "C");
     QCOMPARE(distance, 12.5);
     QCOMPARE(large, 1234567.25);
+    QCOMPARE(whole, 1234.0);
     QCOMPARE(count, -1234567);
 }
 

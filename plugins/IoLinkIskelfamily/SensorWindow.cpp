@@ -1,0 +1,343 @@
+#include "SensorWindow.h"
+
+#include "plugins/IoLinkIskelfamily/protocol/IskelAccessLock.h"
+#include "plugins/IoLinkIskelfamily/protocol/IskelProcessData.h"
+
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkDeviceCommand.h"
+#include "plugins/framework/iolink/IoLinkProductPrefix.h"
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QToolBar>
+#include <QDebug>
+#include <QTreeWidgetItem>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+
+const int IdentificationPauseMs = 170;
+const int ValueColumn = 2;
+const int IoLinkAccessItem = 2;
+// The group item of the "Master to Device" rows (ChartSensorWindow).
+const int OutputGroupItem = 2;
+
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
+    : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
+{
+    // Counters and periods are whole numbers.
+    m_oTreePolicy.nDoubleDecimals = 0;
+    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SensorWindow"));
+    vSetupIoLinkWindow();
+    vShowInitialRows();
+    vUpdateAccessDependencies();
+    // The ring sensor takes no outputs from the master and has no output to choose.
+    if (m_apoGroupItems[OutputGroupItem])
+        m_apoGroupItems[OutputGroupItem]->setHidden(true);
+    if (m_poOutputCombo) {
+        for (QAction* action : m_poUi->fileToolBar->actions()) {
+            if (m_poUi->fileToolBar->widgetForAction(action) == m_poOutputCombo)
+                action->setVisible(false);
+        }
+    }
+    connect(data()->poPropertyBrowser, &QtTreePropertyBrowser::currentItemChanged, this, &SensorWindow::vItemSelected);
+}
+
+SensorWindow::~SensorWindow() = default;
+
+IoLinkSchedule SensorWindow::oSchedule()
+{
+    IoLinkSchedule schedule;
+    schedule.nReadPauseMs = 20;
+    schedule.nPollCount = 2;
+    schedule.nPollPauseMs = 20;
+    schedule.nFetchPauseMs = 20;
+    schedule.nWritePauseMs = 100;
+    schedule.dAnswerTimeoutMs = 2000.0;
+    schedule.nIdentityIndex = 0x12;
+    schedule.nIdentityPolls = 2;
+    schedule.nIdentityPauseMs = 50;
+    return schedule;
+}
+
+IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
+{
+    Policy policy;
+    policy.oDevicePicture = QStringLiteral(":/newPrefix/icons/IskelRing.png");
+    policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
+    policy.oTiming.nQueryMisses = QueryMisses;
+    policy.oTiming.nResetPollPauseMs = 20;
+    policy.oTiming.nResetReadPauseMs = 150;
+    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
+    policy.oConnect.nIdentifyAttempts = Resyncs;
+    policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("HardwareRevisionReadOnly"), IdentificationPauseMs}};
+    policy.oConnect.bRereadFailedIdentification = true;
+    policy.oBulk.bRereadFailedReads = true;
+    policy.oBulk.nWritePauseMs = 250;
+    policy.oProgress.nConnectLength = ProgressConnect;
+    policy.oProgress.nReadActionLength = ProgressReadAction;
+    policy.oProgress.nWriteAllLength = ProgressWriteAll;
+    policy.oProgress.nSettingsFileLength = ProgressSettingsFile;
+    policy.oProgress.nFactoryResetLength = ProgressFactoryReset;
+    policy.oProgress.bCompact = true;
+    policy.oWrite.nTagPauseMs = 120;
+    policy.oWrite.nTagPreparePauseMs = 50;
+    policy.oWrite.nTagPollPauseMs = 100;
+    policy.bSavesWindowState = true;
+    return policy;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Docks
+
+ChartProfile SensorWindow::oChartProfile() const
+{
+    ChartProfile profile;
+    profile.observationDock = false;
+    profile.dockToggleActions = false;
+    profile.valueGroup = "Counters";
+    profile.statusGroup = "States";
+    profile.rowRules = {ChartProfile::oRule("n", ChartProfile::RowKind::Value),
+                        ChartProfile::oStatusRule(-1, ":/newPrefix/icons/circle_grey.svg")};
+    return profile;
+}
+
+void SensorWindow::vShowInitialRows()
+{
+    for (int row = 0; row < IskelProcessData::Counters; ++row) {
+        if (QTreeWidgetItem* item = poProcessDataItem(row))
+            item->setText(ValueColumn, QStringLiteral(" 0"));
+    }
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    for (const IoLinkStatusRows::Bit& bit : IskelProcessData::oStateTable())
+        IoLinkStatusRows::vShowRow(rowAt(bit.nRow), "Off", bit.pcOffIcon);
+}
+
+void SensorWindow::vRetranslateDocks()
+{
+    IoLinkChartWindow::vRetranslateDocks();
+    // Rows 4 to 7 say "Off" until the next status comes; the counters and the limit row keep
+    // what they show.
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    for (const IoLinkStatusRows::Bit& bit : IskelProcessData::oStateTable()) {
+        if (bit.nRow > IskelProcessData::FirstStateRow)
+            IoLinkStatusRows::vShowRow(rowAt(bit.nRow), "Off", bit.pcOffIcon);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Identification and the status poll
+
+bool SensorWindow::bIdentifySensor()
+{
+    const IoLinkAnswer::Fetched fetched = oReadProductName();
+    if (!fetched.bOk())
+        return false;
+    return IoLinkProductPrefix::bMatches(IoLinkAnswer::oText(fetched.oValue), QString::fromStdString(sensor().id()),
+                                         IdentityCharacters);
+}
+
+void SensorWindow::vSensorIdentified()
+{
+    m_oCountdown.vSetSelector(IskelPollCycle::Start);
+}
+
+IoLinkQueryCycle::Request SensorWindow::oNextRequest()
+{
+    m_nAnsweredStep = m_oCountdown.nSelector();
+    const bool writeMode = m_poUi->actionWritePermanent->isChecked();
+    return m_oCountdown.oNextOf(IskelPollCycle::oSteps(), [writeMode](bool inWriteMode) { return inWriteMode && writeMode; },
+                                IskelPollCycle::Restart);
+}
+
+bool SensorWindow::bAnswerFits(const QByteArray& answer) const
+{
+    // Process data may answer any request of the cycle.
+    return answer.size() == IskelProcessData::AnswerBytes
+           || m_oCountdown.bAnswerFits(answer, m_oExchangeSchedule.nFetchLeadBase);
+}
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    if (answer.size() == IskelProcessData::AnswerBytes) {
+        if (m_nAnsweredStep != IskelPollCycle::ProcessDataHidden)
+            vShowProcessData(answer);
+        return;
+    }
+    const IskelPollCycle::Fetched* fetched = IskelPollCycle::poFetchedAt(m_nAnsweredStep);
+    qint64 value = 0;
+    if (!fetched || m_bValueSelected || !m_poUi->actionWritePermanent->isChecked()
+        || !IskelPollCycle::bDecode(*fetched, answer, &value))
+        return;
+    vTakeSensorValue(QLatin1String(fetched->pcId), value);
+}
+
+void SensorWindow::vShowProcessData(const QByteArray& answer)
+{
+    IskelProcessData::Reading reading;
+    if (!isOnline() || !IskelProcessData::bDecode(answer, &reading))
+        return;
+    for (int row = 0; row < IskelProcessData::Counters; ++row) {
+        if (QTreeWidgetItem* item = poProcessDataItem(row))
+            item->setText(ValueColumn, oIndentText(QString::number(reading.anCounters[row])));
+    }
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    IoLinkStatusRows::bShow(rowAt, IskelProcessData::oStateTable(), reading.nStates);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The value lock and the access rule
+
+void SensorWindow::vItemSelected(QtBrowserItem* item)
+{
+    if (item && IskelPollCycle::bPolledValue(item->property()->propertyId()))
+        m_bValueSelected = true;
+}
+
+void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    if (property && isOnline())
+        m_bValueSelected = false;
+    IoLinkChartWindow::prepareForDelayChange(property, value);
+}
+
+void SensorWindow::vAfterReadAction()
+{
+    m_oCountdown.vSetSelector(IskelPollCycle::AfterReadAll);
+}
+
+void SensorWindow::vAfterFactoryReset()
+{
+    m_oCountdown.vSetSelector(IskelPollCycle::Start);
+    m_bValueSelected = false;
+}
+
+void SensorWindow::vUpdateAccessDependencies()
+{
+    PropertyAccess tree(this);
+    const QPair<const char*, const char*> rules[] = {{"SensitivityAccess", "SensitivityValue"},
+                                                     {"OutputTimeDelayAccess", "OutputTimeDelayValue"}};
+    for (const auto& rule : rules) {
+        QtProperty* access = tree.poProperty(QLatin1String(rule.first));
+        if (QtProperty* value = tree.poProperty(QLatin1String(rule.second)))
+            value->setEnabled(access && tree.nValue(access) == IoLinkAccessItem);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writes, reads and settings files
+
+bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    if (IskelAccessLock::bIsLock(property->propertyId())) {
+        *number = IskelAccessLock::oCodes().nCode(property->propertyId(), value.toInt());
+        return true;
+    }
+    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
+}
+
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
+{
+    const QString id = property->propertyId();
+    if (!IskelAccessLock::bIsLock(id) || !fetched.bOk() || fetched.oValue.isEmpty())
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    const int code = int(IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false));
+    vTakeSensorValue(id, IskelAccessLock::oCodes().nItem(id, code));
+    return true;
+}
+
+bool SensorWindow::bTakesPendingChanges(const Changes& changes)
+{
+    using System = IoLinkServiceFrames::SystemCommand;
+    for (const auto& change : changes) {
+        const QString id = change.first->propertyId();
+        if (PropertyAccess(this).eKind(change.first) != PropertyAccess::Kind::Button)
+            continue;
+        if (id == QLatin1String("SensorRestart")) {
+            vRestoreFactorySettings();
+            return true;
+        }
+        System command = System::DeviceReset;
+        if (!IoLinkDeviceCommand::bButtonCommand(id, &command))
+            continue;
+        // A fetch first, two polls before and three after the command, then 02 52 25.
+        IoLinkDeviceCommand::Pacing pacing = IoLinkDeviceCommand::oPacing(command);
+        pacing.nPollsBefore = 2;
+        pacing.nPollsAfter = 3;
+        pacing.nPauseBeforeMs = 200;
+        pacing.nPauseAfterMs = 200;
+        pacing.nClosingPauseMs = 200;
+        bRunDeviceCommand(command, pacing, ProgressDeviceCommand);
+        return true;
+    }
+    return false;
+}
+
+void SensorWindow::vAfterPendingWrites(const Changes& changes)
+{
+    bool polled = false;
+    for (const auto& change : changes)
+        polled = polled || IskelPollCycle::bPolledValue(change.first->propertyId());
+    if (!polled)
+        return;
+    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    for (QtBrowserItem* item : browser->topLevelItems())
+        browser->setCurrentItem(item);
+    m_bValueSelected = false;
+}
+
+std::string SensorWindow::oWriteFrame(QtProperty* property, const QVariant& value, const IoLinkFrame::Address& address,
+                                      QString* error)
+{
+    if (address.nSize != 6 && address.nSize != 7 && address.nSize != 9) {
+        qInfo() << "Not written:" << property->propertyId() << "has the size" << address.nSize
+                << "(the sensor takes 6, 7 or 9)";
+        if (error)
+            *error = tr("the entry's size %1 is not one the sensor takes").arg(address.nSize);
+        return std::string();
+    }
+    return IoLinkChartWindow::oWriteFrame(property, value, address, error);
+}
+
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
+{
+    if (id.contains(QLatin1String("ReadOnly")) || id.contains(QLatin1String("DEVICEBUTTON")))
+        return false;
+    return IoLinkChartWindow::bWrittenByWriteAll(id);
+}
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = QStringLiteral("IoLinkIskelfamily");
+    profile.nDoubleDecimals = 0;
+    return profile;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
