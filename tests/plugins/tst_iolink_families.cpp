@@ -219,12 +219,29 @@ enum RowFlag : unsigned {
 // written (as the tree shows it; an enumeration by its item) with the write frame the master
 // receives (count byte and bytes from the command on, no check octet), and what the family or its
 // simulated device lacks by design.
+// A row's simulated device: a file of tools/sim/devices, or "<file>#<model>" for one of the
+// models the file describes.
+QString deviceFile(const QString& device)
+{
+    return device.section(QLatin1Char('#'), 0, 0);
+}
+
+// The simulator's arguments for the row's device, its description at `path`.
+QStringList simArguments(const QString& device, const QString& path)
+{
+    QStringList arguments{"--device", path};
+    const QString model = device.section(QLatin1Char('#'), 1);
+    if (!model.isEmpty())
+        arguments << "--model" << model;
+    return arguments;
+}
+
 struct FamilyRow
 {
     QString name;
     QString family;
     QString model;
-    QString device;  // tools/sim/devices
+    QString device;  // tools/sim/devices (deviceFile())
     QString id;
     QVariant value;
     QString frame;
@@ -300,6 +317,14 @@ const QList<FamilyRow>& familyRows()
          "07 24 3C 00 00 01 2C"},
         // Two taught switching outputs and an analogue output, identified by a variant's name.
         {"Obrel", "IoLinkObrelfamily", "OBL 300", "obrel-analog.json", "1delayOn", 300, "07 24 7A 00 00 01 2C"},
+        // The distance sensors of one simulated device: Pirko its first model, Tervik and Urdon the
+        // others; choices by their device codes, Urdon's fractions in hundredths.
+        {"Pirko", "IoLinkPirkofamily", "Pirko 150", "pirko-distance.json", "SwitchingThresholdA1", 300,
+         "07 24 3C 00 00 01 2C"},
+        {"Tervik", "IoLinkTervikfamily", "Tervik 300", "pirko-distance.json#Tervik", "PinFunctionA3", 1,
+         "06 24 42 00 00 03"},
+        {"Urdon", "IoLinkUrdonfamily", "Urdon 40", "pirko-distance.json#Urdon", "ZeroOffset", 12.34,
+         "07 24 50 00 00 04 D2"},
         // The print-mark family: a switch-on delay in microseconds, all 32 bits of its field.
         {"Selva", "IoLinkSelvafamily", "SLV 20-PM", "selva-printmark.json", "OnDelay1", 70000,
          "09 24 45 00 00 00 01 11 70"},
@@ -376,6 +401,12 @@ const QList<UserRow>& userRows()
          "06 24 44 00 00 01"},
         {"Obrel", "1delayOn", "300", "07 24 7A 00 00 01 2C", "AppSpecificTag", "1operateOutputs", "Normally closed",
          "06 24 78 00 00 01"},
+        {"Pirko", "SwitchingThresholdA1", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "NONCA1", "Normally closed",
+         "06 24 45 00 00 01"},
+        {"Tervik", "SwitchingThresholdA2", "300", "07 24 3D 00 00 01 2C", "AppSpecificTag", "PinFunctionA3",
+         "Push-pull output", "06 24 42 00 00 03"},
+        {"Urdon", "ZeroOffset", "12.34", "07 24 50 00 00 04 D2", "AppSpecificTag", "OperatingMode", "Fast",
+         "06 24 44 00 00 03"},
         // Its keys' lock is one bit of a byte: the device's other bits (0x0B) go back with it.
         {"Selva", "SwitchingPoint", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "SensorParameterization", "On",
          "06 24 3D 00 00 0F"},
@@ -698,7 +729,7 @@ private:
     {
         if (!window.window
             || !bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
-                                     QStringList{"--device", SimProcess::oDeviceFile(device)}))
+                                     simArguments(device, SimProcess::oDeviceFile(deviceFile(device)))))
             return false;
         vServeChannels(window, bench, context);
         window.instance->vAvailablePortsUpdated(QStringList{bench.process.oFirstLine()});
@@ -908,7 +939,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_poArea.get()));
         Bench bench;
         QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
-                                     QStringList{"--device", SimProcess::oDeviceFile(device)}));
+                                     simArguments(device, SimProcess::oDeviceFile(deviceFile(device)))));
         vServeChannels(shown, bench, &context);
         shown.instance->vAvailablePortsUpdated(QStringList{bench.process.oFirstLine()});
         vConnect(shown, prompts, QStringLiteral("sensorToPc"));
@@ -1051,9 +1082,9 @@ private slots:
 
         // The simulated device on its pseudo-terminal, its port in the window's list.
         Bench bench;
-        const QString deviceFile = SimProcess::oDeviceFileWith(device, files.path(), {{"answerForm", answerForm}});
-        QVERIFY(!deviceFile.isEmpty());
-        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"), QStringList{"--device", deviceFile}));
+        const QString copied = SimProcess::oDeviceFileWith(deviceFile(device), files.path(), {{"answerForm", answerForm}});
+        QVERIFY(!copied.isEmpty());
+        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"), simArguments(device, copied)));
         const QString port = bench.process.oFirstLine();
         vServeChannels(first, bench, &context);
         first.instance->vAvailablePortsUpdated(QStringList{port});
