@@ -19,7 +19,9 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QToolBar>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -404,6 +406,59 @@ private slots:
         QCOMPARE(QFile::exists(path), forThisFamily("Pirko"));
         if (forThisFamily("Pirko"))
             QVERIFY(!QSettings(path, QSettings::IniFormat).value(QStringLiteral("SensorWindow/state")).toByteArray().isEmpty());
+    }
+    // "PC -> Sensor" after the overwrite warning writes the tree: the values and the tags, never
+    // the other texts (the identification the sensor tells). Cancelling the warning changes
+    // nothing: the connection stays on its port and nothing is written.
+    void pcToSensorAfterTheOverwriteWarning_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("ok") << int(QMessageBox::Ok);
+        QTest::newRow("cancel") << int(QMessageBox::Cancel);
+    }
+    void pcToSensorAfterTheOverwriteWarning()
+    {
+        QFETCH(int, button);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectShown());
+        const int from = bench.nFramesReceived();
+        Utils::Prompt::Answer answer;
+        answer.accepted = true;
+        answer.button = QMessageBox::StandardButton(button);
+        prompts.answers << answer;
+        bench.window->m_nDirection = 2;
+        bench.vConnect();
+        QVERIFY(bWaitWhileUpdating());
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 2);
+        QVERIFY2(shownMessages(prompts).join(" ").contains(QLatin1String("overwritten")),
+                 qPrintable(shownMessages(prompts).join(" | ")));
+        const QStringList texts = bench.logged(from, QStringLiteral(".. .. 24 1[0-7] 00"));
+        QVERIFY2(texts.isEmpty(), qPrintable(texts.join(" | ")));
+        const QStringList writes = bench.logged(from, QStringLiteral(".. .. 24 "));
+        if (button == QMessageBox::Cancel) {
+            QVERIFY2(writes.isEmpty(), qPrintable(writes.join(" | ")));
+        } else {
+            QVERIFY2(writes.filter(QRegularExpression(QStringLiteral("^07 .. 24 3C 00 00"))).size() == 1,
+                     qPrintable(writes.join(" | ")));
+            QCOMPARE(bench.logged(from, QStringLiteral("25 .. 24 1[89A] 00 00")).size(), 3);
+        }
+    }
+
+    // The output combo sits in the file tool bar.
+    void outputComboInTheFileToolBar()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart());
+        auto* combo = bench.window->findChild<QComboBox*>(QStringLiteral("outputSelection"));
+        QVERIFY(combo);
+        QCOMPARE(combo->count(), 2);
+        bool inFileToolBar = false;
+        for (QAction* action : bench.window->form()->fileToolBar->actions())
+            inFileToolBar = inFileToolBar || bench.window->form()->fileToolBar->widgetForAction(action) == combo;
+        QVERIFY(inFileToolBar);
     }
 };
 
