@@ -9,6 +9,7 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
+#include "plugins/framework/iolink/IoLinkSerialConnect.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "propertybrowser/QtProperty.h"
@@ -36,6 +37,8 @@ const int DistancePlot = 0;
 // Fractional values travel in hundredths.
 const double FractionScale = 0.01;
 const char* const TeachLock = "TeachLoked";
+// Shorter answers to the poll carry no process data.
+const int ProcessAnswerBytes = 6;
 
 const PirkoGroupFamily& pluginFamily()
 {
@@ -99,14 +102,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const PirkoGroupFamily& fa
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
     policy.oTiming.nQueryMisses = QueryMisses;
     policy.oTiming.nResetReadPauseMs = 100;
-    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
-    policy.oConnect.nIdentifyAttempts = Resyncs;
-    policy.oConnect.oCheck.nDefaultBaudRate = 2;
-    policy.oConnect.oCheck.dTimeoutMs = 1000.0;
-    policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("HardwareRevisionReadOnly"), HardwareRevisionPauseMs}};
+    policy.oConnect = IoLinkSerialConnect::oConnect(IdentificationPauseMs, HardwareRevisionPauseMs);
     policy.oBulk.nReadPauseMs = family.nReadAllPauseMs;
     policy.oBulk.nWritePauseMs = 400;
     policy.oBulk.nRetryPauseMs = family.nRetryPauseMs;
@@ -236,6 +232,15 @@ void SensorWindow::vUpdateOutputDependencies()
     }
 }
 
+void SensorWindow::vAfterReadAction()
+{
+    if (m_oFamily.bReadStaysChecked && isOnline()) {
+        m_poUi->actionRead->setChecked(true);
+        m_poUi->actionWritePermanent->setChecked(false);
+    }
+    vUpdateOutputDependencies();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Identification and the query
 
@@ -284,14 +289,16 @@ bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
 {
-    // The process data's last two bytes, most significant first: the measured distance.
-    if (answer.size() < 6 || !isOnline())
+    // The process data's last two bytes are one word, most significant byte first: bits 15 to 4
+    // the measured distance in millimetres, bits 0 to 3 the sensor's states.
+    if (answer.size() < ProcessAnswerBytes || !isOnline())
         return;
-    const int value = quint8(answer.at(answer.size() - 2)) << 8 | quint8(answer.at(answer.size() - 1));
+    const int word = quint8(answer.at(answer.size() - 2)) << 8 | quint8(answer.at(answer.size() - 1));
+    const int distance = word >> 4;
     if (m_bLiveData)
-        m_poChart->vAppendData(DistancePlot, value, true, -65000.0, false, -1.0, -1.0);
+        m_poChart->vAppendData(DistancePlot, distance, true, -65000.0, false, -1.0, -1.0);
     if (QTreeWidgetItem* row = poProcessDataItem(0))
-        row->setText(2, QStringLiteral("  ") + QString::number(value));
+        row->setText(2, QStringLiteral("  ") + QString::number(distance));
 }
 
 // ---------------------------------------------------------------------------------------------

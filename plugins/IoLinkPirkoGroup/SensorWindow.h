@@ -17,7 +17,7 @@ class SensorWindow : public IoLinkChartWindow
 {
     Q_OBJECT
 public:
-    enum { QueryIntervalMs = 85, QueryMisses = 2, ConnectionChecks = 5, Resyncs = 10 };
+    enum { QueryIntervalMs = 85, QueryMisses = 2 };
     // The teach lock's own bit among the four the device keeps in "TeachLoked".
     enum { TeachLockBit = 2, TeachLockBits = 4 };
 
@@ -61,6 +61,7 @@ protected:
 
     void vApplyRules() override { vUpdateOutputDependencies(); }
     void vAfterReadAll() override { vUpdateOutputDependencies(); }
+    void vAfterReadAction() override;
     void vApplyWriteRules(QtProperty*) override { vUpdateOutputDependencies(); }
     void vApplyKeptEditRules(const Changes&) override { vUpdateOutputDependencies(); }
     void vApplyOfflineEditRules(QtProperty*) override { vUpdateOutputDependencies(); }

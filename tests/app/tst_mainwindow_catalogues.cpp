@@ -94,6 +94,9 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkNovrafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkPeldafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkObrelfamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkPirkofamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkTervikfamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkUrdonfamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkSelvafamily"), QStringLiteral("Photoelectronic Sensors")},
 };
 

@@ -49,6 +49,9 @@ struct PirkoGroupFamily
     int nReadAllPauseMs = 150;
     int nRetryPauseMs = 5;
 
+    // After the read action's read of every parameter the read toggle stays checked (edits then
+    // wait in the tree); otherwise the window is in write mode.
+    bool bReadStaysChecked = true;
     // The window's geometry and tool-bar layout go to "<plug-in>.ini" when it closes.
     bool bSavesWindowState = false;
     // Choice entries whose device code is not the item's position.

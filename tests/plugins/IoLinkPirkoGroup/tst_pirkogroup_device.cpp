@@ -460,6 +460,36 @@ private slots:
             inFileToolBar = inFileToolBar || bench.window->form()->fileToolBar->widgetForAction(action) == combo;
         QVERIFY(inFileToolBar);
     }
+    // The read action reads every parameter; afterwards Pirko and Tervik keep the read toggle
+    // checked (an edit then waits in the tree), Urdon is in write mode (an edit goes out).
+    void readActionLeavesItsToggle()
+    {
+        const bool readStays = !forThisFamily("Urdon");
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectShown());
+        QVERIFY(bench.bCommand("set 60 0 0100"));
+        QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionRead));
+        QVERIFY(bWaitWhileUpdating());
+        QCOMPARE(bench.value(QStringLiteral("SwitchingThresholdA1")).toInt(), 256);
+        QCOMPARE(bench.window->form()->actionRead->isChecked(), readStays);
+        QCOMPARE(bench.window->form()->actionWritePermanent->isChecked(), !readStays);
+        const int from = bench.nFramesReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(QStringLiteral("SwitchingThresholdA1"), QStringLiteral("300")), qPrintable(hands.problem()));
+        const QString frame = QStringLiteral("07 .. 24 3C 00 00 01 2C");
+        if (readStays) {
+            // The write icon marks the edit as waiting.
+            QVERIFY(bench.bRunUntil([&]() { return bench.window->oWriteModeIcon().contains(QLatin1String("2cerc")); },
+                                    5000));
+        } else {
+            QVERIFY(bench.bRunUntil([&]() { return bench.logged(from, frame).size() == 1; }, 10000));
+        }
+        QVERIFY(bWaitWhileUpdating());
+        QCOMPARE(bench.logged(from, frame).size(), readStays ? 0 : 1);
+        QCOMPARE(bench.value(QStringLiteral("SwitchingThresholdA1")).toInt(), 300);
+    }
 };
 
 QTEST_MAIN(TestPirkoGroupDevice)
