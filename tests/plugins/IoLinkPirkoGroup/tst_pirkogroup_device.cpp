@@ -461,7 +461,7 @@ private slots:
         QVERIFY(inFileToolBar);
     }
     // The read action reads every parameter; afterwards Pirko and Tervik keep the read toggle
-    // checked (an edit then waits in the tree), Urdon is in write mode (an edit goes out).
+    // checked (the entries then take no edit), Urdon is in write mode (an edit goes out).
     void readActionLeavesItsToggle()
     {
         const bool readStays = !forThisFamily("Urdon");
@@ -477,17 +477,20 @@ private slots:
         QCOMPARE(bench.window->form()->actionWritePermanent->isChecked(), !readStays);
         const int from = bench.nFramesReceived();
         TreeHands hands = TreeHands::of(bench.window.get());
-        QVERIFY2(hands.type(QStringLiteral("SwitchingThresholdA1"), QStringLiteral("300")), qPrintable(hands.problem()));
         const QString frame = QStringLiteral("07 .. 24 3C 00 00 01 2C");
         if (readStays) {
-            // The write icon marks the edit as waiting.
-            QVERIFY(bench.bRunUntil([&]() { return bench.window->oWriteModeIcon().contains(QLatin1String("2cerc")); },
-                                    5000));
-        } else {
-            QVERIFY(bench.bRunUntil([&]() { return bench.logged(from, frame).size() == 1; }, 10000));
+            // Read mode: the entry's editor does not open for an edit.
+            QVERIFY(!hands.type(QStringLiteral("SwitchingThresholdA1"), QStringLiteral("300")));
+            QVERIFY2(hands.problem().contains(QLatin1String("disabled")), qPrintable(hands.problem()));
+            QVERIFY(bWaitWhileUpdating());
+            QVERIFY(bench.logged(from, frame).isEmpty());
+            QCOMPARE(bench.value(QStringLiteral("SwitchingThresholdA1")).toInt(), 256);
+            return;
         }
+        QVERIFY2(hands.type(QStringLiteral("SwitchingThresholdA1"), QStringLiteral("300")), qPrintable(hands.problem()));
+        QVERIFY(bench.bRunUntil([&]() { return bench.logged(from, frame).size() == 1; }, 10000));
         QVERIFY(bWaitWhileUpdating());
-        QCOMPARE(bench.logged(from, frame).size(), readStays ? 0 : 1);
+        QCOMPARE(bench.logged(from, frame).size(), 1);
         QCOMPARE(bench.value(QStringLiteral("SwitchingThresholdA1")).toInt(), 300);
     }
 };
