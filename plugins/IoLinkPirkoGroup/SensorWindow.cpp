@@ -180,9 +180,8 @@ void SensorWindow::vUpdateOutputDependencies()
     const PirkoGroupRules::Value value = [&tree](const QString& id) { return tree.nValue(id, 0); };
     const int output = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
     const bool oneWindow = m_oFamily.eRules == PirkoGroupFamily::Rules::OneWindow;
-    const PirkoGroupRules::Plan plan = oneWindow ? PirkoGroupRules::oOneWindow(value, output)
-                                                 : PirkoGroupRules::oTwoOutputs(value, output,
-                                                                                m_poUi->actionRead->isChecked());
+    const PirkoGroupRules::Plan plan =
+        oneWindow ? PirkoGroupRules::oOneWindow(value, output) : PirkoGroupRules::oTwoOutputs(value, output);
     m_bWindowMode1 = plan.bWindowMode1;
     m_bWindowMode2 = plan.bWindowMode2;
     {
@@ -222,13 +221,13 @@ void SensorWindow::vUpdateOutputDependencies()
     } else if (marks.bMiddle) {
         widget->setNoiseMiddleMark(marks.nNoise, true);
     }
+    // The marks show the values; moving one changes no parameter.
+    widget->setReadOnly(true);
     if (oneWindow) {
         // The window's limits as one zone between the marks.
         if (thresholdManager())
             thresholdManager()->setHasWindows(1, 0, marks.bWindow);
         widget->setWindowSizeVisible(marks.bWindow);
-    } else {
-        widget->setReadOnly(plan.bMarksReadOnly);
     }
 }
 

@@ -60,7 +60,7 @@ void PirkoGroupRules::vOutput(const Value& value, int n, bool selected, Plan* pl
     }
 }
 
-PirkoGroupRules::Plan PirkoGroupRules::oTwoOutputs(const Value& value, int output, bool readMode)
+PirkoGroupRules::Plan PirkoGroupRules::oTwoOutputs(const Value& value, int output)
 {
     Plan plan;
     // The teach input belongs to one output at a time.
@@ -102,7 +102,6 @@ PirkoGroupRules::Plan PirkoGroupRules::oTwoOutputs(const Value& value, int outpu
         plan.oEnabled << kTestIds;
     disabled << QStringLiteral("TestE2ReadOnly");
     plan.oDisabled = disabled;
-    plan.bMarksReadOnly = readMode;
     return plan;
 }
 

@@ -46,12 +46,11 @@ public:
         Marks oMarks;
         bool bWindowMode1 = false;
         bool bWindowMode2 = false;
-        bool bMarksReadOnly = false;
     };
 
     // Two switching outputs, pin functions and a test group (Pirko, Tervik). `output` is the
-    // output combo's index; `readMode` the read action checked.
-    static Plan oTwoOutputs(const Value& value, int output, bool readMode);
+    // output combo's index.
+    static Plan oTwoOutputs(const Value& value, int output);
     // One output whose window teach (every teach mode above 0) shows its limits as they are
     // (Urdon); the marks only on output 1's page.
     static Plan oOneWindow(const Value& value, int output);
