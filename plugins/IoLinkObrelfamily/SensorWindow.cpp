@@ -12,6 +12,7 @@
 #include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
+#include "plugins/framework/iolink/IoLinkSerialConnect.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -79,14 +80,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
     policy.oTiming.nQueryMisses = QueryMisses;
-    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
-    policy.oConnect.nIdentifyAttempts = Resyncs;
-    policy.oConnect.oCheck.nDefaultBaudRate = 2;
-    policy.oConnect.oCheck.dTimeoutMs = 1000.0;
-    policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("HardwareRevisionReadOnly"), HardwareRevisionPauseMs}};
+    policy.oConnect = IoLinkSerialConnect::oConnect(IdentificationPauseMs, HardwareRevisionPauseMs);
     // Reading every parameter takes the identification texts in too.
     policy.oConnect.bIdentificationAfterRead = false;
     policy.oBulk.nReadPauseMs = 75;

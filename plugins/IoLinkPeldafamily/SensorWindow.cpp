@@ -12,6 +12,7 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkSerialConnect.h"
 #include "plugins/framework/iolink/IoLinkCodeMap.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
@@ -121,15 +122,8 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
     policy.oTiming.nQueryMisses = QueryMisses;
-    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
-    policy.oConnect.nIdentifyAttempts = Resyncs;
-    policy.oConnect.oCheck.nDefaultBaudRate = 2;
-    policy.oConnect.oCheck.dTimeoutMs = 1000.0;
+    policy.oConnect = IoLinkSerialConnect::oConnect(IdentificationPauseMs, HardwareRevisionPauseMs);
     policy.oBulk.nRetryPauseMs = 15;
-    policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("HardwareRevisionReadOnly"), HardwareRevisionPauseMs}};
     policy.oProgress.nConnectLength = ProgressDefault;
     policy.oProgress.nReadActionLength = ProgressDefault;
     policy.oProgress.nWriteAllLength = ProgressWriteAll;

@@ -11,6 +11,7 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkSerialConnect.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkOutput2Settings.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
@@ -142,14 +143,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
     policy.oTiming.nQueryMisses = QueryMisses;
-    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
-    policy.oConnect.nIdentifyAttempts = Resyncs;
-    policy.oConnect.oCheck.nDefaultBaudRate = 2;
-    policy.oConnect.oCheck.dTimeoutMs = 1000.0;
-    policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("HardwareRevisionReadOnly"), HardwareRevisionPauseMs}};
+    policy.oConnect = IoLinkSerialConnect::oConnect(IdentificationPauseMs, HardwareRevisionPauseMs);
     policy.oBulk.nReadPauseMs = 5;
     policy.oBulk.nWritePauseMs = 80;
     policy.oBulk.nRetryPauseMs = 5;

@@ -219,12 +219,29 @@ enum RowFlag : unsigned {
 // written (as the tree shows it; an enumeration by its item) with the write frame the master
 // receives (count byte and bytes from the command on, no check octet), and what the family or its
 // simulated device lacks by design.
+// A row's simulated device: a file of tools/sim/devices, or "<file>#<model>" for one of the
+// models the file describes.
+QString deviceFile(const QString& device)
+{
+    return device.section(QLatin1Char('#'), 0, 0);
+}
+
+// The simulator's arguments for the row's device, its description at `path`.
+QStringList simArguments(const QString& device, const QString& path)
+{
+    QStringList arguments{"--device", path};
+    const QString model = device.section(QLatin1Char('#'), 1);
+    if (!model.isEmpty())
+        arguments << "--model" << model;
+    return arguments;
+}
+
 struct FamilyRow
 {
     QString name;
     QString family;
     QString model;
-    QString device;  // tools/sim/devices
+    QString device;  // tools/sim/devices (deviceFile())
     QString id;
     QVariant value;
     QString frame;
@@ -303,6 +320,14 @@ const QList<FamilyRow>& familyRows()
          "07 24 3C 00 00 01 2C"},
         // Two taught switching outputs and an analogue output, identified by a variant's name.
         {"Obrel", "IoLinkObrelfamily", "OBL 300", "obrel-analog.json", "1delayOn", 300, "07 24 7A 00 00 01 2C"},
+        // The distance sensors of one simulated device: Pirko its first model, Tervik and Urdon the
+        // others; choices by their device codes, Urdon's fractions in hundredths.
+        {"Pirko", "IoLinkPirkofamily", "Pirko 150", "pirko-distance.json", "SwitchingThresholdA1", 300,
+         "07 24 3C 00 00 01 2C"},
+        {"Tervik", "IoLinkTervikfamily", "Tervik 300", "pirko-distance.json#Tervik", "PinFunctionA3", 1,
+         "06 24 42 00 00 03"},
+        {"Urdon", "IoLinkUrdonfamily", "Urdon 40", "pirko-distance.json#Urdon", "ZeroOffset", 12.34,
+         "07 24 50 00 00 04 D2"},
         // The print-mark family: a switch-on delay in microseconds, all 32 bits of its field.
         {"Selva", "IoLinkSelvafamily", "SLV 20-PM", "selva-printmark.json", "OnDelay1", 70000,
          "09 24 45 00 00 00 01 11 70"},
@@ -311,10 +336,10 @@ const QList<FamilyRow>& familyRows()
          "07 24 3C 00 00 61 A8"},
         // The five plug-ins of one window on one device file, a model of it per plug-in.
         {"Ruvel", "IoLinkRuvelfamily", "RVL 40", "ruvel-group.json", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
-        {"Kivra", "IoLinkKivrafamily", "KVR 9", "ruvel-group.json:KVR 9", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
-        {"Mokra", "IoLinkMokrafamily", "MKR 2", "ruvel-group.json:MKR 2", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
-        {"Nirvo", "IoLinkNirvofamily", "NRV 1", "ruvel-group.json:NRV 1", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
-        {"Pakso", "IoLinkPaksofamily", "PKS 1", "ruvel-group.json:PKS 1", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
+        {"Kivra", "IoLinkKivrafamily", "KVR 9", "ruvel-group.json#KVR 9", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
+        {"Mokra", "IoLinkMokrafamily", "MKR 2", "ruvel-group.json#MKR 2", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
+        {"Nirvo", "IoLinkNirvofamily", "NRV 1", "ruvel-group.json#NRV 1", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
+        {"Pakso", "IoLinkPaksofamily", "PKS 1", "ruvel-group.json#PKS 1", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
 
         // The ring sensor without a chart: a counting period in milliseconds, all 32 bits of its field;
         // its two values are editable only when their access entry says so (eight values to edit).
@@ -392,6 +417,12 @@ const QList<UserRow>& userRows()
          "06 24 44 00 00 01"},
         {"Obrel", "1delayOn", "300", "07 24 7A 00 00 01 2C", "AppSpecificTag", "1operateOutputs", "Normally closed",
          "06 24 78 00 00 01"},
+        {"Pirko", "SwitchingThresholdA1", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "NONCA1", "Normally closed",
+         "06 24 45 00 00 01"},
+        {"Tervik", "SwitchingThresholdA2", "300", "07 24 3D 00 00 01 2C", "AppSpecificTag", "PinFunctionA3",
+         "Push-pull output", "06 24 42 00 00 03"},
+        {"Urdon", "ZeroOffset", "12.34", "07 24 50 00 00 04 D2", "AppSpecificTag", "OperatingMode", "Fast",
+         "06 24 44 00 00 03"},
         // Its keys' lock is one bit of a byte: the device's other bits (0x0B) go back with it.
         {"Selva", "SwitchingPoint", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "SensorParameterization", "On",
          "06 24 3D 00 00 0F"},
@@ -411,16 +442,6 @@ const QList<UserRow>& userRows()
          "06 24 4A 00 00 01"},
     };
     return rows;
-}
-
-// The simulator's arguments for a row's device: a file of tools/sim/devices (or its copy at
-// `file`), "<file>:<model>" for one of the file's models.
-QStringList simArguments(const QString& device, const QString& file = QString())
-{
-    QStringList arguments{"--device", file.isEmpty() ? SimProcess::oDeviceFile(device.section(QLatin1Char(':'), 0, 0)) : file};
-    if (device.contains(QLatin1Char(':')))
-        arguments << "--model" << device.section(QLatin1Char(':'), 1);
-    return arguments;
 }
 
 // The write frames of `frames` to the address of `frame` (its index and sub-index).
@@ -736,7 +757,7 @@ private:
     {
         if (!window.window
             || !bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
-                                     simArguments(device)))
+                                     simArguments(device, SimProcess::oDeviceFile(deviceFile(device)))))
             return false;
         vServeChannels(window, bench, context);
         window.instance->vAvailablePortsUpdated(QStringList{bench.process.oFirstLine()});
@@ -946,7 +967,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_poArea.get()));
         Bench bench;
         QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
-                                     simArguments(device)));
+                                     simArguments(device, SimProcess::oDeviceFile(deviceFile(device)))));
         vServeChannels(shown, bench, &context);
         shown.instance->vAvailablePortsUpdated(QStringList{bench.process.oFirstLine()});
         vConnect(shown, prompts, QStringLiteral("sensorToPc"));
@@ -1089,10 +1110,9 @@ private slots:
 
         // The simulated device on its pseudo-terminal, its port in the window's list.
         Bench bench;
-        const QString deviceFile =
-            SimProcess::oDeviceFileWith(device.section(QLatin1Char(':'), 0, 0), files.path(), {{"answerForm", answerForm}});
-        QVERIFY(!deviceFile.isEmpty());
-        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"), simArguments(device, deviceFile)));
+        const QString copied = SimProcess::oDeviceFileWith(deviceFile(device), files.path(), {{"answerForm", answerForm}});
+        QVERIFY(!copied.isEmpty());
+        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"), simArguments(device, copied)));
         const QString port = bench.process.oFirstLine();
         vServeChannels(first, bench, &context);
         first.instance->vAvailablePortsUpdated(QStringList{port});
@@ -1170,7 +1190,7 @@ private slots:
                     // Time for the live values and the chart to draw.
                     bench.bRunUntil([]() { return false; }, 1500);
                     // The families of one device file are told apart by their own names.
-                    const QString name = device.contains(QLatin1Char(':'))
+                    const QString name = device.contains(QLatin1Char('#'))
                                              ? family.mid(6).section(QLatin1String("family"), 0, 0).toLower()
                                              : QFileInfo(device).baseName().section(QLatin1Char('-'), 0, 0);
                     QVERIFY(first.window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, name, code)));

@@ -54,6 +54,52 @@ private slots:
         QFETCH(bool, matches);
         QCOMPARE(IoLinkProductPrefix::bMatchesSkippingSecond(name, id), matches);
     }
+
+    // The first four characters, a fifth "1" and one refused designation keep the name out.
+    void matchesFourNotFifthOne_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("fifth 2") << "TV302R5" << "TV30" << true;
+        QTest::newRow("exactly four") << "TV30" << "TV30" << true;
+        QTest::newRow("fifth 1") << "TV301R5" << "TV30" << false;
+        QTest::newRow("refused designation") << "TV30N00" << "TV30" << false;
+        QTest::newRow("fourth differs") << "TV312R5" << "TV30" << false;
+        QTest::newRow("second differs") << "TX302R5" << "TV30" << false;
+        QTest::newRow("three characters") << "TV3" << "TV30" << false;
+        QTest::newRow("id of three") << "TV302R5" << "TV3" << false;
+        QTest::newRow("case counts") << "tv302R5" << "TV30" << false;
+    }
+    void matchesFourNotFifthOne()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, id);
+        QFETCH(bool, matches);
+        QCOMPARE(IoLinkProductPrefix::bMatchesFourNotFifthOne(name, id, QStringLiteral("TV30N00")), matches);
+    }
+
+    // Characters 3 and 4 alone.
+    void matchesThirdAndFourth_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("same name") << "UD40" << "UD40" << true;
+        QTest::newRow("first two differ") << "XY40-S" << "UD40" << true;
+        QTest::newRow("third differs") << "UD50-S" << "UD40" << false;
+        QTest::newRow("fourth differs") << "UD41-S" << "UD40" << false;
+        QTest::newRow("three characters") << "UD4" << "UD40" << false;
+        QTest::newRow("id of three") << "UD40-S" << "UD4" << false;
+        QTest::newRow("empty") << "" << "UD40" << false;
+    }
+    void matchesThirdAndFourth()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, id);
+        QFETCH(bool, matches);
+        QCOMPARE(IoLinkProductPrefix::bMatchesThirdAndFourth(name, id), matches);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestIoLinkProductPrefix)

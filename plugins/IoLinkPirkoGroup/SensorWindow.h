@@ -1,0 +1,85 @@
+#pragma once
+
+#include "plugins/IoLinkPirkoGroup/protocol/PirkoGroupFamily.h"
+#include "plugins/framework/iolink/IoLinkChartWindow.h"
+#include "plugins/framework/iolink/IoLinkValueBit.h"
+
+#include <QString>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The window of the Pirko, Tervik and Urdon distance sensors: the kit's IO-Link chart window with
+// one distance plot. Connected, it checks the product name (index 0x12) against the catalogue
+// entry's id by its family's rule, reads or writes every parameter and polls the process data
+// every 85 ms. Its family (PirkoGroupFamily) comes from the plug-in's name.
+class SensorWindow : public IoLinkChartWindow
+{
+    Q_OBJECT
+public:
+    enum { QueryIntervalMs = 85, QueryMisses = 2 };
+    // The teach lock's own bit among the four the device keeps in "TeachLoked".
+    enum { TeachLockBit = 2, TeachLockBits = 4 };
+
+    explicit SensorWindow(const Morlix::SensorBasic& sensor);
+    ~SensorWindow() override;
+
+    static IoLinkSchedule oSchedule(const PirkoGroupFamily& family);
+    static Policy oWindowPolicy(const PirkoGroupFamily& family);
+
+    const PirkoGroupFamily& family() const { return m_oFamily; }
+    // The product name the sensor told at its last identification.
+    const QString& oProductName() const { return m_oProductName; }
+    // The output rules over the whole tree, whatever changed (PirkoGroupRules).
+    void vUpdateOutputDependencies();
+    // Whether output 1 or 2 shows its teach window on the chart (the rules' last run).
+    bool bWindowMode1() const { return m_bWindowMode1; }
+    bool bWindowMode2() const { return m_bWindowMode2; }
+
+protected slots:
+    void slotCurrentOutputChanged(int index) override;
+
+protected:
+    ChartProfile oChartProfile() const override;
+    void vConfigurePlots() override;
+    void vRetranslateDocks() override;
+
+    bool bIdentifySensor() override;
+    void vSensorIdentified() override;
+    void vWentOffline() override;
+
+    // Fractional values go in hundredths; choices by their device codes, the teach lock as one
+    // bit of the device's four, a teach button by its number.
+    double dScale(const QString& id) const override;
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    // The teach lock is read before its first write of a connection.
+    IoLinkParameters::Outcome eWritePendingChange(QtProperty* property, const QVariant& value) override;
+    // Never the read-only values, the input modes and the teach buttons.
+    bool bWrittenByWriteAll(const QString& id) const override;
+
+    void vApplyRules() override { vUpdateOutputDependencies(); }
+    void vAfterReadAll() override { vUpdateOutputDependencies(); }
+    void vAfterReadAction() override;
+    void vApplyWriteRules(QtProperty*) override { vUpdateOutputDependencies(); }
+    void vApplyKeptEditRules(const Changes&) override { vUpdateOutputDependencies(); }
+    void vApplyOfflineEditRules(QtProperty*) override { vUpdateOutputDependencies(); }
+    IoLinkQueryCycle::Request oNextRequest() override;
+    bool bAnswerFits(const QByteArray& answer) const override;
+    void vTakeAnswer(const QByteArray& answer) override;
+
+private:
+    void vShowInitialRows();
+
+    const PirkoGroupFamily& m_oFamily;
+    QString m_oProductName;
+    IoLinkValueBit m_oTeachLock{TeachLockBit, TeachLockBits};
+    // The teach lock was read in this connection: its other bits are known.
+    bool m_bTeachLockRead = false;
+    bool m_bWindowMode1 = false;
+    bool m_bWindowMode2 = false;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,70 @@
+#include "plugins/IoLinkPirkoGroup/protocol/PirkoGroupFamily.h"
+
+#include <QList>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+QList<PirkoGroupFamily> families()
+{
+    PirkoGroupFamily pirko;
+    pirko.oPluginName = QStringLiteral("IoLinkPirkofamily");
+    pirko.bSavesWindowState = true;
+    // Output 2's last item switches it off: the device stores 6 for it.
+    pirko.oCodes = IoLinkCodeMap{{QStringLiteral("PinFunctionA2"), {{6, 5}}}};
+
+    PirkoGroupFamily tervik;
+    tervik.oPluginName = QStringLiteral("IoLinkTervikfamily");
+    tervik.eIdentity = PirkoGroupFamily::Identity::FourNotFifthOne;
+    // The designation of a model built for another master.
+    tervik.oRefusedName = QStringLiteral("TV30N00");
+    tervik.dScaleTop = 3005.0;
+    tervik.dTimelineTo = 3020.0;
+    tervik.nConnectProgress = 670;
+    tervik.nReadActionProgress = 630;
+    tervik.nWriteAllProgress = 330;
+    tervik.nFactoryResetProgress = 650;
+    tervik.nRetryPauseMs = 25;
+    // Output 3's push-pull item is the device's 3.
+    tervik.oCodes = IoLinkCodeMap{{QStringLiteral("PinFunctionA2"), {{6, 5}}},
+                                  {QStringLiteral("PinFunctionA3"), {{3, 1}}}};
+
+    PirkoGroupFamily urdon;
+    urdon.oPluginName = QStringLiteral("IoLinkUrdonfamily");
+    urdon.eIdentity = PirkoGroupFamily::Identity::ThirdAndFourth;
+    urdon.eRules = PirkoGroupFamily::Rules::OneWindow;
+    urdon.bReadStaysChecked = false;
+    urdon.dScaleTop = 405.0;
+    urdon.dTimelineFrom = 0.0;
+    urdon.dTimelineTo = 400.0;
+    urdon.nValuePrecision = 1;
+    urdon.nConnectProgress = 300;
+    urdon.nReadActionProgress = 330;
+    urdon.nWriteAllProgress = 270;
+    urdon.nFactoryResetProgress = 350;
+    urdon.nReadPauseMs = 30;
+    urdon.nPollPauseMs = 20;
+    urdon.nFetchPauseMs = 70;
+    urdon.nReadAllPauseMs = 12;
+    urdon.nRetryPauseMs = 25;
+    // The fast mode is the device's 3.
+    urdon.oCodes = IoLinkCodeMap{{QStringLiteral("OperatingMode"), {{3, 1}}}};
+    return {pirko, tervik, urdon};
+}
+
+} // namespace
+
+const PirkoGroupFamily& PirkoGroupFamily::oFor(const QString& pluginName)
+{
+    static const QList<PirkoGroupFamily> table = families();
+    for (const PirkoGroupFamily& family : table) {
+        if (family.oPluginName == pluginName)
+            return family;
+    }
+    return table.first();
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
