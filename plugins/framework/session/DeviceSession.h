@@ -78,6 +78,13 @@ public:
     // One poll (the poll timer's step).
     void vPoll();
 
+    // The identity watchdog's check (its timer's step, each period while online): the device is
+    // identified up to the policy's number of times, the first match ends the check. Work running
+    // puts the check off by a period. None matching: offline once, told that another device
+    // answers (when one did) or that the device is silent.
+    void vWatch();
+    bool bWatching() const;
+
     // A connection the window's own connect steps made or gave up: the session takes it as its
     // state, without a word (the windows whose connect is still their own).
     void vAdopt(bool online) { m_bOnline = online; }
@@ -146,6 +153,7 @@ private:
     SessionMissAllowance m_oMisses;
     QTimer* m_poPollTimer;
     QTimer* m_poSendDelay;
+    QTimer* m_poWatchdog;
     QList<QPair<QString, QVariant>> m_oPending;
     ViewSteps m_oViewSteps;
     bool m_bOnline = false;
