@@ -77,6 +77,8 @@ SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
     session.oTiming.nResetProgressLength =
         policy.oProgress.nFactoryResetLength > 0 ? policy.oProgress.nFactoryResetLength : DefaultProgressLength;
     session.oTiming.nResetReadPauseMs = policy.oTiming.nResetReadPauseMs;
+    session.oWatchdog.nPeriodMs = policy.oTiming.nWatchdogMs;
+    session.oWatchdog.nIdentifications = policy.oTiming.nWatchdogIdentifications;
     return session;
 }
 } // namespace
@@ -1233,7 +1235,8 @@ void IoLinkChartWindow::vSaveSettings()
 
 void IoLinkChartWindow::vPrintDocument()
 {
-    Utils::PlotDocument(poPrintedPlot()).vPrintDocument();
+    for (QwtPlot* plot : oPrintedPlots())
+        Utils::PlotDocument(plot).vPrintDocument();
     // The sensor is asked once more who it is; offline there is nobody to ask.
     if (isOnline())
         bIdentifySensor();

@@ -125,6 +125,9 @@ public:
             int nQueryMisses = 2;                // consecutive missed queries before the sensor is gone
             int nResetPollPauseMs = 70;          // between the polls after a factory reset
             int nResetReadPauseMs = 100;         // before the read-back after a factory reset
+            // The session's identity watchdog: its period (0: none) and identifications per check.
+            int nWatchdogMs = 0;
+            int nWatchdogIdentifications = 11;
         };
         // The progress dialog: its steps per sequence and its size.
         struct Progress
@@ -302,6 +305,9 @@ protected:
     // == Hooks of the family ==
     // The plot the print action prints; default: the chart's first plot.
     virtual QwtPlot* poPrintedPlot() const;
+    // The plots the print action prints, each through its own print dialog, in order; default:
+    // the one of poPrintedPlot().
+    virtual QList<QwtPlot*> oPrintedPlots() const { return {poPrintedPlot()}; }
     // The connected sensor is the one of this window (product name, ...); default: any is.
     virtual bool bIdentifySensor() { return true; }
     // After a successful identification: the model's ranges, tables and the like.
