@@ -97,6 +97,8 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
         return bIdentifySensor();
     };
     hooks.fIdentifyAnswered = [this]() { return !m_bProductNameMissed; };
+    // A suspended query cycle means a parameter transaction is under way.
+    hooks.fBusy = [this]() { return m_poQueryCycle && m_poQueryCycle->bSuspended(); };
     hooks.fConnectCheck = [this]() {
         return poChannel() && IoLinkConnectCheck(this, &m_oTransport, m_oExchangeSchedule).bRun(m_oPolicy.oConnect.oCheck);
     };

@@ -400,7 +400,7 @@ void DeviceSession::vWatch()
 {
     if (!m_bOnline || m_oPolicy.oWatchdog.nPeriodMs <= 0)
         return;
-    if (m_poWork && m_poWork->bRunning()) {
+    if ((m_poWork && m_poWork->bRunning()) || m_poExchange->bBusy()) {
         m_poWatchdog->start();
         return;
     }

@@ -79,8 +79,9 @@ public:
     void vPoll();
 
     // The identity watchdog's check (its timer's step, each period while online): the device is
-    // identified up to the policy's number of times, the first match ends the check. Work running
-    // puts the check off by a period. None matching: offline once, told that another device
+    // identified up to the policy's number of times, the first match ends the check. Work running,
+    // or a transaction of the window's own half done on the exchange, puts the check off by a
+    // period. None matching: offline once, told that another device
     // answers (when one did) or that the device is silent.
     void vWatch();
     bool bWatching() const;

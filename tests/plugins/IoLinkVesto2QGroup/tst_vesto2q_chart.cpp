@@ -3,21 +3,14 @@
 // output choice shown only when both outputs switch on one quantity, dragged marks written at
 // once, the analogue output's signal, both plots printed and both exported, and the identity
 // watchdog taking a changed or silent sensor offline with one warning.
-#include "IoLinkWindowBench.h"
-#include "PlotReading.h"
+#include "Vesto2QBench.h"
 #include "ChartExportPreview.h"
-#include "PromptScript.h"
-#include "SensorToPcWindow.h"
-#include "SensorWindow.h"
+#include "PlotReading.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
-#include "plugins/framework/core/PropertyAccess.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/DeviceSession.h"
-#include "propertybrowser/QtProperty.h"
 #include "utils/charts/ValueOverTime.h"
-#include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
 #include "utils/print/PlotDocument.h"
@@ -35,41 +28,14 @@ using namespace CorvelSensorPlugin::Core;
 
 namespace {
 
-class DeviceWindow : public SensorToPcWindow<SensorWindow>
+struct Bench : Vesto2QBench
 {
-public:
-    using SensorToPcWindow<SensorWindow>::SensorToPcWindow;
-    using SensorWindow::vPrintDocument;
-    using SensorWindow::vWriteChartThreshold;
-};
-
-struct Bench : IoLinkWindowBench<DeviceWindow>
-{
-    explicit Bench(const QString& model = QStringLiteral("Vesto2Q 3"))
-        : IoLinkWindowBench<DeviceWindow>(QStringLiteral("vesto2q-pressure.json"), model)
-    {
-    }
-    bool bStartShown(const QStringList& commands = QStringList())
-    {
-        if (!bStart(commands))
-            return false;
-        window->resize(1200, 900);
-        window->show();
-        return QTest::qWaitForWindowExposed(window.get());
-    }
+    using Vesto2QBench::Vesto2QBench;
     Utils::ThresholdWindowWidgetUniversal* marks(int plot) const { return window->poThresholdWidget(plot); }
     QwtPlot* plot(int plot) const { return window->chart()->poPlot(plot); }
-    QString name(const char* id) const { return property(id)->propertyName(); }
 };
 
-QStringList messages(const PromptScript& prompts)
-{
-    QStringList texts;
-    for (const Utils::Prompt::Request& request : prompts.requests)
-        if (request.kind == Utils::Prompt::Kind::Message)
-            texts << request.text;
-    return texts;
-}
+QStringList messages(const PromptScript& prompts) { return vesto2qMessages(prompts); }
 
 const int Pressure = 0;
 const int Temperature = 1;
@@ -154,34 +120,6 @@ private slots:
         const char* start = axisPlot == Pressure ? "analogPressure0V" : "analogTemp0V";
         const char* end = axisPlot == Pressure ? "analogPressure10V" : "analogTemp10V";
         QCOMPARE(QStringList({bench.name(start), bench.name(end)}), pointNames);
-    }
-
-    // "Sensor -> PC" on a sensor whose outputs both switch: the pressure plot spans the range of
-    // the model its product ID ends with.
-    void pressurePlotSpansTheModelsRange_data()
-    {
-        QTest::addColumn<QString>("productId");
-        QTest::addColumn<double>("maximum");
-        QTest::newRow("3.2 bar code") << "VQ2A-00-P32" << 3.2;
-        QTest::newRow("10 bar code") << "VQ2A-00-P10" << 10.0;
-    }
-    void pressurePlotSpansTheModelsRange()
-    {
-        QFETCH(QString, productId);
-        QFETCH(double, maximum);
-        PromptScript prompts;
-        Bench bench;
-        bench.oSimArguments = QStringList{QStringLiteral("--set"),
-                                          QStringLiteral("19:0=") + QString::fromLatin1(productId.toLatin1().toHex()),
-                                          QStringLiteral("--set"), QStringLiteral("67:0=01")};
-        QVERIFY(bench.bStartShown());
-        bench.vConnect();
-        QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
-        QCOMPARE(bench.item("PinFunctionA2"), 1);
-        const QwtInterval left = PlotReading(bench.plot(Pressure)).oLeftRange();
-        QCOMPARE(left.minValue(), -1.0);
-        QCOMPARE(left.maxValue(), maximum);
-        QVERIFY(!bench.plot(Pressure)->axisEnabled(QwtPlot::yRight));
     }
 
     // Typed switching points stand as the marks; with both outputs on pressure the output choice

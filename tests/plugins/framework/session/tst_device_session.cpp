@@ -108,6 +108,9 @@ public:
 
     std::function<void()> fCloseWindow;
     QStringList* poLog = nullptr;
+    bool bHalfDone = false;
+
+    bool bBusy() const override { return bHalfDone; }
 
     bool bCheckConnection() override { return oTake(QStringLiteral("check"), QStringLiteral("check")) == "ok"; }
     Identity eIdentify() override
@@ -349,6 +352,9 @@ private slots:
         QTest::newRow("watchdog, its period passes: the check runs by itself")
             << afterConnect(silentThrice) << QStringList{"policy: short watchdog", "connect", "live off", "|", "await offline"}
             << lostAtWatchdog;
+        QTest::newRow("watchdog, a transaction of the window's half done: put off a period, nothing asked")
+            << afterConnect({}) << QStringList{"policy: watchdog", "connect", "live off", "|", "busy", "watchdog", "watching"}
+            << QStringList{};
         QTest::newRow("watchdog, offline: nothing is checked and nothing runs")
             << afterConnect({}) << QStringList{"policy: watchdog", "connect", "live off", "disconnect", "|", "watchdog", "not watching"}
             << QStringList{};
@@ -447,6 +453,8 @@ private slots:
                 session.vSetLiveData(false);
             } else if (step == QLatin1String("poll")) {
                 session.vPoll();
+            } else if (step == QLatin1String("busy")) {
+                exchange.bHalfDone = true;
             } else if (step == QLatin1String("watchdog")) {
                 session.vWatch();
             } else if (step == QLatin1String("watching") || step == QLatin1String("not watching")) {
