@@ -218,9 +218,13 @@ void SensorWindow::vApplyRules()
     tree.vShow(m_oPlan.oHidden, false);
     tree.vShow(m_oPlan.oShown, true);
     m_bOutput2Switching = m_oPlan.oSwitching.value(1, false);
-    if (!m_bOutput2Switching)
+    // A switching output 2 shows "Off" until the process data tell; any other a blank, grey.
+    if (m_bOutput2Switching)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto2QProcessData::Output2Row), "Off",
+                                   ":/newPrefix/icons/led_state_1_2.svg");
+    else
         IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto2QProcessData::Output2Row), " ",
-                                   ":/newPrefix/icons/led_state_0.svg");
+                                   ":/newPrefix/icons/circle_grey.svg");
     // The output choice matters only when both outputs switch on one quantity.
     m_poUi->outuptsComboToolBar->setVisible(m_oPlan.bChoiceShown);
     if (m_poChart)

@@ -17,8 +17,10 @@
 
 #include <QComboBox>
 #include <QLoggingCategory>
+#include <QPixmap>
 #include <QPrinter>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 #include <QtTest>
 
 #include <qwt_plot.h>
@@ -67,21 +69,22 @@ private slots:
         QTest::addColumn<double>("axisTo");
         QTest::addColumn<QStringList>("pointNames"); // of the analogue points shown
         QTest::addColumn<bool>("choice");
+        QTest::addColumn<bool>("grey");  // output 2's row: a blank and the grey LED, else "Off" until polled
         QTest::newRow("pressure switching, analogue pressure in current")
             << "Pressure switching output" << "Analogue output pressure" << "Current 4-20 mA" << QList<int>{Pressure}
-            << Pressure << 20.0 << QStringList{"4 mA", "20 mA"} << false;
+            << Pressure << 20.0 << QStringList{"4 mA", "20 mA"} << false << true;
         QTest::newRow("pressure switching, analogue temperature in voltage")
             << "Pressure switching output" << "Analogue output temperature" << "Voltage 0-10 V"
-            << QList<int>{Pressure} << Temperature << 10.0 << QStringList{"0 volt", "10 volt"} << false;
+            << QList<int>{Pressure} << Temperature << 10.0 << QStringList{"0 volt", "10 volt"} << false << true;
         QTest::newRow("temperature and pressure switching: each plot its own marks")
             << "Temperature switching output" << "Pressure switching output" << "Current 4-20 mA"
-            << QList<int>{Pressure, Temperature} << -1 << 0.0 << QStringList{} << false;
+            << QList<int>{Pressure, Temperature} << -1 << 0.0 << QStringList{} << false << false;
         QTest::newRow("both on pressure: the output choice")
             << "Pressure switching output" << "Pressure switching output" << "Current 4-20 mA" << QList<int>{Pressure}
-            << -1 << 0.0 << QStringList{} << true;
+            << -1 << 0.0 << QStringList{} << true << false;
         QTest::newRow("remote output: no marks of output 2, no axis")
             << "Temperature switching output" << "Remote switching output" << "Current 4-20 mA"
-            << QList<int>{Temperature} << -1 << 0.0 << QStringList{} << false;
+            << QList<int>{Temperature} << -1 << 0.0 << QStringList{} << false << true;
     }
     void plotsShowTheOutputs()
     {
@@ -93,6 +96,7 @@ private slots:
         QFETCH(double, axisTo);
         QFETCH(QStringList, pointNames);
         QFETCH(bool, choice);
+        QFETCH(bool, grey);
         Bench bench;
         QVERIFY(bench.bStartShown());
         TreeHands hands = TreeHands::of(bench.window.get());
@@ -107,6 +111,10 @@ private slots:
         }
         QCOMPARE(bench.window->form()->outuptsComboToolBar->isVisible(), choice);
         QCOMPARE(bench.window->outputCombo()->isVisible(), choice);
+        QTreeWidgetItem* row = bench.window->poProcessDataItem(1);
+        QCOMPARE(row->data(2, Qt::UserRole + 1).toString() == QLatin1String(":/newPrefix/icons/circle_grey.svg"), grey);
+        QCOMPARE(row->text(3), grey ? QStringLiteral(" ") : QStringLiteral("Off"));
+        QVERIFY(!row->data(2, Qt::DecorationRole).value<QPixmap>().isNull());
         if (axisPlot < 0)
             return;
         const QwtScaleDiv right = bench.plot(axisPlot)->axisScaleDiv(QwtPlot::yRight);
