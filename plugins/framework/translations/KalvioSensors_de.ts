@@ -561,6 +561,10 @@
         <source>The sensor refused the factory reset (%1).</source>
         <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen abgelehnt (%1).</translation>
     </message>
+    <message>
+        <source>The sensor did not respond, please make sure it is properly connected.</source>
+        <translation>Der Sensor antwortet nicht, bitte prüfen, ob er richtig angeschlossen ist.</translation>
+    </message>
 </context>
 <context>
     <name>IoLinkSessionExchange</name>
