@@ -7,16 +7,20 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/fluid/FluidChartOutputs.h"
 #include "plugins/framework/fluid/FluidDeviceValue.h"
 #include "plugins/framework/fluid/FluidTreeUnits.h"
+#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 
 #include <QComboBox>
+#include <QToolBar>
 #include <QTreeWidgetItem>
 
 namespace CorvelSensorPlugin {
@@ -31,6 +35,8 @@ namespace {
 const int PressurePlot = Vesto2QRules::PressurePlot;
 const int TemperaturePlot = Vesto2QRules::TemperaturePlot;
 const char* const UnitModeId = "TemperatureSettings";
+// The chart's second value of a sample that has none.
+const double NoAnalogueValue = -65000.0;
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
@@ -67,6 +73,9 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
     policy.oTiming.nQueryMisses = QueryMisses;
+    // The product ID is checked again every 19 s; a silent sensor is lost sooner by the poll.
+    policy.oTiming.nWatchdogMs = WatchdogMs;
+    policy.oTiming.nWatchdogIdentifications = WatchdogIdentifications;
     policy.oConnect.oCheck.nAttempts = ConnectionChecks;
     policy.oConnect.nIdentifyAttempts = IdentifyAttempts;
     policy.oConnect.oIdentification = {{QStringLiteral("SensorNumberReadOnly"), 120},
@@ -84,6 +93,7 @@ ChartProfile SensorWindow::oChartProfile() const
     profile.plots = {{QStringLiteral("pressure"), "", false}, {QStringLiteral("temperature"), "", false}};
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
+    profile.outputChoiceOnOutputsBar = true;
     profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
                         ChartProfile::oRule("n", ChartProfile::RowKind::Value)};
     return profile;
@@ -103,6 +113,67 @@ void SensorWindow::vConfigurePlots()
                             (tr("Temperature") + FluidUnits::oTemperatureCaption(m_nUnitMode)).toStdString(), false,
                             "", true);
     m_poChart->translateDockTitleBarTexts();
+    vShowOutputsOnChart();
+}
+
+void SensorWindow::vShowOutputsOnChart()
+{
+    FluidChartOutputs::Texts texts;
+    texts.oQuantities = QStringList{tr("Pressure") + FluidUnits::oPressureCaption(m_nUnitMode),
+                                    tr("Temperature") + FluidUnits::oTemperatureCaption(m_nUnitMode)};
+    texts.oVoltage = tr("Voltage (V)");
+    texts.oCurrent = tr("Current (mA)");
+    texts.oVoltageStart = tr("0 volt");
+    texts.oVoltageEnd = tr("10 volt");
+    texts.oCurrentStart = tr("4 mA");
+    texts.oCurrentEnd = tr("20 mA");
+    const PropertyAccess tree(this);
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    FluidChartOutputs::vShow(m_poChart, m_oThresholdWidgets, m_oPlan, tree, texts,
+                             tree.nValue(QStringLiteral("AnalogMode"), 0) != 0);
+    enableTreeDataHandling(handling);
+}
+
+bool SensorWindow::bAnalogueValue(int plot, double value, double* signal) const
+{
+    for (const FluidOutputRules::Axis& axis : m_oPlan.oRightAxes) {
+        if (axis.nPlot != plot)
+            continue;
+        const PropertyAccess tree(this);
+        const auto kind = tree.nValue(QStringLiteral("AnalogMode"), 0) == 0 ? IoLinkAnalogPoints::Signal::Voltage
+                                                                             : IoLinkAnalogPoints::Signal::Current;
+        return IoLinkAnalogPoints::bOutputValue(value, tree.dValue(axis.oStart), tree.dValue(axis.oEnd), kind, signal);
+    }
+    return false;
+}
+
+void SensorWindow::slotCurrentOutputChanged(int)
+{
+    vApplyRules();
+}
+
+void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
+{
+    QtProperty* property = PropertyAccess(this).poProperty(FluidChartOutputs::oDraggedId(m_oPlan, int(chart), index));
+    FluidUnits::Quantity quantity;
+    if (!property || !Vesto2QRules::bQuantity(property->propertyId(), &quantity))
+        return;
+    DragScope drag(this);
+    // Rounded once, to the tree's three decimals; the write puts it on the sensor's step.
+    vWriteDraggedValue(property, FluidUnits::dRound(value));
+    // The mark stands where the entry's value is (a refused value is the sensor's again).
+    vShowOutputsOnChart();
+}
+
+QList<QwtPlot*> SensorWindow::oPrintedPlots() const
+{
+    return {poChartPlot(PressurePlot), poChartPlot(TemperaturePlot)};
+}
+
+QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
+{
+    return {{tr("Signal"), PressurePlot}, {tr("Temperature"), TemperaturePlot}};
 }
 
 void SensorWindow::vRetranslateDocks()
@@ -143,13 +214,21 @@ void SensorWindow::vApplyRules()
     const PropertyAccess tree(this);
     const int chosen = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
     const FluidOutputRules& rules = Vesto2QRules::oOutputs();
-    const FluidOutputRules::Plan plan = rules.oPlan(rules.oPinFunctions(tree), chosen);
-    tree.vShow(plan.oHidden, false);
-    tree.vShow(plan.oShown, true);
-    m_bOutput2Switching = plan.oSwitching.value(1, false);
-    if (!m_bOutput2Switching)
-        IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto2QProcessData::Output2Row), " ",
+    m_oPlan = rules.oPlan(rules.oPinFunctions(tree), chosen);
+    tree.vShow(m_oPlan.oHidden, false);
+    tree.vShow(m_oPlan.oShown, true);
+    m_bOutput2Switching = m_oPlan.oSwitching.value(1, false);
+    // A switching output 2 shows "Off" until the process data tell; any other a blank, grey.
+    if (m_bOutput2Switching)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto2QProcessData::Output2Row), "Off",
                                    ":/newPrefix/icons/led_state_1_2.svg");
+    else
+        IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto2QProcessData::Output2Row), " ",
+                                   ":/newPrefix/icons/circle_grey.svg");
+    // The output choice matters only when both outputs switch on one quantity.
+    m_poUi->outuptsComboToolBar->setVisible(m_oPlan.bChoiceShown);
+    if (m_poChart)
+        vConfigurePlots();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -295,8 +374,15 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     const double pressure = FluidUnits::dFromBase(FluidUnits::Pressure, m_nUnitMode, reading.dPressureBar);
     const double temperature = FluidUnits::dFromBase(FluidUnits::Temperature, m_nUnitMode, reading.dTemperatureCelsius);
     if (m_bLiveData) {
-        m_poChart->vAppendData(PressurePlot, pressure, true, -65000.0, false, -1.0, 0.0);
-        m_poChart->vAppendData(TemperaturePlot, temperature, true, -65000.0, false, -1.0, 0.0);
+        // The analogue output's signal goes with the value of its plot; no signal, no value.
+        double pressureSignal = NoAnalogueValue;
+        double temperatureSignal = NoAnalogueValue;
+        if (!bAnalogueValue(PressurePlot, pressure, &pressureSignal))
+            pressureSignal = NoAnalogueValue;
+        if (!bAnalogueValue(TemperaturePlot, temperature, &temperatureSignal))
+            temperatureSignal = NoAnalogueValue;
+        m_poChart->vAppendData(PressurePlot, pressure, true, pressureSignal, false, -1.0, 0.0);
+        m_poChart->vAppendData(TemperaturePlot, temperature, true, temperatureSignal, false, -1.0, 0.0);
     }
     if (QTreeWidgetItem* row = poProcessDataItem(Vesto2QProcessData::PressureRow))
         row->setText(2, QStringLiteral("  ") + QString::number(pressure));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/framework/fluid/FluidOutputRules.h"
 #include "plugins/framework/fluid/FluidRange.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 
@@ -17,7 +18,14 @@ class SensorWindow : public IoLinkChartWindow
 {
     Q_OBJECT
 public:
-    enum { QueryIntervalMs = 65, QueryMisses = 2, ConnectionChecks = 5, IdentifyAttempts = 10 };
+    enum {
+        QueryIntervalMs = 65,
+        QueryMisses = 2,
+        ConnectionChecks = 5,
+        IdentifyAttempts = 10,
+        WatchdogMs = 19000,
+        WatchdogIdentifications = 11
+    };
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;
@@ -29,12 +37,20 @@ public:
     // A new unit mode shows the tree in its units at once, online or not.
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
     const FluidRange& range() const { return m_oRange; }
+    // The outputs as the chart and the tree show them now.
+    const FluidOutputRules::Plan& outputPlan() const { return m_oPlan; }
+    // The analogue output's signal for a value of plot (V or mA); false when the plot shows no
+    // analogue output or its points are equal.
+    bool bAnalogueValue(int plot, double value, double* signal) const;
 
 protected:
     ChartProfile oChartProfile() const override;
     void vConfigurePlots() override;
     void vRetranslateDocks() override;
     void vTreeLoaded() override;
+    // Both plots are printed, pressure first; the export holds both, the pressure as "Signal".
+    QList<QwtPlot*> oPrintedPlots() const override;
+    QList<ChartProfile::ExportColumn> oExportColumns() const override;
 
     // The product ID starts with the catalogue entry's id (four characters at least).
     bool bIdentifySensor() override;
@@ -57,6 +73,10 @@ protected:
     void vAfterReadAll() override { vApplyRules(); }
     void vApplyWriteRules(QtProperty*) override { vApplyRules(); }
     void vApplyOfflineEditRules(QtProperty*) override { vApplyRules(); }
+    // The output choice picks whose switching points the marks show.
+    void slotCurrentOutputChanged(int index) override;
+    // A dragged switching point into its entry (three decimals) and written at once.
+    void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
 
 private:
     // The pressure plot's scale and the tree's limits for the present range and unit mode.
@@ -64,10 +84,13 @@ private:
     double dShown(QtProperty* property) const;
     // The tree's pressures and temperatures, shown in `from`, in the present unit mode.
     void vConvertTree(int from);
+    // The plan's marks, right axes and analogue point names on the chart.
+    void vShowOutputsOnChart();
 
     int m_nUnitMode = 0;
     FluidRange m_oRange;
     bool m_bOutput2Switching = true;
+    FluidOutputRules::Plan m_oPlan;
 };
 
 } // namespace Core

@@ -8,16 +8,8 @@
         <translation>0 V</translation>
     </message>
     <message>
-        <source>4 mA</source>
-        <translation>4 mA</translation>
-    </message>
-    <message>
         <source>10 V</source>
         <translation>10 V</translation>
-    </message>
-    <message>
-        <source>20 mA</source>
-        <translation>20 mA</translation>
     </message>
     <message>
         <source>Teach-in 0 V</source>

@@ -97,6 +97,9 @@ struct ChartProfile
     // The chart window puts the settings-file actions and the property dock's toggle on the file
     // tool bar and hides the outputs' tool bar; false leaves both tool bars as the form has them.
     bool fileToolBarActions = true;
+    // The output choice stands alone on the outputs' tool bar, which the family shows when the
+    // choice matters; false: it stands on the file tool bar.
+    bool outputChoiceOnOutputsBar = false;
     // Every plot's range marks (left and right) are drawn in dark red; false: in their own pen.
     bool redRangeMarks = true;
 

@@ -591,7 +591,7 @@ void ChartSensorWindow::vCreateOutputCombo()
     m_poOutputCombo->setCurrentIndex(0);
     connect(m_poOutputCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ChartSensorWindow::slotCurrentOutputChanged);
-    m_poUi->fileToolBar->addWidget(m_poOutputCombo);
+    (m_oProfile.outputChoiceOnOutputsBar ? m_poUi->outuptsComboToolBar : m_poUi->fileToolBar)->addWidget(m_poOutputCombo);
 }
 
 void ChartSensorWindow::vAddChartDockActions(const QStringList& names)

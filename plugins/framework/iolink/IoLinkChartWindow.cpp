@@ -79,6 +79,8 @@ SessionPolicy oSessionPolicy(const IoLinkChartWindow::Policy& policy)
     session.oTiming.nResetProgressLength =
         policy.oProgress.nFactoryResetLength > 0 ? policy.oProgress.nFactoryResetLength : DefaultProgressLength;
     session.oTiming.nResetReadPauseMs = policy.oTiming.nResetReadPauseMs;
+    session.oWatchdog.nPeriodMs = policy.oTiming.nWatchdogMs;
+    session.oWatchdog.nIdentifications = policy.oTiming.nWatchdogIdentifications;
     return session;
 }
 } // namespace
@@ -97,6 +99,8 @@ IoLinkChartWindow::IoLinkChartWindow(const Morlix::SensorBasic& sensor, const Io
         return bIdentifySensor();
     };
     hooks.fIdentifyAnswered = [this]() { return !m_bProductNameMissed; };
+    // A suspended query cycle means a parameter transaction is under way.
+    hooks.fBusy = [this]() { return m_poQueryCycle && m_poQueryCycle->bSuspended(); };
     hooks.fConnectCheck = [this]() {
         return poChannel() && IoLinkConnectCheck(this, &m_oTransport, m_oExchangeSchedule).bRun(m_oPolicy.oConnect.oCheck);
     };
@@ -1252,7 +1256,8 @@ void IoLinkChartWindow::vSaveSettings()
 
 void IoLinkChartWindow::vPrintDocument()
 {
-    Utils::PlotDocument(poPrintedPlot()).vPrintDocument();
+    for (QwtPlot* plot : oPrintedPlots())
+        Utils::PlotDocument(plot).vPrintDocument();
     // The sensor is asked once more who it is; offline there is nobody to ask.
     if (isOnline())
         bIdentifySensor();

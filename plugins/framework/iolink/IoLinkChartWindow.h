@@ -127,6 +127,9 @@ public:
             int nResetReadPauseMs = 100;         // before the read-back after a factory reset
             // Master commands sent without data before the factory-reset command (fetches, polls).
             QVector<int> oResetLeadCommands;
+            // The session's identity watchdog: its period (0: none) and identifications per check.
+            int nWatchdogMs = 0;
+            int nWatchdogIdentifications = 11;
         };
         // The progress dialog: its steps per sequence and its size.
         struct Progress
@@ -310,6 +313,9 @@ protected:
     // == Hooks of the family ==
     // The plot the print action prints; default: the chart's first plot.
     virtual QwtPlot* poPrintedPlot() const;
+    // The plots the print action prints, each through its own print dialog, in order; default:
+    // the one of poPrintedPlot().
+    virtual QList<QwtPlot*> oPrintedPlots() const { return {poPrintedPlot()}; }
     // The connected sensor is the one of this window (product name, ...); default: any is.
     virtual bool bIdentifySensor() { return true; }
     // After a successful identification: the model's ranges, tables and the like.

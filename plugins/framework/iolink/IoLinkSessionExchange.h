@@ -38,6 +38,8 @@ public:
         std::function<Reply(const QString& id, const QVariant& value)> fWrite;
         // The window's own connection check; empty: the kit's.
         std::function<bool()> fCheckConnection;
+        // Whether a transaction of the window's own is half done; empty: never.
+        std::function<bool()> fBusy;
     };
 
     // schedule: the window's, read at each request.
@@ -53,6 +55,7 @@ public:
     Reply oWrite(const QString& id, const QVariant& value) override;
     Reply oPoll() override;
     Reply oCommand(Command command) override;
+    bool bBusy() const override { return m_oHooks.fBusy && m_oHooks.fBusy(); }
 
 private:
     IoLinkExchange oExchange() const;

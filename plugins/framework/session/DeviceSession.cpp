@@ -22,6 +22,7 @@ DeviceSession::DeviceSession(SessionExchange* exchange, SessionView* view, Sessi
     , m_oMisses(policy.oTiming.nPollMisses)
     , m_poPollTimer(new QTimer(this))
     , m_poSendDelay(new QTimer(this))
+    , m_poWatchdog(new QTimer(this))
 {
     m_poPollTimer->setSingleShot(true);
     m_poPollTimer->setTimerType(Qt::PreciseTimer);
@@ -30,6 +31,9 @@ DeviceSession::DeviceSession(SessionExchange* exchange, SessionView* view, Sessi
     m_poSendDelay->setSingleShot(true);
     m_poSendDelay->setInterval(Utils::Platform::Pause::scaled(policy.oWrite.nSendDelayMs));
     connect(m_poSendDelay, &QTimer::timeout, this, &DeviceSession::vSendPending);
+    m_poWatchdog->setSingleShot(true);
+    m_poWatchdog->setInterval(Utils::Platform::Pause::scaled(policy.oWatchdog.nPeriodMs));
+    connect(m_poWatchdog, &QTimer::timeout, this, &DeviceSession::vWatch);
 }
 
 QString DeviceSession::oSilentText()
@@ -84,6 +88,8 @@ bool DeviceSession::bConnect(SessionView::Direction direction)
         return false;
     m_bOnline = true;
     m_oMisses.vAnswered();
+    if (m_oPolicy.oWatchdog.nPeriodMs > 0)
+        m_poWatchdog->start();
     m_poView->vShowOnline(true);
     const auto stopped = [this]() { return m_poWork && m_poWork->bStopRequested(); };
     if (m_oViewSteps.fTransfer) {
@@ -394,9 +400,39 @@ void DeviceSession::vPoll()
         m_poPollTimer->start();
 }
 
+void DeviceSession::vWatch()
+{
+    if (!m_bOnline || m_oPolicy.oWatchdog.nPeriodMs <= 0)
+        return;
+    if ((m_poWork && m_poWork->bRunning()) || m_poExchange->bBusy()) {
+        m_poWatchdog->start();
+        return;
+    }
+    // An identification may run a nested event loop: a window closed meanwhile takes the session.
+    const QPointer<DeviceSession> self(this);
+    bool other = false;
+    for (int attempt = 0; attempt < m_oPolicy.oWatchdog.nIdentifications; ++attempt) {
+        const SessionExchange::Identity identity = m_poExchange->eIdentify();
+        if (!self || !m_bOnline)
+            return;
+        if (identity == SessionExchange::Identity::Matches) {
+            m_poWatchdog->start();
+            return;
+        }
+        other = other || identity == SessionExchange::Identity::Other;
+    }
+    vGoOffline(other ? oNoMatchText() : oLostText());
+}
+
+bool DeviceSession::bWatching() const
+{
+    return m_poWatchdog->isActive();
+}
+
 void DeviceSession::vStop()
 {
     m_poPollTimer->stop();
+    m_poWatchdog->stop();
     m_oPending.clear();
     m_poSendDelay->stop();
     if (m_bLiveData) {

@@ -78,6 +78,14 @@ public:
     // One poll (the poll timer's step).
     void vPoll();
 
+    // The identity watchdog's check (its timer's step, each period while online): the device is
+    // identified up to the policy's number of times, the first match ends the check. Work running,
+    // or a transaction of the window's own half done on the exchange, puts the check off by a
+    // period. None matching: offline once, told that another device
+    // answers (when one did) or that the device is silent.
+    void vWatch();
+    bool bWatching() const;
+
     // A view whose connect and read-back have steps of their own; each one left empty is the
     // session's.
     struct ViewSteps
@@ -143,6 +151,7 @@ private:
     SessionMissAllowance m_oMisses;
     QTimer* m_poPollTimer;
     QTimer* m_poSendDelay;
+    QTimer* m_poWatchdog;
     QList<QPair<QString, QVariant>> m_oPending;
     ViewSteps m_oViewSteps;
     bool m_bOnline = false;

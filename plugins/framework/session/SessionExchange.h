@@ -45,6 +45,9 @@ public:
     // One status poll; done with the data to show.
     virtual Reply oPoll() = 0;
     virtual Reply oCommand(Command command) = 0;
+    // Whether a transaction of the window's own is half done on the protocol (a read waiting for
+    // its fetch): a check of the identity watchdog waits for a later period then. Default: never.
+    virtual bool bBusy() const { return false; }
 };
 
 } // namespace Core

@@ -38,10 +38,18 @@ struct SessionPolicy
         int nResetReadPauseMs = 100;        // after a factory reset, before its read-back
     };
 
+    // The identity watchdog: while connected, the device is identified again every period.
+    struct Watchdog
+    {
+        int nPeriodMs = 0;                  // 0: no watchdog
+        int nIdentifications = 11;          // identifications of one check before the device counts as lost
+    };
+
     Connect oConnect;
     Bulk oBulk;
     Write oWrite;
     Timing oTiming;
+    Watchdog oWatchdog;
 };
 
 } // namespace Core

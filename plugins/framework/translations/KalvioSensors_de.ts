@@ -150,6 +150,30 @@
         <source>updating...</source>
         <translation>wird aktualisiert...</translation>
     </message>
+    <message>
+        <source>4 mA</source>
+        <translation>4 mA</translation>
+    </message>
+    <message>
+        <source>20 mA</source>
+        <translation>20 mA</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Strom (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Spannung (V)</translation>
+    </message>
+    <message>
+        <source>0 volt</source>
+        <translation>0 Volt</translation>
+    </message>
+    <message>
+        <source>10 volt</source>
+        <translation>10 Volt</translation>
+    </message>
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindowBase</name>
@@ -540,6 +564,10 @@
     <message>
         <source>The sensor refused the factory reset (%1).</source>
         <translation>Der Sensor hat das Zurücksetzen auf Werkseinstellungen abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>The sensor did not respond, please make sure it is properly connected.</source>
+        <translation>Der Sensor antwortet nicht, bitte prüfen, ob er richtig angeschlossen ist.</translation>
     </message>
 </context>
 <context>

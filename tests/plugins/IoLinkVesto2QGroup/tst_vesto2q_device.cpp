@@ -2,61 +2,22 @@
 // offline with three decimals, five rows and two plots; connected "Sensor -> PC" it reads the
 // product ID at 0x13 and takes the model's range from its end; the poll's word on the rows; and
 // values typed into the tree's own editors, checked by the frames the master took.
-#include "IoLinkWindowBench.h"
-#include "PromptScript.h"
-#include "SensorToPcWindow.h"
-#include "SensorWindow.h"
+#include "Vesto2QBench.h"
+#include "PlotReading.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
-#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/fluid/FluidUnits.h"
-#include "propertybrowser/QtDoublePropertyManager.h"
-#include "utils/charts/generic/GenericChart.h"
 
 #include <QLoggingCategory>
 #include <QtTest>
 
+#include <qwt_plot.h>
+
 using namespace CorvelSensorPlugin::Core;
 
 namespace {
-
-class DeviceWindow : public SensorToPcWindow<SensorWindow>
-{
-public:
-    using SensorToPcWindow<SensorWindow>::SensorToPcWindow;
-    int nPlots() const { return m_poChart ? m_poChart->count() : 0; }
-};
-
-struct Bench : IoLinkWindowBench<DeviceWindow>
-{
-    explicit Bench(const QString& model)
-        : IoLinkWindowBench<DeviceWindow>(QStringLiteral("vesto2q-pressure.json"), model)
-    {
-    }
-    bool bStartShown(const QString& simulated = QString())
-    {
-        if (!bStartModel(simulated))
-            return false;
-        window->resize(1200, 900);
-        window->show();
-        return QTest::qWaitForWindowExposed(window.get());
-    }
-    QPair<double, double> limits(const char* id) const
-    {
-        QtDoublePropertyManager* doubles = window->data()->poDoubleManager;
-        return {doubles->minimum(property(id)), doubles->maximum(property(id))};
-    }
-};
-
-QStringList messages(const PromptScript& prompts)
-{
-    QStringList texts;
-    for (const Utils::Prompt::Request& request : prompts.requests)
-        if (request.kind == Utils::Prompt::Kind::Message)
-            texts << request.text;
-    return texts;
-}
-
+using Bench = Vesto2QBench;
+QStringList messages(const PromptScript& prompts) { return vesto2qMessages(prompts); }
 } // namespace
 
 class tst_vesto2q_device : public QObject
@@ -94,7 +55,7 @@ private slots:
     }
 
     // "Sensor -> PC": the product ID's read at 0x13, the range of its model code (the identity
-    // wins over the entry's range), then the poll's word on the rows: 1.0 bar, 25.0 Celsius,
+    // wins over the entry's range) on the tree's limits and the pressure plot, then the poll's word on the rows: 1.0 bar, 25.0 Celsius,
     // output 1 on.
     void connectsAndPolls_data()
     {
@@ -109,14 +70,19 @@ private slots:
         QFETCH(double, maximum);
         PromptScript prompts;
         Bench bench(QStringLiteral("Vesto2Q 3"));
+        // Both outputs switch: the pressure plot shows the model's range.
         bench.oSimArguments = QStringList{QStringLiteral("--set"),
-                                          QStringLiteral("19:0=") + QString::fromLatin1(productId.toLatin1().toHex())};
+                                          QStringLiteral("19:0=") + QString::fromLatin1(productId.toLatin1().toHex()),
+                                          QStringLiteral("--set"), QStringLiteral("67:0=01")};
         QVERIFY(bench.bStart());
         bench.vConnect();
         QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
         QVERIFY2(bench.received().contains(QStringLiteral("05 46 26 13 00 00")), qPrintable(bench.received().join(" | ")));
         QCOMPARE(bench.window->range().dMaximum, maximum);
         QCOMPARE(bench.limits("ThresholdsPressure2A2"), qMakePair(-1.0, maximum));
+        QCOMPARE(bench.item("PinFunctionA2"), 1);
+        const QwtInterval left = PlotReading(bench.window->chart()->poPlot(0)).oLeftRange();
+        QCOMPARE(qMakePair(left.minValue(), left.maxValue()), qMakePair(-1.0, maximum));
         QVERIFY(bench.bRunUntil([&]() { return bench.row(4, 2).trimmed() == QLatin1String("1"); }, 5000));
         QCOMPARE(bench.row(3, 2).trimmed(), QStringLiteral("25"));
         QCOMPARE(bench.row(0, 3), QStringLiteral("On"));

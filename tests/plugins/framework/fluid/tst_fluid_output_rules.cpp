@@ -1,10 +1,12 @@
 // The outputs of a pressure and temperature sensor by their pin functions: the tree items shown,
 // the output choice, whose switching points the marks of each plot show, the right axis of an
 // analogue output and which outputs the dock shows as switching.
+#include "plugins/framework/fluid/FluidChartOutputs.h"
 #include "plugins/framework/fluid/FluidOutputRules.h"
 
 #include <QtTest>
 
+using CorvelSensorPlugin::Core::FluidChartOutputs;
 using CorvelSensorPlugin::Core::FluidOutputRules;
 using Role = FluidOutputRules::Role;
 
@@ -111,6 +113,35 @@ private slots:
         QStringList expected = Rules.oAllItems();
         expected.sort();
         QCOMPARE(all, expected);
+    }
+
+    // A dragged mark stands for the switching point its plot shows: the lower mark for the "1"
+    // point, the upper one for the "2" point; nothing for a plot without switching points or for
+    // another mark.
+    void draggedMark_data()
+    {
+        QTest::addColumn<int>("pin1");
+        QTest::addColumn<int>("pin2");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("plot");
+        QTest::addColumn<int>("mark");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("pressure, lower") << 1 << 3 << 0 << int(PressurePlot) << 0 << "ThresholdsPressure1A1";
+        QTest::newRow("pressure, upper") << 1 << 3 << 0 << int(PressurePlot) << 1 << "ThresholdsPressure2A1";
+        QTest::newRow("both on pressure, output 2 chosen") << 1 << 1 << 1 << int(PressurePlot) << 1 << "ThresholdsPressure2A2";
+        QTest::newRow("temperature of output 2") << 1 << 0 << 0 << int(TemperaturePlot) << 0 << "ThresholdsTemp1A2";
+        QTest::newRow("the analogue plot has none") << 1 << 2 << 0 << int(TemperaturePlot) << 0 << "";
+        QTest::newRow("a middle mark stands for none") << 1 << 3 << 0 << int(PressurePlot) << 2 << "";
+    }
+    void draggedMark()
+    {
+        QFETCH(int, pin1);
+        QFETCH(int, pin2);
+        QFETCH(int, chosen);
+        QFETCH(int, plot);
+        QFETCH(int, mark);
+        QFETCH(QString, id);
+        QCOMPARE(FluidChartOutputs::oDraggedId(Rules.oPlan({pin1, pin2}, chosen), plot, unsigned(mark)), id);
     }
 };
 

@@ -108,6 +108,9 @@ public:
 
     std::function<void()> fCloseWindow;
     QStringList* poLog = nullptr;
+    bool bHalfDone = false;
+
+    bool bBusy() const override { return bHalfDone; }
 
     bool bCheckConnection() override { return oTake(QStringLiteral("check"), QStringLiteral("check")) == "ok"; }
     Identity eIdentify() override
@@ -340,6 +343,32 @@ private slots:
             << QStringList{"progress 1000", "read A", "value A=5", "read B",
                            "stop? " + SessionWork::oStopQuestion(SessionWork::oReading()), "value B=6", "read C",
                            "value C=7", "progress closed"};
+        // The identity watchdog (three identifications per check here), its checks run as steps.
+        const QStringList silentThrice{"identify:-", "identify:-", "identify:-"};
+        const QStringList lostAtWatchdog{"identify", "identify", "identify", "offline",
+                                         "warning: " + DeviceSession::oLostText()};
+        QTest::newRow("watchdog, the device answers at the second identification: online, checked again a period later")
+            << afterConnect({"identify:-", "identify:ok"})
+            << QStringList{"policy: watchdog", "connect", "live off", "|", "watchdog", "watching"}
+            << QStringList{"identify", "identify"};
+        QTest::newRow("watchdog, silent at every identification: offline once, told once")
+            << afterConnect(silentThrice) << QStringList{"policy: watchdog", "connect", "live off", "|", "watchdog", "watchdog"}
+            << lostAtWatchdog;
+        QTest::newRow("watchdog, another device answers: offline once, told it does not match")
+            << afterConnect({"identify:other", "identify:-", "identify:other"})
+            << QStringList{"policy: watchdog", "connect", "live off", "|", "watchdog"}
+            << QStringList{"identify", "identify", "identify", "offline", "warning: " + DeviceSession::oNoMatchText()};
+        QTest::newRow("watchdog, its period passes: the check runs by itself")
+            << afterConnect(silentThrice) << QStringList{"policy: short watchdog", "connect", "live off", "|", "await offline"}
+            << lostAtWatchdog;
+        QTest::newRow("watchdog, a transaction of the window's half done: put off a period, nothing asked")
+            << afterConnect({}) << QStringList{"policy: watchdog", "connect", "live off", "|", "busy", "watchdog", "watching"}
+            << QStringList{};
+        QTest::newRow("watchdog, offline: nothing is checked and nothing runs")
+            << afterConnect({}) << QStringList{"policy: watchdog", "connect", "live off", "disconnect", "|", "watchdog", "not watching"}
+            << QStringList{};
+        QTest::newRow("no watchdog period: nothing is checked")
+            << afterConnect({}) << QStringList{"connect", "live off", "|", "watchdog", "not watching"} << QStringList{};
         QTest::newRow("close during a connect: nothing more is read, nothing told, no live data")
             << QStringList{"direction:read", "check:ok", "identify:ok", "read:A=5 close", "stop:yes"}
             << QStringList{"connect"}
@@ -371,6 +400,11 @@ private slots:
         policy.oConnect.nAttempts = 3;
         policy.oConnect.nIdentifyAttempts = 2;
         policy.oConnect.bRetriesOtherDevice = steps.contains(QStringLiteral("policy: retries other"));
+        // A watchdog of 19 s never comes due within a row; a short one does.
+        if (steps.contains(QStringLiteral("policy: watchdog")) || steps.contains(QStringLiteral("policy: short watchdog"))) {
+            policy.oWatchdog.nPeriodMs = steps.contains(QStringLiteral("policy: watchdog")) ? 19000 : 20;
+            policy.oWatchdog.nIdentifications = 3;
+        }
         DeviceSession session(&exchange, &view, &work, policy);
         // The user closes the window: the close reaches the session as the window's would.
         exchange.fCloseWindow = [&session, &log]() {
@@ -442,6 +476,14 @@ private slots:
                 session.vSetLiveData(false);
             } else if (step == QLatin1String("poll")) {
                 session.vPoll();
+            } else if (step == QLatin1String("busy")) {
+                exchange.bHalfDone = true;
+            } else if (step == QLatin1String("watchdog")) {
+                session.vWatch();
+            } else if (step == QLatin1String("watching") || step == QLatin1String("not watching")) {
+                QCOMPARE(session.bWatching(), step == QLatin1String("watching"));
+            } else if (step == QLatin1String("await offline")) {
+                QTRY_VERIFY(!session.bOnline());
             } else {
                 QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
             }
