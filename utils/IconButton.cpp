@@ -55,10 +55,14 @@ bool IconButton::hasAutoHide() const
 
 void IconButton::animateShow(bool visible)
 {
-    auto* animation = new QPropertyAnimation(this, "iconOpacity");
-    animation->setDuration(160);
-    animation->setEndValue(visible ? 1.0f : 0.0f);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    // One fade at a time, owned by the button: a fade still running when the button goes
+    // (a window closed while its filter text changes) goes with it.
+    if (m_poFade)
+        m_poFade->stop();
+    m_poFade = new QPropertyAnimation(this, "iconOpacity", this);
+    m_poFade->setDuration(160);
+    m_poFade->setEndValue(visible ? 1.0f : 0.0f);
+    m_poFade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 } // namespace Utils

@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <QPointer>
+
+class QPropertyAnimation;
 
 namespace Utils {
 
@@ -32,6 +35,7 @@ private:
     float m_fIconOpacity = 1.0f;
     bool m_bAutoHide = false;
     QPixmap m_oPixmap;
+    QPointer<QPropertyAnimation> m_poFade;
 };
 
 } // namespace Utils

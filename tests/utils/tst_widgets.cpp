@@ -9,11 +9,15 @@
 #include <QCommonStyle>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 
 namespace {
@@ -71,6 +75,7 @@ private slots:
     void fancyLineEditButtonsFollowLayoutDirection();
     void fancyLineEditClickOrMenu();
     void filterLineEditClearButtonAndSignal();
+    void iconFadeGoesWithItsButton();
     void overlayDrag();
     void outputSelectorButtonsAreExclusive();
 };
@@ -254,6 +259,27 @@ void TestWidgets::filterLineEditClearButtonAndSignal()
     QCOMPARE(filter.count(), 3);
     QCOMPARE(filter.at(2).at(0).toString(), QString());
     QTRY_COMPARE(clear->iconOpacity(), 0.0f);
+}
+
+void TestWidgets::iconFadeGoesWithItsButton()
+{
+    auto edit = std::make_unique<Utils::FilterLineEdit>();
+    edit->show();
+    QVERIFY(QTest::qWaitForWindowExposed(edit.get()));
+    Utils::IconButton* clear = iconButton(*edit, 1);
+    QTest::keyClick(edit.get(), Qt::Key_A);
+    edit->clear();
+    // The fade out replaces the fade in still running; both belong to the button.
+    QList<QPropertyAnimation*> running;
+    for (QPropertyAnimation* fade : clear->findChildren<QPropertyAnimation*>()) {
+        if (fade->state() == QAbstractAnimation::Running)
+            running << fade;
+    }
+    QCOMPARE(running.size(), 1);
+    QCOMPARE(running.first()->endValue().toFloat(), 0.0f);
+    QPointer<QPropertyAnimation> fade = running.first();
+    edit.reset();
+    QVERIFY(fade.isNull());
 }
 
 void TestWidgets::overlayDrag()
