@@ -97,9 +97,13 @@ QtTreePropertyBrowser::QtTreePropertyBrowser(QWidget* parent)
 QtTreePropertyBrowser::~QtTreePropertyBrowser()
 {
     // The tree goes first, so it cannot call back into a half-destroyed browser.
-    disconnect(m_poTree, nullptr, this, nullptr);
-    delete m_poTree;
+    // Its viewport's filter sees the tree's own destruction: by then the tree is no longer a
+    // scroll area, so the filter must not ask it for its viewport.
+    QtPropertyTreeWidget* tree = m_poTree;
     m_poTree = nullptr;
+    tree->viewport()->removeEventFilter(this);
+    disconnect(tree, nullptr, this, nullptr);
+    delete tree;
     m_oTreeItems.clear();
 }
 

@@ -9,6 +9,7 @@ namespace Utils {
 // The 20 x 20 label of a sensor window that shows whether the sensor is connected.
 class UTILS_EXPORT ConnectionStatus : public QLabel
 {
+    Q_OBJECT
 public:
     explicit ConnectionStatus(QWidget* parent);
     ~ConnectionStatus() override;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCommonStyle>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -90,7 +91,10 @@ void TestWidgets::connectionStatusIconsAndLanguageChange()
     QVERIFY(!yes.isNull() && !no.isNull() && yes != no);
 
     QWidget window;
+    new QLabel(QStringLiteral("Offline"), &window);
     auto* status = new Utils::ConnectionStatus(&window);
+    // A window finds its status label among its other labels.
+    QCOMPARE(window.findChild<Utils::ConnectionStatus*>(), status);
     QCOMPARE(status->isConnected(), false);
     QCOMPARE(status->toolTip(), QStringLiteral("Sensor disconnected"));
     QCOMPARE(status->pixmap(Qt::ReturnByValue).toImage(), no);
