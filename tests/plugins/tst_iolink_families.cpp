@@ -224,7 +224,7 @@ struct FamilyRow
     QString name;
     QString family;
     QString model;
-    QString device;  // tools/sim/devices
+    QString device;  // tools/sim/devices; "#<model>" after the file picks one of its models
     QString id;
     QVariant value;
     QString frame;
@@ -239,6 +239,17 @@ struct FamilyRow
     bool writeAction() const { return flags & WriteAction; }
     bool sweepChart() const { return flags & SweepChart; }
 };
+
+// The simulator's arguments for a row's device ("file.json" or "file.json#model"), from the
+// file itself or from a copy of it.
+QStringList simArguments(const QString& device, const QString& copy = QString())
+{
+    QStringList arguments{"--device", copy.isEmpty() ? SimProcess::oDeviceFile(device.section(QLatin1Char('#'), 0, 0)) : copy};
+    const QString model = device.section(QLatin1Char('#'), 1);
+    if (!model.isEmpty())
+        arguments << "--model" << model;
+    return arguments;
+}
 
 const QList<FamilyRow>& familyRows()
 {
@@ -306,6 +317,12 @@ const QList<FamilyRow>& familyRows()
         // The pressure sensor: pressures in steps of 0.0001 bar, identified by its product ID's start.
         {"Vesto2Q", "IoLinkVesto2Qfamily", "Vesto2Q 3", "vesto2q-pressure.json", "ThresholdsPressure1A1", 2.5,
          "07 24 3C 00 00 61 A8"},
+        // The flow sensor, and the temperature-only model of its device file: flows in cm/s,
+        // temperatures in hundredths of a degree Celsius.
+        {"Vesto", "IoLinkVestofamily", "Vesto F 400", "vesto-flow.json", "ThresholdsFlow1A1", 300,
+         "07 24 52 00 00 01 2C"},
+        {"Vesto T", "IoLinkVestofamily", "Vesto T 150", "vesto-flow.json#temperature", "analogTemp10V", 120.0,
+         "07 24 59 00 00 2E E0"},
     };
     return rows;
 }
@@ -381,6 +398,10 @@ const QList<UserRow>& userRows()
          "06 24 3D 00 00 0F"},
         {"Vesto2Q", "ThresholdsPressure1A1", "2.5", "07 24 3C 00 00 61 A8", "AppSpecificTag", "NONCA1", "Normally closed",
          "06 24 44 00 00 01"},
+        {"Vesto", "ThresholdsFlow1A1", "300", "07 24 52 00 00 01 2C", "AppSpecificTag", "NONCA1", "Normally closed",
+         "06 24 42 00 00 01"},
+        {"Vesto T", "analogTemp10V", "120", "07 24 59 00 00 2E E0", "AppSpecificTag", "AnalogMode", "Voltage 0-10 V",
+         "06 24 45 00 00 00"},
     };
     return rows;
 }
@@ -698,7 +719,7 @@ private:
     {
         if (!window.window
             || !bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
-                                     QStringList{"--device", SimProcess::oDeviceFile(device)}))
+                                     simArguments(device)))
             return false;
         vServeChannels(window, bench, context);
         window.instance->vAvailablePortsUpdated(QStringList{bench.process.oFirstLine()});
@@ -835,6 +856,7 @@ private slots:
         QStringList rows;
         for (const FamilyRow& row : familyRows())
             rows << row.family;
+        rows.removeDuplicates();  // a family of several models may have a row for each
         rows.sort();
         QStringList families = kFamilies;
         families.sort();
@@ -908,7 +930,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_poArea.get()));
         Bench bench;
         QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"),
-                                     QStringList{"--device", SimProcess::oDeviceFile(device)}));
+                                     simArguments(device)));
         vServeChannels(shown, bench, &context);
         shown.instance->vAvailablePortsUpdated(QStringList{bench.process.oFirstLine()});
         vConnect(shown, prompts, QStringLiteral("sensorToPc"));
@@ -1051,9 +1073,10 @@ private slots:
 
         // The simulated device on its pseudo-terminal, its port in the window's list.
         Bench bench;
-        const QString deviceFile = SimProcess::oDeviceFileWith(device, files.path(), {{"answerForm", answerForm}});
+        const QString deviceFile =
+            SimProcess::oDeviceFileWith(device.section(QLatin1Char('#'), 0, 0), files.path(), {{"answerForm", answerForm}});
         QVERIFY(!deviceFile.isEmpty());
-        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"), QStringList{"--device", deviceFile}));
+        QVERIFY(bench.process.bStart(QStringLiteral("kalvio-sim-iolink"), simArguments(device, deviceFile)));
         const QString port = bench.process.oFirstLine();
         vServeChannels(first, bench, &context);
         first.instance->vAvailablePortsUpdated(QStringList{port});
@@ -1130,7 +1153,9 @@ private slots:
                 if (!shots.isEmpty()) {
                     // Time for the live values and the chart to draw.
                     bench.bRunUntil([]() { return false; }, 1500);
-                    const QString name = QFileInfo(device).baseName().section(QLatin1Char('-'), 0, 0);
+                    QString name = QFileInfo(device.section(QLatin1Char('#'), 0, 0)).baseName().section(QLatin1Char('-'), 0, 0);
+                    if (device.contains(QLatin1Char('#')))
+                        name += QLatin1Char('-') + device.section(QLatin1Char('#'), 1);
                     QVERIFY(first.window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, name, code)));
                 }
             }

@@ -1,0 +1,341 @@
+#include "plugins/IoLinkVesto2QGroup/vesto/VestoWindow.h"
+
+#include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoProcessData.h"
+#include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoRules.h"
+
+#include "morlix/PortSettings.h"
+#include "plugins/framework/catalogue/CatalogueNumbers.h"
+#include "plugins/framework/catalogue/ParameterAddress.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
+#include "plugins/framework/fluid/FluidDeviceValue.h"
+#include "plugins/framework/fluid/FluidUnits.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QComboBox>
+#include <QTreeWidgetItem>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new VestoWindow(sensor);
+}
+
+namespace {
+const int TemperaturePlot = VestoRules::TemperaturePlot;
+const int FlowPlot = VestoRules::FlowPlot;
+const char* const UnitId = "TemperatureSettings";
+const char* const Output2Id = "PinFunctionA2";
+const char* const TemperatureGroups[] = {"SettingsPointsTemperatureA1", "SettingsPointsTemperatureA2"};
+// Steps of a temperature value in the sensor: 0.01 Celsius.
+const FluidUnits::Quantity Temperature = FluidUnits::Temperature;
+constexpr double NoSecondValue = -65000.0;
+} // namespace
+
+VestoWindow::VestoWindow(const Morlix::SensorBasic& sensor)
+    : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
+    , m_eModel(VestoModel::eKind(QString::fromStdString(sensor.name())))
+{
+    m_oTreePolicy.nDoubleDecimals = 3;
+    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SensorWindow"));
+    vSetupIoLinkWindow();
+    if (m_eModel != VestoModel::Flow) {
+        for (const int row : {int(VestoProcessData::FlowLowRow), int(VestoProcessData::FlowRow)}) {
+            if (QTreeWidgetItem* item = poProcessDataItem(row))
+                item->setHidden(true);
+        }
+    }
+    vApplyRules();
+}
+
+VestoWindow::~VestoWindow() = default;
+
+IoLinkSchedule VestoWindow::oSchedule()
+{
+    IoLinkSchedule schedule;
+    schedule.nReadPauseMs = 50;
+    schedule.nPollCount = 3;
+    schedule.nPollPauseMs = 70;
+    schedule.nFetchPauseMs = 70;
+    schedule.nWritePauseMs = 100;
+    schedule.dAnswerTimeoutMs = 2000.0;
+    schedule.nIdentityIndex = 0x12;
+    schedule.nIdentityPolls = 2;
+    schedule.nIdentityPauseMs = 50;
+    // An unanswered write goes again: five times 170 ms apart, once more after 170 ms, then three
+    // times 350 ms apart (ten sends at most).
+    schedule.oResendPausesMs = QVector<int>(6, 170) + QVector<int>(3, 350);
+    schedule.oMasterStartFrames = VestoRules::oMasterStartFrames();
+    schedule.oMasterStopFrames = VestoRules::oMasterStopFrames();
+    return schedule;
+}
+
+IoLinkChartWindow::Policy VestoWindow::oWindowPolicy()
+{
+    Policy policy;
+    policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
+    policy.oTiming.nQueryMisses = QueryMisses;
+    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
+    policy.oConnect.nIdentifyAttempts = IdentifyAttempts;
+    policy.oBulk.nReadPauseMs = 120;
+    policy.oBulk.nWritePauseMs = 300;
+    return policy;
+}
+
+void VestoWindow::vPreparePortSettings(Morlix::PortSettings& settings) const
+{
+    const std::vector<int> bauds = CatalogueNumbers::baudRates(sensor());
+    if (!bauds.empty())
+        settings.nBaudRate = bauds.front();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chart, docks and tree
+
+ChartProfile VestoWindow::oChartProfile() const
+{
+    ChartProfile profile;
+    // The titles carry the units (vConfigurePlots).
+    profile.plots = {{QStringLiteral("temperature"), "", false}};
+    if (m_eModel == VestoModel::Flow)
+        profile.plots.append({QStringLiteral("flow"), "", false});
+    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
+    profile.observationDock = false;
+    profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
+                        ChartProfile::oRule("n", ChartProfile::RowKind::Value)};
+    return profile;
+}
+
+void VestoWindow::vConfigurePlots()
+{
+    const int mode = VestoRules::nUnitMode(m_nTemperatureUnit);
+    m_poChart->setScale(TemperaturePlot, FluidUnits::dFromBase(Temperature, mode, -50.0),
+                        FluidUnits::dFromBase(Temperature, mode, 150.0));
+    m_poChart->setPlotTitle(TemperaturePlot,
+                            (tr("Temperature") + FluidUnits::oTemperatureCaption(mode)).toStdString(), false, "", true);
+    if (m_eModel == VestoModel::Flow) {
+        m_poChart->setScale(FlowPlot, 0.0, VestoRules::FlowMaximum);
+        m_poChart->setPlotTitle(FlowPlot, (tr("Flow") + QStringLiteral("  (cm/s)")).toStdString(), false, "", true);
+    }
+    m_poChart->setTimelineScale(-60.0, 420.0);
+    m_poChart->translateDockTitleBarTexts();
+}
+
+void VestoWindow::vRetranslateDocks()
+{
+    IoLinkChartWindow::vRetranslateDocks();
+    vConfigurePlots();
+    vNameOutput2Functions();
+    vCaptionTemperatureGroups();
+}
+
+void VestoWindow::vTreeLoaded()
+{
+    IoLinkChartWindow::vTreeLoaded();
+    vNameOutput2Functions();
+    vConvertTree(m_nTemperatureUnit);
+}
+
+void VestoWindow::vNameOutput2Functions()
+{
+    if (m_eModel != VestoModel::Temperature)
+        return;
+    QtProperty* property = PropertyAccess(this).poProperty(QString::fromLatin1(Output2Id));
+    QtEnumPropertyManager* enums = data()->poEnumManager;
+    if (!property || !enums)
+        return;
+    const QStringList all = enums->enumNames(property);
+    if (all.size() < 6)
+        return;  // named already
+    QStringList own;
+    for (int device = 0; device < 4; ++device)
+        own << all.value(VestoModel::nPinFunction2(m_eModel, device));
+    // The names change, not the value: nothing goes to the sensor.
+    TreeHandlingGuard guard(this);
+    vSetTreeDataHandling(false);
+    const int value = enums->value(property);
+    enums->setEnumNames(property, own);
+    enums->setValue(property, value);
+}
+
+void VestoWindow::vCaptionTemperatureGroups()
+{
+    const PropertyAccess tree(this);
+    const QString unit = FluidUnits::oTemperatureCaption(VestoRules::nUnitMode(m_nTemperatureUnit));
+    for (const char* id : TemperatureGroups) {
+        QtProperty* group = tree.poProperty(QString::fromLatin1(id));
+        if (!group)
+            continue;
+        QString name = group->propertyName();
+        const int open = name.lastIndexOf(QStringLiteral(" ("));
+        if (open >= 0)
+            name.truncate(open);
+        group->setPropertyName(name + unit);
+    }
+}
+
+void VestoWindow::vConvertTree(int from)
+{
+    const PropertyAccess tree(this);
+    const FluidTreeUnits::Items& items = VestoRules::oUnitItems();
+    FluidTreeUnits::vApply(tree, FluidTreeUnits::oConvert(items, FluidTreeUnits::oValues(tree, items),
+                                                          VestoRules::nUnitMode(from),
+                                                          VestoRules::nUnitMode(m_nTemperatureUnit), 0.0, 0.0));
+    vCaptionTemperatureGroups();
+    if (m_poChart)
+        vConfigurePlots();
+}
+
+void VestoWindow::vApplyRules()
+{
+    const PropertyAccess tree(this);
+    const int chosen = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    const FluidOutputRules& rules = VestoRules::oOutputs();
+    const FluidOutputRules::Plan plan = rules.oPlan(VestoRules::oPinFunctions(m_eModel, tree), chosen);
+    tree.vShow(plan.oHidden, false);
+    tree.vShow(plan.oShown, true);
+    m_bOutput2Switching = plan.oSwitching.value(1, false);
+    if (!m_bOutput2Switching)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(VestoProcessData::Output2Row), " ",
+                                   ":/newPrefix/icons/led_state_1_2.svg");
+}
+
+void VestoWindow::vApplyLoadedRules()
+{
+    // A settings file holds its temperatures in its own unit: the tree shows them as they are.
+    const int unit = PropertyAccess(this).nValue(QString::fromLatin1(UnitId), m_nTemperatureUnit);
+    if (unit == 0 || unit == 1)
+        m_nTemperatureUnit = unit;
+    vConvertTree(m_nTemperatureUnit);
+    vApplyRules();
+}
+
+void VestoWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    if (property && property->propertyId() == QLatin1String(UnitId)) {
+        const int unit = value.toInt();
+        if ((unit == 0 || unit == 1) && unit != m_nTemperatureUnit) {
+            const int previous = m_nTemperatureUnit;
+            m_nTemperatureUnit = unit;
+            vConvertTree(previous);
+        }
+    }
+    IoLinkChartWindow::prepareForDelayChange(property, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values between the tree and the sensor
+
+void VestoWindow::vApplyConversion(QtProperty* property, const QVariant& value)
+{
+    Q_UNUSED(value)
+    if (!VestoRules::bIsTemperature(property->propertyId()))
+        return;
+    // The tree shows the value on the sensor's step, as it goes out.
+    const double shown = PropertyAccess(this).oValue(property).toDouble();
+    vSetPropertyValue(property, FluidDeviceValue::dAsSent(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), shown));
+}
+
+bool VestoWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    const QString id = property->propertyId();
+    if (!VestoRules::bIsTemperature(id))
+        return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
+    IoLinkFrame::Address address;
+    const int bytes = ParameterAddress::bParse(addressMap().value(id), &address) ? address.nValueBytes() : 2;
+    return FluidDeviceValue::bToDevice(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), value.toDouble(), bytes,
+                                       number, error);
+}
+
+bool VestoWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                               const IoLinkAnswer::Fetched& fetched)
+{
+    if (!fetched.bOk() || fetched.oValue.isEmpty())
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    const QString id = property->propertyId();
+    const int width = qMax(1, address.nValueBytes());
+    if (VestoRules::bIsTemperature(id)) {
+        const double celsius = FluidDeviceValue::dFromDevice(Temperature, IoLinkAnswer::nNumber(fetched.oValue, width, true));
+        const double shown = FluidUnits::dFromBase(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), celsius);
+        vSetPropertyValue(property, shown);
+        m_oParameters.vAccept(id, shown);
+        return true;
+    }
+    if (id != QLatin1String(UnitId))
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    const int unit = int(IoLinkAnswer::nNumber(fetched.oValue, width, false));
+    vSetPropertyValue(property, unit);
+    m_oParameters.vAccept(id, unit);
+    if ((unit == 0 || unit == 1) && unit != m_nTemperatureUnit) {
+        // The temperatures read before it are shown in the sensor's unit.
+        const int previous = m_nTemperatureUnit;
+        m_nTemperatureUnit = unit;
+        vConvertTree(previous);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Identification and the process data
+
+bool VestoWindow::bIdentifySensor()
+{
+    const IoLinkAnswer::Fetched fetched = oReadProductName();
+    if (!fetched.bOk())
+        return false;
+    // The whole product name is the entry's id, not only its start.
+    const QString name = IoLinkAnswer::oText(fetched.oValue);
+    return name.size() >= 3 && name == QString::fromStdString(sensor().id());
+}
+
+IoLinkQueryCycle::Request VestoWindow::oNextRequest()
+{
+    IoLinkQueryCycle::Request request;
+    request.oFrame = IoLinkExchange::oPollFrame();
+    return request;
+}
+
+bool VestoWindow::bAnswerFits(const QByteArray& answer) const
+{
+    return answer.size() >= VestoProcessData::nShortestAnswer(m_eModel) && IoLinkAnswer::bFits(answer, 0x22);
+}
+
+void VestoWindow::vTakeAnswer(const QByteArray& answer)
+{
+    const VestoProcessData::Reading reading = VestoProcessData::oDecode(m_eModel, answer);
+    if (!reading.bValid || !isOnline())
+        return;
+    const double temperature =
+        FluidUnits::dFromBase(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), reading.dTemperatureCelsius);
+    if (m_bLiveData) {
+        m_poChart->vAppendData(TemperaturePlot, temperature, true, NoSecondValue, false, -1.0, -1.0);
+        if (reading.bHasFlow)
+            m_poChart->vAppendData(FlowPlot, reading.nFlow, true, NoSecondValue, false, -1.0, -1.0);
+    }
+    if (QTreeWidgetItem* row = poProcessDataItem(VestoProcessData::TemperatureRow))
+        row->setText(2, oIndentText(QString::number(temperature)));
+    if (reading.bHasFlow) {
+        if (QTreeWidgetItem* row = poProcessDataItem(VestoProcessData::FlowRow))
+            row->setText(2, oIndentText(QString::number(reading.nFlow)));
+    }
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    IoLinkStatusRows::bShow(rowAt, VestoProcessData::oRows(m_eModel), reading.nBits);
+    if (!m_bOutput2Switching)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(VestoProcessData::Output2Row), " ",
+                                   ":/newPrefix/icons/led_state_1_2.svg");
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoModel.h"
+#include "plugins/framework/iolink/IoLinkChartWindow.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The Vesto sensor window: the kit's IO-Link chart window with a temperature plot, and on the
+// flow model a flow plot beside it. The sensor holds Celsius; the tree shows the unit
+// "TemperatureSettings" picks, with three decimals. Connected, the master gets its start frames,
+// the product name (index 18) must be the catalogue entry's id, and the process data is polled
+// every 20 ms; the master's stop frames go when the connection does.
+class VestoWindow : public IoLinkChartWindow
+{
+    Q_OBJECT
+public:
+    enum { QueryIntervalMs = 20, QueryMisses = 2, ConnectionChecks = 5, IdentifyAttempts = 10 };
+
+    explicit VestoWindow(const Morlix::SensorBasic& sensor);
+    ~VestoWindow() override;
+
+    static IoLinkSchedule oSchedule();
+    static Policy oWindowPolicy();
+
+    VestoModel::Kind eModel() const { return m_eModel; }
+    // 0 Celsius, 1 Fahrenheit.
+    int nTemperatureUnit() const { return m_nTemperatureUnit; }
+    // The catalogue's 115200 Bd for the master.
+    void vPreparePortSettings(Morlix::PortSettings& settings) const override;
+    // A new temperature unit shows the tree in it at once, online or not.
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+
+protected:
+    ChartProfile oChartProfile() const override;
+    void vConfigurePlots() override;
+    void vRetranslateDocks() override;
+    void vTreeLoaded() override;
+
+    bool bIdentifySensor() override;
+    IoLinkQueryCycle::Request oNextRequest() override;
+    bool bAnswerFits(const QByteArray& answer) const override;
+    void vTakeAnswer(const QByteArray& answer) override;
+
+    bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
+    bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                      const IoLinkAnswer::Fetched& fetched) override;
+    void vApplyConversion(QtProperty* property, const QVariant& value) override;
+    // The outputs' items follow the pin functions after reads, writes and edits.
+    void vApplyRules() override;
+    void vApplyLoadedRules() override;
+    void vAfterReadAll() override { vApplyRules(); }
+    void vApplyWriteRules(QtProperty*) override { vApplyRules(); }
+    void vApplyOfflineEditRules(QtProperty*) override { vApplyRules(); }
+
+private:
+    // The tree's temperatures, shown in `from` (0 Celsius, 1 Fahrenheit), in the present unit.
+    void vConvertTree(int from);
+    // The temperature model's choice of output 2 holds its own four functions.
+    void vNameOutput2Functions();
+    void vCaptionTemperatureGroups();
+
+    VestoModel::Kind m_eModel;
+    int m_nTemperatureUnit = 0;
+    bool m_bOutput2Switching = true;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

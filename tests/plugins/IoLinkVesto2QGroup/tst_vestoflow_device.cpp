@@ -1,0 +1,245 @@
+// The Vesto window on the simulated flow and temperature sensors behind the master on a
+// pseudo-terminal: connecting sends the master's start frames before the product name's read at
+// index 18, which must be the entry's id; the poll's word on the rows of each model; the
+// temperature unit in the tree and in the frames of typed values; the master's stop frames when
+// the window closes.
+#include "IoLinkWindowBench.h"
+#include "PromptScript.h"
+#include "SensorToPcWindow.h"
+#include "TreeHands.h"
+#include "morlix/Globals.h"
+#include "plugins/IoLinkVesto2QGroup/vesto/VestoWindow.h"
+#include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoModel.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QLoggingCategory>
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+class DeviceWindow : public SensorToPcWindow<VestoWindow>
+{
+public:
+    using SensorToPcWindow<VestoWindow>::SensorToPcWindow;
+    int nPlots() const { return m_poChart ? m_poChart->count() : 0; }
+};
+
+struct Bench : IoLinkWindowBench<DeviceWindow>
+{
+    explicit Bench(const QString& model)
+        : IoLinkWindowBench<DeviceWindow>(QStringLiteral("vesto-flow.json"), model)
+    {
+    }
+    bool bStartShown(const QString& simulated = QString())
+    {
+        if (!bStartModel(simulated))
+            return false;
+        window->resize(1200, 900);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+    // Where the frames follow each other in the master's log from `from` on; -1 when they do not.
+    int nSequenceAt(const QStringList& frames, int from = 0)
+    {
+        const QStringList log = received();
+        for (int at = log.indexOf(frames.value(0), from); at >= 0; at = log.indexOf(frames.value(0), at + 1)) {
+            if (log.mid(at, frames.size()) == frames)
+                return at;
+        }
+        return -1;
+    }
+};
+
+QStringList messages(const PromptScript& prompts)
+{
+    QStringList texts;
+    for (const Utils::Prompt::Request& request : prompts.requests)
+        if (request.kind == Utils::Prompt::Kind::Message)
+            texts << request.text;
+    return texts;
+}
+
+const QStringList kStartFrames{"03 43 21 05", "04 73 11 09 03", "02 70 22", "03 70 21 03"};
+const QStringList kStopFrames{"03 40 21 00", "04 43 11 09 00"};
+
+} // namespace
+
+class tst_vestoflow_device : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+    }
+
+    // Offline from the catalogue: the flow model charts temperature and flow, the temperature
+    // model the temperature only, without the flow rows; three decimals.
+    void opensOffline_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("plots");
+        QTest::addColumn<bool>("flowRows");
+        QTest::newRow("flow") << VestoModel::oFlowName() << 2 << true;
+        QTest::newRow("temperature") << VestoModel::oTemperatureName() << 1 << false;
+    }
+    void opensOffline()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, plots);
+        QFETCH(bool, flowRows);
+        Bench bench(model);
+        QVERIFY(bench.bStart());
+        QCOMPARE(bench.window->nPlots(), plots);
+        QCOMPARE(bench.window->poProcessDataItem(4)->isHidden(), !flowRows);
+        QCOMPARE(bench.window->poProcessDataItem(2)->isHidden(), !flowRows);
+        QCOMPARE(bench.window->data()->poDoubleManager->decimals(bench.property("ThresholdsTemp1A1")), 3);
+    }
+
+    // "Sensor -> PC": the master's start frames once the check is answered, then the product
+    // name's read at 18; the poll's word on the rows.
+    void connectsAndPolls_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("simulated");
+        QTest::addColumn<QString>("flow");     // the flow row, empty: none
+        QTest::addColumn<QString>("flowLow");  // the flow-low row's state
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("flow") << VestoModel::oFlowName() << "flow" << "3" << "Flow too low"
+                              << QStringList{"SettingsPointsFlowA1", "AnalogPointsCurrent", "AnalogMode"};
+        // The temperature model's function 1 of output 2 is the analogue temperature output.
+        QTest::newRow("temperature") << VestoModel::oTemperatureName() << "temperature" << "" << ""
+                                     << QStringList{"AnalogPointsTemperature", "AnalogMode"};
+    }
+    void connectsAndPolls()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, simulated);
+        QFETCH(QString, flow);
+        QFETCH(QString, flowLow);
+        QFETCH(QStringList, shown);
+        PromptScript prompts;
+        Bench bench(model);
+        QVERIFY(bench.bStartShown(simulated));
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
+        const int start = bench.nSequenceAt(kStartFrames);
+        QVERIFY2(start >= 0, qPrintable(bench.received().join(" | ")));
+        QVERIFY2(bench.received().indexOf(QStringLiteral("05 57 26 12 00 00"), start) > start,
+                 qPrintable(bench.received().join(" | ")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(3, 2).trimmed() == QLatin1String("25"); }, 5000));
+        QCOMPARE(bench.row(0, 3), QStringLiteral("On"));
+        if (!flow.isEmpty()) {
+            QCOMPARE(bench.row(4, 2).trimmed(), flow);
+            QCOMPARE(bench.row(2, 3), flowLow);
+        }
+        for (const QString& id : shown)
+            QVERIFY2(bench.isShown(id.toLatin1().constData()), qPrintable(id));
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+    }
+
+    // A product name other than the entry's id, or only its start: a warning, offline.
+    void foreignNameWarns_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("another sensor") << QByteArray("VXL 80-T");
+        QTest::newRow("the id's start") << QByteArray("VFL");
+        QTest::newRow("the id and more") << QByteArray("VFL1X");
+    }
+    void foreignNameWarns()
+    {
+        QFETCH(QByteArray, name);
+        PromptScript prompts;
+        Bench bench(VestoModel::oFlowName());
+        bench.oSimArguments = QStringList{QStringLiteral("--set"), QStringLiteral("18:0=") + QString::fromLatin1(name.toHex())};
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(!bench.window->isOnline());
+        QVERIFY(!messages(prompts).isEmpty());
+    }
+
+    // A negative temperature of the flow model's signed field.
+    void negativeTemperature()
+    {
+        PromptScript prompts;
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("pollanswer 00FF9C0000"));
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(3, 2).trimmed() == QLatin1String("-10"); }, 5000));
+        QCOMPARE(bench.row(4, 2).trimmed(), QStringLiteral("0"));
+        QCOMPARE(bench.row(0, 3), QStringLiteral("Off"));
+    }
+
+    // Fahrenheit in write mode: typed temperatures go out in hundredths of a degree Celsius,
+    // once each; the sensor's 20 Celsius shows as 68.
+    void fahrenheitGoesOutInCelsius_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("212 F") << "212" << "07 5D 24 50 00 00 27 10";
+        QTest::newRow("-40 F") << "-40" << "07 73 24 50 00 00 F0 60";
+    }
+    void fahrenheitGoesOutInCelsius()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, frame);
+        PromptScript prompts;
+        Bench bench(VestoModel::oFlowName());
+        // Output 1 switches on the temperature; its switching point 2 is 20 Celsius.
+        bench.oSimArguments = QStringList{QStringLiteral("--set"), QStringLiteral("65:0=00"), QStringLiteral("--set"),
+                                          QStringLiteral("81:0=07D0")};
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), QString::fromUtf8("\u00B0F")), qPrintable(hands.problem()));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.received().filter(QStringLiteral(" 24 40 00 00 01")).isEmpty(); }, 5000));
+        QCOMPARE(bench.window->nTemperatureUnit(), 1);
+        QCOMPARE(bench.doubleValue("ThresholdsTemp2A1"), 68.0);
+        QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 140.0);
+        const int from = bench.nReceived();
+        QVERIFY2(hands.type(QStringLiteral("ThresholdsTemp1A1"), typed), qPrintable(hands.problem()));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 5000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QCOMPARE(bench.received(from).filter(QStringLiteral(" 24 50 00 00")), QStringList{frame});
+        QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), typed.toDouble());
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+    }
+
+    // Binary values are the sensor's bytes as they are: a flow threshold of 256 (01 00) reads as
+    // 256, not as 1 with its NUL dropped.
+    void flowThresholdReadsRaw()
+    {
+        PromptScript prompts;
+        Bench bench(VestoModel::oFlowName());
+        bench.oSimArguments = QStringList{QStringLiteral("--set"), QStringLiteral("82:0=0100")};
+        QVERIFY(bench.bStart());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.value("ThresholdsFlow1A1").toInt(), 256);
+    }
+
+    // Closing a connected window: the master's stop frames, in order.
+    void closingStopsTheMaster()
+    {
+        PromptScript prompts;
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        const int from = bench.nReceived();
+        bench.window->close();
+        QVERIFY2(bench.bRunUntil([&]() { return bench.nSequenceAt(kStopFrames, from) >= 0; }, 5000),
+                 qPrintable(bench.received(from).join(" | ")));
+    }
+};
+
+QTEST_MAIN(tst_vestoflow_device)
+#include "tst_vestoflow_device.moc"
