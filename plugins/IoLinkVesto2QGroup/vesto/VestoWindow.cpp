@@ -13,6 +13,7 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/fluid/FluidDeviceValue.h"
 #include "plugins/framework/fluid/FluidUnits.h"
+#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
@@ -198,12 +199,41 @@ void VestoWindow::vConvertTree(int from)
         vConfigurePlots();
 }
 
+FluidOutputRules::Plan VestoWindow::oOutputPlan() const
+{
+    const int chosen = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    return VestoRules::oOutputs().oPlan(VestoRules::oPinFunctions(m_eModel, PropertyAccess(this)), chosen);
+}
+
+double VestoWindow::dDeviceUnits(const QString& id, double shown) const
+{
+    if (!VestoRules::bIsTemperature(id))
+        return shown;
+    return FluidUnits::dConvert(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), FluidUnits::BaseMode, shown);
+}
+
+double VestoWindow::dAnalogueSample(int plot, double value) const
+{
+    const PropertyAccess tree(this);
+    for (const FluidOutputRules::Axis& axis : oOutputPlan().oRightAxes) {
+        if (axis.nPlot != plot)
+            continue;
+        const auto signal = tree.nValue(QStringLiteral("AnalogMode"), 0) == 0 ? IoLinkAnalogPoints::Signal::Voltage
+                                                                              : IoLinkAnalogPoints::Signal::Current;
+        const double start = dDeviceUnits(axis.oStart, tree.oValue(tree.poProperty(axis.oStart)).toDouble());
+        const double end = dDeviceUnits(axis.oEnd, tree.oValue(tree.poProperty(axis.oEnd)).toDouble());
+        double output = NoSecondValue;
+        // Equal points span no line: no analogue value then.
+        if (IoLinkAnalogPoints::bOutputValue(value, start, end, signal, &output))
+            return output;
+    }
+    return NoSecondValue;
+}
+
 void VestoWindow::vApplyRules()
 {
     const PropertyAccess tree(this);
-    const int chosen = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
-    const FluidOutputRules& rules = VestoRules::oOutputs();
-    const FluidOutputRules::Plan plan = rules.oPlan(VestoRules::oPinFunctions(m_eModel, tree), chosen);
+    const FluidOutputRules::Plan plan = oOutputPlan();
     tree.vShow(plan.oHidden, false);
     tree.vShow(plan.oShown, true);
     m_bOutput2Switching = plan.oSwitching.value(1, false);
@@ -241,11 +271,26 @@ void VestoWindow::prepareForDelayChange(QtProperty* property, const QVariant& va
 void VestoWindow::vApplyConversion(QtProperty* property, const QVariant& value)
 {
     Q_UNUSED(value)
-    if (!VestoRules::bIsTemperature(property->propertyId()))
+    const QString id = property->propertyId();
+    const PropertyAccess tree(this);
+    const int mode = VestoRules::nUnitMode(m_nTemperatureUnit);
+    const bool temperature = VestoRules::bIsTemperature(id);
+    double shown = tree.oValue(property).toDouble();
+    // The tree shows a temperature on the sensor's step, as it goes out.
+    if (temperature)
+        shown = FluidDeviceValue::dAsSent(Temperature, mode, shown);
+    // An analogue point equal to the other one is shown beside it; the sensor gets the value
+    // entered.
+    const QString other = VestoRules::oOtherPoint(id);
+    QtProperty* otherPoint = other.isEmpty() ? nullptr : tree.poProperty(other);
+    double nudged = 0.0;
+    if (otherPoint && bIsPropertyVisible(id)
+        && VestoRules::bNudgedPoint(id, dDeviceUnits(id, shown),
+                                    dDeviceUnits(other, tree.oValue(otherPoint).toDouble()), &nudged))
+        shown = temperature ? FluidUnits::dFromBase(Temperature, mode, nudged) : nudged;
+    else if (!temperature)
         return;
-    // The tree shows the value on the sensor's step, as it goes out.
-    const double shown = PropertyAccess(this).oValue(property).toDouble();
-    vSetPropertyValue(property, FluidDeviceValue::dAsSent(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), shown));
+    vSetPropertyValue(property, temperature ? QVariant(shown) : QVariant(int(shown)));
 }
 
 bool VestoWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
@@ -320,9 +365,12 @@ void VestoWindow::vTakeAnswer(const QByteArray& answer)
     const double temperature =
         FluidUnits::dFromBase(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), reading.dTemperatureCelsius);
     if (m_bLiveData) {
-        m_poChart->vAppendData(TemperaturePlot, temperature, true, NoSecondValue, false, -1.0, -1.0);
+        // The analogue signal is that of the sensor's value, in Celsius.
+        m_poChart->vAppendData(TemperaturePlot, temperature, true,
+                               dAnalogueSample(TemperaturePlot, reading.dTemperatureCelsius), false, -1.0, -1.0);
         if (reading.bHasFlow)
-            m_poChart->vAppendData(FlowPlot, reading.nFlow, true, NoSecondValue, false, -1.0, -1.0);
+            m_poChart->vAppendData(FlowPlot, reading.nFlow, true, dAnalogueSample(FlowPlot, reading.nFlow), false, -1.0,
+                                   -1.0);
     }
     if (QTreeWidgetItem* row = poProcessDataItem(VestoProcessData::TemperatureRow))
         row->setText(2, oIndentText(QString::number(temperature)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoModel.h"
+#include "plugins/framework/fluid/FluidOutputRules.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 
 namespace CorvelSensorPlugin {
@@ -28,6 +29,9 @@ public:
     int nTemperatureUnit() const { return m_nTemperatureUnit; }
     // The catalogue's 115200 Bd for the master.
     void vPreparePortSettings(Morlix::PortSettings& settings) const override;
+    // The analogue output's signal (V or mA) for a value of the plot (Celsius, cm/s) while the
+    // output's points are on that plot and differ; none (-65000) otherwise.
+    double dAnalogueSample(int plot, double value) const;
     // A new temperature unit shows the tree in it at once, online or not.
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
 
@@ -59,6 +63,10 @@ private:
     // The temperature model's choice of output 2 holds its own four functions.
     void vNameOutput2Functions();
     void vCaptionTemperatureGroups();
+    // The plan of the outputs for the tree's pin functions and the output choice.
+    FluidOutputRules::Plan oOutputPlan() const;
+    // A value of the tree in Celsius or cm/s.
+    double dDeviceUnits(const QString& id, double shown) const;
 
     VestoModel::Kind m_eModel;
     int m_nTemperatureUnit = 0;

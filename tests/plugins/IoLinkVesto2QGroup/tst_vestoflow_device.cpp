@@ -226,6 +226,114 @@ private slots:
         QCOMPARE(bench.value("ThresholdsFlow1A1").toInt(), 256);
     }
 
+    // An analogue point typed equal to the other one: the sensor gets the value typed, the tree
+    // shows it one unit beside the other point.
+    void equalAnaloguePointsShownApart_data()
+    {
+        QTest::addColumn<QStringList>("set");  // the sensor's values before the connect
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("frame");  // from the command on
+        QTest::addColumn<double>("shown");
+        QTest::newRow("flow end on the start 0") << QStringList{} << "analogFlow10V" << "0" << "24 5B 00 00 00 00" << 1.0;
+        QTest::newRow("flow end on the start 400")
+            << QStringList{"90:0=0190", "91:0=012C"} << "analogFlow10V" << "400" << "24 5B 00 00 01 90" << 399.0;
+        QTest::newRow("flow end on the start 300")
+            << QStringList{"90:0=012C", "91:0=0190"} << "analogFlow10V" << "300" << "24 5B 00 00 01 2C" << 301.0;
+        QTest::newRow("flow start on the end 0")
+            << QStringList{"90:0=0005", "91:0=0000"} << "analogFlow0V" << "0" << "24 5A 00 00 00 00" << 1.0;
+        QTest::newRow("flow start on the end 400") << QStringList{} << "analogFlow0V" << "400" << "24 5A 00 00 01 90"
+                                                   << 399.0;
+        QTest::newRow("temperature start on the end 150")
+            << QStringList{"67:0=02"} << "analogTemp0V" << "150" << "24 58 00 00 3A 98" << 149.0;
+        QTest::newRow("temperature end on the start")
+            << QStringList{"67:0=02", "88:0=0FA0"} << "analogTemp10V" << "40" << "24 59 00 00 0F A0" << 41.0;
+    }
+    void equalAnaloguePointsShownApart()
+    {
+        QFETCH(QStringList, set);
+        QFETCH(QString, id);
+        QFETCH(QString, typed);
+        QFETCH(QString, frame);
+        QFETCH(double, shown);
+        PromptScript prompts;
+        Bench bench(VestoModel::oFlowName());
+        for (const QString& value : set)
+            bench.oSimArguments << QStringLiteral("--set") << value;
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        const int from = bench.nReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(id, typed), qPrintable(hands.problem()));
+        const auto written = [&]() {
+            QStringList frames;
+            for (const QString& taken : bench.received(from))
+                if (taken.mid(6, 11) == frame.left(11))
+                    frames << taken.mid(6);
+            return frames;
+        };
+        QVERIFY2(bench.bRunUntil([&]() { return !written().isEmpty(); }, 5000), qPrintable(bench.received(from).join(" | ")));
+        QCOMPARE(written(), QStringList{frame});
+        QCOMPARE(bench.value(id.toLatin1().constData()).toDouble(), shown);
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+    }
+
+    // The analogue output's signal of a temperature on the chart: 25 Celsius between the points
+    // 0 and 100 is 2.5 V or 8 mA, also with the tree in Fahrenheit; equal points give none.
+    void analogueSignalOfATemperature_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<double>("signal");
+        QTest::newRow("voltage") << "Voltage 0-10 V" << QString::fromUtf8("\u00B0C") << "0" << "100" << 2.5;
+        QTest::newRow("current") << "Current 4-20 mA" << QString::fromUtf8("\u00B0C") << "0" << "100" << 8.0;
+        QTest::newRow("current, Fahrenheit") << "Current 4-20 mA" << QString::fromUtf8("\u00B0F") << "32" << "212" << 8.0;
+        QTest::newRow("equal points") << "Voltage 0-10 V" << QString::fromUtf8("\u00B0C") << "50" << "50" << -65000.0;
+    }
+    void analogueSignalOfATemperature()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, unit);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(double, signal);
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("Analogue output temperature")),
+                 qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(QStringLiteral("AnalogMode"), mode), qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), unit), qPrintable(hands.problem()));
+        QVERIFY2(hands.type(QStringLiteral("analogTemp0V"), start), qPrintable(hands.problem()));
+        QVERIFY2(hands.type(QStringLiteral("analogTemp10V"), end), qPrintable(hands.problem()));
+        QCOMPARE(bench.window->dAnalogueSample(0, 25.0), signal);
+        // The flow plot has no analogue output now.
+        QCOMPARE(bench.window->dAnalogueSample(1, 25.0), -65000.0);
+    }
+
+    // A write the master leaves unanswered goes again until it is answered: taken once, no
+    // message.
+    void unansweredWriteIsSentAgain()
+    {
+        PromptScript prompts;
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        QVERIFY(bench.bCommand("skip 3"));
+        const int from = bench.nReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(QStringLiteral("ThresholdsFlow1A1"), QStringLiteral("300")), qPrintable(hands.problem()));
+        const QString frame = QStringLiteral(" 24 52 00 00 01 2C");
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.received(from).filter(frame).isEmpty(); }, 10000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QVERIFY2(bench.received(from).filter(QStringLiteral("02 73 27")).size() >= 4, qPrintable(bench.received(from).join(" | ")));
+        QCOMPARE(bench.value("ThresholdsFlow1A1").toInt(), 300);
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->isOnline(); }, 2000));
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+    }
+
     // Closing a connected window: the master's stop frames, in order.
     void closingStopsTheMaster()
     {

@@ -2,6 +2,8 @@
 
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 
+#include <QMap>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -49,6 +51,28 @@ QVector<int> VestoRules::oPinFunctions(VestoModel::Kind model, const PropertyAcc
     if (functions.size() > 1)
         functions[1] = VestoModel::nPinFunction2(model, functions.at(1));
     return functions;
+}
+
+QString VestoRules::oOtherPoint(const QString& id)
+{
+    static const QMap<QString, QString> others{{"analogFlow0V", "analogFlow10V"}, {"analogFlow10V", "analogFlow0V"},
+                                               {"analogTemp0V", "analogTemp10V"}, {"analogTemp10V", "analogTemp0V"}};
+    return others.value(id);
+}
+
+bool VestoRules::bNudgedPoint(const QString& id, double entered, double other, double* shown)
+{
+    if (oOtherPoint(id).isEmpty() || !qFuzzyCompare(entered + 1.0, other + 1.0))
+        return false;
+    if (id.endsWith(QLatin1String("10V"))) {
+        // The end moves down from the top of its range, else up.
+        const double top = id.startsWith(QLatin1String("analogFlow")) ? double(FlowMaximum) : 150.0;
+        *shown = qFuzzyCompare(entered, top) ? entered - 1.0 : entered + 1.0;
+    } else {
+        // The start moves up when the end is 0, else down.
+        *shown = qFuzzyIsNull(other) ? entered + 1.0 : entered - 1.0;
+    }
+    return true;
 }
 
 QVector<IoLinkSchedule::MasterFrame> VestoRules::oMasterStartFrames()

@@ -29,6 +29,14 @@ public:
     // The plots of the model: temperature, and flow on the flow model.
     static int nPlots(VestoModel::Kind model) { return model == VestoModel::Flow ? 2 : 1; }
 
+    // The two analogue points may not be equal: a point entered equal to the other one is shown
+    // one unit (cm/s, degree Celsius) beside it, away from the range's end (400 cm/s, 150 Celsius)
+    // and from 0; the sensor gets the value entered. Values in cm/s or Celsius; false for any
+    // other id, or when the points differ.
+    static bool bNudgedPoint(const QString& id, double entered, double other, double* shown);
+    // The analogue points' other end.
+    static QString oOtherPoint(const QString& id);
+
     // Once the connection check is answered: 03 43 21 05, 04 73 11 09 03, 02 70 22, 03 70 21 03,
     // 50 ms apart. When the connection goes: 03 40 21 00, 100 ms, 04 43 11 09 00.
     static QVector<IoLinkSchedule::MasterFrame> oMasterStartFrames();
