@@ -307,9 +307,12 @@ bool VestoWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qin
 bool VestoWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                const IoLinkAnswer::Fetched& fetched)
 {
-    if (!fetched.bOk() || fetched.oValue.isEmpty())
-        return IoLinkChartWindow::bTakeReading(property, address, fetched);
     const QString id = property->propertyId();
+    if (!fetched.bOk() || fetched.oValue.isEmpty()) {
+        m_oUnread.insert(id);
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    }
+    m_oUnread.remove(id);
     const int width = qMax(1, address.nValueBytes());
     if (VestoRules::bIsTemperature(id)) {
         const double celsius = FluidDeviceValue::dFromDevice(Temperature, IoLinkAnswer::nNumber(fetched.oValue, width, true));
@@ -330,6 +333,30 @@ bool VestoWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address&
         vConvertTree(previous);
     }
     return true;
+}
+
+void VestoWindow::vAfterFactoryReset()
+{
+    const PropertyAccess tree(this);
+    TreeHandlingGuard guard(this);
+    vSetTreeDataHandling(false);
+    for (const VestoRules::FactoryValue& factory : VestoRules::oFactoryValues()) {
+        const QString id = QString::fromLatin1(factory.pcId);
+        QtProperty* property = tree.poProperty(id);
+        if (!property || !m_oUnread.contains(id))
+            continue;
+        const double shown = VestoRules::bIsTemperature(id)
+                                 ? FluidUnits::dFromBase(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), factory.dValue)
+                                 : factory.dValue;
+        vSetPropertyValue(property, tree.eKind(property) == PropertyAccess::Kind::Double ? QVariant(shown)
+                                                                                        : QVariant(int(shown)));
+    }
+    if (m_oUnread.contains(QString::fromLatin1(UnitId))) {
+        const int previous = m_nTemperatureUnit;
+        m_nTemperatureUnit = 0;
+        vConvertTree(previous);
+    }
+    vApplyRules();
 }
 
 // ---------------------------------------------------------------------------------------------

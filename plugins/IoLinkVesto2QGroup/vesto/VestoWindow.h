@@ -4,6 +4,8 @@
 #include "plugins/framework/fluid/FluidOutputRules.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 
+#include <QSet>
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -56,6 +58,9 @@ protected:
     void vAfterReadAll() override { vApplyRules(); }
     void vApplyWriteRules(QtProperty*) override { vApplyRules(); }
     void vApplyOfflineEditRules(QtProperty*) override { vApplyRules(); }
+    // The tree shows what the sensor read back after the reset; the family's factory values
+    // fill in only what could not be read.
+    void vAfterFactoryReset() override;
 
 private:
     // The tree's temperatures, shown in `from` (0 Celsius, 1 Fahrenheit), in the present unit.
@@ -71,6 +76,8 @@ private:
     VestoModel::Kind m_eModel;
     int m_nTemperatureUnit = 0;
     bool m_bOutput2Switching = true;
+    // Parameters whose last read gave no value.
+    QSet<QString> m_oUnread;
 };
 
 } // namespace Core

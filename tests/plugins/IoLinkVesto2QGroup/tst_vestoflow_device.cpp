@@ -334,6 +334,26 @@ private slots:
         QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
     }
 
+    // After a factory reset the tree shows what the sensor read back (its 200 cm/s, not the
+    // family's 150); the family's factory value fills in a read that failed (200 cm/s for the
+    // sensor's 150).
+    void factoryResetShowsTheReadBack()
+    {
+        PromptScript prompts;
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        QCOMPARE(bench.value("ThresholdsFlow1A1").toInt(), 200);
+        QCOMPARE(bench.value("ThresholdsFlow2A1").toInt(), 150);
+        QVERIFY(bench.bCommand("readerror 83 0 11"));
+        prompts.answerButton(QMessageBox::Ok);
+        bench.window->form()->actionDefaultSettings->trigger();
+        QVERIFY(bench.bRunUntil([&]() { return bench.value("ThresholdsFlow2A1").toInt() == 200; }, 30000));
+        QCOMPARE(bench.value("ThresholdsFlow1A1").toInt(), 200);
+        QCOMPARE(bench.value("analogFlow10V").toInt(), 400);
+        QVERIFY(bench.window->isOnline());
+    }
+
     // Closing a connected window: the master's stop frames, in order.
     void closingStopsTheMaster()
     {

@@ -53,6 +53,15 @@ QVector<int> VestoRules::oPinFunctions(VestoModel::Kind model, const PropertyAcc
     return functions;
 }
 
+const QVector<VestoRules::FactoryValue>& VestoRules::oFactoryValues()
+{
+    static const QVector<FactoryValue> values{
+        {"analogFlow0V", 0},        {"analogFlow10V", FlowMaximum}, {"ThresholdsFlow1A1", 150}, {"ThresholdsFlow2A1", 200},
+        {"TemperatureSettings", 0}, {"analogTemp0V", -50},          {"analogTemp10V", 150},     {"NPNPNPA", 0},
+        {"AnalogMode", 1}};
+    return values;
+}
+
 QString VestoRules::oOtherPoint(const QString& id)
 {
     static const QMap<QString, QString> others{{"analogFlow0V", "analogFlow10V"}, {"analogFlow10V", "analogFlow0V"},

@@ -34,6 +34,14 @@ public:
     // and from 0; the sensor gets the value entered. Values in cm/s or Celsius; false for any
     // other id, or when the points differ.
     static bool bNudgedPoint(const QString& id, double entered, double other, double* shown);
+    // The factory's values of the parameters the window knows them for (Celsius, cm/s, items).
+    struct FactoryValue
+    {
+        const char* pcId;
+        double dValue;
+    };
+    static const QVector<FactoryValue>& oFactoryValues();
+
     // The analogue points' other end.
     static QString oOtherPoint(const QString& id);
 
