@@ -7,6 +7,7 @@
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/ParameterAddress.h"
 #include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -20,8 +21,10 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
 #include <QComboBox>
+#include <QToolBar>
 #include <QTreeWidgetItem>
 
 namespace CorvelSensorPlugin {
@@ -41,6 +44,13 @@ const char* const TemperatureGroups[] = {"SettingsPointsTemperatureA1", "Setting
 // Steps of a temperature value in the sensor: 0.01 Celsius.
 const FluidUnits::Quantity Temperature = FluidUnits::Temperature;
 constexpr double NoSecondValue = -65000.0;
+
+// A number of the tree, whole or not; 0 for a parameter the tree lacks.
+double dNumber(const PropertyAccess& tree, const QString& id)
+{
+    QtProperty* property = tree.poProperty(id);
+    return property ? tree.oValue(property).toDouble() : 0.0;
+}
 } // namespace
 
 VestoWindow::VestoWindow(const Morlix::SensorBasic& sensor)
@@ -131,7 +141,79 @@ void VestoWindow::vConfigurePlots()
         m_poChart->setPlotTitle(FlowPlot, (tr("Flow") + QStringLiteral("  (cm/s)")).toStdString(), false, "", true);
     }
     m_poChart->setTimelineScale(-60.0, 420.0);
+    vDrawMarksAndAxes();
     m_poChart->translateDockTitleBarTexts();
+}
+
+void VestoWindow::vDrawMarksAndAxes()
+{
+    const PropertyAccess tree(this);
+    const FluidOutputRules::Plan plan = oOutputPlan();
+    const int plots = VestoRules::nPlots(m_eModel);
+    const bool current = tree.nValue(QStringLiteral("AnalogMode"), 0) != 0;
+    const QString unit = FluidUnits::oTemperatureCaption(VestoRules::nUnitMode(m_nTemperatureUnit));
+    for (int plot = 0; plot < plots; ++plot) {
+        ChartMarks::vHideAll(poThresholdWidget(plot));
+        m_poChart->vEnableYRightAxis(plot, false);
+        m_poChart->vSetMarkerRightVisible(plot, false);
+        m_poChart->setRightMarkerVisible(plot, false);
+        m_poChart->setCustomLabelsVisible(plot, false, false);
+    }
+    if (m_poUi->outuptsComboToolBar)
+        m_poUi->outuptsComboToolBar->setVisible(plan.bChoiceShown);
+    for (const FluidOutputRules::Marks& marks : plan.oMarks) {
+        Utils::ThresholdWindowWidgetUniversal* widget = marks.nPlot < plots ? poThresholdWidget(marks.nPlot) : nullptr;
+        if (widget)
+            vShowWindowMarks(widget, dNumber(tree, marks.oLower),
+                             dNumber(tree, marks.oUpper));
+    }
+    for (const FluidOutputRules::Axis& axis : plan.oRightAxes) {
+        if (axis.nPlot >= plots)
+            continue;
+        const int plot = axis.nPlot;
+        m_poChart->vEnableYRightAxis(plot, true);
+        m_poChart->vSetMarkerRightVisible(plot, true);
+        m_poChart->setRightMarkerVisible(plot, true);
+        current ? m_poChart->setYRightAxisScale(plot, 4.0, 20.0, 2.0) : m_poChart->setYRightAxisScale(plot, 0.0, 10.0, 2.0);
+        // The plot spans the analogue output's range.
+        const double start = dNumber(tree, axis.oStart);
+        const double end = dNumber(tree, axis.oEnd);
+        if (start != end)
+            m_poChart->setScale(plot, qMin(start, end), qMax(start, end));
+        const QString quantity = plot == TemperaturePlot ? tr("Temperature") + unit : tr("Flow") + QStringLiteral("  (cm/s)");
+        m_poChart->setPlotTitle(plot, std::string(), false, std::string(), true);
+        m_poChart->setCustomLabelsVisible(plot, true, true);
+        m_poChart->setCustomLabelsText(plot, current ? tr("Current (mA)") : tr("Voltage (V)"), quantity);
+        if (QtProperty* point = tree.poProperty(axis.oStart))
+            point->setPropertyName(current ? QStringLiteral("4mA") : tr("0 volt"));
+        if (QtProperty* point = tree.poProperty(axis.oEnd))
+            point->setPropertyName(current ? QStringLiteral("20mA") : tr("10 volt"));
+    }
+}
+
+void VestoWindow::slotCurrentOutputChanged(int)
+{
+    vApplyRules();
+}
+
+void VestoWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
+{
+    if (index > 1 || int(chart) >= VestoRules::nPlots(m_eModel))
+        return;
+    const PropertyAccess tree(this);
+    for (const FluidOutputRules::Marks& marks : oOutputPlan().oMarks) {
+        if (marks.nPlot != int(chart))
+            continue;
+        QtProperty* property = tree.poProperty(index == 0 ? marks.oLower : marks.oUpper);
+        if (!property)
+            return;
+        DragScope drag(this);
+        // A flow is a whole number of cm/s: the nearest one.
+        const double taken = int(chart) == FlowPlot ? double(qRound(value)) : FluidUnits::dRound(value);
+        vPlaceDraggedMark(int(chart), marks.nOutput + 1, int(index), taken);
+        vWriteDraggedValue(property, taken);
+        return;
+    }
 }
 
 void VestoWindow::vRetranslateDocks()
@@ -220,8 +302,8 @@ double VestoWindow::dAnalogueSample(int plot, double value) const
             continue;
         const auto signal = tree.nValue(QStringLiteral("AnalogMode"), 0) == 0 ? IoLinkAnalogPoints::Signal::Voltage
                                                                               : IoLinkAnalogPoints::Signal::Current;
-        const double start = dDeviceUnits(axis.oStart, tree.oValue(tree.poProperty(axis.oStart)).toDouble());
-        const double end = dDeviceUnits(axis.oEnd, tree.oValue(tree.poProperty(axis.oEnd)).toDouble());
+        const double start = dDeviceUnits(axis.oStart, dNumber(tree, axis.oStart));
+        const double end = dDeviceUnits(axis.oEnd, dNumber(tree, axis.oEnd));
         double output = NoSecondValue;
         // Equal points span no line: no analogue value then.
         if (IoLinkAnalogPoints::bOutputValue(value, start, end, signal, &output))
@@ -236,6 +318,8 @@ void VestoWindow::vApplyRules()
     const FluidOutputRules::Plan plan = oOutputPlan();
     tree.vShow(plan.oHidden, false);
     tree.vShow(plan.oShown, true);
+    if (m_poChart)
+        vConfigurePlots();
     m_bOutput2Switching = plan.oSwitching.value(1, false);
     if (!m_bOutput2Switching)
         IoLinkStatusRows::vShowRow(poProcessDataItem(VestoProcessData::Output2Row), " ",

@@ -43,6 +43,11 @@ protected:
     void vRetranslateDocks() override;
     void vTreeLoaded() override;
 
+    // Marks of the switching points, the analogue outputs' right axes and their labels, by the
+    // pin functions and the output choice.
+    void slotCurrentOutputChanged(int index) override;
+    void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
+
     bool bIdentifySensor() override;
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
@@ -68,6 +73,7 @@ private:
     // The temperature model's choice of output 2 holds its own four functions.
     void vNameOutput2Functions();
     void vCaptionTemperatureGroups();
+    void vDrawMarksAndAxes();
     // The plan of the outputs for the tree's pin functions and the output choice.
     FluidOutputRules::Plan oOutputPlan() const;
     // A value of the tree in Celsius or cm/s.

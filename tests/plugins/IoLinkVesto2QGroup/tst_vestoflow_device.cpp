@@ -13,6 +13,9 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+
+#include <QToolBar>
 
 #include <QLoggingCategory>
 #include <QtTest>
@@ -26,6 +29,21 @@ class DeviceWindow : public SensorToPcWindow<VestoWindow>
 public:
     using SensorToPcWindow<VestoWindow>::SensorToPcWindow;
     int nPlots() const { return m_poChart ? m_poChart->count() : 0; }
+    // Whether a plot shows both switching-point marks, and them.
+    bool bMarks(int plot) const
+    {
+        const auto* marks = poThresholdWidget(plot);
+        return marks && marks->isUpperMarkVisible() && marks->isLowerMarkVisible();
+    }
+    QPair<double, double> marks(int plot) const
+    {
+        const auto* widget = poThresholdWidget(plot);
+        return {widget->getLowerMark(), widget->getUpperMark()};
+    }
+    bool bRightAxis(int plot) const { return m_poChart->isRightAxisEnabled(plot); }
+    bool bChoiceShown() const { return !m_poUi->outuptsComboToolBar->isHidden(); }
+    // A mark dragged to value on plot (0 lower, 1 upper).
+    void vDrag(int plot, unsigned int mark, double value) { emit poThresholdWidget(plot)->emitValueChanged(mark, value); }
 };
 
 struct Bench : IoLinkWindowBench<DeviceWindow>
@@ -313,6 +331,17 @@ private slots:
         QCOMPARE(bench.window->dAnalogueSample(1, 25.0), -65000.0);
     }
 
+    // The analogue signal of a flow between its points 0 and 400 cm/s: 100 cm/s is 8 mA.
+    void analogueSignalOfAFlow()
+    {
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("Analogue output flow")), qPrintable(hands.problem()));
+        QCOMPARE(bench.window->dAnalogueSample(1, 100.0), 8.0);
+        QCOMPARE(bench.window->dAnalogueSample(0, 25.0), -65000.0);
+    }
+
     // A write the master leaves unanswered goes again until it is answered: taken once, no
     // message.
     void unansweredWriteIsSentAgain()
@@ -352,6 +381,115 @@ private slots:
         QCOMPARE(bench.value("ThresholdsFlow1A1").toInt(), 200);
         QCOMPARE(bench.value("analogFlow10V").toInt(), 400);
         QVERIFY(bench.window->isOnline());
+    }
+
+    // Offline, the marks and the analogue outputs' right axes follow the pin functions: the
+    // switching points' marks on the plot of each switching output, the output choice when both
+    // switch on one quantity, a right axis for an analogue output.
+    void marksAndAxesFollowThePinFunctions_data()
+    {
+        QTest::addColumn<QString>("output1");
+        QTest::addColumn<QString>("output2");
+        QTest::addColumn<bool>("temperatureMarks");
+        QTest::addColumn<bool>("flowMarks");
+        QTest::addColumn<bool>("choice");
+        QTest::addColumn<bool>("temperatureAxis");
+        QTest::addColumn<bool>("flowAxis");
+        const QString temperature = QStringLiteral("Temperature switching output");
+        const QString flow = QStringLiteral("Flow switching output");
+        QTest::newRow("both on temperature") << temperature << temperature << true << false << true << false << false;
+        QTest::newRow("temperature and flow") << temperature << flow << true << true << false << false << false;
+        QTest::newRow("both on flow") << flow << flow << false << true << true << false << false;
+        QTest::newRow("flow, analogue temperature")
+            << flow << "Analogue output temperature" << false << true << false << true << false;
+        QTest::newRow("temperature, analogue flow")
+            << temperature << "Analogue output flow" << true << false << false << false << true;
+        QTest::newRow("flow, remote") << flow << "Remote switching output" << false << true << false << false << false;
+    }
+    void marksAndAxesFollowThePinFunctions()
+    {
+        QFETCH(QString, output1);
+        QFETCH(QString, output2);
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA1"), output1), qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), output2), qPrintable(hands.problem()));
+        QTEST(bench.window->bMarks(0), "temperatureMarks");
+        QTEST(bench.window->bMarks(1), "flowMarks");
+        QTEST(bench.window->bChoiceShown(), "choice");
+        QTEST(bench.window->bRightAxis(0), "temperatureAxis");
+        QTEST(bench.window->bRightAxis(1), "flowAxis");
+    }
+
+    // Both outputs on the temperature: the output choice picks whose switching points the marks
+    // show (point 2 the lower, point 1 the upper mark).
+    void outputChoiceMovesTheMarks()
+    {
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA1"), QStringLiteral("Temperature switching output")),
+                 qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("Temperature switching output")),
+                 qPrintable(hands.problem()));
+        QVERIFY2(hands.type(QStringLiteral("ThresholdsTemp1A2"), QStringLiteral("70")), qPrintable(hands.problem()));
+        QVERIFY2(hands.type(QStringLiteral("ThresholdsTemp2A2"), QStringLiteral("45")), qPrintable(hands.problem()));
+        QCOMPARE(bench.window->marks(0), qMakePair(55.0, 60.0));
+        bench.window->outputCombo()->setCurrentIndex(1);
+        QCOMPARE(bench.window->marks(0), qMakePair(45.0, 70.0));
+    }
+
+    // An analogue output's right axis: 4 to 20 mA or 0 to 10 V, its points named so.
+    void analogueAxisByItsMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("current") << "Current 4-20 mA" << "4mA" << "20mA";
+        QTest::newRow("voltage") << "Voltage 0-10 V" << "0 volt" << "10 volt";
+    }
+    void analogueAxisByItsMode()
+    {
+        QFETCH(QString, mode);
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("Analogue output temperature")),
+                 qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(QStringLiteral("AnalogMode"), mode), qPrintable(hands.problem()));
+        QVERIFY(bench.window->bRightAxis(0));
+        QTEST(bench.property("analogTemp0V")->propertyName(), "start");
+        QTEST(bench.property("analogTemp10V")->propertyName(), "end");
+    }
+
+    // A dragged flow mark takes the nearest whole cm/s, with the output choice shown or not.
+    void draggedFlowMarkRounds_data()
+    {
+        QTest::addColumn<QString>("output1");
+        QTest::addColumn<double>("dragged");
+        QTest::addColumn<int>("taken");
+        QTest::newRow("choice hidden, up") << "Temperature switching output" << 150.7 << 151;
+        QTest::newRow("choice shown, up") << "Flow switching output" << 150.7 << 151;
+        QTest::newRow("choice shown, down") << "Flow switching output" << 150.3 << 150;
+    }
+    void draggedFlowMarkRounds()
+    {
+        QFETCH(QString, output1);
+        QFETCH(double, dragged);
+        QFETCH(int, taken);
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA1"), output1), qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("Flow switching output")),
+                 qPrintable(hands.problem()));
+        bench.window->vDrag(1, 1, dragged);
+        // The upper mark is switching point 1 of output 2 (the output choice's first entry is
+        // output 1 when it is shown).
+        const char* id = output1.startsWith(QLatin1String("Flow")) ? "ThresholdsFlow1A1" : "ThresholdsFlow1A2";
+        QCOMPARE(bench.value(id).toInt(), taken);
+        QCOMPARE(bench.window->marks(1).second, double(taken));
     }
 
     // Closing a connected window: the master's stop frames, in order.
