@@ -18,22 +18,6 @@
         <source>Flow</source>
         <translation>Strömung</translation>
     </message>
-    <message>
-        <source>Current (mA)</source>
-        <translation>Strom (mA)</translation>
-    </message>
-    <message>
-        <source>Voltage (V)</source>
-        <translation>Spannung (V)</translation>
-    </message>
-    <message>
-        <source>0 volt</source>
-        <translation>0 Volt</translation>
-    </message>
-    <message>
-        <source>10 volt</source>
-        <translation>10 Volt</translation>
-    </message>
 </context>
 <context>
     <name>SensorWindow</name>

@@ -151,6 +151,7 @@ void VestoWindow::vDrawMarksAndAxes()
     const FluidOutputRules::Plan plan = oOutputPlan();
     const int plots = VestoRules::nPlots(m_eModel);
     const bool current = tree.nValue(QStringLiteral("AnalogMode"), 0) != 0;
+    const auto signal = current ? IoLinkAnalogPoints::Signal::Current : IoLinkAnalogPoints::Signal::Voltage;
     const QString unit = FluidUnits::oTemperatureCaption(VestoRules::nUnitMode(m_nTemperatureUnit));
     for (int plot = 0; plot < plots; ++plot) {
         ChartMarks::vHideAll(poThresholdWidget(plot));
@@ -183,11 +184,12 @@ void VestoWindow::vDrawMarksAndAxes()
         const QString quantity = plot == TemperaturePlot ? tr("Temperature") + unit : tr("Flow") + QStringLiteral("  (cm/s)");
         m_poChart->setPlotTitle(plot, std::string(), false, std::string(), true);
         m_poChart->setCustomLabelsVisible(plot, true, true);
-        m_poChart->setCustomLabelsText(plot, current ? tr("Current (mA)") : tr("Voltage (V)"), quantity);
+        const IoLinkAnalogPoints::SignalTexts texts = IoLinkAnalogPoints::oSignalTexts(signal);
+        m_poChart->setCustomLabelsText(plot, texts.oAxisLabel, quantity);
         if (QtProperty* point = tree.poProperty(axis.oStart))
-            point->setPropertyName(current ? QStringLiteral("4mA") : tr("0 volt"));
+            point->setPropertyName(texts.oStart);
         if (QtProperty* point = tree.poProperty(axis.oEnd))
-            point->setPropertyName(current ? QStringLiteral("20mA") : tr("10 volt"));
+            point->setPropertyName(texts.oEnd);
     }
 }
 
