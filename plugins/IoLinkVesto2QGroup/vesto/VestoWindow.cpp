@@ -18,12 +18,15 @@
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
+#include "utils/platform/Pause.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
 #include <QComboBox>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 
@@ -62,6 +65,10 @@ VestoWindow::VestoWindow(const Morlix::SensorBasic& sensor)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
+    m_poWatchdog = new QTimer(this);
+    m_poWatchdog->setSingleShot(true);
+    m_poWatchdog->setInterval(Utils::Platform::Pause::scaled(WatchdogMs));
+    connect(m_poWatchdog, &QTimer::timeout, this, &VestoWindow::vWatchdogDue);
     if (m_eModel != VestoModel::Flow) {
         for (const int row : {int(VestoProcessData::FlowLowRow), int(VestoProcessData::FlowRow)}) {
             if (QTreeWidgetItem* item = poProcessDataItem(row))
@@ -143,6 +150,15 @@ void VestoWindow::vConfigurePlots()
     m_poChart->setTimelineScale(-60.0, 420.0);
     vDrawMarksAndAxes();
     m_poChart->translateDockTitleBarTexts();
+}
+
+QList<ChartProfile::ExportColumn> VestoWindow::oExportColumns() const
+{
+    QList<ChartProfile::ExportColumn> columns;
+    if (m_eModel == VestoModel::Flow)
+        columns.append({QStringLiteral("Flow"), FlowPlot});
+    columns.append({QStringLiteral("Temperature"), TemperaturePlot});
+    return columns;
 }
 
 void VestoWindow::vDrawMarksAndAxes()
@@ -455,7 +471,37 @@ bool VestoWindow::bIdentifySensor()
         return false;
     // The whole product name is the entry's id, not only its start.
     const QString name = IoLinkAnswer::oText(fetched.oValue);
-    return name.size() >= 3 && name == QString::fromStdString(sensor().id());
+    const bool same = name.size() >= 3 && name == QString::fromStdString(sensor().id());
+    if (same && isOnline())
+        m_poWatchdog->start();
+    return same;
+}
+
+void VestoWindow::vSensorIdentified()
+{
+    m_poWatchdog->start();
+}
+
+void VestoWindow::vWentOffline()
+{
+    m_poWatchdog->stop();
+}
+
+void VestoWindow::vWatchdogDue()
+{
+    if (!isOnline())
+        return;
+    // A transaction or a connect running now: the check waits for the next period.
+    if (bConnectPhase() || m_poQueryCycle->bSuspended()) {
+        m_poWatchdog->start();
+        return;
+    }
+    for (int check = 0; check < WatchdogChecks && isOnline(); ++check) {
+        if (bIdentifySensor())
+            return;
+    }
+    if (isOnline())
+        vSensorLost(DeviceSession::oLostText());
 }
 
 IoLinkQueryCycle::Request VestoWindow::oNextRequest()

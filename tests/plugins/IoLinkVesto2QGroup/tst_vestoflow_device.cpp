@@ -3,6 +3,7 @@
 // index 18, which must be the entry's id; the poll's word on the rows of each model; the
 // temperature unit in the tree and in the frames of typed values; the master's stop frames when
 // the window closes.
+#include "ChartExportPreview.h"
 #include "IoLinkWindowBench.h"
 #include "PromptScript.h"
 #include "SensorToPcWindow.h"
@@ -120,6 +121,23 @@ private slots:
         QCOMPARE(bench.window->data()->poDoubleManager->decimals(bench.property("ThresholdsTemp1A1")), 3);
     }
 
+    // The chart's export: the flow model's flow and temperature, the temperature model's
+    // temperature.
+    void exportsItsPlots_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("flow") << VestoModel::oFlowName() << "Flow,Temperature";
+        QTest::newRow("temperature") << VestoModel::oTemperatureName() << "Temperature";
+    }
+    void exportsItsPlots()
+    {
+        QFETCH(QString, model);
+        Bench bench(model);
+        QVERIFY(bench.bStartShown());
+        QTEST(chartExportPreview(*bench.window, 1).value(0), "heading");
+    }
+
     // "Sensor -> PC": the master's start frames once the check is answered, then the product
     // name's read at 18; the poll's word on the rows.
     void connectsAndPolls_data()
@@ -180,6 +198,37 @@ private slots:
         bench.vConnect();
         QVERIFY(!bench.window->isOnline());
         QVERIFY(!messages(prompts).isEmpty());
+    }
+
+    // The watchdog: a while after the connect the sensor is asked for its name again; another
+    // name now (seven times) takes the window offline with one message, the same name keeps it.
+    void watchdogChecksTheName_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("online");
+        QTest::newRow("another sensor now") << QByteArray("VXL 80-T") << false;
+        QTest::newRow("the same sensor") << QByteArray("VFL1") << true;
+    }
+    void watchdogChecksTheName()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, online);
+        PromptScript prompts;
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(bench.bCommand("set 18 0 " + name.toHex()));
+        const int from = bench.nReceived();
+        const QString read = QStringLiteral("05 57 26 12 00 00");
+        // Seven identifications at most, then the verdict.
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).count(read) >= (online ? 1 : 7); }, 60000),
+                 qPrintable(bench.received(from).join(" | ")));
+        if (!online)
+            QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 10000));
+        QCOMPARE(bench.window->isOnline(), online);
+        QCOMPARE(messages(prompts).size(), online ? 0 : 1);
+        QCOMPARE(bench.received(from).count(read), online ? 1 : 7);
     }
 
     // A negative temperature of the flow model's signed field.
