@@ -3,6 +3,7 @@
 #include "morlix/AbstractDevice.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "utils/platform/Pause.h"
@@ -187,22 +188,39 @@ Morlix::SensorBasic* IoLinkMasterProbe::poScanByTable(AppCore::Communication::Ab
     device->bOpen();
 
     std::string answer;
-    for (const Step& step : oTableStart())
+    bool master = false;
+    for (const Step& step : oTableStart()) {
+        // A port where neither connection check finds the master gets no master frames.
+        if (!master && step.oFrame != oConnectionCheckRequest())
+            break;
         answer = oExchange(device, step);
+        master = master || bIsMasterAnswer(answer);
+    }
     Morlix::SensorBasic* result = nullptr;
-    if (answer.size() >= std::size_t(MasterAnswerShortest) && answer.size() <= std::size_t(MasterAnswerLongest)) {
+    if (master && answer.size() >= std::size_t(MasterAnswerShortest)
+        && answer.size() <= std::size_t(MasterAnswerLongest)) {
         for (const Step& step : oTableRead())
             answer = oExchange(device, step);
         std::string text;
+        // Only a value the device gave is its product ID; an error answer (no such index) or
+        // one of another form leaves the device bytes to decide.
+        const bool value = IoLinkAnswer::oFetched(QByteArray::fromStdString(answer)).bOk();
         if (answer.empty()) {
             // No answer to the product ID's fetch: nothing found.
-        } else if (bTextAnswer(answer, &text)) {
-            result = new Morlix::SensorBasic(oNamedRecord(oRuleIdentifier(rules, text)));
+        } else if (value && bTextAnswer(answer, &text)) {
+            // A text none of the family's rules knows names no device of the family: nothing, so
+            // that another plug-in's probe may name it.
+            const bool known = std::any_of(rules.begin(), rules.end(), [&text](const TextRule& rule) {
+                return text.find(rule.pcFragment) != std::string::npos;
+            });
+            if (known)
+                result = new Morlix::SensorBasic(oNamedRecord(oRuleIdentifier(rules, text)));
         } else {
             for (const Step& step : oTableDeviceBytes())
                 answer = oExchange(device, step);
-            // The device bytes as they arrived: a zero byte is a value; no answer is no device.
-            if (!answer.empty())
+            // The device bytes as they arrived: a zero byte is a value. An answer without its three
+            // bytes (none, or the master's bare acknowledgement) names no device.
+            if (answer.size() >= std::size_t(HeaderBytes + 3))
                 result = new Morlix::SensorBasic(oIoLinkRecord(answer));
         }
     }

@@ -39,30 +39,41 @@ class tst_vestoflow_probe : public QObject
 private slots:
     void findsWhatIsBehindTheMaster_data()
     {
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("arguments");  // after the device file
         QTest::addColumn<QString>("command");        // a knob before the probe
         QTest::addColumn<QString>("found");
         QTest::addColumn<bool>("deviceBytes");       // whether the probe asked for them
-        QTest::newRow("flow sensor by its product ID") << QStringList{} << "" << "CorvelResponse|VFL1|10001|0|0" << false;
-        QTest::newRow("temperature sensor by its product ID")
+        QTest::newRow("flow sensor by its product ID") << "vesto-flow.json" << QStringList{} << "" << "CorvelResponse|VFL1|10001|0|0" << false;
+        QTest::newRow("temperature sensor by its product ID") << "vesto-flow.json"
             << QStringList{"--model", "temperature"} << "" << "CorvelResponse|VTP1|10001|0|0" << false;
-        QTest::newRow("a product ID no rule knows")
+        QTest::newRow("a product ID no rule knows") << "vesto-flow.json"
             << QStringList{"--set", "19:0=" + QString::fromLatin1(QByteArray("ZZ-77").toHex())} << ""
-            << "CorvelResponse|ZZ-77|10001|0|0" << false;
+            << "null" << false;
         // Without a product ID text the device bytes decide, a zero byte taken as it is.
-        QTest::newRow("device bytes") << QStringList{"--set", "19:0=01"} << "command 1234 310002"
+        QTest::newRow("device bytes") << "vesto-flow.json" << QStringList{"--set", "19:0=01"} << "command 1234 310002"
                                       << "ioLinkResponse||49|0|2" << true;
-        QTest::newRow("no master") << QStringList{"--silent"} << "" << "null" << false;
+        // A master that only acknowledges the device-bytes request names no device (another
+        // plug-in's probe may then find it).
+        QTest::newRow("device bytes unanswered") << "vesto-flow.json" << QStringList{"--set", "18:0=01", "--set", "19:0=01"} << ""
+                                                 << "null" << true;
+        // Sensors of another family behind the master, with product IDs no rule knows: nothing,
+        // so that the next plug-in's probe may find them.
+        QTest::newRow("another family's sensor") << "vestoxl-level.json" << QStringList{} << "" << "null" << false;
+        QTest::newRow("another family's named sensor") << "vestoxl-level-text.json" << QStringList{} << "" << "null"
+                                                       << false;
+        QTest::newRow("no master") << "vesto-flow.json" << QStringList{"--silent"} << "" << "null" << false;
     }
     void findsWhatIsBehindTheMaster()
     {
+        QFETCH(QString, file);
         QFETCH(QStringList, arguments);
         QFETCH(QString, command);
         QFETCH(QString, found);
         QFETCH(bool, deviceBytes);
         SimProcess master;
         QVERIFY(master.bStart(QStringLiteral("kalvio-sim-iolink"),
-                              QStringList{"--device", SimProcess::oDeviceFile(QStringLiteral("vesto-flow.json"))}
+                              QStringList{"--device", SimProcess::oDeviceFile(file)}
                                   + arguments));
         if (!command.isEmpty()) {
             master.vWrite(command.toLatin1());
@@ -74,9 +85,10 @@ private slots:
         device.vSetPortSettings(settings);
         const std::unique_ptr<Morlix::SensorBasic> record(scanForSensor(&device));
         QCOMPARE(fields(record.get()), found);
-        if (found != QLatin1String("null")) {
+        if (found != QLatin1String("null") || deviceBytes || !arguments.contains(QStringLiteral("--silent"))) {
             // The master's log of the last frame the probe sent, then the frames before it.
-            QVERIFY(master.bWaitForLine(deviceBytes ? QStringLiteral("RX 03 62 12 34 OK") : QStringLiteral("RX 02 73 27 OK")));
+            QVERIFY2(master.bWaitForLine(deviceBytes ? QStringLiteral("RX 03 62 12 34 OK") : QStringLiteral("RX 02 73 27 OK")),
+                     qPrintable(master.oLines(QStringLiteral("RX ")).join(" | ")));
             const QStringList frames = master.oLines(QStringLiteral("RX "));
             QVERIFY2(frames.contains(QStringLiteral("RX 05 46 26 13 00 00 OK")), qPrintable(frames.join(" | ")));
             QCOMPARE(frames.contains(QStringLiteral("RX 03 62 12 34 OK")), deviceBytes);
