@@ -501,7 +501,7 @@ void VestoWindow::vWatchdogDue()
             return;
     }
     if (isOnline())
-        vSensorLost(DeviceSession::oLostText());
+        vQueryLost();  // the kit's one lost-sensor message
 }
 
 IoLinkQueryCycle::Request VestoWindow::oNextRequest()
