@@ -22,11 +22,9 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
-#include "utils/platform/Pause.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
 #include <QComboBox>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 
@@ -65,10 +63,6 @@ VestoWindow::VestoWindow(const Morlix::SensorBasic& sensor)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
-    m_poWatchdog = new QTimer(this);
-    m_poWatchdog->setSingleShot(true);
-    m_poWatchdog->setInterval(Utils::Platform::Pause::scaled(WatchdogMs));
-    connect(m_poWatchdog, &QTimer::timeout, this, &VestoWindow::vWatchdogDue);
     if (m_eModel != VestoModel::Flow) {
         for (const int row : {int(VestoProcessData::FlowLowRow), int(VestoProcessData::FlowRow)}) {
             if (QTreeWidgetItem* item = poProcessDataItem(row))
@@ -105,6 +99,8 @@ IoLinkChartWindow::Policy VestoWindow::oWindowPolicy()
     Policy policy;
     policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
     policy.oTiming.nQueryMisses = QueryMisses;
+    policy.oTiming.nWatchdogMs = WatchdogMs;
+    policy.oTiming.nWatchdogIdentifications = WatchdogIdentifications;
     policy.oConnect.oCheck.nAttempts = ConnectionChecks;
     policy.oConnect.nIdentifyAttempts = IdentifyAttempts;
     policy.oBulk.nReadPauseMs = 120;
@@ -471,37 +467,7 @@ bool VestoWindow::bIdentifySensor()
         return false;
     // The whole product name is the entry's id, not only its start.
     const QString name = IoLinkAnswer::oText(fetched.oValue);
-    const bool same = name.size() >= 3 && name == QString::fromStdString(sensor().id());
-    if (same && isOnline())
-        m_poWatchdog->start();
-    return same;
-}
-
-void VestoWindow::vSensorIdentified()
-{
-    m_poWatchdog->start();
-}
-
-void VestoWindow::vWentOffline()
-{
-    m_poWatchdog->stop();
-}
-
-void VestoWindow::vWatchdogDue()
-{
-    if (!isOnline())
-        return;
-    // A transaction or a connect running now: the check waits for the next period.
-    if (bConnectPhase() || m_poQueryCycle->bSuspended()) {
-        m_poWatchdog->start();
-        return;
-    }
-    for (int check = 0; check < WatchdogChecks && isOnline(); ++check) {
-        if (bIdentifySensor())
-            return;
-    }
-    if (isOnline())
-        vQueryLost();  // the kit's one lost-sensor message
+    return name.size() >= 3 && name == QString::fromStdString(sensor().id());
 }
 
 IoLinkQueryCycle::Request VestoWindow::oNextRequest()

@@ -6,8 +6,6 @@
 
 #include <QSet>
 
-class QTimer;
-
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -21,8 +19,9 @@ class VestoWindow : public IoLinkChartWindow
     Q_OBJECT
 public:
     enum { QueryIntervalMs = 20, QueryMisses = 2, ConnectionChecks = 5, IdentifyAttempts = 10 };
-    // 19 s after the last identification the sensor is asked once more who it is, up to 7 times.
-    enum { WatchdogMs = 19000, WatchdogChecks = 7 };
+    // 19 s after the last identification the sensor is asked once more who it is, up to 7 times
+    // (the session's identity watchdog).
+    enum { WatchdogMs = 19000, WatchdogIdentifications = 7 };
 
     explicit VestoWindow(const Morlix::SensorBasic& sensor);
     ~VestoWindow() override;
@@ -55,8 +54,6 @@ protected:
     void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
 
     bool bIdentifySensor() override;
-    void vSensorIdentified() override;
-    void vWentOffline() override;
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
@@ -82,8 +79,6 @@ private:
     void vNameOutput2Functions();
     void vCaptionTemperatureGroups();
     void vDrawMarksAndAxes();
-    // The watchdog's check: the sensor still names itself; otherwise it is taken as lost.
-    void vWatchdogDue();
     // The plan of the outputs for the tree's pin functions and the output choice.
     FluidOutputRules::Plan oOutputPlan() const;
     // A value of the tree in Celsius or cm/s.
@@ -92,7 +87,6 @@ private:
     VestoModel::Kind m_eModel;
     int m_nTemperatureUnit = 0;
     bool m_bOutput2Switching = true;
-    QTimer* m_poWatchdog = nullptr;
     // Parameters whose last read gave no value.
     QSet<QString> m_oUnread;
 };
