@@ -233,6 +233,9 @@ void VestoWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, d
 void VestoWindow::vRetranslateDocks()
 {
     IoLinkChartWindow::vRetranslateDocks();
+    // The states of the process data in the new language at once.
+    for (int row = 0; row < VestoProcessData::RowCount; ++row)
+        IoLinkStatusRows::vRetranslateRow(poProcessDataItem(row));
     vConfigurePlots();
     vNameOutput2Functions();
     vCaptionTemperatureGroups();
