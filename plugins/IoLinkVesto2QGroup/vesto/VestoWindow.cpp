@@ -127,6 +127,8 @@ ChartProfile VestoWindow::oChartProfile() const
         profile.plots.append({QStringLiteral("flow"), "", false});
     profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
     profile.observationDock = false;
+    // The output choice on the bar that the output plan shows and hides.
+    profile.outputChoiceOnOutputsBar = true;
     profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
                         ChartProfile::oRule("n", ChartProfile::RowKind::Value)};
     return profile;
@@ -197,7 +199,8 @@ void VestoWindow::vDrawMarksAndAxes()
         m_poChart->setPlotTitle(plot, std::string(), false, std::string(), true);
         m_poChart->setCustomLabelsVisible(plot, true, true);
         const IoLinkAnalogPoints::SignalTexts texts = IoLinkAnalogPoints::oSignalTexts(signal);
-        m_poChart->setCustomLabelsText(plot, texts.oAxisLabel, quantity);
+        // The quantity over the left axis, the signal over the right one.
+        m_poChart->setCustomLabelsText(plot, quantity, texts.oAxisLabel);
         if (QtProperty* point = tree.poProperty(axis.oStart))
             point->setPropertyName(texts.oStart);
         if (QtProperty* point = tree.poProperty(axis.oEnd))

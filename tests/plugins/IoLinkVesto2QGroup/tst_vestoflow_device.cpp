@@ -16,6 +16,7 @@
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
+#include <QLabel>
 #include <QToolBar>
 
 #include <QLoggingCategory>
@@ -42,7 +43,8 @@ public:
         return {widget->getLowerMark(), widget->getUpperMark()};
     }
     bool bRightAxis(int plot) const { return m_poChart->isRightAxisEnabled(plot); }
-    bool bChoiceShown() const { return !m_poUi->outuptsComboToolBar->isHidden(); }
+    // The output choice as the user sees it (on whichever bar it lies).
+    bool bChoiceShown() const { return m_poOutputCombo && m_poOutputCombo->isVisibleTo(this); }
     // A mark dragged to value on plot (0 lower, 1 upper).
     void vDrag(int plot, unsigned int mark, double value) { emit poThresholdWidget(plot)->emitValueChanged(mark, value); }
 };
@@ -469,6 +471,45 @@ private slots:
         QTEST(bench.window->bChoiceShown(), "choice");
         QTEST(bench.window->bRightAxis(0), "temperatureAxis");
         QTEST(bench.window->bRightAxis(1), "flowAxis");
+    }
+
+    // An analogue output's plot: the quantity's label over the left axis, the signal's over the
+    // right one.
+    void analogueLabelsOverTheirAxes_data()
+    {
+        QTest::addColumn<QString>("output2");
+        QTest::addColumn<QString>("quantity");
+        QTest::newRow("flow") << "Analogue output flow" << "Flow  (cm/s)";
+        QTest::newRow("temperature") << "Analogue output temperature" << QString::fromUtf8("Temperature (\u00B0C)");
+    }
+    void analogueLabelsOverTheirAxes()
+    {
+        QFETCH(QString, output2);
+        QFETCH(QString, quantity);
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA1"), QStringLiteral("Temperature switching output")),
+                 qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), output2), qPrintable(hands.problem()));
+        const auto shown = [&bench](const QString& text) -> QLabel* {
+            for (QLabel* label : bench.window->findChildren<QLabel*>())
+                if (label->isVisibleTo(bench.window.get()) && label->text() == text)
+                    return label;
+            return nullptr;
+        };
+        QLabel* left = shown(quantity);
+        QLabel* right = shown(QStringLiteral("Voltage (V)"));
+        if (!right)
+            right = shown(QStringLiteral("Current (mA)"));
+        QStringList texts;
+        for (QLabel* label : bench.window->findChildren<QLabel*>())
+            if (label->isVisibleTo(bench.window.get()))
+                texts << label->text();
+        QVERIFY2(left && right, qPrintable(texts.join(" | ")));
+        const int leftX = left->mapTo(bench.window.get(), left->rect().center()).x();
+        const int rightX = right->mapTo(bench.window.get(), right->rect().center()).x();
+        QVERIFY2(leftX < rightX, qPrintable(QStringLiteral("%1 | %2").arg(leftX).arg(rightX)));
     }
 
     // Both outputs on the temperature: the output choice picks whose switching points the marks
