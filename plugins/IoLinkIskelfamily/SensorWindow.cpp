@@ -11,6 +11,7 @@
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkDeviceCommand.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
+#include "plugins/framework/iolink/IoLinkSerialConnect.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "propertybrowser/QtBrowserItem.h"
@@ -89,12 +90,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
     policy.oTiming.nQueryMisses = QueryMisses;
     policy.oTiming.nResetPollPauseMs = 20;
     policy.oTiming.nResetReadPauseMs = 150;
-    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
-    policy.oConnect.nIdentifyAttempts = Resyncs;
-    policy.oConnect.oIdentification = {{QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
-                                       {QStringLiteral("HardwareRevisionReadOnly"), IdentificationPauseMs}};
+    policy.oConnect = IoLinkSerialConnect::oConnect(IdentificationPauseMs, IdentificationPauseMs);
     policy.oConnect.bRereadFailedIdentification = true;
     policy.oBulk.bRereadFailedReads = true;
     policy.oBulk.nWritePauseMs = 250;

@@ -106,14 +106,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
 
 ChartProfile SensorWindow::oChartProfile() const
 {
-    ChartProfile::RowRule distance = ChartProfile::oRule("n", ChartProfile::RowKind::Value);
-    distance.unit = QStringLiteral("mm ");
-    ChartProfile profile;
-    profile.plots = {{QStringLiteral("distance"), "Distance", false}};
-    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
-    profile.observationDock = false;
-    profile.rowRules = {distance, ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg")};
-    return profile;
+    return ChartProfile::oDistance();
 }
 
 void SensorWindow::vConfigurePlots()

@@ -55,6 +55,18 @@ ChartProfile::RowRule ChartProfile::oStatusRule(int position, const char* icon)
     return rule;
 }
 
+ChartProfile ChartProfile::oDistance()
+{
+    RowRule distance = oRule("n", RowKind::Value);
+    distance.unit = QStringLiteral("mm ");
+    ChartProfile profile;
+    profile.plots = {{QStringLiteral("distance"), "Distance", false}};
+    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
+    profile.observationDock = false;
+    profile.rowRules = {distance, oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg")};
+    return profile;
+}
+
 QList<ChartProfile::CurveSpec> ChartProfile::oSignalCurves(int plot)
 {
     const CurveSpec signal{plot, QColor(0, 0, 188, 255), QColor(0, 0, 188, 20), false, 1};

@@ -119,6 +119,8 @@ struct ChartProfile
     static RowRule oRule(const char* idPrefix, RowKind kind, int position = -1);
     // A status-bit rule ("0" ids) whose row shows icon while the bit is off.
     static RowRule oStatusRule(int position, const char* icon);
+    // One distance plot in mm, its value row and a status-bit row; no observation dock.
+    static ChartProfile oDistance();
 
     // A signal's curve (dark blue) and two light red curves beside it (its thresholds or signal
     // jumps), on plot.
