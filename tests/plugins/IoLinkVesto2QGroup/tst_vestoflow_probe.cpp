@@ -6,6 +6,7 @@
 #include "app/communication/SerialPortDevice.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
+#include "utils/platform/Pause.h"
 
 #include <QTest>
 #include <memory>
@@ -37,6 +38,11 @@ class tst_vestoflow_probe : public QObject
     Q_OBJECT
 
 private slots:
+    // The probe reads each answer once, after its step's fixed wait (50 to 150 ms, scaled). At
+    // the tests' usual scale of 0.1 the shortest is 5 ms, which the simulator misses now and then
+    // on a loaded machine and the answers then shift by a step: the waits at their full length.
+    void initTestCase() { Utils::Platform::Pause::setTimeScale(1.0); }
+
     void findsWhatIsBehindTheMaster_data()
     {
         QTest::addColumn<QString>("file");
