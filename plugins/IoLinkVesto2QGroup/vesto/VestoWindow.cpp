@@ -7,11 +7,11 @@
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/ParameterAddress.h"
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/chartwindow/ChartMarks.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
+#include "plugins/framework/fluid/FluidChartOutputs.h"
 #include "plugins/framework/fluid/FluidDeviceValue.h"
 #include "plugins/framework/fluid/FluidUnits.h"
 #include "plugins/framework/iolink/IoLinkAnalogPoints.h"
@@ -22,7 +22,6 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
-#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
 #include <QComboBox>
 #include <QToolBar>
@@ -37,8 +36,8 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 }
 
 namespace {
-const int TemperaturePlot = VestoRules::TemperaturePlot;
-const int FlowPlot = VestoRules::FlowPlot;
+constexpr int TemperaturePlot = VestoRules::TemperaturePlot;
+constexpr int FlowPlot = VestoRules::FlowPlot;
 const char* const UnitId = "TemperatureSettings";
 const char* const Output2Id = "PinFunctionA2";
 const char* const TemperatureGroups[] = {"SettingsPointsTemperatureA1", "SettingsPointsTemperatureA2"};
@@ -163,49 +162,23 @@ void VestoWindow::vDrawMarksAndAxes()
 {
     const PropertyAccess tree(this);
     const FluidOutputRules::Plan plan = oOutputPlan();
-    const int plots = VestoRules::nPlots(m_eModel);
-    const bool current = tree.nValue(QStringLiteral("AnalogMode"), 0) != 0;
-    const auto signal = current ? IoLinkAnalogPoints::Signal::Current : IoLinkAnalogPoints::Signal::Voltage;
-    const QString unit = FluidUnits::oTemperatureCaption(VestoRules::nUnitMode(m_nTemperatureUnit));
-    for (int plot = 0; plot < plots; ++plot) {
-        ChartMarks::vHideAll(poThresholdWidget(plot));
-        m_poChart->vEnableYRightAxis(plot, false);
-        m_poChart->vSetMarkerRightVisible(plot, false);
-        m_poChart->setRightMarkerVisible(plot, false);
-        m_poChart->setCustomLabelsVisible(plot, false, false);
-    }
+    const IoLinkAnalogPoints::SignalTexts voltage = IoLinkAnalogPoints::oSignalTexts(IoLinkAnalogPoints::Signal::Voltage);
+    const IoLinkAnalogPoints::SignalTexts current = IoLinkAnalogPoints::oSignalTexts(IoLinkAnalogPoints::Signal::Current);
+    FluidChartOutputs::Texts texts;
+    static_assert(TemperaturePlot == 0 && FlowPlot == 1, "the quantities in the order of the plots");
+    texts.oQuantities = QStringList{
+        tr("Temperature") + FluidUnits::oTemperatureCaption(VestoRules::nUnitMode(m_nTemperatureUnit)),
+        tr("Flow") + QStringLiteral("  (cm/s)")};
+    texts.oVoltage = voltage.oAxisLabel;
+    texts.oCurrent = current.oAxisLabel;
+    texts.oVoltageStart = voltage.oStart;
+    texts.oVoltageEnd = voltage.oEnd;
+    texts.oCurrentStart = current.oStart;
+    texts.oCurrentEnd = current.oEnd;
+    FluidChartOutputs::vShow(m_poChart, m_oThresholdWidgets, plan, tree, texts,
+                             tree.nValue(QStringLiteral("AnalogMode"), 0) != 0);
     if (m_poUi->outuptsComboToolBar)
         m_poUi->outuptsComboToolBar->setVisible(plan.bChoiceShown);
-    for (const FluidOutputRules::Marks& marks : plan.oMarks) {
-        Utils::ThresholdWindowWidgetUniversal* widget = marks.nPlot < plots ? poThresholdWidget(marks.nPlot) : nullptr;
-        if (widget)
-            vShowWindowMarks(widget, dNumber(tree, marks.oLower),
-                             dNumber(tree, marks.oUpper));
-    }
-    for (const FluidOutputRules::Axis& axis : plan.oRightAxes) {
-        if (axis.nPlot >= plots)
-            continue;
-        const int plot = axis.nPlot;
-        m_poChart->vEnableYRightAxis(plot, true);
-        m_poChart->vSetMarkerRightVisible(plot, true);
-        m_poChart->setRightMarkerVisible(plot, true);
-        current ? m_poChart->setYRightAxisScale(plot, 4.0, 20.0, 2.0) : m_poChart->setYRightAxisScale(plot, 0.0, 10.0, 2.0);
-        // The plot spans the analogue output's range.
-        const double start = dNumber(tree, axis.oStart);
-        const double end = dNumber(tree, axis.oEnd);
-        if (start != end)
-            m_poChart->setScale(plot, qMin(start, end), qMax(start, end));
-        const QString quantity = plot == TemperaturePlot ? tr("Temperature") + unit : tr("Flow") + QStringLiteral("  (cm/s)");
-        m_poChart->setPlotTitle(plot, std::string(), false, std::string(), true);
-        m_poChart->setCustomLabelsVisible(plot, true, true);
-        const IoLinkAnalogPoints::SignalTexts texts = IoLinkAnalogPoints::oSignalTexts(signal);
-        // The quantity over the left axis, the signal over the right one.
-        m_poChart->setCustomLabelsText(plot, quantity, texts.oAxisLabel);
-        if (QtProperty* point = tree.poProperty(axis.oStart))
-            point->setPropertyName(texts.oStart);
-        if (QtProperty* point = tree.poProperty(axis.oEnd))
-            point->setPropertyName(texts.oEnd);
-    }
 }
 
 void VestoWindow::slotCurrentOutputChanged(int)

@@ -530,6 +530,40 @@ private slots:
         QCOMPARE(bench.window->marks(0), qMakePair(45.0, 70.0));
     }
 
+    // The marks stand at the typed switching points, a flow's whole cm/s as a temperature's
+    // decimals (point 2 the lower, point 1 the upper mark).
+    void marksStandAtTheSwitchingPoints_data()
+    {
+        QTest::addColumn<QString>("output1");
+        QTest::addColumn<int>("plot");
+        QTest::addColumn<QString>("point1");
+        QTest::addColumn<QString>("point2");
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::newRow("flow") << "Flow switching output" << 1 << "ThresholdsFlow1A1" << "ThresholdsFlow2A1" << 120.0
+                              << 250.0;
+        QTest::newRow("temperature") << "Temperature switching output" << 0 << "ThresholdsTemp1A1"
+                                     << "ThresholdsTemp2A1" << 42.5 << 66.25;
+    }
+    void marksStandAtTheSwitchingPoints()
+    {
+        QFETCH(QString, output1);
+        QFETCH(int, plot);
+        QFETCH(QString, point1);
+        QFETCH(QString, point2);
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        Bench bench(VestoModel::oFlowName());
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA1"), output1), qPrintable(hands.problem()));
+        QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("Remote switching output")),
+                 qPrintable(hands.problem()));
+        QVERIFY2(hands.type(point1, QString::number(upper)), qPrintable(hands.problem()));
+        QVERIFY2(hands.type(point2, QString::number(lower)), qPrintable(hands.problem()));
+        QCOMPARE(bench.window->marks(plot), qMakePair(lower, upper));
+    }
+
     // An analogue output's right axis: 4 to 20 mA or 0 to 10 V, its points named so.
     void analogueAxisByItsMode_data()
     {
