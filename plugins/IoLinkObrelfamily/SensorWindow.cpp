@@ -179,10 +179,11 @@ void SensorWindow::vApplyOutputRules()
     enableTreeDataHandling(false);
     tree.vShow(plan.oHidden, false);
     tree.vShow(plan.oShown, true);
+    const IoLinkAnalogPoints::SignalTexts texts = IoLinkAnalogPoints::oSignalTexts(plan.eSignal);
     if (QtProperty* lower = tree.poProperty(QStringLiteral("analog0V")))
-        lower->setPropertyName(tr(plan.pcLowerEndPoint));
+        lower->setPropertyName(texts.oStart);
     if (QtProperty* upper = tree.poProperty(QStringLiteral("analog10V")))
-        upper->setPropertyName(tr(plan.pcUpperEndPoint));
+        upper->setPropertyName(texts.oEnd);
     enableTreeDataHandling(handling);
 
     if (!m_oThresholdWidgets.isEmpty()) {
@@ -207,7 +208,7 @@ void SensorWindow::vApplyOutputRules()
     m_poChart->setScale(DistancePlot, plan.dLeftFrom, plan.dLeftTo);
     m_poChart->setCustomLabelsVisible(DistancePlot, plan.bCustomLabels, plan.bCustomLabels);
     if (plan.bCustomLabels)
-        m_poChart->setCustomLabelsText(DistancePlot, tr(plan.pcSignalLabel), distance + QStringLiteral(" (mm)"));
+        m_poChart->setCustomLabelsText(DistancePlot, texts.oAxisLabel, distance + QStringLiteral(" (mm)"));
     const QString title = plan.bDistanceTitle ? distance + QStringLiteral("  (mm)") : QString();
     m_poChart->setPlotTitle(DistancePlot, title.toStdString(), true, std::string(), true);
 }

@@ -118,7 +118,7 @@ function(kalvio_add_family_objects target)
 endfunction()
 
 # kalvio_add_family(<Name> OBJECTS <object library> DESCRIPTION <text>
-#                   [COMMUNICATION_TYPE SERIAL|TCPIP] [LIBS <libraries>...] [PCH])
+#                   [COMMUNICATION_TYPE SERIAL|TCPIP] [LIBS <libraries>...] [EXCLUDE <folders>...] [PCH])
 #
 # A family folder in one call: every source below the folder (kalvio_glob_sources) compiled once
 # as the object library OBJECTS (kalvio_add_family_objects), the folder as its private include
@@ -126,12 +126,13 @@ endfunction()
 # linked to the objects publicly (the tests that link the objects get them as well; Boost's
 # headers always); PCH precompiles the shared Qt headers for the objects. A tree document
 # data/Gui<family>.xml of a plug-in IoLink<family> is copied beside the catalogue.
+# EXCLUDE: sub-folders that hold another plug-in of the folder (added with a call of their own).
 function(kalvio_add_family name)
-  cmake_parse_arguments(A "PCH" "OBJECTS;DESCRIPTION;COMMUNICATION_TYPE" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "PCH" "OBJECTS;DESCRIPTION;COMMUNICATION_TYPE" "LIBS;EXCLUDE" ${ARGN})
   if(NOT A_OBJECTS OR NOT A_DESCRIPTION)
     message(FATAL_ERROR "kalvio_add_family(${name}): OBJECTS and DESCRIPTION are required")
   endif()
-  kalvio_glob_sources(sources)
+  kalvio_glob_sources(sources EXCLUDE ${A_EXCLUDE})
   kalvio_add_family_objects(${A_OBJECTS}
     NAME ${name}
     DESCRIPTION "${A_DESCRIPTION}"

@@ -345,6 +345,12 @@ const QList<FamilyRow>& familyRows()
         // its two values are editable only when their access entry says so (eight values to edit).
         {"Iskel", "IoLinkIskelfamily", "IRK 30", "iskel-ring.json", "CounterPeriod", 70000,
          "09 24 72 02 00 00 01 11 70", FewValues},
+        // The flow sensor, and the temperature-only model of its device file: flows in cm/s,
+        // temperatures in hundredths of a degree Celsius.
+        {"Vesto", "IoLinkVestofamily", "Vesto F 400", "vesto-flow.json", "ThresholdsFlow1A1", 300,
+         "07 24 52 00 00 01 2C"},
+        {"Vesto T", "IoLinkVestofamily", "Vesto T 150", "vesto-flow.json#temperature", "analogTemp10V", 120.0,
+         "07 24 59 00 00 2E E0"},
     };
     return rows;
 }
@@ -440,6 +446,10 @@ const QList<UserRow>& userRows()
          "06 24 4A 00 00 01"},
         {"Pakso", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",
          "06 24 4A 00 00 01"},
+        {"Vesto", "ThresholdsFlow1A1", "300", "07 24 52 00 00 01 2C", "AppSpecificTag", "NONCA1", "Normally closed",
+         "06 24 42 00 00 01"},
+        {"Vesto T", "analogTemp10V", "120", "07 24 59 00 00 2E E0", "AppSpecificTag", "AnalogMode", "Voltage 0-10 V",
+         "06 24 45 00 00 00"},
     };
     return rows;
 }
@@ -894,6 +904,7 @@ private slots:
         QStringList rows;
         for (const FamilyRow& row : familyRows())
             rows << row.family;
+        rows.removeDuplicates();  // a family of several models may have a row for each
         rows.sort();
         QStringList families = kFamilies;
         families.sort();

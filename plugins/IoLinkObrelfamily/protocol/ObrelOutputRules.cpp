@@ -127,9 +127,7 @@ ObrelOutputRules::Plan ObrelOutputRules::oPlan(const Values& values)
     }
     plan.nRightFrom = current ? 4 : 0;
     plan.nRightTo = current ? 20 : 10;
-    plan.pcSignalLabel = current ? "Current (mA)" : "Voltage (V)";
-    plan.pcLowerEndPoint = current ? "4mA" : "0 volt";
-    plan.pcUpperEndPoint = current ? "20mA" : "10 volt";
+    plan.eSignal = current ? IoLinkAnalogPoints::Signal::Current : IoLinkAnalogPoints::Signal::Voltage;
 
     // The chart's display mode adds the right marker and the analogue labels.
     if (values.nDisplayMode == 1) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -48,14 +50,12 @@ public:
         int nRightFrom = 0;
         int nRightTo = 10;
         bool bCustomLabels = false;
-        const char* pcSignalLabel = "Voltage (V)";
+        // The analogue output's signal: its axis label and the end points' captions.
+        IoLinkAnalogPoints::Signal eSignal = IoLinkAnalogPoints::Signal::Voltage;
         bool bRightMarker = false;
         bool bDistanceTitle = true;
         double dLeftFrom = LeftFrom;
         double dLeftTo = LeftTo;
-        // The captions of the two end points in the analogue output's mode.
-        const char* pcLowerEndPoint = "0 volt";
-        const char* pcUpperEndPoint = "10 volt";
     };
 
     static Plan oPlan(const Values& values);

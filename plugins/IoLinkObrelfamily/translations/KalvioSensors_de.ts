@@ -11,14 +11,6 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
-        <source>4mA</source>
-        <translation>4 mA</translation>
-    </message>
-    <message>
-        <source>20mA</source>
-        <translation>20 mA</translation>
-    </message>
-    <message>
         <source>The sensor takes 0, 1 or %1 and more; %2 to %3 cannot be set.</source>
         <translation>Der Sensor nimmt 0, 1 oder ab %1; %2 bis %3 lassen sich nicht einstellen.</translation>
     </message>

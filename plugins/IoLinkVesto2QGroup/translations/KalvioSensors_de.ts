@@ -8,4 +8,26 @@
         <translation>Druck</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::VestoWindow</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Strömung</translation>
+    </message>
+</context>
+<context>
+    <name>SensorWindow</name>
+    <message>
+        <source>Flow too low</source>
+        <translation>Strömung zu gering</translation>
+    </message>
+    <message>
+        <source>Steady</source>
+        <translation>Stabil</translation>
+    </message>
+</context>
 </TS>

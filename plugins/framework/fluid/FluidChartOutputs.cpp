@@ -10,6 +10,14 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
+namespace {
+// A point or switching point of the tree, whole (cm/s) or not; 0 for one the tree lacks.
+double dNumber(const PropertyAccess& tree, const QString& id)
+{
+    return tree.oValue(tree.poProperty(id)).toDouble();
+}
+} // namespace
+
 void FluidChartOutputs::vShow(Utils::Charts::GenericChart* chart,
                               const QList<Utils::ThresholdWindowWidgetUniversal*>& marks,
                               const FluidOutputRules::Plan& plan, const PropertyAccess& tree, const Texts& texts,
@@ -23,7 +31,7 @@ void FluidChartOutputs::vShow(Utils::Charts::GenericChart* chart,
             continue;
         widget->showLowerMark(true);
         widget->showUpperMark(true);
-        ChartSensorWindow::vShowWindowMarks(widget, tree.dValue(shown.oLower), tree.dValue(shown.oUpper));
+        ChartSensorWindow::vShowWindowMarks(widget, dNumber(tree, shown.oLower), dNumber(tree, shown.oUpper));
     }
     if (!chart)
         return;
@@ -49,8 +57,8 @@ void FluidChartOutputs::vShow(Utils::Charts::GenericChart* chart,
         if (QtProperty* end = tree.poProperty(axis->oEnd))
             end->setPropertyName(current ? texts.oCurrentEnd : texts.oVoltageEnd);
         // Equal points span no scale: the plot keeps the one it has.
-        const double from = tree.dValue(axis->oStart);
-        const double to = tree.dValue(axis->oEnd);
+        const double from = dNumber(tree, axis->oStart);
+        const double to = dNumber(tree, axis->oEnd);
         if (from != to)
             chart->setScale(plot, qMin(from, to), qMax(from, to));
     }

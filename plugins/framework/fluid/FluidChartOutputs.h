@@ -41,9 +41,9 @@ public:
         QString oCurrentEnd;
     };
 
-    // The plan on the chart and its threshold widgets (one per plot), with the tree's values;
-    // `current`: the analogue output gives a current, otherwise a voltage. A plot without an
-    // analogue output keeps its scale and title as the caller set them.
+    // The plan on the chart and its threshold widgets (one per plot), with the tree's values
+    // (whole numbers or not); `current`: the analogue output gives a current, otherwise a
+    // voltage. A plot without an analogue output keeps its scale and title as the caller set them.
     static void vShow(Utils::Charts::GenericChart* chart, const QList<Utils::ThresholdWindowWidgetUniversal*>& marks,
                       const FluidOutputRules::Plan& plan, const PropertyAccess& tree, const Texts& texts,
                       bool current);

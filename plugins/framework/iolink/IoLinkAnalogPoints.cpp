@@ -2,10 +2,19 @@
 
 #include "plugins/framework/core/PropertyAccess.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace CorvelSensorPlugin {
 namespace Core {
+
+IoLinkAnalogPoints::SignalTexts IoLinkAnalogPoints::oSignalTexts(Signal signal)
+{
+    const auto text = [](const char* source) { return QCoreApplication::translate("IoLinkAnalogPoints", source); };
+    if (signal == Signal::Current)
+        return {text("Current (mA)"), text("4mA"), text("20mA")};
+    return {text("Voltage (V)"), text("0 volt"), text("10 volt")};
+}
 
 bool IoLinkAnalogPoints::bOutputValue(double measured, double lowerPoint, double upperPoint, Signal signal,
                                       double* output)

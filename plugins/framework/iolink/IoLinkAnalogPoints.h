@@ -2,6 +2,7 @@
 
 #include "plugins/framework/iolink/IoLinkParameterLimit.h"
 
+#include <QString>
 #include <QStringList>
 #include <QVector>
 
@@ -41,6 +42,15 @@ public:
     // it. End points that are equal span no line: no value then (false).
     enum class Signal { Voltage, Current };
     static bool bOutputValue(double measured, double lowerPoint, double upperPoint, Signal signal, double* output);
+    // The analogue output's right-axis label and the captions of its two end points, in the
+    // user's language: "Current (mA)", "4mA", "20mA" or "Voltage (V)", "0 volt", "10 volt".
+    struct SignalTexts
+    {
+        QString oAxisLabel;
+        QString oStart;
+        QString oEnd;
+    };
+    static SignalTexts oSignalTexts(Signal signal);
 
     static Plan oPlan(const Input& input);
     // The input as the tree holds it.

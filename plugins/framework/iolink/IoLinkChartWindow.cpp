@@ -443,6 +443,9 @@ QString IoLinkChartWindow::oBackToBoxQuestion() const
 
 void IoLinkChartWindow::vGoOffline()
 {
+    // The master lets the sensor go while the port is still the window's.
+    if (poChannel())
+        m_poSessionExchange->vStopMaster();
     m_poSession->vDisconnect();
     m_poQueryCycle->vStop();
     if (m_poTeachTimer)

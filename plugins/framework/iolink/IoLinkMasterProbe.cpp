@@ -3,6 +3,7 @@
 #include "morlix/AbstractDevice.h"
 #include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkExchange.h"
 #include "utils/platform/Pause.h"
@@ -19,6 +20,7 @@ namespace {
 std::atomic<bool> s_bIdentifying{false};
 
 constexpr int ProductNameIndex = 0x12;
+constexpr int ProductIdIndex = 0x13;
 constexpr unsigned char MasterMark = 0x03;
 constexpr std::size_t MasterAnswerBytes = 4;
 
@@ -79,17 +81,22 @@ bool IoLinkMasterProbe::bTextAnswer(const std::string& answer, std::string* text
     return true;
 }
 
-Morlix::SensorBasic IoLinkMasterProbe::oTextRecord(const std::string& text)
+Morlix::SensorBasic IoLinkMasterProbe::oNamedRecord(const std::string& identifier)
 {
     Morlix::SensorBasic record;
     record.setCcustomDescription(TextDescription);
-    const bool ultrasonic = std::any_of(std::begin(ModelFragments), std::end(ModelFragments),
-                                        [&text](const char* fragment) { return text.find(fragment) != std::string::npos; });
-    record.setId(ultrasonic ? std::string(UltrasonicIdentifier) : text);
+    record.setId(identifier);
     record.setGroup(TextGroup);
     record.setType({0});
     record.setFirmwareVersion({0});
     return record;
+}
+
+Morlix::SensorBasic IoLinkMasterProbe::oTextRecord(const std::string& text)
+{
+    const bool ultrasonic = std::any_of(std::begin(ModelFragments), std::end(ModelFragments),
+                                        [&text](const char* fragment) { return text.find(fragment) != std::string::npos; });
+    return oNamedRecord(ultrasonic ? std::string(UltrasonicIdentifier) : text);
 }
 
 Morlix::SensorBasic IoLinkMasterProbe::oIoLinkRecord(const std::string& answer)
@@ -111,6 +118,114 @@ std::string IoLinkMasterProbe::oExchange(AppCore::Communication::AbstractDevice*
     device->nWriteData(request);
     Utils::Platform::Pause::sleep(WaitMs);
     return device->oReadData();
+}
+
+std::string IoLinkMasterProbe::oExchange(AppCore::Communication::AbstractDevice* device, const Step& step)
+{
+    device->nWriteData(step.oFrame);
+    Utils::Platform::Pause::sleep(step.nWaitMs);
+    return device->oReadData();
+}
+
+const std::vector<IoLinkMasterProbe::Step>& IoLinkMasterProbe::oTableStart()
+{
+    static const std::vector<Step> steps{{oConnectionCheckRequest(), 50},
+                                         {oConnectionCheckRequest(), 50},
+                                         {IoLinkFrame::oBuild(IoLinkFrame::MasterStartUp1, oBytes({0x09, 0x03})), 50},
+                                         {IoLinkFrame::oBuild(IoLinkFrame::MasterStartUp1, oBytes({0x01, 0x01})), 50}};
+    return steps;
+}
+
+const std::vector<IoLinkMasterProbe::Step>& IoLinkMasterProbe::oTableRead()
+{
+    const std::string poll = IoLinkFrame::oBuild(IoLinkFrame::Prepare);
+    static const std::vector<Step> steps{{poll, 50},
+                                         {IoLinkFrame::oBuild(IoLinkFrame::MasterStartUp2, oBytes({0x03})), 50},
+                                         {IoLinkFrame::oBuild(IoLinkFrame::ConnectionCheck, oBytes({0x08})), 50},
+                                         {IoLinkFrame::oBuild(IoLinkFrame::ConnectionCheck, oBytes({0x03})), 50},
+                                         {IoLinkFrame::oBuild(IoLinkFrame::ConnectionCheck, oBytes({0x05})), 50},
+                                         {poll, 80},
+                                         {IoLinkFrame::oReadParameter(ProductIdIndex, 0), 50},
+                                         {poll, 80},
+                                         {poll, 100},
+                                         {IoLinkFrame::oBuild(IoLinkFrame::FamilyQuery), 150}};
+    return steps;
+}
+
+const std::vector<IoLinkMasterProbe::Step>& IoLinkMasterProbe::oTableDeviceBytes()
+{
+    static const std::vector<Step> steps{{oDeviceInfoRequests().at(0), 100}, {oDeviceInfoRequests().at(1), 100}};
+    return steps;
+}
+
+std::string IoLinkMasterProbe::oRuleIdentifier(const std::vector<TextRule>& rules, const std::string& text)
+{
+    for (const TextRule& rule : rules) {
+        if (text.find(rule.pcFragment) == std::string::npos)
+            continue;
+        bool holds = true;
+        if (rule.eTest == TextRule::Test::LastDiffers)
+            holds = text.empty() || text.back() != rule.cDigit;
+        else if (rule.eTest == TextRule::Test::AtEquals)
+            holds = rule.nPosition >= 0 && std::size_t(rule.nPosition) < text.size() && text[rule.nPosition] == rule.cDigit;
+        return holds ? rule.pcIdentifier : rule.pcOtherwise;
+    }
+    return text;
+}
+
+Morlix::SensorBasic* IoLinkMasterProbe::poScanByTable(AppCore::Communication::AbstractDevice* device,
+                                                      const std::vector<TextRule>& rules)
+{
+    if (!device)
+        return nullptr;
+    Morlix::PortSettings settings;
+    settings.vInit();
+    if (const Morlix::PortSettings* current = device->poPortSettings())
+        settings.oPortName = current->oPortName;
+    settings.nBaudRate = BaudRate;
+    device->vClose();
+    device->vSetPortSettings(settings);
+    device->bOpen();
+
+    std::string answer;
+    bool master = false;
+    for (const Step& step : oTableStart()) {
+        // A port where neither connection check finds the master gets no master frames.
+        if (!master && step.oFrame != oConnectionCheckRequest())
+            break;
+        answer = oExchange(device, step);
+        master = master || bIsMasterAnswer(answer);
+    }
+    Morlix::SensorBasic* result = nullptr;
+    if (master && answer.size() >= std::size_t(MasterAnswerShortest)
+        && answer.size() <= std::size_t(MasterAnswerLongest)) {
+        for (const Step& step : oTableRead())
+            answer = oExchange(device, step);
+        std::string text;
+        // Only a value the device gave is its product ID; an error answer (no such index) or
+        // one of another form leaves the device bytes to decide.
+        const bool value = IoLinkAnswer::oFetched(QByteArray::fromStdString(answer)).bOk();
+        if (answer.empty()) {
+            // No answer to the product ID's fetch: nothing found.
+        } else if (value && bTextAnswer(answer, &text)) {
+            // A text none of the family's rules knows names no device of the family: nothing, so
+            // that another plug-in's probe may name it.
+            const bool known = std::any_of(rules.begin(), rules.end(), [&text](const TextRule& rule) {
+                return text.find(rule.pcFragment) != std::string::npos;
+            });
+            if (known)
+                result = new Morlix::SensorBasic(oNamedRecord(oRuleIdentifier(rules, text)));
+        } else {
+            for (const Step& step : oTableDeviceBytes())
+                answer = oExchange(device, step);
+            // The device bytes as they arrived: a zero byte is a value. An answer without its three
+            // bytes (none, or the master's bare acknowledgement) names no device.
+            if (answer.size() >= std::size_t(HeaderBytes + 3))
+                result = new Morlix::SensorBasic(oIoLinkRecord(answer));
+        }
+    }
+    device->vClose();
+    return result;
 }
 
 Morlix::SensorBasic* IoLinkMasterProbe::poScanForSensor(AppCore::Communication::AbstractDevice* device)

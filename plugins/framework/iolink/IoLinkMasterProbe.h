@@ -73,7 +73,44 @@ public:
     // are its last three bytes as they arrived (missing leading bytes count as 0).
     static Morlix::SensorBasic oIoLinkRecord(const std::string& answer);
 
+    // The probe by a step table, for families that name their devices by the product ID: every
+    // frame is followed by its own wait and one read. Four start frames (one of the two connection
+    // checks finds the master, its answer to the last is 3 to 49 bytes; a port without the master
+    // gets the two checks only), ten up to the product ID's fetch (index 0x13), and for a device
+    // without a text the two frames of its device bytes. A text the device gave (a value answer,
+    // not an error) is named by the family's rules (a text none of them knows names nothing); the device bytes are read as they arrived,
+    // and an answer without three of them names nothing. Its state is the call's own.
+    struct Step
+    {
+        std::string oFrame;
+        int nWaitMs;
+    };
+    // One rule of a family's text answers: the text contains the fragment (case-sensitive); a rule
+    // with a test names the device pcIdentifier when the character holds the test, else
+    // pcOtherwise; a rule without one always pcIdentifier.
+    struct TextRule
+    {
+        enum class Test { None, LastDiffers, AtEquals };
+        const char* pcFragment;
+        const char* pcIdentifier;
+        Test eTest = Test::None;
+        int nPosition = 0;  // AtEquals: the character's position, from 0
+        char cDigit = '0';
+        const char* pcOtherwise = "";
+    };
+    static constexpr int MasterAnswerShortest = 3;
+    static constexpr int MasterAnswerLongest = 49;
+    static const std::vector<Step>& oTableStart();
+    static const std::vector<Step>& oTableRead();
+    static const std::vector<Step>& oTableDeviceBytes();
+    // The identifier of the first rule whose fragment the text contains; the text itself when none does.
+    static std::string oRuleIdentifier(const std::vector<TextRule>& rules, const std::string& text);
+    static Morlix::SensorBasic* poScanByTable(AppCore::Communication::AbstractDevice* device,
+                                             const std::vector<TextRule>& rules);
+
 private:
+    static Morlix::SensorBasic oNamedRecord(const std::string& identifier);
+    static std::string oExchange(AppCore::Communication::AbstractDevice* device, const Step& step);
     static Morlix::SensorBasic* poScan(AppCore::Communication::AbstractDevice* device, bool shareFlag);
     static std::string oExchange(AppCore::Communication::AbstractDevice* device, const std::string& request);
 };

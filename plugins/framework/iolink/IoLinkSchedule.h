@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QVector>
 
 namespace CorvelSensorPlugin {
@@ -43,6 +44,16 @@ struct IoLinkSchedule
     // A write nobody answered is sent again after each of these pauses in turn, until one is
     // answered (a write the device refused is never sent again); empty: one send only.
     QVector<int> oResendPausesMs;
+    // The master's own frames of a family, each with the pause before the next one: sent once the connect's
+    // connection check is answered (before the identification), and when the user lets the
+    // connection go ("Offline", another port, a close). Their answers are not looked at.
+    struct MasterFrame
+    {
+        QByteArray oFrame;
+        int nPauseAfterMs = 0;
+    };
+    QVector<MasterFrame> oMasterStartFrames;
+    QVector<MasterFrame> oMasterStopFrames;
 };
 
 } // namespace Core

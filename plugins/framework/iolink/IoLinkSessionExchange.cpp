@@ -6,6 +6,8 @@
 #include "plugins/framework/iolink/IoLinkServiceFrames.h"
 #include "plugins/framework/iolink/IoLinkTransport.h"
 
+#include "utils/platform/Pause.h"
+
 #include <QCoreApplication>
 
 #include <utility>
@@ -45,7 +47,24 @@ bool IoLinkSessionExchange::bCheckConnection()
 
 bool IoLinkSessionExchange::bCheckOnConnect()
 {
-    return m_oHooks.fConnectCheck ? m_oHooks.fConnectCheck() : bCheckConnection();
+    const bool answered = m_oHooks.fConnectCheck ? m_oHooks.fConnectCheck() : bCheckConnection();
+    if (answered)
+        vSendMasterFrames(m_poSchedule->oMasterStartFrames);
+    return answered;
+}
+
+void IoLinkSessionExchange::vStopMaster()
+{
+    vSendMasterFrames(m_poSchedule->oMasterStopFrames);
+}
+
+void IoLinkSessionExchange::vSendMasterFrames(const QVector<IoLinkSchedule::MasterFrame>& frames)
+{
+    for (int i = 0; i < frames.size(); ++i) {
+        m_poTransport->bSendFrame(frames.at(i).oFrame.toStdString(), false);
+        if (i + 1 < frames.size())
+            Utils::Platform::Pause::sleep(frames.at(i).nPauseAfterMs);
+    }
 }
 
 SessionExchange::Identity IoLinkSessionExchange::eIdentify()

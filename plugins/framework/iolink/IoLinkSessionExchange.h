@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/framework/iolink/IoLinkExchange.h"
+#include "plugins/framework/iolink/IoLinkSchedule.h"
 #include "plugins/framework/session/SessionExchange.h"
 
 #include <functional>
@@ -9,7 +10,6 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class IoLinkTransport;
-struct IoLinkSchedule;
 
 // A device session's exchange over the USB IO-Link master: the connection check, the status
 // poll and the device commands through the kit's exchange on the window's transport; the
@@ -49,7 +49,10 @@ public:
     static Reply oReply(const IoLinkExchange::Written& written);
 
     bool bCheckConnection() override;
+    // The connect's check; once answered, the schedule's master start frames follow.
     bool bCheckOnConnect() override;
+    // The schedule's master stop frames (none without them); their answers are not looked at.
+    void vStopMaster();
     Identity eIdentify() override;
     Reply oRead(const QString& id) override;
     Reply oWrite(const QString& id, const QVariant& value) override;
@@ -59,6 +62,7 @@ public:
 
 private:
     IoLinkExchange oExchange() const;
+    void vSendMasterFrames(const QVector<IoLinkSchedule::MasterFrame>& frames);
 
     IoLinkTransport* m_poTransport;
     const IoLinkSchedule* m_poSchedule;

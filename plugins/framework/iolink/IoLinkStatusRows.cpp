@@ -7,6 +7,13 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
+namespace {
+const char* const kContext = "SensorWindow";
+// Column 3's untranslated text and the text shown for it, as vShowRow set them.
+const int kSourceRole = Qt::UserRole + 2;
+const int kShownRole = Qt::UserRole + 3;
+} // namespace
+
 const char* IoLinkStatusRows::pcIcon(int bit, bool on)
 {
     if (bit >= 2)
@@ -27,8 +34,8 @@ void IoLinkStatusRows::vShow(const RowAt& rowAt, int firstRow, quint8 status)
         item->setData(2, Qt::DecorationRole,
                       QPixmap(icon).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         item->setData(2, Qt::UserRole + 1, icon);
-        item->setText(3, on ? QCoreApplication::translate("SensorWindow", "On")
-                            : QCoreApplication::translate("SensorWindow", "Off"));
+        item->setText(3, on ? QCoreApplication::translate(kContext, "On")
+                            : QCoreApplication::translate(kContext, "Off"));
     }
 }
 
@@ -39,7 +46,22 @@ void IoLinkStatusRows::vShowRow(QTreeWidgetItem* item, const char* text, const c
     const QLatin1String path(icon);
     item->setData(2, Qt::DecorationRole, QPixmap(path).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     item->setData(2, Qt::UserRole + 1, path);
-    item->setText(3, QCoreApplication::translate("SensorWindow", text));
+    const QString shown = QCoreApplication::translate(kContext, text);
+    item->setText(3, shown);
+    item->setData(3, kSourceRole, QString::fromLatin1(text));
+    item->setData(3, kShownRole, shown);
+}
+
+void IoLinkStatusRows::vRetranslateRow(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QVariant source = item->data(3, kSourceRole);
+    if (!source.isValid() || item->text(3) != item->data(3, kShownRole).toString())
+        return;
+    const QString shown = QCoreApplication::translate(kContext, source.toString().toLatin1().constData());
+    item->setText(3, shown);
+    item->setData(3, kShownRole, shown);
 }
 
 bool IoLinkStatusRows::bShow(const RowAt& rowAt, const QVector<Bit>& table, quint8 status)

@@ -38,6 +38,10 @@ public:
     static bool bShow(const RowAt& rowAt, const QVector<Bit>& table, quint8 status);
     // One row in a state of its own: column 3 the text (translated), column 2 the picture.
     static void vShowRow(QTreeWidgetItem* item, const char* text, const char* icon);
+    // After a language switch: a row whose column 3 still holds what vShowRow put there takes
+    // that text in the language now installed at once, not only at the next process data. A row
+    // shown some other way since is left alone.
+    static void vRetranslateRow(QTreeWidgetItem* item);
     // The summary row of the faults: "On" with the fault picture, or "Off".
     static void vShowSummary(QTreeWidgetItem* item, bool fault);
     // The resource path of the picture of bit in the state on.

@@ -924,4 +924,31 @@
         <translation>Ja</translation>
     </message>
 </context>
+<context>
+    <name>IoLinkAnalogPoints</name>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Strom (mA)</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Spannung (V)</translation>
+    </message>
+    <message>
+        <source>0 volt</source>
+        <translation>0 Volt</translation>
+    </message>
+    <message>
+        <source>10 volt</source>
+        <translation>10 Volt</translation>
+    </message>
+    <message>
+        <source>4mA</source>
+        <translation>4 mA</translation>
+    </message>
+    <message>
+        <source>20mA</source>
+        <translation>20 mA</translation>
+    </message>
+</context>
 </TS>

@@ -179,6 +179,9 @@ private slots:
     void initTestCase();
 
     void requestFrames();
+    void tableFrames();
+    void ruleIdentifiers_data();
+    void ruleIdentifiers();
     void masterAnswer_data();
     void masterAnswer();
     void cleaning_data();
@@ -467,6 +470,50 @@ void TestIoLinkProbe::searchFindsTheEskar()
     QVERIFY(master.oLines(QStringLiteral("RX ")).contains(QStringLiteral("RX 02 73 27 OK")));
     manager.vStopSensorScan();
     manager.vSetSearching(false);
+}
+
+// The step table's frames and waits, as the master takes them.
+void TestIoLinkProbe::tableFrames()
+{
+    const auto rows = [](const std::vector<IoLinkMasterProbe::Step>& steps) {
+        QStringList texts;
+        for (const IoLinkMasterProbe::Step& step : steps)
+            texts << hex(step.oFrame) + QLatin1Char('/') + QString::number(step.nWaitMs);
+        return texts;
+    };
+    QCOMPARE(rows(IoLinkMasterProbe::oTableStart()),
+             QStringList({"03 51 12 01/50", "03 51 12 01/50", "04 73 11 09 03/50", "04 70 11 01 01/50"}));
+    QCOMPARE(rows(IoLinkMasterProbe::oTableRead()),
+             QStringList({"02 70 22/50", "03 70 21 03/50", "03 62 12 08/50", "03 70 12 03/50", "03 43 12 05/50",
+                          "02 70 22/80", "05 46 26 13 00 00/50", "02 70 22/80", "02 70 22/100", "02 73 27/150"}));
+    QCOMPARE(rows(IoLinkMasterProbe::oTableDeviceBytes()), QStringList({"03 40 12 33/100", "03 62 12 34/100"}));
+}
+
+// A family's text rules: the first rule whose fragment the text holds names the device, by its
+// test where it has one; a text no rule knows names itself.
+void TestIoLinkProbe::ruleIdentifiers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("identifier");
+    QTest::newRow("last character differs") << "AB-12" << "A1";
+    QTest::newRow("last character is the digit") << "AB-10" << "A0";
+    QTest::newRow("character at 3 is the digit") << "CD-5x" << "C5";
+    QTest::newRow("character at 3 is another") << "CD-7x" << "C7";
+    QTest::newRow("too short for the test") << "CD-" << "C7";
+    QTest::newRow("the earlier of two rules") << "EF GH" << "E";
+    QTest::newRow("case counts") << "ef" << "ef";
+    QTest::newRow("no rule") << "XY 9" << "XY 9";
+}
+
+void TestIoLinkProbe::ruleIdentifiers()
+{
+    QFETCH(QString, text);
+    using Rule = IoLinkMasterProbe::TextRule;
+    const std::vector<Rule> rules{{"AB-", "A1", Rule::Test::LastDiffers, 0, '0', "A0"},
+                                  {"CD-", "C5", Rule::Test::AtEquals, 3, '5', "C7"},
+                                  {"EF", "E"},
+                                  {"GH", "G"}};
+    QTEST(QString::fromStdString(IoLinkMasterProbe::oRuleIdentifier(rules, text.toStdString())), "identifier");
 }
 
 QTEST_MAIN(TestIoLinkProbe)

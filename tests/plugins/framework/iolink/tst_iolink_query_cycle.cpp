@@ -53,7 +53,37 @@ private slots:
     void answerTaken();
     void requestInFlightFreedWhenTheCycleGoes_data();
     void requestInFlightFreedWhenTheCycleGoes();
+    void noQueryWhileOneIsPending();
 };
+
+// While a request is in flight, neither the timer nor a direct query starts another one, nor
+// listens for the channel's report a second time; the answer comes once, then the next request.
+void TestIoLinkQueryCycle::noQueryWhileOneIsPending()
+{
+    FakeChannel channel(FixedPollHost::oAnswer);
+    OnlineWindow window(&channel);
+    FixedPollHost host;
+    const int listeners = channel.nFinishedReceivers();
+    // A long interval: the request after the answer is timed but never started here.
+    IoLinkQueryCycle cycle(&window, &host, 60000, 3);
+    channel.setHold(true);
+    cycle.vQuery();
+    QVERIFY(cycle.bInFlight());
+    const int inFlight = channel.nFinishedReceivers();
+    QVERIFY(inFlight > listeners);
+    cycle.vQuery();
+    cycle.vStart();
+    QVERIFY(!cycle.bTimerActive());
+    QCOMPARE(channel.nFinishedReceivers(), inFlight);
+    channel.releaseHeld();
+    QVERIFY(channel.waitForReports(1, 5000));
+    QTRY_COMPARE(host.oAnswers.size(), 1);
+    QVERIFY(!cycle.bInFlight());
+    QVERIFY(cycle.bTimerActive());
+    // The held frames were one: a second request would have been worked on the release as well.
+    QCOMPARE(channel.requests(), std::vector<std::string>{FixedPollHost::Frame});
+    QCOMPARE(channel.nFinishedReceivers(), listeners);
+}
 
 void TestIoLinkQueryCycle::answerTaken_data()
 {

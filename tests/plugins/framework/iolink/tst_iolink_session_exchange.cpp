@@ -2,6 +2,7 @@
 // pseudo-terminal: the connection check, the poll and the factory reset as the session sees them
 // (done, refused with the device's error, unanswered by a silent master), and the window's hooks
 // for the identification and single reads.
+#include "IoLinkBench.h"
 #include "SimIoLinkMaster.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
 #include "plugins/framework/iolink/IoLinkSessionExchange.h"
@@ -46,6 +47,47 @@ private slots:
         const SessionExchange::Reply reset = exchange.oCommand(SessionExchange::Command::FactoryReset);
         QTEST(reset.eResult, "reset");
         QTEST(reset.oProblem, "problem");
+    }
+
+    // A family's master frames: the start frames follow an answered connect check (none after
+    // an unanswered one), the stop frames go when asked for; a family without them sends none.
+    void sendsTheFamilysMasterFrames_data()
+    {
+        QTest::addColumn<bool>("withFrames");
+        QTest::addColumn<QString>("simCommand");
+        QTest::addColumn<QStringList>("afterCheck");
+        QTest::addColumn<QStringList>("afterStop");
+        const QStringList start{"03 43 21 05", "02 70 22"};
+        const QStringList stop{"03 40 21 00", "04 43 11 09 00"};
+        QTest::newRow("answered") << true << "" << QStringList{"03 51 12 01"} + start << stop;
+        QTest::newRow("unanswered check") << true << "silent 1" << QStringList{"03 51 12 01"} << stop;
+        QTest::newRow("none of its own") << false << "" << QStringList{"03 51 12 01"} << QStringList{};
+    }
+    void sendsTheFamilysMasterFrames()
+    {
+        QFETCH(bool, withFrames);
+        QFETCH(QString, simCommand);
+        QFETCH(QStringList, afterCheck);
+        QFETCH(QStringList, afterStop);
+        SimIoLinkMaster sim;
+        QVERIFY(sim.bStart(QStringLiteral("casto-laser.json")));
+        if (!simCommand.isEmpty())
+            QVERIFY(sim.bCommand(simCommand.toUtf8()));
+        IoLinkSchedule schedule;
+        schedule.dAnswerTimeoutMs = 300.0;
+        if (withFrames) {
+            schedule.oMasterStartFrames = {{QByteArray::fromHex("03432105"), 50}, {QByteArray::fromHex("027022"), 0}};
+            schedule.oMasterStopFrames = {{QByteArray::fromHex("03402100"), 100}, {QByteArray::fromHex("0443110900"), 0}};
+        }
+        IoLinkSessionExchange exchange(sim.transport.get(), &schedule, {});
+        exchange.bCheckOnConnect();
+        const auto frames = [&sim](int from) {
+            return IoLinkBench::oTakenFrames(sim.process.oLines(QStringLiteral("RX ")), from);
+        };
+        QTRY_COMPARE(frames(0), afterCheck);
+        const int from = sim.process.oLines(QStringLiteral("RX ")).size();
+        exchange.vStopMaster();
+        QTRY_COMPARE(frames(from), afterStop);
     }
 
     void asksTheWindowForWhatIsTheFamilys()

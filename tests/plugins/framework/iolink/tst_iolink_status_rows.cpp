@@ -2,6 +2,7 @@
 // rows the dock does not have.
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 
+#include <QTranslator>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
@@ -9,6 +10,25 @@
 #include <vector>
 
 using CorvelSensorPlugin::Core::IoLinkStatusRows;
+
+namespace {
+// A second language of two texts of the rows' context.
+class GermanRows : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "SensorWindow") != 0)
+            return QString();
+        if (qstrcmp(source, "Flow too low") == 0)
+            return QStringLiteral("Strömung zu gering");
+        if (qstrcmp(source, "Steady") == 0)
+            return QStringLiteral("Stabil");
+        return QString();
+    }
+};
+} // namespace
 
 class TestIoLinkStatusRows : public QObject
 {
@@ -91,6 +111,42 @@ private slots:
                                : QStringLiteral(":/newPrefix/icons/temperature_ok.svg"));
         QCOMPARE(rows.at(2)->data(2, Qt::UserRole + 1).toString(),
                  fault ? QStringLiteral(":/newPrefix/icons/led_state_F_1_mare.svg") : QStringLiteral(":/newPrefix/icons/led_state_F_2.svg"));
+    }
+
+    // A language switch: a row still showing its state's text takes it in the new language and
+    // back again; a row shown otherwise since, or never by a state, keeps its text.
+    void statesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("state");     // shown by the rows' table; empty: none
+        QTest::addColumn<QString>("overwrite"); // set directly afterwards; empty: none
+        QTest::addColumn<QString>("german");
+        QTest::newRow("state") << "Flow too low" << "" << QStringLiteral("Strömung zu gering");
+        QTest::newRow("other state") << "Steady" << "" << QStringLiteral("Stabil");
+        QTest::newRow("shown otherwise since") << "Flow too low" << "12.5" << QStringLiteral("12.5");
+        QTest::newRow("never a state") << "" << "Steady" << QStringLiteral("Steady");
+    }
+    void statesFollowTheLanguage()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, overwrite);
+        QFETCH(QString, german);
+        QTreeWidgetItem row;
+        const QByteArray source = state.toLatin1();
+        if (!state.isEmpty())
+            IoLinkStatusRows::vShowRow(&row, source.constData(), ":/newPrefix/icons/led_state_F_2.svg");
+        if (!overwrite.isEmpty())
+            row.setText(3, overwrite);
+        const QString english = row.text(3);
+        {
+            GermanRows translator;
+            QCoreApplication::installTranslator(&translator);
+            IoLinkStatusRows::vRetranslateRow(&row);
+            QCOMPARE(row.text(3), german);
+            QCoreApplication::removeTranslator(&translator);
+        }
+        IoLinkStatusRows::vRetranslateRow(&row);
+        QCOMPARE(row.text(3), english);
+        IoLinkStatusRows::vRetranslateRow(nullptr);
     }
 
     void skipsMissingRows()

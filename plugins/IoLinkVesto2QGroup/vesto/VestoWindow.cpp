@@ -1,0 +1,493 @@
+#include "plugins/IoLinkVesto2QGroup/vesto/VestoWindow.h"
+
+#include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoProcessData.h"
+#include "plugins/IoLinkVesto2QGroup/vesto/protocol/VestoRules.h"
+
+#include "morlix/PortSettings.h"
+#include "plugins/framework/catalogue/CatalogueNumbers.h"
+#include "plugins/framework/catalogue/ParameterAddress.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
+#include "plugins/framework/fluid/FluidChartOutputs.h"
+#include "plugins/framework/fluid/FluidDeviceValue.h"
+#include "plugins/framework/fluid/FluidUnits.h"
+#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QComboBox>
+#include <QToolBar>
+#include <QTreeWidgetItem>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new VestoWindow(sensor);
+}
+
+namespace {
+constexpr int TemperaturePlot = VestoRules::TemperaturePlot;
+constexpr int FlowPlot = VestoRules::FlowPlot;
+const char* const UnitId = "TemperatureSettings";
+const char* const Output2Id = "PinFunctionA2";
+const char* const TemperatureGroups[] = {"SettingsPointsTemperatureA1", "SettingsPointsTemperatureA2"};
+// Steps of a temperature value in the sensor: 0.01 Celsius.
+const FluidUnits::Quantity Temperature = FluidUnits::Temperature;
+constexpr double NoSecondValue = -65000.0;
+
+// A number of the tree, whole or not; 0 for a parameter the tree lacks.
+double dNumber(const PropertyAccess& tree, const QString& id)
+{
+    QtProperty* property = tree.poProperty(id);
+    return property ? tree.oValue(property).toDouble() : 0.0;
+}
+} // namespace
+
+VestoWindow::VestoWindow(const Morlix::SensorBasic& sensor)
+    : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
+    , m_eModel(VestoModel::eKind(QString::fromStdString(sensor.name())))
+{
+    m_oTreePolicy.nDoubleDecimals = 3;
+    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SensorWindow"));
+    vSetupIoLinkWindow();
+    if (m_eModel != VestoModel::Flow) {
+        for (const int row : {int(VestoProcessData::FlowLowRow), int(VestoProcessData::FlowRow)}) {
+            if (QTreeWidgetItem* item = poProcessDataItem(row))
+                item->setHidden(true);
+        }
+    }
+    vApplyRules();
+}
+
+VestoWindow::~VestoWindow() = default;
+
+IoLinkSchedule VestoWindow::oSchedule()
+{
+    IoLinkSchedule schedule;
+    schedule.nReadPauseMs = 50;
+    schedule.nPollCount = 3;
+    schedule.nPollPauseMs = 70;
+    schedule.nFetchPauseMs = 70;
+    schedule.nWritePauseMs = 100;
+    schedule.dAnswerTimeoutMs = 2000.0;
+    schedule.nIdentityIndex = 0x12;
+    schedule.nIdentityPolls = 2;
+    schedule.nIdentityPauseMs = 50;
+    // An unanswered write goes again: five times 170 ms apart, once more after 170 ms, then three
+    // times 350 ms apart (ten sends at most).
+    schedule.oResendPausesMs = QVector<int>(6, 170) + QVector<int>(3, 350);
+    schedule.oMasterStartFrames = VestoRules::oMasterStartFrames();
+    schedule.oMasterStopFrames = VestoRules::oMasterStopFrames();
+    return schedule;
+}
+
+IoLinkChartWindow::Policy VestoWindow::oWindowPolicy()
+{
+    Policy policy;
+    policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
+    policy.oTiming.nQueryMisses = QueryMisses;
+    policy.oTiming.nWatchdogMs = WatchdogMs;
+    policy.oTiming.nWatchdogIdentifications = WatchdogIdentifications;
+    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
+    policy.oConnect.nIdentifyAttempts = IdentifyAttempts;
+    policy.oBulk.nReadPauseMs = 120;
+    policy.oBulk.nWritePauseMs = 300;
+    return policy;
+}
+
+void VestoWindow::vPreparePortSettings(Morlix::PortSettings& settings) const
+{
+    const std::vector<int> bauds = CatalogueNumbers::baudRates(sensor());
+    if (!bauds.empty())
+        settings.nBaudRate = bauds.front();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chart, docks and tree
+
+ChartProfile VestoWindow::oChartProfile() const
+{
+    ChartProfile profile;
+    // The titles carry the units (vConfigurePlots).
+    profile.plots = {{QStringLiteral("temperature"), "", false}};
+    if (m_eModel == VestoModel::Flow)
+        profile.plots.append({QStringLiteral("flow"), "", false});
+    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
+    profile.observationDock = false;
+    // The output choice on the bar that the output plan shows and hides.
+    profile.outputChoiceOnOutputsBar = true;
+    profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
+                        ChartProfile::oRule("n", ChartProfile::RowKind::Value)};
+    return profile;
+}
+
+void VestoWindow::vConfigurePlots()
+{
+    const int mode = VestoRules::nUnitMode(m_nTemperatureUnit);
+    m_poChart->setScale(TemperaturePlot, FluidUnits::dFromBase(Temperature, mode, -50.0),
+                        FluidUnits::dFromBase(Temperature, mode, 150.0));
+    m_poChart->setPlotTitle(TemperaturePlot,
+                            (tr("Temperature") + FluidUnits::oTemperatureCaption(mode)).toStdString(), false, "", true);
+    if (m_eModel == VestoModel::Flow) {
+        m_poChart->setScale(FlowPlot, 0.0, VestoRules::FlowMaximum);
+        m_poChart->setPlotTitle(FlowPlot, (tr("Flow") + QStringLiteral("  (cm/s)")).toStdString(), false, "", true);
+    }
+    m_poChart->setTimelineScale(-60.0, 420.0);
+    vDrawMarksAndAxes();
+    m_poChart->translateDockTitleBarTexts();
+}
+
+QList<ChartProfile::ExportColumn> VestoWindow::oExportColumns() const
+{
+    QList<ChartProfile::ExportColumn> columns;
+    if (m_eModel == VestoModel::Flow)
+        columns.append({QStringLiteral("Flow"), FlowPlot});
+    columns.append({QStringLiteral("Temperature"), TemperaturePlot});
+    return columns;
+}
+
+void VestoWindow::vDrawMarksAndAxes()
+{
+    const PropertyAccess tree(this);
+    const FluidOutputRules::Plan plan = oOutputPlan();
+    const IoLinkAnalogPoints::SignalTexts voltage = IoLinkAnalogPoints::oSignalTexts(IoLinkAnalogPoints::Signal::Voltage);
+    const IoLinkAnalogPoints::SignalTexts current = IoLinkAnalogPoints::oSignalTexts(IoLinkAnalogPoints::Signal::Current);
+    FluidChartOutputs::Texts texts;
+    static_assert(TemperaturePlot == 0 && FlowPlot == 1, "the quantities in the order of the plots");
+    texts.oQuantities = QStringList{
+        tr("Temperature") + FluidUnits::oTemperatureCaption(VestoRules::nUnitMode(m_nTemperatureUnit)),
+        tr("Flow") + QStringLiteral("  (cm/s)")};
+    texts.oVoltage = voltage.oAxisLabel;
+    texts.oCurrent = current.oAxisLabel;
+    texts.oVoltageStart = voltage.oStart;
+    texts.oVoltageEnd = voltage.oEnd;
+    texts.oCurrentStart = current.oStart;
+    texts.oCurrentEnd = current.oEnd;
+    FluidChartOutputs::vShow(m_poChart, m_oThresholdWidgets, plan, tree, texts,
+                             tree.nValue(QStringLiteral("AnalogMode"), 0) != 0);
+    if (m_poUi->outuptsComboToolBar)
+        m_poUi->outuptsComboToolBar->setVisible(plan.bChoiceShown);
+}
+
+void VestoWindow::slotCurrentOutputChanged(int)
+{
+    vApplyRules();
+}
+
+void VestoWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
+{
+    if (index > 1 || int(chart) >= VestoRules::nPlots(m_eModel))
+        return;
+    const PropertyAccess tree(this);
+    for (const FluidOutputRules::Marks& marks : oOutputPlan().oMarks) {
+        if (marks.nPlot != int(chart))
+            continue;
+        QtProperty* property = tree.poProperty(index == 0 ? marks.oLower : marks.oUpper);
+        if (!property)
+            return;
+        DragScope drag(this);
+        // A flow is a whole number of cm/s: the nearest one.
+        const double taken = int(chart) == FlowPlot ? double(qRound(value)) : FluidUnits::dRound(value);
+        vPlaceDraggedMark(int(chart), marks.nOutput + 1, int(index), taken);
+        vWriteDraggedValue(property, taken);
+        return;
+    }
+}
+
+void VestoWindow::vRetranslateDocks()
+{
+    IoLinkChartWindow::vRetranslateDocks();
+    // The states of the process data in the new language at once.
+    for (int row = 0; row < VestoProcessData::RowCount; ++row)
+        IoLinkStatusRows::vRetranslateRow(poProcessDataItem(row));
+    vConfigurePlots();
+    vNameOutput2Functions();
+    vCaptionTemperatureGroups();
+}
+
+void VestoWindow::vTreeLoaded()
+{
+    IoLinkChartWindow::vTreeLoaded();
+    vNameOutput2Functions();
+    vConvertTree(m_nTemperatureUnit);
+}
+
+void VestoWindow::vNameOutput2Functions()
+{
+    if (m_eModel != VestoModel::Temperature)
+        return;
+    QtProperty* property = PropertyAccess(this).poProperty(QString::fromLatin1(Output2Id));
+    QtEnumPropertyManager* enums = data()->poEnumManager;
+    if (!property || !enums)
+        return;
+    const QStringList all = enums->enumNames(property);
+    if (all.size() < 6)
+        return;  // named already
+    QStringList own;
+    for (int device = 0; device < 4; ++device)
+        own << all.value(VestoModel::nPinFunction2(m_eModel, device));
+    // The names change, not the value: nothing goes to the sensor.
+    TreeHandlingGuard guard(this);
+    vSetTreeDataHandling(false);
+    const int value = enums->value(property);
+    enums->setEnumNames(property, own);
+    enums->setValue(property, value);
+}
+
+void VestoWindow::vCaptionTemperatureGroups()
+{
+    const PropertyAccess tree(this);
+    const QString unit = FluidUnits::oTemperatureCaption(VestoRules::nUnitMode(m_nTemperatureUnit));
+    for (const char* id : TemperatureGroups) {
+        QtProperty* group = tree.poProperty(QString::fromLatin1(id));
+        if (!group)
+            continue;
+        QString name = group->propertyName();
+        const int open = name.lastIndexOf(QStringLiteral(" ("));
+        if (open >= 0)
+            name.truncate(open);
+        group->setPropertyName(name + unit);
+    }
+}
+
+void VestoWindow::vConvertTree(int from)
+{
+    const PropertyAccess tree(this);
+    const FluidTreeUnits::Items& items = VestoRules::oUnitItems();
+    FluidTreeUnits::vApply(tree, FluidTreeUnits::oConvert(items, FluidTreeUnits::oValues(tree, items),
+                                                          VestoRules::nUnitMode(from),
+                                                          VestoRules::nUnitMode(m_nTemperatureUnit), 0.0, 0.0));
+    vCaptionTemperatureGroups();
+    if (m_poChart)
+        vConfigurePlots();
+}
+
+FluidOutputRules::Plan VestoWindow::oOutputPlan() const
+{
+    const int chosen = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    return VestoRules::oOutputs().oPlan(VestoRules::oPinFunctions(m_eModel, PropertyAccess(this)), chosen);
+}
+
+double VestoWindow::dDeviceUnits(const QString& id, double shown) const
+{
+    if (!VestoRules::bIsTemperature(id))
+        return shown;
+    return FluidUnits::dConvert(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), FluidUnits::BaseMode, shown);
+}
+
+double VestoWindow::dAnalogueSample(int plot, double value) const
+{
+    const PropertyAccess tree(this);
+    for (const FluidOutputRules::Axis& axis : oOutputPlan().oRightAxes) {
+        if (axis.nPlot != plot)
+            continue;
+        const auto signal = tree.nValue(QStringLiteral("AnalogMode"), 0) == 0 ? IoLinkAnalogPoints::Signal::Voltage
+                                                                              : IoLinkAnalogPoints::Signal::Current;
+        const double start = dDeviceUnits(axis.oStart, dNumber(tree, axis.oStart));
+        const double end = dDeviceUnits(axis.oEnd, dNumber(tree, axis.oEnd));
+        double output = NoSecondValue;
+        // Equal points span no line: no analogue value then.
+        if (IoLinkAnalogPoints::bOutputValue(value, start, end, signal, &output))
+            return output;
+    }
+    return NoSecondValue;
+}
+
+void VestoWindow::vApplyRules()
+{
+    const PropertyAccess tree(this);
+    const FluidOutputRules::Plan plan = oOutputPlan();
+    tree.vShow(plan.oHidden, false);
+    tree.vShow(plan.oShown, true);
+    if (m_poChart)
+        vConfigurePlots();
+    m_bOutput2Switching = plan.oSwitching.value(1, false);
+    if (!m_bOutput2Switching)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(VestoProcessData::Output2Row), " ",
+                                   ":/newPrefix/icons/led_state_1_2.svg");
+}
+
+void VestoWindow::vApplyLoadedRules()
+{
+    // A settings file holds its temperatures in its own unit: the tree shows them as they are.
+    const int unit = PropertyAccess(this).nValue(QString::fromLatin1(UnitId), m_nTemperatureUnit);
+    if (unit == 0 || unit == 1)
+        m_nTemperatureUnit = unit;
+    vConvertTree(m_nTemperatureUnit);
+    vApplyRules();
+}
+
+void VestoWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    if (property && property->propertyId() == QLatin1String(UnitId)) {
+        const int unit = value.toInt();
+        if ((unit == 0 || unit == 1) && unit != m_nTemperatureUnit) {
+            const int previous = m_nTemperatureUnit;
+            m_nTemperatureUnit = unit;
+            vConvertTree(previous);
+        }
+    }
+    IoLinkChartWindow::prepareForDelayChange(property, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values between the tree and the sensor
+
+void VestoWindow::vApplyConversion(QtProperty* property, const QVariant& value)
+{
+    Q_UNUSED(value)
+    const QString id = property->propertyId();
+    const PropertyAccess tree(this);
+    const int mode = VestoRules::nUnitMode(m_nTemperatureUnit);
+    const bool temperature = VestoRules::bIsTemperature(id);
+    double shown = tree.oValue(property).toDouble();
+    // The tree shows a temperature on the sensor's step, as it goes out.
+    if (temperature)
+        shown = FluidDeviceValue::dAsSent(Temperature, mode, shown);
+    // An analogue point equal to the other one is shown beside it; the sensor gets the value
+    // entered.
+    const QString other = VestoRules::oOtherPoint(id);
+    QtProperty* otherPoint = other.isEmpty() ? nullptr : tree.poProperty(other);
+    double nudged = 0.0;
+    if (otherPoint && bIsPropertyVisible(id)
+        && VestoRules::bNudgedPoint(id, dDeviceUnits(id, shown),
+                                    dDeviceUnits(other, tree.oValue(otherPoint).toDouble()), &nudged))
+        shown = temperature ? FluidUnits::dFromBase(Temperature, mode, nudged) : nudged;
+    else if (!temperature)
+        return;
+    vSetPropertyValue(property, temperature ? QVariant(shown) : QVariant(int(shown)));
+}
+
+bool VestoWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    const QString id = property->propertyId();
+    if (!VestoRules::bIsTemperature(id))
+        return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
+    IoLinkFrame::Address address;
+    const int bytes = ParameterAddress::bParse(addressMap().value(id), &address) ? address.nValueBytes() : 2;
+    return FluidDeviceValue::bToDevice(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), value.toDouble(), bytes,
+                                       number, error);
+}
+
+bool VestoWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                               const IoLinkAnswer::Fetched& fetched)
+{
+    const QString id = property->propertyId();
+    if (!fetched.bOk() || fetched.oValue.isEmpty()) {
+        m_oUnread.insert(id);
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    }
+    m_oUnread.remove(id);
+    const int width = qMax(1, address.nValueBytes());
+    if (VestoRules::bIsTemperature(id)) {
+        const double celsius = FluidDeviceValue::dFromDevice(Temperature, IoLinkAnswer::nNumber(fetched.oValue, width, true));
+        const double shown = FluidUnits::dFromBase(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), celsius);
+        vSetPropertyValue(property, shown);
+        m_oParameters.vAccept(id, shown);
+        return true;
+    }
+    if (id != QLatin1String(UnitId))
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    const int unit = int(IoLinkAnswer::nNumber(fetched.oValue, width, false));
+    vSetPropertyValue(property, unit);
+    m_oParameters.vAccept(id, unit);
+    if ((unit == 0 || unit == 1) && unit != m_nTemperatureUnit) {
+        // The temperatures read before it are shown in the sensor's unit.
+        const int previous = m_nTemperatureUnit;
+        m_nTemperatureUnit = unit;
+        vConvertTree(previous);
+    }
+    return true;
+}
+
+void VestoWindow::vAfterFactoryReset()
+{
+    const PropertyAccess tree(this);
+    TreeHandlingGuard guard(this);
+    vSetTreeDataHandling(false);
+    for (const VestoRules::FactoryValue& factory : VestoRules::oFactoryValues()) {
+        const QString id = QString::fromLatin1(factory.pcId);
+        QtProperty* property = tree.poProperty(id);
+        if (!property || !m_oUnread.contains(id))
+            continue;
+        const double shown = VestoRules::bIsTemperature(id)
+                                 ? FluidUnits::dFromBase(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), factory.dValue)
+                                 : factory.dValue;
+        vSetPropertyValue(property, tree.eKind(property) == PropertyAccess::Kind::Double ? QVariant(shown)
+                                                                                        : QVariant(int(shown)));
+    }
+    if (m_oUnread.contains(QString::fromLatin1(UnitId))) {
+        const int previous = m_nTemperatureUnit;
+        m_nTemperatureUnit = 0;
+        vConvertTree(previous);
+    }
+    vApplyRules();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Identification and the process data
+
+bool VestoWindow::bIdentifySensor()
+{
+    const IoLinkAnswer::Fetched fetched = oReadProductName();
+    if (!fetched.bOk())
+        return false;
+    // The whole product name is the entry's id, not only its start.
+    const QString name = IoLinkAnswer::oText(fetched.oValue);
+    return name.size() >= 3 && name == QString::fromStdString(sensor().id());
+}
+
+IoLinkQueryCycle::Request VestoWindow::oNextRequest()
+{
+    IoLinkQueryCycle::Request request;
+    request.oFrame = IoLinkExchange::oPollFrame();
+    return request;
+}
+
+bool VestoWindow::bAnswerFits(const QByteArray& answer) const
+{
+    return answer.size() >= VestoProcessData::nShortestAnswer(m_eModel) && IoLinkAnswer::bFits(answer, 0x22);
+}
+
+void VestoWindow::vTakeAnswer(const QByteArray& answer)
+{
+    const VestoProcessData::Reading reading = VestoProcessData::oDecode(m_eModel, answer);
+    if (!reading.bValid || !isOnline())
+        return;
+    const double temperature =
+        FluidUnits::dFromBase(Temperature, VestoRules::nUnitMode(m_nTemperatureUnit), reading.dTemperatureCelsius);
+    if (m_bLiveData) {
+        // The analogue signal is that of the sensor's value, in Celsius.
+        m_poChart->vAppendData(TemperaturePlot, temperature, true,
+                               dAnalogueSample(TemperaturePlot, reading.dTemperatureCelsius), false, -1.0, -1.0);
+        if (reading.bHasFlow)
+            m_poChart->vAppendData(FlowPlot, reading.nFlow, true, dAnalogueSample(FlowPlot, reading.nFlow), false, -1.0,
+                                   -1.0);
+    }
+    if (QTreeWidgetItem* row = poProcessDataItem(VestoProcessData::TemperatureRow))
+        row->setText(2, oIndentText(QString::number(temperature)));
+    if (reading.bHasFlow) {
+        if (QTreeWidgetItem* row = poProcessDataItem(VestoProcessData::FlowRow))
+            row->setText(2, oIndentText(QString::number(reading.nFlow)));
+    }
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    IoLinkStatusRows::bShow(rowAt, VestoProcessData::oRows(m_eModel), reading.nBits);
+    if (!m_bOutput2Switching)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(VestoProcessData::Output2Row), " ",
+                                   ":/newPrefix/icons/led_state_1_2.svg");
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
