@@ -13,6 +13,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/charts/ValueOverTime.h"
@@ -22,6 +23,8 @@
 #include <QMessageBox>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
@@ -376,6 +379,45 @@ private slots:
         QCOMPARE(bench.logged(from, frame).size(), 1);
         QCOMPARE(bench.window->marks()->getMiddleMark(), double(value));
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
+    }
+
+    // A settings file opened on a connected window goes to the sensor only when it is complete:
+    // one without the chart's element writes nothing.
+    void settingsFileToSensor_data()
+    {
+        QTest::addColumn<bool>("withChart");
+        QTest::newRow("complete") << true;
+        QTest::newRow("without chartdata") << false;
+    }
+    void settingsFileToSensor()
+    {
+        QFETCH(bool, withChart);
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        QVERIFY(bench.bConnected());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.wts"));
+        const PropertyAccess tree(bench.window.get());
+        bench.window->enableTreeDataHandling(false);
+        tree.vSetValue(tree.poProperty(QStringLiteral("SwitchingThresholdA2")), 345);
+        bench.window->enableTreeDataHandling(true);
+        QVERIFY(ChartSettingsFile(bench.window.get(), bench.window->oSettingsProfile()).bWrite(path));
+        if (!withChart) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QString text = QString::fromUtf8(file.readAll());
+            file.close();
+            text.remove(QRegularExpression(QStringLiteral("<chartdata[^>]*/>")));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text.toUtf8());
+        }
+        const int from = bench.nFramesReceived();
+        QCOMPARE(bench.window->bOpenSettings(path), withChart);
+        bench.bRunUntil([&]() { return !bench.window->bProgressShown() && !bench.logged(from, QStringLiteral("07 .. 24 4B 00 00 01 59")).isEmpty(); }, withChart ? 30000 : 2000);
+        QCOMPARE(bench.logged(from, QStringLiteral("0. .. 24 .*")).isEmpty(), !withChart);
+        QVERIFY(bench.window->isOnline());
     }
 
     // One edit, one write frame (with its check octet) the master confirms: the pin functions by

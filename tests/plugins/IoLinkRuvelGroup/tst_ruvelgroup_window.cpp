@@ -231,6 +231,31 @@ private slots:
         QCOMPARE(middle->pen().style(), Qt::SolidLine);
     }
 
+    // The form's style: the combo boxes' rules with their item view first and last, then the
+    // tool box's four rules.
+    void formStyleSheet()
+    {
+        const auto window = open(QString::fromLatin1(firstSensor()));
+        const QString style = window->styleSheet();
+        QStringList selectors;
+        for (const QString& block : style.split(QLatin1Char('}'), Qt::SkipEmptyParts)) {
+            const QString selector = block.section(QLatin1Char('{'), 0, 0).simplified();
+            if (!selector.isEmpty())
+                selectors << selector;
+        }
+        const QStringList combo{"QComboBox QAbstractItemView", "QComboBox", "QComboBox:editable",
+                                "QComboBox:!editable, QComboBox::drop-down:editable",
+                                "QComboBox:!editable:on, QComboBox::drop-down:editable:on", "QComboBox:on",
+                                "QComboBox::drop-down", "QComboBox::down-arrow", "QComboBox::down-arrow:on",
+                                "QComboBox QAbstractItemView"};
+        QCOMPARE(selectors.mid(0, combo.size()), combo);
+        QCOMPARE(selectors.size(), combo.size() + 4);
+        for (const QString& rule : selectors.mid(combo.size()))
+            QVERIFY2(rule.contains(QLatin1String("#toolBox")), qPrintable(rule));
+        QVERIFY(style.contains(QLatin1String("stop: 0 #E1E1E1, stop: 0.4 #DDDDDD, stop: 0.5 #D8D8D8, stop: 1.0 #D3D3D3")));
+        QVERIFY(style.contains(QLatin1String("color: #4FA600")));
+    }
+
     // A settings file holds the tree and both curves of the chart (the signal and the switching
     // point); a file without the chart's element is incomplete.
     void settingsFileTwoCurves_data()
