@@ -44,6 +44,8 @@ const int ChartCurves = 2;
 const int SwitchingPointColumn = -2;
 // The device code of a pin function that makes its output a teach input.
 const qint64 TeachInputCode = 4;
+// Where the device keeps its readjustment time.
+const int DeviceReadjustmentTimeIndex = 0x0304;
 // The master's status poll.
 const int StatusCommand = 0x22;
 const double TimelineTo = 255.0;
@@ -356,6 +358,22 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         return true;
     }
     return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
+}
+
+void SensorWindow::vAfterReadAll()
+{
+    if (m_oFamily.bReadsDeviceReadjustmentTime && isOnline()) {
+        // The readjustment time as the device keeps it at its own index, read straight.
+        IoLinkFrame::Address address;
+        address.nIndex = DeviceReadjustmentTimeIndex;
+        address.nSubIndex = 0;
+        address.nSize = 7;
+        const IoLinkAnswer::Fetched fetched = oExchange().oRead(address, false);
+        if (fetched.bOk() && !fetched.oValue.isEmpty())
+            vTakeSensorValue(QStringLiteral("DynamicReadjustmentTime"),
+                             int(IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false)));
+    }
+    vUpdateOutputDependencies();
 }
 
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)

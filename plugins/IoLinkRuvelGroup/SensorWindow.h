@@ -75,7 +75,7 @@ protected:
     void vApplyKeptEditRules(const Changes&) override { vUpdateOutputDependencies(); }
     void vApplyOfflineEditRules(QtProperty*) override { vUpdateOutputDependencies(); }
     void vApplyWriteRules(QtProperty*) override { vUpdateOutputDependencies(); }
-    void vAfterReadAll() override { vUpdateOutputDependencies(); }
+    void vAfterReadAll() override;
     void vWentOffline() override { vUpdateOutputDependencies(); }
 
 private:

@@ -47,6 +47,9 @@ struct RuvelGroupFamily
     // A pin function made a teach input has the output's switching threshold read back (Ruvel and
     // Kivra); the others read nothing after it and write nothing either.
     bool bReadsThresholdAfterPinFunction = false;
+    // After a read-all the readjustment time is read once more straight from the device's own
+    // index (Mokra, Nirvo, Pakso).
+    bool bReadsDeviceReadjustmentTime = false;
     // "DispMode" is not read from a sensor whose name contains one of these designations.
     QStringList oDisplayModeExceptions;
     // The layout of the tool bars and docks comes back from "<plug-in>.ini".

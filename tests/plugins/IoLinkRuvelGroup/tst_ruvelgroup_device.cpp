@@ -212,6 +212,18 @@ private slots:
         QCOMPARE(bench.logged(0, QStringLiteral("05 .. 26 4D 00 00")).size(), 1);
     }
 
+    // Mokra, Nirvo and Pakso read the readjustment time once more at the device's own index after
+    // the read of every parameter; Ruvel and Kivra do not.
+    void readjustmentTimeReadStraight()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        QVERIFY(bench.bConnected());
+        const bool straight = kPlugin != QLatin1String("IoLinkRuvelfamily") && kPlugin != QLatin1String("IoLinkKivrafamily");
+        QCOMPARE(bench.logged(0, QStringLiteral("05 40 26 04 03 00")).size(), straight ? 1 : 0);
+        QCOMPARE(PropertyAccess(bench.window.get()).nValue(QStringLiteral("DynamicReadjustmentTime")), straight ? 7 : 0);
+    }
+
     // A write the sensor refuses is told once and the sensor's value read back.
     void refusedWriteReadBack()
     {
