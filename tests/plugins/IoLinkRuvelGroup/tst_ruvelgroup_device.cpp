@@ -1,8 +1,9 @@
 // A window of the group connected through the program's channel to the simulated device on a
-// pseudo-terminal: the product name matched as a whole text, the revisions read again when they
-// lack "Version", and the frames the master receives for the pin functions, a 32-bit value and an
-// id with "Delay" above index 255, checked in the simulator's frame log. The rows of a program are
-// those of its plug-in.
+// pseudo-terminal: the product name matched as a whole text, the texts and revisions read again,
+// the frames the master receives for the pin functions, a 32-bit value and an id with "Delay"
+// above index 255 (checked in the simulator's frame log), the status poll on the dock and the
+// chart, unanswered polls, teach read-backs, the chart's mark drag and settings files going to the
+// sensor. The rows of a program are those of its plug-in.
 #include "ChartExportPreview.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
@@ -252,9 +253,9 @@ private slots:
         QTest::newRow("signal, no warning") << "803200"
             << QStringList{"  128", "  50", "Off", "Off", "OK", "No", "OK"} << ":/newPrefix/icons/led_state_F_2.svg";
         QTest::newRow("too hot, signal low") << "803242"
-            << QStringList{"  128", "  50", "Off", "On", "Signal too low", "No", "Too high"} << ":/newPrefix/icons/led_state_F_1.svg";
+            << QStringList{"  128", "  50", "Off", "On", "Signal too low", "No", "Too high"} << ":/newPrefix/icons/led_state_F_1_mare.svg";
         QTest::newRow("output on") << "FF0011"
-            << QStringList{"  255", "  0", "On", "On", "OK", "Yes", "OK"} << ":/newPrefix/icons/led_state_F_1.svg";
+            << QStringList{"  255", "  0", "On", "On", "OK", "Yes", "OK"} << ":/newPrefix/icons/led_state_F_1_mare.svg";
     }
     void statusDisplay()
     {
