@@ -10,15 +10,22 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
-#include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/settingsfile/SettingsChoicePositions.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/ConfigFolder.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QPen>
+#include <QPixmap>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
+
+#include <cmath>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -31,7 +38,20 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 namespace {
 
 const int ValuePlot = 0;
+// The curves of the chart a settings file holds: the signal and the switching point.
+const int ChartCurves = 2;
+// The export's column of the chart's extra curve.
+const int SwitchingPointColumn = -2;
+// The device code of a pin function that makes its output a teach input.
+const qint64 TeachInputCode = 4;
+// Where the device keeps its readjustment time.
+const int DeviceReadjustmentTimeIndex = 0x0304;
+// The master's status poll.
+const int StatusCommand = 0x22;
 const double TimelineTo = 255.0;
+// The sensor's answers to a text it cannot give now or has not got.
+const int ServiceNotAvailableNow = 0x8020;
+const int IndexNotAvailable = 0x8011;
 
 const RuvelGroupFamily& pluginFamily()
 {
@@ -109,9 +129,13 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const RuvelGroupFamily& fa
     policy.oProgress.nFactoryResetLength = ProgressFactoryReset;
     policy.oProgress.bCompact = true;
     policy.oTiming.oResetLeadCommands = family.oResetLeadCommands;
+    policy.oTiming.nWatchdogMs = family.nWatchdogMs;
+    policy.oTiming.nWatchdogIdentifications = WatchdogIdentifications;
     policy.bSavesWindowState = true;
     policy.oTeach.nReadBackMs = family.nTeachReadBackMs;
-    policy.oTeach.oRules = {{QStringLiteral("TEACHBUTTON1"), false, {QStringLiteral("SwitchingThresholdA1")}}};
+    // A teach has output 1's switching threshold read back, a test command the test's result.
+    policy.oTeach.oRules = {{QStringLiteral("TEACHBUTTON1"), false, {QStringLiteral("SwitchingThresholdA1")}},
+                            {QStringLiteral("Test"), true, {QStringLiteral("TestE2ReadOnly")}}};
     return policy;
 }
 
@@ -134,24 +158,45 @@ void SensorWindow::vConfigurePlots()
     m_poChart->setScale(ValuePlot, 0.0, TimelineTo);
     m_poChart->setAllowNegativeValues(ValuePlot, false);
     m_poChart->setPlotColor(ValuePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
+    m_poChart->setMinPanOffset(ValuePlot, 160);
+    m_poChart->setMaxPanOffset(ValuePlot, 350);
+    // The switching point travels beside the signal as the chart's extra curve.
+    m_poChart->vAddExtraCurveLines(1, ValuePlot);
     for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
         widget->setReadOnly(true);
+    if (!m_oThresholdWidgets.isEmpty()) {
+        Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
+        marks->vSetRestrictionFactor(5);
+        marks->vSetMiddleThresholdPen(QPen(QBrush(QColor(255, 175, 175, 220)), 3, Qt::SolidLine));
+    }
 }
 
-void SensorWindow::vShowInitialRows()
+void SensorWindow::vShowInitialRows(bool wordsOnly)
 {
-    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
-    IoLinkStatusRows::bShow(rowAt, RuvelProcessData::oStatusTable(), 0);
-    for (int row : {int(RuvelProcessData::ValueRow), int(RuvelProcessData::ThresholdRow)}) {
-        if (QTreeWidgetItem* item = poProcessDataItem(row))
-            item->setText(2, QStringLiteral(" 0"));
+    for (const RuvelProcessData::InitialRow& initial : RuvelProcessData::oInitialRows()) {
+        QTreeWidgetItem* row = poProcessDataItem(initial.nRow);
+        if (!row)
+            continue;
+        if (wordsOnly) {
+            // A new language: the states' first words again; the numbers and pictures stay.
+            if (!initial.bValue)
+                row->setText(3, QCoreApplication::translate("SensorWindow", initial.pcText));
+            continue;
+        }
+        row->setIcon(2, QIcon(QLatin1String(initial.pcIcon)));
+        row->setData(2, Qt::UserRole + 1, QLatin1String(initial.pcIcon));
+        row->setSizeHint(2, QSize(40, 40));
+        if (initial.bValue)
+            row->setText(2, QLatin1String(initial.pcText));
+        else
+            row->setText(3, QCoreApplication::translate("SensorWindow", initial.pcText));
     }
 }
 
 void SensorWindow::vRetranslateDocks()
 {
     IoLinkChartWindow::vRetranslateDocks();
-    vShowInitialRows();
+    vShowInitialRows(true);
 }
 
 void SensorWindow::vApplyModelRules()
@@ -226,21 +271,80 @@ IoLinkQueryCycle::Request SensorWindow::oNextRequest()
 
 bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 {
-    return answer.size() == RuvelProcessData::AnswerBytes;
+    return IoLinkAnswer::bNames(answer, StatusCommand);
 }
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
 {
-    const RuvelProcessData::Reading reading = RuvelProcessData::oDecode(answer);
-    if (!reading.bValid || !isOnline())
+    const RuvelProcessData::Reading reading = RuvelProcessData::oDecode(answer, m_oLastReading);
+    if (!reading.bValid)
         return;
-    m_nLastValue = reading.nValue;
-    if (m_bLiveData)
-        m_poChart->vAppendData(ValuePlot, reading.nValue, true, -65000.0, false, -1.0, -1.0);
+    m_oLastReading = reading;
+    if (!m_bLiveData || !isOnline())
+        return;
+    m_nLastValue = reading.nSignal;
+    // Every eighth status the captions' column follows its texts.
+    if (++m_nStatusRefreshes >= 8) {
+        m_nStatusRefreshes = 0;
+        if (m_poProcessDataTree)
+            m_poProcessDataTree->resizeColumnToContents(0);
+    }
     if (QTreeWidgetItem* row = poProcessDataItem(RuvelProcessData::ValueRow))
-        row->setText(2, QStringLiteral("  ") + QString::number(reading.nValue));
-    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
-    IoLinkStatusRows::bShow(rowAt, RuvelProcessData::oStatusTable(), quint8(reading.nBits));
+        row->setText(2, QStringLiteral("  ") + QString::number(reading.nSignal));
+    if (QTreeWidgetItem* row = poProcessDataItem(RuvelProcessData::ThresholdRow))
+        row->setText(2, QStringLiteral("  ") + QString::number(reading.nSwitchingPoint));
+    m_poChart->vAppendData(ValuePlot, reading.nSignal, true, -65000.0, false, reading.nSwitchingPoint, -1.0);
+    for (const RuvelProcessData::RowState& state : RuvelProcessData::oStateRows(reading.nBits, m_bOutput1Led)) {
+        QTreeWidgetItem* row = poProcessDataItem(state.nRow);
+        if (!row)
+            continue;
+        const QLatin1String icon(state.pcIcon);
+        if (state.bLarge) {
+            row->setData(2, Qt::DecorationRole, QPixmap(icon).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            row->setSizeHint(2, QSize(40, 40));
+        } else {
+            row->setIcon(2, QIcon(icon));
+        }
+        row->setData(2, Qt::UserRole + 1, icon);
+        row->setText(3, state.bPlain ? QString::fromLatin1(state.pcText)
+                                     : QCoreApplication::translate("SensorWindow", state.pcText));
+    }
+}
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
+    profile.fTextToFile = [this](QtProperty* property, const QString& text) {
+        return SettingsChoicePositions::oToFile(propertyItems().value(property->propertyId()), text);
+    };
+    profile.fTextFromFile = [this](QtProperty* property, const QString& stored) {
+        return SettingsChoicePositions::oFromFile(propertyItems().value(property->propertyId()), stored);
+    };
+    // One element with both curves: the signal and the switching point.
+    profile.oCharts = {{QStringLiteral("chartdata"), ValuePlot}};
+    profile.fChartText = [this](const ChartSettingsFile::ChartElement&) {
+        return m_poChart ? m_poChart->dataToStringCurves() : std::string();
+    };
+    profile.fChartReadable = [](const ChartSettingsFile::ChartElement&, const std::string&) { return true; };
+    profile.fTakeChartText = [this](const ChartSettingsFile::ChartElement&, const std::string& samples) {
+        if (!m_poChart)
+            return;
+        m_poChart->clear();
+        m_poChart->setDataFromStringCurves(samples, ';', ChartCurves);
+    };
+    return profile;
+}
+
+QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
+{
+    return {{tr("Signal"), ValuePlot}, {tr("Switching point"), SwitchingPointColumn}};
+}
+
+const Utils::ValueOverTime* SensorWindow::poExportSamples(const ChartProfile::ExportColumn& column) const
+{
+    if (column.plot == SwitchingPointColumn)
+        return m_poChart ? m_poChart->getDataCustomCurve(ValuePlot) : nullptr;
+    return IoLinkChartWindow::poExportSamples(column);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,6 +360,56 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
     return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
 }
 
+void SensorWindow::vAfterReadAll()
+{
+    if (m_oFamily.bReadsDeviceReadjustmentTime && isOnline()) {
+        // The readjustment time as the device keeps it at its own index, read straight.
+        IoLinkFrame::Address address;
+        address.nIndex = DeviceReadjustmentTimeIndex;
+        address.nSubIndex = 0;
+        address.nSize = 7;
+        const IoLinkAnswer::Fetched fetched = oExchange().oRead(address, false);
+        if (fetched.bOk() && !fetched.oValue.isEmpty())
+            vTakeSensorValue(QStringLiteral("DynamicReadjustmentTime"),
+                             int(IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false)));
+    }
+    vUpdateOutputDependencies();
+}
+
+void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
+{
+    const QString id = property->propertyId();
+    if (!m_oFamily.bReadsThresholdAfterPinFunction || !isPinFunction(id) || number != TeachInputCode)
+        return;
+    vReadTaughtValues(id, {id.contains(QLatin1String("A2")) ? QStringLiteral("SwitchingThresholdA2")
+                                                            : QStringLiteral("SwitchingThresholdA1")});
+}
+
+void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
+{
+    QtProperty* property = PropertyAccess(this).poProperty(QStringLiteral("SwitchingThresholdA1"));
+    if (chart != 0 || index != unsigned(Utils::ThresholdWindowWidget::MiddleMark) || !property)
+        return;
+    // Halves upwards; the sensor gets the value the tree shows.
+    const int rounded = int(std::floor(value + 0.5));
+    DragScope drag(this);
+    vWriteDraggedValue(property, rounded);
+    if (!m_oThresholdWidgets.isEmpty())
+        m_oThresholdWidgets.first()->setMiddleMark(rounded);
+}
+
+bool SensorWindow::bHasParameter(const QString& id) const
+{
+    if (id != QLatin1String("DispMode"))
+        return true;
+    const QString name = QString::fromStdString(sensor().name());
+    for (const QString& line : m_oFamily.oDisplayModeExceptions) {
+        if (name.contains(line))
+            return false;
+    }
+    return true;
+}
+
 bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                                 const IoLinkAnswer::Fetched& fetched)
 {
@@ -267,6 +421,12 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         return true;
     }
     const bool taken = IoLinkChartWindow::bTakeReading(property, address, fetched);
+    if (m_oFamily.bRereadsRevisions && PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Text
+        && fetched.eStatus == IoLinkAnswer::Status::DeviceError
+        && (fetched.nErrorCode == ServiceNotAvailableNow || fetched.nErrorCode == IndexNotAvailable)) {
+        // A text the sensor could not give now is read again at the end.
+        vQueueRetry(id);
+    }
     if (m_oFamily.bRereadsRevisions && id.contains(QLatin1String("RevisionReadOnly"))) {
         // A revision that came without its "Version" or short of 8 bytes is read again at the end.
         const QByteArray text = QByteArray(fetched.oValue).replace('\0', QByteArray());

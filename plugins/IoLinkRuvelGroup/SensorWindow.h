@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/IoLinkRuvelGroup/protocol/RuvelGroupFamily.h"
+#include "plugins/IoLinkRuvelGroup/protocol/RuvelProcessData.h"
 #include "plugins/framework/iolink/IoLinkChartWindow.h"
 
 #include <QString>
@@ -20,6 +21,7 @@ class SensorWindow : public IoLinkChartWindow
 public:
     enum { QueryIntervalMs = 100, QueryMisses = 2, ConnectionChecks = 5, Resyncs = 10, IdentificationPauseMs = 130 };
     enum { ProgressDefault = 400, ProgressFactoryReset = 420, ProgressSettingsFile = 230 };
+    enum { WatchdogIdentifications = 11 };
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;
@@ -36,6 +38,8 @@ public:
     void vUpdateOutputDependencies();
     // Output 1's LED of the status display follows the sensor.
     bool bOutput1Led() const { return m_bOutput1Led; }
+    // The tree (a choice text as its position in the choices) and both curves of the chart.
+    ChartSettingsFile::Profile oSettingsProfile() override;
 
 protected:
     ChartProfile oChartProfile() const override;
@@ -48,12 +52,22 @@ protected:
     IoLinkQueryCycle::Request oNextRequest() override;
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
+    // The signal and the switching point (the chart's extra curve).
+    QList<ChartProfile::ExportColumn> oExportColumns() const override;
+    const Utils::ValueOverTime* poExportSamples(const ChartProfile::ExportColumn& column) const override;
 
     // Output 2's pin function travels as its device code.
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
     int nReadAllPauseMs(const QString&) const override { return m_oFamily.nReadAllPauseMs; }
+    // The display mode of the model lines without one is not read.
+    bool bHasParameter(const QString& id) const override;
+
+    // A pin function made a teach input: the output's switching threshold read back.
+    void vAfterWrite(QtProperty* property, qint64 number) override;
+    // The chart's middle mark is output 1's switching threshold: written at once, rounded.
+    void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
 
     // Every change the outputs follow runs the output rules.
     void slotCurrentOutputChanged(int) override { vUpdateOutputDependencies(); }
@@ -61,17 +75,19 @@ protected:
     void vApplyKeptEditRules(const Changes&) override { vUpdateOutputDependencies(); }
     void vApplyOfflineEditRules(QtProperty*) override { vUpdateOutputDependencies(); }
     void vApplyWriteRules(QtProperty*) override { vUpdateOutputDependencies(); }
-    void vAfterReadAll() override { vUpdateOutputDependencies(); }
+    void vAfterReadAll() override;
     void vWentOffline() override { vUpdateOutputDependencies(); }
 
 private:
     void vApplyModelRules();
-    void vShowInitialRows();
+    void vShowInitialRows(bool wordsOnly = false);
 
     const RuvelGroupFamily& m_oFamily;
     bool m_bPinFunctionA2Fixed = false;
     bool m_bOutput1Led = true;
     int m_nLastValue = 0;
+    RuvelProcessData::Reading m_oLastReading;
+    int m_nStatusRefreshes = 0;
 };
 
 } // namespace Core

@@ -15,6 +15,8 @@ const char* const RuvelGroupFamily::kKivraModel4 = "KVR 4";
 const char* const RuvelGroupFamily::kKivraModel5 = "KVR 3-S";
 const char* const RuvelGroupFamily::kKivraModel6 = "KVR 1-S";
 const char* const RuvelGroupFamily::kMokraModel = "MKR 1";
+const char* const RuvelGroupFamily::kDisplayModeLine1 = "RVL 30";
+const char* const RuvelGroupFamily::kDisplayModeLine2 = "KVR 4";
 const char* const RuvelGroupFamily::kPinA2Fixed = "PinFunctionA2Fixed";
 
 namespace {
@@ -86,13 +88,17 @@ QList<RuvelGroupFamily> families()
     // Output 2's items: 1, 2, 4, 6 on the device (four items), or 1, 2, 4, 5, 6 (five items).
     const IoLinkCodeMap fourItems{{PinA2, {{1, 0}, {2, 1}, {4, 2}, {6, 3}}}};
     const IoLinkCodeMap fiveItems{{PinA2, {{1, 0}, {2, 1}, {4, 2}, {5, 3}, {6, 4}}}};
+    const QStringList displayModeExceptions{QString::fromLatin1(RuvelGroupFamily::kDisplayModeLine1),
+                                            QString::fromLatin1(RuvelGroupFamily::kDisplayModeLine2)};
 
     RuvelGroupFamily ruvel;
     ruvel.oPluginName = QStringLiteral("IoLinkRuvelfamily");
     ruvel.nReadAllPauseMs = 50;
     ruvel.bRereadsRevisions = true;
+    ruvel.bReadsThresholdAfterPinFunction = true;
     ruvel.bRestoresLayout = true;
     ruvel.bHidesDisplayMode = true;
+    ruvel.oDisplayModeExceptions = displayModeExceptions;
     ruvel.oResetLeadCommands = {0x27, 0x22, 0x22};
     ruvel.oPinCodes = fourItems;
     ruvel.oModelRules = ruvelRules();
@@ -100,8 +106,10 @@ QList<RuvelGroupFamily> families()
     RuvelGroupFamily kivra;
     kivra.oPluginName = QStringLiteral("IoLinkKivrafamily");
     kivra.nWriteAllPauseMs = 400;
+    kivra.bReadsThresholdAfterPinFunction = true;
     kivra.bRestoresLayout = true;
     kivra.bHidesDisplayMode = true;
+    kivra.oDisplayModeExceptions = displayModeExceptions;
     kivra.oResetLeadCommands = {0x22, 0x22};
     kivra.oPinCodes = fourItems;
     kivra.oModelRules = kivraRules();
@@ -111,6 +119,8 @@ QList<RuvelGroupFamily> families()
     mokra.oPluginName = QStringLiteral("IoLinkMokrafamily");
     mokra.nTeachReadBackMs = 4300;
     mokra.nWriteAllPauseMs = 400;
+    mokra.nWatchdogMs = 24000;
+    mokra.bReadsDeviceReadjustmentTime = true;
     mokra.oPinCodes = fiveItems;
     Rule mokraModel = equal(RuvelGroupFamily::kMokraModel);
     mokraModel.oValues = {{Pnp1, 2}, {Pnp2, 2}};
@@ -126,6 +136,7 @@ QList<RuvelGroupFamily> families()
     RuvelGroupFamily pakso = nirvo;
     pakso.oPluginName = QStringLiteral("IoLinkPaksofamily");
     pakso.nDockMinimumWidth = 290;
+    pakso.nWatchdogMs = 25000;
     return {ruvel, kivra, mokra, nirvo, pakso};
 }
 

@@ -29,6 +29,9 @@ struct RuvelGroupFamily
     static const char* const kKivraModel5;  // a variant of model 3
     static const char* const kKivraModel6;  // a variant of model 1
     static const char* const kMokraModel;
+    // The model lines whose sensors have no display mode to read.
+    static const char* const kDisplayModeLine1;
+    static const char* const kDisplayModeLine2;
     // The mark of the models whose output 2 keeps pin function 2 whatever the device says.
     static const char* const kPinA2Fixed;
 
@@ -37,8 +40,18 @@ struct RuvelGroupFamily
     int nWriteAllPauseMs = 250;       // after each write of a write-all
     int nReadAllPauseMs = 70;         // before each read of a read-all
     int nDockMinimumWidth = 330;
-    // Ruvel alone re-reads failed texts and revisions that lack "Version" at the end of a read-all.
+    int nWatchdogMs = 25000;          // between two identifications of a connected sensor
+    // Ruvel alone re-reads, at the end of a read-all, texts the sensor could not give then (its
+    // answers 80 20 and 80 11) and revisions that lack "Version".
     bool bRereadsRevisions = false;
+    // A pin function made a teach input has the output's switching threshold read back (Ruvel and
+    // Kivra); the others read nothing after it and write nothing either.
+    bool bReadsThresholdAfterPinFunction = false;
+    // After a read-all the readjustment time is read once more straight from the device's own
+    // index (Mokra, Nirvo, Pakso).
+    bool bReadsDeviceReadjustmentTime = false;
+    // "DispMode" is not read from a sensor whose name contains one of these designations.
+    QStringList oDisplayModeExceptions;
     // The layout of the tool bars and docks comes back from "<plug-in>.ini".
     bool bRestoresLayout = false;
     // "DispMode" is hidden once the window is built (a model rule may show it).

@@ -5,28 +5,56 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-RuvelProcessData::Reading RuvelProcessData::oDecode(const QByteArray& answer)
+RuvelProcessData::Reading RuvelProcessData::oDecode(const QByteArray& answer, const Reading& last)
 {
+    if (answer.size() < MinimumBytes)
+        return Reading();
+    if (quint8(answer.at(0)) == CountByte && answer.size() != AnswerBytes)
+        return last;
     Reading reading;
-    if (answer.size() != AnswerBytes)
-        return reading;
     reading.bValid = true;
-    reading.nValue = qMin(quint8(answer.at(4)) << 8 | quint8(answer.at(5)), int(MaximumValue));
-    reading.nBits = quint8(answer.at(6));
+    const int end = answer.size();
+    reading.nSignal = quint8(answer.at(end - 3));
+    reading.nSwitchingPoint = quint8(answer.at(end - 2));
+    reading.nBits = quint8(answer.at(end - 1));
     return reading;
 }
 
-const QVector<IoLinkStatusRows::Bit>& RuvelProcessData::oStatusTable()
+QVector<RuvelProcessData::RowState> RuvelProcessData::oStateRows(int bits, bool outputLed)
 {
-    static const QVector<IoLinkStatusRows::Bit> table{
-        {0, Output1Row, "On", ":/newPrefix/icons/led_state_2_1.svg", "Off", ":/newPrefix/icons/led_state_1_1.svg", false},
-        {1, Output2Row, "On", ":/newPrefix/icons/led_state_2_2.svg", "Off", ":/newPrefix/icons/led_state_F_2.svg", false},
-        {2, ContaminationRow, "On", ":/newPrefix/icons/signal-strentgh_low_mare.svg", "Off",
-         ":/newPrefix/icons/contamination_ok.svg", true},
-        {3, TemperatureRow, "Too high", ":/newPrefix/icons/temperature_high2_mare.svg", "OK",
-         ":/newPrefix/icons/temperature_ok.svg", true},
+    const auto on = [bits](int bit) { return (bits >> bit & 1) != 0; };
+    QVector<RowState> rows;
+    rows << (on(TemperatureBit) ? RowState{TemperatureRow, "Too high", ":/newPrefix/icons/temperature_high2_mare.svg", true, false}
+                                : RowState{TemperatureRow, "OK", ":/newPrefix/icons/temperature_ok.svg", false, true});
+    rows << (on(TeachBit) ? RowState{TeachRow, "Yes", ":/newPrefix/icons/!_albastru_Triunghi_negru_mare.svg", true, false}
+                          : RowState{TeachRow, "No", ":/newPrefix/icons/Check_box_albastru_50_Negru_mare.svg", false, false});
+    rows << (on(SignalLowBit)
+                 ? RowState{ContaminationRow, "Signal too low", ":/newPrefix/icons/signal-strentgh_low_mare.svg", true, false}
+                 : RowState{ContaminationRow, "OK", ":/newPrefix/icons/contamination_ok.svg", false, true});
+    if (!outputLed)
+        rows << RowState{Output1Row, " ", ":/newPrefix/icons/led_state_F_2.svg", false, true};
+    else if (on(OutputBit))
+        rows << RowState{Output1Row, "On", ":/newPrefix/icons/led_state_2_1.svg", true, false};
+    else
+        rows << RowState{Output1Row, "Off", ":/newPrefix/icons/led_state_1_1.svg", false, false};
+    const bool warning = on(TemperatureBit) || on(TeachBit) || on(SignalLowBit);
+    rows << (warning ? RowState{Output2Row, "On", ":/newPrefix/icons/led_state_F_1_mare.svg", true, false}
+                     : RowState{Output2Row, "Off", ":/newPrefix/icons/led_state_F_2.svg", false, false});
+    return rows;
+}
+
+const QVector<RuvelProcessData::InitialRow>& RuvelProcessData::oInitialRows()
+{
+    static const QVector<InitialRow> rows{
+        {ValueRow, " 0", ":/newPrefix/icons/statistics.svg", true},
+        {ThresholdRow, " 0", ":/newPrefix/icons/RedLine.png", true},
+        {Output1Row, "Off", ":/newPrefix/icons/led_state_1_1.svg", false},
+        {Output2Row, "Off", ":/newPrefix/icons/led_state_F_2.svg", false},
+        {ContaminationRow, "Off", ":/newPrefix/icons/contamination_ok.svg", false},
+        {TeachRow, "No", ":/newPrefix/icons/Check_box_albastru_50_Negru_mare.svg", false},
+        {TemperatureRow, "OK", ":/newPrefix/icons/temperature_ok.svg", false},
     };
-    return table;
+    return rows;
 }
 
 } // namespace Core

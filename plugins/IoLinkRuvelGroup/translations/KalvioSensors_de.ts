@@ -8,4 +8,11 @@
         <translation>Messwert</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>Switching point</source>
+        <translation>Schaltpunkt</translation>
+    </message>
+</context>
 </TS>

@@ -258,6 +258,14 @@
 <context>
     <name>SensorWindow</name>
     <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
         <source>Too high</source>
         <translation>Zu hoch</translation>
     </message>

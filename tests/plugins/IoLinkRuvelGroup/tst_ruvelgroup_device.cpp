@@ -1,8 +1,10 @@
 // A window of the group connected through the program's channel to the simulated device on a
-// pseudo-terminal: the product name matched as a whole text, the revisions read again when they
-// lack "Version", and the frames the master receives for the pin functions, a 32-bit value and an
-// id with "Delay" above index 255, checked in the simulator's frame log. The rows of a program are
-// those of its plug-in.
+// pseudo-terminal: the product name matched as a whole text, the texts and revisions read again,
+// the frames the master receives for the pin functions, a 32-bit value and an id with "Delay"
+// above index 255 (checked in the simulator's frame log), the status poll on the dock and the
+// chart, unanswered polls, teach read-backs, the chart's mark drag and settings files going to the
+// sensor. The rows of a program are those of its plug-in.
+#include "ChartExportPreview.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
@@ -12,12 +14,18 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/charts/ValueOverTime.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
@@ -32,6 +40,10 @@ class DeviceWindow : public SensorWindow
 public:
     using SensorWindow::SensorWindow;
     int nAskConnectionDirection() override { return 1; }
+    Utils::ThresholdWindowWidgetUniversal* marks() const
+    {
+        return m_oThresholdWidgets.isEmpty() ? nullptr : m_oThresholdWidgets.first();
+    }
 };
 
 // The sensor each plug-in's program opens, and the simulated device's model for it.
@@ -73,14 +85,17 @@ QStringList shownMessages(const PromptScript& prompts)
 
 struct Bench : SensorWindowBench<DeviceWindow>
 {
-    bool bStart(const QString& model)
+    // The device's model, the window's sensor (empty: the plug-in's) and the simulator's knobs.
+    bool bStart(const QString& model, const QString& sensorName = QString(), const QStringList& commands = {})
     {
         oSimArguments = modelArguments(model);
-        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("ruvel-group.json"), {}, [] {
-            Morlix::SensorBasic sensor;
-            sensor.setName(thisPlugin().sensor);
-            return new DeviceWindow(sensor);
-        });
+        const std::string name = sensorName.isEmpty() ? std::string(thisPlugin().sensor) : sensorName.toStdString();
+        return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QStringLiteral("ruvel-group.json"), commands,
+                                         [name] {
+                                             Morlix::SensorBasic sensor;
+                                             sensor.setName(name);
+                                             return new DeviceWindow(sensor);
+                                         });
     }
     // Connected "Sensor -> PC", edits going to the sensor as they are made.
     bool bConnected()
@@ -150,6 +165,272 @@ private slots:
         QCOMPARE(bench.logged(0, QStringLiteral("05 .. 26 16 00 00")).size(), 1);
         QVERIFY2(bench.framesLogged().contains(QStringLiteral("05 7F 26 50 01 00")),
                  qPrintable(bench.framesLogged().filter(QStringLiteral("26 50")).join(" | ")));
+    }
+
+    // A text the sensor cannot give now (80 20) or does not have (80 11) is read once more at the
+    // end of the read of every parameter (Ruvel alone); another refusal is not read again.
+    void refusedTextReadAgain_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("reads");
+        const int again = kPlugin == QLatin1String("IoLinkRuvelfamily") ? 2 : 1;
+        QTest::newRow("not available now") << "20" << again;
+        QTest::newRow("no such index") << "11" << again;
+        QTest::newRow("read-only") << "23" << 1;
+    }
+    void refusedTextReadAgain()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, reads);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model), QString(), {QStringLiteral("readerror 19 0 ") + code}));
+        QVERIFY(bench.bConnected());
+        QCOMPARE(bench.logged(0, QStringLiteral("05 .. 26 13 00 00")).size(), reads);
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // The display mode of the model lines without one is not read; any other sensor's is.
+    void displayModeRead_data()
+    {
+        QTest::addColumn<QString>("sensor");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("plug-in's sensor") << QString() << QString::fromLatin1(thisPlugin().model) << 1;
+        if (kPlugin == QLatin1String("IoLinkRuvelfamily"))
+            QTest::newRow("line without display mode") << "RVL 30" << "RVL 30" << 0;
+    }
+    void displayModeRead()
+    {
+        QFETCH(QString, sensor);
+        QFETCH(QString, model);
+        QFETCH(int, reads);
+        Bench bench;
+        QVERIFY(bench.bStart(model, sensor));
+        QVERIFY(bench.bConnected());
+        QCOMPARE(bench.logged(0, QStringLiteral("05 .. 26 4C 00 00")).size(), reads);
+        // The parameter after it is read all the same.
+        QCOMPARE(bench.logged(0, QStringLiteral("05 .. 26 4D 00 00")).size(), 1);
+    }
+
+    // Mokra, Nirvo and Pakso read the readjustment time once more at the device's own index after
+    // the read of every parameter; Ruvel and Kivra do not.
+    void readjustmentTimeReadStraight()
+    {
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        QVERIFY(bench.bConnected());
+        const bool straight = kPlugin != QLatin1String("IoLinkRuvelfamily") && kPlugin != QLatin1String("IoLinkKivrafamily");
+        QCOMPARE(bench.logged(0, QStringLiteral("05 40 26 04 03 00")).size(), straight ? 1 : 0);
+        QCOMPARE(PropertyAccess(bench.window.get()).nValue(QStringLiteral("DynamicReadjustmentTime")), straight ? 7 : 0);
+    }
+
+    // A write the sensor refuses is told once and the sensor's value read back.
+    void refusedWriteReadBack()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model), QString(), {QStringLiteral("writeerror 75 0 23")}));
+        QVERIFY(bench.bConnected());
+        const int from = bench.nFramesReceived();
+        const PropertyAccess tree(bench.window.get());
+        tree.vSetValue(tree.poProperty(QStringLiteral("SwitchingThresholdA2")), 150);
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.logged(from, QStringLiteral("05 .. 26 4B 00 00")).isEmpty(); }, 15000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        QCOMPARE(bench.logged(from, QStringLiteral("07 .. 24 4B 00 00 00 96")).size(), 1);
+        QTRY_COMPARE(tree.nValue(QStringLiteral("SwitchingThresholdA2")), 200);
+        QCOMPARE(shownMessages(prompts).size(), 1);
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // The status poll's answer on the dock and the chart: the signal and the switching point as
+    // numbers, the state rows by their bits; the export names both curves.
+    void statusDisplay_data()
+    {
+        QTest::addColumn<QString>("status");  // the answer's last three bytes
+        QTest::addColumn<QStringList>("rows");  // rows 0 and 1 (column 2), then 2 to 6 (column 3)
+        QTest::addColumn<QString>("warningIcon");
+        QTest::newRow("signal, no warning") << "803200"
+            << QStringList{"  128", "  50", "Off", "Off", "OK", "No", "OK"} << ":/newPrefix/icons/led_state_F_2.svg";
+        QTest::newRow("too hot, signal low") << "803242"
+            << QStringList{"  128", "  50", "Off", "On", "Signal too low", "No", "Too high"} << ":/newPrefix/icons/led_state_F_1_mare.svg";
+        QTest::newRow("output on") << "FF0011"
+            << QStringList{"  255", "  0", "On", "On", "OK", "Yes", "OK"} << ":/newPrefix/icons/led_state_F_1_mare.svg";
+    }
+    void statusDisplay()
+    {
+        QFETCH(QString, status);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, warningIcon);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model), QString(), {QStringLiteral("pollanswer 00") + status}));
+        QVERIFY(bench.bConnected());
+        QVERIFY(bench.window->bLiveData());
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == rows.at(0); }, 10000));
+        for (int row = 0; row < rows.size(); ++row)
+            QCOMPARE(bench.row(row, row < 2 ? 2 : 3), rows.at(row));
+        QCOMPARE(bench.window->poProcessDataItem(3)->data(2, Qt::UserRole + 1).toString(), warningIcon);
+        QCOMPARE(bench.window->chart()->getData(0)->oLast().y(), rows.at(0).trimmed().toDouble());
+        QCOMPARE(bench.window->chart()->getDataCustomCurve(0)->oLast().y(), rows.at(1).trimmed().toDouble());
+        const QStringList exported = chartExportPreview(*bench.window);
+        QCOMPARE(exported.value(0), QStringLiteral("Signal,Switching point"));
+        QCOMPARE(exported.value(1), rows.at(0).trimmed() + QStringLiteral(".00,") + rows.at(1).trimmed() + QStringLiteral(".00"));
+        QVERIFY(shownMessages(prompts).isEmpty());
+    }
+
+    // Unanswered polls: two are allowed, the third takes the window offline with one message; an
+    // answer between them starts the count again.
+    void silentPolls_data()
+    {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<bool>("online");
+        QTest::newRow("silent") << QStringList{"silentafter 0"} << false;
+        QTest::newRow("two, an answer, two") << QStringList{"skip 2", "pollanswer 00AA0000", "WAIT", "skip 2"} << true;
+    }
+    void silentPolls()
+    {
+        QFETCH(QStringList, commands);
+        QFETCH(bool, online);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        QVERIFY(bench.bConnected());
+        QVERIFY(bench.window->bLiveData());
+        for (const QString& command : commands) {
+            if (command == QLatin1String("WAIT")) {
+                // Until an answer after the skipped frames is on the dock.
+                QVERIFY(bench.bRunUntil([&]() { return bench.row(0, 2) == QLatin1String("  170"); }, 10000));
+                continue;
+            }
+            QVERIFY(bench.bCommand(command.toLatin1()));
+        }
+        const int from = bench.nFramesReceived();
+        bench.bRunUntil([&]() { return !bench.window->isOnline() || bench.logged(from, QStringLiteral("02 70 22")).size() >= 8; }, 10000);
+        QTest::qWait(300);
+        QVERIFY2(bench.window->isOnline() == online, qPrintable(shownMessages(prompts).join(" / ") + " :: " + bench.framesLogged().mid(from - 30).join(" | ")));
+        QCOMPARE(shownMessages(prompts).size(), online ? 0 : 1);
+    }
+
+    // Output 2 made a teach input: Ruvel and Kivra read its switching threshold back; the others
+    // neither read it nor write anything after the pin function.
+    void teachInputReadsThreshold()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        QVERIFY(bench.bConnected());
+        const bool readsBack = kPlugin == QLatin1String("IoLinkRuvelfamily") || kPlugin == QLatin1String("IoLinkKivrafamily");
+        const int from = bench.nFramesReceived();
+        const PropertyAccess tree(bench.window.get());
+        tree.vSetValue(tree.poProperty(QStringLiteral("PinFunctionA2")), 2);
+        QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("06 24 40 00 00 04")); }, 15000));
+        // Time for the read-back, or for a write the pin function would have caused.
+        bench.bRunUntil([&]() { return !bench.logged(from, QStringLiteral("05 .. 26 4B 00 00")).isEmpty(); }, 3000);
+        QCOMPARE(bench.logged(from, QStringLiteral("06 49 24 40 00 00 04")).size(), 1);
+        QCOMPARE(bench.logged(from, QStringLiteral("05 .. 26 4B 00 00")).size(), readsBack ? 1 : 0);
+        QCOMPARE(bench.logged(from, QStringLiteral("06 .. 24 4[01] 00 00 00")), QStringList());
+        QVERIFY(bench.window->isOnline());
+        QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
+    }
+
+    // A test command written: after the plug-in's teach period the test's result is read back.
+    void teachReadBack_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("test mode") << "TestMode" << "06 .. 24 4F 00 00 01" << "05 .. 26 50 00 00";
+    }
+    void teachReadBack()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, write);
+        QFETCH(QString, read);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        QVERIFY(bench.bConnected());
+        const int from = bench.nFramesReceived();
+        const PropertyAccess tree(bench.window.get());
+        tree.vSetValue(tree.poProperty(id), 1);
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.logged(from, write).isEmpty(); }, 15000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        const int written = bench.nFramesReceived();
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.logged(written, read).isEmpty(); }, 15000),
+                 qPrintable(bench.framesLogged().mid(written).join(" | ")));
+        QVERIFY(bench.window->isOnline());
+        QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
+    }
+
+    // The chart's middle mark dragged: output 1's switching threshold, rounded halves upwards, in
+    // the tree and written at once as the tree shows it.
+    void switchingMarkDragged_data()
+    {
+        QTest::addColumn<double>("dragged");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("half up") << 12.5 << 13 << "09 .. 24 45 00 00 00 00 00 0D";
+        QTest::newRow("below half") << 140.4 << 140 << "09 .. 24 45 00 00 00 00 00 8C";
+    }
+    void switchingMarkDragged()
+    {
+        QFETCH(double, dragged);
+        QFETCH(int, value);
+        QFETCH(QString, frame);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        QVERIFY(bench.bConnected());
+        const int from = bench.nFramesReceived();
+        QVERIFY(bench.window->marks());
+        emit bench.window->marks()->emitValueChanged(Utils::ThresholdWindowWidget::MiddleMark, dragged);
+        const PropertyAccess tree(bench.window.get());
+        QCOMPARE(tree.nValue(QStringLiteral("SwitchingThresholdA1")), value);
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.logged(from, frame).isEmpty(); }, 10000),
+                 qPrintable(bench.framesLogged().mid(from).filter(QStringLiteral(" 24 ")).join(" | ")));
+        QCOMPARE(bench.logged(from, frame).size(), 1);
+        QCOMPARE(bench.window->marks()->getMiddleMark(), double(value));
+        QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
+    }
+
+    // A settings file opened on a connected window goes to the sensor only when it is complete:
+    // one without the chart's element writes nothing.
+    void settingsFileToSensor_data()
+    {
+        QTest::addColumn<bool>("withChart");
+        QTest::newRow("complete") << true;
+        QTest::newRow("without chartdata") << false;
+    }
+    void settingsFileToSensor()
+    {
+        QFETCH(bool, withChart);
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        QVERIFY(bench.bConnected());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.wts"));
+        const PropertyAccess tree(bench.window.get());
+        bench.window->enableTreeDataHandling(false);
+        tree.vSetValue(tree.poProperty(QStringLiteral("SwitchingThresholdA2")), 345);
+        bench.window->enableTreeDataHandling(true);
+        QVERIFY(ChartSettingsFile(bench.window.get(), bench.window->oSettingsProfile()).bWrite(path));
+        if (!withChart) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QString text = QString::fromUtf8(file.readAll());
+            file.close();
+            text.remove(QRegularExpression(QStringLiteral("<chartdata[^>]*/>")));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text.toUtf8());
+        }
+        const int from = bench.nFramesReceived();
+        QCOMPARE(bench.window->bOpenSettings(path), withChart);
+        bench.bRunUntil([&]() { return !bench.window->bProgressShown() && !bench.logged(from, QStringLiteral("07 .. 24 4B 00 00 01 59")).isEmpty(); }, withChart ? 30000 : 2000);
+        QCOMPARE(bench.logged(from, QStringLiteral("0. .. 24 .*")).isEmpty(), !withChart);
+        QVERIFY(bench.window->isOnline());
     }
 
     // One edit, one write frame (with its check octet) the master confirms: the pin functions by

@@ -1,6 +1,10 @@
 // The output rules of the five windows: what the pin functions allow each other, per plug-in's
-// variant, and which entries of the two outputs and of the test group show.
+// variant, and which entries of the two outputs and of the test group show; the decoding of the
+// status poll's answer into the dock's rows; the plug-ins' watchdog periods.
+#include "SensorWindow.h"
+#include "plugins/IoLinkRuvelGroup/protocol/RuvelGroupFamily.h"
 #include "plugins/IoLinkRuvelGroup/protocol/RuvelOutputRules.h"
+#include "plugins/IoLinkRuvelGroup/protocol/RuvelProcessData.h"
 
 #include <QMap>
 #include <QtTest>
@@ -108,6 +112,88 @@ private slots:
         RuvelOutputRules::Values values;
         values.nTestMode = mode;
         QCOMPARE(RuvelOutputRules::oPlan(values).bTestsEnabled, enabled);
+    }
+
+    // The status poll's answer: its last three bytes; a complete answer's count byte with another
+    // length repeats the last status, fewer than six bytes show nothing.
+    void statusDecode_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("switchingPoint");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("complete") << QByteArray::fromHex("06332200803200") << true << 128 << 50 << 0x00;
+        QTest::newRow("bits") << QByteArray::fromHex("06332200803242") << true << 128 << 50 << 0x42;
+        QTest::newRow("count byte 06, one byte short: the last") << QByteArray::fromHex("063322001122") << true << 1 << 2 << 3;
+        QTest::newRow("another count byte, longer") << QByteArray::fromHex("0733220000FF1001") << true << 255 << 16 << 1;
+        QTest::newRow("five bytes") << QByteArray::fromHex("0433221122") << false << 0 << 0 << 0;
+    }
+    void statusDecode()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, valid);
+        QFETCH(int, signal);
+        QFETCH(int, switchingPoint);
+        QFETCH(int, bits);
+        RuvelProcessData::Reading last;
+        last.bValid = true;
+        last.nSignal = 1;
+        last.nSwitchingPoint = 2;
+        last.nBits = 3;
+        const RuvelProcessData::Reading reading = RuvelProcessData::oDecode(answer, last);
+        QCOMPARE(reading.bValid, valid);
+        QCOMPARE(reading.nSignal, signal);
+        QCOMPARE(reading.nSwitchingPoint, switchingPoint);
+        QCOMPARE(reading.nBits, bits);
+    }
+
+    // The state rows of the status bits, in the order they are shown; output 1's row tells its
+    // state only while its LED follows the sensor.
+    void stateRows_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<bool>("outputLed");
+        QTest::addColumn<QStringList>("texts");  // rows 6, 5, 4, 2, 3
+        QTest::newRow("nothing") << 0x00 << true << QStringList{"OK", "No", "OK", "Off", "Off"};
+        QTest::newRow("too hot, signal low") << 0x42 << true << QStringList{"Too high", "No", "Signal too low", "Off", "On"};
+        QTest::newRow("yes, output on") << 0x11 << true << QStringList{"OK", "Yes", "OK", "On", "On"};
+        QTest::newRow("unused bits") << 0xAC << true << QStringList{"OK", "No", "OK", "Off", "Off"};
+        QTest::newRow("output 1 not an output") << 0x01 << false << QStringList{"OK", "No", "OK", " ", "Off"};
+    }
+    void stateRows()
+    {
+        QFETCH(int, bits);
+        QFETCH(bool, outputLed);
+        QFETCH(QStringList, texts);
+        QStringList shown;
+        QList<int> rows;
+        for (const RuvelProcessData::RowState& state : RuvelProcessData::oStateRows(bits, outputLed)) {
+            shown << QString::fromLatin1(state.pcText);
+            rows << state.nRow;
+        }
+        QCOMPARE(rows, (QList<int>{6, 5, 4, 2, 3}));
+        QCOMPARE(shown, texts);
+    }
+
+    // The identity watchdog of each plug-in: its period, eleven identifications per check.
+    void watchdog_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<int>("periodMs");
+        QTest::newRow("Ruvel") << "IoLinkRuvelfamily" << 25000;
+        QTest::newRow("Kivra") << "IoLinkKivrafamily" << 25000;
+        QTest::newRow("Mokra") << "IoLinkMokrafamily" << 24000;
+        QTest::newRow("Nirvo") << "IoLinkNirvofamily" << 24000;
+        QTest::newRow("Pakso") << "IoLinkPaksofamily" << 25000;
+    }
+    void watchdog()
+    {
+        QFETCH(QString, plugin);
+        QFETCH(int, periodMs);
+        const IoLinkChartWindow::Policy policy = SensorWindow::oWindowPolicy(RuvelGroupFamily::oFor(plugin));
+        QCOMPARE(policy.oTiming.nWatchdogMs, periodMs);
+        QCOMPARE(policy.oTiming.nWatchdogIdentifications, 11);
     }
 };
 

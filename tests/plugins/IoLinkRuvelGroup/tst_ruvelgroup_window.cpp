@@ -8,10 +8,18 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/PlotMarkerBase.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/platform/ConfigFolder.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
+#include "PromptScript.h"
 
 #include <QDockWidget>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <QLoggingCategory>
 #include <QTreeWidgetItem>
@@ -32,6 +40,10 @@ public:
         for (const auto& change : oTakePendingChanges())
             ids << change.first->propertyId();
         return ids;
+    }
+    Utils::ThresholdWindowWidgetUniversal* marks() const
+    {
+        return m_oThresholdWidgets.isEmpty() ? nullptr : m_oThresholdWidgets.first();
     }
 };
 
@@ -172,6 +184,125 @@ private slots:
         const auto again = open(sensor);
         again->show();
         QCOMPARE(again->findChild<QDockWidget*>(QStringLiteral("processdata"))->isVisible(), !restores);
+    }
+
+    // Before the sensor tells anything every row of the process-data dock has its picture and
+    // its first text: the two numbers, the states' words.
+    void dockRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("signal") << 0 << 2 << " 0" << ":/newPrefix/icons/statistics.svg";
+        QTest::newRow("switching point") << 1 << 2 << " 0" << ":/newPrefix/icons/RedLine.png";
+        QTest::newRow("output") << 2 << 3 << "Off" << ":/newPrefix/icons/led_state_1_1.svg";
+        QTest::newRow("warning") << 3 << 3 << "Off" << ":/newPrefix/icons/led_state_F_2.svg";
+        QTest::newRow("signal strength") << 4 << 3 << "Off" << ":/newPrefix/icons/contamination_ok.svg";
+        QTest::newRow("yes or no") << 5 << 3 << "No" << ":/newPrefix/icons/Check_box_albastru_50_Negru_mare.svg";
+        QTest::newRow("temperature") << 6 << 3 << "OK" << ":/newPrefix/icons/temperature_ok.svg";
+    }
+    void dockRows()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QString, icon);
+        const auto window = open(QString::fromLatin1(firstSensor()));
+        QTreeWidgetItem* item = window->poProcessDataItem(row);
+        QVERIFY(item);
+        QCOMPARE(item->text(column), text);
+        QCOMPARE(item->data(2, Qt::UserRole + 1).toString(), icon);
+        QCOMPARE(item->sizeHint(2), QSize(40, 40));
+    }
+
+    // The chart's switching point: an extra curve beside the signal, the middle mark in a wide
+    // pink pen.
+    void chartSwitchingPoint()
+    {
+        const auto window = open(QString::fromLatin1(firstSensor()));
+        QVERIFY(window->chart());
+        QVERIFY(window->chart()->getDataCustomCurve(0));
+        QVERIFY(window->marks());
+        Utils::PlotMarkerBase* middle = window->marks()->poMark(Utils::ThresholdWindowWidget::MiddleMark);
+        QVERIFY(middle);
+        QCOMPARE(middle->pen().color(), QColor(255, 175, 175, 220));
+        QCOMPARE(middle->pen().width(), 3);
+        QCOMPARE(middle->pen().style(), Qt::SolidLine);
+    }
+
+    // The form's style: the combo boxes' rules with their item view first and last, then the
+    // tool box's four rules.
+    void formStyleSheet()
+    {
+        const auto window = open(QString::fromLatin1(firstSensor()));
+        const QString style = window->styleSheet();
+        QStringList selectors;
+        for (const QString& block : style.split(QLatin1Char('}'), Qt::SkipEmptyParts)) {
+            const QString selector = block.section(QLatin1Char('{'), 0, 0).simplified();
+            if (!selector.isEmpty())
+                selectors << selector;
+        }
+        const QStringList combo{"QComboBox QAbstractItemView", "QComboBox", "QComboBox:editable",
+                                "QComboBox:!editable, QComboBox::drop-down:editable",
+                                "QComboBox:!editable:on, QComboBox::drop-down:editable:on", "QComboBox:on",
+                                "QComboBox::drop-down", "QComboBox::down-arrow", "QComboBox::down-arrow:on",
+                                "QComboBox QAbstractItemView"};
+        QCOMPARE(selectors.mid(0, combo.size()), combo);
+        QCOMPARE(selectors.size(), combo.size() + 4);
+        for (const QString& rule : selectors.mid(combo.size()))
+            QVERIFY2(rule.contains(QLatin1String("#toolBox")), qPrintable(rule));
+        QVERIFY(style.contains(QLatin1String("stop: 0 #E1E1E1, stop: 0.4 #DDDDDD, stop: 0.5 #D8D8D8, stop: 1.0 #D3D3D3")));
+        QVERIFY(style.contains(QLatin1String("color: #4FA600")));
+    }
+
+    // A settings file holds the tree and both curves of the chart (the signal and the switching
+    // point); a file without the chart's element is incomplete.
+    void settingsFileTwoCurves_data()
+    {
+        QTest::addColumn<bool>("withChart");
+        QTest::newRow("complete") << true;
+        QTest::newRow("without chartdata") << false;
+    }
+    void settingsFileTwoCurves()
+    {
+        QFETCH(bool, withChart);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ruvel.wts"));
+        const QString sensor = QString::fromLatin1(firstSensor());
+        {
+            const auto source = open(sensor);
+            const PropertyAccess tree(source.get());
+            source->enableTreeDataHandling(false);
+            tree.vSetValue(tree.poProperty(QStringLiteral("SwitchingThresholdA2")), 321);
+            tree.vSetValue(tree.poProperty(QStringLiteral("NONCA1")), 1);
+            source->enableTreeDataHandling(true);
+            source->chart()->vAppendData(0, 100.0, true, -65000.0, false, 40.0, 1000.0);
+            source->chart()->vAppendData(0, 120.0, true, -65000.0, false, 41.0, 2000.0);
+            QVERIFY(ChartSettingsFile(source.get(), source->oSettingsProfile()).bWrite(path));
+        }
+        if (!withChart) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QString text = QString::fromUtf8(file.readAll());
+            file.close();
+            text.remove(QRegularExpression(QStringLiteral("<chartdata[^>]*/>")));
+            QVERIFY(!text.contains(QLatin1String("chartdata")));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text.toUtf8());
+        }
+        PromptScript prompts;
+        const auto target = open(sensor);
+        QCOMPARE(target->bOpenSettings(path), withChart);
+        const PropertyAccess tree(target.get());
+        QCOMPARE(tree.nValue(QStringLiteral("SwitchingThresholdA2")), 321);
+        QCOMPARE(tree.nValue(QStringLiteral("NONCA1")), 1);
+        if (withChart) {
+            QCOMPARE(target->chart()->getData(0)->size(), 2);
+            QCOMPARE(target->chart()->getData(0)->oLast().y(), 120.0);
+            QCOMPARE(target->chart()->getDataCustomCurve(0)->size(), 2);
+            QCOMPARE(target->chart()->getDataCustomCurve(0)->oLast().y(), 41.0);
+        }
     }
 
 private:
