@@ -441,6 +441,12 @@ void TestLayers::rules_data()
     QTest::newRow("session reaches a widget through the chart window") << session
         << "plugins/framework/chartwindow/ChartSensorWindow.h" << noWidgets;
     QTest::newRow("session uses Qwt") << session << "<qwt_plot.h>" << noQwt;
+    const QString sessionHeader = QStringLiteral("plugins/framework/session/SessionView.h");
+    QTest::newRow("a session header uses QWidget") << sessionHeader << "<QWidget>" << noWidgets;
+    QTest::newRow("a session header uses a form") << sessionHeader << "ui_SensorWindow.h" << noWidgets;
+    QTest::newRow("a session header reaches a widget through the base") << sessionHeader
+        << "plugins/framework/core/SensorWindowBase.h" << noWidgets;
+    QTest::newRow("a session header uses the exchange") << sessionHeader << "SessionExchange.h" << "";
 
     const QString base = QStringLiteral("plugins/framework/core/SensorWindowBase.cpp");
     const QString noIoLink = QStringLiteral("the neutral base includes nothing of iolink/");
@@ -454,6 +460,10 @@ void TestLayers::rules_data()
     QTest::newRow("base uses iolink") << base << "plugins/framework/iolink/IoLinkExchange.h" << noIoLink;
     QTest::newRow("base uses iolink beside it") << base << "../iolink/IoLinkSchedule.h" << noIoLink;
     QTest::newRow("base uses the IO-Link frame") << base << "plugins/framework/iolink/IoLinkFrame.h" << noIoLink;
+    QTest::newRow("the base's header uses iolink") << "plugins/framework/core/SensorWindowBase.h"
+                                                   << "plugins/framework/iolink/IoLinkQueryCycle.h" << noIoLink;
+    QTest::newRow("the session view's header uses the kit") << "plugins/framework/core/WindowSessionView.h"
+                                                            << "plugins/framework/iolink/IoLinkChartWindow.h" << noIoLink;
     QTest::newRow("interface object uses the kit") << "plugins/framework/plugin/SensorInterface.cpp"
                                                    << "plugins/framework/iolink/IoLinkChartWindow.h" << noIoLink;
     QTest::newRow("iolink uses the base") << "plugins/framework/iolink/IoLinkExchange.cpp"

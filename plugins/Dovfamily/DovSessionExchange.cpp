@@ -5,8 +5,9 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-DovSessionExchange::DovSessionExchange(std::function<bool()> probe)
+DovSessionExchange::DovSessionExchange(std::function<bool()> probe, std::function<bool()> factoryReset)
     : m_fProbe(std::move(probe))
+    , m_fFactoryReset(std::move(factoryReset))
 {
 }
 
@@ -44,9 +45,15 @@ SessionExchange::Reply DovSessionExchange::oPoll()
     return oNotOffered();
 }
 
-SessionExchange::Reply DovSessionExchange::oCommand(Command)
+SessionExchange::Reply DovSessionExchange::oCommand(Command command)
 {
-    return oNotOffered();
+    if (command != Command::FactoryReset || !m_fFactoryReset)
+        return oNotOffered();
+    // The request has no answer of its own: gone out is done.
+    Reply reply;
+    if (m_fFactoryReset())
+        reply.eResult = Result::Done;
+    return reply;
 }
 
 } // namespace Core

@@ -11,13 +11,14 @@ namespace Core {
 // check and the identification are the connected model's probe (a TESK's peak packet, a Tolk's
 // status, a DOV's peak answer). Single values are not addressed by id in this protocol: the
 // window's readers and writers (DovReaders, DovTreeWriter) convert them, the poll and the stream
-// are DovPollCycle's and DovLiveData's, and there is no device command of the session's kind;
-// those requests are refused here and never sent.
+// are DovPollCycle's and DovLiveData's, and the one device command is the factory reset; the
+// other requests are refused here and never sent.
 class DovSessionExchange : public SessionExchange
 {
 public:
     // probe: one probe of the connected model; true when the sensor answered as that model.
-    explicit DovSessionExchange(std::function<bool()> probe);
+    // factoryReset: the reset request; true when it went out (the sensor then restarts).
+    explicit DovSessionExchange(std::function<bool()> probe, std::function<bool()> factoryReset = {});
 
     bool bCheckConnection() override;
     Identity eIdentify() override;
@@ -30,6 +31,7 @@ private:
     static Reply oNotOffered();
 
     std::function<bool()> m_fProbe;
+    std::function<bool()> m_fFactoryReset;
 };
 
 } // namespace Core

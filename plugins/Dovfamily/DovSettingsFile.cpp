@@ -3,7 +3,6 @@
 #include "DovLiveData.h"
 
 #include "DovChart.h"
-#include "DovCommand.h"
 #include "DovTreeWriter.h"
 #include "DovUserIo.h"
 #include "SensorWindow.h"
@@ -66,7 +65,7 @@ bool DovSettingsFile::bRestoreFactorySettings()
                                tr("All settings will be restored to factory defaults, continue ?"),
                                QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return false;
-    if (!m_poWindow->bSendCommand(DovCommand::oRequest("get /activate_default"), std::string()))
+    if (!m_poWindow->bFactoryReset())
         return false;
     if (Morlix::CommunicationInterface* channel = m_poWindow->poChannel())
         channel->setContinousMeasureState(false);

@@ -91,7 +91,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     , m_eModel(eDovModel(sensor.name()))
 {
     setObjectName(QStringLiteral("SensorWindow"));
-    m_poSessionExchange.reset(new DovSessionExchange([this]() { return bSensorAnswers(); }));
+    m_poSessionExchange.reset(new DovSessionExchange([this]() { return bSensorAnswers(); }, [this]() {
+        return bSendCommand(DovCommand::oRequest("get /activate_default"), std::string());
+    }));
     WindowSessionView::Hooks view;
     view.fShowOnline = [this](bool online) {
         if (!online)
@@ -99,7 +101,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     };
     view.fConnectionTitle = []() { return tr("Connecting to sensor"); };
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
-    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
+    SessionPolicy policy;
+    policy.oTiming.nResetReadPauseMs = 0;  // the sensor restarts; the reconnect waits for it
+    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
     // The session connects: the window's probe (its reads included) is the find step, what follows
     // a connect its transfer.
     DeviceSession::ViewSteps steps;
@@ -115,6 +119,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         else
             vAfterConnect();
     };
+    // A factory reset restarts the sensor: the reconnect after it reads every value
+    // (DovSettingsFile), nothing is read before.
+    steps.fReadAll = []() {};
     m_poSession->vSetViewSteps(std::move(steps));
     vCreateForm();
     vCreatePropertyEditors();
@@ -1639,6 +1646,11 @@ void SensorWindow::vShowGivenUp()
     vDisconnectSensor();
     m_poOperationsBar->setEnabled(false);
     m_poConnectButton->setEnabled(true);
+}
+
+bool SensorWindow::bFactoryReset()
+{
+    return poSession()->bFactoryResetConfirmed();
 }
 
 DeviceSession* SensorWindow::poSession()

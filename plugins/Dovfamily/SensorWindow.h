@@ -137,6 +137,9 @@ public:
     // character delay, no pause. True when the answer matched (a writer: when it went out).
     bool bSendCommand(const std::string& request, const std::string& expectedAnswer,
                       std::string* answer = nullptr);
+    // The factory reset the user has confirmed, through the session: true when the request went
+    // out (one that did not is told).
+    bool bFactoryReset();
     // A reader: sends it and puts the value into its tree item. False when unanswered; the item
     // then keeps its value.
     bool bRead(const DovReader& reader);

@@ -108,6 +108,18 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 {
     IoLinkSessionExchange::Hooks exchange;
     exchange.fCheckConnection = [this]() { return bCheckConnection(); };
+    // The factory reset: a fetch and its pause before the master's reset; the tree takes values
+    // again once it has gone out, answered or not.
+    exchange.fBeforeCommand = [this](SessionExchange::Command command) {
+        if (command != SessionExchange::Command::FactoryReset)
+            return;
+        bSendFrame(IoLinkExchange::oFetchFrame(), true);
+        Pause::sleep(FactoryResetPauseMs);
+    };
+    exchange.fAfterCommand = [this](SessionExchange::Command command) {
+        if (command == SessionExchange::Command::FactoryReset)
+            enableTreeDataHandling(true);
+    };
     m_poSessionExchange.reset(new IoLinkSessionExchange(&m_oTransport, &m_oSessionSchedule, std::move(exchange)));
     WindowSessionView::Hooks view;
     view.fCancelled = [this]() { return m_poProgress->bCancelled(); };
@@ -120,7 +132,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     };
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
     m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
-    vConnectThrough(m_poSession);
+    vConnectThrough(m_poSession, [this]() { vReadBackAfterReset(); });
     ui->setupUi(this);
     setWindowFlags(Qt::Widget);
     m_nBeamCount = BrenaRules::nDefaultBeamCount(QString::fromStdString(this->sensor().name()));
@@ -1263,19 +1275,16 @@ bool SensorWindow::bFactoryReset()
     m_poProgress->vStart(m_nProgressMaximum);
     m_poProgress->vHold();
     m_bFactoryResetRunning = true;
-    bSendFrame(IoLinkExchange::oFetchFrame(), true);
-    Pause::sleep(FactoryResetPauseMs);
-    IoLinkExchange exchange(&m_oTransport, BrenaRules::oSchedule());
-    const IoLinkExchange::Written written = exchange.oWrite(IoLinkServiceFrames::oFactoryResetFrame());
-    enableTreeDataHandling(true);
-    if (!written.bDone) {
-        m_bFactoryResetRunning = false;
-        m_poProgress->vRelease();
-        m_poProgress->vStop();
-        vReportWriteProblem(IoLinkParameters::oRefusalText(text("Reset to default settings"), written.nCode));
-        return false;
-    }
-    Pause::sleep(100);
+    // The master's reset, its pause, every value read back (whatever the answer), a reset not
+    // done told.
+    const bool done = poSession()->bFactoryResetConfirmed();
+    m_poProgress->vRelease();
+    m_bFactoryResetRunning = false;
+    return done;
+}
+
+void SensorWindow::vReadBackAfterReset()
+{
     m_bStringUpdates = true;
     // With the assistant open it takes the values read.
     if (m_poAssistantDock->isVisible())
@@ -1284,9 +1293,6 @@ bool SensorWindow::bFactoryReset()
         bReadAllFromSensor();
     if (isOnline())
         bResyncMaster(false);
-    m_poProgress->vRelease();
-    m_bFactoryResetRunning = false;
-    return true;
 }
 
 void SensorWindow::vClearHistory()

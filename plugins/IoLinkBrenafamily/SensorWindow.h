@@ -182,6 +182,8 @@ private:
     void vApplySignalOutputItems();
     void vRetranslateWindow();
     bool bFactoryReset();
+    // The factory reset's read-back: every value (or the assistant's), the master in step again.
+    void vReadBackAfterReset();
     // Writes the tree's values of ids to the device, one confirmed write each.
     bool bWriteParameters(const QStringList& ids);
     // The session, holding the window's connection as it is now (the connect is the window's). Its

@@ -101,7 +101,8 @@ SessionExchange::Reply IoLinkSessionExchange::oCommand(Command command)
     Reply reply;
     switch (command) {
     case Command::FactoryReset:
-        reply = oReply(exchange.oWrite(IoLinkServiceFrames::oFactoryResetFrame()));
+        reply = m_oHooks.fFactoryReset ? m_oHooks.fFactoryReset()
+                                       : oReply(exchange.oWrite(IoLinkServiceFrames::oFactoryResetFrame()));
         break;
     case Command::DeviceReset:
         reply = oReply(IoLinkDeviceCommand::oRun(exchange, *m_poTransport, System::DeviceReset));

@@ -33,6 +33,9 @@ public:
         // (polls, pauses).
         std::function<void(Command)> fBeforeCommand;
         std::function<void(Command)> fAfterCommand;
+        // The family's factory reset in place of the master's reset frame (a family whose reset
+        // is a write of its own); empty: the master's.
+        std::function<Reply()> fFactoryReset;
         // One parameter read into the window's tree, or written from it.
         std::function<Reply(const QString& id)> fRead;
         std::function<Reply(const QString& id, const QVariant& value)> fWrite;

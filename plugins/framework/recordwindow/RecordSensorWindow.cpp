@@ -99,6 +99,7 @@ constexpr int kClosingSteps = 55;
 constexpr int kTeachSendDelaySteps = 110;
 constexpr int kOpenSettingsSteps = 60;
 constexpr int kPropsUpdateSteps = 30;
+constexpr int kResetBitPauseMs = 150;  // after the reset bit's write, before the record is read back
 
 } // namespace
 
@@ -112,6 +113,7 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     m_oSessionSchedule.dAnswerTimeoutMs = kFetchTimeoutMs;
     IoLinkSessionExchange::Hooks exchange;
     exchange.fCheckConnection = [this]() { return bCheckConnection(); };
+    exchange.fFactoryReset = [this]() { return oWriteFactoryReset(); };
     m_poSessionExchange.reset(new IoLinkSessionExchange(&m_oSessionTransport, &m_oSessionSchedule, std::move(exchange)));
     WindowSessionView::Hooks view;
     view.fCloseProgress = [this]() { m_poProgress->vHide(); };
@@ -121,8 +123,14 @@ RecordSensorWindow::RecordSensorWindow(const Morlix::SensorBasic& sensor, const 
     };
     view.fConnectionTitle = []() { return tr("Connecting to sensor"); };
     m_poSessionView.reset(new WindowSessionView(this, std::move(view)));
-    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), SessionPolicy(), this);
-    vConnectThrough(m_poSession);
+    SessionPolicy policy;
+    // The reset bit's sensor takes a moment for its factory values; the reset values are there at once.
+    policy.oTiming.nResetReadPauseMs = family.nFactoryResetCharacter >= 0 ? kResetBitPauseMs : 0;
+    m_poSession = new DeviceSession(m_poSessionExchange.get(), m_poSessionView.get(), work(), policy, this);
+    vConnectThrough(m_poSession, [this]() {
+        if (isOnline())
+            vReloadParameterRecord();
+    });
 
     m_oTreePolicy = recordTreePolicy(family);
     m_poUi->setupUi(this);
@@ -1207,6 +1215,23 @@ bool RecordSensorWindow::bKeepsCalibration() const
 
 bool RecordSensorWindow::bWriteRecord(const std::function<bool(QByteArray*, QString*)>& patch)
 {
+    IoLinkExchange::Written written;
+    if (!bSendRecord(patch, &written))
+        return false;
+    if (written.bDone)
+        return true;
+    vReportWrite(written.nCode < 0
+                     ? tr("The sensor did not confirm the parameter record; the values it holds are read back.")
+                     : tr("The sensor refused the parameter record (error %1); the values it holds are read back.")
+                           .arg(IoLinkAnswer::oErrorText(written.nCode)));
+    // The tree shows what the device holds.
+    vReloadParameterRecord();
+    return false;
+}
+
+bool RecordSensorWindow::bSendRecord(const std::function<bool(QByteArray*, QString*)>& patch,
+                                     IoLinkExchange::Written* written)
+{
     if (QTimer* threshold = poNamedTimer("thresholdTimer"))
         threshold->stop();
     SessionWork::Scope working(work(), SessionWork::oWriting());
@@ -1242,33 +1267,35 @@ bool RecordSensorWindow::bWriteRecord(const std::function<bool(QByteArray*, QStr
         return false;
     IoLinkExchange exchange(&m_oSessionTransport, m_oSessionSchedule);
     IoLinkQueryCycle::Suspension quiet(m_poCycle);
-    const IoLinkExchange::Written written = exchange.oWrite(RecordImageWriter::oWriteFrame(image).toStdString());
-    if (written.bDone)
-        return true;
-    vReportWrite(written.nCode < 0
-                     ? tr("The sensor did not confirm the parameter record; the values it holds are read back.")
-                     : tr("The sensor refused the parameter record (error %1); the values it holds are read back.")
-                           .arg(IoLinkAnswer::oErrorText(written.nCode)));
-    // The tree shows what the device holds.
-    vReloadParameterRecord();
-    return false;
+    *written = exchange.oWrite(RecordImageWriter::oWriteFrame(image).toStdString());
+    return true;
 }
 
-bool RecordSensorWindow::bWriteDirectParameterPage(int config, int timing, int swdist, int config2)
+std::function<bool(QByteArray*, QString*)> RecordSensorWindow::oGroupsPatch(int config, int timing, int swdist,
+                                                                         int config2) const
 {
     RecordImageWriter::Groups groups;
     groups.nConfig = config;
     groups.nTiming = timing;
     groups.nSwdist = swdist;
     groups.nConfig2 = config2;
-    const RecordImageWriter writer = oWriter();
-    const bool written = bWriteRecord([&groups, &writer](QByteArray* image, QString*) {
+    return [groups, writer = oWriter()](QByteArray* image, QString*) {
         writer.vApplyGroups(image, writer.oMerged(*image, groups), int(quint8(image->at(RecordImageWriter::Mode))));
         return true;
-    });
+    };
+}
+
+void RecordSensorWindow::vAfterPageWrite()
+{
     if (QTimer* props = poNamedTimer("propsUpdateTimer"))
         props->start();
     vRefreshSwitchingPoint();
+}
+
+bool RecordSensorWindow::bWriteDirectParameterPage(int config, int timing, int swdist, int config2)
+{
+    const bool written = bWriteRecord(oGroupsPatch(config, timing, swdist, config2));
+    vAfterPageWrite();
     return written;
 }
 
@@ -1330,13 +1357,8 @@ bool RecordSensorWindow::bRestoreResetValues()
     m_poProgress->vShow(m_oFamily.nResetSteps);
     if (QTimer* watchdog = poNamedTimer("continuousDataTimer"))
         watchdog->stop();
-    auto reset = [this](const char* key) {
-        bool ok = false;
-        const int value = m_oSensorConfiguration.value(QLatin1String(key)).toInt(&ok);
-        return ok ? value : -1;
-    };
     for (const QString& key : m_oFamily.oRequiredResetValues) {
-        if (reset(key.toLatin1().constData()) >= 0)
+        if (nResetValue(key.toLatin1().constData()) >= 0)
             continue;
         // Without the model's reset value the sensor would be given another value than its own.
         m_poProgress->vHide();
@@ -1348,10 +1370,8 @@ bool RecordSensorWindow::bRestoreResetValues()
         enableTreeDataHandling(handling);
         return false;
     }
-    const bool written = bWriteDirectParameterPage(reset("CONFIG"), reset("TIMING"), reset("SWDIST"),
-                                                   m_oFamily.oLayout.bConfig2Group ? reset("CONFIG_2") : -1);
-    if (written)
-        vReloadParameterRecord();
+    // The values written, the record read back (whatever the answer), a write not done told.
+    const bool written = poSession()->bFactoryResetConfirmed();
     if (m_oFamily.bIdentityWatchdog && isOnline())
         poNamedTimer("continuousDataTimer")->start();
     enableTreeDataHandling(handling);
@@ -1680,17 +1700,43 @@ bool RecordSensorWindow::bWriteFactoryResetBit()
     m_poProgress->vShow(kTeachSendDelaySteps);
     m_poUi->actionRead->setChecked(false);
     m_poUi->actionWriting->setChecked(true);
-    const int character = m_oFamily.nFactoryResetCharacter;
-    const bool written = bWriteRecord([character](QByteArray* image, QString*) {
-        int config2 = quint8(image->at(RecordImageWriter::Config2));
-        // The family's bit of CONFIG_2 asks the sensor for its factory values.
-        RecordImageWriter::bSetField(&config2, character, 1, 1);
-        (*image)[RecordImageWriter::Config2] = char(config2);
-        return true;
-    });
-    Utils::Platform::Pause::sleep(150);
-    vReloadParameterRecord();
-    return written;
+    // The bit written, the pause, the record read back (whatever the answer), a write not done told.
+    return poSession()->bFactoryResetConfirmed();
+}
+
+int RecordSensorWindow::nResetValue(const char* key) const
+{
+    bool ok = false;
+    const int value = m_oSensorConfiguration.value(QLatin1String(key)).toInt(&ok);
+    return ok ? value : -1;
+}
+
+SessionExchange::Reply RecordSensorWindow::oWriteFactoryReset()
+{
+    std::function<bool(QByteArray*, QString*)> patch;
+    if (m_oFamily.nFactoryResetCharacter >= 0) {
+        const int character = m_oFamily.nFactoryResetCharacter;
+        patch = [character](QByteArray* image, QString*) {
+            int config2 = quint8(image->at(RecordImageWriter::Config2));
+            // The family's bit of CONFIG_2 asks the sensor for its factory values.
+            RecordImageWriter::bSetField(&config2, character, 1, 1);
+            (*image)[RecordImageWriter::Config2] = char(config2);
+            return true;
+        };
+    } else {
+        // The sub-entry's reset values (each one there: bRestoreResetValues checked them).
+        patch = oGroupsPatch(nResetValue("CONFIG"), nResetValue("TIMING"), nResetValue("SWDIST"),
+                             m_oFamily.oLayout.bConfig2Group ? nResetValue("CONFIG_2") : -1);
+    }
+    IoLinkExchange::Written written;
+    SessionExchange::Reply reply;
+    if (bSendRecord(patch, &written))
+        reply = IoLinkSessionExchange::oReply(written);
+    else
+        reply.bTold = true;  // nothing went out; the user has heard why
+    if (m_oFamily.nFactoryResetCharacter < 0)
+        vAfterPageWrite();
+    return reply;
 }
 
 void RecordSensorWindow::vRestoreFactorySettings()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/iolink/IoLinkMasterSequences.h"
 #include "plugins/framework/iolink/IoLinkQueryCycle.h"
 #include "plugins/framework/iolink/IoLinkSchedule.h"
@@ -8,6 +9,7 @@
 #include "plugins/framework/recordwindow/RecordIdentity.h"
 #include "plugins/framework/recordwindow/RecordImageWriter.h"
 #include "plugins/framework/recordwindow/RecordWindowFamily.h"
+#include "plugins/framework/session/SessionExchange.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include <functional>
@@ -215,6 +217,18 @@ private:
     // Reads the image (again while short), patches it and writes it; false when nothing was
     // confirmed (the user has been told).
     bool bWriteRecord(const std::function<bool(QByteArray*, QString*)>& patch);
+    // bWriteRecord's read, patch and send without the report of the answer: false when nothing
+    // went out (the user has been told why, unless the sensor was lost or the work stopped).
+    bool bSendRecord(const std::function<bool(QByteArray*, QString*)>& patch, IoLinkExchange::Written* written);
+    // The patch of the group octets that are not negative, and what follows a page write (the
+    // props update, the switching point).
+    std::function<bool(QByteArray*, QString*)> oGroupsPatch(int config, int timing, int swdist, int config2) const;
+    void vAfterPageWrite();
+    // The session's factory reset: the family's reset bit, or the sub-entry's reset values, in
+    // the record; its answer as the session takes it.
+    SessionExchange::Reply oWriteFactoryReset();
+    // The sub-entry's reset value of key (CONFIG, TIMING, ...); -1 when it has none.
+    int nResetValue(const char* key) const;
     // A row as the record writer takes it; false for a row it does not hold or (notListed) a
     // listed text that is not in its list.
     bool bField(QtProperty* property, const QVariant& value, RecordImageWriter::Field* field, bool* notListed = nullptr) const;

@@ -360,7 +360,7 @@ bool DeviceSession::bFactoryResetConfirmed()
     if (m_bOnline && !m_oViewSteps.fReadAll)
         m_poView->vCloseProgress();
     // A reset the device left unanswered is told, after the loss of the device if it went.
-    if (!reply.bDone())
+    if (!reply.bDone() && !reply.bTold)
         m_poView->vTell(SessionView::Note::Warning,
                         reply.eResult == SessionExchange::Result::Unanswered
                             ? tr("The sensor did not confirm the factory reset.")

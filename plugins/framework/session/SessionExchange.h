@@ -27,6 +27,9 @@ public:
         QVariant oValue;
         // Why it was refused ("error 0x8030"), for the user.
         QString oProblem;
+        // A request that did not go out, and the protocol's side has told the user why (or there
+        // was nothing to tell): the session adds no message of its own.
+        bool bTold = false;
         bool bDone() const { return eResult == Result::Done; }
     };
 

@@ -6,6 +6,7 @@
 #include "DovLaserEntries.h"
 #include "DovRateTable.h"
 #include "DovReaders.h"
+#include "DovSessionExchange.h"
 #include "SensorWindow.h"
 
 #include <QProcess>
@@ -47,6 +48,8 @@ private slots:
     void portInfoAddresses_data();
     void portInfoAddresses();
     void readerTables();
+    void sessionCommands_data();
+    void sessionCommands();
 };
 
 void TestDovCommand::requestBytes_data()
@@ -446,6 +449,44 @@ void TestDovCommand::rateEntries()
     QFETCH(QString, rate);
     QFETCH(int, entry);
     QCOMPARE(variantOne ? DovRateTable::nVariantOneEntry(rate.toInt()) : DovRateTable::nOtherEntry(rate), entry);
+}
+
+// The device session's commands over the command protocol: the factory reset is its request,
+// done once it went out and unanswered when it did not; no other command is sent.
+void TestDovCommand::sessionCommands_data()
+{
+    using Command = SessionExchange::Command;
+    using Result = SessionExchange::Result;
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("goesOut");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("factory reset gone out") << true << int(Command::FactoryReset) << true << int(Result::Done) << 1;
+    QTest::newRow("factory reset not gone out") << true << int(Command::FactoryReset) << false << int(Result::Unanswered)
+                                                << 1;
+    QTest::newRow("factory reset without a request") << false << int(Command::FactoryReset) << true
+                                                     << int(Result::Refused) << 0;
+    QTest::newRow("device reset") << true << int(Command::DeviceReset) << true << int(Result::Refused) << 0;
+    QTest::newRow("application reset") << true << int(Command::ApplicationReset) << true << int(Result::Refused) << 0;
+}
+
+void TestDovCommand::sessionCommands()
+{
+    QFETCH(bool, offered);
+    QFETCH(int, command);
+    QFETCH(bool, goesOut);
+    int requests = 0;
+    std::function<bool()> reset;
+    if (offered)
+        reset = [&requests, goesOut]() {
+            ++requests;
+            return goesOut;
+        };
+    DovSessionExchange exchange([]() { return true; }, reset);
+    const SessionExchange::Reply reply = exchange.oCommand(SessionExchange::Command(command));
+    QTEST(int(reply.eResult), "result");
+    QTEST(requests, "requests");
 }
 
 QTEST_GUILESS_MAIN(TestDovCommand)

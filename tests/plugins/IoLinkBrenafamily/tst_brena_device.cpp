@@ -825,6 +825,31 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // A reset the device refuses is told once, as every window tells it, and the device's values
+    // are read back all the same; the device stays connected.
+    void factoryResetRefused()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnect());
+        QVERIFY(Bench::bRunUntil([&] { return !bench.window->poProgress()->bShown(); }, 10000));
+        QVERIFY(bench.bCommand("set 112 0 03"));
+        QVERIFY(bench.window->bReadParameter(QStringLiteral("DisplayMode"), false));
+        QCOMPARE(bench.value("DisplayMode").toInt(), 2);
+        // The device holds another display mode than the tree shows, and refuses the reset.
+        QVERIFY(bench.bCommand("set 112 0 01"));
+        QVERIFY(bench.bCommand("writeerror 2 0 23"));
+        prompts.answerButton(QMessageBox::Ok);
+        bench.window->form()->actionDefaultSettings->trigger();
+        QCOMPARE(prompts.requests.size(), 2);
+        QCOMPARE(prompts.requests.last().text, QStringLiteral("The sensor refused the factory reset (error 80 23)."));
+        QVERIFY(bench.process.oLines(QStringLiteral("RESET")).isEmpty());
+        QCOMPARE(bench.value("DisplayMode").toInt(), 0);
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(Bench::bRunUntil([&] { return !QApplication::overrideCursor(); }, 3000));
+    }
+
     void clearHistoryOnlyAsks()
     {
         PromptScript prompts;

@@ -247,6 +247,36 @@ private slots:
         QVERIFY(messages(prompts).isEmpty());
     }
 
+    // A factory reset the sensor refuses (the sub-entry's values, or Lirva's bit) is told once, in
+    // the words every window uses, and the record the sensor holds is read back once; the sensor
+    // stays connected.
+    void factoryResetRefused()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bConnect(bench, prompts));
+        RecordSensorWindow* window = bench.window.get();
+        QVERIFY(bench.bCommand("writeerror 1 0 23"));
+        const QString recordRead = QStringLiteral("RX 05 73 26 01 00 00 OK");
+        const int readsBefore = bench.process.oLines(recordRead).size();
+        prompts.answerButton(QMessageBox::Ok);
+        window->form()->actionDefaultSettings->trigger();
+        QVERIFY(Bench::bRunUntil([&] { return messages(prompts).size() == 2 && !window->progress()->bShown(); }, 20000));
+        // Told once, as every window tells a refused reset; nothing stored.
+        QCOMPARE(messages(prompts).last(), QStringLiteral("The sensor refused the factory reset (error 80 23)."));
+        QVERIFY(bench.process.oLines("RECORD").isEmpty());
+        // The record the reset was written into, then once read back (and, after the reset values,
+        // the props update where the family has one).
+        const int reads = 2 + (family().pcReset && family().bPropsUpdate ? 1 : 0);
+        QTimer* props = window->findChild<QTimer*>(QStringLiteral("propsUpdateTimer"));
+        QVERIFY(Bench::bRunUntil([&] {
+            return bench.process.oLines(recordRead).size() - readsBefore >= reads && !(props && props->isActive())
+                   && !window->progress()->bShown();
+        }, 20000));
+        QCOMPARE(bench.process.oLines(recordRead).size() - readsBefore, reads);
+        QVERIFY(window->isOnline());
+    }
+
     // The popup's steps per operation, each run's first show: read all, write all, permanent
     // write, one edit, the props update after a write, a settings file opened, the factory reset
     // and closing with the permanent write.

@@ -95,8 +95,8 @@ private:
 };
 
 // Answers as the row's script says: "ok", "-" (unanswered), "other" (identity), "!" / "refused
-// <problem>" (refused), a value; a trailing " cancel" presses Cancel during the request and
-// " close" closes the window during it.
+// <problem>" (refused), "told" (refused, the user told already by the protocol's side), a value;
+// a trailing " cancel" presses Cancel during the request and " close" closes the window during it.
 class ScriptedExchange : public SessionExchange
 {
 public:
@@ -158,6 +158,12 @@ private:
         Reply reply;
         if (answer.isEmpty() || answer == QLatin1String("-"))
             return reply;
+        if (answer == QLatin1String("told")) {
+            // Nothing went out, and the protocol's side has said why.
+            reply.eResult = Result::Refused;
+            reply.bTold = true;
+            return reply;
+        }
         if (answer.startsWith(QLatin1Char('!')) || answer.startsWith(QLatin1String("refused"))) {
             reply.eResult = Result::Refused;
             reply.oProblem = answer.section(QLatin1Char(' '), 1);
@@ -322,6 +328,12 @@ private slots:
                            "warning: "
                                + SessionBulkRun::oLostText(SessionBulkRun::Kind::Read, {SessionBulkRun::End::Lost, 3, 0, 0}),
                            "warning: The sensor did not confirm the factory reset."};
+        QTest::newRow("factory reset the protocol's side has told about: nothing more said, read back")
+            << afterConnect({"confirm:yes", "command:told", "read:A=4", "read:B=5", "read:C=6"})
+            << QStringList{"connect", "|", "reset"}
+            << QStringList{"confirm? All settings will be restored to factory defaults, continue ?", "progress 1000",
+                           "command factory reset", "read A", "value A=4", "read B", "value B=5", "read C", "value C=6",
+                           "progress closed"};
         QTest::newRow("factory reset not confirmed by the user: nothing sent")
             << afterConnect({"confirm:no"}) << QStringList{"connect", "|", "reset"}
             << QStringList{"confirm? All settings will be restored to factory defaults, continue ?"};
