@@ -345,6 +345,9 @@ const QList<FamilyRow>& familyRows()
         // its two values are editable only when their access entry says so (eight values to edit).
         {"Iskel", "IoLinkIskelfamily", "IRK 30", "iskel-ring.json", "CounterPeriod", 70000,
          "09 24 72 02 00 00 01 11 70", FewValues},
+        // The ultrasonic sensor whose tree is its catalogue entry's: a temperature in hundredths.
+        {"Ubrin", "IoLinkUbrinfamily", "Ubrin 1000", "ubrin-ultrasonic.json", "TemperatureValueSign", 12.3,
+         "07 24 41 00 00 04 CE"},
     };
     return rows;
 }
@@ -440,6 +443,8 @@ const QList<UserRow>& userRows()
          "06 24 4A 00 00 01"},
         {"Pakso", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",
          "06 24 4A 00 00 01"},
+        // Its sensors have no tag.
+        {"Ubrin", "SwitchingPointA1", "300", "07 24 50 00 00 01 2C", "", "NONCA1", "Normally closed", "06 24 4C 00 00 01"},
     };
     return rows;
 }

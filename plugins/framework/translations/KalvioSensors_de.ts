@@ -924,4 +924,11 @@
         <translation>Ja</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>Teach-In</source>
+        <translation>Einlernen</translation>
+    </message>
+</context>
 </TS>
