@@ -652,6 +652,15 @@ void SensorWindow::vAfterFactoryReset()
     vApplyOutputRules();
 }
 
+UbrinVariant::Kind SensorWindow::eFileVariant(const QString& sensorType) const
+{
+    // A file saved before any sensor number was read names no model: a connected window keeps
+    // its sensor's, any other shows the catalogue's lists.
+    if (sensorType.isEmpty() || sensorType == QLatin1String("0"))
+        return isOnline() ? m_eVariant : UbrinVariant::Full;
+    return UbrinVariant::eOf(sensorType);
+}
+
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
@@ -667,14 +676,20 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
     profile.fTakeRootAttributes = [this](const QHash<QString, QString>& attributes) {
         m_oFileSensorType = attributes.value(QStringLiteral("sensorType"));
     };
-    // The file's model first, so that its items land on its lists.
+    // The file's entries checked against the lists of the file's model, and that model applied
+    // first, so that its items land on its lists.
+    profile.fItemsForFile = [this](QtProperty* property, const QHash<QString, QString>& attributes) {
+        const QString id = property->propertyId();
+        if (!UbrinVariant::bVaries(id))
+            return -1;
+        return int(UbrinVariant::oItems(id, eFileVariant(attributes.value(QStringLiteral("sensorType"))),
+                                        oCatalogueItems(id), oAnalogItems(id))
+                       .size());
+    };
     profile.fBeforeEntries = [this]() {
         const QString type = m_oFileSensorType;
         m_oFileSensorType.clear();
-        UbrinVariant::Kind kind = UbrinVariant::eOf(type);
-        if (type.isEmpty() || type == QLatin1String("0"))
-            kind = isOnline() ? m_eVariant : UbrinVariant::Full;
-        vApplyVariant(kind);
+        vApplyVariant(eFileVariant(type));
     };
     return profile;
 }

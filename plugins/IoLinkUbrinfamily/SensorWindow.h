@@ -103,6 +103,8 @@ private:
     // The catalogue's items of an enumerator of the entry's tree, in the window's language.
     QStringList oCatalogueItems(const QString& id) const;
     QStringList oAnalogItems(const QString& id) const;
+    // The model a settings file's sensor type names.
+    UbrinVariant::Kind eFileVariant(const QString& sensorType) const;
 
     QString m_oProductName;
     QString m_oFileSensorType;  // of the settings file being opened

@@ -7,6 +7,7 @@
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
 #include "TreeHands.h"
+#include "WhileUpdating.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/PropertyAccess.h"
@@ -16,7 +17,11 @@
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <clocale>
 #include <QComboBox>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -78,6 +83,14 @@ struct Bench : SensorWindowBench<DeviceWindow>
     {
         const Utils::ValueOverTime* samples = window->m_poChart ? window->m_poChart->getData(0) : nullptr;
         return samples && samples->size() > 0 ? samples->pyData()[samples->size() - 1] : -1.0;
+    }
+    // Connected "Sensor -> PC", the window shown for the user's hands.
+    bool bConnectShown()
+    {
+        vConnect();
+        window->resize(1200, 900);
+        window->show();
+        return window->isOnline() && QTest::qWaitForWindowExposed(window.get()) && bWaitWhileUpdating();
     }
     void vGoOffline()
     {
@@ -222,6 +235,232 @@ private slots:
                  qPrintable(shownMessages(prompts).first()));
         QCOMPARE(bench.lastDrawn(), 200.0);
         QCOMPARE(bench.window->data()->poPortCombo->currentIndex(), 0);
+    }
+
+    // Values typed into the tree as the sensor takes them, each one write the sensor confirms:
+    // temperatures in hundredths (whatever the locale), an upper threshold on its lower one moved
+    // one above it, an operating mode with its rules; the analog model's own codes.
+    void typedAndPickedValues_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("settings");  // simulator --set arguments
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("typed");         // a number typed, or an entry picked
+        QTest::addColumn<bool>("pick");
+        QTest::addColumn<QStringList>("frames");    // with their check octets ("..": any), in this order
+        QTest::addColumn<QVariant>("shown");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("temperature 12.3") << "" << QStringList() << "C" << "TemperatureValueSign" << "12.3" << false
+                                          << QStringList{"07 79 24 41 00 00 04 CE"} << QVariant(12.3) << 0;
+        QTest::newRow("temperature -0.5") << "" << QStringList() << "C" << "TemperatureValueSign" << "-0.5" << false
+                                          << QStringList{"07 6B 24 41 00 00 FF CE"} << QVariant(-0.5) << 0;
+        QTest::newRow("temperature 12,3 in German") << "" << QStringList() << "de_DE" << "TemperatureValueSign" << "12,3"
+                                                    << false << QStringList{"07 79 24 41 00 00 04 CE"} << QVariant(12.3) << 0;
+        QTest::newRow("upper threshold on the lower one") << "" << QStringList{"--set", "74:0=01"} << "C"
+                                                          << "UpperThresholdA1" << "300" << false
+                                                          << QStringList{"07 7A 24 52 00 00 01 2D"} << QVariant(301) << 0;
+        QTest::newRow("synchronous mode") << "" << QStringList() << "C" << "OperatingMode" << "Synchronous master" << true
+                                          << QStringList{"06 .. 24 46 00 00 01", "06 46 24 20 02 00 00"} << QVariant(1)
+                                          << 0;
+        QTest::newRow("analog barrier receiver") << "analog" << QStringList() << "C" << "OperatingMode"
+                                                 << "Barrier Receiver" << true << QStringList{"06 6B 24 46 00 00 05"}
+                                                 << QVariant(3) << 1;
+    }
+    void typedAndPickedValues()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, locale);
+        QFETCH(QString, id);
+        QFETCH(QString, typed);
+        QFETCH(bool, pick);
+        QFETCH(QStringList, frames);
+        QFETCH(QVariant, shown);
+        QFETCH(int, messages);
+        const QLocale before;
+        if (locale != QLatin1String("C")) {
+            QLocale::setDefault(QLocale(locale));
+            std::setlocale(LC_ALL, "de_DE.UTF-8");
+        }
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart((model.isEmpty() ? QStringList() : QStringList{"--model", model}) + settings));
+        QVERIFY(bench.bConnectShown());
+        const int from = bench.nFramesReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(pick ? hands.pick(id, typed) : hands.type(id, typed), qPrintable(hands.problem()));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.logged(from, frames.last()).size() == 1; }, 15000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        QStringList seen;
+        for (const QString& frame : bench.framesLogged().mid(from)) {
+            for (const QString& pattern : frames) {
+                if (QRegularExpression(QStringLiteral("^%1$").arg(pattern)).match(frame).hasMatch())
+                    seen << pattern;
+            }
+        }
+        QCOMPARE(seen, frames);
+        // Confirmed: the master's write result asked for after the write.
+        QVERIFY(bench.bRunUntil([&]() { return !bench.logged(from, QStringLiteral("02 .. 25")).isEmpty(); }, 5000));
+        QCOMPARE(PropertyAccess(bench.window.get()).oValue(hands.property(id)).toDouble(), shown.toDouble());
+        QVERIFY(bench.bRunUntil([&]() { return shownMessages(prompts).size() == messages; }, 5000));
+        if (id == QLatin1String("OperatingMode") && !bench.window->bAnalogVariant()) {
+            QCOMPARE(bench.item("NPNPNP"), 0);
+            QVERIFY(!hands.property(QStringLiteral("NPNPNP"))->isEnabled());
+        }
+        std::setlocale(LC_ALL, "C");
+        QLocale::setDefault(before);
+    }
+
+    // A write the master drops is sent again and confirmed, nothing told; one the sensor refuses
+    // is sent once, told once and read back.
+    void writesJudgedByConfirmation_data()
+    {
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("two answers dropped") << "skip 2" << 0 << 300;
+        QTest::newRow("refused") << "writeerror 80 0 23" << 1 << 400;
+    }
+    void writesJudgedByConfirmation()
+    {
+        QFETCH(QString, knob);
+        QFETCH(int, messages);
+        QFETCH(int, shown);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectShown());
+        QVERIFY(bench.bCommand(knob.toLatin1()));
+        const int from = bench.nFramesReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(QStringLiteral("SwitchingPointA1"), QStringLiteral("300")), qPrintable(hands.problem()));
+        if (messages == 0) {
+            QVERIFY(bench.bRunUntil([&]() { return bench.writes().contains(QStringLiteral("07 24 50 00 00 01 2C")); }, 15000));
+            QVERIFY(bench.bRunUntil([&]() { return !bench.logged(from, QStringLiteral("02 .. 25")).isEmpty(); }, 5000));
+        } else {
+            QVERIFY(bench.bRunUntil([&]() { return shownMessages(prompts).size() == messages; }, 15000));
+            QVERIFY(bench.bRunUntil([&]() { return !bench.logged(from, QStringLiteral("05 .. 26 50 00 00")).isEmpty(); }, 5000));
+            QCOMPARE(bench.logged(from, QStringLiteral("07 .. 24 50 00 00 01 2C")).size(), 1);
+        }
+        QVERIFY(bench.bRunUntil([&]() { return bench.item("SwitchingPointA1") == shown; }, 5000));
+        QCOMPARE(shownMessages(prompts).size(), messages);
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // A window teach whose far point would lie below the near one is refused with its message and
+    // sends nothing; the near point below the far one is taught (code 3), the values read back.
+    void windowTeachChecked_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");  // empty: taught
+        QTest::newRow("far point below the near one") << "TEACHBUTTON13" << "far switching point";
+        QTest::newRow("near point below the far one") << "TEACHBUTTON14" << "";
+    }
+    void windowTeachChecked()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        PromptScript prompts;
+        Bench bench;
+        // Output 1 in window mode, the object at 250 mm; thresholds 300 and 400.
+        QVERIFY(bench.bStart({"--set", "74:0=01"}));
+        QVERIFY(bench.bConnectShown());
+        QVERIFY(bench.bCommand("processword 2711"));
+        QVERIFY(bench.bRunUntil([&]() { return qAbs(bench.window->dLastDistance() - 250.0) < 1e-9; }, 10000));
+        const int from = bench.nFramesReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QWidget* editor = hands.open(button);
+        QVERIFY2(editor, qPrintable(hands.problem()));
+        auto* push = qobject_cast<QAbstractButton*>(editor);
+        if (!push)
+            push = editor->findChild<QAbstractButton*>();
+        QVERIFY(push);
+        QTest::mouseClick(push, Qt::LeftButton);
+        if (!message.isEmpty()) {
+            QVERIFY(bench.bRunUntil([&]() { return shownMessages(prompts).size() == 1; }, 5000));
+            QVERIFY2(shownMessages(prompts).first().contains(message), qPrintable(shownMessages(prompts).first()));
+            // Longer than the send delay: nothing goes to the teach index.
+            QVERIFY(!bench.bRunUntil([&]() { return !bench.logged(from, QStringLiteral("06 .. 24 58")).isEmpty(); }, 1500));
+        } else {
+            QVERIFY2(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("06 .. 24 58 00 00 03")).size() == 1; }, 10000),
+                     qPrintable(bench.framesLogged().mid(from).join(" | ")));
+            // The taught output's thresholds read back.
+            QVERIFY(bench.bRunUntil([&]() { return !bench.logged(from, QStringLiteral("05 .. 26 53 00 00")).isEmpty(); }, 15000));
+            QVERIFY(shownMessages(prompts).isEmpty());
+        }
+    }
+
+    // The switching point's mark dragged to 812.5: 813 written at once (no send delay); in window
+    // mode the marks are the thresholds with their noise bands.
+    void markDraggedWrittenAtOnce()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectShown());
+        const int from = bench.nFramesReceived();
+        Utils::ThresholdWindowWidgetUniversal* marks = bench.window->m_oThresholdWidgets.first();
+        QVERIFY(QMetaObject::invokeMethod(marks, "emitValueChanged", Q_ARG(unsigned int, 1u), Q_ARG(double, 812.5)));
+        // Written within the call, before the send delay could run.
+        QCOMPARE(bench.item("SwitchingPointA1"), 813);
+        QVERIFY2(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("07 7A 24 50 00 00 03 2D")).size() == 1; }, 5000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        QVERIFY(shownMessages(prompts).isEmpty());
+    }
+
+    // Settings files carry the model: a "6" file opened in a plain window adapts its lists first
+    // (its items land on the analog lists), a "4" file afterwards restores the catalogue's.
+    void settingsFilesCarryTheModel()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const auto file = [&](const QString& type, const QString& data) {
+            const QString path = folder.filePath(type + QStringLiteral(".wts"));
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly))
+                return QString();
+            out.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root pluginid=\"IoLinkUbrinfamily\" "
+                                     "sensorid=\"Ubrin 1000\" sensorType=\"%1\"><pluginsettings><propertytreedata "
+                                     "data=\"%2\"/><chartdata data=\"\"/></pluginsettings></root>\n")
+                          .arg(type, data)
+                          .toUtf8());
+            return path;
+        };
+        PromptScript prompts;
+        DeviceWindow window(ubrinSensor());
+        QCOMPARE(window.data()->poEnumManager->enumNames(window.poFindSubProperty(window.data()->poRootProperty, "PinFunctionA2")),
+                 kPinItems);
+        window.bOpenSettings(file(QStringLiteral("6"), QStringLiteral("PinFunctionA2=1;OperatingMode=1;")));
+        QtProperty* pin = window.poFindSubProperty(window.data()->poRootProperty, "PinFunctionA2");
+        QCOMPARE(window.data()->poEnumManager->enumNames(pin), (QStringList{"Not used", "Analog"}));
+        QCOMPARE(window.data()->poEnumManager->value(pin), 1);
+        QtProperty* mode = window.poFindSubProperty(window.data()->poRootProperty, "OperatingMode");
+        QCOMPARE(window.data()->poEnumManager->enumNames(mode).value(window.data()->poEnumManager->value(mode)),
+                 QStringLiteral("Quiet"));
+        QVERIFY(window.bIsPropertyVisible("A2Voltage"));
+        window.bOpenSettings(file(QStringLiteral("4"), QStringLiteral("PinFunctionA2=6;")));
+        QCOMPARE(window.data()->poEnumManager->enumNames(pin), kPinItems);
+        QCOMPARE(window.data()->poEnumManager->value(pin), 6);
+        QVERIFY(!window.bIsPropertyVisible("A2Voltage"));
+    }
+
+    // The factory reset: the device's command, then the factory values written as confirmed edits.
+    void factoryResetWritesTheDefaults()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart({"--set", "80:0=0320"}));
+        QVERIFY(bench.bConnectShown());
+        QCOMPARE(bench.item("SwitchingPointA1"), 800);
+        const int from = bench.nFramesReceived();
+        prompts.answerButton(QMessageBox::Ok);
+        QMetaObject::invokeMethod(bench.window.get(), "vRestoreFactorySettings", Qt::QueuedConnection);
+        QVERIFY(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("06 6B 24 02 00 00 82")).size() == 1; }, 15000));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("07 .. 24 50 00 00 01 90")).size() == 1; }, 60000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.item("SwitchingPointA1") == 400 && bWaitWhileUpdating(); }, 60000));
+        QVERIFY(bench.window->isOnline());
     }
 };
 
