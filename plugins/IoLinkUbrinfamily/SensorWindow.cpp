@@ -38,7 +38,7 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 namespace {
 
 const int DistancePlot = 0;
-const int ValueRow = 0;
+const int ValueRow = UbrinProcessData::ValueRow;
 // No second curve on the chart.
 const double NoExtraValue = -65000.0;
 // Fractional values travel in hundredths.
@@ -104,6 +104,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
     vCreateOutputLamps();
+    vWentOffline();
     if (m_poChart)
         m_poChart->setTimelineScale(TimelineFrom, TimelineTo);
     vApplyOutputRules();
@@ -275,6 +276,8 @@ QAction* SensorWindow::poOutputLamp(int output) const
 
 void SensorWindow::vShowLamps(bool output1, bool output2)
 {
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    IoLinkStatusRows::bShow(rowAt, UbrinProcessData::oStatusTable(), quint8((output1 ? 1 : 0) | (output2 ? 2 : 0)));
     if (!m_poOutputLamps[0])
         return;
     m_poOutputLamps[0]->setEnabled(output1);
@@ -378,6 +381,8 @@ void SensorWindow::vRetranslateDocks()
         if (m_poOutputLamps[output])
             vNameLamp(output);
     }
+    if (!isOnline())
+        vWentOffline();
     vApplyOutputRules();
 }
 
@@ -410,16 +415,11 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
 
 bool SensorWindow::bIdentifySensor()
 {
-    const IoLinkAnswer::Fetched fetched = oReadProductName();
-    if (!fetched.bOk())
+    if (!bReadProductNameText(&m_oProductName))
         return false;
-    const QString name = IoLinkAnswer::oText(fetched.oValue);
-    if (name.size() < IoLinkProductPrefix::ShortestName)
+    if (!IoLinkProductPrefix::bMatches(m_oProductName, QString::fromStdString(sensor().id())))
         return false;
-    m_oProductName = name;
-    if (!IoLinkProductPrefix::bMatches(name, QString::fromStdString(sensor().id())))
-        return false;
-    const UbrinVariant::Kind kind = UbrinVariant::eOf(name);
+    const UbrinVariant::Kind kind = UbrinVariant::eOf(m_oProductName);
     if (kind != m_eVariant)
         vApplyVariant(kind);
     return true;
@@ -472,6 +472,8 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
 void SensorWindow::vWentOffline()
 {
     vShowLamps(false, false);
+    if (QTreeWidgetItem* row = poProcessDataItem(ValueRow))
+        row->setText(2, QStringLiteral("  0"));
     m_dLastDistance = -1.0;
     vShowMarks();
 }

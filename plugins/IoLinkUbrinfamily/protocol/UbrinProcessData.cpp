@@ -26,5 +26,14 @@ UbrinProcessData::Reading UbrinProcessData::oDecode(const QByteArray& answer, in
     return reading;
 }
 
+const QVector<IoLinkStatusRows::Bit>& UbrinProcessData::oStatusTable()
+{
+    static const QVector<IoLinkStatusRows::Bit> table{
+        {0, Output1Row, "On", ":/newPrefix/icons/led_state_2_1.svg", "Off", ":/newPrefix/icons/led_state_1_1.svg", false},
+        {1, Output2Row, "On", ":/newPrefix/icons/led_state_2_2.svg", "Off", ":/newPrefix/icons/led_state_1_2.svg", false},
+    };
+    return table;
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

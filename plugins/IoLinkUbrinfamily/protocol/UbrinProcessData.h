@@ -1,6 +1,9 @@
 #pragma once
 
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
+
 #include <QByteArray>
+#include <QVector>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -14,6 +17,8 @@ class UbrinProcessData
 {
 public:
     enum { ShortestAnswer = 6, NoSensorByte = 0x38, CappedAbove = 5000, CappedTo = 4500 };
+    // The process-data dock's rows.
+    enum { ValueRow = 0, Output1Row = 1, Output2Row = 2 };
 
     struct Reading
     {
@@ -27,6 +32,8 @@ public:
     };
 
     static Reading oDecode(const QByteArray& answer, int processDataType);
+    // The output rows by the word's bits 0 and 1.
+    static const QVector<IoLinkStatusRows::Bit>& oStatusTable();
 };
 
 } // namespace Core
