@@ -63,7 +63,8 @@ QVector<IoLinkTeachTimer::Rule> teachRules()
     return {{QStringLiteral("TEACHBUTTON1"), false, output1},  {QStringLiteral("TEACHBUTTON13"), false, output1},
             {QStringLiteral("TEACHBUTTON14"), false, output1}, {QStringLiteral("TEACHBUTTON2"), false, output2},
             {QStringLiteral("TEACHBUTTON22"), false, output2}, {QStringLiteral("TEACHBUTTON23"), false, output2},
-            {QString::fromLatin1(OperatingMode), false, QStringList{QString::fromLatin1(PinFunction2)}}};
+            {QString::fromLatin1(OperatingMode), false, QStringList{QString::fromLatin1(PinFunction2)}},
+            {QString::fromLatin1(PinFunction2), false, QStringList{QString::fromLatin1(PinFunction2)}}};
 }
 
 // The catalogue node with id below nodes (depth first), or null.
@@ -630,8 +631,17 @@ void SensorWindow::vAfterReadAll()
     vApplyOperatingMode(false, false);
 }
 
-void SensorWindow::vAfterTaughtValues(const QString&)
+void SensorWindow::vAfterTaughtValues(const QString& startedBy)
 {
+    const PropertyAccess tree(this);
+    const int pin = tree.nValue(QString::fromLatin1(PinFunction2), 0);
+    if (startedBy == QLatin1String(PinFunction2)
+        && UbrinRules::bNeedsSynchronousMode(pin, tree.nValue(QString::fromLatin1(OperatingMode), 0), bAnalogVariant())) {
+        Utils::Prompt::information(this, QStringLiteral("Kalvio"),
+                                   tr("Synchronous operation is only possible if the operating mode is on "
+                                      "synchronous slaves or master mode !"));
+        bReadParameter(QString::fromLatin1(PinFunction2), false);
+    }
     vApplyOutputRules();
 }
 

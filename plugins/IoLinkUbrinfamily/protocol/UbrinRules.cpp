@@ -120,6 +120,11 @@ bool UbrinRules::bSynchronous(int mode, bool analog)
     return !analog && (mode == 1 || mode == 2);
 }
 
+bool UbrinRules::bNeedsSynchronousMode(int pinFunction2, int mode, bool analog)
+{
+    return !analog && (pinFunction2 == Synchronisation || pinFunction2 == Multiplex) && !bSynchronous(mode, analog);
+}
+
 bool UbrinRules::bPinTwoTaken(int mode, bool analog)
 {
     return analog && mode == 2;

@@ -60,6 +60,9 @@ public:
     static bool bSwitchingChart(int mode, bool analog);
     // The synchronous modes: the switching type is fixed to its first item.
     static bool bSynchronous(int mode, bool analog);
+    // A pin-2 function (synchronisation, multiplex) that works only in a synchronous mode, chosen
+    // in another mode.
+    static bool bNeedsSynchronousMode(int pinFunction2, int mode, bool analog);
     // The mode that takes pin 2 (the analog model's barrier emitter).
     static bool bPinTwoTaken(int mode, bool analog);
 

@@ -43,5 +43,9 @@
         <source>In the selected operating mode is no distance value available.</source>
         <translation>In der gewählten Betriebsart ist kein Abstandswert verfügbar.</translation>
     </message>
+    <message>
+        <source>Synchronous operation is only possible if the operating mode is on synchronous slaves or master mode !</source>
+        <translation>Synchronbetrieb ist nur in den Betriebsarten Synchron-Master und Synchron-Slave möglich!</translation>
+    </message>
 </context>
 </TS>

@@ -263,6 +263,12 @@ private slots:
         QTest::newRow("synchronous mode") << "" << QStringList() << "C" << "OperatingMode" << "Synchronous master" << true
                                           << QStringList{"06 .. 24 46 00 00 01", "06 46 24 20 02 00 00"} << QVariant(1)
                                           << 0;
+        // Synchronisation on pin 2 in normal mode: told after the read-back, read once more.
+        QTest::newRow("synchronisation without its mode") << "" << QStringList() << "C" << "PinFunctionA2"
+                                                          << "Synchronisation" << true
+                                                          << QStringList{"06 .. 24 49 00 00 01", "05 .. 26 49 00 00",
+                                                                         "05 .. 26 49 00 00"}
+                                                          << QVariant(1) << 1;
         QTest::newRow("analog barrier receiver") << "analog" << QStringList() << "C" << "OperatingMode"
                                                  << "Barrier Receiver" << true << QStringList{"06 6B 24 46 00 00 05"}
                                                  << QVariant(3) << 1;
@@ -290,16 +296,22 @@ private slots:
         const int from = bench.nFramesReceived();
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(pick ? hands.pick(id, typed) : hands.type(id, typed), qPrintable(hands.problem()));
-        QVERIFY2(bench.bRunUntil([&]() { return bench.logged(from, frames.last()).size() == 1; }, 15000),
-                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
-        QStringList seen;
-        for (const QString& frame : bench.framesLogged().mid(from)) {
-            for (const QString& pattern : frames) {
-                if (QRegularExpression(QStringLiteral("^%1$").arg(pattern)).match(frame).hasMatch())
-                    seen << pattern;
+        // The frames of the table among those logged, in their order.
+        const auto seen = [&]() {
+            QStringList found;
+            for (const QString& frame : bench.framesLogged().mid(from)) {
+                for (const QString& pattern : frames) {
+                    if (QRegularExpression(QStringLiteral("^%1$").arg(pattern)).match(frame).hasMatch()) {
+                        found << pattern;
+                        break;
+                    }
+                }
             }
-        }
-        QCOMPARE(seen, frames);
+            return found;
+        };
+        QVERIFY2(bench.bRunUntil([&]() { return seen().size() >= frames.size(); }, 15000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        QCOMPARE(seen(), frames);
         // Confirmed: the master's write result asked for after the write.
         QVERIFY(bench.bRunUntil([&]() { return !bench.logged(from, QStringLiteral("02 .. 25")).isEmpty(); }, 5000));
         QCOMPARE(PropertyAccess(bench.window.get()).oValue(hands.property(id)).toDouble(), shown.toDouble());

@@ -207,6 +207,29 @@ private slots:
         QCOMPARE(plan.bOutputChoice, choice);
     }
 
+    // Synchronisation and multiplex on pin 2 need a synchronous mode.
+    void synchronousPinFunctions_data()
+    {
+        QTest::addColumn<bool>("analog");
+        QTest::addColumn<int>("pin");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("synchronisation in normal mode") << false << 1 << 0 << true;
+        QTest::newRow("multiplex in quiet mode") << false << 2 << 3 << true;
+        QTest::newRow("synchronisation as master") << false << 1 << 1 << false;
+        QTest::newRow("multiplex as slave") << false << 2 << 2 << false;
+        QTest::newRow("switching output") << false << 3 << 0 << false;
+        QTest::newRow("analog model") << true << 1 << 0 << false;
+    }
+    void synchronousPinFunctions()
+    {
+        QFETCH(bool, analog);
+        QFETCH(int, pin);
+        QFETCH(int, mode);
+        QFETCH(bool, refused);
+        QCOMPARE(UbrinRules::bNeedsSynchronousMode(pin, mode, analog), refused);
+    }
+
     // x / 256 + h + 2.
     void noiseWidth_data()
     {
