@@ -247,7 +247,7 @@ void SensorWindow::vConfigurePlots()
 void SensorWindow::vCreateOutputLamps()
 {
     const char* const icons[] = {":/newPrefix/icons/led_state_2_1.svg", ":/newPrefix/icons/led_state_2_2.svg",
-                                 ":/newPrefix/icons/led_state_0.svg"};
+                                 ":/newPrefix/icons/led_state_2_3.svg"};
     for (int output = 0; output < 3; ++output) {
         auto* lamp = new QAction(QIcon(QString::fromLatin1(icons[output])), QString(), this);
         lamp->setObjectName(QStringLiteral("actionOutput_%1").arg(output + 1));

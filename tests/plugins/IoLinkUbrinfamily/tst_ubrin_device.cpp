@@ -24,7 +24,9 @@
 #include <clocale>
 #include <QComboBox>
 #include <QLoggingCategory>
+#include <QDir>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
@@ -455,6 +457,48 @@ private slots:
         QCOMPARE(window.data()->poEnumManager->enumNames(pin), kPinItems);
         QCOMPARE(window.data()->poEnumManager->value(pin), 6);
         QVERIFY(!window.bIsPropertyVisible("A2Voltage"));
+    }
+
+    // A language change: the analog model's own lists in German with their items kept; the other
+    // models' lists are the catalogue's in German, cut as before.
+    void listsRetranslated_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QStringList>("pinItems");
+        QTest::addColumn<QString>("quietMode");  // OperatingMode's item 1
+        QTest::newRow("analog") << int(UbrinVariant::Analog) << 1 << QStringList{"Nicht benutzt", "Analog"} << "Leise";
+        QTest::newRow("5") << int(UbrinVariant::Reduced) << 5
+                           << QStringList{"Inaktiv", "Synchronisation", "Multiplex", "Schaltausgang", "Alarmausgang",
+                                          "Nicht benutzt"}
+                           << "Synchron-Master";
+    }
+    void listsRetranslated()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, item);
+        QFETCH(QStringList, pinItems);
+        QFETCH(QString, quietMode);
+        PromptScript prompts;
+        DeviceWindow window(ubrinSensor());
+        window.vApplyVariant(UbrinVariant::Kind(kind));
+        QtProperty* pin = window.poFindSubProperty(window.data()->poRootProperty, "PinFunctionA2");
+        QtProperty* mode = window.poFindSubProperty(window.data()->poRootProperty, "OperatingMode");
+        window.data()->poEnumManager->setValue(pin, item);
+        QTranslator german;
+        QVERIFY(german.load(QDir(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"))
+                                .filePath(QStringLiteral("KalvioSensors_de.qm"))));
+        QCoreApplication::installTranslator(&german);
+        Morlix::Globals::setLanguage("de");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QStringList shown = window.data()->poEnumManager->enumNames(pin);
+        const int kept = window.data()->poEnumManager->value(pin);
+        const QString modeItem = window.data()->poEnumManager->enumNames(mode).value(1);
+        QCoreApplication::removeTranslator(&german);
+        Morlix::Globals::setLanguage("en");
+        QCOMPARE(shown, pinItems);
+        QCOMPARE(kept, item);
+        QCOMPARE(modeItem, quietMode);
     }
 
     // The factory reset: the device's command, then the factory values written as confirmed edits.
