@@ -278,14 +278,9 @@ bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 
 bool SensorWindow::bIdentifySensor()
 {
-    const IoLinkAnswer::Fetched fetched = oReadProductName();
-    if (!fetched.bOk())
+    if (!bReadProductNameText(&m_oProductName))
         return false;
-    const QString name = IoLinkAnswer::oText(fetched.oValue);
-    if (name.size() < IoLinkProductPrefix::ShortestName)
-        return false;
-    m_oProductName = name;
-    return IoLinkProductPrefix::bMatches(name, QString::fromStdString(sensor().id()));
+    return IoLinkProductPrefix::bMatches(m_oProductName, QString::fromStdString(sensor().id()));
 }
 
 void SensorWindow::vSensorIdentified()

@@ -80,6 +80,7 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkKelbafamily"), QStringLiteral("Ultrasonic Sensors")},
     {QStringLiteral("IoLinkLummafamily"), QStringLiteral("Ultrasonic Sensors")},
     {QStringLiteral("IoLinkMarvofamily"), QStringLiteral("Ultrasonic Sensors")},
+    {QStringLiteral("IoLinkUbrinfamily"), QStringLiteral("Ultrasonic Sensors")},
     {QStringLiteral("IoLinkBrenafamily"), QStringLiteral("Safety Technology")},
     {QStringLiteral("IoLinkQuennafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkUlvar16family"), QStringLiteral("Photoelectronic Sensors")},

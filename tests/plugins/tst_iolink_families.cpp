@@ -351,6 +351,9 @@ const QList<FamilyRow>& familyRows()
          "07 24 52 00 00 01 2C"},
         {"Vesto T", "IoLinkVestofamily", "Vesto T 150", "vesto-flow.json#temperature", "analogTemp10V", 120.0,
          "07 24 59 00 00 2E E0"},
+        // The ultrasonic sensor whose tree is its catalogue entry's: a temperature in hundredths.
+        {"Ubrin", "IoLinkUbrinfamily", "Ubrin 1000", "ubrin-ultrasonic.json", "TemperatureValueSign", 12.3,
+         "07 24 41 00 00 04 CE"},
     };
     return rows;
 }
@@ -450,6 +453,8 @@ const QList<UserRow>& userRows()
          "06 24 42 00 00 01"},
         {"Vesto T", "analogTemp10V", "120", "07 24 59 00 00 2E E0", "AppSpecificTag", "AnalogMode", "Voltage 0-10 V",
          "06 24 45 00 00 00"},
+        // Its sensors have no tag.
+        {"Ubrin", "SwitchingPointA1", "300", "07 24 50 00 00 01 2C", "", "NONCA1", "Normally closed", "06 24 4C 00 00 01"},
     };
     return rows;
 }

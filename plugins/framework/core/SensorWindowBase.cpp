@@ -751,8 +751,7 @@ void SensorWindowBase::vLoadTreeGui()
     d->poRootProperty->setPropertyId(QStringLiteral("root"));
     d->oHiddenIds.clear();
 
-    bReadXmlDocument(oTreeDocumentPath(), *m_poDocument, bTrimsTreeDocument());
-    const auto tree = m_poDocument->get_child_optional("document.treeGui.default");
+    const Tree* tree = poTreeGuiNodes();
     if (!tree)
         return;
     if (bChecksTreeGui()) {
@@ -805,6 +804,13 @@ void SensorWindowBase::vFitPropertyDock()
 QString SensorWindowBase::oTreeDocumentPath() const
 {
     return oCataloguePath();
+}
+
+const SensorWindowBase::Tree* SensorWindowBase::poTreeGuiNodes()
+{
+    bReadXmlDocument(oTreeDocumentPath(), *m_poDocument, bTrimsTreeDocument());
+    const auto tree = m_poDocument->get_child_optional("document.treeGui.default");
+    return tree ? &*tree : nullptr;
 }
 
 bool SensorWindowBase::bChoiceString(const Tree& node, const QString& type) const
@@ -1153,11 +1159,10 @@ void SensorWindowBase::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         m_poData->poPropertyDock->setWindowTitle(tr("Property tree"));
         m_poData->oLanguage = Morlix::Globals::getLanguage();
-        bReadXmlDocument(oTreeDocumentPath(), *m_poDocument, bTrimsTreeDocument());
         const bool loading = m_poData->bLoading;
         m_poData->bLoading = true;
         enableTreeDataHandling(false);
-        if (const auto tree = m_poDocument->get_child_optional("document.treeGui.default")) {
+        if (const Tree* tree = poTreeGuiNodes()) {
             // The same lookup as poFindSubProperty (first match, depth first), indexed once.
             m_oPropertyIndex.clear();
             vIndexProperties(m_poData->poRootProperty);

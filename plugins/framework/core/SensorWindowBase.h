@@ -196,6 +196,10 @@ protected:
     // in a document of its own) and whether its texts are read with surrounding white space trimmed.
     virtual QString oTreeDocumentPath() const;
     virtual bool bTrimsTreeDocument() const { return true; }
+    // The nodes the parameter tree is built from and re-translated by, read again on each call:
+    // the document's default tree; a family whose catalogue entries carry their own tree gives
+    // the entry's. Null when there is none (no tree, no dock).
+    virtual const Tree* poTreeGuiNodes();
     virtual void vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type);
     // A family's own manager for the "string" node id (a password, hex data), or null: the
     // property is made there with no value (the device or the user gives it one), unless the

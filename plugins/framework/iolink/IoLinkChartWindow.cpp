@@ -22,6 +22,7 @@
 #include "plugins/framework/iolink/IoLinkSessionExchange.h"
 #include "plugins/framework/iolink/IoLinkTextFrame.h"
 #include "plugins/framework/iolink/IoLinkValue.h"
+#include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -290,6 +291,18 @@ IoLinkAnswer::Fetched IoLinkChartWindow::oReadProductName()
     const IoLinkAnswer::Fetched fetched = oExchange().oReadProductName(timeout);
     m_bProductNameMissed = fetched.eStatus == IoLinkAnswer::Status::Missed;
     return fetched;
+}
+
+bool IoLinkChartWindow::bReadProductNameText(QString* name)
+{
+    const IoLinkAnswer::Fetched fetched = oReadProductName();
+    if (!fetched.bOk())
+        return false;
+    const QString text = IoLinkAnswer::oText(fetched.oValue);
+    if (text.size() < IoLinkProductPrefix::ShortestName)
+        return false;
+    *name = text;
+    return true;
 }
 
 void IoLinkChartWindow::actionConnectSensor(int state)

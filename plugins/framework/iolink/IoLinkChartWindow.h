@@ -189,6 +189,9 @@ public:
     // The device's product name (index 18) after the master's start-up frames; its fetch waits
     // for the answer time-out plus the sensor's character and line delays.
     IoLinkAnswer::Fetched oReadProductName();
+    // The product name as text into *name; false (name untouched) when it went unanswered or is
+    // shorter than any product name (IoLinkProductPrefix::ShortestName).
+    bool bReadProductNameText(QString* name);
     // Reads one parameter into its property; false when the read gave no usable answer (the
     // property then keeps its value).
     bool bReadParameter(const QString& id, bool showUi);

@@ -143,6 +143,9 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
         if (file.bHasRootAttribute(name))
             m_oRootAttributes.insert(name, file.rootAttribute(name));
     }
+    if (m_oProfile.fItemsForFile) {
+        m_oCheck.vSetItemCounts([this](QtProperty* property) { return m_oProfile.fItemsForFile(property, m_oRootAttributes); });
+    }
 
     QStringList chartNames;
     for (int k = 0; k < m_oProfile.oCharts.size(); ++k) {

@@ -75,6 +75,10 @@ public:
         std::function<void(const QHash<QString, QString>&)> fTakeRootAttributes;
         // Run by bApply before the file's entries are set (a reader's preparation of the tree).
         std::function<void()> fBeforeEntries;
+        // The items an enumerator will have once fBeforeEntries has prepared the tree for a file
+        // with these root attributes, for the check of the file's entries; below 0, or empty:
+        // its present items.
+        std::function<int(QtProperty*, const QHash<QString, QString>&)> fItemsForFile;
         // Decimals of the floating-point entries written (a family whose tree shows whole numbers
         // writes them without a decimal point).
         int nDoubleDecimals = 6;

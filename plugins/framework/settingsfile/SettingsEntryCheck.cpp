@@ -51,8 +51,10 @@ QVariant SettingsEntryCheck::oValue(QtProperty* property, const QString& text)
         value = number;
     } else {
         const int number = PropertyTreeText::nToInt(text);
-        if (kind == PropertyAccess::Kind::Enum)
-            inside = number >= 0 && number < d->poEnumManager->enumNames(property).size();
+        if (kind == PropertyAccess::Kind::Enum) {
+            const int coming = m_fItemCount ? m_fItemCount(property) : -1;
+            inside = number >= 0 && number < (coming >= 0 ? coming : d->poEnumManager->enumNames(property).size());
+        }
         else if (kind == PropertyAccess::Kind::Int)
             inside = number >= d->poIntManager->minimum(property) && number <= d->poIntManager->maximum(property);
         value = kind == PropertyAccess::Kind::Bool ? QVariant(number != 0) : QVariant(number);

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class QtProperty;
 class QWidget;
 
@@ -34,6 +36,9 @@ public:
     // An entry refused for a reason of the caller's (a text too long for its field): told as one
     // outside the limits.
     void vRefuse(QtProperty* property);
+    // The items an enumeration will have once the file is applied (a family whose lists follow a
+    // model the file names), by property; below 0, or without a function: the items it has now.
+    void vSetItemCounts(std::function<int(QtProperty*)> count) { m_fItemCount = std::move(count); }
 
     bool bRefused() const { return !m_oOutside.isEmpty() || !m_oNotNumbers.isEmpty(); }
     void vClear();
@@ -45,6 +50,7 @@ private:
     const SensorWindowBase* m_poWindow;
     QStringList m_oOutside;     // names of the entries outside their limits
     QStringList m_oNotNumbers;  // names of the entries that are no numbers
+    std::function<int(QtProperty*)> m_fItemCount;
 };
 
 } // namespace Core

@@ -959,4 +959,11 @@
         <translation>20 mA</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>Teach-In</source>
+        <translation>Einlernen</translation>
+    </message>
+</context>
 </TS>

@@ -16,6 +16,7 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "plugins/framework/core/SensorWindowData.h"
@@ -627,6 +628,48 @@ private slots:
         ChartSettingsFile refused(&window, other);
         QCOMPARE(refused.eRead(path), ChartSettingsFile::Outcome::Refused);
         QCOMPARE(seen.size(), 1);
+    }
+
+    // An enumerator entry beyond the items the tree has now is taken when the family says the
+    // file's preparation gives the enumerator more items (its lists follow the file's model),
+    // and refused otherwise.
+    void settingsFileChecksItemsAsPrepared_data()
+    {
+        QTest::addColumn<bool>("prepared");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("items of the file's model") << true << int(ChartSettingsFile::Outcome::Complete);
+        QTest::newRow("items the tree has now") << false << int(ChartSettingsFile::Outcome::Partial);
+    }
+    void settingsFileChecksItemsAsPrepared()
+    {
+        QFETCH(bool, prepared);
+        QFETCH(int, outcome);
+        const ChartProfile profile = TestfamilyChartProfile::oProfile();
+        ChartSettingsFile::Profile fileProfile;
+        fileProfile.oPluginId = QStringLiteral("IoLinkTestfamily");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        PromptRecorder prompts;
+        ProfiledWindow window(&profile);
+        QtEnumPropertyManager* enums = window.data()->poEnumManager;
+        QVERIFY(!enums->properties().isEmpty());
+        QtProperty* choice = *enums->properties().begin();
+        const QStringList names = enums->enumNames(choice);
+        const int before = enums->value(choice);
+        const QString path = folder.filePath(QStringLiteral("items.wts"));
+        SettingsFile file(fileProfile.oPluginId, QString());
+        file.vSetPropertyTreeData(choice->propertyId() + QLatin1Char('=') + QString::number(names.size()) + QLatin1Char(';'));
+        QVERIFY(file.bSave(nullptr, path));
+        if (prepared) {
+            fileProfile.fItemsForFile = [&](QtProperty* property, const QHash<QString, QString>&) {
+                return property == choice ? int(names.size()) + 1 : -1;
+            };
+            fileProfile.fBeforeEntries = [&]() { enums->setEnumNames(choice, names + QStringList{QStringLiteral("More")}); };
+        }
+        ChartSettingsFile reader(&window, fileProfile);
+        QCOMPARE(int(reader.eRead(path)), outcome);
+        reader.bApply();
+        QCOMPARE(enums->value(choice), prepared ? int(names.size()) : before);
     }
 
     // A family's own form of its text entries: written through fTextToFile, read back through

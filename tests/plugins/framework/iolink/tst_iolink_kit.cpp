@@ -447,6 +447,25 @@ private slots:
         QCOMPARE(frames, expected);
     }
 
+    // A silent master: the product-name read ends after its first start-up frame, unanswered,
+    // instead of waiting out the time-out of every further frame.
+    void productNameReadEndsAtASilentMaster()
+    {
+        Master master;
+        QVERIFY(master.bStart());
+        QVERIFY(master.bCommand("silent 1"));
+        IoLinkExchange exchange(master.transport.get(), serviceSchedule());
+        const IoLinkAnswer::Fetched fetched = exchange.oReadProductName(2000.0);
+        QVERIFY(!fetched.bOk());
+        // Every frame of the read went out before it returned; the master has logged them all
+        // once it has taken a command given after them.
+        QVERIFY(master.bCommand("silent 0"));
+        QTRY_VERIFY(!master.process.oLines(QStringLiteral("RX ")).isEmpty());
+        const QStringList lines = master.process.oLines(QStringLiteral("RX "));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(QLatin1String("RX 03 51 12 01")), qPrintable(lines.first()));
+    }
+
     // A schedule's pauses around the product name's polls: after its request and before its
     // fetch (the master's time stamps; pauses are scaled down under test).
     void productNameReadPauses()
