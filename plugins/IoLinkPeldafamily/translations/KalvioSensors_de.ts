@@ -4,14 +4,6 @@
 <context>
     <name>SensorWindow</name>
     <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
         <source>a button carries no value</source>
         <translation>eine Schaltfläche trägt keinen Wert</translation>
     </message>
