@@ -350,6 +350,13 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         qWarning() << m_oFamily.oPluginName << "no write of" << id << "with" << address->nValueBytes() << "value bytes";
         return false;
     }
+    if (kind == PropertyAccess::Kind::Button) {
+        // A teach button starts the teach-in with 1; the other buttons carry nothing to write.
+        if (!id.startsWith(QLatin1String("TEACHBUTTON")))
+            return false;
+        *number = 1;
+        return true;
+    }
     if (kind == PropertyAccess::Kind::Enum && id == QLatin1String(TeachLock) && m_oFamily.bTeachLockBit) {
         *number = m_oTeachLock.nDeviceValue(value.toInt());
         return true;

@@ -58,8 +58,8 @@ protected:
 
     // Fractions travel in hundredths.
     double dScale(const QString& id) const override;
-    // The pin functions by their device codes, the teach lock as its bit; a value parameter
-    // whose frame is not one of one or two value bytes is not written.
+    // The pin functions by their device codes, the teach lock as its bit, a teach button as 1;
+    // a value parameter whose frame is not one of one or two value bytes is not written.
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;

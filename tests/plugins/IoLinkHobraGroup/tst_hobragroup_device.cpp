@@ -201,6 +201,52 @@ private slots:
         QCOMPARE(bench.logged(from, QStringLiteral("06 .. 24 23 .*")), QStringList());
     }
 
+    // A teach button starts the teach-in; the taught threshold is read back once the sensor
+    // had its time. Hobra's teach lock goes out as bit 2 of the code it read.
+    void teachReadBack()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnected());
+        const int from = bench.nFramesReceived();
+        bench.window->buttonClicked(PropertyAccess(bench.window.get()).poProperty(QStringLiteral("TEACHBUTTON2")));
+        QVERIFY2(bench.bSentOnce(from, QStringLiteral("06 .. 24 32 00 00 01")),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        const int written = bench.nFramesReceived();
+        QVERIFY(bench.bRunUntil([&]() { return !bench.logged(written, QStringLiteral("05 .. 26 3E 00 00")).isEmpty(); }, 15000));
+        QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
+    }
+
+    void teachLock_data()
+    {
+        QTest::addColumn<QString>("stored");  // the device's code before
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("frame");
+        if (isPlugin("Hobra")) {
+            QTest::newRow("lock keeps the other bits") << "0B" << 1 << "06 .. 24 48 00 00 0F";
+            QTest::newRow("unlock") << "0F" << 0 << "06 .. 24 48 00 00 0B";
+        } else {
+            QTest::newRow("item itself") << "00" << 1 << "06 .. 24 48 00 00 01";
+        }
+    }
+    void teachLock()
+    {
+        if (isPlugin("Mehlo"))
+            QSKIP("Mehlo has no teach lock");
+        QFETCH(QString, stored);
+        QFETCH(int, item);
+        QFETCH(QString, frame);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString(), {QStringLiteral("set 72 0 %1").arg(stored)}));
+        QVERIFY(bench.bConnected());
+        const PropertyAccess tree(bench.window.get());
+        const int from = bench.nFramesReceived();
+        tree.vSetValue(tree.poProperty(QStringLiteral("TeachLoked")), item);
+        QVERIFY2(bench.bSentOnce(from, frame), qPrintable(bench.framesLogged().mid(from).join(" | ")));
+    }
+
     // The middle mark dragged on output 2 writes output 2's threshold at once, rounded.
     void draggedMark()
     {

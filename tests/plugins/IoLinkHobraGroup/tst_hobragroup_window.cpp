@@ -166,7 +166,8 @@ private slots:
         QCOMPARE(window->pendingEdits(), QStringList());
     }
 
-    // A settings file brings back what it saved: a fraction, choices and a choice text.
+    // A settings file brings back what it saved: a fraction, a choice, a number and a text with
+    // the file's separators.
     void settingsRoundTrip()
     {
         QTemporaryDir folder;
@@ -176,6 +177,7 @@ private slots:
         tree.vSetValue(tree.poProperty(QStringLiteral("ZeroPoint")), 12.5);
         tree.vSetValue(tree.poProperty(QStringLiteral("NONCA1")), 1);
         tree.vSetValue(tree.poProperty(QStringLiteral("SwitchingThresholdA1")), 1000);
+        tree.vSetValue(tree.poProperty(QStringLiteral("AppSpecificTag")), QStringLiteral("Hall 7; gate=2 %"));
         window->pendingEdits();
         {
             PromptScript prompts;
@@ -186,7 +188,9 @@ private slots:
         tree.vSetValue(tree.poProperty(QStringLiteral("ZeroPoint")), 3.25);
         tree.vSetValue(tree.poProperty(QStringLiteral("NONCA1")), 0);
         tree.vSetValue(tree.poProperty(QStringLiteral("SwitchingThresholdA1")), 7);
+        tree.vSetValue(tree.poProperty(QStringLiteral("AppSpecificTag")), QStringLiteral("other"));
         QVERIFY(window->bOpenSettings(path));
+        QCOMPARE(tree.oValue(tree.poProperty(QStringLiteral("AppSpecificTag"))).toString(), QStringLiteral("Hall 7; gate=2 %"));
         QCOMPARE(tree.dValue(QStringLiteral("ZeroPoint")), 12.5);
         QCOMPARE(tree.nValue(QStringLiteral("NONCA1")), 1);
         QCOMPARE(tree.nValue(QStringLiteral("SwitchingThresholdA1")), 1000);
