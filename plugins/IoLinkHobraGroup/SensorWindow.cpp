@@ -9,6 +9,7 @@
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "plugins/framework/iolink/IoLinkWriteAllNames.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -281,8 +282,7 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 
 bool SensorWindow::bIdentifySensor()
 {
-    const IoLinkAnswer::Fetched fetched = oReadProductName();
-    return fetched.bOk() && IoLinkAnswer::oText(fetched.oValue) == QString::fromStdString(sensor().id());
+    return bProductNameIsId();
 }
 
 IoLinkQueryCycle::Request SensorWindow::oNextRequest()
@@ -383,11 +383,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
 
 bool SensorWindow::bWrittenByWriteAll(const QString& id) const
 {
-    for (const char* part : {"ReadOnly", "InputMode", "TEACHBUTTON"}) {
-        if (id.contains(QLatin1String(part)))
-            return false;
-    }
-    return IoLinkChartWindow::bWrittenByWriteAll(id);
+    return !IoLinkWriteAllNames::bLeftOut(id) && IoLinkChartWindow::bWrittenByWriteAll(id);
 }
 
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)

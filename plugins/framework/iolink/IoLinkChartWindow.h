@@ -189,6 +189,8 @@ public:
     // The device's product name (index 18) after the master's start-up frames; its fetch waits
     // for the answer time-out plus the sensor's character and line delays.
     IoLinkAnswer::Fetched oReadProductName();
+    // The product name read equals the catalogue entry's id, the whole text (case counts).
+    bool bProductNameIsId();
     // Reads one parameter into its property; false when the read gave no usable answer (the
     // property then keeps its value).
     bool bReadParameter(const QString& id, bool showUi);
