@@ -128,6 +128,9 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const HobraGroupFamily& fa
     policy.oTeach.oRules = {{QStringLiteral("TEACHBUTTON1"), false, {QStringLiteral("SwitchingThresholdA1")}},
                             {QStringLiteral("TEACHBUTTON2"), false, {QStringLiteral("SwitchingThresholdA2")}},
                             {QStringLiteral("Test"), true, {QStringLiteral("TestE2ReadOnly")}}};
+    if (family.nSourceReadBackMs > 0)
+        policy.oTeach.oRules.append({QStringLiteral("SOURCESWITCHING"), false, {QStringLiteral("SwitchingThresholdA1")},
+                                     family.nSourceReadBackMs});
     return policy;
 }
 

@@ -25,6 +25,7 @@ QList<HobraGroupFamily> families()
     nessa.eRules = HobraOutputRules::Variant::Nessa;
     nessa.eLayout = HobraProcessData::Layout::Nessa;
     nessa.nTeachReadBackMs = 4300;
+    nessa.nSourceReadBackMs = 500;
     nessa.nConnectProgress = 500;
     nessa.nWriteAllProgress = 300;
     nessa.nSettingsFileProgress = 240;
@@ -42,6 +43,7 @@ QList<HobraGroupFamily> families()
     mehlo.eRules = HobraOutputRules::Variant::Mehlo;
     mehlo.eLayout = HobraProcessData::Layout::Mehlo;
     mehlo.bReadsCustomFields = false;
+    mehlo.nSourceReadBackMs = 0;
     // Output 2 alone is coded: items 3, 4 and 5 as 4, 5 and 6.
     mehlo.oPinCodes = IoLinkCodeMap{{QLatin1String(PinA2), {{4, 3}, {5, 4}, {6, 5}}}};
     mehlo.oCustomPinCodes = mehlo.oPinCodes;

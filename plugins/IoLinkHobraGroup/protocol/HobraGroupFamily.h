@@ -19,8 +19,10 @@ struct HobraGroupFamily
     HobraOutputRules::Variant eRules = HobraOutputRules::Variant::Hobra;
     HobraProcessData::Layout eLayout = HobraProcessData::Layout::Hobra;
 
-    // A teach write has its taught values read back after this.
+    // A teach write has its taught values read back after this; a switching source written
+    // with custom fields has output 1's threshold read back after its own time (0: never).
     int nTeachReadBackMs = 3300;
+    int nSourceReadBackMs = 0;
     // Progress lengths in steps of 10 ms.
     int nConnectProgress = 440;
     int nWriteAllProgress = 270;

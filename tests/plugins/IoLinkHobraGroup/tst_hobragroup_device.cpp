@@ -70,14 +70,17 @@ QStringList shownMessages(const PromptScript& prompts)
 
 struct Bench : SensorWindowBench<DeviceWindow>
 {
+    // The window's sensor: the plug-in's first unless another is named.
+    QString oSensor = QString::fromLatin1(thisPlugin().sensor);
+
     bool bStart(const QString& model = QString(), const QStringList& commands = {})
     {
         if (!model.isEmpty())
             oSimArguments = QStringList{"--model", model};
         return SensorWindowBench::bStart(QStringLiteral("kalvio-sim-iolink"), QString::fromLatin1(thisPlugin().device),
-                                         commands, [] {
+                                         commands, [this] {
                                              Morlix::SensorBasic sensor;
-                                             sensor.setName(thisPlugin().sensor);
+                                             sensor.setName(oSensor.toStdString());
                                              return new DeviceWindow(sensor);
                                          });
     }
@@ -215,6 +218,28 @@ private slots:
                  qPrintable(bench.framesLogged().mid(from).join(" | ")));
         const int written = bench.nFramesReceived();
         QVERIFY(bench.bRunUntil([&]() { return !bench.logged(written, QStringLiteral("05 .. 26 3E 00 00")).isEmpty(); }, 15000));
+        QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
+    }
+
+    // Nessa with custom fields: a switching source written has output 1's threshold read back
+    // (after the source's own short time).
+    void sourceSwitchingReadBack()
+    {
+        if (!isPlugin("Nessa"))
+            QSKIP("only Nessa's custom fields have a switching source");
+        PromptScript prompts;
+        Bench bench;
+        bench.oSensor = QStringLiteral("NSL 200-C");
+        QVERIFY(bench.bStart(QStringLiteral("NSL 200-C")));
+        QVERIFY(bench.bConnected());
+        QVERIFY(bench.window->bCustomFields());
+        const PropertyAccess tree(bench.window.get());
+        const int from = bench.nFramesReceived();
+        tree.vSetValue(tree.poProperty(QStringLiteral("SOURCESWITCHING")), 1);
+        QVERIFY2(bench.bSentOnce(from, QStringLiteral("06 .. 24 4B 00 00 01")),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        const int written = bench.nFramesReceived();
+        QVERIFY(bench.bRunUntil([&]() { return !bench.logged(written, QStringLiteral("05 .. 26 1E 00 00")).isEmpty(); }, 15000));
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
     }
 
