@@ -194,11 +194,8 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
     IoLinkChartWindow::vTreeNodeBuilt(property, node, type);
     const QString id = property->propertyId();
     SensorWindowData* d = data();
-    if (type == QLatin1String("enumerator") && bUsesSecondItems(id) && node.get_child_optional("items1")) {
-        const int value = d->poEnumManager->value(property);
-        d->poEnumManager->setEnumNames(property, oEnumeratorNames(node, "items1"));
-        d->poEnumManager->setValue(property, value);
-    }
+    if (type == QLatin1String("enumerator") && bUsesSecondItems(id))
+        vUseItemList(property, node, "items1");
     if (type == QLatin1String("int") && id == QLatin1String("SwitchingThresholdA1")
         && PeldaModels::bSimulationGroup(QString::fromStdString(sensor().name())))
         d->poIntManager->setMaximum(property, SimulationThresholdMaximum);
@@ -206,13 +203,8 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const 
 
 void SensorWindow::vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type)
 {
-    if (type != QLatin1String("enumerator") || !bUsesSecondItems(property->propertyId())
-        || !node.get_child_optional("items1"))
-        return;
-    SensorWindowData* d = data();
-    const int value = d->poEnumManager->value(property);
-    d->poEnumManager->setEnumNames(property, oEnumeratorNames(node, "items1"));
-    d->poEnumManager->setValue(property, value);
+    if (type == QLatin1String("enumerator") && bUsesSecondItems(property->propertyId()))
+        vUseItemList(property, node, "items1");
 }
 
 void SensorWindow::vShowInitialRows()

@@ -11,6 +11,7 @@
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkSerialConnect.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "plugins/framework/iolink/IoLinkWriteAllNames.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -353,11 +354,7 @@ IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property
 
 bool SensorWindow::bWrittenByWriteAll(const QString& id) const
 {
-    for (const char* part : {"ReadOnly", "InputMode", "TEACHBUTTON"}) {
-        if (id.contains(QLatin1String(part)))
-            return false;
-    }
-    return IoLinkChartWindow::bWrittenByWriteAll(id);
+    return !IoLinkWriteAllNames::bLeftOut(id) && IoLinkChartWindow::bWrittenByWriteAll(id);
 }
 
 } // namespace Core

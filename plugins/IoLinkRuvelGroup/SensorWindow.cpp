@@ -258,8 +258,7 @@ void SensorWindow::vUpdateOutputDependencies()
 
 bool SensorWindow::bIdentifySensor()
 {
-    const IoLinkAnswer::Fetched fetched = oReadProductName();
-    return fetched.bOk() && IoLinkAnswer::oText(fetched.oValue) == QString::fromStdString(sensor().id());
+    return bProductNameIsId();
 }
 
 IoLinkQueryCycle::Request SensorWindow::oNextRequest()

@@ -106,6 +106,9 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkMokrafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkNirvofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkPaksofamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkHobrafamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkNessafamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("IoLinkMehlofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkIskelfamily"), QStringLiteral("Inductive Sensors")},
 };
 

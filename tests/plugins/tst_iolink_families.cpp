@@ -340,6 +340,10 @@ const QList<FamilyRow>& familyRows()
         {"Mokra", "IoLinkMokrafamily", "MKR 2", "ruvel-group.json#MKR 2", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
         {"Nirvo", "IoLinkNirvofamily", "NRV 1", "ruvel-group.json#NRV 1", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
         {"Pakso", "IoLinkPaksofamily", "PKS 1", "ruvel-group.json#PKS 1", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
+        // The three laser plug-ins of one window, a device file each.
+        {"Hobra", "IoLinkHobrafamily", "HBL 100", "hobra-laser.json", "SwitchingThresholdA1", 1000, "07 24 1E 00 00 03 E8"},
+        {"Nessa", "IoLinkNessafamily", "NSL 100", "nessa-laser.json", "SwitchingThresholdA1", 1000, "07 24 1E 00 00 03 E8"},
+        {"Mehlo", "IoLinkMehlofamily", "MHL 50", "mehlo-laser.json", "SwitchingThresholdA1", 1000, "07 24 1E 00 00 03 E8"},
 
         // The ring sensor without a chart: a counting period in milliseconds, all 32 bits of its field;
         // its two values are editable only when their access entry says so (eight values to edit).
@@ -455,6 +459,12 @@ const QList<UserRow>& userRows()
          "06 24 45 00 00 00"},
         // Its sensors have no tag.
         {"Ubrin", "SwitchingPointA1", "300", "07 24 50 00 00 01 2C", "", "NONCA1", "Normally closed", "06 24 4C 00 00 01"},
+        {"Hobra", "SwitchingThresholdA1", "1000", "07 24 1E 00 00 03 E8", "AppSpecificTag", "NONCA1", "Normally closed",
+         "06 24 20 00 00 01"},
+        {"Nessa", "SwitchingThresholdA1", "1000", "07 24 1E 00 00 03 E8", "AppSpecificTag", "NONCA1", "Normally closed",
+         "06 24 20 00 00 01"},
+        {"Mehlo", "SwitchingThresholdA1", "1000", "07 24 1E 00 00 03 E8", "AppSpecificTag", "NONCA1", "Normally closed",
+         "06 24 20 00 00 01"},
     };
     return rows;
 }

@@ -102,6 +102,9 @@ struct ChartProfile
     bool outputChoiceOnOutputsBar = false;
     // Every plot's range marks (left and right) are drawn in dark red; false: in their own pen.
     bool redRangeMarks = true;
+    // Each process-data row's status tip is its own category id; false: the category ids in
+    // ascending order, one per row.
+    bool ownCategoryTips = false;
 
     // The curves of plot, in curve order.
     QList<CurveSpec> oCurvesOf(int plot) const;

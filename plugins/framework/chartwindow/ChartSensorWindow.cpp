@@ -452,6 +452,7 @@ void ChartSensorWindow::vCreateProcessDataDock()
 
     d->oCategoryList.clear();
     m_oProcessDataItems.clear();
+    QStringList ownIds;
     if (const auto categories = catalogue().get_child_optional("document.guiCategory.default")) {
         int position = 0;
         for (const auto& child : *categories) {
@@ -460,6 +461,7 @@ void ChartSensorWindow::vCreateProcessDataDock()
             vAddGuiCategory(child.second, position);
             const std::string visible = child.second.get<std::string>("visible", "true");
             const QString id = QString::fromStdString(child.second.get<std::string>("id", ""));
+            ownIds.append(id);
             QTreeWidgetItem* item = nullptr;
             if (const ChartProfile::RowRule* rule = m_oProfile.poRule(id, position))
                 item = poCreateProcessDataRow(*rule, position);
@@ -475,7 +477,7 @@ void ChartSensorWindow::vCreateProcessDataDock()
     // A group the catalogue gives no row is no header over nothing.
     for (int group : {MeasurementGroup, DeviceToMasterGroup, MasterToDeviceGroup})
         m_apoGroupItems[group]->setHidden(m_apoGroupItems[group]->childCount() == 0);
-    const QStringList ids = categoryMap().keys();
+    const QStringList ids = m_oProfile.ownCategoryTips ? ownIds : categoryMap().keys();
     for (int i = 0; i < d->oCategoryList.size(); ++i) {
         QTreeWidgetItem* item = poProcessDataItem(i);
         if (!item)

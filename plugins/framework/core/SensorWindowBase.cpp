@@ -726,6 +726,16 @@ QString SensorWindowBase::oButtonCaption(const Tree& node) const
     return oCaption(node, "caption.");
 }
 
+void SensorWindowBase::vUseItemList(QtProperty* property, const Tree& node, const char* list)
+{
+    if (!property || !node.get_child_optional(list))
+        return;
+    SensorWindowData* d = data();
+    const int value = d->poEnumManager->value(property);
+    d->poEnumManager->setEnumNames(property, oEnumeratorNames(node, list));
+    d->poEnumManager->setValue(property, value);
+}
+
 QStringList SensorWindowBase::oEnumeratorNames(const Tree& node, const char* list) const
 {
     QStringList names;

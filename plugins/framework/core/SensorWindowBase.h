@@ -217,6 +217,9 @@ protected:
     // The texts of an enumerator's item list in the window's language ("items", or another
     // list of the node a family chooses for some models).
     QStringList oEnumeratorNames(const Tree& node, const char* list = "items") const;
+    // The enumerator offers the node's item list `list` in the window's language instead of the
+    // one it has, keeping its item; a node without that list changes nothing.
+    void vUseItemList(QtProperty* property, const Tree& node, const char* list);
     virtual void vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type);
     virtual void vSetObservationGroupsExpanded(bool expanded);
     virtual int nAskConnectionDirection();

@@ -283,6 +283,12 @@ bool IoLinkChartWindow::bOpenChosenPort()
     return true;
 }
 
+bool IoLinkChartWindow::bProductNameIsId()
+{
+    const IoLinkAnswer::Fetched fetched = oReadProductName();
+    return fetched.bOk() && IoLinkAnswer::oText(fetched.oValue) == QString::fromStdString(sensor().id());
+}
+
 IoLinkAnswer::Fetched IoLinkChartWindow::oReadProductName()
 {
     IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);

@@ -192,6 +192,8 @@ public:
     // The product name as text into *name; false (name untouched) when it went unanswered or is
     // shorter than any product name (IoLinkProductPrefix::ShortestName).
     bool bReadProductNameText(QString* name);
+    // The product name read equals the catalogue entry's id, the whole text (case counts).
+    bool bProductNameIsId();
     // Reads one parameter into its property; false when the read gave no usable answer (the
     // property then keeps its value).
     bool bReadParameter(const QString& id, bool showUi);

@@ -17,21 +17,28 @@ IoLinkTeachTimer::IoLinkTeachTimer(int periodMs, QVector<Rule> rules, QObject* p
     connect(m_poTimer, &QTimer::timeout, this, &IoLinkTeachTimer::vDue);
 }
 
-QStringList IoLinkTeachTimer::oReadBackOf(const QString& id) const
+const IoLinkTeachTimer::Rule* IoLinkTeachTimer::poRule(const QString& id) const
 {
     for (const Rule& rule : m_oRules) {
         if (rule.bContains ? id.contains(rule.oId) : id == rule.oId)
-            return rule.oReadBack;
+            return &rule;
     }
-    return QStringList();
+    return nullptr;
+}
+
+QStringList IoLinkTeachTimer::oReadBackOf(const QString& id) const
+{
+    const Rule* rule = poRule(id);
+    return rule ? rule->oReadBack : QStringList();
 }
 
 bool IoLinkTeachTimer::bStart(const QString& id)
 {
-    if (oReadBackOf(id).isEmpty())
+    const Rule* rule = poRule(id);
+    if (!rule || rule->oReadBack.isEmpty())
         return false;
     m_oStartedBy = id;
-    m_poTimer->start(Utils::Platform::Pause::scaled(m_nPeriodMs));
+    m_poTimer->start(Utils::Platform::Pause::scaled(rule->nPeriodMs > 0 ? rule->nPeriodMs : m_nPeriodMs));
     return true;
 }
 

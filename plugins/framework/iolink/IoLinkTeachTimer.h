@@ -25,6 +25,8 @@ public:
         QString oId;
         bool bContains = false;
         QStringList oReadBack;
+        // The rule's own period (a quicker teach of the sensor); 0: the timer's.
+        int nPeriodMs = 0;
     };
 
     // periodMs goes through the platform's time scale when the timer starts.
@@ -48,6 +50,8 @@ signals:
 
 private:
     void vDue();
+    // The first rule that fits id; null when none does.
+    const Rule* poRule(const QString& id) const;
 
     int m_nPeriodMs;
     QVector<Rule> m_oRules;

@@ -4,6 +4,10 @@
 <context>
     <name>CorvelSensorPlugin::Core::ChartSensorWindow</name>
     <message>
+        <source>Measured value</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
         <source>Open Settings</source>
         <translation>Einstellungen öffnen</translation>
     </message>
@@ -741,6 +745,10 @@
 </context>
 <context>
     <name>CorvelSensorPlugin::Core::RecordSensorWindow</name>
+    <message>
+        <source>Busy</source>
+        <translation>Beschäftigt</translation>
+    </message>
     <message>
         <source>The text of &quot;%1&quot; is not one of its choices; nothing was written.</source>
         <translation>Der Text von &quot;%1&quot; gehört nicht zu seiner Auswahl; es wurde nichts geschrieben.</translation>

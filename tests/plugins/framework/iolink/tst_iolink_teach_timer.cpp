@@ -82,6 +82,28 @@ private slots:
         QCOMPARE(due.size(), 1);
     }
 
+    // A rule with a period of its own starts the timer with it; the others keep the timer's.
+    void rulePeriod_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("periodMs");
+        QTest::newRow("own period") << "SOURCESWITCHING" << 500;
+        QTest::newRow("timer's period") << "TEACHBUTTON1" << 4300;
+    }
+    void rulePeriod()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, periodMs);
+        QVector<IoLinkTeachTimer::Rule> withOwn = rules();
+        withOwn.append({QStringLiteral("SOURCESWITCHING"), false, {QStringLiteral("SwitchingThresholdA1")}, 500});
+        IoLinkTeachTimer timer(4300, withOwn, nullptr);
+        QSignalSpy due(&timer, &IoLinkTeachTimer::readBackDue);
+        QVERIFY(timer.bStart(id));
+        QCOMPARE(timer.poTimer()->interval(), Utils::Platform::Pause::scaled(periodMs));
+        QVERIFY(due.wait(5000));
+        QCOMPARE(due.first().at(1).toStringList(), QStringList{"SwitchingThresholdA1"});
+    }
+
     void stopCancelsTheReadBack()
     {
         IoLinkTeachTimer timer(4300, rules(), nullptr);

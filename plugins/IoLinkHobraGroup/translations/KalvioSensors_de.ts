@@ -2,10 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>CorvelSensorPlugin::Core::ChartSensorWindow</name>
+    <name>SensorWindow</name>
     <message>
-        <source>Measured value</source>
-        <translation>Messwert</translation>
+        <source>Busy</source>
+        <translation>Beschäftigt</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,417 @@
+#include "SensorWindow.h"
+
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/catalogue/SensorCatalogue.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/TreeHandlingGuard.h"
+#include "plugins/framework/core/WindowStateFile.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "plugins/framework/iolink/IoLinkWriteAllNames.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/ConfigFolder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDebug>
+#include <QTreeWidgetItem>
+
+#include <cmath>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+
+const int ValuePlot = 0;
+const double TimelineTo = 256.0;
+// Fractions travel in hundredths.
+const double FractionScale = 0.01;
+// The row of the laser in Nessa's and Mehlo's category list.
+const int LaserRow = 9;
+const int MiddleMark = 2;
+const char* const TeachLock = "TeachLoked";
+// The pin-function code of an output whose threshold the device takes itself.
+const int TaughtByDevice = 4;
+
+const HobraGroupFamily& pluginFamily()
+{
+    return HobraGroupFamily::oFor(QString::fromUtf8(pcVarnholtKalvioPluginName()));
+}
+
+bool isPinFunction(const QString& id)
+{
+    return id == QLatin1String("PinFunctionA1") || id == QLatin1String("PinFunctionA2");
+}
+
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
+    : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy(pluginFamily()))
+    , m_oFamily(pluginFamily())
+{
+    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SensorWindow"));
+    vSetupIoLinkWindow();
+    WindowStateFile::vRestore(
+        this, Utils::Platform::ConfigFolder::oFile(m_oFamily.oPluginName + QStringLiteral(".ini"), oProgramFolder()));
+    if (m_poChart)
+        m_poChart->setTimelineScale(0.0, TimelineTo);
+    vShowInitialRows();
+    if (m_oFamily.bSensorListOptions) {
+        vApplySensorListEntry();
+        vUpdateOutputDependencies();
+    } else {
+        vUpdateOutputDependencies();
+        bApplySensorConfiguration(QString::fromStdString(sensor.name()));
+    }
+    vApplyModelValues();
+}
+
+SensorWindow::~SensorWindow() = default;
+
+IoLinkSchedule SensorWindow::oSchedule()
+{
+    IoLinkSchedule schedule;
+    // A read: 50 ms, three polls 70 ms apart, the fetch.
+    schedule.nReadPauseMs = 50;
+    schedule.nPollCount = 3;
+    schedule.nPollPauseMs = 70;
+    schedule.nFetchPauseMs = 70;
+    schedule.nWritePauseMs = 100;
+    schedule.dAnswerTimeoutMs = 2000.0;
+    schedule.nIdentityIndex = 0x12;
+    schedule.nIdentityPolls = 2;
+    schedule.nIdentityPauseMs = 50;
+    return schedule;
+}
+
+IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const HobraGroupFamily& family)
+{
+    Policy policy;
+    policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
+    policy.oTiming.nQueryMisses = QueryMisses;
+    policy.oTiming.nWatchdogMs = WatchdogMs;
+    policy.oTiming.nWatchdogIdentifications = WatchdogIdentifications;
+    policy.oTiming.nResetReadPauseMs = 100;
+    policy.oConnect.oCheck.nAttempts = 5;
+    policy.oConnect.oCheck.nDefaultBaudRate = 2;
+    policy.oConnect.oCheck.dTimeoutMs = 1000.0;
+    policy.oConnect.nIdentifyAttempts = 10;
+    policy.oConnect.oIdentification = {{QStringLiteral("SensorNumberReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("SerialNumberReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("HardwareRevisionReadOnly"), IdentificationPauseMs},
+                                       {QStringLiteral("FirmwareRevisionReadOnly"), IdentificationPauseMs}};
+    policy.oBulk.nReadPauseMs = ReadAllPauseMs;
+    policy.oBulk.nWritePauseMs = WriteAllPauseMs;
+    policy.oProgress.nConnectLength = family.nConnectProgress;
+    policy.oProgress.nReadActionLength = family.nConnectProgress;
+    policy.oProgress.nWriteAllLength = family.nWriteAllProgress;
+    policy.oProgress.nSettingsFileLength = family.nSettingsFileProgress;
+    policy.oProgress.nFactoryResetLength = family.nFactoryResetProgress;
+    policy.oProgress.bCompact = true;
+    policy.bSavesWindowState = true;
+    policy.oTeach.nReadBackMs = family.nTeachReadBackMs;
+    policy.oTeach.nReadPauseMs = TeachReadPauseMs;
+    policy.oTeach.oRules = {{QStringLiteral("TEACHBUTTON1"), false, {QStringLiteral("SwitchingThresholdA1")}},
+                            {QStringLiteral("TEACHBUTTON2"), false, {QStringLiteral("SwitchingThresholdA2")}},
+                            {QStringLiteral("Test"), true, {QStringLiteral("TestE2ReadOnly")}}};
+    if (family.nSourceReadBackMs > 0)
+        policy.oTeach.oRules.append({QStringLiteral("SOURCESWITCHING"), false, {QStringLiteral("SwitchingThresholdA1")},
+                                     family.nSourceReadBackMs});
+    return policy;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chart, docks and the catalogue's options
+
+ChartProfile SensorWindow::oChartProfile() const
+{
+    ChartProfile profile;
+    profile.plots = {{QStringLiteral("value"), "Measured value", false}};
+    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
+    profile.observationDock = false;
+    profile.ownCategoryTips = true;
+    profile.rowRules = {ChartProfile::oRule("n", ChartProfile::RowKind::Value),
+                        ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_F_2.svg")};
+    return profile;
+}
+
+void SensorWindow::vConfigurePlots()
+{
+    m_poChart->setScale(ValuePlot, 0.0, m_oFamily.eLayout == HobraProcessData::Layout::Nessa ? 4000.0 : TimelineTo);
+    m_poChart->setAllowNegativeValues(ValuePlot, false);
+    m_poChart->setPlotColor(ValuePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
+    for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets) {
+        widget->setReadOnly(true);
+        widget->setUpperMark(1999900.0);
+        widget->setLowerMark(1999900.0);
+        widget->setMiddleMark(120.0);
+        widget->showLowerMark(false);
+        widget->showUpperMark(false);
+    }
+}
+
+bool SensorWindow::bUsesSecondItems(const QString& id) const
+{
+    return id == QLatin1String("PinFunctionA2")
+           && m_oFamily.oSecondItemModels.contains(QString::fromStdString(sensor().name()));
+}
+
+void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree& node, const QString& type)
+{
+    IoLinkChartWindow::vTreeNodeBuilt(property, node, type);
+    vTreeNodeRetranslated(property, node, type);
+}
+
+void SensorWindow::vTreeNodeRetranslated(QtProperty* property, const Tree& node, const QString& type)
+{
+    if (type == QLatin1String("enumerator") && bUsesSecondItems(property->propertyId()))
+        vUseItemList(property, node, "items1");
+}
+
+void SensorWindow::vShowInitialRows()
+{
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    IoLinkStatusRows::bShow(rowAt, HobraProcessData::oOutputTable(), 0);
+    IoLinkStatusRows::bShow(rowAt, HobraProcessData::oWarningTable(HobraProcessData::Layout::Hobra), 0);
+    IoLinkStatusRows::vShowSummary(poProcessDataItem(HobraProcessData::WarningRow), false);
+    if (QTreeWidgetItem* item = poProcessDataItem(HobraProcessData::ValueRow))
+        item->setText(2, QStringLiteral(" 0"));
+}
+
+void SensorWindow::vRetranslateDocks()
+{
+    IoLinkChartWindow::vRetranslateDocks();
+    vShowInitialRows();
+}
+
+void SensorWindow::vApplySensorListEntry()
+{
+    const Tree& entry = sensor().tree();
+    const std::string laser = entry.get<std::string>("laserTreeGui", std::string());
+    if (QTreeWidgetItem* row = poProcessDataItem(LaserRow))
+        row->setHidden(laser == "false");
+    if (m_oFamily.bReadsCustomFields && entry.get<std::string>("customFields", std::string()) == "true")
+        m_bCustomFields = true;
+}
+
+void SensorWindow::vApplyModelValues()
+{
+    const QString model = QString::fromStdString(sensor().name());
+    const bool pushPull = m_oFamily.oPushPullModels.contains(model);
+    const bool teachMode = !m_oFamily.oTeachModeModel.isEmpty() && model == m_oFamily.oTeachModeModel;
+    if (!pushPull && !teachMode)
+        return;
+    // The model's own values: neither the rules nor the sensor see them.
+    TreeHandlingGuard quiet(this);
+    enableTreeDataHandling(false);
+    const PropertyAccess tree(this);
+    for (const char* id : {"PNPNPN1", "PNPNPN2"}) {
+        if (pushPull && tree.bHas(QLatin1String(id)))
+            tree.vSetItem(QLatin1String(id), 2);
+    }
+    if (teachMode && tree.bHas(QStringLiteral("TeachInMode1")))
+        tree.vSetItem(QStringLiteral("TeachInMode1"), 1);
+}
+
+void SensorWindow::vEnableAfterTransfer()
+{
+    vEnableEditableProperties();
+    if (m_oFamily.eRules == HobraOutputRules::Variant::Hobra)
+        PropertyAccess(this).vEnable(QStringLiteral("LaserPowerreadOnly"), false);
+    vUpdateOutputDependencies();
+}
+
+void SensorWindow::vUpdateOutputDependencies()
+{
+    const PropertyAccess tree(this);
+    HobraOutputRules::Values values;
+    values.eVariant = m_oFamily.eRules;
+    values.bCustomFields = m_bCustomFields;
+    values.nPinFunction1 = tree.nValue(QStringLiteral("PinFunctionA1"), 0);
+    values.nPinFunction2 = tree.nValue(QStringLiteral("PinFunctionA2"), 0);
+    values.nSourceSwitching = tree.nValue(QStringLiteral("SOURCESWITCHING"), 0);
+    values.nTestMode = tree.nValue(QStringLiteral("TestMode"), 0);
+    values.nSelectedOutput = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    const HobraOutputRules::Plan plan = HobraOutputRules::oPlan(values);
+
+    // What the rules set is the window's doing: nothing of it is written.
+    TreeHandlingGuard quiet(this);
+    enableTreeDataHandling(false);
+    if (tree.bHas(QStringLiteral("PinFunctionA1")))
+        tree.vSetItem(QStringLiteral("PinFunctionA1"), plan.nPinFunction1);
+    if (tree.bHas(QStringLiteral("PinFunctionA2")))
+        tree.vSetItem(QStringLiteral("PinFunctionA2"), plan.nPinFunction2);
+    tree.vEnable(QStringLiteral("PinFunctionA1"), plan.bPin1Enabled);
+    tree.vEnable(QStringLiteral("PinFunctionA2"), plan.bPin2Enabled);
+    m_bOutput1Switching = plan.bOutput1Switching;
+    m_bOutput2Switching = plan.bOutput2Switching;
+    for (const auto& shown : plan.oVisibility)
+        tree.vShow(shown.first, shown.second);
+    for (const auto& enabled : plan.oEnabled)
+        tree.vEnable(enabled.first, enabled.second);
+    if (m_oThresholdWidgets.isEmpty())
+        return;
+    Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
+    marks->showMiddleMark(!plan.oMarkThreshold.isEmpty());
+    if (!plan.oMarkThreshold.isEmpty())
+        marks->setMiddleMark(tree.nValue(plan.oMarkThreshold, 0));
+    marks->setReadOnly(m_poUi->actionRead->isChecked() || plan.bMarksLockedBySource || !isOnline());
+}
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = m_oFamily.oPluginName;
+    profile.oCharts = {{QStringLiteral("chartdata"), ValuePlot}};
+    return profile;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Identification and the query
+
+bool SensorWindow::bIdentifySensor()
+{
+    return bProductNameIsId();
+}
+
+IoLinkQueryCycle::Request SensorWindow::oNextRequest()
+{
+    IoLinkQueryCycle::Request request;
+    request.oFrame = IoLinkExchange::oPollFrame();
+    return request;
+}
+
+bool SensorWindow::bAnswerFits(const QByteArray& answer) const
+{
+    if (HobraProcessData::bFits(m_oFamily.eLayout, answer.size()))
+        return true;
+    qWarning() << m_oFamily.oPluginName << "process data of" << answer.size() << "bytes refused:" << answer.toHex(' ');
+    return false;
+}
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    const HobraProcessData::Reading reading = HobraProcessData::oDecode(m_oFamily.eLayout, answer);
+    if (!reading.bValid || !isOnline() || !m_bLiveData)
+        return;
+    vShowProcessData(reading.nValue, reading.nStatus);
+}
+
+void SensorWindow::vShowProcessData(int value, quint8 status)
+{
+    m_nLastValue = value;
+    m_poChart->vAppendData(ValuePlot, value, true, -65000.0, false, -1.0, -1.0);
+    if (QTreeWidgetItem* row = poProcessDataItem(HobraProcessData::ValueRow))
+        row->setText(2, oIndentText(QString::number(value)));
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    const bool warning = IoLinkStatusRows::bShow(rowAt, HobraProcessData::oWarningTable(m_oFamily.eLayout), status);
+    IoLinkStatusRows::vShowSummary(poProcessDataItem(HobraProcessData::WarningRow), warning);
+    IoLinkStatusRows::bShow(rowAt, HobraProcessData::oOutputTable(), status);
+    // An output that does not switch shows no state, its LED dark.
+    if (!m_bOutput1Switching)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(HobraProcessData::Output1Row), " ", ":/newPrefix/icons/led_state_1_1.svg");
+    if (!m_bOutput2Switching)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(HobraProcessData::Output2Row), " ", ":/newPrefix/icons/led_state_1_2.svg");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+const IoLinkCodeMap& SensorWindow::pinCodes() const
+{
+    return m_bCustomFields ? m_oFamily.oCustomPinCodes : m_oFamily.oPinCodes;
+}
+
+double SensorWindow::dScale(const QString& id) const
+{
+    const PropertyAccess tree(this);
+    QtProperty* property = tree.poProperty(id);
+    return property && tree.eKind(property) == PropertyAccess::Kind::Double ? FractionScale : 0.0;
+}
+
+bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    const QString id = property->propertyId();
+    const PropertyAccess::Kind kind = PropertyAccess(this).eKind(property);
+    const ParameterAddress* address = poAddress(id);
+    if (address && kind != PropertyAccess::Kind::Text && address->nValueBytes() != 1 && address->nValueBytes() != 2) {
+        // The master's write frames carry one or two value bytes.
+        qWarning() << m_oFamily.oPluginName << "no write of" << id << "with" << address->nValueBytes() << "value bytes";
+        return false;
+    }
+    if (kind == PropertyAccess::Kind::Button) {
+        // A teach button starts the teach-in with 1; the other buttons carry nothing to write.
+        if (!id.startsWith(QLatin1String("TEACHBUTTON")))
+            return false;
+        *number = 1;
+        return true;
+    }
+    if (kind == PropertyAccess::Kind::Enum && id == QLatin1String(TeachLock) && m_oFamily.bTeachLockBit) {
+        *number = m_oTeachLock.nDeviceValue(value.toInt());
+        return true;
+    }
+    if (kind == PropertyAccess::Kind::Enum && isPinFunction(id)) {
+        *number = pinCodes().nCode(id, value.toInt());
+        return true;
+    }
+    return IoLinkChartWindow::bDeviceNumber(property, value, number, error);
+}
+
+bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                const IoLinkAnswer::Fetched& fetched)
+{
+    const QString id = property->propertyId();
+    const bool coded = isPinFunction(id) || (id == QLatin1String(TeachLock) && m_oFamily.bTeachLockBit);
+    if (!coded || PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Enum || !fetched.bOk()
+        || fetched.oValue.isEmpty())
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    const qint64 code = IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false);
+    vTakeSensorValue(id, id == QLatin1String(TeachLock) ? m_oTeachLock.nTake(code) : pinCodes().nItem(id, int(code)));
+    return true;
+}
+
+bool SensorWindow::bWrittenByWriteAll(const QString& id) const
+{
+    return !IoLinkWriteAllNames::bLeftOut(id) && IoLinkChartWindow::bWrittenByWriteAll(id);
+}
+
+void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
+{
+    const QString id = property->propertyId();
+    if (!isPinFunction(id) || number != TaughtByDevice || !bApplyDependencies())
+        return;
+    bReadParameter(id.endsWith(QLatin1Char('2')) ? QStringLiteral("SwitchingThresholdA2")
+                                                 : QStringLiteral("SwitchingThresholdA1"),
+                   false);
+}
+
+void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
+{
+    if (chart != 0 || index != MiddleMark)
+        return;
+    const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
+    QtProperty* threshold = PropertyAccess(this).poProperty(QStringLiteral("SwitchingThresholdA") + QString::number(output));
+    if (!threshold)
+        return;
+    const double rounded = std::floor(value + 0.5);
+    vPlaceDraggedMark(ValuePlot, output, MiddleMark, rounded);
+    DragScope drag(this);
+    vWriteDraggedValue(threshold, rounded);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
