@@ -176,6 +176,26 @@ QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
     return {{tr("Signal"), PressurePlot}, {tr("Temperature"), TemperaturePlot}};
 }
 
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
+    profile.oCharts = {{QStringLiteral("chartdata"), PressurePlot}, {QStringLiteral("chartdata1"), TemperaturePlot}};
+    ChartSettingsFile::vKeepTextPositions(profile, this);
+    profile.oUnitEntry = QString::fromLatin1(UnitModeId);
+    profile.fUnitLimits = [this](QtProperty* property, const QVariant& mode, double* minimum, double* maximum) {
+        return FluidTreeUnits::bLimits(Vesto2QRules::oUnitItems(), property->propertyId(), mode.toInt(),
+                                       m_oRange.dMinimum, m_oRange.dMaximum, minimum, maximum);
+    };
+    profile.fUnitTaken = [this](const QVariant& mode) {
+        if (!FluidUnits::bValidMode(mode.toInt()))
+            return;
+        const int previous = m_nUnitMode;
+        m_nUnitMode = mode.toInt();
+        vConvertTree(previous);
+    };
+    return profile;
+}
+
 void SensorWindow::vRetranslateDocks()
 {
     IoLinkChartWindow::vRetranslateDocks();

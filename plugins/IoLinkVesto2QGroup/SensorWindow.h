@@ -51,6 +51,9 @@ protected:
     // Both plots are printed, pressure first; the export holds both, the pressure as "Signal".
     QList<QwtPlot*> oPrintedPlots() const override;
     QList<ChartProfile::ExportColumn> oExportColumns() const override;
+    // Its settings files: both plots ("chartdata", "chartdata1"), texts as their positions, the
+    // values in the file's unit mode.
+    ChartSettingsFile::Profile oSettingsProfile() override;
 
     // The product ID starts with the catalogue entry's id (four characters at least).
     bool bIdentifySensor() override;
