@@ -40,10 +40,9 @@ const double NoAnalogueValue = -65000.0;
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
-    : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy())
+    : FluidUnitWindow(sensor, oSchedule(), oWindowPolicy(),
+                      {&Vesto2QRules::oUnitItems(), &Vesto2QRules::oCodes(), QString::fromLatin1(UnitModeId)})
 {
-    m_oTreePolicy.nDoubleDecimals = 3;
-    m_oRange.bTakeEntry(this->sensor().tree());
     m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
@@ -102,15 +101,15 @@ ChartProfile SensorWindow::oChartProfile() const
 void SensorWindow::vConfigurePlots()
 {
     FluidUnits::Scales scales;
-    if (!FluidUnits::bScales(m_nUnitMode, m_oRange.dMinimum, m_oRange.dMaximum, &scales))
+    if (!FluidUnits::bScales(nUnitMode(), range().dMinimum, range().dMaximum, &scales))
         return;
     m_poChart->setScale(PressurePlot, scales.dPressureFrom, scales.dPressureTo);
     m_poChart->setScale(TemperaturePlot, scales.dTemperatureFrom, scales.dTemperatureTo);
     m_poChart->setTimelineScale(scales.dTimelineFrom, scales.dTimelineTo);
-    m_poChart->setPlotTitle(PressurePlot, (tr("Pressure") + FluidUnits::oPressureCaption(m_nUnitMode)).toStdString(),
+    m_poChart->setPlotTitle(PressurePlot, (tr("Pressure") + FluidUnits::oPressureCaption(nUnitMode())).toStdString(),
                             false, "", true);
     m_poChart->setPlotTitle(TemperaturePlot,
-                            (tr("Temperature") + FluidUnits::oTemperatureCaption(m_nUnitMode)).toStdString(), false,
+                            (tr("Temperature") + FluidUnits::oTemperatureCaption(nUnitMode())).toStdString(), false,
                             "", true);
     m_poChart->translateDockTitleBarTexts();
     vShowOutputsOnChart();
@@ -119,8 +118,8 @@ void SensorWindow::vConfigurePlots()
 void SensorWindow::vShowOutputsOnChart()
 {
     FluidChartOutputs::Texts texts;
-    texts.oQuantities = QStringList{tr("Pressure") + FluidUnits::oPressureCaption(m_nUnitMode),
-                                    tr("Temperature") + FluidUnits::oTemperatureCaption(m_nUnitMode)};
+    texts.oQuantities = QStringList{tr("Pressure") + FluidUnits::oPressureCaption(nUnitMode()),
+                                    tr("Temperature") + FluidUnits::oTemperatureCaption(nUnitMode())};
     texts.oVoltage = tr("Voltage (V)");
     texts.oCurrent = tr("Current (mA)");
     texts.oVoltageStart = tr("0 volt");
@@ -178,55 +177,15 @@ QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
-    ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
+    ChartSettingsFile::Profile profile = FluidUnitWindow::oSettingsProfile();
     profile.oCharts = {{QStringLiteral("chartdata"), PressurePlot}, {QStringLiteral("chartdata1"), TemperaturePlot}};
-    ChartSettingsFile::vKeepTextPositions(profile, this);
-    profile.oUnitEntry = QString::fromLatin1(UnitModeId);
-    profile.fUnitLimits = [this](QtProperty* property, const QVariant& mode, double* minimum, double* maximum) {
-        return FluidTreeUnits::bLimits(Vesto2QRules::oUnitItems(), property->propertyId(), mode.toInt(),
-                                       m_oRange.dMinimum, m_oRange.dMaximum, minimum, maximum);
-    };
-    profile.fUnitTaken = [this](const QVariant& mode) {
-        if (!FluidUnits::bValidMode(mode.toInt()))
-            return;
-        const int previous = m_nUnitMode;
-        m_nUnitMode = mode.toInt();
-        vConvertTree(previous);
-    };
     return profile;
 }
 
 void SensorWindow::vRetranslateDocks()
 {
-    IoLinkChartWindow::vRetranslateDocks();
+    FluidUnitWindow::vRetranslateDocks();
     vConfigurePlots();
-}
-
-void SensorWindow::vTreeLoaded()
-{
-    IoLinkChartWindow::vTreeLoaded();
-    // The model's range limits the pressures once the tree is built.
-    vApplyRange();
-}
-
-void SensorWindow::vApplyRange()
-{
-    const PropertyAccess tree(this);
-    const FluidTreeUnits::Items& items = Vesto2QRules::oUnitItems();
-    FluidTreeUnits::vApply(tree, FluidTreeUnits::oConvert(items, FluidTreeUnits::oValues(tree, items), m_nUnitMode,
-                                                          m_nUnitMode, m_oRange.dMinimum, m_oRange.dMaximum));
-    if (m_poChart)
-        vConfigurePlots();
-}
-
-void SensorWindow::vConvertTree(int from)
-{
-    const PropertyAccess tree(this);
-    const FluidTreeUnits::Items& items = Vesto2QRules::oUnitItems();
-    FluidTreeUnits::vApply(tree, FluidTreeUnits::oConvert(items, FluidTreeUnits::oValues(tree, items), from,
-                                                          m_nUnitMode, m_oRange.dMinimum, m_oRange.dMaximum));
-    if (m_poChart)
-        vConfigurePlots();
 }
 
 void SensorWindow::vApplyRules()
@@ -252,134 +211,7 @@ void SensorWindow::vApplyRules()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Values between the tree and the sensor
-
-void SensorWindow::vApplyConversion(QtProperty* property, const QVariant& value)
-{
-    FluidUnits::Quantity quantity;
-    if (!Vesto2QRules::bQuantity(property->propertyId(), &quantity))
-        return;
-    Q_UNUSED(value)
-    // The tree shows the value on the sensor's step, as it goes out; a refused write reads the
-    // sensor's value back over it.
-    vSetPropertyValue(property, FluidDeviceValue::dAsSent(quantity, m_nUnitMode, dShown(property)));
-}
-
-IoLinkParameters::Outcome SensorWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
-{
-    FluidUnits::Quantity quantity;
-    if (!Vesto2QRules::bQuantity(property->propertyId(), &quantity))
-        return IoLinkChartWindow::eWritePendingChange(property, value);
-    // An edit made before a change of the unit mode is in the tree's present unit by now.
-    return IoLinkChartWindow::eWritePendingChange(property, dShown(property));
-}
-
-double SensorWindow::dShown(QtProperty* property) const
-{
-    return PropertyAccess(this).oValue(property).toDouble();
-}
-
-void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
-{
-    // A new unit mode shows the tree in its units at once, online or not.
-    if (property && property->propertyId() == QLatin1String(UnitModeId)) {
-        const int mode = value.toInt();
-        if (FluidUnits::bValidMode(mode) && mode != m_nUnitMode) {
-            const int previous = m_nUnitMode;
-            m_nUnitMode = mode;
-            vConvertTree(previous);
-        }
-    }
-    IoLinkChartWindow::prepareForDelayChange(property, value);
-}
-
-void SensorWindow::vApplyLoadedRules()
-{
-    // A settings file holds its values in its own unit mode: the tree shows them as they are.
-    const int mode = PropertyAccess(this).nValue(QString::fromLatin1(UnitModeId), m_nUnitMode);
-    if (FluidUnits::bValidMode(mode))
-        m_nUnitMode = mode;
-    vApplyRange();
-    vApplyRules();
-}
-
-bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
-{
-    const QString id = property->propertyId();
-    FluidUnits::Quantity quantity;
-    if (Vesto2QRules::bQuantity(id, &quantity)) {
-        const auto address = IoLinkFrame::Address();
-        int bytes = 2;
-        IoLinkFrame::Address parsed = address;
-        if (ParameterAddress::bParse(addressMap().value(id), &parsed))
-            bytes = parsed.nValueBytes();
-        return FluidDeviceValue::bToDevice(quantity, m_nUnitMode, value.toDouble(), bytes, number, error);
-    }
-    if (!IoLinkChartWindow::bDeviceNumber(property, value, number, error))
-        return false;
-    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Enum)
-        *number = Vesto2QRules::oCodes().nCode(id, value.toInt());
-    return true;
-}
-
-bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
-                                const IoLinkAnswer::Fetched& fetched)
-{
-    if (!fetched.bOk() || fetched.oValue.isEmpty())
-        return IoLinkChartWindow::bTakeReading(property, address, fetched);
-    const QString id = property->propertyId();
-    const int width = qMax(1, address.nValueBytes());
-    FluidUnits::Quantity quantity;
-    if (Vesto2QRules::bQuantity(id, &quantity)) {
-        const double base = FluidDeviceValue::dFromDevice(quantity, IoLinkAnswer::nNumber(fetched.oValue, width, true));
-        const double shown = FluidUnits::dFromBase(quantity, m_nUnitMode, base);
-        vSetPropertyValue(property, shown);
-        m_oParameters.vAccept(id, shown);
-        return true;
-    }
-    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Enum)
-        return IoLinkChartWindow::bTakeReading(property, address, fetched);
-    const int item = Vesto2QRules::oCodes().nItem(id, int(IoLinkAnswer::nNumber(fetched.oValue, width, false)));
-    if (id == QLatin1String(UnitModeId) && FluidUnits::bValidMode(item) && item != m_nUnitMode) {
-        // The values read before it are shown in the sensor's units of the new mode.
-        const int previous = m_nUnitMode;
-        m_nUnitMode = item;
-        vSetPropertyValue(property, item);
-        vConvertTree(previous);
-    } else {
-        vSetPropertyValue(property, item);
-    }
-    m_oParameters.vAccept(id, item);
-    return true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Identification and the process data
-
-bool SensorWindow::bIdentifySensor()
-{
-    const IoLinkAnswer::Fetched fetched = oReadProductName();
-    if (!fetched.bOk())
-        return false;
-    const QString productId = IoLinkAnswer::oText(fetched.oValue);
-    if (productId.size() < IoLinkProductPrefix::Characters
-        || !IoLinkProductPrefix::bMatches(productId, QString::fromStdString(sensor().id())))
-        return false;
-    m_oRange.bTakeIdentity(sensor().tree(), productId, IoLinkProductPrefix::Characters);
-    return true;
-}
-
-void SensorWindow::vSensorIdentified()
-{
-    vApplyRange();
-}
-
-IoLinkQueryCycle::Request SensorWindow::oNextRequest()
-{
-    IoLinkQueryCycle::Request request;
-    request.oFrame = IoLinkExchange::oPollFrame();
-    return request;
-}
+// The process data
 
 bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 {
@@ -391,8 +223,8 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     const Vesto2QProcessData::Reading reading = Vesto2QProcessData::oDecode(answer);
     if (!reading.bValid || !isOnline())
         return;
-    const double pressure = FluidUnits::dFromBase(FluidUnits::Pressure, m_nUnitMode, reading.dPressureBar);
-    const double temperature = FluidUnits::dFromBase(FluidUnits::Temperature, m_nUnitMode, reading.dTemperatureCelsius);
+    const double pressure = FluidUnits::dFromBase(FluidUnits::Pressure, nUnitMode(), reading.dPressureBar);
+    const double temperature = FluidUnits::dFromBase(FluidUnits::Temperature, nUnitMode(), reading.dTemperatureCelsius);
     if (m_bLiveData) {
         // The analogue output's signal goes with the value of its plot; no signal, no value.
         double pressureSignal = NoAnalogueValue;
