@@ -221,7 +221,10 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     const Vesto2PProcessData::Reading reading = Vesto2PProcessData::oDecode(answer);
     if (!reading.bValid || !isOnline())
         return;
-    const double pressure = FluidUnits::dFromBase(FluidUnits::Pressure, nUnitMode(), reading.dPressureBar);
+    // In bar the sensor's step shows whole (four decimals); another unit shows three.
+    const double pressure = nUnitMode() == FluidUnits::BaseMode
+                                ? reading.dPressureBar
+                                : FluidUnits::dFromBase(FluidUnits::Pressure, nUnitMode(), reading.dPressureBar);
     if (m_bLiveData) {
         // The analogue output's signal goes with the pressure; no signal, no value.
         double signal = NoAnalogueValue;
