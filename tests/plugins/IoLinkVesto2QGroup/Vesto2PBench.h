@@ -19,6 +19,7 @@ class Vesto2PWindow : public SensorToPcWindow<CorvelSensorPlugin::Core::SensorWi
 {
 public:
     using SensorToPcWindow<CorvelSensorPlugin::Core::SensorWindow>::SensorToPcWindow;
+    using CorvelSensorPlugin::Core::SensorWindow::vWriteChartThreshold;
     int nPlots() const { return m_poChart ? m_poChart->count() : 0; }
 };
 
@@ -39,6 +40,7 @@ struct Vesto2PBench : IoLinkWindowBench<Vesto2PWindow>
         window->show();
         return QTest::qWaitForWindowExposed(window.get());
     }
+    bool isShown(const QString& id) const { return bPropertyShown(window.get(), id.toLatin1().constData()); }
     QPair<double, double> limits(const char* id) const
     {
         QtDoublePropertyManager* doubles = window->data()->poDoubleManager;

@@ -11,6 +11,7 @@
 #include "utils/charts/ValueOverTime.h"
 
 #include <QAction>
+#include <QToolBar>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -48,6 +49,7 @@ private slots:
         QVERIFY(bench.bStartShown());
         QCOMPARE(bench.window->nPlots(), 1);
         QCOMPARE(bench.window->nProcessDataItemCount(), 4);
+        QCOMPARE(bench.row(2, 3), QStringLiteral("OK"));
         const QStringList points{"ThresholdsPressure1A1", "ThresholdsPressure2A1", "ThresholdsPressure1A2",
                                  "ThresholdsPressure2A2", "analogPressure0V", "analogPressure10V"};
         QList<double> values;
@@ -187,6 +189,59 @@ private slots:
         bench.window->prepareForDelayChange(bench.property("TemperatureSettings"), 7);
         QCOMPARE(bench.window->nUnitMode(), 1);
         QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 14.504);
+    }
+
+    // Output 2's items follow its pin function as the user picks it (offline here); the output
+    // choice is there only while both outputs switch.
+    void outputItemsFollowThePinFunction_data()
+    {
+        QTest::addColumn<QString>("output2");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<bool>("choice");
+        QTest::newRow("switching") << "Pressure switching output"
+                                   << QStringList{"SettingsPointsPressureA1", "SettingsPointsPressureA2", "OnDelay2", "NONCA2"}
+                                   << QStringList{"AnalogPointsPressure", "AnalogMode", "RemoteSwitchingOutput"} << true;
+        QTest::newRow("analogue") << "Analogue output pressure"
+                                  << QStringList{"SettingsPointsPressureA1", "AnalogPointsPressure", "AnalogMode"}
+                                  << QStringList{"SettingsPointsPressureA2", "OffDelay2", "remoteAnalogValue"} << false;
+        QTest::newRow("remote switching") << "Remote switching output" << QStringList{"RemoteSwitchingOutput"}
+                                          << QStringList{"SettingsPointsPressureA2", "AnalogPointsPressure", "AnalogMode"}
+                                          << false;
+        QTest::newRow("remote analogue") << "Remote analogue value" << QStringList{"remoteAnalogValue", "AnalogMode"}
+                                         << QStringList{"SettingsPointsPressureA2", "AnalogPointsPressure"} << false;
+    }
+    void outputItemsFollowThePinFunction()
+    {
+        QFETCH(QString, output2);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        QFETCH(bool, choice);
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        TreeHands hands = TreeHands::of(bench.window.get());
+        if (output2 != QLatin1String("Pressure switching output"))
+            QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), output2), qPrintable(hands.problem()));
+        for (const QString& id : shown)
+            QVERIFY2(bench.isShown(id), qPrintable(id));
+        for (const QString& id : hidden)
+            QVERIFY2(!bench.isShown(id), qPrintable(id));
+        QCOMPARE(bench.window->form()->outuptsComboToolBar->isVisibleTo(bench.window.get()), choice);
+    }
+
+    // A dragged mark is written at once: the lower mark of output 1 is its switching point 1.
+    void draggedMarkIsWritten()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        const int from = bench.nReceived();
+        bench.window->vWriteChartThreshold(0, 0, 1.0);
+        const QString frame = QStringLiteral(" 24 3C 00 00 27 10");  // 1 bar
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).filter(frame).size() == 1; }, 5000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 1.0);
     }
 
     // The analogue output's signal on the chart: none while its points are equal.
