@@ -3,24 +3,11 @@
 #include "plugins/IoLinkVesto2QGroup/protocol/Vesto2QProcessData.h"
 #include "plugins/IoLinkVesto2QGroup/protocol/Vesto2QRules.h"
 
-#include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
-#include "plugins/framework/core/PropertyAccess.h"
-#include "plugins/framework/core/SensorWindowData.h"
-#include "plugins/framework/fluid/FluidChartOutputs.h"
-#include "plugins/framework/fluid/FluidDeviceValue.h"
-#include "plugins/framework/fluid/FluidTreeUnits.h"
-#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
-#include "plugins/framework/iolink/IoLinkAnswer.h"
-#include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
-#include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
-#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 
-#include <QComboBox>
-#include <QToolBar>
 #include <QTreeWidgetItem>
 
 namespace CorvelSensorPlugin {
@@ -40,8 +27,10 @@ const double NoAnalogueValue = -65000.0;
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
-    : FluidUnitWindow(sensor, oSchedule(), oWindowPolicy(),
-                      {&Vesto2QRules::oUnitItems(), &Vesto2QRules::oCodes(), QString::fromLatin1(UnitModeId)})
+    : FluidUnitWindow(sensor, oFluidSchedule(), oFluidPolicy(11),
+                      {&Vesto2QRules::oUnitItems(), &Vesto2QRules::oCodes(), QString::fromLatin1(UnitModeId),
+                       FluidUnits::Modes, &Vesto2QRules::oOutputs(),
+                       {FluidUnits::Pressure, FluidUnits::Temperature}, Vesto2QProcessData::Output2Row})
 {
     m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
     if (objectName().isEmpty())
@@ -51,36 +40,6 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 }
 
 SensorWindow::~SensorWindow() = default;
-
-IoLinkSchedule SensorWindow::oSchedule()
-{
-    IoLinkSchedule schedule;
-    schedule.nReadPauseMs = 50;
-    schedule.nPollCount = 2;
-    schedule.nPollPauseMs = 70;
-    schedule.nFetchPauseMs = 70;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
-    schedule.nIdentityIndex = 0x13;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 70;
-    return schedule;
-}
-
-IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
-{
-    Policy policy;
-    policy.oTiming.nQueryIntervalMs = QueryIntervalMs;
-    policy.oTiming.nQueryMisses = QueryMisses;
-    // The product ID is checked again every 19 s; a silent sensor is lost sooner by the poll.
-    policy.oTiming.nWatchdogMs = WatchdogMs;
-    policy.oTiming.nWatchdogIdentifications = WatchdogIdentifications;
-    policy.oConnect.oCheck.nAttempts = ConnectionChecks;
-    policy.oConnect.nIdentifyAttempts = IdentifyAttempts;
-    policy.oConnect.oIdentification = {{QStringLiteral("SensorNumberReadOnly"), 120},
-                                       {QStringLiteral("SerialNumberReadOnly"), 120}};
-    return policy;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Chart, docks and tree
@@ -96,73 +55,6 @@ ChartProfile SensorWindow::oChartProfile() const
     profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
                         ChartProfile::oRule("n", ChartProfile::RowKind::Value)};
     return profile;
-}
-
-void SensorWindow::vConfigurePlots()
-{
-    FluidUnits::Scales scales;
-    if (!FluidUnits::bScales(nUnitMode(), range().dMinimum, range().dMaximum, &scales))
-        return;
-    m_poChart->setScale(PressurePlot, scales.dPressureFrom, scales.dPressureTo);
-    m_poChart->setScale(TemperaturePlot, scales.dTemperatureFrom, scales.dTemperatureTo);
-    m_poChart->setTimelineScale(scales.dTimelineFrom, scales.dTimelineTo);
-    m_poChart->setPlotTitle(PressurePlot, (tr("Pressure") + FluidUnits::oPressureCaption(nUnitMode())).toStdString(),
-                            false, "", true);
-    m_poChart->setPlotTitle(TemperaturePlot,
-                            (tr("Temperature") + FluidUnits::oTemperatureCaption(nUnitMode())).toStdString(), false,
-                            "", true);
-    m_poChart->translateDockTitleBarTexts();
-    vShowOutputsOnChart();
-}
-
-void SensorWindow::vShowOutputsOnChart()
-{
-    FluidChartOutputs::Texts texts;
-    texts.oQuantities = QStringList{tr("Pressure") + FluidUnits::oPressureCaption(nUnitMode()),
-                                    tr("Temperature") + FluidUnits::oTemperatureCaption(nUnitMode())};
-    texts.oVoltage = tr("Voltage (V)");
-    texts.oCurrent = tr("Current (mA)");
-    texts.oVoltageStart = tr("0 volt");
-    texts.oVoltageEnd = tr("10 volt");
-    texts.oCurrentStart = tr("4 mA");
-    texts.oCurrentEnd = tr("20 mA");
-    const PropertyAccess tree(this);
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
-    FluidChartOutputs::vShow(m_poChart, m_oThresholdWidgets, m_oPlan, tree, texts,
-                             tree.nValue(QStringLiteral("AnalogMode"), 0) != 0);
-    enableTreeDataHandling(handling);
-}
-
-bool SensorWindow::bAnalogueValue(int plot, double value, double* signal) const
-{
-    for (const FluidOutputRules::Axis& axis : m_oPlan.oRightAxes) {
-        if (axis.nPlot != plot)
-            continue;
-        const PropertyAccess tree(this);
-        const auto kind = tree.nValue(QStringLiteral("AnalogMode"), 0) == 0 ? IoLinkAnalogPoints::Signal::Voltage
-                                                                             : IoLinkAnalogPoints::Signal::Current;
-        return IoLinkAnalogPoints::bOutputValue(value, tree.dValue(axis.oStart), tree.dValue(axis.oEnd), kind, signal);
-    }
-    return false;
-}
-
-void SensorWindow::slotCurrentOutputChanged(int)
-{
-    vApplyRules();
-}
-
-void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
-{
-    QtProperty* property = PropertyAccess(this).poProperty(FluidChartOutputs::oDraggedId(m_oPlan, int(chart), index));
-    FluidUnits::Quantity quantity;
-    if (!property || !Vesto2QRules::bQuantity(property->propertyId(), &quantity))
-        return;
-    DragScope drag(this);
-    // Rounded once, to the tree's three decimals; the write puts it on the sensor's step.
-    vWriteDraggedValue(property, FluidUnits::dRound(value));
-    // The mark stands where the entry's value is (a refused value is the sensor's again).
-    vShowOutputsOnChart();
 }
 
 QList<QwtPlot*> SensorWindow::oPrintedPlots() const
@@ -182,40 +74,12 @@ ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
     return profile;
 }
 
-void SensorWindow::vRetranslateDocks()
-{
-    FluidUnitWindow::vRetranslateDocks();
-    vConfigurePlots();
-}
-
-void SensorWindow::vApplyRules()
-{
-    const PropertyAccess tree(this);
-    const int chosen = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
-    const FluidOutputRules& rules = Vesto2QRules::oOutputs();
-    m_oPlan = rules.oPlan(rules.oPinFunctions(tree), chosen);
-    tree.vShow(m_oPlan.oHidden, false);
-    tree.vShow(m_oPlan.oShown, true);
-    m_bOutput2Switching = m_oPlan.oSwitching.value(1, false);
-    // A switching output 2 shows "Off" until the process data tell; any other a blank, grey.
-    if (m_bOutput2Switching)
-        IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto2QProcessData::Output2Row), "Off",
-                                   ":/newPrefix/icons/led_state_1_2.svg");
-    else
-        IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto2QProcessData::Output2Row), " ",
-                                   ":/newPrefix/icons/circle_grey.svg");
-    // The output choice matters only when both outputs switch on one quantity.
-    m_poUi->outuptsComboToolBar->setVisible(m_oPlan.bChoiceShown);
-    if (m_poChart)
-        vConfigurePlots();
-}
-
 // ---------------------------------------------------------------------------------------------
 // The process data
 
 bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 {
-    return answer.size() >= Vesto2QProcessData::ShortestAnswer && IoLinkAnswer::bFits(answer, 0x22);
+    return bPollAnswerFits(answer, Vesto2QProcessData::ShortestAnswer);
 }
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
@@ -241,7 +105,7 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     if (QTreeWidgetItem* row = poProcessDataItem(Vesto2QProcessData::TemperatureRow))
         row->setText(2, QStringLiteral("  ") + QString::number(temperature));
     const auto rowAt = [this](int row) { return poProcessDataItem(row); };
-    IoLinkStatusRows::bShow(rowAt, Vesto2QProcessData::oRows(m_bOutput2Switching), reading.nBits);
+    IoLinkStatusRows::bShow(rowAt, Vesto2QProcessData::oRows(bOutput2Switching()), reading.nBits);
 }
 
 } // namespace Core

@@ -2,11 +2,19 @@
 
 #include "plugins/framework/catalogue/ParameterAddress.h"
 #include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/fluid/FluidChartOutputs.h"
 #include "plugins/framework/fluid/FluidDeviceValue.h"
+#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QComboBox>
+#include <QToolBar>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -21,6 +29,36 @@ FluidUnitWindow::FluidUnitWindow(const Morlix::SensorBasic& sensor, const IoLink
 }
 
 FluidUnitWindow::~FluidUnitWindow() = default;
+
+IoLinkSchedule FluidUnitWindow::oFluidSchedule()
+{
+    IoLinkSchedule schedule;
+    schedule.nReadPauseMs = 50;
+    schedule.nPollCount = 2;
+    schedule.nPollPauseMs = 70;
+    schedule.nFetchPauseMs = 70;
+    schedule.nWritePauseMs = 100;
+    schedule.dAnswerTimeoutMs = 2000.0;
+    schedule.nIdentityIndex = 0x13;
+    schedule.nIdentityPolls = 2;
+    schedule.nIdentityPauseMs = 70;
+    return schedule;
+}
+
+IoLinkChartWindow::Policy FluidUnitWindow::oFluidPolicy(int watchdogIdentifications)
+{
+    Policy policy;
+    policy.oTiming.nQueryIntervalMs = 65;
+    policy.oTiming.nQueryMisses = 2;
+    // The product ID is checked again every 19 s; a silent sensor is lost sooner by the poll.
+    policy.oTiming.nWatchdogMs = 19000;
+    policy.oTiming.nWatchdogIdentifications = watchdogIdentifications;
+    policy.oConnect.oCheck.nAttempts = 5;
+    policy.oConnect.nIdentifyAttempts = 10;
+    policy.oConnect.oIdentification = {{QStringLiteral("SensorNumberReadOnly"), 120},
+                                       {QStringLiteral("SerialNumberReadOnly"), 120}};
+    return policy;
+}
 
 bool FluidUnitWindow::bQuantity(const QString& id, FluidUnits::Quantity* quantity) const
 {
@@ -40,6 +78,112 @@ void FluidUnitWindow::vTreeLoaded()
     IoLinkChartWindow::vTreeLoaded();
     // The model's range limits the pressures once the tree is built.
     vApplyRange();
+}
+
+QString FluidUnitWindow::oQuantityCaption(int plot) const
+{
+    return m_oTables.oPlots.value(plot) == FluidUnits::Temperature
+               ? tr("Temperature") + FluidUnits::oTemperatureCaption(m_nUnitMode)
+               : tr("Pressure") + FluidUnits::oPressureCaption(m_nUnitMode);
+}
+
+void FluidUnitWindow::vConfigurePlots()
+{
+    FluidUnits::Scales scales;
+    if (!m_poChart || !FluidUnits::bScales(m_nUnitMode, m_oRange.dMinimum, m_oRange.dMaximum, &scales))
+        return;
+    for (int plot = 0; plot < m_oTables.oPlots.size(); ++plot) {
+        if (m_oTables.oPlots.at(plot) == FluidUnits::Temperature)
+            m_poChart->setScale(plot, scales.dTemperatureFrom, scales.dTemperatureTo);
+        else
+            m_poChart->setScale(plot, scales.dPressureFrom, scales.dPressureTo);
+        m_poChart->setPlotTitle(plot, oQuantityCaption(plot).toStdString(), false, "", true);
+    }
+    m_poChart->setTimelineScale(scales.dTimelineFrom, scales.dTimelineTo);
+    m_poChart->translateDockTitleBarTexts();
+    vShowOutputsOnChart();
+}
+
+void FluidUnitWindow::vShowOutputsOnChart()
+{
+    FluidChartOutputs::Texts texts;
+    for (int plot = 0; plot < m_oTables.oPlots.size(); ++plot)
+        texts.oQuantities << oQuantityCaption(plot);
+    texts.oVoltage = tr("Voltage (V)");
+    texts.oCurrent = tr("Current (mA)");
+    texts.oVoltageStart = tr("0 volt");
+    texts.oVoltageEnd = tr("10 volt");
+    texts.oCurrentStart = tr("4 mA");
+    texts.oCurrentEnd = tr("20 mA");
+    const PropertyAccess tree(this);
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    FluidChartOutputs::vShow(m_poChart, m_oThresholdWidgets, m_oPlan, tree, texts,
+                             tree.nValue(QStringLiteral("AnalogMode"), 0) != 0);
+    enableTreeDataHandling(handling);
+}
+
+void FluidUnitWindow::vRetranslateDocks()
+{
+    IoLinkChartWindow::vRetranslateDocks();
+    vConfigurePlots();
+}
+
+bool FluidUnitWindow::bAnalogueValue(int plot, double value, double* signal) const
+{
+    for (const FluidOutputRules::Axis& axis : m_oPlan.oRightAxes) {
+        if (axis.nPlot != plot)
+            continue;
+        const PropertyAccess tree(this);
+        const auto kind = tree.nValue(QStringLiteral("AnalogMode"), 0) == 0 ? IoLinkAnalogPoints::Signal::Voltage
+                                                                             : IoLinkAnalogPoints::Signal::Current;
+        // Equal points span no line: no analogue value then.
+        return IoLinkAnalogPoints::bOutputValue(value, tree.dValue(axis.oStart), tree.dValue(axis.oEnd), kind, signal);
+    }
+    return false;
+}
+
+void FluidUnitWindow::vApplyRules()
+{
+    const PropertyAccess tree(this);
+    const int chosen = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    const FluidOutputRules& rules = *m_oTables.poOutputs;
+    m_oPlan = rules.oPlan(rules.oPinFunctions(tree), chosen);
+    tree.vShow(m_oPlan.oHidden, false);
+    tree.vShow(m_oPlan.oShown, true);
+    m_bOutput2Switching = m_oPlan.oSwitching.value(1, false);
+    // A switching output 2 shows "Off" until the process data tell; any other a blank, grey.
+    if (m_bOutput2Switching)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(m_oTables.nOutput2Row), "Off", ":/newPrefix/icons/led_state_1_2.svg");
+    else
+        IoLinkStatusRows::vShowRow(poProcessDataItem(m_oTables.nOutput2Row), " ", ":/newPrefix/icons/circle_grey.svg");
+    // The output choice matters only when both outputs switch on one quantity.
+    m_poUi->outuptsComboToolBar->setVisible(m_oPlan.bChoiceShown);
+    if (m_poChart)
+        vConfigurePlots();
+}
+
+void FluidUnitWindow::slotCurrentOutputChanged(int)
+{
+    vApplyRules();
+}
+
+void FluidUnitWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
+{
+    QtProperty* property = PropertyAccess(this).poProperty(FluidChartOutputs::oDraggedId(m_oPlan, int(chart), index));
+    FluidUnits::Quantity quantity;
+    if (!property || !bQuantity(property->propertyId(), &quantity))
+        return;
+    DragScope drag(this);
+    // Rounded once, to the tree's three decimals; the write puts it on the sensor's step.
+    vWriteDraggedValue(property, FluidUnits::dRound(value));
+    // The mark stands where the entry's value is (a refused value is the sensor's again).
+    vShowOutputsOnChart();
+}
+
+bool FluidUnitWindow::bPollAnswerFits(const QByteArray& answer, int shortest) const
+{
+    return answer.size() >= shortest && IoLinkAnswer::bFits(answer, 0x22);
 }
 
 void FluidUnitWindow::vApplyRange()

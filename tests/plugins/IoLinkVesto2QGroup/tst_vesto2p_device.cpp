@@ -253,10 +253,10 @@ private slots:
         QVERIFY2(hands.pick(QStringLiteral("PinFunctionA2"), QStringLiteral("Analogue output pressure")),
                  qPrintable(hands.problem()));
         double signal = 0.0;
-        QVERIFY(bench.window->bAnalogueValue(1.0, &signal));
+        QVERIFY(bench.window->bAnalogueValue(0, 1.0, &signal));
         QCOMPARE(signal, 12.0);  // 4-20 mA over -1 to 3 bar
         QVERIFY2(hands.type(QStringLiteral("analogPressure0V"), QStringLiteral("3")), qPrintable(hands.problem()));
-        QVERIFY(!bench.window->bAnalogueValue(1.0, &signal));
+        QVERIFY(!bench.window->bAnalogueValue(0, 1.0, &signal));
     }
 
     // A file saved in psi holds the plot and the psi values; a window in bar reads it back so.

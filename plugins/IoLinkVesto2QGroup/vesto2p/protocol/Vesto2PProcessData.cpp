@@ -1,5 +1,7 @@
 #include "plugins/IoLinkVesto2QGroup/vesto2p/protocol/Vesto2PProcessData.h"
 
+#include "plugins/framework/fluid/FluidStatusBits.h"
+
 #include <QString>
 
 namespace CorvelSensorPlugin {
@@ -26,12 +28,9 @@ Vesto2PProcessData::Reading Vesto2PProcessData::oDecode(const QByteArray& answer
 
 const QVector<IoLinkStatusRows::Bit>& Vesto2PProcessData::oRows(bool output2Switching)
 {
-    static const QVector<IoLinkStatusRows::Bit> withOutput2{
-        {Output1Bit, Output1Row, "On", ":/newPrefix/icons/led_state_2_1.svg", "Off", ":/newPrefix/icons/led_state_1_1.svg", false},
-        {Output2Bit, Output2Row, "On", ":/newPrefix/icons/led_state_2_2.svg", "Off", ":/newPrefix/icons/led_state_1_2.svg", false},
-        {SignalLowBit, SignalRow, "Signal too low", kLow, "OK", kCheck, true},
-    };
-    static const QVector<IoLinkStatusRows::Bit> withoutOutput2{withOutput2.at(0), withOutput2.at(2)};
+    static const FluidStatusBits::Rows rows{Output1Row, Output2Row, SignalRow, kCheck, kLow};
+    static const QVector<IoLinkStatusRows::Bit> withOutput2 = FluidStatusBits::oBits(rows, true);
+    static const QVector<IoLinkStatusRows::Bit> withoutOutput2 = FluidStatusBits::oBits(rows, false);
     return output2Switching ? withOutput2 : withoutOutput2;
 }
 
