@@ -1,6 +1,8 @@
 #include "plugins/IoLinkVesto2QGroup/vesto2p/protocol/Vesto2PProcessData.h"
 
+#include "plugins/framework/fluid/FluidDeviceValue.h"
 #include "plugins/framework/fluid/FluidStatusBits.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
 
 #include <QString>
 
@@ -8,7 +10,6 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 namespace {
-constexpr double BarPerStep = 0.0001;
 constexpr const char* kCheck = ":/newPrefix/icons/Check_box_galben_Negru_mare.svg";
 constexpr const char* kLow = ":/newPrefix/icons/!_galben_cerc_negru.svg";
 } // namespace
@@ -19,9 +20,9 @@ Vesto2PProcessData::Reading Vesto2PProcessData::oDecode(const QByteArray& answer
     if (answer.size() < ShortestAnswer)
         return reading;
     const QByteArray word = answer.right(WordBytes);
-    const qint16 pressure = qint16(quint16(quint8(word.at(0)) << 8 | quint8(word.at(1))));
     reading.bValid = true;
-    reading.dPressureBar = QString::number(pressure * BarPerStep, 'f', 4).toDouble();
+    // The pressure's steps, signed, in the word's first two bytes.
+    reading.dPressureBar = FluidDeviceValue::dFromDevice(FluidUnits::Pressure, IoLinkAnswer::nNumber(word.left(2), 2, true));
     reading.nBits = quint8(quint8(word.at(3)) & 0x07);
     return reading;
 }
