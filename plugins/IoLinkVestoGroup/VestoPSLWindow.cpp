@@ -86,17 +86,8 @@ ChartSettingsFile::Profile VestoPSLWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile;
     profile.oPluginId = QString::fromLatin1(pcVarnholtKalvioPluginName());
-    // Texts are kept as their positions in the property's choices (-1: none); a position the
-    // choices lack leaves the text as it is.
-    profile.fTextToFile = [this](QtProperty* property, const QString& text) {
-        return QString::number(propertyItems().value(property->propertyId()).indexOf(text));
-    };
-    profile.fTextFromFile = [this](QtProperty* property, const QString& stored) {
-        bool number = false;
-        const int position = stored.toInt(&number);
-        const QStringList choices = propertyItems().value(property->propertyId());
-        return number && position >= 0 && position < choices.size() ? choices.at(position) : QString();
-    };
+    // Texts are kept as their positions in the property's choices.
+    ChartSettingsFile::vKeepTextPositions(profile, this);
     return profile;
 }
 

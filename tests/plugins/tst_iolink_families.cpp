@@ -334,6 +334,8 @@ const QList<FamilyRow>& familyRows()
         // The pressure sensor: pressures in steps of 0.0001 bar, identified by its product ID's start.
         {"Vesto2Q", "IoLinkVesto2Qfamily", "Vesto2Q 3", "vesto2q-pressure.json", "ThresholdsPressure1A1", 2.5,
          "07 24 3C 00 00 61 A8"},
+        {"Vesto2P", "IoLinkVesto2Pfamily", "Vesto2P 3", "vesto2p-pressure.json", "ThresholdsPressure1A1", 1.23,
+         "07 24 3C 00 00 30 0C"},
         // The five plug-ins of one window on one device file, a model of it per plug-in.
         {"Ruvel", "IoLinkRuvelfamily", "RVL 40", "ruvel-group.json", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
         {"Kivra", "IoLinkKivrafamily", "KVR 9", "ruvel-group.json#KVR 9", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
@@ -442,6 +444,8 @@ const QList<UserRow>& userRows()
         {"Iskel", "CounterPeriod", "70000", "09 24 72 02 00 00 01 11 70", "AppSpecificTag", "SwitchingMode",
          "Normally closed", "06 24 75 02 00 01"},
         {"Vesto2Q", "ThresholdsPressure1A1", "2.5", "07 24 3C 00 00 61 A8", "AppSpecificTag", "NONCA1", "Normally closed",
+         "06 24 44 00 00 01"},
+        {"Vesto2P", "ThresholdsPressure1A1", "1.23", "07 24 3C 00 00 30 0C", "AppSpecificTag", "NONCA1", "Normally closed",
          "06 24 44 00 00 01"},
         {"Ruvel", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",
          "06 24 4A 00 00 01"},

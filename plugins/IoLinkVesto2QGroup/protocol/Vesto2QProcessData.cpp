@@ -1,10 +1,13 @@
 #include "plugins/IoLinkVesto2QGroup/protocol/Vesto2QProcessData.h"
 
+#include "plugins/framework/fluid/FluidDeviceValue.h"
+#include "plugins/framework/fluid/FluidStatusBits.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
 namespace {
-constexpr double BarPerStep = 0.0001;
 constexpr double CelsiusPerStep = 0.1;
 constexpr const char* kCheck = ":/newPrefix/icons/Check_box_albastru_50_Negru_mare.svg";
 constexpr const char* kLow = ":/newPrefix/icons/signal-strentgh_low_mare.svg";
@@ -16,10 +19,10 @@ Vesto2QProcessData::Reading Vesto2QProcessData::oDecode(const QByteArray& answer
     if (answer.size() < ShortestAnswer)
         return reading;
     const QByteArray word = answer.right(WordBytes);
-    const qint16 pressure = qint16(quint16(quint8(word.at(0)) << 8 | quint8(word.at(1))));
     const quint16 low = quint16(quint8(word.at(2)) << 8 | quint8(word.at(3)));
     reading.bValid = true;
-    reading.dPressureBar = QString::number(pressure * BarPerStep, 'f', 4).toDouble();
+    // The pressure's steps, signed, in the word's first two bytes.
+    reading.dPressureBar = FluidDeviceValue::dFromDevice(FluidUnits::Pressure, IoLinkAnswer::nNumber(word.left(2), 2, true));
     reading.dTemperatureCelsius = QString::number((low >> 4) * CelsiusPerStep, 'f', 1).toDouble();
     reading.nBits = quint8(low & 0x07);
     return reading;
@@ -27,12 +30,9 @@ Vesto2QProcessData::Reading Vesto2QProcessData::oDecode(const QByteArray& answer
 
 const QVector<IoLinkStatusRows::Bit>& Vesto2QProcessData::oRows(bool output2Switching)
 {
-    static const QVector<IoLinkStatusRows::Bit> withOutput2{
-        {Output1Bit, Output1Row, "On", ":/newPrefix/icons/led_state_2_1.svg", "Off", ":/newPrefix/icons/led_state_1_1.svg", false},
-        {Output2Bit, Output2Row, "On", ":/newPrefix/icons/led_state_2_2.svg", "Off", ":/newPrefix/icons/led_state_1_2.svg", false},
-        {SignalLowBit, SignalRow, "Signal too low", kLow, "OK", kCheck, true},
-    };
-    static const QVector<IoLinkStatusRows::Bit> withoutOutput2{withOutput2.at(0), withOutput2.at(2)};
+    static const FluidStatusBits::Rows rows{Output1Row, Output2Row, SignalRow, kCheck, kLow};
+    static const QVector<IoLinkStatusRows::Bit> withOutput2 = FluidStatusBits::oBits(rows, true);
+    static const QVector<IoLinkStatusRows::Bit> withoutOutput2 = FluidStatusBits::oBits(rows, false);
     return output2Switching ? withOutput2 : withoutOutput2;
 }
 

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>CorvelSensorPlugin::Core::SensorWindow</name>
-    <message>
-        <source>Pressure</source>
-        <translation>Druck</translation>
-    </message>
-</context>
-<context>
     <name>CorvelSensorPlugin::Core::VestoWindow</name>
     <message>
         <source>Temperature</source>

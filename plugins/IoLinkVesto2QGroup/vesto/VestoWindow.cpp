@@ -262,6 +262,31 @@ void VestoWindow::vCaptionTemperatureGroups()
     }
 }
 
+ChartSettingsFile::Profile VestoWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
+    ChartSettingsFile::vWholeChart(profile, QStringLiteral("chartdata"), [this] { return m_poChart; });
+    // Texts are neither written nor taken.
+    profile.fSaved = [this](QtProperty* property) {
+        return PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Text;
+    };
+    profile.fTextFromFile = [](QtProperty*, const QString&) { return QString(); };
+    profile.oUnitEntry = QString::fromLatin1(UnitId);
+    profile.fUnitLimits = [](QtProperty* property, const QVariant& unit, double* minimum, double* maximum) {
+        return (unit.toInt() == 0 || unit.toInt() == 1)
+               && FluidTreeUnits::bLimits(VestoRules::oUnitItems(), property->propertyId(),
+                                          VestoRules::nUnitMode(unit.toInt()), 0.0, 0.0, minimum, maximum);
+    };
+    profile.fUnitTaken = [this](const QVariant& unit) {
+        if (unit.toInt() != 0 && unit.toInt() != 1)
+            return;
+        const int previous = m_nTemperatureUnit;
+        m_nTemperatureUnit = unit.toInt();
+        vConvertTree(previous);
+    };
+    return profile;
+}
+
 void VestoWindow::vConvertTree(int from)
 {
     const PropertyAccess tree(this);

@@ -47,6 +47,9 @@ protected:
     void vTreeLoaded() override;
     // Time, then Flow and Temperature on the flow model, Temperature on the other.
     QList<ChartProfile::ExportColumn> oExportColumns() const override;
+    // Its settings files: the whole chart in "chartdata", no texts, the temperatures in the
+    // file's unit.
+    ChartSettingsFile::Profile oSettingsProfile() override;
 
     // Marks of the switching points, the analogue outputs' right axes and their labels, by the
     // pin functions and the output choice.

@@ -15,19 +15,37 @@ QVector<FluidTreeUnits::Change> FluidTreeUnits::oConvert(const Items& items, con
     QVector<Change> changes;
     if (!FluidUnits::bValidMode(from) || !FluidUnits::bValidMode(to))
         return changes;
-    auto add = [&](const QStringList& ids, FluidUnits::Quantity quantity, double minimum, double maximum) {
-        const double low = FluidUnits::dFromBase(quantity, to, minimum);
-        const double high = FluidUnits::dFromBase(quantity, to, maximum);
+    auto add = [&](const QStringList& ids, FluidUnits::Quantity quantity) {
         for (const QString& id : ids) {
             const auto value = values.constFind(id);
-            if (value != values.constEnd())
+            double low = 0.0;
+            double high = 0.0;
+            if (value != values.constEnd() && bLimits(items, id, to, rangeMinimum, rangeMaximum, &low, &high))
                 changes.append({id, FluidUnits::dConvert(quantity, from, to, *value), low, high});
         }
     };
-    add(items.oPressureIds, FluidUnits::Pressure, rangeMinimum, rangeMaximum);
+    add(items.oPressureIds, FluidUnits::Pressure);
     if (FluidUnits::bTemperatureUnitChanges(from, to) || from == to)
-        add(items.oTemperatureIds, FluidUnits::Temperature, items.dTemperatureMinimum, items.dTemperatureMaximum);
+        add(items.oTemperatureIds, FluidUnits::Temperature);
     return changes;
+}
+
+bool FluidTreeUnits::bLimits(const Items& items, const QString& id, int mode, double rangeMinimum,
+                             double rangeMaximum, double* minimum, double* maximum)
+{
+    if (!FluidUnits::bValidMode(mode))
+        return false;
+    if (items.oPressureIds.contains(id)) {
+        *minimum = FluidUnits::dFromBase(FluidUnits::Pressure, mode, rangeMinimum);
+        *maximum = FluidUnits::dFromBase(FluidUnits::Pressure, mode, rangeMaximum);
+        return true;
+    }
+    if (items.oTemperatureIds.contains(id)) {
+        *minimum = FluidUnits::dFromBase(FluidUnits::Temperature, mode, items.dTemperatureMinimum);
+        *maximum = FluidUnits::dFromBase(FluidUnits::Temperature, mode, items.dTemperatureMaximum);
+        return true;
+    }
+    return false;
 }
 
 QMap<QString, double> FluidTreeUnits::oValues(const PropertyAccess& tree, const Items& items)

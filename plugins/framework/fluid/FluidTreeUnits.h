@@ -38,6 +38,10 @@ public:
     // over), for the pressure range in bar. Temperatures change only when their unit does.
     static QVector<Change> oConvert(const Items& items, const QMap<QString, double>& values, int from, int to,
                                     double rangeMinimum, double rangeMaximum);
+    // The limits of item `id` shown in `mode` (the pressure range in bar, the temperature
+    // limits); false for an id that is no item or a mode outside 0..7.
+    static bool bLimits(const Items& items, const QString& id, int mode, double rangeMinimum, double rangeMaximum,
+                        double* minimum, double* maximum);
     // The values of the items as the tree holds them (double properties only).
     static QMap<QString, double> oValues(const PropertyAccess& tree, const Items& items);
     // Sets each value with its limits; no value is clipped by the old limits on the way.

@@ -14,6 +14,7 @@
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/generic/ChartTextForm.h"
+#include "utils/charts/generic/GenericChart.h"
 #include "utils/platform/Prompt.h"
 
 namespace CorvelSensorPlugin {
@@ -51,6 +52,41 @@ bool ChartSettingsFile::bTextManager(const QtAbstractPropertyManager* manager) c
 bool ChartSettingsFile::bIdentityText(QtProperty* property) const
 {
     return bTextManager(property->propertyManager()) && SettingsFileFilter::bSensorText(property->propertyId());
+}
+
+void ChartSettingsFile::vKeepTextPositions(Profile& profile, const SensorWindowBase* window)
+{
+    profile.fTextToFile = [window](QtProperty* property, const QString& text) {
+        return QString::number(window->propertyItems().value(property->propertyId()).indexOf(text));
+    };
+    profile.fTextFromFile = [window](QtProperty* property, const QString& stored) {
+        bool number = false;
+        const int position = stored.toInt(&number);
+        const QStringList choices = window->propertyItems().value(property->propertyId());
+        return number && position >= 0 && position < choices.size() ? choices.at(position) : QString();
+    };
+}
+
+void ChartSettingsFile::vWholeChart(Profile& profile, const QString& element,
+                                    std::function<Utils::Charts::GenericChart*()> chart)
+{
+    profile.oCharts = {{element, 0}};
+    profile.fChartText = [chart](const ChartElement&) {
+        const Utils::Charts::GenericChart* shown = chart();
+        return shown ? shown->dataToString() : std::string();
+    };
+    profile.fChartReadable = [chart](const ChartElement&, const std::string& samples) {
+        const Utils::Charts::GenericChart* shown = chart();
+        Utils::Charts::ChartTextForm::Records records;
+        return !shown || Utils::Charts::ChartTextForm::bReadRelative(samples, SettingsFileChart::kSampleSeparator,
+                                                                     shown->count(), true, records);
+    };
+    profile.fTakeChartText = [chart](const ChartElement&, const std::string& samples) {
+        if (Utils::Charts::GenericChart* shown = chart()) {
+            shown->clear();
+            shown->setDataFromString(samples, SettingsFileChart::kSampleSeparator);
+        }
+    };
 }
 
 QString ChartSettingsFile::sensorName() const
@@ -123,6 +159,8 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
     m_oCheck.vClear();
     m_oChartTexts.clear();
     m_oRootAttributes.clear();
+    m_poUnitProperty = nullptr;
+    m_oUnit = QVariant();
 
     SettingsFile file;
     if (m_oProfile.oOtherSensorIds.isEmpty()) {
@@ -171,11 +209,37 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
         const SensorWindowData* d = m_poWindow->data();
         PropertyTreeText text;
         text.vParse(file.propertyTreeData());
-        for (const PropertyTreeText::Entry& entry : text.entries()) {
+        const auto taken = [&](const PropertyTreeText::Entry& entry) -> QtProperty* {
             QtProperty* property = m_poWindow->poFindSubProperty(d->poRootProperty, entry.id.toLatin1().toStdString());
             if (!property || bIdentityText(property) || (m_oProfile.fTaken && !m_oProfile.fTaken(property)))
+                return nullptr;
+            return property;
+        };
+        // The unit entry first: the numbers after it are checked in the file's unit.
+        if (!m_oProfile.oUnitEntry.isEmpty()) {
+            for (const PropertyTreeText::Entry& entry : text.entries()) {
+                QtProperty* property = entry.id == m_oProfile.oUnitEntry ? taken(entry) : nullptr;
+                if (!property)
+                    continue;
+                m_oUnit = m_oCheck.oValue(property, entry.value);
+                if (m_oUnit.isValid()) {
+                    m_poUnitProperty = property;
+                    m_oAssignments.append(Assignment{property, m_oUnit});
+                }
+                break;
+            }
+        }
+        for (const PropertyTreeText::Entry& entry : text.entries()) {
+            if (!m_oProfile.oUnitEntry.isEmpty() && entry.id == m_oProfile.oUnitEntry)
+                continue;
+            QtProperty* property = taken(entry);
+            if (!property)
                 continue;
             const bool text = bTextManager(property->propertyManager());
+            double minimum = 0.0;
+            double maximum = 0.0;
+            const bool unitLimits = m_poUnitProperty && m_oProfile.fUnitLimits
+                                    && m_oProfile.fUnitLimits(property, m_oUnit, &minimum, &maximum);
             QVariant value;
             if (text && m_oProfile.fTextFromFile) {
                 value = m_oProfile.fTextFromFile(property, entry.value);
@@ -183,6 +247,8 @@ ChartSettingsFile::Outcome ChartSettingsFile::eRead(const QString& fileName)
                     continue;
             } else if (text) {
                 value = entry.value;
+            } else if (unitLimits) {
+                value = m_oCheck.oValue(property, entry.value, minimum, maximum);
             } else {
                 value = m_oCheck.oValue(property, entry.value);
             }
@@ -219,6 +285,8 @@ bool ChartSettingsFile::bApply()
             static_cast<QtStringPropertyManager*>(manager)->setValue(assignment.poProperty, assignment.oValue.toString());
         else
             tree.vSetValue(assignment.poProperty, assignment.oValue);
+        if (assignment.poProperty == m_poUnitProperty && m_oProfile.fUnitTaken)
+            m_oProfile.fUnitTaken(m_oUnit);
     }
     if (m_oProfile.fTakeChartText) {
         for (const ChartElement& element : m_oProfile.oCharts) {

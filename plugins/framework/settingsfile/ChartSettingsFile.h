@@ -18,6 +18,12 @@
 class QtAbstractPropertyManager;
 class QtProperty;
 
+namespace Utils {
+namespace Charts {
+class GenericChart;
+}
+} // namespace Utils
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -101,7 +107,25 @@ public:
         // Text managers of the family's own (editors of their own) whose entries are saved and
         // read like the tree's texts.
         QList<const QtAbstractPropertyManager*> oTextManagers;
+        // The entry whose value picks the unit the file's other values are shown in (a unit
+        // mode). It is read and checked first, wherever it stands in the file; the numbers are
+        // then checked against the limits fUnitLimits gives for the file's unit, and bApply sets
+        // it and runs fUnitTaken before any other entry, so a value in another unit than the
+        // tree's is neither refused nor clipped on its way in. Empty: no unit entry.
+        QString oUnitEntry;
+        // The limits a number property has while the unit entry holds `unit`; false: the limits
+        // it has now.
+        std::function<bool(QtProperty*, const QVariant& unit, double* minimum, double* maximum)> fUnitLimits;
+        // Run by bApply once the unit entry is in the tree (the family's limits follow it).
+        std::function<void(const QVariant& unit)> fUnitTaken;
     };
+
+    // Texts kept as their positions in the window's choices of their id (propertyItems()): -1
+    // for a text the choices lack; a stored position the choices lack leaves the text as it is.
+    static void vKeepTextPositions(Profile& profile, const SensorWindowBase* window);
+    // Every plot of the chart `chart` gives (null: none now) in the one element `element`, a
+    // column each; a text that is not one of that chart's makes the file a broken one.
+    static void vWholeChart(Profile& profile, const QString& element, std::function<Utils::Charts::GenericChart*()> chart);
 
     // The file of a window without a chart of its own: the parameter text and the chart elements
     // the profile's own chart hooks give.
@@ -158,6 +182,8 @@ private:
     std::vector<std::pair<int, std::string>> m_oChartTexts;
     SettingsEntryCheck m_oCheck;  // the entries refused, with their reasons
     QHash<QString, QString> m_oRootAttributes;  // of the file read, named by the profile
+    QtProperty* m_poUnitProperty = nullptr;     // the unit entry taken from the file read
+    QVariant m_oUnit;
 };
 
 } // namespace Core

@@ -22,6 +22,17 @@ SettingsEntryCheck::SettingsEntryCheck(const SensorWindowBase* window)
 
 QVariant SettingsEntryCheck::oValue(QtProperty* property, const QString& text)
 {
+    return oChecked(property, text, nullptr);
+}
+
+QVariant SettingsEntryCheck::oValue(QtProperty* property, const QString& text, double minimum, double maximum)
+{
+    const double limits[2] = {minimum, maximum};
+    return oChecked(property, text, limits);
+}
+
+QVariant SettingsEntryCheck::oChecked(QtProperty* property, const QString& text, const double* limits)
+{
     const SensorWindowData* d = m_poWindow->data();
     const PropertyAccess::Kind kind = PropertyAccess(m_poWindow).eKind(property);
     switch (kind) {
@@ -46,8 +57,8 @@ QVariant SettingsEntryCheck::oValue(QtProperty* property, const QString& text)
     QVariant value;
     if (kind == PropertyAccess::Kind::Double) {
         const double number = PropertyTreeText::dToDouble(text);
-        inside = std::isfinite(number) && number >= d->poDoubleManager->minimum(property)
-            && number <= d->poDoubleManager->maximum(property);
+        inside = std::isfinite(number) && number >= (limits ? limits[0] : d->poDoubleManager->minimum(property))
+            && number <= (limits ? limits[1] : d->poDoubleManager->maximum(property));
         value = number;
     } else {
         const int number = PropertyTreeText::nToInt(text);
@@ -56,7 +67,8 @@ QVariant SettingsEntryCheck::oValue(QtProperty* property, const QString& text)
             inside = number >= 0 && number < (coming >= 0 ? coming : d->poEnumManager->enumNames(property).size());
         }
         else if (kind == PropertyAccess::Kind::Int)
-            inside = number >= d->poIntManager->minimum(property) && number <= d->poIntManager->maximum(property);
+            inside = limits ? number >= limits[0] && number <= limits[1]
+                            : number >= d->poIntManager->minimum(property) && number <= d->poIntManager->maximum(property);
         value = kind == PropertyAccess::Kind::Bool ? QVariant(number != 0) : QVariant(number);
     }
     if (inside)

@@ -33,6 +33,8 @@ public:
     // holds no value (an empty number entry) or the property holds none (a button, a group):
     // these two are passed over without a word.
     QVariant oValue(QtProperty* property, const QString& text);
+    // The same against the limits given (a number's limits in another unit than the tree's now).
+    QVariant oValue(QtProperty* property, const QString& text, double minimum, double maximum);
     // An entry refused for a reason of the caller's (a text too long for its field): told as one
     // outside the limits.
     void vRefuse(QtProperty* property);
@@ -47,6 +49,9 @@ public:
     void vReport(QWidget* parent, bool nothingTaken) const;
 
 private:
+    // limits: minimum and maximum instead of the property's own; null: its own.
+    QVariant oChecked(QtProperty* property, const QString& text, const double* limits);
+
     const SensorWindowBase* m_poWindow;
     QStringList m_oOutside;     // names of the entries outside their limits
     QStringList m_oNotNumbers;  // names of the entries that are no numbers

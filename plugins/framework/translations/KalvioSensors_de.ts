@@ -974,4 +974,39 @@
         <translation>Einlernen</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::FluidUnitWindow</name>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Spannung (V)</translation>
+    </message>
+    <message>
+        <source>Current (mA)</source>
+        <translation>Strom (mA)</translation>
+    </message>
+    <message>
+        <source>0 volt</source>
+        <translation>0 Volt</translation>
+    </message>
+    <message>
+        <source>10 volt</source>
+        <translation>10 Volt</translation>
+    </message>
+    <message>
+        <source>4 mA</source>
+        <translation>4 mA</translation>
+    </message>
+    <message>
+        <source>20 mA</source>
+        <translation>20 mA</translation>
+    </message>
+</context>
 </TS>

@@ -121,6 +121,35 @@ private slots:
         QCOMPARE(changes.first().oId, QStringLiteral("ThresholdsTemp1A1"));
         QCOMPARE(changes.first().dValue, 77.0);
     }
+
+    // The limits an item has in a mode, without a tree: what a settings file's values in that
+    // mode are checked against.
+    void limitsInAMode_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("pressure in bar") << "ThresholdsPressure1A1" << 0 << true << -1.0 << 10.0;
+        QTest::newRow("pressure in kPa") << "analogPressure10V" << 3 << true << -100.0 << 1000.0;
+        QTest::newRow("temperature in F") << "ThresholdsTemp1A1" << 5 << true << -40.0 << 257.0;
+        QTest::newRow("no item") << "OnDelay1" << 0 << false << 0.0 << 0.0;
+        QTest::newRow("mode 8") << "ThresholdsPressure1A1" << 8 << false << 0.0 << 0.0;
+    }
+    void limitsInAMode()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, mode);
+        QFETCH(bool, known);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        double low = 0.0;
+        double high = 0.0;
+        QCOMPARE(FluidTreeUnits::bLimits(Items, id, mode, -1.0, 10.0, &low, &high), known);
+        QCOMPARE(low, minimum);
+        QCOMPARE(high, maximum);
+    }
 };
 
 QTEST_MAIN(tst_fluid_tree_units)

@@ -12,6 +12,8 @@
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "plugins/framework/settingsfile/SettingsFile.h"
 #include "plugins/framework/settingsfile/SettingsLoadFlow.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtGroupPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -102,6 +104,56 @@ QString writeFile(const QTemporaryDir& folder, File kind, const SensorWindowBase
     const QString path = folder.filePath(QStringLiteral("flow.wts"));
     return file.bSave(nullptr, path) ? path : QString();
 }
+
+// A window whose "Level" is shown in the unit "Unit" picks: 0..10 in unit 0, 0..100 in unit 1
+// (ten times the first); it starts in unit 0 with Level 5.
+class UnitWindow : public SensorWindowBase
+{
+public:
+    UnitWindow()
+        : SensorWindowBase(flowSensor())
+    {
+        vCreatePropertyEditors();
+        SensorWindowData* d = data();
+        d->poRootProperty = d->poGroupManager->addProperty(QStringLiteral("root"));
+        d->poRootProperty->setPropertyId(QStringLiteral("root"));
+        QtProperty* level = d->poDoubleManager->addProperty(QStringLiteral("Level"));
+        level->setPropertyId(QStringLiteral("Level"));
+        d->poDoubleManager->setRange(level, 0.0, 10.0);
+        d->poDoubleManager->setValue(level, 5.0);
+        d->poRootProperty->addSubProperty(level);
+        QtProperty* unit = d->poEnumManager->addProperty(QStringLiteral("Unit"));
+        unit->setPropertyId(QStringLiteral("Unit"));
+        d->poEnumManager->setEnumNames(unit, QStringList{QStringLiteral("one"), QStringLiteral("ten")});
+        d->poRootProperty->addSubProperty(unit);
+        enableTreeDataHandling(true);
+    }
+    QtProperty* property(const char* id) const { return poFindSubProperty(data()->poRootProperty, id); }
+    double level() const { return data()->poDoubleManager->value(property("Level")); }
+    double levelMaximum() const { return data()->poDoubleManager->maximum(property("Level")); }
+    int unit() const { return data()->poEnumManager->value(property("Unit")); }
+
+    ChartSettingsFile::Profile profile()
+    {
+        ChartSettingsFile::Profile profile;
+        profile.oPluginId = PluginId;
+        profile.oUnitEntry = QStringLiteral("Unit");
+        profile.fUnitLimits = [](QtProperty* property, const QVariant& unit, double* minimum, double* maximum) {
+            if (property->propertyId() != QLatin1String("Level"))
+                return false;
+            *minimum = 0.0;
+            *maximum = unit.toInt() == 1 ? 100.0 : 10.0;
+            return true;
+        };
+        profile.fUnitTaken = [this](const QVariant& unit) {
+            ++nUnitsTaken;
+            // The value is in the file: only the limits follow the unit here.
+            data()->poDoubleManager->setRange(property("Level"), 0.0, unit.toInt() == 1 ? 100.0 : 10.0);
+        };
+        return profile;
+    }
+    int nUnitsTaken = 0;
+};
 
 } // namespace
 
@@ -206,6 +258,47 @@ private slots:
         // Later edits go their usual way.
         window.edit("High", 70);
         QTRY_COMPARE(window.nSent, 1);
+    }
+
+    // The unit entry is taken first, wherever it stands: the file's numbers are checked against
+    // the limits of the file's unit and go into the tree after the unit, unclipped.
+    void unitEntryFirst_data()
+    {
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<double>("level");    // the tree afterwards
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("maximum");  // Level's upper limit afterwards
+        QTest::addColumn<int>("unitsTaken");
+        QTest::newRow("other unit, after the value") << "Level=50;Unit=1;" << true << 50.0 << 1 << 100.0 << 1;
+        QTest::newRow("other unit, before the value") << "Unit=1;Level=75.5;" << true << 75.5 << 1 << 100.0 << 1;
+        QTest::newRow("the tree's unit") << "Level=7;Unit=0;" << true << 7.0 << 0 << 10.0 << 1;
+        QTest::newRow("outside the file's unit") << "Level=500;Unit=1;" << false << 5.0 << 1 << 100.0 << 1;
+        QTest::newRow("no unit entry: the tree's limits") << "Level=50;" << false << 5.0 << 0 << 10.0 << 0;
+        QTest::newRow("a unit outside its items") << "Unit=7;Level=50;" << false << 5.0 << 0 << 10.0 << 0;
+    }
+    void unitEntryFirst()
+    {
+        QFETCH(QString, entries);
+        QFETCH(bool, complete);
+        QFETCH(double, level);
+        QFETCH(int, unit);
+        QFETCH(double, maximum);
+        QFETCH(int, unitsTaken);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        UnitWindow window;
+        SettingsFile written(PluginId, QString::fromStdString(window.sensor().name()));
+        written.vSetPropertyTreeData(entries);
+        const QString path = folder.filePath(QStringLiteral("unit.wts"));
+        QVERIFY(written.bSave(nullptr, path));
+        PromptScript prompts;
+        ChartSettingsFile settings(&window, window.profile());
+        QCOMPARE(SettingsLoadFlow(&window, &settings, std::function<void()>()).oRun(path).bComplete, complete);
+        QCOMPARE(window.level(), level);
+        QCOMPARE(window.unit(), unit);
+        QCOMPARE(window.levelMaximum(), maximum);
+        QCOMPARE(window.nUnitsTaken, unitsTaken);
     }
 };
 

@@ -1,0 +1,120 @@
+#include "SensorWindow.h"
+
+#include "plugins/IoLinkVesto2QGroup/vesto2p/protocol/Vesto2PProcessData.h"
+#include "plugins/IoLinkVesto2QGroup/vesto2p/protocol/Vesto2PRules.h"
+
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QTreeWidgetItem>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+const int PressurePlot = Vesto2PRules::PressurePlot;
+const char* const UnitId = "TemperatureSettings";
+// The chart's second value of a sample that has none.
+const double NoAnalogueValue = -65000.0;
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
+    : FluidUnitWindow(sensor, oFluidSchedule(), oFluidPolicy(10),
+                      {&Vesto2PRules::oUnitItems(), &Vesto2PRules::oCodes(), QString::fromLatin1(UnitId),
+                       Vesto2PRules::UnitModes, &Vesto2PRules::oOutputs(), {FluidUnits::Pressure},
+                       Vesto2PProcessData::Output2Row})
+{
+    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SensorWindow"));
+    vSetupIoLinkWindow();
+    // The signal is fine until the process data tell otherwise.
+    IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto2PProcessData::SignalRow), "OK",
+                               ":/newPrefix/icons/Check_box_galben_Negru_mare.svg");
+    vApplyRules();
+}
+
+SensorWindow::~SensorWindow() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Chart, docks and tree
+
+ChartProfile SensorWindow::oChartProfile() const
+{
+    ChartProfile profile;
+    // The title carries the unit (vConfigurePlots).
+    profile.plots = {{QStringLiteral("pressure"), "", false}};
+    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
+    profile.observationDock = false;
+    profile.outputChoiceOnOutputsBar = true;
+    profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
+                        ChartProfile::oRule("n", ChartProfile::RowKind::Value)};
+    return profile;
+}
+
+void SensorWindow::vTreeLoaded()
+{
+    FluidUnitWindow::vTreeLoaded();
+    // Built in bar: the switching points at half and a quarter of the range's upper end, the
+    // analogue points at its ends.
+    const PropertyAccess tree(this);
+    const double maximum = range().dMaximum;
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    for (const char* id : {"ThresholdsPressure1A1", "ThresholdsPressure1A2"})
+        tree.vSetDouble(QLatin1String(id), FluidUnits::dRound(maximum * Vesto2PRules::dFirstPointShare));
+    for (const char* id : {"ThresholdsPressure2A1", "ThresholdsPressure2A2"})
+        tree.vSetDouble(QLatin1String(id), FluidUnits::dRound(maximum * Vesto2PRules::dSecondPointShare));
+    tree.vSetDouble(QStringLiteral("analogPressure0V"), range().dMinimum);
+    tree.vSetDouble(QStringLiteral("analogPressure10V"), maximum);
+    enableTreeDataHandling(handling);
+}
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile = FluidUnitWindow::oSettingsProfile();
+    profile.oCharts = {{QStringLiteral("chartdata"), PressurePlot}};
+    return profile;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The process data
+
+bool SensorWindow::bAnswerFits(const QByteArray& answer) const
+{
+    return bPollAnswerFits(answer, Vesto2PProcessData::ShortestAnswer);
+}
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    const Vesto2PProcessData::Reading reading = Vesto2PProcessData::oDecode(answer);
+    if (!reading.bValid || !isOnline())
+        return;
+    // In bar the sensor's step shows whole (four decimals); another unit shows three.
+    const double pressure = nUnitMode() == FluidUnits::BaseMode
+                                ? reading.dPressureBar
+                                : FluidUnits::dFromBase(FluidUnits::Pressure, nUnitMode(), reading.dPressureBar);
+    if (m_bLiveData) {
+        // The analogue output's signal goes with the pressure; no signal, no value.
+        double signal = NoAnalogueValue;
+        if (!bAnalogueValue(PressurePlot, pressure, &signal))
+            signal = NoAnalogueValue;
+        m_poChart->vAppendData(PressurePlot, pressure, true, signal, false, -1.0, 0.0);
+    }
+    if (QTreeWidgetItem* row = poProcessDataItem(Vesto2PProcessData::PressureRow))
+        row->setText(2, QStringLiteral("  ") + QString::number(pressure, 'g', 6));
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    IoLinkStatusRows::bShow(rowAt, Vesto2PProcessData::oRows(bOutput2Switching()), reading.nBits);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

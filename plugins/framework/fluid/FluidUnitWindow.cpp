@@ -1,0 +1,346 @@
+#include "plugins/framework/fluid/FluidUnitWindow.h"
+
+#include "plugins/framework/catalogue/ParameterAddress.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/fluid/FluidChartOutputs.h"
+#include "plugins/framework/fluid/FluidDeviceValue.h"
+#include "plugins/framework/iolink/IoLinkAnalogPoints.h"
+#include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkProductPrefix.h"
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QComboBox>
+#include <QToolBar>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+FluidUnitWindow::FluidUnitWindow(const Morlix::SensorBasic& sensor, const IoLinkSchedule& schedule,
+                                 const Policy& policy, const Tables& tables)
+    : IoLinkChartWindow(sensor, schedule, policy)
+    , m_oTables(tables)
+{
+    m_oTreePolicy.nDoubleDecimals = 3;
+    m_oRange.bTakeEntry(this->sensor().tree());
+}
+
+FluidUnitWindow::~FluidUnitWindow() = default;
+
+IoLinkSchedule FluidUnitWindow::oFluidSchedule()
+{
+    IoLinkSchedule schedule;
+    schedule.nReadPauseMs = 50;
+    schedule.nPollCount = 2;
+    schedule.nPollPauseMs = 70;
+    schedule.nFetchPauseMs = 70;
+    schedule.nWritePauseMs = 100;
+    schedule.dAnswerTimeoutMs = 2000.0;
+    schedule.nIdentityIndex = 0x13;
+    schedule.nIdentityPolls = 2;
+    schedule.nIdentityPauseMs = 70;
+    return schedule;
+}
+
+IoLinkChartWindow::Policy FluidUnitWindow::oFluidPolicy(int watchdogIdentifications)
+{
+    Policy policy;
+    policy.oTiming.nQueryIntervalMs = 65;
+    policy.oTiming.nQueryMisses = 2;
+    // The product ID is checked again every 19 s; a silent sensor is lost sooner by the poll.
+    policy.oTiming.nWatchdogMs = 19000;
+    policy.oTiming.nWatchdogIdentifications = watchdogIdentifications;
+    policy.oConnect.oCheck.nAttempts = 5;
+    policy.oConnect.nIdentifyAttempts = 10;
+    policy.oConnect.oIdentification = {{QStringLiteral("SensorNumberReadOnly"), 120},
+                                       {QStringLiteral("SerialNumberReadOnly"), 120}};
+    return policy;
+}
+
+bool FluidUnitWindow::bQuantity(const QString& id, FluidUnits::Quantity* quantity) const
+{
+    if (m_oTables.poItems->oPressureIds.contains(id)) {
+        *quantity = FluidUnits::Pressure;
+        return true;
+    }
+    if (m_oTables.poItems->oTemperatureIds.contains(id)) {
+        *quantity = FluidUnits::Temperature;
+        return true;
+    }
+    return false;
+}
+
+void FluidUnitWindow::vTreeLoaded()
+{
+    IoLinkChartWindow::vTreeLoaded();
+    // The model's range limits the pressures once the tree is built.
+    vApplyRange();
+}
+
+QString FluidUnitWindow::oQuantityCaption(int plot) const
+{
+    return m_oTables.oPlots.value(plot) == FluidUnits::Temperature
+               ? tr("Temperature") + FluidUnits::oTemperatureCaption(m_nUnitMode)
+               : tr("Pressure") + FluidUnits::oPressureCaption(m_nUnitMode);
+}
+
+void FluidUnitWindow::vConfigurePlots()
+{
+    FluidUnits::Scales scales;
+    if (!m_poChart || !FluidUnits::bScales(m_nUnitMode, m_oRange.dMinimum, m_oRange.dMaximum, &scales))
+        return;
+    for (int plot = 0; plot < m_oTables.oPlots.size(); ++plot) {
+        if (m_oTables.oPlots.at(plot) == FluidUnits::Temperature)
+            m_poChart->setScale(plot, scales.dTemperatureFrom, scales.dTemperatureTo);
+        else
+            m_poChart->setScale(plot, scales.dPressureFrom, scales.dPressureTo);
+        m_poChart->setPlotTitle(plot, oQuantityCaption(plot).toStdString(), false, "", true);
+    }
+    m_poChart->setTimelineScale(scales.dTimelineFrom, scales.dTimelineTo);
+    m_poChart->translateDockTitleBarTexts();
+    vShowOutputsOnChart();
+}
+
+void FluidUnitWindow::vShowOutputsOnChart()
+{
+    FluidChartOutputs::Texts texts;
+    for (int plot = 0; plot < m_oTables.oPlots.size(); ++plot)
+        texts.oQuantities << oQuantityCaption(plot);
+    texts.oVoltage = tr("Voltage (V)");
+    texts.oCurrent = tr("Current (mA)");
+    texts.oVoltageStart = tr("0 volt");
+    texts.oVoltageEnd = tr("10 volt");
+    texts.oCurrentStart = tr("4 mA");
+    texts.oCurrentEnd = tr("20 mA");
+    const PropertyAccess tree(this);
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    FluidChartOutputs::vShow(m_poChart, m_oThresholdWidgets, m_oPlan, tree, texts,
+                             tree.nValue(QStringLiteral("AnalogMode"), 0) != 0);
+    enableTreeDataHandling(handling);
+}
+
+void FluidUnitWindow::vRetranslateDocks()
+{
+    IoLinkChartWindow::vRetranslateDocks();
+    vConfigurePlots();
+}
+
+bool FluidUnitWindow::bAnalogueValue(int plot, double value, double* signal) const
+{
+    for (const FluidOutputRules::Axis& axis : m_oPlan.oRightAxes) {
+        if (axis.nPlot != plot)
+            continue;
+        const PropertyAccess tree(this);
+        const auto kind = tree.nValue(QStringLiteral("AnalogMode"), 0) == 0 ? IoLinkAnalogPoints::Signal::Voltage
+                                                                             : IoLinkAnalogPoints::Signal::Current;
+        // Equal points span no line: no analogue value then.
+        return IoLinkAnalogPoints::bOutputValue(value, tree.dValue(axis.oStart), tree.dValue(axis.oEnd), kind, signal);
+    }
+    return false;
+}
+
+void FluidUnitWindow::vApplyRules()
+{
+    const PropertyAccess tree(this);
+    const int chosen = m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0;
+    const FluidOutputRules& rules = *m_oTables.poOutputs;
+    m_oPlan = rules.oPlan(rules.oPinFunctions(tree), chosen);
+    tree.vShow(m_oPlan.oHidden, false);
+    tree.vShow(m_oPlan.oShown, true);
+    m_bOutput2Switching = m_oPlan.oSwitching.value(1, false);
+    // A switching output 2 shows "Off" until the process data tell; any other a blank, grey.
+    if (m_bOutput2Switching)
+        IoLinkStatusRows::vShowRow(poProcessDataItem(m_oTables.nOutput2Row), "Off", ":/newPrefix/icons/led_state_1_2.svg");
+    else
+        IoLinkStatusRows::vShowRow(poProcessDataItem(m_oTables.nOutput2Row), " ", ":/newPrefix/icons/circle_grey.svg");
+    // The output choice matters only when both outputs switch on one quantity.
+    m_poUi->outuptsComboToolBar->setVisible(m_oPlan.bChoiceShown);
+    if (m_poChart)
+        vConfigurePlots();
+}
+
+void FluidUnitWindow::slotCurrentOutputChanged(int)
+{
+    vApplyRules();
+}
+
+void FluidUnitWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
+{
+    QtProperty* property = PropertyAccess(this).poProperty(FluidChartOutputs::oDraggedId(m_oPlan, int(chart), index));
+    FluidUnits::Quantity quantity;
+    if (!property || !bQuantity(property->propertyId(), &quantity))
+        return;
+    DragScope drag(this);
+    // Rounded once, to the tree's three decimals; the write puts it on the sensor's step.
+    vWriteDraggedValue(property, FluidUnits::dRound(value));
+    // The mark stands where the entry's value is (a refused value is the sensor's again).
+    vShowOutputsOnChart();
+}
+
+bool FluidUnitWindow::bPollAnswerFits(const QByteArray& answer, int shortest) const
+{
+    return answer.size() >= shortest && IoLinkAnswer::bFits(answer, 0x22);
+}
+
+void FluidUnitWindow::vApplyRange()
+{
+    vConvertTree(m_nUnitMode);
+}
+
+void FluidUnitWindow::vConvertTree(int from)
+{
+    const PropertyAccess tree(this);
+    const FluidTreeUnits::Items& items = *m_oTables.poItems;
+    FluidTreeUnits::vApply(tree, FluidTreeUnits::oConvert(items, FluidTreeUnits::oValues(tree, items), from,
+                                                          m_nUnitMode, m_oRange.dMinimum, m_oRange.dMaximum));
+    if (m_poChart)
+        vConfigurePlots();
+}
+
+bool FluidUnitWindow::bKnownMode(int mode) const
+{
+    return FluidUnits::bValidMode(mode) && mode < m_oTables.nModes;
+}
+
+void FluidUnitWindow::vTakeUnitMode(int mode)
+{
+    if (!bKnownMode(mode) || mode == m_nUnitMode)
+        return;
+    const int previous = m_nUnitMode;
+    m_nUnitMode = mode;
+    vConvertTree(previous);
+}
+
+double FluidUnitWindow::dShown(const QString& id) const
+{
+    return PropertyAccess(this).dValue(id);
+}
+
+ChartSettingsFile::Profile FluidUnitWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile = IoLinkChartWindow::oSettingsProfile();
+    ChartSettingsFile::vKeepTextPositions(profile, this);
+    profile.oUnitEntry = m_oTables.oUnitId;
+    profile.fUnitLimits = [this](QtProperty* property, const QVariant& mode, double* minimum, double* maximum) {
+        return bKnownMode(mode.toInt())
+               && FluidTreeUnits::bLimits(*m_oTables.poItems, property->propertyId(), mode.toInt(), m_oRange.dMinimum,
+                                       m_oRange.dMaximum, minimum, maximum);
+    };
+    profile.fUnitTaken = [this](const QVariant& mode) { vTakeUnitMode(mode.toInt()); };
+    return profile;
+}
+
+void FluidUnitWindow::vApplyLoadedRules()
+{
+    // A settings file holds its values in its own unit mode: the tree shows them as they are.
+    const int mode = PropertyAccess(this).nValue(m_oTables.oUnitId, m_nUnitMode);
+    if (bKnownMode(mode))
+        m_nUnitMode = mode;
+    vApplyRange();
+    vApplyRules();
+}
+
+void FluidUnitWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    // A new unit mode shows the tree in its units at once, online or not; an unknown mode
+    // leaves the values as they are.
+    if (property && property->propertyId() == m_oTables.oUnitId)
+        vTakeUnitMode(value.toInt());
+    IoLinkChartWindow::prepareForDelayChange(property, value);
+}
+
+void FluidUnitWindow::vApplyConversion(QtProperty* property, const QVariant& value)
+{
+    Q_UNUSED(value)
+    FluidUnits::Quantity quantity;
+    if (!bQuantity(property->propertyId(), &quantity))
+        return;
+    // The tree shows the value on the sensor's step, as it goes out; a refused write reads the
+    // sensor's value back over it.
+    vSetPropertyValue(property, FluidDeviceValue::dAsSent(quantity, m_nUnitMode, dShown(property->propertyId())));
+}
+
+IoLinkParameters::Outcome FluidUnitWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
+{
+    FluidUnits::Quantity quantity;
+    if (!bQuantity(property->propertyId(), &quantity))
+        return IoLinkChartWindow::eWritePendingChange(property, value);
+    // An edit made before a change of the unit mode is in the tree's present unit by now.
+    return IoLinkChartWindow::eWritePendingChange(property, dShown(property->propertyId()));
+}
+
+bool FluidUnitWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
+{
+    const QString id = property->propertyId();
+    FluidUnits::Quantity quantity;
+    if (bQuantity(id, &quantity)) {
+        int bytes = 2;
+        IoLinkFrame::Address parsed;
+        if (ParameterAddress::bParse(addressMap().value(id), &parsed))
+            bytes = parsed.nValueBytes();
+        return FluidDeviceValue::bToDevice(quantity, m_nUnitMode, value.toDouble(), bytes, number, error);
+    }
+    if (!IoLinkChartWindow::bDeviceNumber(property, value, number, error))
+        return false;
+    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Enum)
+        *number = m_oTables.poCodes->nCode(id, value.toInt());
+    return true;
+}
+
+bool FluidUnitWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
+                                   const IoLinkAnswer::Fetched& fetched)
+{
+    if (!fetched.bOk() || fetched.oValue.isEmpty())
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    const QString id = property->propertyId();
+    const int width = qMax(1, address.nValueBytes());
+    FluidUnits::Quantity quantity;
+    if (bQuantity(id, &quantity)) {
+        const double base = FluidDeviceValue::dFromDevice(quantity, IoLinkAnswer::nNumber(fetched.oValue, width, true));
+        const double shown = FluidUnits::dFromBase(quantity, m_nUnitMode, base);
+        vSetPropertyValue(property, shown);
+        m_oParameters.vAccept(id, shown);
+        return true;
+    }
+    if (PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Enum)
+        return IoLinkChartWindow::bTakeReading(property, address, fetched);
+    const int item = m_oTables.poCodes->nItem(id, int(IoLinkAnswer::nNumber(fetched.oValue, width, false)));
+    vSetPropertyValue(property, item);
+    // The values read before the unit mode are shown in the sensor's units of the new mode.
+    if (id == m_oTables.oUnitId)
+        vTakeUnitMode(item);
+    m_oParameters.vAccept(id, item);
+    return true;
+}
+
+bool FluidUnitWindow::bIdentifySensor()
+{
+    const IoLinkAnswer::Fetched fetched = oReadProductName();
+    if (!fetched.bOk())
+        return false;
+    const QString productId = IoLinkAnswer::oText(fetched.oValue);
+    if (productId.size() < IoLinkProductPrefix::Characters
+        || !IoLinkProductPrefix::bMatches(productId, QString::fromStdString(sensor().id())))
+        return false;
+    m_oRange.bTakeIdentity(sensor().tree(), productId, IoLinkProductPrefix::Characters);
+    return true;
+}
+
+void FluidUnitWindow::vSensorIdentified()
+{
+    vApplyRange();
+}
+
+IoLinkQueryCycle::Request FluidUnitWindow::oNextRequest()
+{
+    IoLinkQueryCycle::Request request;
+    request.oFrame = IoLinkExchange::oPollFrame();
+    return request;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
