@@ -17,6 +17,8 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/Pause.h"
@@ -484,35 +486,40 @@ void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, 
     Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
     // Halves away from zero.
     int position = int(std::round(value));
+    int written = position;
     DragScope drag(this);
     if (m_oFamily.eRules == PirkoGroupFamily::Rules::OneWindow) {
         // The window's limits and the switching point are where their marks are.
-        position = qBound(m_oFamily.nDragFrom, position, m_oFamily.nDragTo);
-        vWriteDraggedValue(property, position);
-        return;
-    }
-    position = qMin(position, nThresholdLimit());
-    const int point = tree.nValue(thresholdId("SwitchingThresholdA", output), 0);
-    if (index == UpperMark) {
-        position = qMax(position, 0);
-        m_poThresholdManager->setHigh(unsigned(output), 0, position);
-        marks->setUpperMark(position);
-        vWriteDraggedValue(property, qAbs(position - point));
-    } else if (index == LowerMark) {
-        position = qMax(position, 0);
-        m_poThresholdManager->setLow(unsigned(output), 0, position);
-        marks->setLowerMark(position);
-        vWriteDraggedValue(property, qAbs(point - position));
+        written = qBound(m_oFamily.nDragFrom, position, m_oFamily.nDragTo);
     } else {
-        position = qMax(position, int(LeastDraggedSwitchingPoint));
-        m_poThresholdManager->setMiddle(unsigned(output), 0, position);
-        marks->setMiddleMark(position);
-        if (m_bWindowMode1 || m_bWindowMode2) {
-            vSetPropertyValue(property, position);
-            vCheckThresholdWindow(true);
+        position = qMin(position, nThresholdLimit());
+        const int point = tree.nValue(thresholdId("SwitchingThresholdA", output), 0);
+        if (index == UpperMark) {
+            position = qMax(position, 0);
+            m_poThresholdManager->setHigh(unsigned(output), 0, position);
+            marks->setUpperMark(position);
+            written = qAbs(position - point);
+        } else if (index == LowerMark) {
+            position = qMax(position, 0);
+            m_poThresholdManager->setLow(unsigned(output), 0, position);
+            marks->setLowerMark(position);
+            written = qAbs(point - position);
+        } else {
+            written = qMax(position, int(LeastDraggedSwitchingPoint));
+            m_poThresholdManager->setMiddle(unsigned(output), 0, written);
+            marks->setMiddleMark(written);
+            if (m_bWindowMode1 || m_bWindowMode2) {
+                vSetPropertyValue(property, written);
+                vCheckThresholdWindow(true);
+            }
         }
-        vWriteDraggedValue(property, position);
     }
+    vWriteDraggedValue(property, written);
+    // The dragged entry's row is the current one.
+    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    const QList<QtBrowserItem*> items = browser ? browser->items(property) : QList<QtBrowserItem*>();
+    if (!items.isEmpty())
+        browser->setCurrentItem(items.first());
 }
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()

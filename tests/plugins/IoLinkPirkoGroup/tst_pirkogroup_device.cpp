@@ -15,6 +15,7 @@
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/session/DeviceSession.h"
 
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "PlotReading.h"
@@ -24,6 +25,8 @@
 #include "plugins/framework/iolink/IoLinkTeachTimer.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 
 #include <qwt_plot.h>
@@ -764,6 +767,9 @@ private slots:
                  qPrintable(bench.framesLogged().mid(from).join(" | ")));
         QVERIFY(bWaitWhileUpdating());
         QCOMPARE(bench.value(QStringLiteral("SwitchingThresholdA1")).toInt(), oneWindow ? 80 : 50);
+        QtBrowserItem* current = bench.window->data()->poPropertyBrowser->currentItem();
+        QVERIFY(current);
+        QCOMPARE(current->property(), bench.property("SwitchingThresholdA1"));
         QCOMPARE(bench.logged(from, QStringLiteral("07 .. 24 3C")).size(), 1);
         QVERIFY(shownMessages(prompts).isEmpty());
     }
@@ -888,6 +894,34 @@ private slots:
         QCOMPARE(bench.window->isOnline(), connected);
         const QStringList writes = bench.logged(from, QStringLiteral(".. .. 24 "));
         QVERIFY2(writes.isEmpty(), qPrintable(writes.join(" | ")));
+    }
+
+    // The identity watchdog: every 19 s (scaled) the sensor is identified again, up to 11 times
+    // until one matches; a sensor that answers with another product name all 11 times takes the
+    // window offline with one warning.
+    void watchdogIdentifiesTheSensorAgain()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectShown());
+        QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionEnable_live_data));
+        QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
+        QVERIFY(bWaitWhileUpdating());
+        const int from = bench.nFramesReceived();
+        const QString name = QStringLiteral("05 57 26 12 00 00");
+        // Answered as before: identified at the first try, still connected.
+        QVERIFY(bench.bRunUntil([&]() { return bench.logged(from, name).size() == 1; }, 20000));
+        QVERIFY(bWaitWhileUpdating());
+        QVERIFY(bench.window->isOnline());
+        QVERIFY(shownMessages(prompts).isEmpty());
+        const int changed = bench.nFramesReceived();
+        QVERIFY(bench.bCommand(QByteArray("set 18 0 ") + QByteArray("ZZ99Q99").toHex()));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 60000));
+        QVERIFY(bench.bRunUntil([&]() { return !shownMessages(prompts).isEmpty(); }, 10000));
+        QVERIFY(bWaitWhileUpdating());
+        QCOMPARE(shownMessages(prompts).size(), 1);
+        QCOMPARE(bench.logged(changed, name).size(), 11);
     }
 };
 
