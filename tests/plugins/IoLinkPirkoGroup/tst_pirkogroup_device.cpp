@@ -923,6 +923,48 @@ private slots:
         QCOMPARE(shownMessages(prompts).size(), 1);
         QCOMPARE(bench.logged(changed, name).size(), 11);
     }
+
+    // Any whole-number edit keeps the selected output's window inside the range, in the tree
+    // only: an upper distance past the largest threshold (Pirko its model's 1500, Tervik 3000)
+    // and a lower one below 0 are corrected; the edit alone goes to the sensor.
+    void windowKeptInsideTheRange_data()
+    {
+        QTest::addColumn<QStringList>("sets");
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<int>("value");
+        if (forThisFamily("Urdon"))
+            QSKIP("the window limits of Urdon are absolute");
+        const int largest = forThisFamily("Tervik") ? 3000 : 1500;
+        const QString point = QString::fromLatin1(QByteArray::number(largest - 100, 16).rightJustified(4, '0'));
+        QTest::newRow("upper past the range") << QStringList{"73:0=02", "60:0=" + point, "61:0=00C8"} << "UpperThresholdA1" << 100;
+        QTest::newRow("lower below 0") << QStringList{"73:0=02", "60:0=000A", "62:0=0014"} << "LowerThresholdA1" << 10;
+    }
+    void windowKeptInsideTheRange()
+    {
+        QFETCH(QStringList, sets);
+        QFETCH(QString, corrected);
+        QFETCH(int, value);
+        QStringList arguments = familyDevice();
+        for (const QString& set : sets)
+            arguments << "--set" << set;
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(arguments));
+        QVERIFY(bench.bConnectShown());
+        QVERIFY(bench.window->bWindowMode1());
+        if (bench.window->form()->actionRead->isChecked())
+            QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionWritePermanent));
+        const int from = bench.nFramesReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(QStringLiteral("HysteresisA1"), QStringLiteral("12")), qPrintable(hands.problem()));
+        QVERIFY(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("07 .. 24 4E 00 00 00 0C")).size() == 1; },
+                                10000));
+        QVERIFY(bWaitWhileUpdating());
+        QCOMPARE(bench.value(corrected).toInt(), value);
+        const QStringList writes = bench.logged(from, QStringLiteral(".. .. 24 "));
+        QCOMPARE(writes.size(), 1);
+        QVERIFY(shownMessages(prompts).isEmpty());
+    }
 };
 
 QTEST_MAIN(TestPirkoGroupDevice)
