@@ -119,6 +119,19 @@ struct Bench : SensorWindowBench<DeviceWindow>
         window->show();
         return window->isOnline() && QTest::qWaitForWindowExposed(window.get()) && bWaitWhileUpdating();
     }
+    // Started with these values stored ("INDEX:SUB=HEX" each), then connected.
+    bool bConnectWithStored(const QStringList& sets)
+    {
+        QStringList arguments = familyDevice();
+        for (const QString& set : sets)
+            arguments << "--set" << set;
+        return bStart(arguments) && bConnectShown();
+    }
+    // Edits go to the sensor: the write toggle clicked when the read toggle is checked.
+    bool bWriteMode()
+    {
+        return !window->form()->actionRead->isChecked() || ScreenClick::bClickAction(window->form()->actionWritePermanent);
+    }
     QVariant value(const QString& id) const
     {
         const PropertyAccess tree(window.get());
@@ -344,13 +357,9 @@ private slots:
         QFETCH(double, lower);
         QFETCH(double, upper);
         QFETCH(bool, middle);
-        QStringList arguments = familyDevice();
-        for (const QString& set : sets)
-            arguments << "--set" << set;
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart(arguments));
-        QVERIFY(bench.bConnectShown());
+        QVERIFY(bench.bConnectWithStored(sets));
         QVERIFY(bench.window->bWindowMode1());
         Utils::ThresholdWindowWidgetUniversal* marks = bench.window->m_oThresholdWidgets.first();
         QVERIFY(marks->isLowerMarkVisible());
@@ -674,8 +683,7 @@ private slots:
         QVERIFY(bench.bConnectShown());
         QVERIFY(bench.window->poTeachTimer());
         QCOMPARE(bench.window->poTeachTimer()->nPeriodMs(), 2500);
-        if (bench.window->form()->actionRead->isChecked())
-            QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionWritePermanent));
+        QVERIFY(bench.bWriteMode());
         const int from = bench.nFramesReceived();
         TreeHands hands = TreeHands::of(bench.window.get());
         if (input.isEmpty()) {
@@ -749,8 +757,7 @@ private slots:
         // Urdon shows its switching mark with a window teach.
         QVERIFY(bench.bStart(oneWindow ? familyDevice() + QStringList{"--set", "73:0=00"} : familyDevice()));
         QVERIFY(bench.bConnectShown());
-        if (bench.window->form()->actionRead->isChecked())
-            QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionWritePermanent));
+        QVERIFY(bench.bWriteMode());
         Utils::ThresholdWindowWidgetUniversal* marks = bench.window->m_oThresholdWidgets.first();
         QWidget* mark = marks->poMark(Utils::ThresholdWindowWidget::MiddleMark);
         QVERIFY(mark && mark->isVisible());
@@ -944,16 +951,11 @@ private slots:
         QFETCH(QStringList, sets);
         QFETCH(QString, corrected);
         QFETCH(int, value);
-        QStringList arguments = familyDevice();
-        for (const QString& set : sets)
-            arguments << "--set" << set;
         PromptScript prompts;
         Bench bench;
-        QVERIFY(bench.bStart(arguments));
-        QVERIFY(bench.bConnectShown());
+        QVERIFY(bench.bConnectWithStored(sets));
         QVERIFY(bench.window->bWindowMode1());
-        if (bench.window->form()->actionRead->isChecked())
-            QVERIFY(ScreenClick::bClickAction(bench.window->form()->actionWritePermanent));
+        QVERIFY(bench.bWriteMode());
         const int from = bench.nFramesReceived();
         TreeHands hands = TreeHands::of(bench.window.get());
         QVERIFY2(hands.type(QStringLiteral("HysteresisA1"), QStringLiteral("12")), qPrintable(hands.problem()));
