@@ -57,7 +57,6 @@ const int ScaleMargin = 5;
 const int TimelineFrom = 2;
 const int TimelineMargin = 10;
 const int WindowCheckPauseMs = 200;
-const char* const NeutralLed = ":/newPrefix/icons/led_state_0.svg";
 
 // The threshold entries of output n.
 QString thresholdId(const char* name, int output)
@@ -351,10 +350,10 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
     if (reading.bStatus) {
         IoLinkStatusRows::bShow([this](int row) { return poProcessDataItem(row); }, rows, quint8(reading.nBits));
     } else {
-        // Without state bits the rows tell nothing.
+        // Without state bits the rows tell nothing: their pictures at rest.
         const bool oneWindow = m_oFamily.eRules == PirkoGroupFamily::Rules::OneWindow;
         for (const IoLinkStatusRows::Bit& bit : rows)
-            IoLinkStatusRows::vShowRow(poProcessDataItem(bit.nRow), oneWindow ? "Off" : " ", NeutralLed);
+            IoLinkStatusRows::vShowRow(poProcessDataItem(bit.nRow), oneWindow ? "Off" : " ", bit.pcOffIcon);
     }
     if (stateOnly)
         return;

@@ -45,7 +45,7 @@ QVector<IoLinkStatusRows::Bit> PirkoProcessWord::oRows(Layout layout)
     };
     if (layout == Layout::TwelveBits) {
         rows.append({2, 3, QT_TRANSLATE_NOOP("SensorWindow", "Signal too low"),
-                     ":/newPrefix/icons/!_galben_cerc_negru_mare.svg", "OK",
+                     ":/newPrefix/icons/!_galben_cerc_negru.svg", "OK",
                      ":/newPrefix/icons/Check_box_galben_Negru_mare.svg", true});
         rows.append({3, 4, QT_TRANSLATE_NOOP("SensorWindow", "No signal"), ":/newPrefix/icons/!_galben_cerc_negru.svg",
                      "OK", ":/newPrefix/icons/led_state_F_2.svg", true});

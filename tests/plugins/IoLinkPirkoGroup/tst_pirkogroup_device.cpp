@@ -581,10 +581,10 @@ private slots:
                      return bench.row(0, 2) == value && shown() == rows && qAbs(lastPlotted() - plotted) < 1e-6;
                  }, 10000),
                  qPrintable(bench.row(0, 2) + " | " + shown().join(" | ") + " | " + QString::number(lastPlotted())));
-        // The neutral lamp of a word without states.
-        if (rows.first() == QLatin1String(" ") || arguments.contains(QStringLiteral("59:0=01")))
+        // A word without states: the lamps at rest.
+        if (arguments.contains(QStringLiteral("59:0=01")))
             QCOMPARE(bench.window->poProcessDataItem(1)->data(2, Qt::UserRole + 1).toString(),
-                     QStringLiteral(":/newPrefix/icons/led_state_0.svg"));
+                     QStringLiteral(":/newPrefix/icons/led_state_1_1.svg"));
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
     }
 
