@@ -9,18 +9,27 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
+#include "plugins/framework/iolink/IoLinkSensorRanges.h"
 #include "plugins/framework/iolink/IoLinkSerialConnect.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/iolink/IoLinkWriteAllNames.h"
 #include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/settingsfile/SettingsFileFilter.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/Pause.h"
 #include "utils/thresholds/ThresholdMultiManager.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QTreeWidgetItem>
+
+#include <cmath>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -40,6 +49,21 @@ const double FractionScale = 0.01;
 const char* const TeachLock = "TeachLoked";
 // Shorter answers to the poll carry no process data.
 const int ProcessAnswerBytes = 6;
+const char* const ProcessDataType = "ProcessDataTypeID";
+// The product name ends in the model's code of the catalogue's "sensors" list.
+const int ModelCodeCharacters = 3;
+const int ShortestModelName = 7;
+// The chart above the largest distance; the time line's span.
+const int ScaleMargin = 5;
+const int TimelineFrom = 2;
+const int TimelineMargin = 10;
+const int WindowCheckPauseMs = 200;
+
+// The threshold entries of output n.
+QString thresholdId(const char* name, int output)
+{
+    return QLatin1String(name) + QString::number(output);
+}
 
 const PirkoGroupFamily& pluginFamily()
 {
@@ -77,6 +101,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         m_poChart->setTimelineScale(m_oFamily.dTimelineFrom, m_oFamily.dTimelineTo);
     vShowInitialRows();
     vUpdateOutputDependencies();
+    connect(m_poUi->actionRead, &QAction::toggled, this, [this]() { vUpdateThresholdsReadOnly(); });
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -115,7 +140,26 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const PirkoGroupFamily& fa
     policy.oProgress.nFactoryResetLength = family.nFactoryResetProgress;
     policy.oProgress.bCompact = true;
     policy.bSavesWindowState = family.bSavesWindowState;
+    policy.oTiming.nWatchdogMs = 19000;
+    policy.oTiming.nWatchdogIdentifications = 11;
+    policy.oTeach.nReadBackMs = TeachReadBackMs;
+    policy.oTeach.nReadPauseMs = TeachReadPauseMs;
+    policy.oTeach.oRules = oTeachRules(family);
     return policy;
+}
+
+QVector<IoLinkTeachTimer::Rule> SensorWindow::oTeachRules(const PirkoGroupFamily& family)
+{
+    const auto trio = [](int output) {
+        return QStringList{thresholdId("SwitchingThresholdA", output), thresholdId("UpperThresholdA", output),
+                           thresholdId("LowerThresholdA", output)};
+    };
+    const bool contained = family.bTeachButtonsContained;
+    const bool twoOutputs = family.eRules == PirkoGroupFamily::Rules::TwoOutputs;
+    return {{QStringLiteral("TEACHBUTTON1"), contained, trio(1)},
+            {QStringLiteral("TEACHBUTTON2"), contained, twoOutputs ? trio(2) : QStringList()},
+            {QStringLiteral("Test"), true,
+             family.bReadsTestMemory ? QStringList{QStringLiteral("TestE2ReadOnly")} : QStringList()}};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -135,6 +179,8 @@ void SensorWindow::vConfigurePlots()
     m_poChart->setPlotColor(DistancePlot, QColor(0, 0, 188, 255), false, QColor(0, 0, 188, 20), 1);
     for (Utils::ThresholdWindowWidgetUniversal* widget : m_oThresholdWidgets)
         widget->setReadOnly(true);
+    if (m_poThresholdManager)
+        m_poThresholdManager->setOutputs(2);
     if (group.eRules == PirkoGroupFamily::Rules::TwoOutputs && !m_oThresholdWidgets.isEmpty()) {
         Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
         marks->setUpperMark(150.0);
@@ -186,6 +232,9 @@ void SensorWindow::vUpdateOutputDependencies()
         }
         tree.vShow(plan.oHidden, false);
         tree.vShow(plan.oShown, true);
+        // A model without the NPN/PNP choice never shows it.
+        if (!m_bNpnPnpSelectable)
+            tree.vShow(QStringList{QStringLiteral("NPNPNP1"), QStringLiteral("NPNPNP2")}, false);
         for (const QString& id : plan.oEnabled) {
             if (QtProperty* property = tree.poProperty(id))
                 property->setEnabled(true);
@@ -215,8 +264,7 @@ void SensorWindow::vUpdateOutputDependencies()
     } else if (marks.bMiddle) {
         widget->setNoiseMiddleMark(marks.nNoise, true);
     }
-    // The marks show the values; moving one changes no parameter.
-    widget->setReadOnly(true);
+    vUpdateThresholdsReadOnly();
     if (oneWindow) {
         // The window's limits as one zone between the marks.
         if (thresholdManager())
@@ -260,11 +308,15 @@ bool SensorWindow::bIdentifySensor()
 void SensorWindow::vSensorIdentified()
 {
     m_bTeachLockRead = false;
+    if (m_oFamily.bAppliesSensorRanges)
+        vApplySensorRanges();
+    vUpdateThresholdsReadOnly();
 }
 
 void SensorWindow::vWentOffline()
 {
     m_bTeachLockRead = false;
+    m_nStatusSkips = 0;
     vUpdateOutputDependencies();
 }
 
@@ -282,16 +334,201 @@ bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
 {
-    // The process data's last two bytes are one word, most significant byte first: bits 15 to 4
-    // the measured distance in millimetres, bits 0 to 3 the sensor's states.
+    // The process data's last two bytes are one word, most significant byte first.
     if (answer.size() < ProcessAnswerBytes || !isOnline())
         return;
-    const int word = quint8(answer.at(answer.size() - 2)) << 8 | quint8(answer.at(answer.size() - 1));
-    const int distance = word >> 4;
-    if (m_bLiveData)
-        m_poChart->vAppendData(DistancePlot, distance, true, -65000.0, false, -1.0, -1.0);
+    const quint16 word = quint16(quint8(answer.at(answer.size() - 2)) << 8 | quint8(answer.at(answer.size() - 1)));
+    // Right after the process data type changed the sensor's values are not yet of the new type.
+    const bool stateOnly = m_nStatusSkips > 0;
+    if (stateOnly)
+        --m_nStatusSkips;
+    if (!m_bLiveData)
+        return;
+    const int type = m_nProcessDataType;
+    const double cap = m_oFamily.dValueCap > 0.0 ? m_oFamily.dValueCap : double(m_nMaxRange);
+    const PirkoProcessWord::Reading reading = PirkoProcessWord::oDecode(word, type, m_oFamily.eWord, cap);
+    const QVector<IoLinkStatusRows::Bit> rows = PirkoProcessWord::oRows(m_oFamily.eWord);
+    if (reading.bStatus) {
+        IoLinkStatusRows::bShow([this](int row) { return poProcessDataItem(row); }, rows, quint8(reading.nBits));
+    } else {
+        // Without state bits the rows tell nothing: their pictures at rest.
+        const bool oneWindow = m_oFamily.eRules == PirkoGroupFamily::Rules::OneWindow;
+        for (const IoLinkStatusRows::Bit& bit : rows)
+            IoLinkStatusRows::vShowRow(poProcessDataItem(bit.nRow), oneWindow ? "Off" : " ", bit.pcOffIcon);
+    }
+    if (stateOnly)
+        return;
+    m_poChart->vAppendData(DistancePlot, reading.dValue, true, -65000.0, false, -1.0, -1.0);
+    if (!reading.bValueRow)
+        return;
     if (QTreeWidgetItem* row = poProcessDataItem(0))
-        row->setText(2, QStringLiteral("  ") + QString::number(distance));
+        row->setText(2, oIndentText(QString::number(reading.dValue, 'g', 6)));
+}
+
+void SensorWindow::vAfterWrite(QtProperty* property, qint64)
+{
+    if (property->propertyId() != QLatin1String(ProcessDataType))
+        return;
+    m_nProcessDataType = PropertyAccess(this).nValue(property, 0);
+    m_nStatusSkips = m_oFamily.nSkipsAfterTypeWrite;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ranges, thresholds and teach
+
+void SensorWindow::vApplySensorRanges()
+{
+    if (m_oProductName.size() < ShortestModelName)
+        return;
+    IoLinkSensorRanges ranges;
+    if (!ranges.bTake(sensor().tree(), m_oProductName.right(ModelCodeCharacters)))
+        return;
+    m_nMaxRange = ranges.nMaxRange;
+    if (m_poChart) {
+        m_poChart->setScale(DistancePlot, 0.0, m_nMaxRange + ScaleMargin);
+        m_poChart->setTimelineScale(TimelineFrom, m_nMaxRange + TimelineMargin);
+    }
+    const PropertyAccess tree(this);
+    QVector<IoLinkParameterLimit> limits;
+    for (const char* id : {"SwitchingThresholdA1", "SwitchingThresholdA2", "TestMessured"}) {
+        if (QtProperty* property = tree.poProperty(QLatin1String(id)))
+            limits.append({QLatin1String(id), double(data()->poIntManager->minimum(property)), double(m_nMaxRange), true});
+    }
+    for (const char* id : {"HysteresisA1", "HysteresisA2"})
+        limits.append({QLatin1String(id), double(ranges.nMinHysteresis), double(ranges.nMaxHysteresis), true});
+    vSetLimits(limits);
+    m_bNpnPnpSelectable = ranges.bNpnPnp;
+    vUpdateOutputDependencies();
+}
+
+int SensorWindow::nThresholdLimit() const
+{
+    return m_oFamily.nThresholdLimit > 0 ? m_oFamily.nThresholdLimit : m_nMaxRange;
+}
+
+void SensorWindow::vCheckThresholdWindow(bool send)
+{
+    if (m_oFamily.eRules != PirkoGroupFamily::Rules::TwoOutputs)
+        return;
+    const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
+    const PropertyAccess tree(this);
+    QtProperty* upper = tree.poProperty(thresholdId("UpperThresholdA", output));
+    QtProperty* lower = tree.poProperty(thresholdId("LowerThresholdA", output));
+    const int point = tree.nValue(thresholdId("SwitchingThresholdA", output), 0);
+    const int limit = nThresholdLimit();
+    const auto correct = [this, send](QtProperty* property, int value) {
+        vSetPropertyValue(property, value);
+        if (!send || !isOnline())
+            return;
+        prepareForDelayChange(property, value);
+        sendDelayValue();
+        Utils::Platform::Pause::sleep(WindowCheckPauseMs);
+    };
+    if (upper && point + tree.nValue(upper, 0) > limit)
+        correct(upper, limit - point);
+    if (lower && point - tree.nValue(lower, 0) < 0)
+        correct(lower, point);
+}
+
+void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    // Any whole-number edit first keeps the selected output's window inside the range (in the
+    // tree only).
+    if (property && PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Int)
+        vCheckThresholdWindow(false);
+    IoLinkChartWindow::prepareForDelayChange(property, value);
+}
+
+void SensorWindow::vUpdateThresholdsReadOnly()
+{
+    vSetThresholdsReadOnly(!isOnline() || m_poUi->actionRead->isChecked());
+}
+
+void SensorWindow::vSetLiveData(bool on)
+{
+    m_poUi->actionEnable_live_data->setChecked(on);
+    actionEnableLiveData();
+}
+
+void SensorWindow::vBeforeTaughtValues(const QString& startedBy)
+{
+    // A test write reads its memory back alone; a teach first asks the sensor who it is.
+    if (m_oFamily.bReadsTestMemory && startedBy.contains(QLatin1String("Test")))
+        return;
+    vShowProgress(TeachProgressSteps);
+    Utils::Platform::Pause::sleep(TeachReadPauseMs);
+    bIdentifySensor();
+}
+
+void SensorWindow::vAfterTaughtValues(const QString& startedBy)
+{
+    vUpdateOutputDependencies();
+    bool resume = true;
+    if (startedBy.contains(QLatin1String("Test")))
+        resume = !m_oFamily.bReadsTestMemory;
+    else if (startedBy.contains(QLatin1String("TEACHBUTTON2")))
+        resume = m_oFamily.bResumesAfterOutput2;
+    if (resume && isOnline())
+        vSetLiveData(true);
+}
+
+void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)
+{
+    enum { LowerMark = 0, UpperMark = 1, SwitchingMark = 2 };
+    if (chart != 0 || index > SwitchingMark || m_oThresholdWidgets.isEmpty())
+        return;
+    const int output = (m_poOutputCombo ? m_poOutputCombo->currentIndex() : 0) + 1;
+    const PropertyAccess tree(this);
+    static const char* const names[] = {"LowerThresholdA", "UpperThresholdA", "SwitchingThresholdA"};
+    QtProperty* property = tree.poProperty(thresholdId(names[index], output));
+    if (!property)
+        return;
+    Utils::ThresholdWindowWidgetUniversal* marks = m_oThresholdWidgets.first();
+    // Halves away from zero.
+    int position = int(std::round(value));
+    int written = position;
+    DragScope drag(this);
+    if (m_oFamily.eRules == PirkoGroupFamily::Rules::OneWindow) {
+        // The window's limits and the switching point are where their marks are.
+        written = qBound(m_oFamily.nDragFrom, position, m_oFamily.nDragTo);
+    } else {
+        position = qMin(position, nThresholdLimit());
+        const int point = tree.nValue(thresholdId("SwitchingThresholdA", output), 0);
+        if (index == UpperMark) {
+            position = qMax(position, 0);
+            m_poThresholdManager->setHigh(unsigned(output), 0, position);
+            marks->setUpperMark(position);
+            written = qAbs(position - point);
+        } else if (index == LowerMark) {
+            position = qMax(position, 0);
+            m_poThresholdManager->setLow(unsigned(output), 0, position);
+            marks->setLowerMark(position);
+            written = qAbs(point - position);
+        } else {
+            written = qMax(position, int(LeastDraggedSwitchingPoint));
+            m_poThresholdManager->setMiddle(unsigned(output), 0, written);
+            marks->setMiddleMark(written);
+            if (m_bWindowMode1 || m_bWindowMode2) {
+                vSetPropertyValue(property, written);
+                vCheckThresholdWindow(true);
+            }
+        }
+    }
+    vWriteDraggedValue(property, written);
+    // The dragged entry's row is the current one.
+    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    const QList<QtBrowserItem*> items = browser ? browser->items(property) : QList<QtBrowserItem*>();
+    if (!items.isEmpty())
+        browser->setCurrentItem(items.first());
+}
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = m_oFamily.oPluginName;
+    profile.oCharts = {{QStringLiteral("chartdata"), DistancePlot}};
+    profile.fSaved = SettingsFileFilter::fWithoutSensorTexts(this);
+    return profile;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -335,7 +572,10 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
         m_bTeachLockRead = true;
         vTakeSensorValue(id, m_oTeachLock.nTake(code));
     } else {
-        vTakeSensorValue(id, m_oFamily.oCodes.nItem(id, int(code)));
+        const int item = m_oFamily.oCodes.nItem(id, int(code));
+        vTakeSensorValue(id, item);
+        if (id == QLatin1String(ProcessDataType))
+            m_nProcessDataType = item;
     }
     return true;
 }

@@ -20,12 +20,19 @@ public:
     enum { QueryIntervalMs = 85, QueryMisses = 2 };
     // The teach lock's own bit among the four the device keeps in "TeachLoked".
     enum { TeachLockBit = 2, TeachLockBits = 4 };
+    // The teach's read-back: its period, the pause around each read, the progress steps.
+    enum { TeachReadBackMs = 2500, TeachReadPauseMs = 150, TeachProgressSteps = 130 };
+    // The largest distance until the sensor's range is known; the least switching point a drag
+    // leaves.
+    enum { DefaultMaxRange = 1000, LeastDraggedSwitchingPoint = 50 };
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;
 
     static IoLinkSchedule oSchedule(const PirkoGroupFamily& family);
     static Policy oWindowPolicy(const PirkoGroupFamily& family);
+    // What a teach or test write has read back.
+    static QVector<IoLinkTeachTimer::Rule> oTeachRules(const PirkoGroupFamily& family);
 
     const PirkoGroupFamily& family() const { return m_oFamily; }
     // The product name the sensor told at its last identification.
@@ -35,6 +42,15 @@ public:
     // Whether output 1 or 2 shows its teach window on the chart (the rules' last run).
     bool bWindowMode1() const { return m_bWindowMode1; }
     bool bWindowMode2() const { return m_bWindowMode2; }
+    // The largest distance: the sensor model's range once known (Pirko), else the family's.
+    int nMaxRange() const { return m_nMaxRange; }
+    bool bNpnPnpSelectable() const { return m_bNpnPnpSelectable; }
+    // The window limits of the selected output kept inside the range: an upper distance past
+    // the largest threshold and a lower one below 0 are corrected in the tree; with send (and
+    // connected) each correction goes to the sensor at once.
+    void vCheckThresholdWindow(bool send);
+
+    ChartSettingsFile::Profile oSettingsProfile() override;
 
 protected slots:
     void slotCurrentOutputChanged(int index) override;
@@ -66,11 +82,22 @@ protected:
     void vApplyKeptEditRules(const Changes&) override { vUpdateOutputDependencies(); }
     void vApplyOfflineEditRules(QtProperty*) override { vUpdateOutputDependencies(); }
     IoLinkQueryCycle::Request oNextRequest() override;
+    void vAfterWrite(QtProperty* property, qint64 number) override;
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+    void vBeforeTaughtValues(const QString& startedBy) override;
+    void vAfterTaughtValues(const QString& startedBy) override;
+    void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
 
 private:
     void vShowInitialRows();
+    // The catalogue's ranges of the identified model (its product name's last three characters).
+    void vApplySensorRanges();
+    // The marks can be dragged while connected and not in read mode.
+    void vUpdateThresholdsReadOnly();
+    void vSetLiveData(bool on);
+    int nThresholdLimit() const;
 
     const PirkoGroupFamily& m_oFamily;
     QString m_oProductName;
@@ -79,6 +106,12 @@ private:
     bool m_bTeachLockRead = false;
     bool m_bWindowMode1 = false;
     bool m_bWindowMode2 = false;
+    int m_nMaxRange = DefaultMaxRange;
+    bool m_bNpnPnpSelectable = true;
+    // Answers still to come that update the state rows only.
+    int m_nStatusSkips = 0;
+    // The process data type the sensor sends: as last read or written.
+    int m_nProcessDataType = 0;
 };
 
 } // namespace Core

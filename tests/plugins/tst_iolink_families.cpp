@@ -434,7 +434,7 @@ const QList<UserRow>& userRows()
          "06 24 78 00 00 01"},
         {"Pirko", "SwitchingThresholdA1", "300", "07 24 3C 00 00 01 2C", "AppSpecificTag", "NONCA1", "Normally closed",
          "06 24 45 00 00 01"},
-        {"Tervik", "SwitchingThresholdA2", "300", "07 24 3D 00 00 01 2C", "AppSpecificTag", "PinFunctionA3",
+        {"Tervik", "SwitchingThresholdA2", "300", "07 24 43 00 00 01 2C", "AppSpecificTag", "PinFunctionA3",
          "Push-pull output", "06 24 42 00 00 03"},
         {"Urdon", "ZeroOffset", "12.34", "07 24 50 00 00 04 D2", "AppSpecificTag", "OperatingMode", "Fast",
          "06 24 44 00 00 03"},

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>SensorWindow</name>
-    <message>
-        <source>No signal</source>
-        <translation>Kein Signal</translation>
-    </message>
-</context>
-<context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
         <source>The sensor takes 0, 1 or %1 and more; %2 to %3 cannot be set.</source>

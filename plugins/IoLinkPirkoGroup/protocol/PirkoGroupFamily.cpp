@@ -12,6 +12,9 @@ QList<PirkoGroupFamily> families()
     PirkoGroupFamily pirko;
     pirko.oPluginName = QStringLiteral("IoLinkPirkofamily");
     pirko.bSavesWindowState = true;
+    pirko.bAppliesSensorRanges = true;
+    // A teach of output 2 leaves the live data as it was.
+    pirko.bResumesAfterOutput2 = false;
     // Output 2's last item switches it off: the device stores 6 for it.
     pirko.oCodes = IoLinkCodeMap{{QStringLiteral("PinFunctionA2"), {{6, 5}}}};
 
@@ -27,6 +30,8 @@ QList<PirkoGroupFamily> families()
     tervik.nWriteAllProgress = 330;
     tervik.nFactoryResetProgress = 650;
     tervik.nRetryPauseMs = 25;
+    tervik.dValueCap = 3000.0;
+    tervik.nThresholdLimit = 3000;
     // Output 3's push-pull item is the device's 3.
     tervik.oCodes = IoLinkCodeMap{{QStringLiteral("PinFunctionA2"), {{6, 5}}},
                                   {QStringLiteral("PinFunctionA3"), {{3, 1}}}};
@@ -49,6 +54,12 @@ QList<PirkoGroupFamily> families()
     urdon.nFetchPauseMs = 70;
     urdon.nReadAllPauseMs = 12;
     urdon.nRetryPauseMs = 25;
+    urdon.eWord = PirkoProcessWord::Layout::FourteenBits;
+    urdon.dValueCap = 400.0;
+    urdon.nSkipsAfterTypeWrite = 4;
+    // "TEACHBUTTON13" and "TEACHBUTTON14" teach the window of output 1.
+    urdon.bTeachButtonsContained = true;
+    urdon.bReadsTestMemory = false;
     // The fast mode is the device's 3.
     urdon.oCodes = IoLinkCodeMap{{QStringLiteral("OperatingMode"), {{3, 1}}}};
     return {pirko, tervik, urdon};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/IoLinkPirkoGroup/protocol/PirkoProcessWord.h"
 #include "plugins/framework/iolink/IoLinkCodeMap.h"
 
 #include <QString>
@@ -54,6 +55,27 @@ struct PirkoGroupFamily
     bool bReadStaysChecked = true;
     // The window's geometry and tool-bar layout go to "<plug-in>.ini" when it closes.
     bool bSavesWindowState = false;
+    // The process-data word's layout and the largest distance it shows (0: the sensor's range).
+    PirkoProcessWord::Layout eWord = PirkoProcessWord::Layout::TwelveBits;
+    double dValueCap = 0.0;
+    // After a write of the process data type this many answers update the state rows only.
+    int nSkipsAfterTypeWrite = 0;
+    // After the identification the catalogue's "sensors" entry whose ID3 ends the product name
+    // sets the thresholds' range, the hysteresis limits and the NPN/PNP choice.
+    bool bAppliesSensorRanges = false;
+
+    // Teach: the buttons' ids found by containment (else by equality); a teach of output 2
+    // turns the live data on afterwards (as one of output 1 does); a test write reads the test
+    // memory back (else it identifies and turns the live data on, like a teach).
+    bool bTeachButtonsContained = false;
+    bool bResumesAfterOutput2 = true;
+    bool bReadsTestMemory = true;
+    // The largest threshold the window check and a drag leave (0: the sensor's range).
+    int nThresholdLimit = 0;
+    // The one-window family's drags put its limits where the marks are, between these.
+    int nDragFrom = 80;
+    int nDragTo = 400;
+
     // Choice entries whose device code is not the item's position.
     IoLinkCodeMap oCodes{};
 

@@ -930,6 +930,9 @@ void IoLinkChartWindow::vReadTaughtValues(const QString& startedBy, const QStrin
     {
         IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);
         TreeHandlingGuard guard(this);
+        vBeforeTaughtValues(startedBy);
+        if (!isOnline())
+            return;
         for (const QString& id : ids) {
             Utils::Platform::Pause::sleep(m_oPolicy.oTeach.nReadPauseMs);
             bReadParameter(id, false);

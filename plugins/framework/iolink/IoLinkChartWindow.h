@@ -414,6 +414,9 @@ protected:
     virtual void vWentOffline() {}
     // After the factory reset and its read-back, the live data on again.
     virtual void vAfterFactoryReset() {}
+    // Before the teach timer's read-back of the write of startedBy, the query resting (a family
+    // that identifies its sensor again first); default: none.
+    virtual void vBeforeTaughtValues(const QString&) {}
     // After the teach timer's read-back of the write of startedBy; default vApplyRules().
     virtual void vAfterTaughtValues(const QString& startedBy)
     {

@@ -278,6 +278,10 @@
         <translation>Signal zu schwach</translation>
     </message>
     <message>
+        <source>No signal</source>
+        <translation>Kein Signal</translation>
+    </message>
+    <message>
         <source>%1 is no tag</source>
         <translation>%1 ist kein Tag</translation>
     </message>
