@@ -99,6 +99,10 @@ function(kalvio_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  kalvio_test_kind(kind ${T_SOURCES})
+  if(NOT T_LABELS MATCHES "(^|;)(unit|window|device)(;|$)")
+    list(APPEND T_LABELS ${kind})
+  endif()
   if(NOT T_SPLIT)
     kalvio_register_test(${name} ${name} "${T_TIMEOUT}" "${T_LABELS}" "${T_ENV}" ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
     return()
@@ -130,6 +134,29 @@ function(kalvio_add_test name)
   add_test(NAME ${name}.functions COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DLISTED=${listed}
            -DSHARDED=${sharded} -P ${KALVIO_CMAKE_DIR}/TestFunctions.cmake)
   set_tests_properties(${name}.functions PROPERTIES ENVIRONMENT "${KALVIO_TEST_ENV}" TIMEOUT 120 LABELS unit)
+endfunction()
+
+# kalvio_test_kind(<var> <source>...): the CTest label of a test program from what its sources
+# use: "device" for one that talks to a simulated device or stand-in channel (a simulator, a
+# pseudo-terminal, a channel, a bench), "window" for one that builds or shows windows and
+# widgets, "unit" for the rest (which run in seconds: `ctest -L unit`). A LABELS argument of
+# kalvio_add_test naming one of them takes precedence.
+function(kalvio_test_kind var)
+  set(kind unit)
+  foreach(source ${ARGN})
+    get_filename_component(source ${source} ABSOLUTE)
+    if(NOT source MATCHES "\\.(cpp|h)$" OR NOT EXISTS ${source})
+      continue()
+    endif()
+    file(READ ${source} text)
+    if(text MATCHES "SimProcess|kalvio-sim|Bench[\\.> ]|PtyPeer|RawTerminal|SimChannel|FakeChannel|SimIoLinkMaster|CommunicationThread|Simulator")
+      set(kind device)
+      break()
+    elseif(text MATCHES "QMainWindow|QWidget|QMdiArea|qWaitForWindowExposed|show\\(\\)|Window")
+      set(kind window)
+    endif()
+  endforeach()
+  set(${var} ${kind} PARENT_SCOPE)
 endfunction()
 
 # kalvio_register_test(<entry> <program> <timeout> <labels> <env> <command>...): one CTest entry of a
