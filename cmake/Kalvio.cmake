@@ -171,6 +171,13 @@ function(kalvio_register_test entry program timeout labels env)
   if(labels)
     set_tests_properties(${entry} PROPERTIES LABELS "${labels}")
   endif()
+  # Without timings of an earlier run (a fresh clone), CTest starts the costly entries first:
+  # the device tests are the long ones.
+  if(labels MATCHES "(^|;)device(;|$)")
+    set_tests_properties(${entry} PROPERTIES COST 100)
+  elseif(labels MATCHES "(^|;)window(;|$)")
+    set_tests_properties(${entry} PROPERTIES COST 10)
+  endif()
 endfunction()
 
 # kalvio_test_functions(<source> <functions-var> <data-driven-var>): the test functions of the
