@@ -172,9 +172,9 @@ function(kalvio_register_test entry program timeout labels env)
     set_tests_properties(${entry} PROPERTIES LABELS "${labels}")
   endif()
   # Without timings of an earlier run (a fresh clone), CTest starts the costly entries first:
-  # the device tests are the long ones.
+  # the device tests are the long ones, those given a longer limit the longest.
   if(labels MATCHES "(^|;)device(;|$)")
-    set_tests_properties(${entry} PROPERTIES COST 100)
+    set_tests_properties(${entry} PROPERTIES COST ${timeout})
   elseif(labels MATCHES "(^|;)window(;|$)")
     set_tests_properties(${entry} PROPERTIES COST 10)
   endif()
