@@ -104,7 +104,7 @@ function(kalvio_add_test name)
     list(APPEND T_LABELS ${kind})
   endif()
   if(NOT T_SPLIT)
-    kalvio_register_test(${name} ${name} "${T_TIMEOUT}" "${T_LABELS}" "${T_ENV}" ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
+    kalvio_register_test(${name} "${T_TIMEOUT}" "${T_LABELS}" "${T_ENV}" ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
     return()
   endif()
   list(GET T_SOURCES 0 source)
@@ -113,7 +113,7 @@ function(kalvio_add_test name)
   set(sharded)
   foreach(function ${functions})
     if(NOT function IN_LIST data_driven)
-      kalvio_register_test(${name}.${function} ${name} "${T_TIMEOUT}" "${T_LABELS}" "${T_ENV}"
+      kalvio_register_test(${name}.${function} "${T_TIMEOUT}" "${T_LABELS}" "${T_ENV}"
                            ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}> ${function})
       continue()
     endif()
@@ -125,7 +125,7 @@ function(kalvio_add_test name)
     endforeach()
     list(APPEND sharded ${function}=${shards})
     foreach(k RANGE 1 ${shards})
-      kalvio_register_test(${name}.${function}.${k}of${shards} ${name} "${T_TIMEOUT}" "${T_LABELS}"
+      kalvio_register_test(${name}.${function}.${k}of${shards} "${T_TIMEOUT}" "${T_LABELS}"
                            "${T_ENV};KALVIO_ROW_SHARD=${k}/${shards}" ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}> ${function})
     endforeach()
   endforeach()
@@ -159,11 +159,11 @@ function(kalvio_test_kind var)
   set(${var} ${kind} PARENT_SCOPE)
 endfunction()
 
-# kalvio_register_test(<entry> <program> <timeout> <labels> <env> <command>...): one CTest entry of a
-# test program. QtTest's own watchdog (a whole data-driven function counts as one) follows the
+# kalvio_register_test(<entry> <timeout> <labels> <env> <command>...): one CTest entry of a test
+# program. QtTest's own watchdog (a whole data-driven function counts as one) follows the
 # entry's time-out. Each entry has a configuration folder of its own in the build tree (the
 # program's and the windows' .ini files go to the user's configuration folder).
-function(kalvio_register_test entry program timeout labels env)
+function(kalvio_register_test entry timeout labels env)
   add_test(NAME ${entry} COMMAND ${ARGN})
   set_tests_properties(${entry} PROPERTIES
     ENVIRONMENT "${KALVIO_TEST_ENV};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config/${entry};QTEST_FUNCTION_TIMEOUT=${timeout}000;${env}"
