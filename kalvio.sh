@@ -54,10 +54,14 @@ case "${1:-}" in
     export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
     t0=$SECONDS
     rc=0
+    # The device and window tests spend most of their time waiting for the simulated devices'
+    # answers and the windows' timers (a tenth of the CPU time they take in wall time), so four
+    # run per core (KALVIO_TEST_JOBS overrides the count).
     # A test that fails is run once more, and both runs are printed: the device tests drive
     # simulators on pseudo-terminals through timers, and a machine far busier than they were
     # written for can make one of them miss a deadline; a fault shows up in both runs.
-    (cd "$BUILD" && ctest -j"$(nproc)" --output-on-failure --repeat until-pass:2) || rc=$?
+    jobs=${KALVIO_TEST_JOBS:-$(( $(nproc) * 4 ))}
+    (cd "$BUILD" && ctest -j"$jobs" --output-on-failure --repeat until-pass:2) || rc=$?
     echo "Test wall time: $((SECONDS - t0)) s"
     exit $rc
     ;;

@@ -10,6 +10,7 @@ if(KALVIO_WERROR)
   add_compile_options(-Werror)
 endif()
 
+set(KALVIO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(KALVIO_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/tests/bin)
 set(KALVIO_TEST_PLUGIN_DIR ${CMAKE_BINARY_DIR}/tests/plugins)
 set(KALVIO_TEST_ENV
@@ -71,12 +72,20 @@ function(kalvio_use_pch target)
 endfunction()
 
 # kalvio_add_test(<name> SOURCES ... [LIBS ...] [ENV ...] [TIMEOUT s] [COMMAND_PREFIX ...] [LABELS ...]
-#                  [CATALOGUES <family>...] [DEPENDS <target>...])
+#                  [CATALOGUES <family>...] [DEPENDS <target>...]
+#                  [SPLIT <shards> [SPLIT_OF <function>=<shards>...]])
 # Builds one QtTest executable and registers it with CTest, headless. CATALOGUES puts those
 # families' catalogues next to the test programs (see kalvio_family_catalogue); DEPENDS names
 # what must be built before the test runs (simulators, plug-ins), defined before or after.
+# SPLIT registers the program as one CTest entry per test function (<name>.<function>), so the
+# functions of a long program run side by side; a data-driven function is run as <shards> entries
+# (<name>.<function>.<k>of<n>), each with KALVIO_ROW_SHARD=k/n (see tests/fixtures/RowShard.h),
+# SPLIT_OF giving a function a count of its own. The functions are read from the first source's
+# slots; the entry <name>.functions checks that list against the one the program gives, and that
+# the shards of each data-driven function together hold each of its rows exactly once.
 function(kalvio_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV;COMMAND_PREFIX;LABELS;CATALOGUES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;SPLIT" "SOURCES;LIBS;ENV;COMMAND_PREFIX;LABELS;CATALOGUES;DEPENDS;SPLIT_OF"
+                        ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KALVIO_TEST_BIN_DIR})
@@ -90,16 +99,116 @@ function(kalvio_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
-  # QtTest's own watchdog (a whole data-driven function counts as one) follows the test's time-out.
-  # Each test has a configuration folder of its own in the build tree (the program's and the
-  # windows' .ini files go to the user's configuration folder).
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "${KALVIO_TEST_ENV};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config/${name};QTEST_FUNCTION_TIMEOUT=${T_TIMEOUT}000;${T_ENV}"
-    TIMEOUT ${T_TIMEOUT})
-  if(T_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  kalvio_test_kind(kind ${T_SOURCES})
+  if(NOT T_LABELS MATCHES "(^|;)(unit|window|device)(;|$)")
+    list(APPEND T_LABELS ${kind})
   endif()
+  if(NOT T_SPLIT)
+    kalvio_register_test(${name} "${T_TIMEOUT}" "${T_LABELS}" "${T_ENV}" ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
+    return()
+  endif()
+  list(GET T_SOURCES 0 source)
+  get_filename_component(source ${source} ABSOLUTE)
+  kalvio_test_functions(${source} functions data_driven)
+  set(sharded)
+  foreach(function ${functions})
+    if(NOT function IN_LIST data_driven)
+      kalvio_register_test(${name}.${function} "${T_TIMEOUT}" "${T_LABELS}" "${T_ENV}"
+                           ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}> ${function})
+      continue()
+    endif()
+    set(shards ${T_SPLIT})
+    foreach(own ${T_SPLIT_OF})
+      if(own MATCHES "^${function}=([0-9]+)$")
+        set(shards ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+    list(APPEND sharded ${function}=${shards})
+    foreach(k RANGE 1 ${shards})
+      kalvio_register_test(${name}.${function}.${k}of${shards} "${T_TIMEOUT}" "${T_LABELS}"
+                           "${T_ENV};KALVIO_ROW_SHARD=${k}/${shards}" ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}> ${function})
+    endforeach()
+  endforeach()
+  string(REPLACE ";" "," listed "${functions}")
+  string(REPLACE ";" "," sharded "${sharded}")
+  add_test(NAME ${name}.functions COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DLISTED=${listed}
+           -DSHARDED=${sharded} -P ${KALVIO_CMAKE_DIR}/TestFunctions.cmake)
+  set_tests_properties(${name}.functions PROPERTIES ENVIRONMENT "${KALVIO_TEST_ENV}" TIMEOUT 120 LABELS unit)
+endfunction()
+
+# kalvio_test_kind(<var> <source>...): the CTest label of a test program from what its sources
+# use: "device" for one that talks to a simulated device or stand-in channel (a simulator, a
+# pseudo-terminal, a channel, a bench), "window" for one that builds or shows windows and
+# widgets, "unit" for the rest (which run in seconds: `ctest -L unit`). A LABELS argument of
+# kalvio_add_test naming one of them takes precedence.
+function(kalvio_test_kind var)
+  set(kind unit)
+  foreach(source ${ARGN})
+    get_filename_component(source ${source} ABSOLUTE)
+    if(NOT source MATCHES "\\.(cpp|h)$" OR NOT EXISTS ${source})
+      continue()
+    endif()
+    file(READ ${source} text)
+    if(text MATCHES "SimProcess|kalvio-sim|Bench[\\.> ]|PtyPeer|RawTerminal|SimChannel|FakeChannel|SimIoLinkMaster|CommunicationThread|Simulator")
+      set(kind device)
+      break()
+    elseif(text MATCHES "QMainWindow|QWidget|QMdiArea|qWaitForWindowExposed|show\\(\\)|Window")
+      set(kind window)
+    endif()
+  endforeach()
+  set(${var} ${kind} PARENT_SCOPE)
+endfunction()
+
+# kalvio_register_test(<entry> <timeout> <labels> <env> <command>...): one CTest entry of a test
+# program. QtTest's own watchdog (a whole data-driven function counts as one) follows the
+# entry's time-out. Each entry has a configuration folder of its own in the build tree (the
+# program's and the windows' .ini files go to the user's configuration folder).
+function(kalvio_register_test entry timeout labels env)
+  add_test(NAME ${entry} COMMAND ${ARGN})
+  set_tests_properties(${entry} PROPERTIES
+    ENVIRONMENT "${KALVIO_TEST_ENV};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config/${entry};QTEST_FUNCTION_TIMEOUT=${timeout}000;${env}"
+    TIMEOUT ${timeout})
+  if(labels)
+    set_tests_properties(${entry} PROPERTIES LABELS "${labels}")
+  endif()
+  # Without timings of an earlier run (a fresh clone), CTest starts the costly entries first:
+  # the device tests are the long ones, those given a longer limit the longest.
+  if(labels MATCHES "(^|;)device(;|$)")
+    set_tests_properties(${entry} PROPERTIES COST ${timeout})
+  elseif(labels MATCHES "(^|;)window(;|$)")
+    set_tests_properties(${entry} PROPERTIES COST 10)
+  endif()
+endfunction()
+
+# kalvio_test_functions(<source> <functions-var> <data-driven-var>): the test functions of the
+# QtTest class in <source>, in their order (the slots after "private slots:", without
+# initTestCase, init, cleanup, cleanupTestCase and the _data functions), and those of them with a
+# data function. The source is a configure dependency, so a function added is registered.
+function(kalvio_test_functions source functions_var data_var)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  file(STRINGS ${source} lines)
+  set(in_slots FALSE)
+  set(functions)
+  set(data)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^(private|public|protected) (slots|Q_SLOTS):")
+      set(in_slots TRUE)
+    elseif(line MATCHES "^(private|public|protected):" OR line MATCHES "^};")
+      set(in_slots FALSE)
+    elseif(in_slots AND line MATCHES "^    void ([A-Za-z_][A-Za-z0-9_]*)\\(\\)")
+      set(function ${CMAKE_MATCH_1})
+      if(function MATCHES "^(.*)_data$")
+        list(APPEND data ${CMAKE_MATCH_1})
+      elseif(NOT function MATCHES "^(initTestCase|init|cleanup|cleanupTestCase)$")
+        list(APPEND functions ${function})
+      endif()
+    endif()
+  endforeach()
+  if(NOT functions)
+    message(FATAL_ERROR "no test functions found in ${source}")
+  endif()
+  set(${functions_var} ${functions} PARENT_SCOPE)
+  set(${data_var} ${data} PARENT_SCOPE)
 endfunction()
 
 # kalvio_plugin_target(<target> <output-dir>): a loadable plug-in library named exactly

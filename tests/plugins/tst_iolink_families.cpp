@@ -12,6 +12,7 @@
 // user's hands (TreeHands): numbers typed, a tag typed, a list entry picked with the mouse.
 #include "PlotReading.h"
 #include "PromptScript.h"
+#include "RowShard.h"
 #include "ScreenClick.h"
 #include "SensorWindowBench.h"
 #include "ShownDialogs.h"
@@ -820,8 +821,10 @@ private:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("device");
         QTest::addColumn<bool>("sweepChart");
+        RowShard shard;
         for (const FamilyRow& row : familyRows())
-            QTest::newRow(qPrintable(row.name)) << row.family << row.model << row.device << row.sweepChart();
+            if (shard.bTakes())
+                QTest::newRow(qPrintable(row.name)) << row.family << row.model << row.device << row.sweepChart();
     }
     // The action clicked at its place shows a file dialog through the prompt service: to save
     // (a single file), or to open (one or several).
@@ -935,8 +938,10 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("model");
+        RowShard shard;
         for (const FamilyRow& row : familyRows())
-            QTest::newRow(qPrintable(row.name)) << row.family << row.model;
+            if (shard.bTakes())
+                QTest::newRow(qPrintable(row.name)) << row.family << row.model;
     }
     void calibrationProtocolOnlyWhereItActs()
     {
@@ -968,7 +973,10 @@ private slots:
         QTest::addColumn<QStringList>("number");  // id, typed, frame
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QStringList>("list");  // id, entry, frame
+        RowShard shard;
         for (const UserRow& user : userRows()) {
+            if (!shard.bTakes())
+                continue;
             const auto family = std::find_if(familyRows().begin(), familyRows().end(),
                                              [&user](const FamilyRow& row) { return row.name == user.name; });
             QVERIFY2(family != familyRows().end(), qPrintable(user.name));
@@ -1093,10 +1101,11 @@ private slots:
         QTest::addColumn<QString>("answerForm");
         // Each family against both forms of the master's answers: byte 2 the command with bit 7
         // set (the simulator's default) and the command as it was sent.
+        RowShard shard;
         for (const QString& form : {QStringLiteral("flagged"), QStringLiteral("plain")}) {
             for (const FamilyRow& row : familyRows()) {
-                if (row.device.isEmpty())
-                    continue;  // a family without a simulated device yet
+                if (row.device.isEmpty() || !shard.bTakes())
+                    continue;  // a family without a simulated device yet, or another run's row
                 const QString name = form == QLatin1String("flagged") ? row.name : row.name + QStringLiteral(" plain");
                 QTest::newRow(qPrintable(name)) << row.family << row.model << row.device << row.id << row.value
                                                 << row.frame << row.pcToSensor() << row.openOffline() << row.deviceLacks()

@@ -111,10 +111,23 @@ private slots:
         // fetch: each read request is followed by exactly its own poll and fetch.
         for (int i = 0; i < 5; ++i)
             QVERIFY(bench.window->bReadParameter(QStringLiteral("SwitchingThresholdA1"), false));
+        // The simulator logs a request after it has answered it: the last read's lines may come
+        // after the read has returned.
+        const auto isRead = [](const QString& line) {
+            return line.startsWith(QLatin1String("RX 05 ")) && line.endsWith(" 26 6C 00 00 OK");
+        };
+        const auto loggedReads = [&]() {
+            const QStringList lines = bench.process.oLines(QStringLiteral("RX "));
+            int count = 0;
+            for (int i = 0; i + 2 < lines.size(); ++i)
+                count += isRead(lines.at(i)) ? 1 : 0;
+            return count;
+        };
+        QTRY_VERIFY(loggedReads() >= 8);
         const QStringList received = bench.process.oLines(QStringLiteral("RX "));
         int reads = 0;
         for (int i = 0; i + 2 < received.size(); ++i) {
-            if (!received.at(i).startsWith(QLatin1String("RX 05 ")) || !received.at(i).endsWith(" 26 6C 00 00 OK"))
+            if (!isRead(received.at(i)))
                 continue;
             ++reads;
             QCOMPARE(received.at(i + 1), QStringLiteral("RX 02 70 22 OK"));

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QtTest>
 
 // The window with its chart hooks open to the tests.
@@ -46,7 +47,21 @@ struct NovraBenchOf : ColourWindowBench<Window>
     void vQuiet()
     {
         this->window->vStopQuery();
-        QTest::qWait(150);
+        // Until the master has logged nothing for 150 ms: a poll under way when the cycle stopped
+        // (and its log line, late on a busy machine) comes before the frames a test counts.
+        QElapsedTimer quiet;
+        quiet.start();
+        int frames = this->nFramesReceived();
+        (void)this->bRunUntil(
+            [&]() {
+                const int now = this->nFramesReceived();
+                if (now != frames) {
+                    frames = now;
+                    quiet.restart();
+                }
+                return quiet.elapsed() >= 150;
+            },
+            5000);
     }
     // A tree button pressed as the user does.
     void vPress(const char* id) { emit this->window->data()->poButtonManager->buttonClicked(this->property(id)); }

@@ -189,7 +189,12 @@ private slots:
         QVERIFY(window->bSendFrame(IoLinkFrame::oBuild(0x31, std::string(1, '\x01')), false));
         // Answered, but with an error text.
         QVERIFY(!window->bSendFrame(IoLinkFrame::oBuild(0x30, std::string(1, '\x01')), false));
-        QVERIFY(rig.sim.oLines(QStringLiteral("TX ")).last().contains(QLatin1String("45 52 52 4F 52")));
+        // The simulator logs an answer after it has written it: its line may come after the answer.
+        const auto lastAnswerIsError = [&rig]() {
+            const QStringList answers = rig.sim.oLines(QStringLiteral("TX "));
+            return !answers.isEmpty() && answers.last().contains(QLatin1String("45 52 52 4F 52"));
+        };
+        QTRY_VERIFY(lastAnswerIsError());
         // A read through the master: acknowledged, then fetched (the answer names the fetch as A7).
         QVERIFY(window->bSendFrame(IoLinkFrame::oReadParameter(65, 1), false));
         QCOMPARE(window->oSendFrameAndRead(IoLinkFrame::oBuild(0x27), "\\xa7").right(2).toHex(), QByteArray("0000"));
