@@ -8,11 +8,4 @@
         <translation>Beschäftigt</translation>
     </message>
 </context>
-<context>
-    <name>CorvelSensorPlugin::Core::SensorWindow</name>
-    <message>
-        <source>Switching point</source>
-        <translation>Schaltpunkt</translation>
-    </message>
-</context>
 </TS>
