@@ -346,7 +346,9 @@ void TestAppCommunication::timeoutsAndSilence()
     QElapsedTimer clock;
     clock.start();
     channel->appendDataFrame(&frame);
-    QVERIFY(finished.wait(5000));
+    // The spy counts on the channel's thread: with a time-out of 0 the frame can be finished
+    // before this thread gets to wait, so wait for the count, not for a further signal.
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 5000);
     const qint64 elapsed = clock.elapsed();
     QCOMPARE(frame.front().nResult, result);
     QVERIFY2(elapsed >= minMs && elapsed <= maxMs, qPrintable(QString::number(elapsed)));
