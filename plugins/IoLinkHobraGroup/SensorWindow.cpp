@@ -6,8 +6,8 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
-#include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkSerialConnect.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/iolink/IoLinkWriteAllNames.h"
 #include "plugins/framework/plugin/PluginExports.h"
@@ -15,7 +15,6 @@
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
-#include "utils/platform/ConfigFolder.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -50,11 +49,6 @@ const HobraGroupFamily& pluginFamily()
     return HobraGroupFamily::oFor(QString::fromUtf8(pcVarnholtKalvioPluginName()));
 }
 
-bool isPinFunction(const QString& id)
-{
-    return id == QLatin1String("PinFunctionA1") || id == QLatin1String("PinFunctionA2");
-}
-
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
@@ -65,8 +59,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
-    WindowStateFile::vRestore(
-        this, Utils::Platform::ConfigFolder::oFile(m_oFamily.oPluginName + QStringLiteral(".ini"), oProgramFolder()));
+    vRestoreWindowState();
     if (m_poChart)
         m_poChart->setTimelineScale(0.0, TimelineTo);
     vShowInitialRows();
@@ -84,18 +77,7 @@ SensorWindow::~SensorWindow() = default;
 
 IoLinkSchedule SensorWindow::oSchedule()
 {
-    IoLinkSchedule schedule;
-    // A read: 50 ms, three polls 70 ms apart, the fetch.
-    schedule.nReadPauseMs = 50;
-    schedule.nPollCount = 3;
-    schedule.nPollPauseMs = 70;
-    schedule.nFetchPauseMs = 70;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
-    schedule.nIdentityIndex = 0x12;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 50;
-    return schedule;
+    return IoLinkSerialConnect::oSchedule();
 }
 
 IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const HobraGroupFamily& family)
@@ -364,7 +346,7 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         *number = m_oTeachLock.nDeviceValue(value.toInt());
         return true;
     }
-    if (kind == PropertyAccess::Kind::Enum && isPinFunction(id)) {
+    if (kind == PropertyAccess::Kind::Enum && bIsPinFunction(id)) {
         *number = pinCodes().nCode(id, value.toInt());
         return true;
     }
@@ -375,7 +357,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
                                 const IoLinkAnswer::Fetched& fetched)
 {
     const QString id = property->propertyId();
-    const bool coded = isPinFunction(id) || (id == QLatin1String(TeachLock) && m_oFamily.bTeachLockBit);
+    const bool coded = bIsPinFunction(id) || (id == QLatin1String(TeachLock) && m_oFamily.bTeachLockBit);
     if (!coded || PropertyAccess(this).eKind(property) != PropertyAccess::Kind::Enum || !fetched.bOk()
         || fetched.oValue.isEmpty())
         return IoLinkChartWindow::bTakeReading(property, address, fetched);
@@ -392,7 +374,7 @@ bool SensorWindow::bWrittenByWriteAll(const QString& id) const
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
 {
     const QString id = property->propertyId();
-    if (!isPinFunction(id) || number != TaughtByDevice || !bApplyDependencies())
+    if (!bIsPinFunction(id) || number != TaughtByDevice || !bApplyDependencies())
         return;
     bReadParameter(id.endsWith(QLatin1Char('2')) ? QStringLiteral("SwitchingThresholdA2")
                                                  : QStringLiteral("SwitchingThresholdA1"),

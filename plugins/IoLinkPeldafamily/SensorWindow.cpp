@@ -64,11 +64,6 @@ const IoLinkCodeMap& pinCodes(bool customFields)
     return customFields ? custom : others;
 }
 
-bool isPinFunction(const QString& id)
-{
-    return id == QLatin1String("PinFunctionA1") || id == QLatin1String("PinFunctionA2");
-}
-
 // The rows 10 and 11 of the output byte: the laser's bit is set while it is not ticked.
 const IoLinkOutputByte& outputRows()
 {
@@ -462,7 +457,7 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
         *number = 1;
         return true;
     }
-    if (kind == PropertyAccess::Kind::Enum && isPinFunction(id)) {
+    if (kind == PropertyAccess::Kind::Enum && bIsPinFunction(id)) {
         *number = pinCodes(m_bCustomFields).nCode(id, value.toInt());
         return true;
     }
@@ -473,7 +468,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
                                 const IoLinkAnswer::Fetched& fetched)
 {
     const QString id = property->propertyId();
-    if (!isPinFunction(id) || !fetched.bOk() || fetched.oValue.isEmpty())
+    if (!bIsPinFunction(id) || !fetched.bOk() || fetched.oValue.isEmpty())
         return IoLinkChartWindow::bTakeReading(property, address, fetched);
     const int code = int(IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false));
     vTakeSensorValue(id, pinCodes(m_bCustomFields).nItem(id, code));
@@ -555,7 +550,7 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
         return;
     const QString id = property->propertyId();
     // A teach input moves the output's threshold; the simulation mode its measurement.
-    if (isPinFunction(id) && number == TeachInputCode)
+    if (bIsPinFunction(id) && number == TeachInputCode)
         vReadBack(QStringLiteral("SwitchingThresholdA") + id.right(1));
     else if (id == QLatin1String("SimulationMode"))
         vReadBack(QStringLiteral("SimulationMeasurementValue"));

@@ -8,14 +8,12 @@
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
-#include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/settingsfile/SettingsChoicePositions.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
-#include "utils/platform/ConfigFolder.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -58,11 +56,6 @@ const RuvelGroupFamily& pluginFamily()
     return RuvelGroupFamily::oFor(QString::fromUtf8(pcVarnholtKalvioPluginName()));
 }
 
-bool isPinFunction(const QString& id)
-{
-    return id == QLatin1String("PinFunctionA1") || id == QLatin1String("PinFunctionA2");
-}
-
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
@@ -74,8 +67,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
     if (m_oFamily.bRestoresLayout)
-        WindowStateFile::vRestore(this, Utils::Platform::ConfigFolder::oFile(m_oFamily.oPluginName + QStringLiteral(".ini"),
-                                                                             oProgramFolder()));
+        vRestoreWindowState();
     if (m_poChart)
         m_poChart->setTimelineScale(0.0, TimelineTo);
     vShowInitialRows();
@@ -352,7 +344,7 @@ const Utils::ValueOverTime* SensorWindow::poExportSamples(const ChartProfile::Ex
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
 {
     const QString id = property->propertyId();
-    if (isPinFunction(id) && PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Enum) {
+    if (bIsPinFunction(id) && PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Enum) {
         *number = m_oFamily.oPinCodes.nCode(id, value.toInt());
         return true;
     }
@@ -378,7 +370,7 @@ void SensorWindow::vAfterReadAll()
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
 {
     const QString id = property->propertyId();
-    if (!m_oFamily.bReadsThresholdAfterPinFunction || !isPinFunction(id) || number != TeachInputCode)
+    if (!m_oFamily.bReadsThresholdAfterPinFunction || !bIsPinFunction(id) || number != TeachInputCode)
         return;
     vReadTaughtValues(id, {id.contains(QLatin1String("A2")) ? QStringLiteral("SwitchingThresholdA2")
                                                             : QStringLiteral("SwitchingThresholdA1")});
@@ -413,7 +405,7 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
                                 const IoLinkAnswer::Fetched& fetched)
 {
     const QString id = property->propertyId();
-    if (isPinFunction(id) && fetched.bOk() && !fetched.oValue.isEmpty()) {
+    if (bIsPinFunction(id) && fetched.bOk() && !fetched.oValue.isEmpty()) {
         const int code = int(IoLinkAnswer::nNumber(fetched.oValue, qMax(1, address.nValueBytes()), false));
         const bool fixed = m_bPinFunctionA2Fixed && id == QLatin1String("PinFunctionA2");
         vTakeSensorValue(id, fixed ? 2 : m_oFamily.oPinCodes.nItem(id, code));

@@ -115,17 +115,7 @@ SensorWindow::~SensorWindow() = default;
 
 IoLinkSchedule SensorWindow::oSchedule()
 {
-    IoLinkSchedule schedule;
-    // A read: 50 ms, three polls 70 ms apart, the fetch.
-    schedule.nReadPauseMs = 50;
-    schedule.nPollCount = 3;
-    schedule.nPollPauseMs = 70;
-    schedule.nFetchPauseMs = 70;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
-    schedule.nIdentityIndex = 0x12;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 50;
+    IoLinkSchedule schedule = IoLinkSerialConnect::oSchedule();
     schedule.oResendPausesMs = QVector<int>(ShortResends, ShortResendMs) + QVector<int>(LongResends, LongResendMs);
     return schedule;
 }

@@ -16,6 +16,7 @@
 #include "plugins/framework/fluid/FluidUnits.h"
 #include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkSerialConnect.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -75,16 +76,7 @@ VestoWindow::~VestoWindow() = default;
 
 IoLinkSchedule VestoWindow::oSchedule()
 {
-    IoLinkSchedule schedule;
-    schedule.nReadPauseMs = 50;
-    schedule.nPollCount = 3;
-    schedule.nPollPauseMs = 70;
-    schedule.nFetchPauseMs = 70;
-    schedule.nWritePauseMs = 100;
-    schedule.dAnswerTimeoutMs = 2000.0;
-    schedule.nIdentityIndex = 0x12;
-    schedule.nIdentityPolls = 2;
-    schedule.nIdentityPauseMs = 50;
+    IoLinkSchedule schedule = IoLinkSerialConnect::oSchedule();
     // An unanswered write goes again: five times 170 ms apart, once more after 170 ms, then three
     // times 350 ms apart (ten sends at most).
     schedule.oResendPausesMs = QVector<int>(6, 170) + QVector<int>(3, 350);

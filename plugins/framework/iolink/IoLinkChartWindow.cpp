@@ -158,9 +158,7 @@ IoLinkChartWindow::~IoLinkChartWindow()
 {
     // A folder the user cannot write to leaves the state unsaved, without a word.
     if (m_oPolicy.bSavesWindowState)
-        WindowStateFile::bSave(this, Utils::Platform::ConfigFolder::oFile(
-                                         QString::fromUtf8(pcVarnholtKalvioPluginName()) + QStringLiteral(".ini"),
-                                         oProgramFolder()));
+        WindowStateFile::bSave(this, oWindowStatePath());
     // The cycle's frame in flight is handed to the channel while this window is still whole.
     delete m_poQueryCycle;
 }
@@ -281,6 +279,22 @@ bool IoLinkChartWindow::bOpenChosenPort()
     }
     emit vComPortSelected(ports->currentText());
     return true;
+}
+
+bool IoLinkChartWindow::bIsPinFunction(const QString& id)
+{
+    return id == QLatin1String("PinFunctionA1") || id == QLatin1String("PinFunctionA2");
+}
+
+QString IoLinkChartWindow::oWindowStatePath() const
+{
+    return Utils::Platform::ConfigFolder::oFile(QString::fromUtf8(pcVarnholtKalvioPluginName()) + QStringLiteral(".ini"),
+                                                oProgramFolder());
+}
+
+void IoLinkChartWindow::vRestoreWindowState()
+{
+    WindowStateFile::vRestore(this, oWindowStatePath());
 }
 
 bool IoLinkChartWindow::bProductNameIsId()

@@ -15,6 +15,10 @@ public:
     enum { Checks = 5, Identifications = 10, DefaultBaudRate = 2 };
 
     static IoLinkChartWindow::Policy::Connect oConnect(int textPauseMs, int hardwareRevisionPauseMs);
+    // The pacing these families keep with the master: a read waits 50 ms, then three polls 70 ms
+    // apart and 70 ms before the fetch; a write 100 ms; answers within 2000 ms; the product name
+    // (index 0x12) with two polls 50 ms apart. A family sets what it does differently.
+    static IoLinkSchedule oSchedule();
 };
 
 } // namespace Core
