@@ -1,12 +1,10 @@
 #include "SensorWindow.h"
 
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
-#include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/iolink/IoLinkWriteAllNames.h"
@@ -15,7 +13,6 @@
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
-#include "utils/platform/ConfigFolder.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -65,8 +62,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
-    WindowStateFile::vRestore(
-        this, Utils::Platform::ConfigFolder::oFile(m_oFamily.oPluginName + QStringLiteral(".ini"), oProgramFolder()));
+    vRestoreWindowState();
     if (m_poChart)
         m_poChart->setTimelineScale(0.0, TimelineTo);
     vShowInitialRows();
