@@ -16,6 +16,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -290,6 +291,42 @@ private slots:
         QCOMPARE(signal, 12.0);  // 4-20 mA over -1 to 3 bar
         QVERIFY2(hands.type(QStringLiteral("analogPressure0V"), QStringLiteral("3")), qPrintable(hands.problem()));
         QVERIFY(!bench.window->bAnalogueValue(0, 1.0, &signal));
+    }
+
+    // A connected window in write mode writes an opened file to the sensor: the unit and the
+    // pressures from the file's psi on the sensor's step in bar.
+    void connectedOpenWritesTheFile()
+    {
+        const QString path = dir.filePath(QStringLiteral("vesto2p-connected.wts"));
+        {
+            PromptScript prompts;
+            Bench bench;
+            QVERIFY(bench.bStartShown());
+            TreeHands hands = TreeHands::of(bench.window.get());
+            QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), QStringLiteral("psi")), qPrintable(hands.problem()));
+            QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("40")), qPrintable(hands.problem()));
+            prompts.answerFile(path);
+            bench.window->form()->actionSave_Settings->setEnabled(true);
+            bench.window->form()->actionSave_Settings->trigger();
+            QVERIFY(QFile::exists(path));
+        }
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        const int from = bench.nReceived();
+        prompts.answerButton(QMessageBox::Ok);  // loaded settings override the project
+        QVERIFY2(bench.window->bOpenSettings(path), qPrintable(messages(prompts).join(" | ")));
+        const QString unit = QStringLiteral(" 24 41 00 00 01");
+        const QString pressure = QStringLiteral(" 24 3C 00 00 6B BB");  // 40 psi: 2.7579 bar
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.received(from).filter(pressure).isEmpty(); }, 20000),
+                 qPrintable(bench.received(from).join(" | ")));
+        const QStringList sent = bench.received(from);
+        QVERIFY2(!sent.filter(unit).isEmpty(), qPrintable(sent.join(" | ")));
+        QCOMPARE(bench.window->nUnitMode(), 1);
+        // The tree shows what went out: 2.7579 bar in psi.
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 40.001);
+        QVERIFY(bench.window->isOnline());
     }
 
     // Closing writes the dock and tool-bar layout to "IoLinkVesto2Pfamily.ini"; the next window
