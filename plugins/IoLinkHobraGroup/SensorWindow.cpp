@@ -1,7 +1,6 @@
 #include "SensorWindow.h"
 
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"

@@ -202,8 +202,7 @@ void VestoWindow::vRetranslateDocks()
 {
     IoLinkChartWindow::vRetranslateDocks();
     // The states of the process data in the new language at once.
-    for (int row = 0; row < VestoProcessData::RowCount; ++row)
-        IoLinkStatusRows::vRetranslateRow(poProcessDataItem(row));
+    vRetranslateStatusRows();
     vConfigurePlots();
     vNameOutput2Functions();
     vCaptionTemperatureGroups();

@@ -28,7 +28,7 @@ const double NoAnalogueValue = -65000.0;
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
-    : FluidUnitWindow(sensor, oFluidSchedule(), oFluidPolicy(10),
+    : FluidUnitWindow(sensor, oFluidSchedule(), oWindowPolicy(),
                       {&Vesto2PRules::oUnitItems(), &Vesto2PRules::oCodes(), QString::fromLatin1(UnitId),
                        Vesto2PRules::UnitModes, &Vesto2PRules::oOutputs(), {FluidUnits::Pressure},
                        Vesto2PProcessData::Output2Row})
@@ -37,6 +37,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
+    vRestoreWindowState();
     // The signal is fine until the process data tell otherwise.
     IoLinkStatusRows::vShowRow(poProcessDataItem(Vesto2PProcessData::SignalRow), "OK",
                                ":/newPrefix/icons/Check_box_galben_Negru_mare.svg");
@@ -44,6 +45,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
 }
 
 SensorWindow::~SensorWindow() = default;
+
+IoLinkChartWindow::Policy SensorWindow::oWindowPolicy()
+{
+    Policy policy = oFluidPolicy(10);
+    // Its layout is kept in "IoLinkVesto2Pfamily.ini", written on closing.
+    policy.bSavesWindowState = true;
+    return policy;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Chart, docks and tree

@@ -10,7 +10,8 @@ namespace Core {
 // kPa). Built, the switching points take half and a quarter of the model's upper range end and
 // the analogue points its ends. Connected, it checks the product ID (index 0x13), takes the
 // model's range from its end and polls the process data every 65 ms; the product ID is checked
-// again up to ten times.
+// again up to ten times. Its dock and tool-bar layout is restored from the window-state file
+// that closing the window writes.
 class SensorWindow : public FluidUnitWindow
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
     ~SensorWindow() override;
 
 protected:
+    static Policy oWindowPolicy();
     ChartProfile oChartProfile() const override;
     // The switching and analogue points from the catalogue entry's range.
     void vTreeLoaded() override;

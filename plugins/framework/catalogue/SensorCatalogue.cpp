@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <boost/property_tree/xml_parser.hpp>
 #include <fstream>
@@ -42,7 +43,14 @@ QString oProgramFolder()
 
 QString oCataloguePath()
 {
-    return oProgramFolder() + QLatin1Char('/') + QString::fromUtf8(pcVarnholtKalvioPluginName()) + QStringLiteral(".xml");
+    return oCataloguePathIn(oProgramFolder());
+}
+
+QString oCataloguePathIn(const QString& folder)
+{
+    const QString canonical = QDir(folder).canonicalPath();
+    return (canonical.isEmpty() ? folder : canonical) + QLatin1Char('/') + QString::fromUtf8(pcVarnholtKalvioPluginName())
+           + QStringLiteral(".xml");
 }
 
 bool bReadXmlDocument(const QString& path, pt::ptree& tree, bool trimWhiteSpace)

@@ -12,8 +12,12 @@ namespace Core {
 
 // The program's folder: where the catalogue documents and "StatusDevice.xml" lie.
 QString oProgramFolder();
-// The plug-in's catalogue document: program folder + "/" + plug-in name + ".xml".
+// The plug-in's catalogue document: program folder + "/" + plug-in name + ".xml", the folder's
+// links resolved (oCataloguePathIn).
 QString oCataloguePath();
+// The plug-in's catalogue document in folder, the folder's canonical path (symbolic links
+// resolved); a folder that does not exist stays as given.
+QString oCataloguePathIn(const QString& folder);
 
 // Reads an XML document (surrounding white space of texts trimmed unless trimWhiteSpace is false,
 // comments dropped) into tree. A file that cannot be read or parsed gives false and an empty

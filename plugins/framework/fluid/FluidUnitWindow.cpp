@@ -126,6 +126,8 @@ void FluidUnitWindow::vShowOutputsOnChart()
 void FluidUnitWindow::vRetranslateDocks()
 {
     IoLinkChartWindow::vRetranslateDocks();
+    // The rows keep the states the last process data showed, in the new language.
+    vRetranslateStatusRows();
     vConfigurePlots();
 }
 

@@ -10,6 +10,7 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/core/WindowStateFile.h"
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
@@ -161,6 +162,17 @@ IoLinkChartWindow::~IoLinkChartWindow()
         WindowStateFile::bSave(this, oWindowStatePath());
     // The cycle's frame in flight is handed to the channel while this window is still whole.
     delete m_poQueryCycle;
+}
+
+QString IoLinkChartWindow::oWindowStatePath()
+{
+    return Utils::Platform::ConfigFolder::oFile(QString::fromUtf8(pcVarnholtKalvioPluginName()) + QStringLiteral(".ini"),
+                                                oProgramFolder());
+}
+
+void IoLinkChartWindow::vRestoreWindowState()
+{
+    WindowStateFile::vRestore(this, oWindowStatePath());
 }
 
 void IoLinkChartWindow::vSetupIoLinkWindow()
@@ -424,6 +436,12 @@ void IoLinkChartWindow::vRetranslateDocks()
         m_poObservationDock->setWindowTitle(observation);
     if (m_poDockSelector)
         m_poDockSelector->vRetranslate();
+}
+
+void IoLinkChartWindow::vRetranslateStatusRows()
+{
+    for (int row = 0; row < nProcessDataItemCount(); ++row)
+        IoLinkStatusRows::vRetranslateRow(poProcessDataItem(row));
 }
 
 bool IoLinkChartWindow::bRunDeviceCommand(IoLinkServiceFrames::SystemCommand command,

@@ -160,7 +160,8 @@ public:
         Progress oProgress;
         Teach oTeach;
         // The window's geometry and tool-bar layout go to "<plug-in>.ini" (the configuration
-        // folder, else the program folder) when the window goes; nothing reads them back.
+        // folder, else the program folder) when the window goes; a family that restores its
+        // layout calls vRestoreWindowState.
         bool bSavesWindowState = false;
         // How the window's shell operations differ from the other families' windows.
         IoLinkShellVariant oShell;
@@ -309,6 +310,9 @@ protected:
     // The chart window's construction (vSetupChartWindow) and the kit's: query cycle, actions,
     // progress timer. A family constructor calls it once, first.
     void vSetupIoLinkWindow();
+    // The dock and tool-bar layout from the family's window-state file ("<plug-in>.ini"), once
+    // the docks are made; a missing file or key leaves the layout as built.
+    void vRestoreWindowState();
 
     // The editing limits of tree parameters (one the tree lacks is passed over), set with the
     // tree's value handlers off.
@@ -481,6 +485,9 @@ protected:
     // without that (a failed connect, offline).
     void vSetConnectPhase(bool on);
     void vRetranslateDocks() override;
+    // After a language switch: the process-data rows that still show a state of
+    // IoLinkStatusRows::vShowRow show it in the new language at once (IoLinkStatusRows::vRetranslateRow).
+    void vRetranslateStatusRows();
 
     // One edit to the sensor through the kit's write path: converted into the device's units,
     // checked against its frame width and written; a value refused (here or by the sensor) is
@@ -595,6 +602,10 @@ protected:
     IoLinkTeachTimer* m_poTeachTimer = nullptr;
     std::unique_ptr<IoLinkSessionExchange> m_poSessionExchange;
     DeviceSession* m_poSession = nullptr;
+
+private:
+    // The family's window-state file.
+    static QString oWindowStatePath();
 };
 
 } // namespace Core

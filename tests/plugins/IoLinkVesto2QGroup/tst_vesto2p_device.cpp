@@ -4,6 +4,7 @@
 // four bytes on the rows in the unit shown; values typed into the tree's own editors, checked by
 // the frames the master took; the settings file in psi.
 #include "Vesto2PBench.h"
+#include "ChartExportPreview.h"
 #include "PlotReading.h"
 #include "TreeHands.h"
 #include "morlix/Globals.h"
@@ -11,10 +12,16 @@
 #include "utils/charts/ValueOverTime.h"
 
 #include <QAction>
-#include <QToolBar>
+#include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QTranslator>
 #include <QtTest>
 
 #include <qwt_plot.h>
@@ -25,6 +32,33 @@ namespace {
 using Bench = Vesto2PBench;
 QStringList messages(const PromptScript& prompts) { return vesto2pMessages(prompts); }
 QString hexText(const char* text) { return QString::fromLatin1(QByteArray(text).toHex()); }
+QString windowText(const char* text) { return QCoreApplication::translate("SensorWindow", text); }
+
+// The program's German catalogue installed, and the windows told, while it lives.
+class German
+{
+public:
+    German()
+    {
+        bLoaded = translator.load(QDir(qEnvironmentVariable("KALVIO_BIN_DIR") + QStringLiteral("/../translations"))
+                                      .filePath(QStringLiteral("KalvioSensors_de.qm")));
+        vSwitch("de", &translator);
+    }
+    ~German() { vSwitch("en", nullptr); }
+    bool bLoaded = false;
+
+private:
+    void vSwitch(const char* language, QTranslator* installed)
+    {
+        if (installed)
+            QCoreApplication::installTranslator(installed);
+        else
+            QCoreApplication::removeTranslator(&translator);
+        Morlix::Globals::setLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    QTranslator translator;
+};
 } // namespace
 
 class tst_vesto2p_device : public QObject
@@ -257,6 +291,123 @@ private slots:
         QCOMPARE(signal, 12.0);  // 4-20 mA over -1 to 3 bar
         QVERIFY2(hands.type(QStringLiteral("analogPressure0V"), QStringLiteral("3")), qPrintable(hands.problem()));
         QVERIFY(!bench.window->bAnalogueValue(0, 1.0, &signal));
+    }
+
+    // A connected window in write mode writes an opened file to the sensor: the unit and the
+    // pressures from the file's psi on the sensor's step in bar.
+    void connectedOpenWritesTheFile()
+    {
+        const QString path = dir.filePath(QStringLiteral("vesto2p-connected.wts"));
+        {
+            PromptScript prompts;
+            Bench bench;
+            QVERIFY(bench.bStartShown());
+            TreeHands hands = TreeHands::of(bench.window.get());
+            QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), QStringLiteral("psi")), qPrintable(hands.problem()));
+            QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("40")), qPrintable(hands.problem()));
+            prompts.answerFile(path);
+            bench.window->form()->actionSave_Settings->setEnabled(true);
+            bench.window->form()->actionSave_Settings->trigger();
+            QVERIFY(QFile::exists(path));
+        }
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bConnectForWrites());
+        const int from = bench.nReceived();
+        prompts.answerButton(QMessageBox::Ok);  // loaded settings override the project
+        QVERIFY2(bench.window->bOpenSettings(path), qPrintable(messages(prompts).join(" | ")));
+        const QString unit = QStringLiteral(" 24 41 00 00 01");
+        const QString pressure = QStringLiteral(" 24 3C 00 00 6B BB");  // 40 psi: 2.7579 bar
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.received(from).filter(pressure).isEmpty(); }, 20000),
+                 qPrintable(bench.received(from).join(" | ")));
+        const QStringList sent = bench.received(from);
+        QVERIFY2(!sent.filter(unit).isEmpty(), qPrintable(sent.join(" | ")));
+        QCOMPARE(bench.window->nUnitMode(), 1);
+        // The tree shows what went out: 2.7579 bar in psi.
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 40.001);
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // Closing writes the dock and tool-bar layout to "IoLinkVesto2Pfamily.ini"; the next window
+    // opens with it.
+    void windowStateOnClosing()
+    {
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                             + QStringLiteral("/IoLinkVesto2Pfamily.ini");
+        QFile::remove(path);
+        const auto processDock = [](QMainWindow* window) {
+            return window->findChild<QDockWidget*>(QStringLiteral("processdata"));
+        };
+        {
+            Bench bench;
+            QVERIFY(bench.bStartShown());
+            QDockWidget* dock = processDock(bench.window.get());
+            QVERIFY(dock);
+            QVERIFY(bench.window->dockWidgetArea(dock) != Qt::BottomDockWidgetArea);
+            bench.window->addDockWidget(Qt::BottomDockWidgetArea, dock);
+            QVERIFY(bench.window->close());
+            bench.window.reset();
+        }
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            QVERIFY(!settings.value(QStringLiteral("SensorWindow/state")).toByteArray().isEmpty());
+            QVERIFY(!settings.value(QStringLiteral("SensorWindow/geometry")).toByteArray().isEmpty());
+        }
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        QCOMPARE(bench.window->dockWidgetArea(processDock(bench.window.get())), Qt::BottomDockWidgetArea);
+        bench.window.reset();
+        QFile::remove(path);
+    }
+
+    // A language switch while connected: the tree and the row captions in the new language, the
+    // rows keep what the last poll showed, in that language; and back.
+    void languageSwitchKeepsTheRows()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bCommand("pollanswer 00 80 00 00 07"));  // both outputs on, the signal low
+        QVERIFY(bench.bRunUntil([&]() { return bench.row(2, 3) == QLatin1String("Signal too low"); }, 5000));
+        const QStringList english{bench.row(0, 3), bench.row(1, 3), bench.row(2, 3), bench.row(3, 2)};
+        QCOMPARE(english, (QStringList{"On", "On", "Signal too low", "  -3.2768"}));
+        QCOMPARE(bench.property("TemperatureSettings")->propertyName(), QStringLiteral("Pressure unit"));
+        QStringList german;
+        QString unitCaption;
+        QString rowCaption;
+        {
+            German language;
+            QVERIFY(language.bLoaded);
+            german = QStringList{bench.row(0, 3), bench.row(1, 3), bench.row(2, 3), bench.row(3, 2)};
+            unitCaption = bench.property("TemperatureSettings")->propertyName();
+            rowCaption = bench.row(3, 0);
+            QVERIFY(windowText("Signal too low") != QLatin1String("Signal too low"));
+            QCOMPARE(german, (QStringList{windowText("On"), windowText("On"), windowText("Signal too low"),
+                                          "  -3.2768"}));
+        }
+        QCOMPARE(unitCaption, QStringLiteral("Druckeinheit"));
+        QVERIFY2(rowCaption.startsWith(QLatin1String("Druck")), qPrintable(rowCaption));
+        QCOMPARE((QStringList{bench.row(0, 3), bench.row(1, 3), bench.row(2, 3), bench.row(3, 2)}), english);
+        QCOMPARE(bench.property("TemperatureSettings")->propertyName(), QStringLiteral("Pressure unit"));
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // The CSV export holds the one pressure series, headed "Signal", with two decimals.
+    void exportsTheOneSeries()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartShown());
+        QVERIFY(bench.bCommand("pollanswer 00 30 39 00 00"));  // 1.2345 bar
+        bench.vConnect();
+        QVERIFY2(bench.window->isOnline(), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->chart()->getData(0)->size() > 0; }, 5000));
+        const QStringList lines = chartExportPreview(*bench.window);
+        QCOMPARE(lines, (QStringList{"Signal", "1.23"}));
     }
 
     // A file saved in psi holds the plot and the psi values; a window in bar reads it back so.

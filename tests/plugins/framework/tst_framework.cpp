@@ -360,6 +360,25 @@ private slots:
         QCOMPARE(int(oReadSensorListFrom(path, "X").size()), 2);
     }
 
+    // The catalogue is read from the program folder's canonical path: a folder reached through
+    // a link reads the document of the folder it names.
+    void catalogueInTheResolvedFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("real")));
+        const QString real = QDir(dir.filePath(QStringLiteral("real"))).canonicalPath();
+        QVERIFY(QFile::link(real, dir.filePath(QStringLiteral("program"))));
+        writeFile(dir, "real/IoLinkTestfamily.xml",
+                  "<document><documentId>IoLinkTestfamily</documentId><sensorList>"
+                  "<s><name>A</name><type>1</type></s></sensorList></document>");
+        const QString path = oCataloguePathIn(dir.filePath(QStringLiteral("program")));
+        QCOMPARE(path, real + QStringLiteral("/IoLinkTestfamily.xml"));
+        QCOMPARE(int(oReadSensorListFrom(path, "IoLinkTestfamily").size()), 1);
+        QCOMPARE(oCataloguePathIn(dir.filePath(QStringLiteral("none"))),
+                 dir.filePath(QStringLiteral("none")) + QStringLiteral("/IoLinkTestfamily.xml"));
+        QCOMPARE(oCataloguePath(), oCataloguePathIn(QCoreApplication::applicationDirPath()));
+    }
+
     // ---- exports of the built plug-in ---------------------------------------------------------
 
     void pluginExports()
