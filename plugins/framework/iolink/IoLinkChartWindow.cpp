@@ -298,17 +298,6 @@ bool IoLinkChartWindow::bIsPinFunction(const QString& id)
     return id == QLatin1String("PinFunctionA1") || id == QLatin1String("PinFunctionA2");
 }
 
-QString IoLinkChartWindow::oWindowStatePath() const
-{
-    return Utils::Platform::ConfigFolder::oFile(QString::fromUtf8(pcVarnholtKalvioPluginName()) + QStringLiteral(".ini"),
-                                                oProgramFolder());
-}
-
-void IoLinkChartWindow::vRestoreWindowState()
-{
-    WindowStateFile::vRestore(this, oWindowStatePath());
-}
-
 bool IoLinkChartWindow::bProductNameIsId()
 {
     const IoLinkAnswer::Fetched fetched = oReadProductName();

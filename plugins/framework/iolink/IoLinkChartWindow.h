@@ -197,10 +197,6 @@ public:
     bool bProductNameIsId();
     // PinFunctionA1 or PinFunctionA2: the ids whose choice decides what an output does.
     static bool bIsPinFunction(const QString& id);
-    // The window's layout from the plug-in's state file (<plug-in>.ini in the program folder),
-    // the file the window writes on closing when the policy says so.
-    void vRestoreWindowState();
-    QString oWindowStatePath() const;
     // Reads one parameter into its property; false when the read gave no usable answer (the
     // property then keeps its value).
     bool bReadParameter(const QString& id, bool showUi);
