@@ -10,6 +10,7 @@
 #include "WhileUpdating.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -49,6 +50,14 @@ public:
         const quint64 before = samples ? samples->revision() : 0;
         SensorWindow::vTakeAnswer(answer);
         m_oDrawn << (samples && samples->revision() != before);
+    }
+    // The entry as one without port delays.
+    void vDropPortDelays()
+    {
+        if (auto port = m_poSensor->tree().get_child_optional("portsettings")) {
+            port->erase("characterdelay");
+            port->erase("linedelay");
+        }
     }
     using SensorWindow::m_poChart;
     using SensorWindow::m_oThresholdWidgets;
@@ -212,16 +221,19 @@ private slots:
     }
 
     // The process-data word: a poll answer ending 27 11 draws 250.0 mm and lights output 1;
-    // 27 12 lights output 2 (pin 2 the switching output).
+    // 27 12 lights output 2 (pin 2 the switching output). An entry without port delays polls
+    // all the same.
     void processWordOnLampsAndChart_data()
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<double>("drawn");
         QTest::addColumn<bool>("output1");
         QTest::addColumn<bool>("output2");
-        QTest::newRow("27 11") << "2711" << 250.0 << true << false;
-        QTest::newRow("27 12") << "2712" << 250.0 << false << true;
-        QTest::newRow("0F A3") << "0FA3" << 100.0 << true << true;
+        QTest::addColumn<bool>("portDelays");
+        QTest::newRow("27 11") << "2711" << 250.0 << true << false << true;
+        QTest::newRow("27 12") << "2712" << 250.0 << false << true << true;
+        QTest::newRow("0F A3") << "0FA3" << 100.0 << true << true << true;
+        QTest::newRow("27 11 without port delays") << "2711" << 250.0 << true << false << false;
     }
     void processWordOnLampsAndChart()
     {
@@ -229,9 +241,14 @@ private slots:
         QFETCH(double, drawn);
         QFETCH(bool, output1);
         QFETCH(bool, output2);
+        QFETCH(bool, portDelays);
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart());
+        if (!portDelays) {
+            bench.window->vDropPortDelays();
+            QCOMPARE(bench.window->sensor().characterDelay() + bench.window->sensor().lineDelay(), 0);
+        }
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
         QVERIFY(bench.bCommand("processword " + word.toLatin1()));
