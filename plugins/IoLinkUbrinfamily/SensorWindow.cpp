@@ -6,6 +6,7 @@
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkFrame.h"
 #include "plugins/framework/iolink/IoLinkPollTimeout.h"
@@ -15,6 +16,7 @@
 #include "plugins/framework/ultrasonic/UltrasonicDrag.h"
 #include "plugins/framework/ultrasonic/UltrasonicTeach.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -47,6 +49,12 @@ const int SwitchingTypeResetIndex = 544;
 const int ReadBackPauseMs = 120;
 
 const char* const PinFunction2 = "PinFunctionA2";
+const char* const ProcessDataType = "ProcessDataTypeID";
+const char* const Filter = "FilterSettings";
+// The output lamps' own icons, and the one they show while the process data has no switching states.
+const char* const LampIcons[] = {":/newPrefix/icons/led_state_2_1.svg", ":/newPrefix/icons/led_state_2_2.svg",
+                                 ":/newPrefix/icons/led_state_2_3.svg"};
+const char* const NeutralLamp = ":/newPrefix/icons/led_state_0.svg";
 const char* const OperatingMode = "OperatingMode";
 const char* const SwitchingType = "NPNPNP";
 
@@ -166,13 +174,30 @@ void SensorWindow::vTreeNodeBuilt(QtProperty* property, const Tree&, const QStri
         texts->setValue(property, QStringLiteral("-"));
 }
 
-QStringList SensorWindow::oCatalogueItems(const QString& id) const
+const SensorWindowBase::Tree* SensorWindow::poCatalogueNode(const QString& id) const
 {
     const auto nodes = sensor().tree().get_child_optional("propertytreegui");
-    if (!nodes)
-        return {};
-    const Tree* node = findNode(*nodes, id.toStdString());
+    return nodes ? findNode(*nodes, id.toStdString()) : nullptr;
+}
+
+QStringList SensorWindow::oCatalogueItems(const QString& id) const
+{
+    const Tree* node = poCatalogueNode(id);
     return node ? oEnumeratorNames(*node) : QStringList();
+}
+
+void SensorWindow::vApplyFirmware(const QString& firmware)
+{
+    // Each sensor's own range: the catalogue's, widened for the older firmware.
+    const Tree* node = poCatalogueNode(QString::fromLatin1(Filter));
+    QtProperty* property = PropertyAccess(this).poProperty(QString::fromLatin1(Filter));
+    if (!node || !property)
+        return;
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    data()->poIntManager->setRange(property, node->get<int>("min", 0),
+                                   UbrinRules::nFilterMaximum(firmware, node->get<int>("max", 0)));
+    enableTreeDataHandling(handling);
 }
 
 QStringList SensorWindow::oAnalogItems(const QString& id) const
@@ -236,10 +261,8 @@ void SensorWindow::vConfigurePlots()
 
 void SensorWindow::vCreateOutputLamps()
 {
-    const char* const icons[] = {":/newPrefix/icons/led_state_2_1.svg", ":/newPrefix/icons/led_state_2_2.svg",
-                                 ":/newPrefix/icons/led_state_2_3.svg"};
     for (int output = 0; output < 3; ++output) {
-        auto* lamp = new QAction(QIcon(QString::fromLatin1(icons[output])), QString(), this);
+        auto* lamp = new QAction(QIcon(QString::fromLatin1(LampIcons[output])), QString(), this);
         lamp->setObjectName(QStringLiteral("actionOutput_%1").arg(output + 1));
         // A lamp is lit (enabled) while its output is switched.
         lamp->setEnabled(false);
@@ -258,6 +281,15 @@ void SensorWindow::vNameLamp(int output)
     const QString name = ChartSensorWindow::tr("Output") + QLatin1Char(' ') + QString::number(output + 1);
     m_poOutputLamps[output]->setText(name);
     m_poOutputLamps[output]->setToolTip(name);
+}
+
+void SensorWindow::vShowLampIcons(int processDataType)
+{
+    if (!m_poOutputLamps[0])
+        return;
+    for (int output = 0; output < 2; ++output)
+        m_poOutputLamps[output]->setIcon(
+            QIcon(QString::fromLatin1(processDataType == 0 ? LampIcons[output] : NeutralLamp)));
 }
 
 QAction* SensorWindow::poOutputLamp(int output) const
@@ -302,6 +334,7 @@ void SensorWindow::vApplyOutputRules()
         m_poOutputLamps[1]->setVisible(plan.bOutput2Lamp);
         m_poOutputLamps[2]->setVisible(plan.bOutput3Lamp);
     }
+    vShowLampIcons(tree.nValue(QString::fromLatin1(ProcessDataType), 0));
     m_poUi->outuptsComboToolBar->setVisible(plan.bOutputChoice);
     if (m_poOutputCombo && !plan.bOutputChoice && m_poOutputCombo->currentIndex() != 0) {
         const QSignalBlocker quiet(m_poOutputCombo);
@@ -433,8 +466,7 @@ bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 void SensorWindow::vTakeAnswer(const QByteArray& answer)
 {
     const PropertyAccess tree(this);
-    const UbrinProcessData::Reading reading =
-        UbrinProcessData::oDecode(answer, tree.nValue(QStringLiteral("ProcessDataTypeID"), 0));
+    const UbrinProcessData::Reading reading = UbrinProcessData::oDecode(answer, m_nProcessDataType);
     if (!reading.bValid || !isOnline())
         return;
     if (reading.bNoSensor) {
@@ -446,6 +478,10 @@ void SensorWindow::vTakeAnswer(const QByteArray& answer)
         vShowLamps(reading.bOutput1, reading.bOutput2);
     const int mode = tree.nValue(QString::fromLatin1(OperatingMode), 0);
     if (UbrinRules::bPlotsDistance(mode, bAnalogVariant())) {
+        if (m_nChartSkip > 0) {
+            --m_nChartSkip;
+            return;
+        }
         m_dLastDistance = reading.dDistanceMm;
         if (m_bLiveData)
             m_poChart->vAppendData(DistancePlot, reading.dDistanceMm, true, NoExtraValue, false, -1.0, -1.0);
@@ -505,6 +541,10 @@ bool SensorWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Address
     }
     if (!IoLinkChartWindow::bTakeReading(property, address, fetched))
         return false;
+    if (id == QLatin1String(ProcessDataType))
+        m_nProcessDataType = PropertyAccess(this).nValue(id, 0);
+    if (id == QLatin1String("FirmwareRevisionReadOnly"))
+        vApplyFirmware(PropertyAccess(this).oValue(property).toString());
     if (id == QLatin1String("SensorNumberReadOnly")) {
         const QString number = PropertyAccess(this).oValue(property).toString().trimmed();
         if (!number.isEmpty()) {
@@ -598,6 +638,15 @@ void SensorWindow::vAfterWrite(QtProperty* property, qint64)
 {
     if (property->propertyId() == QLatin1String(OperatingMode) && bApplyDependencies())
         vApplyOperatingMode(true, true);
+}
+
+void SensorWindow::vBeforeDeviceWrite(QtProperty* property)
+{
+    // The sensor sends the new type from this write on; its first distances are left out.
+    const bool type = property->propertyId() == QLatin1String(ProcessDataType);
+    m_nChartSkip = type ? int(SkippedAfterTypeChange) : 0;
+    if (type)
+        m_nProcessDataType = PropertyAccess(this).nValue(property->propertyId(), 0);
 }
 
 void SensorWindow::vApplyWriteRules(QtProperty* property)

@@ -28,6 +28,8 @@ public:
     enum { ProgressConnect = 330, ProgressWriteAll = 270, ProgressFactoryReset = 570, ProgressTeach = 130 };
     // The chart's time line.
     enum { TimelineFrom = 10, TimelineTo = 470 };
+    // Distances dropped after a write of the process-data type, while the sensor changes over.
+    enum { SkippedAfterTypeChange = 5 };
 
     explicit SensorWindow(const Morlix::SensorBasic& sensor);
     ~SensorWindow() override;
@@ -44,6 +46,8 @@ public:
     const QString& oSensorType() const { return m_oSensorType; }
     // The last distance drawn (mm); -1 before the first.
     double dLastDistance() const { return m_dLastDistance; }
+    // The process-data type the sensor sends, as last written or read.
+    int nProcessDataType() const { return m_nProcessDataType; }
     QAction* poOutputLamp(int output) const;
 
     // The tree adapted to the model kind: the varying item lists made from the catalogue's again,
@@ -77,6 +81,7 @@ protected:
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
     bool bRefuseEdit(QtProperty* property, const QVariant& value) override;
     void vAfterWrite(QtProperty* property, qint64 number) override;
+    void vBeforeDeviceWrite(QtProperty* property) override;
     void vApplyRules() override { vApplyOutputRules(); }
     void vAfterReadAll() override;
     void vApplyWriteRules(QtProperty* property) override;
@@ -94,6 +99,9 @@ private:
     // The output lamps on the sensor-operations tool bar.
     void vCreateOutputLamps();
     void vShowLamps(bool output1, bool output2);
+    // The lamps' icons: the outputs' own with the switching states in the process data, a
+    // neutral one without.
+    void vShowLampIcons(int processDataType);
     void vNameLamp(int output);
     // The operating mode's rules after it was chosen (written, or edited offline): the switching
     // type, pin 2 and the chart; told is whether a mode without distance is said so.
@@ -102,6 +110,10 @@ private:
     void vShowMarks();
     // The catalogue's items of an enumerator of the entry's tree, in the window's language.
     QStringList oCatalogueItems(const QString& id) const;
+    // The catalogue node of an entry of the entry's tree, or null.
+    const Tree* poCatalogueNode(const QString& id) const;
+    // The filter's range by the firmware the sensor told.
+    void vApplyFirmware(const QString& firmware);
     QStringList oAnalogItems(const QString& id) const;
     // The model a settings file's sensor type names.
     UbrinVariant::Kind eFileVariant(const QString& sensorType) const;
@@ -111,6 +123,8 @@ private:
     QString m_oSensorType = QStringLiteral("0");
     UbrinVariant::Kind m_eVariant = UbrinVariant::Full;
     double m_dLastDistance = -1.0;
+    int m_nProcessDataType = 0;
+    int m_nChartSkip = 0;  // distances still to drop
     QAction* m_poOutputLamps[3] = {nullptr, nullptr, nullptr};
 };
 

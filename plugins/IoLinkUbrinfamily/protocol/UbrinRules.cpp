@@ -130,5 +130,14 @@ bool UbrinRules::bPinTwoTaken(int mode, bool analog)
     return analog && mode == 2;
 }
 
+int UbrinRules::nFilterMaximum(const QString& firmware, int catalogueMaximum)
+{
+    const int dot = firmware.indexOf(QLatin1Char('.'), 1);
+    if (dot < 1 || firmware.size() <= 9)
+        return catalogueMaximum;
+    const int from = qMax(0, dot - 2);
+    return firmware.mid(from, dot - from).toInt() < 2 ? int(WideFilterMaximum) : catalogueMaximum;
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

@@ -68,6 +68,13 @@ public:
 
     // The width of a mark's noise band at position x with the additional hysteresis h.
     static int nNoiseWidth(int x, int h) { return x / 256 + h + 2; }
+
+    // The filter's highest setting with the firmware text the sensor tells: sensors of a main
+    // version below 02 (the two characters before the text's first "." after its first
+    // character, in a text of 10 characters or more) take up to WideFilterMaximum; any other
+    // keeps the catalogue's maximum.
+    enum { WideFilterMaximum = 15 };
+    static int nFilterMaximum(const QString& firmware, int catalogueMaximum);
 };
 
 } // namespace Core

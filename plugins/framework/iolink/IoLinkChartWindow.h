@@ -407,8 +407,9 @@ protected:
     virtual void vApplyOfflineEditRules(QtProperty*) {}
     // After a confirmed write of property with the device's number (teach follow-ups, ...).
     virtual void vAfterWrite(QtProperty*, qint64) {}
-    // Frames a parameter's write needs around it on the wire (a download bracket, ...): called
-    // just before the write and just after it, whatever its outcome, while connected.
+    // What a parameter's write needs around it (frames on the wire such as a download bracket,
+    // or what the family expects the device to send from then on): called just before the write
+    // and just after it, whatever its outcome, while connected.
     virtual void vBeforeDeviceWrite(QtProperty*) {}
     virtual void vAfterDeviceWrite(QtProperty*) {}
     // A write, a drag or a tag edit restarts the query countdown of the family's cycle.

@@ -198,8 +198,9 @@ private slots:
         QVERIFY(bench.bPollAnswer(counter1, quint8(states)));
         QVERIFY2(bench.bRunUntil([&]() { return bench.row(0, 2) == first; }, 10000), qPrintable(bench.row(0, 2)));
         QCOMPARE(bench.row(2, 2), QStringLiteral("  256"));
+        // The counter may show its value from an earlier answer: the state rows are awaited.
         for (int row = 3; row < 8; ++row)
-            QCOMPARE(bench.row(row, 3), rows.at(row - 3));
+            QTRY_COMPARE_WITH_TIMEOUT(bench.row(row, 3), rows.at(row - 3), 10000);
         QVERIFY(shownMessages(prompts).isEmpty());
     }
 

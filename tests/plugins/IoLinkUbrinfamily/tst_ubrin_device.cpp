@@ -10,9 +10,11 @@
 #include "WhileUpdating.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
@@ -40,6 +42,23 @@ public:
     using SensorWindow::SensorWindow;
     int nAskConnectionDirection() override { return m_nDirection; }
     int m_nDirection = 1;  // 1 "Sensor -> PC", 2 "PC -> Sensor"
+    // For each poll answer taken: whether it drew a sample on the distance plot.
+    QVector<bool> m_oDrawn;
+    void vTakeAnswer(const QByteArray& answer) override
+    {
+        const Utils::ValueOverTime* samples = m_poChart ? m_poChart->getData(0) : nullptr;
+        const quint64 before = samples ? samples->revision() : 0;
+        SensorWindow::vTakeAnswer(answer);
+        m_oDrawn << (samples && samples->revision() != before);
+    }
+    // The entry as one without port delays.
+    void vDropPortDelays()
+    {
+        if (auto port = m_poSensor->tree().get_child_optional("portsettings")) {
+            port->erase("characterdelay");
+            port->erase("linedelay");
+        }
+    }
     using SensorWindow::m_poChart;
     using SensorWindow::m_oThresholdWidgets;
     using SensorWindow::vWriteChartThreshold;
@@ -100,6 +119,22 @@ struct Bench : SensorWindowBench<DeviceWindow>
         QMetaObject::invokeMethod(window.get(), "actionConnectSensor", Q_ARG(int, 0));
     }
 };
+
+QString hexOf(const QByteArray& text)
+{
+    return QString::fromLatin1(text.toHex().toUpper());
+}
+
+// Whether an action shows the icon of a resource.
+bool showsIcon(const QAction* action, const char* resource)
+{
+    const QSize size(24, 24);
+    return action->icon().pixmap(size).toImage() == QIcon(QString::fromLatin1(resource)).pixmap(size).toImage();
+}
+
+const char* const kLamp1 = ":/newPrefix/icons/led_state_2_1.svg";
+const char* const kLamp2 = ":/newPrefix/icons/led_state_2_2.svg";
+const char* const kNeutralLamp = ":/newPrefix/icons/led_state_0.svg";
 
 const QStringList kPinItems{"Inactive", "Synchronisation", "Multiplex", "Switching output",
                             "Alarm output", "Not used", "Teach input"};
@@ -186,16 +221,19 @@ private slots:
     }
 
     // The process-data word: a poll answer ending 27 11 draws 250.0 mm and lights output 1;
-    // 27 12 lights output 2 (pin 2 the switching output).
+    // 27 12 lights output 2 (pin 2 the switching output). An entry without port delays polls
+    // all the same.
     void processWordOnLampsAndChart_data()
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<double>("drawn");
         QTest::addColumn<bool>("output1");
         QTest::addColumn<bool>("output2");
-        QTest::newRow("27 11") << "2711" << 250.0 << true << false;
-        QTest::newRow("27 12") << "2712" << 250.0 << false << true;
-        QTest::newRow("0F A3") << "0FA3" << 100.0 << true << true;
+        QTest::addColumn<bool>("portDelays");
+        QTest::newRow("27 11") << "2711" << 250.0 << true << false << true;
+        QTest::newRow("27 12") << "2712" << 250.0 << false << true << true;
+        QTest::newRow("0F A3") << "0FA3" << 100.0 << true << true << true;
+        QTest::newRow("27 11 without port delays") << "2711" << 250.0 << true << false << false;
     }
     void processWordOnLampsAndChart()
     {
@@ -203,9 +241,14 @@ private slots:
         QFETCH(double, drawn);
         QFETCH(bool, output1);
         QFETCH(bool, output2);
+        QFETCH(bool, portDelays);
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart());
+        if (!portDelays) {
+            bench.window->vDropPortDelays();
+            QCOMPARE(bench.window->sensor().characterDelay() + bench.window->sensor().lineDelay(), 0);
+        }
         bench.vConnect();
         QVERIFY(bench.window->isOnline());
         QVERIFY(bench.bCommand("processword " + word.toLatin1()));
@@ -214,6 +257,78 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return bench.window->poOutputLamp(1)->isEnabled() == output1; }, 5000));
         QVERIFY(bench.bRunUntil([&]() { return bench.window->poOutputLamp(2)->isEnabled() == output2; }, 5000));
         QVERIFY(bench.window->poOutputLamp(2)->isVisible());
+        QVERIFY(shownMessages(prompts).isEmpty());
+    }
+
+    // A change of the process data to distances only: the sensor's first five distances after
+    // the write are left out, then the whole word is the distance (27 11 above 5000: 450.0 mm);
+    // the lamps keep their state and both show the neutral icon until the switching states
+    // are back.
+    void processDataTypeChange()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart());
+        QVERIFY(bench.bConnectShown());
+        for (const char* icon : {kLamp1, kLamp2, kNeutralLamp})
+            QVERIFY2(QFile::exists(QString::fromLatin1(icon)), icon);
+        QVERIFY(!showsIcon(bench.window->poOutputLamp(1), kNeutralLamp));
+        QVERIFY(showsIcon(bench.window->poOutputLamp(1), kLamp1));
+        QVERIFY(showsIcon(bench.window->poOutputLamp(2), kLamp2));
+        QVERIFY(bench.bCommand("processword 2711"));
+        QVERIFY(bench.bRunUntil([&]() { return qAbs(bench.lastDrawn() - 250.0) < 1e-9; }, 10000));
+        QVERIFY(bench.bRunUntil([&]() { return bench.window->poOutputLamp(1)->isEnabled(); }, 5000));
+        bench.window->m_oDrawn.clear();
+        const int from = bench.nFramesReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("ProcessDataTypeID"), QStringLiteral("Distance only")),
+                 qPrintable(hands.problem()));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("06 .. 24 45 00 00 01")).size() == 1; }, 10000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        QVERIFY2(bench.bRunUntil([&]() { return qAbs(bench.lastDrawn() - 450.0) < 1e-9; }, 10000),
+                 qPrintable(QString::number(bench.lastDrawn())));
+        QCOMPARE(bench.window->nProcessDataType(), 1);
+        // Every answer drew, but for one run of five right after the write.
+        const QVector<bool>& drawn = bench.window->m_oDrawn;
+        const int first = drawn.indexOf(false);
+        QVERIFY(first >= 0);
+        QCOMPARE(drawn.mid(first, 5), QVector<bool>(5, false));
+        QVERIFY(!drawn.mid(first + 5).contains(false));
+        QVERIFY(drawn.size() > first + 5);
+        QVERIFY(bench.window->poOutputLamp(1)->isEnabled());
+        QVERIFY(showsIcon(bench.window->poOutputLamp(1), kNeutralLamp));
+        QVERIFY(showsIcon(bench.window->poOutputLamp(2), kNeutralLamp));
+        QVERIFY2(hands.pick(QStringLiteral("ProcessDataTypeID"), QStringLiteral("Distance and switching states")),
+                 qPrintable(hands.problem()));
+        QVERIFY(bench.bRunUntil([&]() { return qAbs(bench.lastDrawn() - 250.0) < 1e-9; }, 10000));
+        QVERIFY(showsIcon(bench.window->poOutputLamp(1), kLamp1));
+        QVERIFY(showsIcon(bench.window->poOutputLamp(2), kLamp2));
+        QVERIFY(shownMessages(prompts).isEmpty());
+    }
+
+    // The filter goes up to 15 on a sensor whose firmware is older than main version 02, up to
+    // the catalogue's 10 on any other; each sensor connected gets its own range.
+    void filterRangeByFirmware()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart({"--set", "23:0=" + hexOf("FW 01.01.0003")}));
+        QVERIFY(bench.bConnectShown());
+        QtProperty* filter = bench.property("FilterSettings");
+        QCOMPARE(bench.window->data()->poIntManager->maximum(filter), 15);
+        const int from = bench.nFramesReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(QStringLiteral("FilterSettings"), QStringLiteral("15")), qPrintable(hands.problem()));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.logged(from, QStringLiteral("06 .. 24 40 00 00 0F")).size() == 1; }, 10000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        bench.vGoOffline();
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 10000));
+        // The same window on a sensor with the newer firmware.
+        QVERIFY(bench.bCommand(("set 23 0 " + hexOf("FW 02.01.0003")).toLatin1()));
+        bench.vConnect();
+        QVERIFY(bench.window->isOnline());
+        QCOMPARE(bench.window->data()->poIntManager->maximum(filter), 10);
+        QCOMPARE(bench.window->data()->poIntManager->minimum(filter), 0);
         QVERIFY(shownMessages(prompts).isEmpty());
     }
 

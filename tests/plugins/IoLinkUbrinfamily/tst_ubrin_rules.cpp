@@ -247,6 +247,28 @@ private slots:
         QFETCH(int, width);
         QCOMPARE(UbrinRules::nNoiseWidth(position, hysteresis), width);
     }
+
+    // The filter's maximum by the firmware text: 15 below main version 02, else the catalogue's.
+    void filterMaximumByFirmware_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("01") << "FW 01.01.0003" << 15;
+        QTest::newRow("00") << "FW 00.09.0001" << 15;
+        QTest::newRow("02") << "FW 02.01.0003" << 10;
+        QTest::newRow("12") << "FW 12.00.0000" << 10;
+        QTest::newRow("nine characters") << "FW 01.010" << 10;
+        QTest::newRow("ten characters") << "FW 01.0100" << 15;
+        QTest::newRow("no dot") << "FW 01010003" << 10;
+        QTest::newRow("dot first only") << ".010100003" << 10;
+        QTest::newRow("empty") << "" << 10;
+    }
+    void filterMaximumByFirmware()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(int, maximum);
+        QCOMPARE(UbrinRules::nFilterMaximum(firmware, 10), maximum);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUbrinRules)
