@@ -143,19 +143,23 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
     } else if (payload.size() == head.size()) {
         answer = "0M" + payload + m_oModel.m_oRegisters.value(head).toLatin1();
     } else {
-        // A write: an "x" keeps the stored character at its place.
+        // A write: an "x" keeps the stored character at its place. The answer carries the
+        // register as it is now (the echo of the request when every character was given); a
+        // refusing sensor keeps the old value and answers with it.
         const QByteArray written = payload.mid(head.size());
         QByteArray stored = m_oModel.m_oRegisters.value(head).toLatin1();
-        if (written.contains('x') && written.size() == stored.size()) {
-            for (int i = 0; i < written.size(); ++i) {
-                if (written.at(i) != 'x')
-                    stored[i] = written.at(i);
+        if (!m_oKnobs.bRefuseWrites) {
+            if (written.contains('x') && written.size() == stored.size()) {
+                for (int i = 0; i < written.size(); ++i) {
+                    if (written.at(i) != 'x')
+                        stored[i] = written.at(i);
+                }
+            } else {
+                stored = written;
             }
-        } else {
-            stored = written;
+            m_oModel.m_oRegisters.insert(head, QString::fromLatin1(stored));
         }
-        m_oModel.m_oRegisters.insert(head, QString::fromLatin1(stored));
-        answer = "0M" + payload;
+        answer = "0M" + head.toLatin1() + stored;
     }
     vLog(seen);
     return m_oKnobs.oLeading + oFramed(answer);
@@ -211,6 +215,8 @@ bool SlashSensorSim::bOnCommand(const QString& line)
         m_oKnobs.bSilent = argument.toInt() != 0;
     else if (verb == QLatin1String("badck"))
         m_oKnobs.bBadChecksum = argument.toInt() != 0;
+    else if (verb == QLatin1String("refuse"))
+        m_oKnobs.bRefuseWrites = argument.toInt() != 0;
     else if (verb == QLatin1String("leading"))
         m_oKnobs.oLeading = argument.toLatin1();
     else if (verb == QLatin1String("set") && words.size() > 2)

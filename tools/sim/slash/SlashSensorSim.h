@@ -8,7 +8,8 @@
 // The slash-framed sensor on the master side of a pseudo-terminal. A request is answered only
 // while the terminal runs at the sensor's rate (the program's terminal settings), only when its
 // checksum holds (or, for the fixed-frame writes, reads "qq"). Reads answer "0M" + request +
-// value, writes store the value (an "x" keeps that character) and echo "0M" + request, the
+// value, writes store the value (an "x" keeps that character) and answer "0M" + register + the
+// value now held (the echo of a complete write), the
 // version request answers "0V" + firmware + ":" + group and type.
 //
 // Log on standard output: "RX <frame> @<rate>" plus " IGNORED" (another rate), " BAD-CHECKSUM",
@@ -20,7 +21,8 @@ public:
     {
         bool bSilent = false;
         bool bBadChecksum = false;
-        QByteArray oLeading;  // bytes sent in front of every answer
+        bool bRefuseWrites = false;  // writes keep the old value (answered with it)
+        QByteArray oLeading;         // bytes sent in front of every answer
     };
 
     SlashSensorSim(const SlashDeviceModel& model, const Knobs& knobs);
