@@ -1,6 +1,7 @@
 #include "SensorWindow.h"
 
 #include "FennoCatalogue.h"
+#include "FennoColourCharts.h"
 #include "FennoCommands.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
@@ -14,6 +15,7 @@
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/platform/Prompt.h"
+#include "utils/thresholds/ThresholdDataManager.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -84,6 +86,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
         m_nFirmwareCode = FennoCommands::nFirmwareCode(answer);
         if (m_poAdvancedBar)
             m_poAdvancedBar->setVisible(m_nFirmwareCode < 19);
+        if (m_nFirmwareCode < 19 && m_poCharts)
+            m_poCharts->vUseOlderFirmwareLook();
         const std::vector<int>& types = this->sensor().type();
         if (answer.nFrameHex(8) != this->sensor().group()
             || std::find(types.begin(), types.end(), answer.nFrameHex(10)) == types.end())
@@ -153,6 +157,9 @@ void SensorWindow::vCreateForm()
     m_poChartSelector->setCurrentIndex(kRgbTab);
     grid->addWidget(m_poChartSelector, 0, 0);
     setCentralWidget(central);
+    m_poCharts = new FennoColourCharts(m_poChartSelector);
+    m_poThresholds = std::make_unique<Utils::ThresholdDataManager>();
+    m_poThresholds->setOutputs(3);
 
     const auto bar = [this](const char* name, Qt::ToolBarAreas areas) {
         auto* toolBar = new QToolBar(this);
@@ -212,6 +219,7 @@ void SensorWindow::vRetranslate()
     for (int i = 0; i < m_poOutputCombo->count(); ++i)
         m_poOutputCombo->setItemText(i, tr("Output %1").arg(i + 1));
     m_poAdvancedMode->setText(tr("Advanced mode"));
+    m_poCharts->vRetranslate();
 }
 
 void SensorWindow::changeEvent(QEvent* event)
@@ -338,6 +346,7 @@ bool SensorWindow::bWriteAllToSensor()
     m_poOutputCombo->setCurrentIndex(0);
     m_poChartSelector->setEnabled(true);
     m_poOperationsBar->setEnabled(true);
+    m_poCharts->setEnabled(true);
     return true;
 }
 
@@ -360,6 +369,7 @@ void SensorWindow::vAfterConnect(bool told)
     }
     m_poLiveDataAction->setChecked(true);
     m_poOperationsBar->setEnabled(true);
+    m_poCharts->setEnabled(true);
 }
 
 void SensorWindow::vShowOffline()
@@ -373,6 +383,8 @@ void SensorWindow::vShowOffline()
         m_poConnectionStatus->setConnected(false);
     if (m_poOperationsBar)
         m_poOperationsBar->setEnabled(false);
+    if (m_poCharts)
+        m_poCharts->setEnabled(false);
     updateWindowTitle();
 }
 

@@ -15,6 +15,7 @@ class QToolBar;
 
 namespace Utils {
 class ConnectionStatus;
+class ThresholdDataManager;
 }
 
 namespace CorvelSensorPlugin {
@@ -22,6 +23,7 @@ namespace Core {
 
 class AsciiSessionExchange;
 class DeviceSession;
+class FennoColourCharts;
 class WindowSessionView;
 
 // The colour sensor's window: its own form (HSL and RGB chart pages, the tool bars, the output
@@ -43,6 +45,8 @@ public:
     void vSetEntryValue(int entry, const QVariant& value) { m_oValues.insert(entry, value); }
     AsciiSessionExchange* exchange() const { return m_poExchange.get(); }
     DeviceSession* session() const { return m_poSession; }
+    FennoColourCharts* charts() const { return m_poCharts; }
+    Utils::ThresholdDataManager* thresholds() const { return m_poThresholds.get(); }
 
     // Register operations (output '1' to '3'): each returns whether the answer came and decoded
     // (reads) or the sensor confirmed the value (writes).
@@ -101,6 +105,8 @@ private:
     DeviceSession* m_poSession = nullptr;
     QMap<int, QVariant> m_oValues;
     QTabWidget* m_poChartSelector = nullptr;
+    FennoColourCharts* m_poCharts = nullptr;
+    std::unique_ptr<Utils::ThresholdDataManager> m_poThresholds;
     QToolBar* m_poFileBar = nullptr;
     QToolBar* m_poOperationsBar = nullptr;
     QToolBar* m_poChartBar = nullptr;
