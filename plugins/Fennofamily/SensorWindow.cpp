@@ -229,11 +229,6 @@ void SensorWindow::changeEvent(QEvent* event)
     SensorWindowBase::changeEvent(event);
 }
 
-void SensorWindow::vSensorUpdate(QVariant on)
-{
-    SensorWindowBase::vSensorUpdate(on);
-}
-
 QString SensorWindow::oWindowTitle() const
 {
     QString title = QString::fromStdString(sensor().name());
@@ -286,7 +281,7 @@ void SensorWindow::vAutoConnect(QString port)
     if (!self)
         return;
     if (isOnline())
-        vAfterConnect(false);
+        bAfterConnect(false, false);
     else
         vShowOffline();
     m_poOperationsBar->setEnabled(m_bConnected);
@@ -323,53 +318,41 @@ bool SensorWindow::bConnectToSensor()
 
 bool SensorWindow::bReadAllFromSensor()
 {
-    vAfterConnect(true);
-    return m_bConnected;
+    return bAfterConnect(false, true);
 }
 
 bool SensorWindow::bWriteAllToSensor()
 {
-    QPointer<SensorWindow> self(this);
-    m_bConnected = true;
-    m_bShowBaud = true;
-    updateWindowTitle();
-    switchToFyrnMode(false);
-    writeAllProperties();
-    if (!self || !m_bConnected || !isOnline())
-        return false;
-    m_poConnectionStatus->setConnected(true);
-    Utils::Prompt::information(this, tr("Connecting to sensor..."), tr("Successfuly connected to sensor"),
-                               QMessageBox::Ok);
-    if (!self)
-        return false;
-    m_poLiveDataAction->setChecked(true);
-    m_poOutputCombo->setCurrentIndex(0);
-    m_poChartSelector->setEnabled(true);
-    m_poOperationsBar->setEnabled(true);
-    m_poCharts->setEnabled(true);
-    return true;
+    return bAfterConnect(true, true);
 }
 
-void SensorWindow::vAfterConnect(bool told)
+bool SensorWindow::bAfterConnect(bool writing, bool told)
 {
     QPointer<SensorWindow> self(this);
     m_bConnected = true;
     m_bShowBaud = true;
     updateWindowTitle();
     switchToFyrnMode(false);
-    readAllProperties();
+    if (writing)
+        writeAllProperties();
+    else
+        readAllProperties();
     if (!self || !m_bConnected || !isOnline())
-        return;
+        return false;
     m_poConnectionStatus->setConnected(true);
     if (told) {
         Utils::Prompt::information(this, tr("Connecting to sensor..."), tr("Successfuly connected to sensor"),
                                    QMessageBox::Ok);
         if (!self)
-            return;
+            return false;
     }
     m_poLiveDataAction->setChecked(true);
+    if (writing)
+        m_poOutputCombo->setCurrentIndex(0);
+    m_poChartSelector->setEnabled(true);
     m_poOperationsBar->setEnabled(true);
     m_poCharts->setEnabled(true);
+    return true;
 }
 
 void SensorWindow::vShowOffline()
@@ -425,11 +408,12 @@ void SensorWindow::readAllProperties()
 
 void SensorWindow::writeAllProperties()
 {
+    // The single-value registers the window holds a value for, in entry order.
+    const AsciiSessionExchange::Commands table = FennoCommands::oRegisterTable([this]() { return m_nFirmwareCode; });
     QStringList steps;
     for (auto it = m_oValues.constBegin(); it != m_oValues.constEnd(); ++it) {
         QString problem;
         AsciiRequest request;
-        AsciiSessionExchange::Commands table = FennoCommands::oRegisterTable([this]() { return m_nFirmwareCode; });
         if (table.fWrite(QString::number(it.key()), it.value(), &request, &problem))
             steps << QString::number(it.key());
     }

@@ -67,7 +67,6 @@ public:
     void switchToFyrnMode(bool on);
 
     void vAutoConnect(QString port) override;
-    void vSensorUpdate(QVariant on) override;
     QString oWindowTitle() const override;
     void vPreparePortSettings(Morlix::PortSettings& settings) const override;
 
@@ -92,8 +91,10 @@ private:
     // The identity check: the version request at each catalogue rate, the firmware code, the
     // group and type of the catalogue entry; the user is told why it failed.
     bool bConnectToSensor();
-    // What follows a found sensor: online, title with the baud rate, the sensor's mode switched.
-    void vAfterConnect(bool told);
+    // What follows a found sensor: online, title with the baud rate, the sensor's mode switched
+    // off, then every register read (or, writing, written); told: the user hears of the success.
+    // False when the sensor was lost on the way.
+    bool bAfterConnect(bool writing, bool told);
     // Offline again: firmware code 20, title without the rate, tool bars off.
     void vShowOffline();
     bool bWriteEntry(int entry, const QVariant& value);

@@ -168,7 +168,8 @@ function(kalvio_add_family name)
   # A tree document of its own (data/Gui<family>.xml for IoLink<family>) goes beside the catalogue.
   string(REGEX REPLACE "^IoLink" "Gui" document ${name})
   set(documents)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/${document}.xml)
+  # (A plug-in named otherwise has no such document: its own name is its catalogue's.)
+  if(name MATCHES "^IoLink" AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/${document}.xml)
     set(documents ${CMAKE_CURRENT_SOURCE_DIR}/data/${document}.xml)
   endif()
   kalvio_add_family_plugin(${name}

@@ -123,6 +123,7 @@ private slots:
     void connectRefused_data();
     void connectRefused();
     void cancelKeepsThePort();
+    void pcToSensorWritesHeldValues();
     void registerOperations_data();
     void registerOperations();
     void differingEchoIsRefused();
@@ -254,6 +255,30 @@ void TestFennoDevice::cancelKeepsThePort()
     QCOMPARE(prompts.requests.last().title, QStringLiteral("Kalvio"));
     QCOMPARE(prompts.requests.last().text, QStringLiteral("Sensor settings will be overwritten with the ones from PC"));
     QTRY_COMPARE(rig.combo()->currentIndex(), 2);
+}
+
+void TestFennoDevice::pcToSensorWritesHeldValues()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    // A value held by the window goes to the sensor when "PC -> Sensor" is chosen.
+    rig.window->vSetEntryValue(FennoCommands::Filter, 5);
+    const int asked = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Ok);  // the confirmation
+    prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected to sensor"
+    answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
+        QMetaObject::invokeMethod(dialog->findChild<QPushButton*>(QStringLiteral("pcToSensor")), "click",
+                                  Qt::QueuedConnection);
+    });
+    rig.combo()->setCurrentIndex(0);
+    QTest::keyClick(rig.combo(), Qt::Key_Down);
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.requests.size(), asked + 2, 20000);
+    QCOMPARE(prompts.requests.last().text, QStringLiteral("Successfuly connected to sensor"));
+    QVERIFY(rig.window->bConnected());
+    QVERIFY(!rig.sim.oLines(QStringLiteral("RX /020F055E. @9600")).isEmpty());
+    QVERIFY(!rig.sim.oLines(QStringLiteral("TX /040M0F0525.")).isEmpty());
 }
 
 void TestFennoDevice::registerOperations_data()
