@@ -7,6 +7,7 @@
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
+#include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/SensorInterface.h"
@@ -14,6 +15,7 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/charts/colour/ColorRenderer.h"
 #include "utils/platform/Prompt.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 
@@ -201,6 +203,10 @@ void SensorWindow::vCreateForm()
     dock->setAllowedAreas(Qt::AllDockWidgetAreas);
     dock->toggleViewAction()->setIcon(icon("Menuebaum.svg"));
     m_poFileBar->addAction(dock->toggleViewAction());
+    // The swatch of the colour measured, black and disabled until a sensor is connected.
+    m_poColourDock = new ColourToolDock(this, m_poFileBar, true);
+    m_poColourDock->vShowColour(QColor(0, 0, 0, 255));
+    m_poColourDock->poRenderer()->setEnabled(false);
 
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus);
@@ -220,6 +226,7 @@ void SensorWindow::vRetranslate()
         m_poOutputCombo->setItemText(i, tr("Output %1").arg(i + 1));
     m_poAdvancedMode->setText(tr("Advanced mode"));
     m_poCharts->vRetranslate();
+    m_poColourDock->vRetranslate();
 }
 
 void SensorWindow::changeEvent(QEvent* event)
@@ -227,6 +234,12 @@ void SensorWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && m_poChartSelector)
         vRetranslate();
     SensorWindowBase::changeEvent(event);
+}
+
+void SensorWindow::vSensorUpdate(QVariant on)
+{
+    SensorWindowBase::vSensorUpdate(on);
+    m_poColourDock->setVisible(!on.toBool());
 }
 
 QString SensorWindow::oWindowTitle() const
@@ -352,6 +365,7 @@ bool SensorWindow::bAfterConnect(bool writing, bool told)
     m_poChartSelector->setEnabled(true);
     m_poOperationsBar->setEnabled(true);
     m_poCharts->setEnabled(true);
+    m_poColourDock->poRenderer()->setEnabled(true);
     return true;
 }
 
@@ -368,6 +382,8 @@ void SensorWindow::vShowOffline()
         m_poOperationsBar->setEnabled(false);
     if (m_poCharts)
         m_poCharts->setEnabled(false);
+    if (m_poColourDock)
+        m_poColourDock->poRenderer()->setEnabled(false);
     updateWindowTitle();
 }
 

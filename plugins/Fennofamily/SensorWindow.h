@@ -22,6 +22,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class AsciiSessionExchange;
+class ColourToolDock;
 class DeviceSession;
 class FennoColourCharts;
 class WindowSessionView;
@@ -67,6 +68,8 @@ public:
     void switchToFyrnMode(bool on);
 
     void vAutoConnect(QString port) override;
+    // Presentation mode hides the property tree and the colour tool.
+    void vSensorUpdate(QVariant on) override;
     QString oWindowTitle() const override;
     void vPreparePortSettings(Morlix::PortSettings& settings) const override;
 
@@ -107,6 +110,7 @@ private:
     QMap<int, QVariant> m_oValues;
     QTabWidget* m_poChartSelector = nullptr;
     FennoColourCharts* m_poCharts = nullptr;
+    ColourToolDock* m_poColourDock = nullptr;
     std::unique_ptr<Utils::ThresholdDataManager> m_poThresholds;
     QToolBar* m_poFileBar = nullptr;
     QToolBar* m_poOperationsBar = nullptr;

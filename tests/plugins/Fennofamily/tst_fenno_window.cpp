@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QSettings>
@@ -28,6 +29,7 @@ private slots:
     void init();
     void offlineForm();
     void stateFileShared();
+    void presentationMode();
     void german();
 
 private:
@@ -95,6 +97,22 @@ void TestFennoWindow::stateFileShared()
     QVERIFY(state.contains(QStringLiteral("SensorWindow/geometry")));
     QVERIFY(state.contains(QStringLiteral("SensorWindow/state")));
     QCOMPARE(state.value(QStringLiteral("SensorWindow/expert_graphs")).toInt(), 0);
+}
+
+void TestFennoWindow::presentationMode()
+{
+    std::unique_ptr<SensorWindow> window = newWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* colour = window->findChild<QDockWidget*>(QStringLiteral("colorTool"));
+    QVERIFY(colour);
+    QVERIFY(colour->isVisible());
+    QVERIFY(!colour->widget()->isEnabled());  // until a sensor is connected
+    window->vSensorUpdate(true);
+    QVERIFY(!colour->isVisible());
+    QVERIFY(!window->data()->poPropertyDock->isVisible());
+    window->vSensorUpdate(false);
+    QVERIFY(colour->isVisible());
 }
 
 void TestFennoWindow::german()
