@@ -2,6 +2,8 @@
 # Starts Kalvio from the build folder given as $1 (its program folder is $1/bin) together with the
 # simulated devices, so a search finds something on a machine without sensors:
 #  - a simulated IO-Link master with a sensor on a pseudo-terminal (listed through KALVIO_EXTRA_PORTS);
+#  - a simulated slash-framed serial sensor (the colour sensor; KALVIO_DEMO_SERIAL_DEVICE picks
+#    another device file of that engine) on a pseudo-terminal of its own;
 #  - when this user may create a network namespace, Kalvio runs inside one of its own with a veth
 #    pair (10.200.79.0/24) and a simulated networked sensor answering the UDP discovery there and
 #    its TCP command protocol at the address it reports (10.200.79.50:3000).
@@ -13,6 +15,8 @@ BIN=$BUILD/bin
 SIM_IOLINK=$BUILD/tools/kalvio-sim-iolink
 SIM_KORA=$BUILD/tools/kalvio-sim-kora
 SIM_DOV=$BUILD/tools/kalvio-sim-dov
+SIM_SLASH=$BUILD/tools/kalvio-sim-slash
+SERIAL_DEVICE=${KALVIO_DEMO_SERIAL_DEVICE:-$ROOT/tools/sim/devices/fenno-colour.json}
 DEVICE=${KALVIO_DEMO_DEVICE:-}
 if [ -z "$DEVICE" ]; then
   DEVICE=$(ls "$ROOT"/tools/sim/devices/eskar-*.json 2>/dev/null | head -n 1 || true)
@@ -22,6 +26,7 @@ fi
 WORK=$(mktemp -d)
 cleanup() {
   [ -n "${SIM_PID:-}" ] && kill "$SIM_PID" 2>/dev/null || true
+  [ -n "${SLASH_PID:-}" ] && kill "$SLASH_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -38,6 +43,20 @@ if [ -x "$SIM_IOLINK" ]; then
     echo "Simulated IO-Link master on $PTY ($(basename "$DEVICE"))."
   else
     echo "The simulated IO-Link master did not start; Kalvio starts without it." >&2
+  fi
+fi
+
+if [ -x "$SIM_SLASH" ]; then
+  mkfifo "$WORK/slash.out"
+  "$SIM_SLASH" --device "$SERIAL_DEVICE" > "$WORK/slash.out" 2> "$WORK/slash.log" &
+  SLASH_PID=$!
+  exec 4< "$WORK/slash.out"
+  if read -r -t 10 SLASH_PTY <&4; then
+    cat <&4 > "$WORK/slash-frames.log" &
+    export KALVIO_EXTRA_PORTS="${KALVIO_EXTRA_PORTS:+$KALVIO_EXTRA_PORTS,}$SLASH_PTY"
+    echo "Simulated serial sensor on $SLASH_PTY ($(basename "$SERIAL_DEVICE"))."
+  else
+    echo "The simulated serial sensor did not start; Kalvio starts without it." >&2
   fi
 fi
 

@@ -46,9 +46,12 @@ function(kalvio_add_family_plugin name)
     add_library(${name} MODULE ${F_SOURCES} ${KALVIO_FRAMEWORK_EXPORTS_SOURCE})
     target_link_libraries(${name} PRIVATE kalvio_framework ${F_LIBS})
   endif()
-  target_compile_definitions(${name} PRIVATE
-    KALVIO_PLUGIN_NAME="${name}" KALVIO_PLUGIN_DESCRIPTION="${F_DESCRIPTION}")
-  kalvio_family_communication_type(${name} PRIVATE "${F_COMMUNICATION_TYPE}")
+  # With OBJECTS the object library carries the name, description and type it was compiled under.
+  if(NOT F_OBJECTS)
+    target_compile_definitions(${name} PRIVATE
+      KALVIO_PLUGIN_NAME="${name}" KALVIO_PLUGIN_DESCRIPTION="${F_DESCRIPTION}")
+    kalvio_family_communication_type(${name} PRIVATE "${F_COMMUNICATION_TYPE}")
+  endif()
   # The family's own folder is its private include root ("plugins/<family>/..."), beside what the
   # framework passes on: app/ and the other families stay out of reach.
   file(RELATIVE_PATH family_folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -95,13 +98,15 @@ function(kalvio_family_communication_type target scope type)
 endfunction()
 
 # kalvio_add_family_objects(<target> NAME <plug-in name> [DESCRIPTION <text>]
-#                           [COMMUNICATION_TYPE SERIAL|TCPIP] [SOURCES ...])
+#                           [COMMUNICATION_TYPE SERIAL|TCPIP] [OWN_CATALOGUE] [SOURCES ...])
 #
 # A family's window and the exported entry points compiled once under the plug-in's name, as an
 # object library: the plug-in (OBJECTS of kalvio_add_family_plugin), tests and benchmarks that
-# run the window in-process link it instead of compiling the sources again.
+# run the window in-process link it instead of compiling the sources again. OWN_CATALOGUE: the
+# family reads a catalogue of its own form; its sensor-map export calls the family's
+# oReadFamilySensorList (plugin/FamilyCatalogue.h).
 function(kalvio_add_family_objects target)
-  cmake_parse_arguments(O "" "NAME;DESCRIPTION;COMMUNICATION_TYPE" "SOURCES" ${ARGN})
+  cmake_parse_arguments(O "OWN_CATALOGUE" "NAME;DESCRIPTION;COMMUNICATION_TYPE" "SOURCES" ${ARGN})
   if(NOT DEFINED O_DESCRIPTION)
     set(O_DESCRIPTION "Plugin for handling ${O_NAME}")
   endif()
@@ -115,10 +120,14 @@ function(kalvio_add_family_objects target)
   target_compile_definitions(${target} PUBLIC
     KALVIO_PLUGIN_NAME="${O_NAME}" KALVIO_PLUGIN_DESCRIPTION="${O_DESCRIPTION}")
   kalvio_family_communication_type(${target} PUBLIC "${O_COMMUNICATION_TYPE}")
+  if(O_OWN_CATALOGUE)
+    target_compile_definitions(${target} PUBLIC KALVIO_PLUGIN_OWN_CATALOGUE)
+  endif()
 endfunction()
 
 # kalvio_add_family(<Name> OBJECTS <object library> DESCRIPTION <text>
-#                   [COMMUNICATION_TYPE SERIAL|TCPIP] [LIBS <libraries>...] [EXCLUDE <folders>...] [PCH])
+#                   [COMMUNICATION_TYPE SERIAL|TCPIP] [EXPORT_NAME <name>] [OWN_CATALOGUE]
+#                   [LIBS <libraries>...] [EXCLUDE <folders>...] [PCH])
 #
 # A family folder in one call: every source below the folder (kalvio_glob_sources) compiled once
 # as the object library OBJECTS (kalvio_add_family_objects), the folder as its private include
@@ -127,16 +136,27 @@ endfunction()
 # headers always); PCH precompiles the shared Qt headers for the objects. A tree document
 # data/Gui<family>.xml of a plug-in IoLink<family> is copied beside the catalogue.
 # EXCLUDE: sub-folders that hold another plug-in of the folder (added with a call of their own).
+# EXPORT_NAME: the name the plug-in exports when it is not the library's (<Name>.so and the
+# catalogue data/<Name>.xml keep <Name>). OWN_CATALOGUE: see kalvio_add_family_objects.
 function(kalvio_add_family name)
-  cmake_parse_arguments(A "PCH" "OBJECTS;DESCRIPTION;COMMUNICATION_TYPE" "LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "PCH;OWN_CATALOGUE" "OBJECTS;DESCRIPTION;COMMUNICATION_TYPE;EXPORT_NAME" "LIBS;EXCLUDE" ${ARGN})
   if(NOT A_OBJECTS OR NOT A_DESCRIPTION)
     message(FATAL_ERROR "kalvio_add_family(${name}): OBJECTS and DESCRIPTION are required")
   endif()
   kalvio_glob_sources(sources EXCLUDE ${A_EXCLUDE})
+  set(export_name ${name})
+  if(A_EXPORT_NAME)
+    set(export_name ${A_EXPORT_NAME})
+  endif()
+  set(own_catalogue)
+  if(A_OWN_CATALOGUE)
+    set(own_catalogue OWN_CATALOGUE)
+  endif()
   kalvio_add_family_objects(${A_OBJECTS}
-    NAME ${name}
+    NAME ${export_name}
     DESCRIPTION "${A_DESCRIPTION}"
     COMMUNICATION_TYPE "${A_COMMUNICATION_TYPE}"
+    ${own_catalogue}
     SOURCES ${sources})
   file(RELATIVE_PATH family_folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   kalvio_layer_include(${A_OBJECTS} PRIVATE ${family_folder})
@@ -148,7 +168,8 @@ function(kalvio_add_family name)
   # A tree document of its own (data/Gui<family>.xml for IoLink<family>) goes beside the catalogue.
   string(REGEX REPLACE "^IoLink" "Gui" document ${name})
   set(documents)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/${document}.xml)
+  # (A plug-in named otherwise has no such document: its own name is its catalogue's.)
+  if(name MATCHES "^IoLink" AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/${document}.xml)
     set(documents ${CMAKE_CURRENT_SOURCE_DIR}/data/${document}.xml)
   endif()
   kalvio_add_family_plugin(${name}

@@ -56,6 +56,9 @@ QStringList catalogueModels(const QString& path)
         reader.readNext();
         if (reader.isStartElement()) {
             path_ << reader.name().toString();
+            // A catalogue of the tinyxml2 form names its models in an attribute.
+            if (path_ == QStringList{"document", "sensorList", "sensor"} && reader.attributes().hasAttribute("name"))
+                models << reader.attributes().value("name").toString().trimmed();
             if (path_ == QStringList{"document", "sensorList", "sensor", "name"}) {
                 models << reader.readElementText().trimmed();
                 path_.removeLast();
@@ -67,9 +70,15 @@ QStringList catalogueModels(const QString& path)
     return reader.hasError() ? QStringList() : models;
 }
 
+// The plug-ins whose name is not their library's.
+const QMap<QString, QString> kPluginName = {
+    {QStringLiteral("Fennofamily"), QStringLiteral("CorvelSensors")},
+};
+
 // The top category of the device tree each shipped family's models belong under.
 const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("Dovfamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("Fennofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkCastofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkDelvo2family"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkEskarfamily"), QStringLiteral("Photoelectronic Sensors")},
@@ -189,7 +198,8 @@ void TestMainWindowCatalogues::everyModelListed()
     QFETCH(QString, family);
     QFETCH(QString, topCategory);
     QVERIFY2(!topCategory.isEmpty(), "the test names no top category for this family");
-    QVERIFY2(TSingleton<Morlix::PluginManager>::instance()->oSensorMap().count(family.toStdString()) > 0,
+    const QString plugin = kPluginName.value(family, family);
+    QVERIFY2(TSingleton<Morlix::PluginManager>::instance()->oSensorMap().count(plugin.toStdString()) > 0,
              "the plug-in is not loaded");
     const QStringList models = catalogueModels(QDir(programFolder()).filePath(family + QStringLiteral(".xml")));
     QVERIFY2(!models.isEmpty(), "the catalogue names no model");
@@ -197,11 +207,11 @@ void TestMainWindowCatalogues::everyModelListed()
     // Searched by its name, the tree lists every model, whatever its sort key.
     for (const QString& model : models) {
         m_poWindow->poDeviceTreeDock()->poUi()->searchFilter->setText(QRegularExpression::escape(model));
-        QVERIFY2(treeModels(tree, family).contains(model), qPrintable(QStringLiteral("not found: ") + model));
+        QVERIFY2(treeModels(tree, plugin).contains(model), qPrintable(QStringLiteral("not found: ") + model));
     }
     m_poWindow->poDeviceTreeDock()->poUi()->searchFilter->setText(QString());
     // Without a search text, each model stands under the sub-category its sort key names.
-    const QStringList listed = treeModels(tree, family);
+    const QStringList listed = treeModels(tree, plugin);
     QStringList missing;
     for (const QString& model : models) {
         if (!listed.contains(model))
@@ -209,7 +219,7 @@ void TestMainWindowCatalogues::everyModelListed()
     }
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the device tree: ") + missing.join(QStringLiteral(", "))));
     // Each model row stands within its family's top category and names its interface.
-    for (const QTreeWidgetItem* item : treeItems(tree, family)) {
+    for (const QTreeWidgetItem* item : treeItems(tree, plugin)) {
         const QTreeWidgetItem* top = item;
         while (top->parent())
             top = top->parent();

@@ -40,6 +40,12 @@ namespace {
 
 const QStringList kFamilies = QString::fromLatin1(KALVIO_SHIPPED_FAMILIES).split(QLatin1Char(','));
 
+// The plug-ins whose name is not their library's (the device tree lists a model under it).
+QString oPluginName(const QString& family)
+{
+    return family == QLatin1String("Fennofamily") ? QStringLiteral("CorvelSensors") : family;
+}
+
 // The first model of a family's catalogue (document/sensorList/sensor/name).
 QString oFirstModel(const QString& family)
 {
@@ -52,6 +58,9 @@ QString oFirstModel(const QString& family)
         reader.readNext();
         if (reader.isStartElement()) {
             path << reader.name().toString();
+            // A catalogue of the tinyxml2 form names its models in an attribute.
+            if (path == QStringList{"document", "sensorList", "sensor"} && reader.attributes().hasAttribute("name"))
+                return reader.attributes().value("name").toString().trimmed();
             if (path == QStringList{"document", "sensorList", "sensor", "name"})
                 return reader.readElementText().trimmed();
         } else if (reader.isEndElement()) {
@@ -200,9 +209,10 @@ QMdiSubWindow* TestWindowFit::poOpen(const QString& family, const QString& model
     ui->searchFilter->setText(QRegularExpression::escape(model) + QLatin1Char('$'));
     // The row found afresh on every look: the tree is built again while it filters.
     QTreeWidget* tree = ui->SensorFamily;
-    const auto row = [tree, family, model]() -> QTreeWidgetItem* {
+    const QString plugin = oPluginName(family);
+    const auto row = [tree, plugin, model]() -> QTreeWidgetItem* {
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            if ((*it)->text(0) == model && (*it)->text(2) == family
+            if ((*it)->text(0) == model && (*it)->text(2) == plugin
                 && tree->viewport()->rect().contains(tree->visualItemRect(*it)))
                 return *it;
         return nullptr;

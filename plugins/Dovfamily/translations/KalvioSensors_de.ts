@@ -104,10 +104,6 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
-        <source>Output %1</source>
-        <translation>Ausgang %1</translation>
-    </message>
-    <message>
         <source>Output %1 led</source>
         <translation>LED Ausgang %1</translation>
     </message>

@@ -31,10 +31,6 @@
         <translation>Helligkeit </translation>
     </message>
     <message>
-        <source>Saturation</source>
-        <translation>Sättigung</translation>
-    </message>
-    <message>
         <source>  RGB</source>
         <translation>  RGB</translation>
     </message>

@@ -16,6 +16,8 @@ std::string hexByte(unsigned int value)
 
 std::string AsciiFrame::oEncode(const std::string& payload)
 {
+    if (payload.size() < nMinPayload || payload.size() > nMaxPayload)
+        return std::string();
     std::string frame = "/";
     frame += hexByte(static_cast<unsigned int>(payload.size() - 2));
     frame += payload;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace CorvelSensorPlugin {
@@ -11,7 +12,12 @@ namespace Core {
 class AsciiFrame
 {
 public:
-    // The whole frame for a payload of 2 to 257 characters.
+    // The shortest and the longest payload a frame carries (two length digits).
+    static constexpr std::size_t nMinPayload = 2;
+    static constexpr std::size_t nMaxPayload = 257;
+
+    // The whole frame for a payload of 2 to 257 characters; "" for any other payload (its
+    // length field would not fit in two digits).
     static std::string oEncode(const std::string& payload);
     // The XOR of every character of a non-empty text as two upper-case hex digits.
     static std::string oChecksum(const std::string& text);

@@ -9,9 +9,9 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-ColourToolDock::ColourToolDock(QMainWindow* window, QToolBar* toggleBar)
+ColourToolDock::ColourToolDock(QMainWindow* window, QToolBar* toggleBar, bool withValues)
     : QDockWidget(window)
-    , m_poRenderer(new Utils::ColorRenderer(this, false, false))
+    , m_poRenderer(new Utils::ColorRenderer(this, withValues, withValues))
 {
     setObjectName(QStringLiteral("colorTool"));
     setAllowedAreas(Qt::AllDockWidgetAreas);

@@ -20,7 +20,8 @@ class ColourToolDock : public QDockWidget
 {
     Q_OBJECT
 public:
-    ColourToolDock(QMainWindow* window, QToolBar* toggleBar);
+    // withValues: the swatch also shows the colour's values and its tools.
+    ColourToolDock(QMainWindow* window, QToolBar* toggleBar, bool withValues = false);
 
     void vShowColour(const QColor& colour);
     QColor oShownColour() const;

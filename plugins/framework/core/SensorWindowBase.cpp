@@ -1154,10 +1154,15 @@ bool SensorWindowBase::bIsItemVisible(QtBrowserItem* item, QtProperty* property,
     return visible;
 }
 
+QString SensorWindowBase::oWindowTitle() const
+{
+    return QString::fromStdString(m_poSensor->name()) + QStringLiteral(" (") + m_poData->poPortCombo->currentText()
+           + QLatin1Char(')');
+}
+
 void SensorWindowBase::updateWindowTitle()
 {
-    const QString title = QString::fromStdString(m_poSensor->name()) + QStringLiteral(" (")
-                          + m_poData->poPortCombo->currentText() + QLatin1Char(')');
+    const QString title = oWindowTitle();
     setWindowTitle(title);
     if (m_poData->poRootProperty)
         m_poData->poRootProperty->setPropertyName(title);

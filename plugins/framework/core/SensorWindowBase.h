@@ -125,6 +125,9 @@ public:
     const QMap<QString, QString>& statusDescriptions() const { return m_oStatusDescriptions; }
     const QMap<QString, QString>& statusNotices() const { return m_oStatusNotices; }
 
+    // The window's title as updateWindowTitle() sets it (also the tree root's name and the status
+    // bar's message): by default the entry's name and the port, "<name> (<port>)".
+    virtual QString oWindowTitle() const;
     // The port settings the interface object registers for a selected port, before they go to
     // the program: a family sets its connection type, baud rate or address here.
     virtual void vPreparePortSettings(Morlix::PortSettings&) const {}

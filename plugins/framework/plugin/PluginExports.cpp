@@ -1,10 +1,13 @@
 // Entry points of a family plug-in. Compiled into every plug-in, which defines
-// KALVIO_PLUGIN_NAME (its library file name), KALVIO_PLUGIN_DESCRIPTION and, for a family that
-// talks over the network, KALVIO_PLUGIN_COMMUNICATION_TYPE ("TCPIP"; serial without it).
+// KALVIO_PLUGIN_NAME (its name export, by default its library file name), KALVIO_PLUGIN_DESCRIPTION
+// and, for a family that talks over the network, KALVIO_PLUGIN_COMMUNICATION_TYPE ("TCPIP"; serial
+// without it). A family whose catalogue has a form of its own defines KALVIO_PLUGIN_OWN_CATALOGUE
+// and oReadFamilySensorList (plugin/FamilyCatalogue.h).
 #include "plugins/framework/plugin/PluginExports.h"
 
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
+#include "plugins/framework/plugin/FamilyCatalogue.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 
 #include <QMdiSubWindow>
@@ -55,7 +58,11 @@ void vSensorMap(std::list<Morlix::SensorBasic>* out)
 {
     if (!out)
         return;
+#ifdef KALVIO_PLUGIN_OWN_CATALOGUE
+    *out = CorvelSensorPlugin::Core::oReadFamilySensorList();
+#else
     *out = CorvelSensorPlugin::Core::oReadSensorList();
+#endif
 }
 
 void vInitialisePlugin()

@@ -103,6 +103,18 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Output %1</source>
+        <translation>Ausgang %1</translation>
+    </message>
+    <message>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
@@ -1022,6 +1034,17 @@
     <message>
         <source>20 mA</source>
         <translation>20 mA</translation>
+    </message>
+</context>
+<context>
+    <name>AsciiSessionExchange</name>
+    <message>
+        <source>unusable answer "%1"</source>
+        <translation>unbrauchbare Antwort „%1“</translation>
+    </message>
+    <message>
+        <source>the sensor answered "%1"</source>
+        <translation>der Sensor antwortete „%1“</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,9 @@ void TestAsciiFrame::encode_data()
     QTest::newRow("checksum with leading zero") << QByteArray("@`") << QByteArray("/00@`0F.");
     QTest::newRow("longest payload") << QByteArray(257, 'A')
                                      << QByteArray("/FF") + QByteArray(257, 'A') + "6E.";
+    QTest::newRow("one character refused") << QByteArray("0") << QByteArray();
+    QTest::newRow("empty refused") << QByteArray() << QByteArray();
+    QTest::newRow("258 characters refused") << QByteArray(258, 'A') << QByteArray();
 }
 
 void TestAsciiFrame::encode()

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "utils/thresholds/ThresholdsData.h"
+
+#include <QObject>
+#include <array>
+
+class QTabWidget;
+class QWidget;
+
+namespace Utils {
+class ThresholdDataManager;
+class ThresholdWindowWidget;
+namespace Charts {
+class GenericChart;
+}
+}
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The colour sensor's three live charts on their pages (RGB, HSL with one hue curve, expert HSL
+// with three), the threshold marks on their plots, and the store of 48 threshold values (16
+// groups of outputs 1 to 3, -1: not set) that a settings file fills and that is applied to the
+// threshold model and the marks.
+class FennoColourCharts : public QObject
+{
+    Q_OBJECT
+public:
+    // The pages are made inside tabs: "hslSimpleTab" (tab 0, "HSL") and "rgbTab" (tab 1, "RGB");
+    // the expert page "hslTab" is made but kept out of the tabs.
+    explicit FennoColourCharts(QTabWidget* tabs);
+    ~FennoColourCharts() override;
+
+    Utils::Charts::GenericChart* rgbChart() const { return m_poRgbChart; }
+    Utils::Charts::GenericChart* hslChart() const { return m_poHslChart; }
+    Utils::Charts::GenericChart* hslExpertChart() const { return m_poHslExpertChart; }
+    QWidget* expertPage() const { return m_poExpertPage; }
+    // The mark widget of a threshold component (1 to 8), null for another.
+    Utils::ThresholdWindowWidget* poMarks(int component) const;
+
+    // Where a component's bound of an output lies in the store.
+    static int nStoredIndex(int component, bool upper, int output);
+    double dStored(int component, bool upper, int output) const;
+    void vSetStored(int component, bool upper, int output, double value);
+    void vClearStored();
+    // The stored values into the model (outputs 1 to 3) and the marks: the HSL marks show
+    // output 1, the RGB marks the last output applied.
+    void vApplyStoredThresholds(Utils::ThresholdDataManager* thresholds);
+
+    // The RGB chart of the older sensors: scales 0 to 255, grey scale texts, no green and blue
+    // marks.
+    void vUseOlderFirmwareLook();
+    void vRetranslate();
+    void setEnabled(bool enabled);
+
+signals:
+    // A mark the user released: its component (1 to 8), 0 lower / 1 upper, the value.
+    void thresholdDragged(int component, unsigned int mark, double value);
+
+private:
+    Utils::ThresholdWindowWidget* poNewMarks(Utils::Charts::GenericChart* chart, int plot, int component);
+
+    QWidget* m_poExpertPage = nullptr;
+    Utils::Charts::GenericChart* m_poRgbChart = nullptr;
+    Utils::Charts::GenericChart* m_poHslExpertChart = nullptr;
+    Utils::Charts::GenericChart* m_poHslChart = nullptr;
+    // By component 1 to 8 (index 0 unused); the three further widgets beside.
+    std::array<Utils::ThresholdWindowWidget*, 9> m_oMarks{};
+    Utils::ThresholdWindowWidget* m_poHueMarks = nullptr;
+    Utils::ThresholdWindowWidget* m_poExpertSaturationMarks = nullptr;
+    Utils::ThresholdWindowWidget* m_poExpertLightnessMarks = nullptr;
+    std::array<double, 48> m_oStored{};
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,159 @@
+#include "plugins/framework/ascii/AsciiSessionExchange.h"
+
+#include <QCoreApplication>
+#include <utility>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+const char kVersionPattern[] = "/070V[0-9A-Z]{1,1}[0-9A-Z]:[0-9A-F]{6,6}\\.";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("AsciiSessionExchange", text);
+}
+
+} // namespace
+
+AsciiSessionExchange::AsciiSessionExchange(Port port, Commands commands)
+    : m_oPort(std::move(port))
+    , m_oCommands(std::move(commands))
+{
+}
+
+AsciiRequest AsciiSessionExchange::oVersionRequest()
+{
+    // Character delay times its eight characters plus 100 ms: the line delay is not added.
+    return AsciiRequest::oFramed("0V", kVersionPattern, 100).withoutLineDelay();
+}
+
+AsciiRequest AsciiSessionExchange::oFactoryResetRequest()
+{
+    return AsciiRequest::oFixed("/000Rqq.", "/(.*)\\.", 2000);
+}
+
+std::vector<AsciiAnswer> AsciiSessionExchange::oExchange(const std::vector<AsciiRequest>& requests)
+{
+    Morlix::CommunicationInterface::DataFrame frame;
+    for (const AsciiRequest& request : requests)
+        frame.push_back(request.oSequence(m_oPort.nCharacterDelayMs, m_oPort.nLineDelayMs));
+    if (m_oPort.fSend)
+        m_oPort.fSend(&frame);
+    std::vector<AsciiAnswer> answers;
+    auto sequence = frame.begin();
+    for (const AsciiRequest& request : requests) {
+        // A record the channel did not match keeps what arrived instead, for the refusal.
+        answers.push_back(sequence->nResult == 1 ? AsciiAnswer::oFrom(sequence->oAnswer, request.pattern())
+                                                 : AsciiAnswer::oUnmatched(sequence->oAnswer));
+        ++sequence;
+    }
+    return answers;
+}
+
+AsciiAnswer AsciiSessionExchange::oExchange(const AsciiRequest& request)
+{
+    return oExchange(std::vector<AsciiRequest>{request}).front();
+}
+
+bool AsciiSessionExchange::bCheckConnection()
+{
+    return eIdentify() != Identity::Unanswered;
+}
+
+SessionExchange::Identity AsciiSessionExchange::eIdentify()
+{
+    m_oVersion = AsciiAnswer();
+    m_nAnsweredRate = 0;
+    const AsciiRequest request = oVersionRequest();
+    std::vector<int> rates(m_oPort.oBaudRates.rbegin(), m_oPort.oBaudRates.rend());
+    if (rates.empty())
+        rates.push_back(0);
+    for (int rate : rates) {
+        if (rate > 0 && m_oPort.fSetBaudRate)
+            m_oPort.fSetBaudRate(rate);
+        const AsciiAnswer answer = oExchange(request);
+        // An answer failing the frame check counts as none at this rate.
+        if (!answer.bValid())
+            continue;
+        m_oVersion = answer;
+        m_nAnsweredRate = rate;
+        return m_oCommands.fIdentity ? m_oCommands.fIdentity(answer) : Identity::Matches;
+    }
+    return Identity::Unanswered;
+}
+
+SessionExchange::Reply AsciiSessionExchange::oRead(const QString& id)
+{
+    Reply reply;
+    Read read;
+    if (!m_oCommands.fRead || !m_oCommands.fRead(id, &read) || !read.oRequest.bValid()) {
+        reply.eResult = Result::Refused;
+        reply.bTold = true;
+        return reply;
+    }
+    const AsciiAnswer answer = oExchange(read.oRequest);
+    if (!answer.bArrived())
+        return reply;
+    QVariant value;
+    if (!answer.bValid() || (read.fValue && !read.fValue(answer, &value))) {
+        reply.eResult = Result::Refused;
+        reply.oProblem = tr("unusable answer \"%1\"").arg(QString::fromLatin1(answer.text().c_str()));
+        return reply;
+    }
+    reply.eResult = Result::Done;
+    reply.oValue = read.fValue ? value : QVariant(QString::fromLatin1(answer.payload().c_str()));
+    return reply;
+}
+
+SessionExchange::Reply AsciiSessionExchange::oConfirmation(const AsciiAnswer& answer)
+{
+    Reply reply;
+    if (answer.bValid()) {
+        reply.eResult = Result::Done;
+    } else if (answer.bArrived()) {
+        reply.eResult = Result::Refused;
+        reply.oProblem = tr("the sensor answered \"%1\"").arg(QString::fromLatin1(answer.text().c_str()));
+    }
+    return reply;
+}
+
+SessionExchange::Reply AsciiSessionExchange::oWrite(const QString& id, const QVariant& value)
+{
+    AsciiRequest request;
+    QString problem;
+    if (!m_oCommands.fWrite || !m_oCommands.fWrite(id, value, &request, &problem) || !request.bValid()) {
+        Reply reply;
+        reply.eResult = Result::Refused;
+        reply.oProblem = problem;
+        reply.bTold = problem.isEmpty();
+        return reply;
+    }
+    return oConfirmation(oExchange(request));
+}
+
+SessionExchange::Reply AsciiSessionExchange::oPoll()
+{
+    if (m_oCommands.fPoll)
+        return m_oCommands.fPoll();
+    Reply reply;
+    reply.eResult = Result::Refused;
+    reply.bTold = true;
+    return reply;
+}
+
+SessionExchange::Reply AsciiSessionExchange::oCommand(Command command)
+{
+    AsciiRequest request;
+    if (!m_oCommands.fCommand || !m_oCommands.fCommand(command, &request) || !request.bValid()) {
+        Reply reply;
+        reply.eResult = Result::Refused;
+        reply.bTold = true;
+        return reply;
+    }
+    return oConfirmation(oExchange(request));
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "morlix/CommunicationInterface.h"
+#include "plugins/framework/ascii/AsciiAnswer.h"
+#include "plugins/framework/ascii/AsciiRequest.h"
+#include "plugins/framework/session/SessionExchange.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// A device session's exchange over the slash-framed ASCII protocol of the serial sensors. Every
+// request is an AsciiRequest sent through the window's request operation with the port timing of
+// its catalogue entry. The identification sends the version request at each of the entry's baud
+// rates, from the last to the first, and the first answer that matches and passes the frame check
+// goes to the family's identity rule; a write counts as done only on its echo. What a parameter
+// id means on the wire is the family's command table (Commands).
+class AsciiSessionExchange : public SessionExchange
+{
+public:
+    // A parameter read: its request and how its answer becomes the value (false: unusable).
+    struct Read
+    {
+        AsciiRequest oRequest;
+        std::function<bool(const AsciiAnswer& answer, QVariant* value)> fValue;
+    };
+
+    // The family's side; an empty hook offers nothing of its kind.
+    struct Commands
+    {
+        // The read of id; false when id is not read from the device.
+        std::function<bool(const QString& id, Read* read)> fRead;
+        // The write of value to id; false when it is not written. A value the request cannot
+        // carry gives false with `problem` set: it is refused and nothing is sent.
+        std::function<bool(const QString& id, const QVariant& value, AsciiRequest* request, QString* problem)> fWrite;
+        std::function<bool(Command command, AsciiRequest* request)> fCommand;
+        // The family's identity rule on the version answer (matched and checked).
+        std::function<Identity(const AsciiAnswer& answer)> fIdentity;
+        // One status poll; empty: not offered.
+        std::function<Reply()> fPoll;
+    };
+
+    // The port: the window's request operation (it waits until the channel has worked the
+    // frame), the entry's character and line delays (ms), its baud rates in catalogue order and
+    // how the channel is switched to one of them. No rates: the channel's own rate is tried once.
+    struct Port
+    {
+        std::function<void(Morlix::CommunicationInterface::DataFrame* frame)> fSend;
+        int nCharacterDelayMs = 0;
+        int nLineDelayMs = 0;
+        std::vector<int> oBaudRates;
+        std::function<void(int rate)> fSetBaudRate;
+    };
+
+    AsciiSessionExchange(Port port, Commands commands);
+
+    // The version request every slash-framed sensor answers and the pattern of its answer.
+    static AsciiRequest oVersionRequest();
+    // The request for Command::FactoryReset's kind of fixed frames: "/000Rqq." answered by any
+    // frame, with the 2000 ms the sensor needs.
+    static AsciiRequest oFactoryResetRequest();
+
+    // Requests worked in one frame, their answers in order (all unanswered without a channel).
+    std::vector<AsciiAnswer> oExchange(const std::vector<AsciiRequest>& requests);
+    AsciiAnswer oExchange(const AsciiRequest& request);
+
+    // The version answer of the last identification (invalid when none answered) and the baud
+    // rate it came at (0: none, or the channel's own rate).
+    const AsciiAnswer& versionAnswer() const { return m_oVersion; }
+    int nAnsweredRate() const { return m_nAnsweredRate; }
+
+    const Port& port() const { return m_oPort; }
+
+    bool bCheckConnection() override;
+    Identity eIdentify() override;
+    Reply oRead(const QString& id) override;
+    Reply oWrite(const QString& id, const QVariant& value) override;
+    Reply oPoll() override;
+    Reply oCommand(Command command) override;
+
+private:
+    // What an answer to a write or a command means: done on the expected answer, refused on
+    // another (or one failing the frame check), else unanswered.
+    static Reply oConfirmation(const AsciiAnswer& answer);
+
+    Port m_oPort;
+    Commands m_oCommands;
+    AsciiAnswer m_oVersion;
+    int m_nAnsweredRate = 0;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

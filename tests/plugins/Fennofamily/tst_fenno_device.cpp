@@ -1,0 +1,365 @@
+// The colour sensor's window connected through the program's serial channel to the simulated
+// sensor on a pseudo-terminal, the user's way: the port picked in the port list, the direction
+// chosen in its dialog, the message boxes answered. The identity check at each catalogue rate
+// (last to first), the firmware generations, the refusals, and the register operations with the
+// frames the sensor receives.
+#include "DirectionDialogAnswer.h"
+#include "FennoCommands.h"
+#include "PromptScript.h"
+#include "SensorWindow.h"
+#include "SimProcess.h"
+
+#include "app/communication/CommunicationThread.h"
+#include "morlix/Globals.h"
+#include "morlix/PluginInterface.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/plugin/SensorInterface.h"
+#include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+
+#include <QComboBox>
+#include <QLoggingCategory>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+using namespace CorvelSensorPlugin::Core;
+using AppCore::Communication::CommunicationThread;
+
+namespace {
+
+const char kModel[] = "FC 30 colour sensor";  // catalogue rates 9600;38400, group 12, types 31 and 32
+
+// The window in its sub-window, its interface object handing it a real channel on the
+// simulator's pseudo-terminal when it registers the port, as the program's device manager does.
+struct Rig
+{
+    SimProcess sim;
+    std::vector<std::unique_ptr<CommunicationThread>> channels;
+    QMdiArea area;
+    SensorInterface* plugin = nullptr;
+    QPointer<SensorWindow> window;
+
+    bool bStart(const QStringList& knobs = {})
+    {
+        if (!sim.bStart(QStringLiteral("kalvio-sim-slash"),
+                        QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(QStringLiteral("fenno-colour.json"))}
+                            + knobs))
+            return false;
+        auto* sub = new QMdiSubWindow(&area);
+        Morlix::SensorBasic sensor;
+        sensor.setName(kModel);
+        plugin = new SensorInterface(sensor, sub);
+        window = qobject_cast<SensorWindow*>(plugin->poWindow());
+        QObject::connect(plugin, &Morlix::PluginInterface::vRegisterConnection, plugin,
+                         [this](Morlix::PortSettings settings, Morlix::CommunicationInterface** out,
+                                Morlix::PluginInterface*) {
+                             std::unique_ptr<CommunicationThread> channel(new CommunicationThread);
+                             channel->vSetPortSettings(settings);
+                             if (!channel->bOpenConnection())
+                                 return;
+                             *out = channel.get();
+                             channels.push_back(std::move(channel));
+                         });
+        QObject::connect(plugin, &Morlix::PluginInterface::vUnregisterConnection, plugin, [this](Morlix::PluginInterface*) {
+            if (!channels.empty())
+                channels.back()->vCloseConnection();
+        });
+        plugin->vAvailablePortsUpdated({port()});
+        return window;
+    }
+    QString port() const { return sim.oFirstLine(); }
+    QComboBox* combo() const { return window->data()->poPortCombo; }
+    bool bKnob(const QString& line)
+    {
+        sim.vWrite(line.toLatin1());
+        return sim.bWaitForLine(QStringLiteral("CMD %1 OK").arg(line));
+    }
+    // The port picked as a user picks it: from "Offline" one step down (past the separator),
+    // the dialog answered with `button`.
+    void vPickPort(const QString& button)
+    {
+        answerConnectionDialog([button](ConnectionSwitchDialog* dialog) {
+            if (auto* chosen = dialog->findChild<QPushButton*>(button))
+                QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
+        });
+        combo()->setFocus();
+        QTest::keyClick(combo(), Qt::Key_Down);
+    }
+    // The version requests and Fyrn-mode switches the sensor saw, with their rates.
+    QStringList identityTraffic()
+    {
+        QStringList seen;
+        for (const QString& line : sim.oLines(QStringLiteral("RX "))) {
+            if (line.contains(QLatin1String("0V")) || line.contains(QLatin1String("/020J0")))
+                seen << line;
+        }
+        return seen;
+    }
+    ~Rig()
+    {
+        delete plugin;
+        channels.clear();
+        sim.vWrite("quit");
+    }
+};
+
+} // namespace
+
+class TestFennoDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void sensorToPc();
+    void connectRefused_data();
+    void connectRefused();
+    void cancelKeepsThePort();
+    void pcToSensorWritesHeldValues();
+    void registerOperations_data();
+    void registerOperations();
+    void differingEchoIsRefused();
+    void automaticConnect();
+
+private:
+    bool bConnect(Rig& rig, PromptScript& prompts);
+};
+
+void TestFennoDevice::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+}
+
+void TestFennoDevice::init()
+{
+    Morlix::Globals::setLanguage("en");
+}
+
+bool TestFennoDevice::bConnect(Rig& rig, PromptScript& prompts)
+{
+    prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected to sensor"
+    rig.vPickPort(QStringLiteral("sensorToPc"));
+    return QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 20000);
+}
+
+void TestFennoDevice::sensorToPc()
+{
+    Rig rig;
+    QVERIFY(rig.bStart({QStringLiteral("--rate"), QStringLiteral("9600")}));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QTRY_VERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /020J0057.")));
+    const QStringList seen = rig.identityTraffic();
+    QVERIFY2(seen.size() >= 3, qPrintable(seen.join('\n')));
+    QCOMPARE(seen.at(0), QStringLiteral("RX /000V49. @38400 IGNORED"));
+    QCOMPARE(seen.at(1), QStringLiteral("RX /000V49. @9600"));
+    QCOMPARE(seen.at(2), QStringLiteral("RX /020J0057. @9600"));
+    QVERIFY(rig.sim.oLines(QStringLiteral("TX /070V13:0C1F72.")).size() == 1);
+    QCOMPARE(rig.window->nFirmwareCode(), 19);
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: 19 (%2 - Baud 9600)").arg(kModel, rig.port()));
+    QTRY_VERIFY(prompts.messages().contains(QStringLiteral("Successfuly connected to sensor")));
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Connecting to sensor..."));
+    // The newer firmware keeps the advanced tool bar hidden; the registers were read.
+    QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("advancedToolbar"))->isHidden());
+    QVERIFY(rig.window->oEntryValue(FennoCommands::ExpertMenu).isValid());
+    QCOMPARE(rig.window->oEntryValue(FennoCommands::OnDelay1).toInt(), 0);
+    QCOMPARE(rig.window->oEntryValue(FennoCommands::PinFunction1).toInt(), 1);
+}
+
+void TestFennoDevice::connectRefused_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<bool>("connects");
+    QTest::addColumn<int>("firmware");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("older firmware") << QStringList{"--firmware", "12"} << true << 18 << "Successfuly connected to sensor"
+                                    << int(QMessageBox::Information);
+    QTest::newRow("leading bytes") << QStringList{"--leading", "zz"} << true << 19 << "Successfuly connected to sensor"
+                                   << int(QMessageBox::Information);
+    QTest::newRow("another group") << QStringList{"--group", "13"} << false << 20
+                                   << "The connected sensor does not match currently selected sensor, please try again "
+                                      "with the proper sensor"
+                                   << int(QMessageBox::Warning);
+    QTest::newRow("wrong checksum at every rate")
+        << QStringList{"--bad-checksum"} << false << 20
+        << "The sensor did not respond, please make sure it is properly connected to the selected port and try again"
+        << int(QMessageBox::Critical);
+    QTest::newRow("silent") << QStringList{"--silent"} << false << 20
+                            << "The sensor did not respond, please make sure it is properly connected to the "
+                               "selected port and try again"
+                            << int(QMessageBox::Critical);
+}
+
+void TestFennoDevice::connectRefused()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(bool, connects);
+    QFETCH(int, firmware);
+    QFETCH(QString, message);
+    QFETCH(int, icon);
+    Rig rig;
+    QVERIFY(rig.bStart(knobs));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(QStringLiteral("sensorToPc"));
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.requests.isEmpty(), 20000);
+    QCOMPARE(prompts.requests.first().text, message);
+    QCOMPARE(int(prompts.requests.first().icon), icon);
+    QCOMPARE(prompts.requests.first().title, QStringLiteral("Connecting to sensor..."));
+    QCOMPARE(rig.window->bConnected(), connects);
+    QCOMPARE(rig.window->nFirmwareCode(), firmware);
+    QCOMPARE(rig.combo()->currentIndex(), connects ? 2 : 0);
+    if (!connects) {
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (Offline)").arg(kModel));
+        // Both rates were tried.
+        QCOMPARE(rig.sim.oLines(QStringLiteral("RX /000V49.")).size(), 2);
+    }
+    if (firmware == 18)
+        QVERIFY(!rig.window->findChild<QToolBar*>(QStringLiteral("advancedToolbar"))->isHidden());
+}
+
+void TestFennoDevice::cancelKeepsThePort()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(rig.combo()->currentIndex(), 2);
+    // Another choice of the same port, cancelled: the port stays, still connected.
+    answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
+        QMetaObject::invokeMethod(dialog->findChild<QPushButton*>(QStringLiteral("cancel")), "click", Qt::QueuedConnection);
+    });
+    rig.combo()->setCurrentIndex(0);
+    QTest::keyClick(rig.combo(), Qt::Key_Down);
+    QTRY_COMPARE(rig.combo()->currentIndex(), 2);
+    // "PC -> Sensor" cancelled in its confirmation: the same.
+    const int asked = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Cancel);
+    answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
+        QMetaObject::invokeMethod(dialog->findChild<QPushButton*>(QStringLiteral("pcToSensor")), "click",
+                                  Qt::QueuedConnection);
+    });
+    rig.combo()->setCurrentIndex(0);
+    QTest::keyClick(rig.combo(), Qt::Key_Down);
+    QTRY_COMPARE(prompts.requests.size(), asked + 1);
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Kalvio"));
+    QCOMPARE(prompts.requests.last().text, QStringLiteral("Sensor settings will be overwritten with the ones from PC"));
+    QTRY_COMPARE(rig.combo()->currentIndex(), 2);
+}
+
+void TestFennoDevice::pcToSensorWritesHeldValues()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    // A value held by the window goes to the sensor when "PC -> Sensor" is chosen.
+    rig.window->vSetEntryValue(FennoCommands::Filter, 5);
+    const int asked = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Ok);  // the confirmation
+    prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected to sensor"
+    answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
+        QMetaObject::invokeMethod(dialog->findChild<QPushButton*>(QStringLiteral("pcToSensor")), "click",
+                                  Qt::QueuedConnection);
+    });
+    rig.combo()->setCurrentIndex(0);
+    QTest::keyClick(rig.combo(), Qt::Key_Down);
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.requests.size(), asked + 2, 20000);
+    QCOMPARE(prompts.requests.last().text, QStringLiteral("Successfuly connected to sensor"));
+    QVERIFY(rig.window->bConnected());
+    QVERIFY(!rig.sim.oLines(QStringLiteral("RX /020F055E. @9600")).isEmpty());
+    QVERIFY(!rig.sim.oLines(QStringLiteral("TX /040M0F0525.")).isEmpty());
+}
+
+void TestFennoDevice::registerOperations_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("answered");
+    QTest::newRow("expert menu read") << "expert" << "/010E06B." << "/040M0E0023.";
+    QTest::newRow("ON delay 200 of output 1") << "ondelay" << "/070O0j100C847." << "/090M0O0j100C834.";
+    QTest::newRow("filter item 12") << "filter" << "/020F0C28." << "/040M0F0C53.";
+    QTest::newRow("NPN/PNP item 1 of output 2") << "npn" << "/070p02xx1xx5B." << "/090M0p021010029.";
+    QTest::newRow("Detection RGB on code 19") << "rgb" << "/020M02qq." << "/040M0M0229.";
+}
+
+void TestFennoDevice::registerOperations()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, sent);
+    QFETCH(QString, answered);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    bool done = false;
+    if (operation == QLatin1String("expert")) {
+        done = window->bReadExpertMenu();
+        QCOMPARE(window->oEntryValue(FennoCommands::ExpertMenu).toInt(), 0);
+    } else if (operation == QLatin1String("ondelay")) {
+        done = window->bWriteSwitchingDelay(true, '1', 200);
+        QVERIFY(window->bReadSwitchingDelays('1'));
+        QCOMPARE(window->oEntryValue(FennoCommands::OnDelay1).toInt(), 200);
+    } else if (operation == QLatin1String("filter")) {
+        done = window->bWriteFilter(12);
+        QCOMPARE(window->oEntryValue(FennoCommands::Filter).toInt(), 12);
+    } else if (operation == QLatin1String("npn")) {
+        done = window->bWritePinConfiguration('2', -1, -1, 1, -1, -1);
+    } else if (operation == QLatin1String("rgb")) {
+        done = window->bWriteOperationMode(0);
+        auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("chartSelector"));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(!tabs->isTabEnabled(0));
+        // Read back, code 2 is "Detection RGB" again.
+        QVERIFY(window->bReadOperationMode());
+        QCOMPARE(window->oEntryValue(FennoCommands::OperationMode).toInt(), 0);
+    }
+    QVERIFY(done);
+    QVERIFY(!rig.sim.oLines(QStringLiteral("RX %1 @9600").arg(sent)).isEmpty());
+    QVERIFY(!rig.sim.oLines(QStringLiteral("TX %1").arg(answered)).isEmpty());
+}
+
+void TestFennoDevice::differingEchoIsRefused()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(rig.bKnob(QStringLiteral("refuse 1")));
+    const int asked = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(!rig.window->bWriteFilter(5));
+    QCOMPARE(prompts.requests.size(), asked + 1);
+    QVERIFY2(prompts.requests.last().text.contains(QLatin1String("was not written")),
+             qPrintable(prompts.requests.last().text));
+    // Read back: the tree shows what the sensor holds.
+    QCOMPARE(rig.window->oEntryValue(FennoCommands::Filter).toInt(), 0);
+    QVERIFY(rig.window->bConnected());
+}
+
+void TestFennoDevice::automaticConnect()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    rig.plugin->vAutoConnect(rig.port());
+    QVERIFY(rig.window->bConnected());
+    QCOMPARE(rig.combo()->currentText(), rig.port());
+    QVERIFY(prompts.requests.isEmpty());  // no message box
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /020J0057.")));
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: 19 (%2 - Baud 9600)").arg(kModel, rig.port()));
+}
+
+QTEST_MAIN(TestFennoDevice)
+#include "tst_fenno_device.moc"

@@ -1,0 +1,130 @@
+// The colour sensor's window offline: its form, the window-state file all its windows share,
+// and a language change.
+#include "SensorWindow.h"
+
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/catalogue/SensorCatalogue.h"
+#include "plugins/framework/core/SensorWindowData.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTranslator>
+#include <QtTest>
+#include <memory>
+
+using namespace CorvelSensorPlugin::Core;
+
+class TestFennoWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void offlineForm();
+    void stateFileShared();
+    void presentationMode();
+    void german();
+
+private:
+    static std::unique_ptr<SensorWindow> newWindow();
+    static QString statePath() { return oProgramFolder() + QStringLiteral("/corvelSettings.ini"); }
+};
+
+void TestFennoWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+}
+
+void TestFennoWindow::init()
+{
+    QFile::remove(statePath());
+    Morlix::Globals::setLanguage("en");
+}
+
+std::unique_ptr<SensorWindow> TestFennoWindow::newWindow()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("FC 30 colour sensor");
+    return std::make_unique<SensorWindow>(sensor);
+}
+
+void TestFennoWindow::offlineForm()
+{
+    std::unique_ptr<SensorWindow> window = newWindow();
+    QCOMPARE(window->objectName(), QStringLiteral("SensorWindow"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("FC 30 colour sensor (Offline)"));
+    QCOMPARE(window->nFirmwareCode(), 20);
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("chartSelector"));
+    QVERIFY(tabs);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("HSL"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("RGB"));
+    QVERIFY(!tabs->isTabEnabled(0));
+    QCOMPARE(tabs->currentIndex(), 1);
+    QComboBox* ports = window->data()->poPortCombo;
+    QCOMPARE(ports->itemText(0), QStringLiteral("Offline"));
+    QCOMPARE(ports->count(), 2);  // and the separator
+    for (const char* bar : {"fileToolBar", "sensorOperationsToolbar1", "chartToolbar", "connectionToolBar", "advancedToolbar"})
+        QVERIFY2(window->findChild<QToolBar*>(QLatin1String(bar)), bar);
+    QVERIFY(!window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar1"))->isEnabled());
+    QVERIFY(window->findChild<QToolBar*>(QStringLiteral("advancedToolbar"))->isHidden());
+    // The catalogue entry's port timing.
+    QCOMPARE(window->sensor().characterDelay(), 2);
+    QCOMPARE(window->sensor().lineDelay(), 100);
+}
+
+void TestFennoWindow::stateFileShared()
+{
+    {
+        QSettings state(statePath(), QSettings::IniFormat);
+        state.setValue(QStringLiteral("SensorWindow/expert_graphs"), 1);
+    }
+    std::unique_ptr<SensorWindow> first = newWindow();
+    QVERIFY(first->findChild<QCheckBox*>(QStringLiteral("advancedMode"))->isChecked());
+    std::unique_ptr<SensorWindow> second = newWindow();
+    second->findChild<QCheckBox*>(QStringLiteral("advancedMode"))->setChecked(false);
+    first.reset();
+    second.reset();
+    QSettings state(statePath(), QSettings::IniFormat);
+    QVERIFY(state.contains(QStringLiteral("SensorWindow/geometry")));
+    QVERIFY(state.contains(QStringLiteral("SensorWindow/state")));
+    QCOMPARE(state.value(QStringLiteral("SensorWindow/expert_graphs")).toInt(), 0);
+}
+
+void TestFennoWindow::presentationMode()
+{
+    std::unique_ptr<SensorWindow> window = newWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* colour = window->findChild<QDockWidget*>(QStringLiteral("colorTool"));
+    QVERIFY(colour);
+    QVERIFY(colour->isVisible());
+    QVERIFY(!colour->widget()->isEnabled());  // until a sensor is connected
+    window->vSensorUpdate(true);
+    QVERIFY(!colour->isVisible());
+    QVERIFY(!window->data()->poPropertyDock->isVisible());
+    window->vSensorUpdate(false);
+    QVERIFY(colour->isVisible());
+}
+
+void TestFennoWindow::german()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("KalvioSensors_de"), qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR")));
+    std::unique_ptr<SensorWindow> window = newWindow();
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(window->findChild<QCheckBox*>(QStringLiteral("advancedMode"))->text(), QStringLiteral("Erweiterter Modus"));
+    QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("outputSelection"))->itemText(1), QStringLiteral("Ausgang 2"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestFennoWindow)
+#include "tst_fenno_window.moc"

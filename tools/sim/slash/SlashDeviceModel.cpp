@@ -1,0 +1,38 @@
+#include "SlashDeviceModel.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+bool SlashDeviceModel::bLoad(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    QJsonParseError parse{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parse);
+    if (!document.isObject()) {
+        *error = QStringLiteral("%1: %2").arg(path, parse.errorString());
+        return false;
+    }
+    const QJsonObject root = document.object();
+    if (root.value(QStringLiteral("protocol")).toString() != QLatin1String("slash")) {
+        *error = QStringLiteral("%1 is no slash-framed device").arg(path);
+        return false;
+    }
+    m_oName = root.value(QStringLiteral("name")).toString();
+    m_nRate = root.value(QStringLiteral("rate")).toInt(9600);
+    const QJsonObject identity = root.value(QStringLiteral("identity")).toObject();
+    m_oFirmware = identity.value(QStringLiteral("firmware")).toString(m_oFirmware);
+    m_nGroup = identity.value(QStringLiteral("group")).toInt();
+    m_nType = identity.value(QStringLiteral("type")).toInt();
+    const QJsonObject registers = root.value(QStringLiteral("registers")).toObject();
+    for (auto it = registers.begin(); it != registers.end(); ++it)
+        m_oRegisters.insert(it.key(), it.value().toString());
+    for (const QJsonValue& fixed : root.value(QStringLiteral("fixedWrites")).toArray())
+        m_oFixedWrites.insert(fixed.toString());
+    return true;
+}

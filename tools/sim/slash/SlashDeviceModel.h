@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+// A slash-framed sensor as its device file describes it: the baud rate it listens at, its
+// identity (firmware characters, group, type) and its registers, each a request payload head
+// ("0E0", "0O0j1") with the value characters its read answer carries. The registers whose writes
+// arrive as fixed frames (checksum place "qq") are listed in "fixedWrites".
+class SlashDeviceModel
+{
+public:
+    bool bLoad(const QString& path, QString* error);
+
+    QString m_oName;
+    int m_nRate = 9600;
+    QString m_oFirmware = QStringLiteral("13");
+    int m_nGroup = 0;
+    int m_nType = 0;
+    QMap<QString, QString> m_oRegisters;
+    QSet<QString> m_oFixedWrites;
+};

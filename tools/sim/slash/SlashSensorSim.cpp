@@ -1,0 +1,267 @@
+#include "SlashSensorSim.h"
+
+#include <QStringList>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+struct RateCode
+{
+    speed_t code;
+    int rate;
+};
+
+const RateCode kRates[] = {{B1200, 1200},     {B2400, 2400},     {B4800, 4800},     {B9600, 9600},
+                           {B19200, 19200},   {B38400, 38400},   {B57600, 57600},   {B115200, 115200},
+                           {B230400, 230400}, {B460800, 460800}, {B921600, 921600}};
+
+int nHexValue(const QByteArray& digits)
+{
+    bool ok = false;
+    const int value = digits.toInt(&ok, 16);
+    return ok ? value : -1;
+}
+
+} // namespace
+
+SlashSensorSim::SlashSensorSim(const SlashDeviceModel& model, const Knobs& knobs)
+    : m_oModel(model)
+    , m_oKnobs(knobs)
+{
+}
+
+SlashSensorSim::~SlashSensorSim()
+{
+    if (m_nMaster >= 0)
+        ::close(m_nMaster);
+    if (m_nSlave >= 0)
+        ::close(m_nSlave);
+}
+
+bool SlashSensorSim::bOpen(QString* error)
+{
+    termios raw{};
+    ::cfmakeraw(&raw);
+    ::cfsetispeed(&raw, B9600);
+    ::cfsetospeed(&raw, B9600);
+    char name[256] = {0};
+    if (::openpty(&m_nMaster, &m_nSlave, name, &raw, nullptr) != 0) {
+        *error = QStringLiteral("openpty: %1").arg(QString::fromLocal8Bit(::strerror(errno)));
+        return false;
+    }
+    // The slave stays open here as well: the terminal settings the program makes are read from
+    // it, and the master sees no hang-up when the program closes its side.
+    ::fcntl(m_nMaster, F_SETFL, ::fcntl(m_nMaster, F_GETFL) | O_NONBLOCK);
+    ::fcntl(m_nMaster, F_SETFD, FD_CLOEXEC);
+    ::fcntl(m_nSlave, F_SETFD, FD_CLOEXEC);
+    m_oDevicePath = QString::fromLocal8Bit(name);
+    return true;
+}
+
+int SlashSensorSim::nTerminalRate() const
+{
+    termios settings{};
+    if (::tcgetattr(m_nSlave, &settings) != 0)
+        return 0;
+    const speed_t code = ::cfgetospeed(&settings);
+    for (const RateCode& entry : kRates) {
+        if (entry.code == code)
+            return entry.rate;
+    }
+    return 0;
+}
+
+void SlashSensorSim::vLog(const QString& line)
+{
+    std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+QByteArray SlashSensorSim::oChecksum(const QByteArray& text)
+{
+    unsigned int sum = 0;
+    for (char c : text)
+        sum ^= static_cast<unsigned char>(c);
+    return QByteArray::number(sum & 0xFF, 16).rightJustified(2, '0').toUpper();
+}
+
+QByteArray SlashSensorSim::oFramed(const QByteArray& payload) const
+{
+    QByteArray frame = "/" + QByteArray::number(payload.size() - 2, 16).rightJustified(2, '0').toUpper() + payload;
+    QByteArray check = oChecksum(frame);
+    if (m_oKnobs.bBadChecksum)
+        check = QByteArray::number((nHexValue(check) ^ 0x01) & 0xFF, 16).rightJustified(2, '0').toUpper();
+    return frame + check + ".";
+}
+
+QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
+{
+    const QString seen = QStringLiteral("RX %1 @%2").arg(QString::fromLatin1(frame)).arg(rate);
+    if (rate != m_oModel.m_nRate) {
+        vLog(seen + QStringLiteral(" IGNORED"));
+        return QByteArray();
+    }
+    const QByteArray payload = frame.mid(3, frame.size() - 6);
+    const QByteArray check = frame.mid(frame.size() - 3, 2);
+    // The longest register that heads the payload.
+    QString head;
+    for (auto it = m_oModel.m_oRegisters.constBegin(); it != m_oModel.m_oRegisters.constEnd(); ++it) {
+        if (payload.startsWith(it.key().toLatin1()) && it.key().size() > head.size())
+            head = it.key();
+    }
+    const bool fixedWrite = check == "qq" && !head.isEmpty() && m_oModel.m_oFixedWrites.contains(head)
+                            && payload.size() > head.size();
+    const bool reset = check == "qq" && payload == "0R";
+    if (!fixedWrite && !reset && check != oChecksum(frame.left(frame.size() - 3))) {
+        vLog(seen + QStringLiteral(" BAD-CHECKSUM"));
+        return QByteArray();
+    }
+    if (m_oKnobs.bSilent) {
+        vLog(seen + QStringLiteral(" SILENT"));
+        return QByteArray();
+    }
+    QByteArray answer;
+    if (payload == "0V") {
+        answer = "0V" + m_oModel.m_oFirmware.toLatin1() + ":"
+                 + QByteArray::number(m_oModel.m_nGroup, 16).rightJustified(2, '0').toUpper()
+                 + QByteArray::number(m_oModel.m_nType, 16).rightJustified(2, '0').toUpper();
+    } else if (payload == "0R") {
+        answer = "0M0R";
+    } else if (payload.startsWith("0J0") && payload.size() == 4) {
+        answer = "0M" + payload;
+    } else if (head.isEmpty()) {
+        vLog(seen + QStringLiteral(" UNKNOWN"));
+        return QByteArray();
+    } else if (payload.size() == head.size()) {
+        answer = "0M" + payload + m_oModel.m_oRegisters.value(head).toLatin1();
+    } else {
+        // A write: an "x" keeps the stored character at its place. The answer carries the
+        // register as it is now (the echo of the request when every character was given); a
+        // refusing sensor keeps the old value and answers with it.
+        const QByteArray written = payload.mid(head.size());
+        QByteArray stored = m_oModel.m_oRegisters.value(head).toLatin1();
+        if (!m_oKnobs.bRefuseWrites) {
+            if (written.contains('x') && written.size() == stored.size()) {
+                for (int i = 0; i < written.size(); ++i) {
+                    if (written.at(i) != 'x')
+                        stored[i] = written.at(i);
+                }
+            } else {
+                stored = written;
+            }
+            m_oModel.m_oRegisters.insert(head, QString::fromLatin1(stored));
+        }
+        answer = "0M" + head.toLatin1() + stored;
+    }
+    vLog(seen);
+    return m_oKnobs.oLeading + oFramed(answer);
+}
+
+void SlashSensorSim::vOnBytes(const QByteArray& bytes)
+{
+    m_oInput.append(bytes);
+    for (;;) {
+        const int start = m_oInput.indexOf('/');
+        if (start < 0) {
+            m_oInput.clear();
+            return;
+        }
+        m_oInput.remove(0, start);
+        // A frame runs to the first "." (no payload holds one).
+        const int end = m_oInput.indexOf('.');
+        if (end < 0)
+            return;
+        const QByteArray frame = m_oInput.left(end + 1);
+        m_oInput.remove(0, end + 1);
+        if (frame.size() < 8) {
+            vLog(QStringLiteral("RX %1 SHORT").arg(QString::fromLatin1(frame)));
+            continue;
+        }
+        const QByteArray answer = oAnswer(frame, nTerminalRate());
+        if (answer.isEmpty())
+            continue;
+        vLog(QStringLiteral("TX %1").arg(QString::fromLatin1(answer)));
+        const ssize_t written = ::write(m_nMaster, answer.constData(), size_t(answer.size()));
+        Q_UNUSED(written)
+    }
+}
+
+bool SlashSensorSim::bOnCommand(const QString& line)
+{
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return true;
+    const QString& verb = words.first();
+    const QString argument = words.size() > 1 ? words.at(1) : QString();
+    if (verb == QLatin1String("quit"))
+        return false;
+    if (verb == QLatin1String("rate"))
+        m_oModel.m_nRate = argument.toInt();
+    else if (verb == QLatin1String("firmware"))
+        m_oModel.m_oFirmware = argument;
+    else if (verb == QLatin1String("group"))
+        m_oModel.m_nGroup = argument.toInt();
+    else if (verb == QLatin1String("type"))
+        m_oModel.m_nType = argument.toInt();
+    else if (verb == QLatin1String("silent"))
+        m_oKnobs.bSilent = argument.toInt() != 0;
+    else if (verb == QLatin1String("badck"))
+        m_oKnobs.bBadChecksum = argument.toInt() != 0;
+    else if (verb == QLatin1String("refuse"))
+        m_oKnobs.bRefuseWrites = argument.toInt() != 0;
+    else if (verb == QLatin1String("leading"))
+        m_oKnobs.oLeading = argument.toLatin1();
+    else if (verb == QLatin1String("set") && words.size() > 2)
+        m_oModel.m_oRegisters.insert(argument, words.at(2));
+    else if (verb == QLatin1String("get")) {
+        vLog(QStringLiteral("REG %1 %2").arg(argument, m_oModel.m_oRegisters.value(argument)));
+        return true;
+    } else {
+        vLog(QStringLiteral("CMD %1 UNKNOWN").arg(line));
+        return true;
+    }
+    vLog(QStringLiteral("CMD %1 OK").arg(line));
+    return true;
+}
+
+int SlashSensorSim::nRun()
+{
+    ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    bool stdinOpen = true;
+    for (;;) {
+        pollfd fds[2] = {{m_nMaster, POLLIN, 0}, {stdinOpen ? STDIN_FILENO : -1, POLLIN, 0}};
+        const int n = ::poll(fds, 2, -1);
+        if (n < 0 && errno != EINTR)
+            return 1;
+        if (fds[0].revents & POLLIN) {
+            char buffer[4096];
+            const ssize_t got = ::read(m_nMaster, buffer, sizeof buffer);
+            if (got > 0)
+                vOnBytes(QByteArray(buffer, int(got)));
+        }
+        if (fds[1].revents & (POLLIN | POLLHUP)) {
+            char buffer[1024];
+            const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (got <= 0) {
+                stdinOpen = false;
+                continue;
+            }
+            m_oStdin.append(buffer, int(got));
+            int eol;
+            while ((eol = m_oStdin.indexOf('\n')) >= 0) {
+                const QString line = QString::fromLocal8Bit(m_oStdin.left(eol)).trimmed();
+                m_oStdin.remove(0, eol + 1);
+                if (!bOnCommand(line))
+                    return 0;
+            }
+        }
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "SlashDeviceModel.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The slash-framed sensor on the master side of a pseudo-terminal. A request is answered only
+// while the terminal runs at the sensor's rate (the program's terminal settings), only when its
+// checksum holds (or, for the fixed-frame writes, reads "qq"). Reads answer "0M" + request +
+// value, writes store the value (an "x" keeps that character) and answer "0M" + register + the
+// value now held (the echo of a complete write), the
+// version request answers "0V" + firmware + ":" + group and type.
+//
+// Log on standard output: "RX <frame> @<rate>" plus " IGNORED" (another rate), " BAD-CHECKSUM",
+// " UNKNOWN" (no such register) or " SILENT"; "TX <text>" for each answer; "CMD <line> OK".
+class SlashSensorSim
+{
+public:
+    struct Knobs
+    {
+        bool bSilent = false;
+        bool bBadChecksum = false;
+        bool bRefuseWrites = false;  // writes keep the old value (answered with it)
+        QByteArray oLeading;         // bytes sent in front of every answer
+    };
+
+    SlashSensorSim(const SlashDeviceModel& model, const Knobs& knobs);
+    ~SlashSensorSim();
+
+    bool bOpen(QString* error);
+    QString oDevicePath() const { return m_oDevicePath; }
+    int nRun();
+
+    // The answer to one complete request frame; empty for none. Public for the knobs' sake.
+    QByteArray oAnswer(const QByteArray& frame, int rate);
+
+private:
+    bool bOnCommand(const QString& line);
+    void vOnBytes(const QByteArray& bytes);
+    int nTerminalRate() const;
+    QByteArray oFramed(const QByteArray& payload) const;
+    static QByteArray oChecksum(const QByteArray& text);
+    static void vLog(const QString& line);
+
+    SlashDeviceModel m_oModel;
+    Knobs m_oKnobs;
+    int m_nMaster = -1;
+    int m_nSlave = -1;
+    QString m_oDevicePath;
+    QByteArray m_oInput;
+    QByteArray m_oStdin;
+};
