@@ -10,12 +10,14 @@
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/settingsfile/SettingsChoicePositions.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
 #include "utils/platform/ConfigFolder.h"
+#include "utils/platform/Pause.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -52,6 +54,10 @@ const double TimelineTo = 255.0;
 // The sensor's answers to a text it cannot give now or has not got.
 const int ServiceNotAvailableNow = 0x8020;
 const int IndexNotAvailable = 0x8011;
+// The progress panel's steps of a teach's read-back, and the pauses around its frames.
+const int TeachProgressSteps = 130;
+const int TeachPauseMs = 150;
+const int MasterAnswerPauseMs = 50;
 
 const RuvelGroupFamily& pluginFamily()
 {
@@ -69,10 +75,16 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy(pluginFamily()))
     , m_oFamily(pluginFamily())
 {
-    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
+    m_poUi.reset(new Ui_SensorWindow(m_oFamily.bSharedForm ? Ui_SensorWindow::Layout::Shared
+                                                            : Ui_SensorWindow::Layout::WriteAll));
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
+    if (!m_oFamily.oReadThresholdsIcon.isEmpty()) {
+        QIcon icon;
+        icon.addFile(m_oFamily.oReadThresholdsIcon, QSize(), QIcon::Normal, QIcon::Off);
+        m_poUi->actionRead_Thresholds->setIcon(icon);
+    }
     if (m_oFamily.bRestoresLayout)
         WindowStateFile::vRestore(this, Utils::Platform::ConfigFolder::oFile(m_oFamily.oPluginName + QStringLiteral(".ini"),
                                                                              oProgramFolder()));
@@ -378,10 +390,45 @@ void SensorWindow::vAfterReadAll()
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
 {
     const QString id = property->propertyId();
-    if (!m_oFamily.bReadsThresholdAfterPinFunction || !isPinFunction(id) || number != TeachInputCode)
+    if (!isPinFunction(id) || number != TeachInputCode)
         return;
+    if (!m_oFamily.bReadsThresholdAfterPinFunction) {
+        vReadTaughtValues(id, {});
+        return;
+    }
     vReadTaughtValues(id, {id.contains(QLatin1String("A2")) ? QStringLiteral("SwitchingThresholdA2")
                                                             : QStringLiteral("SwitchingThresholdA1")});
+}
+
+void SensorWindow::vBeforeTaughtValues(const QString& startedBy)
+{
+    if (startedBy.contains(QLatin1String("Test")))
+        return;
+    vShowProgress(TeachProgressSteps);
+    Utils::Platform::Pause::sleep(TeachPauseMs);
+    bIdentifySensor();
+    if (m_oFamily.bReadsThresholdAfterPinFunction || !isPinFunction(startedBy) || !isOnline())
+        return;
+    // The master asked for the sensor's answer once more. The write of 0 that went before it here
+    // would undo the pin function just written, so it is not sent; the enumeration keeps its item.
+    bSendFrame(IoLinkExchange::oPollFrame(), false);
+    Utils::Platform::Pause::sleep(MasterAnswerPauseMs);
+    bSendFrame(IoLinkExchange::oPollFrame(), false);
+    Utils::Platform::Pause::sleep(MasterAnswerPauseMs);
+    bSendFrame(IoLinkExchange::oFetchFrame(), false);
+    Utils::Platform::Pause::sleep(MasterAnswerPauseMs);
+    bSendFrame(IoLinkExchange::oFetchFrame(), false);
+}
+
+void SensorWindow::vAfterTaughtValues(const QString& startedBy)
+{
+    vUpdateOutputDependencies();
+    const bool resumes = !startedBy.contains(QLatin1String("Test"))
+                         && (m_oFamily.bReadsThresholdAfterPinFunction || !isPinFunction(startedBy));
+    if (resumes && isOnline()) {
+        m_poUi->actionEnable_live_data->setChecked(true);
+        actionEnableLiveData();
+    }
 }
 
 void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)

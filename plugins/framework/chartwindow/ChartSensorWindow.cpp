@@ -258,13 +258,16 @@ void ChartSensorWindow::vSetupChartWindow()
 void ChartSensorWindow::vSetupCharts()
 {
     SensorWindowData* d = data();
-    if (m_oProfile.fileToolBarActions)
+    if (m_oProfile.fileToolBarActions && m_poUi->outuptsComboToolBar)
         m_poUi->outuptsComboToolBar->hide();
     vCreateOutputCombo();
     if (m_oProfile.fileToolBarActions) {
-        m_poUi->fileToolBar->addWidget(spacer(this, 5, 12));
-        m_poUi->fileToolBar->addAction(m_poUi->actionOpen_Settings);
-        m_poUi->fileToolBar->addAction(m_poUi->actionSave_Settings);
+        // A form whose file tool bar holds them already keeps them where it has them.
+        if (!m_poUi->fileToolBar->actions().contains(m_poUi->actionOpen_Settings)) {
+            m_poUi->fileToolBar->addWidget(spacer(this, 5, 12));
+            m_poUi->fileToolBar->addAction(m_poUi->actionOpen_Settings);
+            m_poUi->fileToolBar->addAction(m_poUi->actionSave_Settings);
+        }
         m_poUi->fileToolBar->addAction(d->poPropertyDock->toggleViewAction());
     }
 
