@@ -364,6 +364,11 @@ const Utils::ValueOverTime* SensorWindow::poExportSamples(const ChartProfile::Ex
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
 {
     const QString id = property->propertyId();
+    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Button) {
+        // The teach button pressed by the user starts the teach-in with 1; a button otherwise carries 0.
+        *number = id == QLatin1String("TEACHBUTTON1") && bApplyDependencies() ? 1 : 0;
+        return true;
+    }
     if (isPinFunction(id) && PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Enum) {
         *number = m_oFamily.oPinCodes.nCode(id, value.toInt());
         return true;

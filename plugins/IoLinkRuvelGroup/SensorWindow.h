@@ -56,7 +56,7 @@ protected:
     QList<ChartProfile::ExportColumn> oExportColumns() const override;
     const Utils::ValueOverTime* poExportSamples(const ChartProfile::ExportColumn& column) const override;
 
-    // Output 2's pin function travels as its device code.
+    // Output 2's pin function travels as its device code, the teach button pressed as 1.
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;

@@ -1074,6 +1074,11 @@ void IoLinkChartWindow::writeAllSettings()
 
 void IoLinkChartWindow::vWriteAllSettings(bool checked)
 {
+    // The write-all form's button writes at every click and stays down: it is the write mode too.
+    if (m_poUi->layout() == Ui_SensorWindow::Layout::WriteAll) {
+        m_poUi->actionWriting->setChecked(true);
+        checked = true;
+    }
     if (!checked || (!isOnline() && !m_oPolicy.oBulk.bWriteAllOffline))
         return;
     vShowProgress(m_oPolicy.oProgress.nWriteAllLength);

@@ -348,13 +348,20 @@ private slots:
         const QStringList after = bench.framesLogged().mid(from);
         // Ruvel and Kivra identify the sensor before the read; the others identify it and ask
         // the master for the answer once more (polls, fetch, fetch).
-        const TeachReadBackLog log = TeachReadBackLog::oOf(
-            after, QStringLiteral("06 49 24 40 00 00 04"),
-            readsBack ? QStringLiteral("05 .. 26 4B 00 00") : QStringLiteral("02 73 27"), readsBack ? 3 : 5);
-        QVERIFY2(log.bIdentified(), qPrintable(after.join(" | ")));
-        if (!readsBack)
-            QCOMPARE(after.mid(log.nIdentified + 1, 7), QStringList({"02 70 22", "02 70 22", "02 73 27", "02 70 22",
-                                                                     "02 70 22", "02 73 27", "02 73 27"}));
+        const TeachReadBackLog log =
+            TeachReadBackLog::oOf(after, QStringLiteral("06 49 24 40 00 00 04"), QStringLiteral("05 .. 26 4B 00 00"));
+        QVERIFY(log.nWrite >= 0);
+        if (readsBack) {
+            QVERIFY2(log.bIdentified(), qPrintable(after.join(" | ")));
+        } else {
+            const QStringList asked{"05 57 26 12 00 00", "02 70 22", "02 70 22", "02 73 27", "02 70 22",
+                                    "02 70 22",          "02 73 27", "02 73 27"};
+            bool found = false;
+            for (int at = after.indexOf(QStringLiteral("05 57 26 12 00 00"), log.nWrite); at >= 0 && !found;
+                 at = after.indexOf(QStringLiteral("05 57 26 12 00 00"), at + 1))
+                found = after.mid(at, asked.size()) == asked;
+            QVERIFY2(found, qPrintable(after.join(" | ")));
+        }
         QVERIFY(bench.window->isOnline());
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
     }
@@ -377,7 +384,8 @@ private slots:
         QVERIFY(ScreenClick::bClick(button));
         const QString write = QStringLiteral("06 .. 24 47 00 00 01");
         const QString read = QStringLiteral("05 .. 26 45 00 00");
-        QVERIFY(bench.bRunUntil([&]() { return !bench.logged(from, write).isEmpty(); }, 15000));
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.logged(from, write).isEmpty(); }, 15000),
+                 qPrintable(bench.framesLogged().mid(from).filter(QStringLiteral(" 24 ")).join(" | ")));
         bool panel = false;
         QVERIFY2(bench.bRunUntil([&]() {
                      panel = panel || bUpdatingShown();
