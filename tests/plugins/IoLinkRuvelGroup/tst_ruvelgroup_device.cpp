@@ -543,13 +543,15 @@ private slots:
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
     }
 
-    // The tool bar's one visible write button writes every parameter, whatever check state the
-    // click gives it, and leaves it checked.
+    // The tool bar's one visible write button writes every parameter and leaves it checked; the
+    // window's own form's button at every click (Pakso's shared form's is a toggle: a click while
+    // it is up writes).
     void writeButtonWritesAll_data()
     {
         QTest::addColumn<bool>("checked");
         QTest::newRow("up") << false;
-        QTest::newRow("down") << true;
+        if (kPlugin != QLatin1String("IoLinkPaksofamily"))
+            QTest::newRow("down") << true;
     }
     void writeButtonWritesAll()
     {
