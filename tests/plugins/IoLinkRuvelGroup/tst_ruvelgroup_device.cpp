@@ -428,11 +428,14 @@ private slots:
         QVERIFY2(bench.bRunUntil([&]() { return !bench.logged(from, write).isEmpty(); }, 15000),
                  qPrintable(bench.framesLogged().mid(from).join(" | ")));
         const int written = bench.nFramesReceived();
-        QVERIFY2(bench.bRunUntil([&]() { return !bench.logged(written, read).isEmpty(); }, 15000),
+        // The test's result is read alone, without the progress panel of a teach's read-back.
+        bool panel = false;
+        QVERIFY2(bench.bRunUntil([&]() {
+                     panel = panel || bUpdatingShown();
+                     return !bench.logged(written, read).isEmpty();
+                 }, 15000),
                  qPrintable(bench.framesLogged().mid(written).join(" | ")));
-        // The test's result alone: no identification leads into it.
-        const QStringList after = bench.framesLogged().mid(from);
-        QVERIFY2(!TeachReadBackLog::oOf(after, write, read).bIdentified(), qPrintable(after.join(" | ")));
+        QVERIFY(!panel);
         QVERIFY(bench.window->isOnline());
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
     }
