@@ -262,8 +262,8 @@ void ChartSensorWindow::vSetupCharts()
         m_poUi->outuptsComboToolBar->hide();
     vCreateOutputCombo();
     if (m_oProfile.fileToolBarActions) {
-        // A form whose file tool bar holds them already keeps them where it has them.
-        if (!m_poUi->fileToolBar->actions().contains(m_poUi->actionOpen_Settings)) {
+        // The write-all form holds them in its file tool bar already, where it keeps them.
+        if (m_poUi->layout() != Ui_SensorWindow::Layout::WriteAll) {
             m_poUi->fileToolBar->addWidget(spacer(this, 5, 12));
             m_poUi->fileToolBar->addAction(m_poUi->actionOpen_Settings);
             m_poUi->fileToolBar->addAction(m_poUi->actionSave_Settings);
