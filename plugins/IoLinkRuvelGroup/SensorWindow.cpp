@@ -9,11 +9,13 @@
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/TreeHandlingGuard.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
+#include "plugins/framework/iolink/IoLinkExchange.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/settingsfile/SettingsChoicePositions.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
+#include "utils/platform/Pause.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -50,6 +52,10 @@ const double TimelineTo = 255.0;
 // The sensor's answers to a text it cannot give now or has not got.
 const int ServiceNotAvailableNow = 0x8020;
 const int IndexNotAvailable = 0x8011;
+// The progress panel's steps of a teach's read-back, and the pauses around its frames.
+const int TeachProgressSteps = 130;
+const int TeachPauseMs = 150;
+const int MasterAnswerPauseMs = 50;
 
 const RuvelGroupFamily& pluginFamily()
 {
@@ -62,10 +68,16 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     : IoLinkChartWindow(sensor, oSchedule(), oWindowPolicy(pluginFamily()))
     , m_oFamily(pluginFamily())
 {
-    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
+    m_poUi.reset(new Ui_SensorWindow(m_oFamily.bSharedForm ? Ui_SensorWindow::Layout::Shared
+                                                            : Ui_SensorWindow::Layout::WriteAll));
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorWindow"));
     vSetupIoLinkWindow();
+    if (!m_oFamily.oReadThresholdsIcon.isEmpty()) {
+        QIcon icon;
+        icon.addFile(m_oFamily.oReadThresholdsIcon, QSize(), QIcon::Normal, QIcon::Off);
+        m_poUi->actionRead_Thresholds->setIcon(icon);
+    }
     if (m_oFamily.bRestoresLayout)
         vRestoreWindowState();
     if (m_poChart)
@@ -344,6 +356,11 @@ const Utils::ValueOverTime* SensorWindow::poExportSamples(const ChartProfile::Ex
 bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error)
 {
     const QString id = property->propertyId();
+    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Button) {
+        // The teach button pressed by the user starts the teach-in with 1; a button otherwise carries 0.
+        *number = id == QLatin1String("TEACHBUTTON1") && bApplyDependencies() ? 1 : 0;
+        return true;
+    }
     if (bIsPinFunction(id) && PropertyAccess(this).eKind(property) == PropertyAccess::Kind::Enum) {
         *number = m_oFamily.oPinCodes.nCode(id, value.toInt());
         return true;
@@ -370,10 +387,45 @@ void SensorWindow::vAfterReadAll()
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
 {
     const QString id = property->propertyId();
-    if (!m_oFamily.bReadsThresholdAfterPinFunction || !bIsPinFunction(id) || number != TeachInputCode)
+    if (!bIsPinFunction(id) || number != TeachInputCode)
         return;
+    if (!m_oFamily.bReadsThresholdAfterPinFunction) {
+        vReadTaughtValues(id, {});
+        return;
+    }
     vReadTaughtValues(id, {id.contains(QLatin1String("A2")) ? QStringLiteral("SwitchingThresholdA2")
                                                             : QStringLiteral("SwitchingThresholdA1")});
+}
+
+void SensorWindow::vBeforeTaughtValues(const QString& startedBy)
+{
+    if (startedBy.contains(QLatin1String("Test")))
+        return;
+    vShowProgress(TeachProgressSteps);
+    Utils::Platform::Pause::sleep(TeachPauseMs);
+    bIdentifySensor();
+    if (m_oFamily.bReadsThresholdAfterPinFunction || !bIsPinFunction(startedBy) || !isOnline())
+        return;
+    // The master asked for the sensor's answer once more. The write of 0 that went before it here
+    // would undo the pin function just written, so it is not sent; the enumeration keeps its item.
+    bSendFrame(IoLinkExchange::oPollFrame(), false);
+    Utils::Platform::Pause::sleep(MasterAnswerPauseMs);
+    bSendFrame(IoLinkExchange::oPollFrame(), false);
+    Utils::Platform::Pause::sleep(MasterAnswerPauseMs);
+    bSendFrame(IoLinkExchange::oFetchFrame(), false);
+    Utils::Platform::Pause::sleep(MasterAnswerPauseMs);
+    bSendFrame(IoLinkExchange::oFetchFrame(), false);
+}
+
+void SensorWindow::vAfterTaughtValues(const QString& startedBy)
+{
+    vUpdateOutputDependencies();
+    const bool resumes = !startedBy.contains(QLatin1String("Test"))
+                         && (m_oFamily.bReadsThresholdAfterPinFunction || !bIsPinFunction(startedBy));
+    if (resumes && isOnline()) {
+        m_poUi->actionEnable_live_data->setChecked(true);
+        actionEnableLiveData();
+    }
 }
 
 void SensorWindow::vWriteChartThreshold(unsigned int chart, unsigned int index, double value)

@@ -56,7 +56,7 @@ protected:
     QList<ChartProfile::ExportColumn> oExportColumns() const override;
     const Utils::ValueOverTime* poExportSamples(const ChartProfile::ExportColumn& column) const override;
 
-    // Output 2's pin function travels as its device code.
+    // Output 2's pin function travels as its device code, the teach button pressed as 1.
     bool bDeviceNumber(QtProperty* property, const QVariant& value, qint64* number, QString* error) override;
     bool bTakeReading(QtProperty* property, const IoLinkFrame::Address& address,
                       const IoLinkAnswer::Fetched& fetched) override;
@@ -66,6 +66,12 @@ protected:
 
     // A pin function made a teach input: the output's switching threshold read back.
     void vAfterWrite(QtProperty* property, qint64 number) override;
+    // A teach's read-back runs under the progress panel and identifies the sensor first; a test
+    // command's reads its result alone. Mokra, Nirvo and Pakso ask the master once more for the
+    // answer after a pin function made a teach input.
+    void vBeforeTaughtValues(const QString& startedBy) override;
+    // The rules; after a teach the live data again.
+    void vAfterTaughtValues(const QString& startedBy) override;
     // The chart's middle mark is output 1's switching threshold: written at once, rounded.
     void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
 

@@ -127,6 +127,7 @@ QList<RuvelGroupFamily> families()
     mokra.oModelRules = {mokraModel};
     mokra.bRulesAsEdits = true;
     mokra.eOutputRules = RuvelOutputRules::Variant::Five;
+    mokra.oReadThresholdsIcon = QStringLiteral(":/newPrefix/icons/Zoom_reset_Hor.svg");
 
     RuvelGroupFamily nirvo = mokra;
     nirvo.oPluginName = QStringLiteral("IoLinkNirvofamily");
@@ -136,6 +137,8 @@ QList<RuvelGroupFamily> families()
     RuvelGroupFamily pakso = nirvo;
     pakso.oPluginName = QStringLiteral("IoLinkPaksofamily");
     pakso.nDockMinimumWidth = 290;
+    pakso.bSharedForm = true;
+    pakso.oReadThresholdsIcon.clear();
     pakso.nWatchdogMs = 25000;
     return {ruvel, kivra, mokra, nirvo, pakso};
 }

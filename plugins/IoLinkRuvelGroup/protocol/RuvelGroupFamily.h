@@ -52,6 +52,10 @@ struct RuvelGroupFamily
     bool bReadsDeviceReadjustmentTime = false;
     // "DispMode" is not read from a sensor whose name contains one of these designations.
     QStringList oDisplayModeExceptions;
+    // The window's form: its own (648 x 625, one write button that writes all) or, Pakso's, the
+    // shared chart form; the picture of the form's "Read Thresholds" (empty: the form's).
+    bool bSharedForm = false;
+    QString oReadThresholdsIcon;
     // The layout of the tool bars and docks comes back from "<plug-in>.ini".
     bool bRestoresLayout = false;
     // "DispMode" is hidden once the window is built (a model rule may show it).

@@ -258,13 +258,16 @@ void ChartSensorWindow::vSetupChartWindow()
 void ChartSensorWindow::vSetupCharts()
 {
     SensorWindowData* d = data();
-    if (m_oProfile.fileToolBarActions)
+    if (m_oProfile.fileToolBarActions && m_poUi->outuptsComboToolBar)
         m_poUi->outuptsComboToolBar->hide();
     vCreateOutputCombo();
     if (m_oProfile.fileToolBarActions) {
-        m_poUi->fileToolBar->addWidget(spacer(this, 5, 12));
-        m_poUi->fileToolBar->addAction(m_poUi->actionOpen_Settings);
-        m_poUi->fileToolBar->addAction(m_poUi->actionSave_Settings);
+        // The write-all form holds them in its file tool bar already, where it keeps them.
+        if (m_poUi->layout() != Ui_SensorWindow::Layout::WriteAll) {
+            m_poUi->fileToolBar->addWidget(spacer(this, 5, 12));
+            m_poUi->fileToolBar->addAction(m_poUi->actionOpen_Settings);
+            m_poUi->fileToolBar->addAction(m_poUi->actionSave_Settings);
+        }
         m_poUi->fileToolBar->addAction(d->poPropertyDock->toggleViewAction());
     }
 

@@ -75,7 +75,7 @@ void Ui_SensorWindow::setupUi(QMainWindow* window)
         vSetupCurtain(window);
         return;
     }
-    if (m_eLayout == Layout::Record || m_eLayout == Layout::RecordPlain) {
+    if (m_eLayout == Layout::Record || m_eLayout == Layout::RecordPlain || m_eLayout == Layout::WriteAll) {
         vSetupRecord(window);
         return;
     }
@@ -147,7 +147,9 @@ void Ui_SensorWindow::retranslateUi(QMainWindow*)
         actionPDF->setIconText(tr("writings"));
         actionPDF->setToolTip(tr("Calibration protocol"));
     }
-    if (actionWriting) {
+    if (actionWriting && m_eLayout == Layout::WriteAll) {
+        setTexts(actionWriting, tr("Switch to Fyrn"), tr("write "));
+    } else if (actionWriting) {
         actionWriting->setText(tr("Switch to Fyrn"));
         actionWriting->setIconText(tr("writings"));
         actionWriting->setToolTip(tr("Write temporarily"));
@@ -353,6 +355,12 @@ void Ui_SensorWindow::vSetupRecord(QMainWindow* window)
     actionWritePermanent->setChecked(false);
     actionWriting->setEnabled(true);
     actionWriting->setVisible(true);
+    const bool writeAll = m_eLayout == Layout::WriteAll;
+    if (writeAll) {
+        actionWritePermanent->setEnabled(false);
+        actionWritePermanent->setVisible(false);
+        setIcon(actionWriting, ":/newPrefix/icons/schreiben.svg");
+    }
     if (m_eLayout == Layout::RecordPlain) {
         actionEnable_live_data->setEnabled(false);
         actionEnable_live_data->setVisible(false);
@@ -361,15 +369,19 @@ void Ui_SensorWindow::vSetupRecord(QMainWindow* window)
         actionPrint_chart_view->setVisible(false);
         actionExport_chart_view->setVisible(false);
     }
-    setIcon(actionExportChartData, ":/newPrefix/icons/temperature_high2_mare.svg");
+    setIcon(actionExportChartData, writeAll ? ":/newPrefix/icons/capac.png" : ":/newPrefix/icons/temperature_high2_mare.svg");
 
     vSetupCentralWidget(window);
     vSetupFileBars(window);
     vSetupChartBars(window);
 
     fill(fileToolBar, {actionOpen_Settings, actionSave_Settings, nullptr, actionExportChartData});
-    fill(sensorOperationsToolbar, {actionDefaultSettings, actionEnable_live_data, nullptr, actionRead, actionWriting,
-                                   actionWritePermanent});
+    if (writeAll)
+        fill(sensorOperationsToolbar, {actionDefaultSettings, actionEnable_live_data, nullptr, actionRead,
+                                       actionWritePermanent, actionWriting});
+    else
+        fill(sensorOperationsToolbar, {actionDefaultSettings, actionEnable_live_data, nullptr, actionRead, actionWriting,
+                                       actionWritePermanent});
     fill(chartToolbar, {actionRead_Thresholds, actionClear_History, actionPrint_chart_view, actionExport_chart_view,
                         actionPrint});
 

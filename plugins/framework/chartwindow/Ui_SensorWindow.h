@@ -20,13 +20,16 @@ class QWidget;
 // teach-in and for ending the parametrization, and no chart or output tool bar. The record layout
 // serves the windows whose parameters form one record: the fifteen actions, temporary writing
 // selected, the write modes on the sensor tool bar, no output tool bar; its plain variant, for a
-// window without a chart, hides the live-data, history and chart-view actions.
+// window without a chart, hides the live-data, history and chart-view actions. The write-all
+// layout is the record layout for a chart window whose one write button, "actionWriting", is
+// checked from the start and is its write mode (an edit goes to the sensor while it is checked, a
+// click writes every parameter); "actionWritePermanent" stays hidden.
 class Ui_SensorWindow
 {
 public:
     // SharedInfo: the shared layout whose chart tool bar carries the info action ("infoSensor",
     // actionRead_Thresholds) that opens the sensor's product page instead of reading thresholds.
-    enum class Layout { Chart, Shared, SharedInfo, Curtain, Record, RecordPlain };
+    enum class Layout { Chart, Shared, SharedInfo, Curtain, Record, RecordPlain, WriteAll };
 
     explicit Ui_SensorWindow(Layout layout = Layout::Chart)
         : m_eLayout(layout)
@@ -34,6 +37,9 @@ public:
     }
 
     Layout layout() const { return m_eLayout; }
+    // The action whose check state is the window's write mode: "actionWriting" in the write-all
+    // layout, "actionWritePermanent" in the others.
+    QAction* writeModeAction() const { return m_eLayout == Layout::WriteAll ? actionWriting : actionWritePermanent; }
 
     QAction* actionSave_Settings = nullptr;
     QAction* actionOpen_Settings = nullptr;

@@ -186,7 +186,7 @@ void IoLinkChartWindow::vSetupIoLinkWindow()
     Ui_SensorWindow* ui = m_poUi.get();
     connect(ui->actionEnable_live_data, &QAction::triggered, this, &IoLinkChartWindow::actionEnableLiveData);
     connect(ui->actionRead, &QAction::triggered, this, &IoLinkChartWindow::vReadAllFromToolbar);
-    connect(ui->actionWritePermanent, &QAction::triggered, this, &IoLinkChartWindow::vWriteAllSettings);
+    connect(ui->writeModeAction(), &QAction::triggered, this, &IoLinkChartWindow::vWriteAllSettings);
     connect(ui->actionDefaultSettings, &QAction::triggered, this, &IoLinkChartWindow::vRestoreFactorySettings);
     connect(ui->actionSave_Settings, &QAction::triggered, this, &IoLinkChartWindow::vSaveSettings);
     connect(ui->actionOpen_Settings, &QAction::triggered, this, &IoLinkChartWindow::vLoadSettings);
@@ -847,12 +847,12 @@ void IoLinkChartWindow::vReadAllFromToolbar()
         enableStatusChecking(false);
         vSetTreeDataHandling(false);
         Utils::Platform::Pause::sleep(m_oPolicy.oBulk.nReadActionPauseMs);
-        m_poUi->actionWritePermanent->setChecked(false);
+        m_poUi->writeModeAction()->setChecked(false);
         vShowProgress(m_oPolicy.oProgress.nReadActionLength > 0 ? m_oPolicy.oProgress.nReadActionLength
                                                                 : DefaultProgressLength);
         if (bReadAllParameters()) {
             m_poUi->actionEnable_live_data->setChecked(true);
-            m_poUi->actionWritePermanent->setChecked(true);
+            m_poUi->writeModeAction()->setChecked(true);
             enableStatusChecking(true);
         }
         vSetTreeDataHandling(true);
@@ -887,10 +887,10 @@ void IoLinkChartWindow::sendDelayValue()
     vBeforePendingWrites(changes);
     // During the connect phase, and outside write mode, edits stay in the tree only.
     if (m_bRestartLiveData || !isOnline() || m_poUi->actionRead->isChecked()
-        || !m_poUi->actionWritePermanent->isChecked()) {
+        || !m_poUi->writeModeAction()->isChecked()) {
         if (!m_bRestartLiveData) {
             // Outside write mode the write action flashes; offline the conversion still runs.
-            if (m_poUi->actionRead->isChecked() || !m_poUi->actionWritePermanent->isChecked())
+            if (m_poUi->actionRead->isChecked() || !m_poUi->writeModeAction()->isChecked())
                 signalWriteModeIcon(true);
             else
                 for (const auto& change : changes)
@@ -999,7 +999,7 @@ void IoLinkChartWindow::signalWriteModeIcon(bool signalIcon)
 {
     m_oWriteModeIcon = signalIcon ? QStringLiteral(":/icons/icons/schreiben2cerc.svg")
                                   : QStringLiteral(":/icons/icons/schreiben.svg");
-    m_poUi->actionWritePermanent->setIcon(QIcon(m_oWriteModeIcon));
+    m_poUi->writeModeAction()->setIcon(QIcon(m_oWriteModeIcon));
     if (signalIcon)
         m_poBlinkTimer->start();
 }
@@ -1042,8 +1042,8 @@ void IoLinkChartWindow::writeAllSettings()
     oTakePendingChanges();
     if (m_poUi->actionRead->isChecked())
         m_poUi->actionRead->setChecked(false);
-    if (!m_poUi->actionWritePermanent->isChecked())
-        m_poUi->actionWritePermanent->setChecked(true);
+    if (!m_poUi->writeModeAction()->isChecked())
+        m_poUi->writeModeAction()->setChecked(true);
 
     const bool online = isOnline();
     if (online && !bMayWriteAll())
@@ -1095,6 +1095,11 @@ void IoLinkChartWindow::writeAllSettings()
 
 void IoLinkChartWindow::vWriteAllSettings(bool checked)
 {
+    // The write-all form's button writes at every click and stays down: it is the write mode too.
+    if (m_poUi->layout() == Ui_SensorWindow::Layout::WriteAll) {
+        m_poUi->actionWriting->setChecked(true);
+        checked = true;
+    }
     if (!checked || (!isOnline() && !m_oPolicy.oBulk.bWriteAllOffline))
         return;
     vShowProgress(m_oPolicy.oProgress.nWriteAllLength);

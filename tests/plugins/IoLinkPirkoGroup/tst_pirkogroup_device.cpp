@@ -9,6 +9,7 @@
 #include "SensorWindow.h"
 #include "SensorWindowBench.h"
 #include "TreeHands.h"
+#include "TeachReadBackLog.h"
 #include "WhileUpdating.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
@@ -696,12 +697,10 @@ private slots:
         QVERIFY(bench.bRunUntil([&]() { return !bench.logged(from, reads.last()).isEmpty(); }, 20000));
         QVERIFY(bWaitWhileUpdating());
         const QStringList after = bench.framesLogged().mid(from);
-        int at = after.indexOf(QRegularExpression(QLatin1Char('^') + write));
-        QVERIFY2(at >= 0, qPrintable(after.join(" | ")));
-        const int named = after.indexOf(QStringLiteral("05 57 26 12 00 00"), at);
-        QCOMPARE(named > at, identifies);
-        if (identifies)
-            at = named;
+        const TeachReadBackLog log = TeachReadBackLog::oOf(after, write, reads.first());
+        QVERIFY2(log.nWrite >= 0 && log.nFirstRead >= 0, qPrintable(after.join(" | ")));
+        QVERIFY2(log.bIdentified() == identifies, qPrintable(after.join(" | ")));
+        int at = log.nWrite;
         for (const QString& read : reads) {
             const int next = after.indexOf(QRegularExpression(QLatin1Char('^') + read), at + 1);
             QVERIFY2(next > at, qPrintable(read + ": " + after.join(" | ")));

@@ -7,12 +7,17 @@
 #include "ChartExportPreview.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
+#include "ScreenClick.h"
 #include "SensorWindowBench.h"
+#include "TeachReadBackLog.h"
+#include "TreeHands.h"
+#include "WhileUpdating.h"
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/iolink/IoLinkTeachTimer.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "utils/charts/generic/GenericChart.h"
@@ -104,8 +109,17 @@ struct Bench : SensorWindowBench<DeviceWindow>
         if (!window->isOnline() || !bRunUntil([this]() { return !window->bProgressShown(); }, 30000))
             return false;
         window->form()->actionRead->setChecked(false);
-        window->form()->actionWritePermanent->setChecked(true);
+        window->form()->writeModeAction()->setChecked(true);
         return true;
+    }
+    // Connected and shown, as the user's hands on the tree need it.
+    bool bConnectedShown()
+    {
+        if (!bConnected())
+            return false;
+        window->resize(1200, 900);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get()) && bWaitWhileUpdating();
     }
     // The frames of the master's log from `from` on that match `pattern` (with check octets).
     QStringList logged(int from, const QString& pattern)
@@ -330,7 +344,64 @@ private slots:
         QCOMPARE(bench.logged(from, QStringLiteral("06 49 24 40 00 00 04")).size(), 1);
         QCOMPARE(bench.logged(from, QStringLiteral("05 .. 26 4B 00 00")).size(), readsBack ? 1 : 0);
         QCOMPARE(bench.logged(from, QStringLiteral("06 .. 24 4[01] 00 00 00")), QStringList());
+        QVERIFY(bWaitWhileUpdating());
+        const QStringList after = bench.framesLogged().mid(from);
+        // Ruvel and Kivra identify the sensor before the read; the others identify it and ask
+        // the master for the answer once more (polls, fetch, fetch).
+        const TeachReadBackLog log =
+            TeachReadBackLog::oOf(after, QStringLiteral("06 49 24 40 00 00 04"), QStringLiteral("05 .. 26 4B 00 00"));
+        QVERIFY(log.nWrite >= 0);
+        if (readsBack) {
+            QVERIFY2(log.bIdentified(), qPrintable(after.join(" | ")));
+        } else {
+            const QStringList asked{"05 57 26 12 00 00", "02 70 22", "02 70 22", "02 73 27", "02 70 22",
+                                    "02 70 22",          "02 73 27", "02 73 27"};
+            bool found = false;
+            for (int at = after.indexOf(QStringLiteral("05 57 26 12 00 00"), log.nWrite); at >= 0 && !found;
+                 at = after.indexOf(QStringLiteral("05 57 26 12 00 00"), at + 1))
+                found = after.mid(at, asked.size()) == asked;
+            QVERIFY2(found, qPrintable(after.join(" | ")));
+        }
         QVERIFY(bench.window->isOnline());
+        QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
+    }
+
+    // The teach button clicked in the tree: after the plug-in's teach period the window
+    // identifies the sensor under the progress panel and reads output 1's taught switching
+    // threshold back, then the live data runs again.
+    void teachButtonReadsTheThresholdBack()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        QVERIFY(bench.bConnectedShown());
+        QVERIFY(bench.window->poTeachTimer());
+        QCOMPARE(bench.window->poTeachTimer()->nPeriodMs(), bench.window->family().nTeachReadBackMs);
+        const int from = bench.nFramesReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QWidget* button = hands.open(QStringLiteral("TEACHBUTTON1"));
+        QVERIFY2(button, qPrintable(hands.problem()));
+        QVERIFY(ScreenClick::bClick(button));
+        const QString write = QStringLiteral("06 .. 24 47 00 00 01");
+        const QString read = QStringLiteral("05 .. 26 45 00 00");
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.logged(from, write).isEmpty(); }, 15000),
+                 qPrintable(bench.framesLogged().mid(from).filter(QStringLiteral(" 24 ")).join(" | ")));
+        bool panel = false;
+        QVERIFY2(bench.bRunUntil([&]() {
+                     panel = panel || bUpdatingShown();
+                     return !bench.logged(from, read).isEmpty();
+                 }, 20000),
+                 qPrintable(bench.framesLogged().mid(from).join(" | ")));
+        QVERIFY(bWaitWhileUpdating());
+        QVERIFY(panel);
+        const QStringList after = bench.framesLogged().mid(from);
+        const TeachReadBackLog log = TeachReadBackLog::oOf(after, write, read);
+        QVERIFY2(log.bIdentified(), qPrintable(after.join(" | ")));
+        QCOMPARE(bench.logged(from, write).size(), 1);
+        const PropertyAccess tree(bench.window.get());
+        QCOMPARE(tree.nValue(QStringLiteral("SwitchingThresholdA1")), 150);
+        QTRY_VERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        QVERIFY(bench.window->bLiveData());
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
     }
 
@@ -357,8 +428,14 @@ private slots:
         QVERIFY2(bench.bRunUntil([&]() { return !bench.logged(from, write).isEmpty(); }, 15000),
                  qPrintable(bench.framesLogged().mid(from).join(" | ")));
         const int written = bench.nFramesReceived();
-        QVERIFY2(bench.bRunUntil([&]() { return !bench.logged(written, read).isEmpty(); }, 15000),
+        // The test's result is read alone, without the progress panel of a teach's read-back.
+        bool panel = false;
+        QVERIFY2(bench.bRunUntil([&]() {
+                     panel = panel || bUpdatingShown();
+                     return !bench.logged(written, read).isEmpty();
+                 }, 15000),
                  qPrintable(bench.framesLogged().mid(written).join(" | ")));
+        QVERIFY(!panel);
         QVERIFY(bench.window->isOnline());
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
     }
@@ -469,21 +546,33 @@ private slots:
         QVERIFY2(shownMessages(prompts).isEmpty(), qPrintable(shownMessages(prompts).join(" | ")));
     }
 
-    // The tool bar's write button writes every parameter (Pakso's is its only write button).
+    // The tool bar's one visible write button writes every parameter and leaves it checked; the
+    // window's own form's button at every click (Pakso's shared form's is a toggle: a click while
+    // it is up writes).
+    void writeButtonWritesAll_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("up") << false;
+        if (kPlugin != QLatin1String("IoLinkPaksofamily"))
+            QTest::newRow("down") << true;
+    }
     void writeButtonWritesAll()
     {
+        QFETCH(bool, checked);
         PromptScript prompts;
         Bench bench;
         QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
-        QVERIFY(bench.bConnected());
-        // The button is a toggle: a click while it is up writes.
-        bench.window->form()->actionWritePermanent->setChecked(false);
+        QVERIFY(bench.bConnectedShown());
+        QAction* write = bench.window->form()->writeModeAction();
+        QVERIFY(write->isVisible() && write->isEnabled());
+        write->setChecked(checked);
         const int from = bench.nFramesReceived();
-        bench.window->form()->actionWritePermanent->trigger();
+        QVERIFY(ScreenClick::bClickAction(write));
         QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown() && !bench.logged(from, QStringLiteral("07 .. 24 4B 00 00 00 C8")).isEmpty(); }, 30000));
         for (const QString address : {"40", "41", "42", "43", "45", "4A", "4E", "50 01"})
             QVERIFY2(!bench.logged(from, QStringLiteral("0. .. 24 ") + address + QStringLiteral(" .*")).isEmpty(), qPrintable(address));
         QVERIFY(bench.window->isOnline());
+        QVERIFY(write->isChecked());
     }
 
     // Output 1 made an input frees output 2: its pin function back to 0 and fixed, in the tree

@@ -5,6 +5,7 @@
 #include "morlix/Globals.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "propertybrowser/QtProperty.h"
@@ -16,7 +17,9 @@
 #include "plugins/framework/settingsfile/ChartSettingsFile.h"
 #include "PromptScript.h"
 
+#include <QAction>
 #include <QDockWidget>
+#include <QToolBar>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -254,6 +257,34 @@ private slots:
             QVERIFY2(rule.contains(QLatin1String("#toolBox")), qPrintable(rule));
         QVERIFY(style.contains(QLatin1String("stop: 0 #E1E1E1, stop: 0.4 #DDDDDD, stop: 0.5 #D8D8D8, stop: 1.0 #D3D3D3")));
         QVERIFY(style.contains(QLatin1String("color: #4FA600")));
+    }
+
+    // The form: Ruvel, Kivra, Mokra and Nirvo their own (the write-all layout, one visible write button,
+    // "actionWriting", that is the write mode), Pakso the shared chart form; Mokra's and Nirvo's
+    // "Read Thresholds" with its own picture.
+    void form()
+    {
+        const auto window = open(QString::fromLatin1(firstSensor()));
+        const Ui_SensorWindow* ui = window->form();
+        const bool shared = kPlugin == QLatin1String("IoLinkPaksofamily");
+        QCOMPARE(ui->layout(), shared ? Ui_SensorWindow::Layout::Shared : Ui_SensorWindow::Layout::WriteAll);
+        QCOMPARE(ui->writeModeAction(), shared ? ui->actionWritePermanent : ui->actionWriting);
+        QVERIFY(ui->writeModeAction()->isVisible() && ui->writeModeAction()->isChecked());
+        QCOMPARE(window->findChild<QToolBar*>(QStringLiteral("outuptsComboToolBar")) != nullptr, shared);
+        if (!shared) {
+            QVERIFY(!ui->actionWritePermanent->isVisible());
+            QCOMPARE(ui->actionWriting->toolTip(), QStringLiteral("write "));
+            // The file tool bar as the form has it; the docks' toggles come after.
+            const QList<QAction*> file = ui->fileToolBar->actions();
+            QVERIFY(file.size() > 4);
+            QCOMPARE(file.mid(0, 2), (QList<QAction*>{ui->actionOpen_Settings, ui->actionSave_Settings}));
+            QVERIFY(file.at(2)->isSeparator());
+            QCOMPARE(file.at(3), ui->actionExportChartData);
+        }
+        const bool zoomIcon = kPlugin == QLatin1String("IoLinkMokrafamily") || kPlugin == QLatin1String("IoLinkNirvofamily");
+        // The program's pictures are not in the test program: the entry names the picture.
+        QCOMPARE(window->family().oReadThresholdsIcon,
+                 zoomIcon ? QStringLiteral(":/newPrefix/icons/Zoom_reset_Hor.svg") : QString());
     }
 
     // A settings file holds the tree and both curves of the chart (the signal and the switching

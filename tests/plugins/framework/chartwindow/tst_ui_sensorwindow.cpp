@@ -53,6 +53,9 @@ private slots:
     void curtainLayout_data();
     void curtainLayout();
     void curtainBars();
+    void writeAllLayout_data();
+    void writeAllLayout();
+    void writeAllBars();
 };
 
 void TestUiSensorWindow::sharedActions_data()
@@ -333,6 +336,94 @@ void TestUiSensorWindow::curtainBars()
     ui.retranslateUi(&window);
     QCOMPARE(ui.action_CancelRestart->iconText(), QStringLiteral("Cancel && Restart"));
     QCOMPARE(ui.teachInToolBar->windowTitle(), QStringLiteral("toolBar"));
+}
+
+void TestUiSensorWindow::writeAllLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+
+    auto row = [](const char* name, bool enabled, bool visible, bool checkable, bool checked, const char* text,
+                  const char* toolTip) {
+        QTest::newRow(name) << QString::fromLatin1(name) << enabled << visible << checkable << checked
+                            << QString::fromLatin1(text) << QString::fromLatin1(toolTip);
+    };
+    // A hidden action counts as disabled.
+    row("actionSave_Settings", true, true, false, false, "Save Settings", "Save Settings");
+    row("actionOpen_Settings", true, true, false, false, "Open Settings", "Open Settings");
+    row("actionDefaultSettings", true, true, false, false, "DefaultSettings", "Restore sensor's default settings");
+    row("actionExportChartData", false, false, false, false, "Export Chart Data", "Export Chart Data");
+    row("actionEnable_live_data", true, true, true, false, "Enable live data", "Enable live data");
+    row("actionClear_History", true, true, false, false, "Clear History", "Clear chart history");
+    row("actionPrint_chart_view", true, true, false, false, "Print chart view", "Print current chart view");
+    row("actionExport_chart_view", true, true, false, false, "Export chart view", "Export current chart view");
+    row("actionRead", true, true, true, false, "Output 1", "read");
+    row("actionWritePermanent", false, false, true, false, "", "write ");
+    row("actionPrint", false, false, false, false, "Print", "print");
+    row("actionWriting", true, true, true, true, "Switch to Fyrn", "write ");
+    row("actionRead_Thresholds", false, false, false, false, "Read Thresholds", "Read Thresholds");
+}
+
+void TestUiSensorWindow::writeAllLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, enabled);
+    QFETCH(bool, visible);
+    QFETCH(bool, checkable);
+    QFETCH(bool, checked);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    QMainWindow window;
+    Ui_SensorWindow ui(Ui_SensorWindow::Layout::WriteAll);
+    ui.setupUi(&window);
+    QAction* action = actionNamed(window, name);
+    QVERIFY2(action, qPrintable(name));
+    QCOMPARE(action->isEnabled(), enabled);
+    QCOMPARE(action->isVisible(), visible);
+    QCOMPARE(action->isCheckable(), checkable);
+    QCOMPARE(action->isChecked(), checked);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->toolTip(), toolTip);
+}
+
+void TestUiSensorWindow::writeAllBars()
+{
+    QMainWindow window;
+    Ui_SensorWindow ui(Ui_SensorWindow::Layout::WriteAll);
+    ui.setupUi(&window);
+    QCOMPARE(window.size(), QSize(648, 625));
+    QCOMPARE(window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly).size(), 15);
+    QCOMPARE(ui.writeModeAction(), ui.actionWriting);
+    QCOMPARE(ui.actionWriting->iconText(), QStringLiteral("Switch to Fyrn"));
+    QCOMPARE(ui.actionSettings->menuRole(), QAction::TextHeuristicRole);
+    QVERIFY(ui.actionRead->isIconVisibleInMenu());
+    QVERIFY(!ui.outuptsComboToolBar);
+    QList<QToolBar*> bars;
+    for (QToolBar* bar : window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        bars << bar;
+    QCOMPARE(bars, (QList<QToolBar*>{ui.fileToolBar, ui.sensorOperationsToolbar, ui.chartToolbar, ui.connectionToolBar}));
+    QCOMPARE(contents(ui.fileToolBar),
+             (QStringList{"actionOpen_Settings", "actionSave_Settings", "|", "actionExportChartData"}));
+    QCOMPARE(contents(ui.sensorOperationsToolbar),
+             (QStringList{"actionDefaultSettings", "actionEnable_live_data", "|", "actionRead", "actionWritePermanent",
+                          "actionWriting"}));
+    QCOMPARE(contents(ui.chartToolbar),
+             (QStringList{"actionRead_Thresholds", "actionClear_History", "actionPrint_chart_view",
+                          "actionExport_chart_view", "actionPrint"}));
+    QCOMPARE(contents(ui.connectionToolBar), QStringList());
+    QVERIFY(!ui.chartToolbar->isEnabled());
+    QCOMPARE(window.centralWidget(), ui.centralwidget);
+    QCOMPARE(window.statusBar(), ui.statusBar);
+    // The other layouts keep the permanent write as their write mode.
+    QMainWindow shared;
+    Ui_SensorWindow sharedUi(Ui_SensorWindow::Layout::Shared);
+    sharedUi.setupUi(&shared);
+    QCOMPARE(sharedUi.writeModeAction(), sharedUi.actionWritePermanent);
 }
 
 QTEST_MAIN(TestUiSensorWindow)
