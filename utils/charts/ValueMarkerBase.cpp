@@ -65,7 +65,12 @@ void ValueMarkerBase::resize(const QSize&)
 
 int ValueMarkerBase::nRightEdge() const
 {
-    const int textWidth = QFontMetrics(font()).horizontalAdvance(oDisplayText());
+    const QString text = oDisplayText();
+    if (m_nMeasuredWidth < 0 || text != m_oMeasuredText) {
+        m_nMeasuredWidth = QFontMetrics(font()).horizontalAdvance(text);
+        m_oMeasuredText = text;
+    }
+    const int textWidth = m_nMeasuredWidth;
     return qMax(m_nBoxWidth, textWidth + 2 * m_oPen.width() + 4) - 1;
 }
 
@@ -88,6 +93,10 @@ QString ValueMarkerBase::oSignalLabel()
 void ValueMarkerBase::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_nMeasuredWidth = -1;
+        vFitText();
+    }
     if (event->type() == QEvent::LanguageChange) {
         vFitText();
         update();

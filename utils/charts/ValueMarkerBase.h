@@ -54,6 +54,12 @@ protected:
     QString m_oMarkerText;
     QString m_oKeptText;
     int m_nBoxWidth = 100;
+
+private:
+    // The last text measured and its width in the widget's font (a live value repeats its
+    // texts; measuring one is a text layout).
+    mutable QString m_oMeasuredText;
+    mutable int m_nMeasuredWidth = -1;
 };
 
 // A value in fixed-point notation, right-aligned in a field of at least 3 characters.
