@@ -37,20 +37,6 @@ void StateOfDeviceMyDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     QStyledItemDelegate::paint(painter, oAdjustedOption(option, index), index);
 }
 
-bool StateOfDeviceMyDelegate::MeasureKey::operator==(const MeasureKey& other) const
-{
-    return oText == other.oText && nFeatures == other.nFeatures && oDecoration == other.oDecoration
-        && nDecorationPosition == other.nDecorationPosition && nAlignment == other.nAlignment
-        && nWrapWidth == other.nWrapWidth && nCheckState == other.nCheckState && pStyle == other.pStyle
-        && oFont == other.oFont;
-}
-
-uint qHash(const StateOfDeviceMyDelegate::MeasureKey& key, uint seed)
-{
-    return qHash(key.oText, seed) ^ uint(key.nFeatures) ^ (uint(key.oDecoration.width()) << 8)
-        ^ (uint(key.nWrapWidth) << 16) ^ uint(key.oFont.pixelSize() * 31 + key.oFont.weight());
-}
-
 QSize StateOfDeviceMyDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     // The base delegate returns a given size as it is; the contents are measured without it, and
@@ -60,23 +46,8 @@ QSize StateOfDeviceMyDelegate::sizeHint(const QStyleOptionViewItem& option, cons
     initStyleOption(&contents, index);
     const QWidget* widget = option.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
-    const bool wrap = contents.features & QStyleOptionViewItem::WrapText;
-    const MeasureKey key{contents.text,
-                         contents.font,
-                         int(contents.features),
-                         contents.decorationSize,
-                         int(contents.decorationPosition),
-                         int(contents.displayAlignment),
-                         wrap ? contents.rect.width() : -1,
-                         int(contents.checkState),
-                         style};
-    auto found = m_oMeasured.constFind(key);
-    if (found == m_oMeasured.constEnd()) {
-        if (m_oMeasured.size() >= 1024)
-            m_oMeasured.clear();
-        found = m_oMeasured.insert(key, style->sizeFromContents(QStyle::CT_ItemViewItem, &contents, QSize(), widget));
-    }
-    return given.isValid() ? given.toSize().expandedTo(*found) : *found;
+    const QSize measured = m_oMeasured.size(style, contents, widget);
+    return given.isValid() ? given.toSize().expandedTo(measured) : measured;
 }
 
 } // namespace Core

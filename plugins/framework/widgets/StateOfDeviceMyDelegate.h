@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QFont>
-#include <QHash>
-#include <QSize>
+#include "propertybrowser/QtItemSizeCache.h"
+
 #include <QString>
 #include <QStyledItemDelegate>
 
@@ -28,28 +27,11 @@ public:
     QString m_oImagePath;
     int m_nLastRow = 18;
 
-    // What the style's measure of a cell depends on.
-    struct MeasureKey
-    {
-        QString oText;
-        QFont oFont;
-        int nFeatures;
-        QSize oDecoration;
-        int nDecorationPosition;
-        int nAlignment;
-        int nWrapWidth;
-        int nCheckState;
-        const void* pStyle;
-        bool operator==(const MeasureKey& other) const;
-    };
-
 private:
     // The sizes measured: the trees ask for every row's size whenever a value changes (their
     // columns fit their contents), and most rows keep theirs.
-    mutable QHash<MeasureKey, QSize> m_oMeasured;
+    mutable QtItemSizeCache m_oMeasured;
 };
-
-uint qHash(const StateOfDeviceMyDelegate::MeasureKey& key, uint seed = 0);
 
 } // namespace Core
 } // namespace CorvelSensorPlugin
