@@ -3,6 +3,8 @@
 #include "propertybrowser/QtPropertyTreeWidget.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 
+#include <QApplication>
+#include <QStyle>
 #include <QWidget>
 
 QtPropertyEditorDelegate::QtPropertyEditorDelegate(QtTreePropertyBrowser* browser, QObject* parent)
@@ -59,7 +61,15 @@ void QtPropertyEditorDelegate::paint(QPainter* painter, const QStyleOptionViewIt
 QSize QtPropertyEditorDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     // Room for the frames of spin boxes and combo boxes.
-    return QStyledItemDelegate::sizeHint(option, index) + QSize(3, 4);
+    const QSize extra(3, 4);
+    const QVariant given = index.data(Qt::SizeHintRole);
+    if (given.isValid())
+        return given.toSize() + extra;
+    QStyleOptionViewItem contents(option);
+    initStyleOption(&contents, index);
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    return m_oSizes.size(style, contents, widget) + extra;
 }
 
 void QtPropertyEditorDelegate::updateEditors()

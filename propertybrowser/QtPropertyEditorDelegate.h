@@ -1,5 +1,7 @@
 #pragma once
 
+#include "propertybrowser/QtItemSizeCache.h"
+
 #include <QHash>
 #include <QStyledItemDelegate>
 
@@ -37,4 +39,6 @@ public:
 private:
     QtTreePropertyBrowser* m_poBrowser;
     mutable QHash<QObject*, QtBrowserItem*> m_oEditors;
+    // The cells' sizes: fitting the columns asks for a thousand rows at a time.
+    mutable QtItemSizeCache m_oSizes;
 };

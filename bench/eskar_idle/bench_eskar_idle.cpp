@@ -2,7 +2,7 @@
 // program's channel to the simulated sensor on a pseudo-terminal. With live data switched off the
 // window should do nothing but wait; the process's processor time (user + system, this process
 // only: the simulator is a child of its own) is measured over a span of the running event loop,
-// as a share of one core. The same span with live data on is printed for comparison, and the
+// as a share of one core. The same span with live data on is measured too, and the
 // polls the simulator received in each span (none are expected with live data off).
 // Run alone: build/bench/bin/bench_eskar_idle (bench/run runs every benchmark).
 
@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     }
     std::fprintf(stderr, "bench_eskar_idle: %d s each; polls received: %d with live data on, %d with it off\n",
                  SpanMs / 1000, live.nPolls, idle.nPolls);
-    std::printf("BENCH eskar_idle_cpu_live_data_on %.2f %% target info\n", live.dCorePercent);
-    std::printf("BENCH eskar_idle_cpu_live_data_off %.2f %% target < 1\n", idle.dCorePercent);
+    std::printf("BENCH eskar_idle_cpu_live_data_on %.2f %% target < 1\n", live.dCorePercent);
+    std::printf("BENCH eskar_idle_cpu_live_data_off %.2f %% target < 0.5\n", idle.dCorePercent);
     return 0;
 }

@@ -2,8 +2,10 @@
 // per signal in real time, as a device does: every 10 ms a timer hands over the samples whose
 // time has come, stamped with the current time, so the chart's 20 ms draw throttle fires as often
 // as in a live window. Reports the CPU time per second of data (the whole process: appends,
-// drawing, event loop) and the memory each stored sample costs. KALVIO_BENCH_SECONDS sets the
-// length of the run (default 30 s of data).
+// drawing, event loop) and the memory each stored sample costs, from what the chart's series
+// hold for their samples (their arrays' capacity; the process's private memory, which the
+// allocator and the paint buffers move about, is printed beside it). KALVIO_BENCH_SECONDS sets
+// the length of the run (default 30 s of data).
 #include "bench/BenchCpu.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/ValueOverTime.h"
@@ -109,12 +111,17 @@ int main(int argc, char* argv[])
     const quint64 memoryPeak = qMax(memoryBefore, Utils::Platform::ProcessMemory::privateBytes());
 
     int stored = 0;
-    for (int k = 0; k < signalCount; ++k)
+    size_t held = 0;
+    for (int k = 0; k < signalCount; ++k) {
         stored += chart->getData(k)->size();
+        held += chart->getData(k)->allocatedBytes();
+    }
     const double perSecond = cpu * 1000.0 / seconds;
-    const double perSample = stored > 0 ? double(memoryPeak - memoryBefore) / stored : 0;
-    std::printf("BENCH genericchart_cpu_per_data_second %.2f ms target < 100\n", perSecond);
-    std::printf("BENCH genericchart_memory_per_sample %.1f bytes target < 40\n", perSample);
-    std::printf("# %d samples stored, peak private memory %.1f MB\n", stored, double(memoryPeak) / 1048576.0);
+    const double perSample = stored > 0 ? double(held) / stored : 0;
+    std::printf("BENCH genericchart_cpu_per_data_second %.2f ms target < 40\n", perSecond);
+    std::printf("BENCH genericchart_memory_per_sample %.1f bytes target < 20\n", perSample);
+    std::printf("# %d samples stored in %.1f MB; private memory grew by %.1f MB to %.1f MB\n", stored,
+                double(held) / 1048576.0, (double(memoryPeak) - double(memoryBefore)) / 1048576.0,
+                double(memoryPeak) / 1048576.0);
     return 0;
 }

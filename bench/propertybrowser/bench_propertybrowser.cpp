@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     }
     QCoreApplication::processEvents();
     const double changeMs = timer.nsecsElapsed() / 1e6;
-    std::printf("BENCH propertybrowser_build_and_show_5000 %.1f ms target < 300\n", buildMs);
+    std::printf("BENCH propertybrowser_build_and_show_5000 %.1f ms target < 50\n", buildMs);
     std::printf("BENCH propertybrowser_1000_value_changes %.1f ms target < 50\n", changeMs);
     return 0;
 }

@@ -6,7 +6,11 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <ctime>
+#include <link.h>
 #include <unistd.h>
 
 StartupProbe::StartupProbe(QObject* parent)
@@ -29,6 +33,34 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+namespace {
+
+// The libraries of the program's own folder mapped into the process (its plug-ins among them).
+int dl_collect(dl_phdr_info* info, size_t, void* data)
+{
+    if (info->dlpi_name && info->dlpi_name[0])
+        static_cast<QStringList*>(data)->append(QString::fromLocal8Bit(info->dlpi_name));
+    return 0;
+}
+
+QStringList programFolderLibraries()
+{
+    QStringList mapped;
+    dl_iterate_phdr(dl_collect, &mapped);
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+    QSet<QString> names;
+    for (const QString& path : mapped) {
+        const QFileInfo file(path);
+        if (file.canonicalPath() == folder)
+            names.insert(file.fileName());
+    }
+    QStringList sorted = names.values();
+    sorted.sort();
+    return sorted;
+}
+
+} // namespace
+
 void StartupProbe::vReport(QObject* window)
 {
     timespec now{};
@@ -39,6 +71,7 @@ void StartupProbe::vReport(QObject* window)
     QFile file(qEnvironmentVariable("KALVIO_STARTUP_PROBE_FILE"));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(QByteArray::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec) + ' ' + name.toUtf8() + '\n');
+        file.write(programFolderLibraries().join(QLatin1Char(' ')).toUtf8() + '\n');
         file.close();
     }
     ::_exit(0);

@@ -3,7 +3,8 @@
 // empty settings folder). Timed from just before the program is started to its first window
 // shown and painted, which a small generic plug-in (StartupProbe, loaded through
 // QT_QPA_GENERIC_PLUGINS) notes in the program itself before it ends the program.
-// One run first warms the file cache; the figure is the median of the runs after it.
+// One run first warms the file cache; the figure is the median of the runs after it. A start in
+// which the program has not loaded every family's plug-in by then fails the benchmark.
 // Run alone: build/bench/bin/bench_startup (bench/run runs every benchmark).
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +29,7 @@ qint64 monotonicNs()
 }
 
 // One start: ms to the first window, or -1 (the reason on the error output).
-double startOnce(const QString& program, const QString& probeDir, QString* shown)
+double startOnce(const QString& program, const QString& probeDir, QString* shown, QStringList* loaded)
 {
     QTemporaryDir scratch;
     const QString report = scratch.filePath(QStringLiteral("shown"));
@@ -59,8 +60,10 @@ double startOnce(const QString& program, const QString& probeDir, QString* shown
                      process.exitCode());
         return -1.0;
     }
-    const QByteArray line = file.readAll().trimmed();
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QByteArray line = lines.value(0).trimmed();
     *shown = QString::fromUtf8(line.mid(line.indexOf(' ') + 1));
+    *loaded = QString::fromUtf8(lines.value(1)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return double(line.left(line.indexOf(' ')).toLongLong() - started) / 1e6;
 }
 
@@ -84,9 +87,21 @@ int main(int argc, char** argv)
     QString shown;
     std::vector<double> times;
     for (int run = 0; run <= Runs; ++run) {
-        const double ms = startOnce(program, QStringLiteral(KALVIO_STARTUP_PROBE_DIR), &shown);
+        QStringList loaded;
+        const double ms = startOnce(program, QStringLiteral(KALVIO_STARTUP_PROBE_DIR), &shown, &loaded);
         if (ms < 0.0) {
             std::printf("BENCH startup_first_window failed\n");
+            return 1;
+        }
+        QStringList missing;
+        for (const QString& family : families)
+            if (!loaded.contains(family + QStringLiteral(".so")))
+                missing << family;
+        if (!missing.isEmpty()) {
+            std::fprintf(stderr, "bench_startup: not loaded when the window showed: %s\n",
+                         qPrintable(missing.join(QLatin1Char(' '))));
+            std::printf("BENCH startup_first_window failed: %d of %d families not loaded\n", missing.size(),
+                        families.size());
             return 1;
         }
         if (run > 0)  // the first run warms the file cache

@@ -8,6 +8,7 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkOutputByte.h"
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/IoLinkEskarfamily/EskarWindowHost.h"
 #include "plugins/framework/iolink/IoLinkChartWindowHost.h"
@@ -386,16 +387,7 @@ void SensorWindow::vShowProcessData(const QString& hex)
         if (!item)
             continue;
         const bool on = (process.nStatus >> bit) & 1;
-        const char* icon;
-        if (bit >= 2)
-            icon = on ? ":/newPrefix/icons/!_galben_cerc_negru.svg" : ":/newPrefix/icons/led_state_F_2.svg";
-        else if (bit == 1)
-            icon = on ? ":/newPrefix/icons/led_state_2_2.svg" : ":/newPrefix/icons/led_state_1_2.svg";
-        else
-            icon = on ? ":/newPrefix/icons/led_state_2_1.svg" : ":/newPrefix/icons/led_state_1_1.svg";
-        item->setData(2, Qt::DecorationRole,
-                      QPixmap(QLatin1String(icon)).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        item->setData(2, Qt::UserRole + 1, QLatin1String(icon));
+        IoLinkStatusRows::vSetPicture(item, IoLinkStatusRows::pcIcon(bit, on));
         item->setText(3, on ? tr("On") : tr("Off"));
     }
 }

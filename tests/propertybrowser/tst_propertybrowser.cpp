@@ -2,6 +2,7 @@
 // real editors opened in a QtTreePropertyBrowser (offscreen).
 
 #include "TreeHands.h"
+#include "propertybrowser/QtItemSizeCache.h"
 #include "propertybrowser/QtPropertyBrowser.h"
 
 #include <QCheckBox>
@@ -15,6 +16,10 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include <memory>
 
@@ -190,6 +195,8 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void cellSizesAreTheStylesMeasure_data();
+    void cellSizesAreTheStylesMeasure();
     void intClampsIntoRange_data();
     void intClampsIntoRange();
     void doubleRangeDecimalsAndNoise();
@@ -228,6 +235,41 @@ void TestPropertyBrowser::initTestCase()
 void TestPropertyBrowser::cleanup()
 {
     QLocale::setDefault(QLocale::c());
+}
+
+void TestPropertyBrowser::cellSizesAreTheStylesMeasure_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("same text twice") << "Parameter 1" << "Parameter 1" << false;
+    QTest::newRow("a longer text") << "On" << "A much longer name of a parameter" << false;
+    QTest::newRow("same text, bold font") << "Parameter 1" << "Parameter 1" << true;
+}
+
+// The cache gives what the style measures, for each text and font asked for in turn.
+void TestPropertyBrowser::cellSizesAreTheStylesMeasure()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, bold);
+    QTreeWidget view;
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    const QStyle* style = view.style();
+    QtItemSizeCache cache;
+    auto measured = [&](const QString& text) {
+        QStyleOptionViewItem cell(option);
+        cell.text = text;
+        return style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), &view);
+    };
+    option.text = first;
+    QCOMPARE(cache.size(style, option, &view), measured(first));
+    option.text = second;
+    option.font.setBold(bold);
+    QCOMPARE(cache.size(style, option, &view), measured(second));
+    QCOMPARE(cache.size(style, option, &view), measured(second));
 }
 
 void TestPropertyBrowser::intClampsIntoRange_data()

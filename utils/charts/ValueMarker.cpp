@@ -16,8 +16,18 @@ ValueMarker::~ValueMarker() = default;
 
 void ValueMarker::vSetValue(const double& value, const double& second)
 {
+    vStoreValue(value, second);
+    vShowValue();
+}
+
+void ValueMarker::vStoreValue(const double& value, const double& second)
+{
     m_dValue = value;
     m_dSecondValue = second;
+}
+
+void ValueMarker::vShowValue()
+{
     vFitText();
     update();
 }

@@ -13,6 +13,11 @@ public:
     ~ValueMarker() override;
 
     void vSetValue(const double& value, const double& second);
+    // Keeps the values for the box's next showing (vShowValue), for a chart that shows its
+    // boxes at its own pace while samples come faster.
+    void vStoreValue(const double& value, const double& second);
+    // Fits the box to its text and repaints it.
+    void vShowValue();
     void vSetCustom(bool on);
     bool getCustom() const;
     void vSetTIFFCustom(bool on);

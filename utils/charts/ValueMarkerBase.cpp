@@ -65,8 +65,31 @@ void ValueMarkerBase::resize(const QSize&)
 
 int ValueMarkerBase::nRightEdge() const
 {
-    const int textWidth = QFontMetrics(font()).horizontalAdvance(oDisplayText());
+    const int textWidth = nTextWidth(oDisplayText());
     return qMax(m_nBoxWidth, textWidth + 2 * m_oPen.width() + 4) - 1;
+}
+
+int ValueMarkerBase::nTextWidth(const QString& text) const
+{
+    if (m_nEvenDigits < 0) {
+        const QFontMetrics metrics(font());
+        const int zero = metrics.horizontalAdvance(QLatin1Char('0'));
+        m_nEvenDigits = 1;
+        for (char digit = '1'; digit <= '9'; ++digit)
+            if (metrics.horizontalAdvance(QLatin1Char(digit)) != zero)
+                m_nEvenDigits = 0;
+    }
+    QString key = text;
+    if (m_nEvenDigits == 1) {
+        for (QChar& c : key)
+            if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+                c = QLatin1Char('0');
+    }
+    if (m_nMeasuredWidth < 0 || key != m_oMeasuredText) {
+        m_nMeasuredWidth = QFontMetrics(font()).horizontalAdvance(text);
+        m_oMeasuredText = key;
+    }
+    return m_nMeasuredWidth;
 }
 
 void ValueMarkerBase::vFitText()
@@ -88,6 +111,11 @@ QString ValueMarkerBase::oSignalLabel()
 void ValueMarkerBase::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_nMeasuredWidth = -1;
+        m_nEvenDigits = -1;
+        vFitText();
+    }
     if (event->type() == QEvent::LanguageChange) {
         vFitText();
         update();

@@ -54,6 +54,18 @@ protected:
     QString m_oMarkerText;
     QString m_oKeptText;
     int m_nBoxWidth = 100;
+
+private:
+    // The width of a text in the widget's font. Measuring is a text layout, and a live value
+    // changes its text with nearly every sample: where the font gives every digit the same
+    // advance, texts that differ only in their digits share one measure.
+    int nTextWidth(const QString& text) const;
+
+    // The last text measured (its digits as zeros where they share one advance) and its width.
+    mutable QString m_oMeasuredText;
+    mutable int m_nMeasuredWidth = -1;
+    // Whether the widget's font gives every digit the same advance; -1 until known.
+    mutable int m_nEvenDigits = -1;
 };
 
 // A value in fixed-point notation, right-aligned in a field of at least 3 characters.

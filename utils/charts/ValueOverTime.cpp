@@ -19,9 +19,10 @@ namespace {
 #endif
 
 // A growable contiguous array of doubles. Small arrays live on the heap and grow through
-// realloc; from kMappedBytes on an array is a mapping of its own that grows by remapping its
-// pages (no copy, and no freed block left behind in the heap for the allocator to keep), and is
-// given back to the system whole when it goes. Untouched capacity costs no memory. Long arrays
+// realloc, doubling; from kMappedBytes on an array is a mapping of its own that grows by
+// remapping its pages (no copy, and no freed block left behind in the heap for the allocator to
+// keep) by an eighth at a time, so that its capacity stays close to its size, and is given back
+// to the system whole when it goes. Untouched capacity costs no memory. Long arrays
 // have their next pages made present in blocks ahead of the writes: one call per block instead
 // of one page fault per page, and never more than a block beyond the data.
 class DoubleArray
@@ -37,6 +38,7 @@ public:
     double operator[](int i) const { return m_pData[i]; }
     double& operator[](int i) { return m_pData[i]; }
     double last() const { return m_pData[m_nSize - 1]; }
+    size_t capacityBytes() const { return size_t(m_nCapacity) * sizeof(double); }
 
     void append(double value)
     {
@@ -78,8 +80,12 @@ private:
 
     void grow()
     {
-        // Geometric growth keeps appending amortised constant.
-        const size_t newCapacity = m_nCapacity < 16 ? 16 : size_t(m_nCapacity) * 2;
+        // Geometric growth keeps appending amortised constant. A mapping grows in whole pages.
+        size_t newCapacity = m_nCapacity < 16 ? 16 : size_t(m_nCapacity) * 2;
+        if (newCapacity * sizeof(double) > kMappedBytes && m_bMapped) {
+            static const size_t pageDoubles = size_t(sysconf(_SC_PAGESIZE)) / sizeof(double);
+            newCapacity = (size_t(m_nCapacity) + size_t(m_nCapacity) / 8 + pageDoubles - 1) / pageDoubles * pageDoubles;
+        }
         if (newCapacity > size_t(std::numeric_limits<int>::max()))
             throw std::bad_alloc();
         const size_t oldBytes = size_t(m_nCapacity) * sizeof(double);
@@ -114,7 +120,7 @@ private:
             std::free(m_pData);
     }
 
-    static constexpr size_t kMappedBytes = size_t(1) << 20;
+    static constexpr size_t kMappedBytes = size_t(1) << 15;
     static bool s_bPopulate;
     double* m_pData = nullptr;
     int m_nSize = 0;
@@ -248,6 +254,11 @@ const double* ValueOverTime::pyData() const
 int ValueOverTime::size() const
 {
     return d->m_oValues.size();
+}
+
+size_t ValueOverTime::allocatedBytes() const
+{
+    return d->m_oTimes.capacityBytes() + d->m_oValues.capacityBytes();
 }
 
 quint64 ValueOverTime::revision() const

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointF>
 
+#include <cstddef>
 #include <memory>
 
 namespace Utils {
@@ -36,6 +37,8 @@ public:
     const double* pxData() const;
     const double* pyData() const;
     int size() const;
+    // The bytes the two arrays hold for samples, their room for further samples included.
+    size_t allocatedBytes() const;
     // Changes with every change of the samples (for caches of derived values).
     quint64 revision() const;
 

@@ -11,6 +11,8 @@ namespace {
 const char* const kContext = "SensorWindow";
 // Column 3's untranslated text and the text shown for it, as vShowRow set them.
 const int kSourceRole = Qt::UserRole + 2;
+// Column 2's picture, its resource path.
+const int kPictureRole = Qt::UserRole + 1;
 const int kShownRole = Qt::UserRole + 3;
 } // namespace
 
@@ -30,10 +32,7 @@ void IoLinkStatusRows::vShow(const RowAt& rowAt, int firstRow, quint8 status)
         if (!item)
             continue;
         const bool on = (status >> bit) & 1;
-        const QLatin1String icon(pcIcon(bit, on));
-        item->setData(2, Qt::DecorationRole,
-                      QPixmap(icon).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        item->setData(2, Qt::UserRole + 1, icon);
+        vSetPicture(item, pcIcon(bit, on));
         item->setText(3, on ? QCoreApplication::translate(kContext, "On")
                             : QCoreApplication::translate(kContext, "Off"));
     }
@@ -43,13 +42,20 @@ void IoLinkStatusRows::vShowRow(QTreeWidgetItem* item, const char* text, const c
 {
     if (!item)
         return;
-    const QLatin1String path(icon);
-    item->setData(2, Qt::DecorationRole, QPixmap(path).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    item->setData(2, Qt::UserRole + 1, path);
+    vSetPicture(item, icon);
     const QString shown = QCoreApplication::translate(kContext, text);
     item->setText(3, shown);
     item->setData(3, kSourceRole, QString::fromLatin1(text));
     item->setData(3, kShownRole, shown);
+}
+
+void IoLinkStatusRows::vSetPicture(QTreeWidgetItem* item, const char* icon)
+{
+    const QLatin1String path(icon);
+    if (!item || (item->data(2, kPictureRole).toString() == path && !item->data(2, Qt::DecorationRole).isNull()))
+        return;
+    item->setData(2, Qt::DecorationRole, QPixmap(path).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    item->setData(2, kPictureRole, path);
 }
 
 void IoLinkStatusRows::vRetranslateRow(QTreeWidgetItem* item)

@@ -44,6 +44,10 @@ public:
     static void vRetranslateRow(QTreeWidgetItem* item);
     // The summary row of the faults: "On" with the fault picture, or "Off".
     static void vShowSummary(QTreeWidgetItem* item, bool fault);
+    // Column 2's picture, from its resource path; loaded and set only when the row shows another
+    // picture (process data comes several times a second, and each new picture makes the tree
+    // lay the row out again).
+    static void vSetPicture(QTreeWidgetItem* item, const char* icon);
     // The resource path of the picture of bit in the state on.
     static const char* pcIcon(int bit, bool on);
 };

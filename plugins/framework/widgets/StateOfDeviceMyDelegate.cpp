@@ -39,15 +39,15 @@ void StateOfDeviceMyDelegate::paint(QPainter* painter, const QStyleOptionViewIte
 
 QSize StateOfDeviceMyDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const QSize given = QStyledItemDelegate::sizeHint(option, index);
-    if (!index.data(Qt::SizeHintRole).isValid())
-        return given;
-    // The base delegate returns a given size as it is; the contents are measured without it.
+    // The base delegate returns a given size as it is; the contents are measured without it, and
+    // the cell is never smaller than they need.
+    const QVariant given = index.data(Qt::SizeHintRole);
     QStyleOptionViewItem contents(option);
     initStyleOption(&contents, index);
     const QWidget* widget = option.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
-    return given.expandedTo(style->sizeFromContents(QStyle::CT_ItemViewItem, &contents, QSize(), widget));
+    const QSize measured = m_oMeasured.size(style, contents, widget);
+    return given.isValid() ? given.toSize().expandedTo(measured) : measured;
 }
 
 } // namespace Core

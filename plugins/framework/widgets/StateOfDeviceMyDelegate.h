@@ -1,5 +1,7 @@
 #pragma once
 
+#include "propertybrowser/QtItemSizeCache.h"
+
 #include <QString>
 #include <QStyledItemDelegate>
 
@@ -24,6 +26,11 @@ public:
 
     QString m_oImagePath;
     int m_nLastRow = 18;
+
+private:
+    // The sizes measured: the trees ask for every row's size whenever a value changes (their
+    // columns fit their contents), and most rows keep theirs.
+    mutable QtItemSizeCache m_oMeasured;
 };
 
 } // namespace Core

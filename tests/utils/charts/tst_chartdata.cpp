@@ -44,6 +44,8 @@ private slots:
     void appendKeepsOrderAndSignals();
     void repeatedSampleIsDropped_data();
     void repeatedSampleIsDropped();
+    void longSeriesHoldLittleMoreThanTheirSamples_data();
+    void longSeriesHoldLittleMoreThanTheirSamples();
     void zeroTimeMeansNow();
     void clearEraseRemoveReplace();
     void emptySeries();
@@ -108,6 +110,33 @@ void TestChartData::appendKeepsOrderAndSignals()
     // Times are kept as passed, even when they go backwards.
     series.vAppend(7, 10);
     QCOMPARE(series.oLast(), QPointF(10, 7));
+}
+
+void TestChartData::longSeriesHoldLittleMoreThanTheirSamples_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("just past the heap") << 4100;
+    QTest::newRow("30 s at 1 kHz") << 30000;
+    QTest::newRow("just past a growth step") << 33000;
+    QTest::newRow("a long history") << 1234567;
+}
+
+// Two doubles a sample, and room for at most an eighth more once a series is long.
+void TestChartData::longSeriesHoldLittleMoreThanTheirSamples()
+{
+    QFETCH(int, count);
+    ValueOverTime series;
+    QCOMPARE(series.allocatedBytes(), size_t(0));
+    for (int i = 0; i < count; ++i)
+        series.vAppend(i % 100, 1000.0 + i);
+    const size_t samples = size_t(count) * 2 * sizeof(double);
+    QVERIFY(series.allocatedBytes() >= samples);
+    QVERIFY2(series.allocatedBytes() <= samples + samples / 8 + 8192,
+             qPrintable(QString::number(series.allocatedBytes())));
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(series.pyData()[i], double(i % 100));
+    series.vEraseFirstValues(count / 2);
+    QCOMPARE(series.pxData()[0], 1000.0 + count / 2);
 }
 
 void TestChartData::repeatedSampleIsDropped_data()

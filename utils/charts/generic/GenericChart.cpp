@@ -8,6 +8,7 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/ChartTimeLine.h"
 #include "utils/charts/KPlotMagnifierXAxis.h"
+#include "utils/charts/LiveSegmentPainter.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/PlotRowLayout.h"
 #include "utils/charts/TimelinePager.h"
@@ -35,7 +36,6 @@
 #include <vector>
 
 #include <qwt_plot_curve.h>
-#include <qwt_plot_directpainter.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
@@ -53,6 +53,8 @@ const double noMeasurement = -15000;
 const double keepSecondValue = -65000;
 const double gapLimit = 15000;
 const double jumpLimit = 1500;
+// Milliseconds between two drawings of the newest samples.
+const int drawInterval = 20;
 const double timelineBaseline = -35000;
 
 // A series read from a text keeps at most the chart's history: the newest samples.
@@ -117,8 +119,11 @@ public:
     bool hostLost = false;
     QList<int> dockPlots; // the plot each dock holds
     QPointer<QPushButton> zoomInButton;
-    QwtPlotDirectPainter* timelinePainter = nullptr;
-    QwtPlotDirectPainter* plotPainter = nullptr;
+    LiveSegmentPainter* livePainter = nullptr;
+    // The value boxes whose values changed since they were last shown; they are shown at the
+    // chart's drawing pace, not once per sample.
+    QTimer* markerTimer = nullptr;
+    QVector<bool> markersPending;
     std::unique_ptr<TimelinePager> pager;
     // An open batch of appends: its depth, whether the stream asked for drawing, and per plot the
     // marker values the last append of the batch left.
@@ -170,10 +175,11 @@ GenericChart::GenericChart(int count, QWidget* parent, QMainWindow* dockHost, bo
     }
     m_bLabels = false;
     d->centralFirst = centralFirst;
-    d->timelinePainter = new QwtPlotDirectPainter(this);
-    d->timelinePainter->setAttribute(QwtPlotDirectPainter::FullRepaint, true);
-    d->plotPainter = new QwtPlotDirectPainter(this);
-    d->plotPainter->setAttribute(QwtPlotDirectPainter::FullRepaint, true);
+    d->livePainter = new LiveSegmentPainter(this);
+    d->markerTimer = new QTimer(this);
+    d->markerTimer->setSingleShot(true);
+    d->markerTimer->setInterval(drawInterval);
+    connect(d->markerTimer, &QTimer::timeout, this, &GenericChart::vShowPendingMarkers);
 
     for (int k = 0; k < count; ++k) {
         Plot* plot = new Plot(this, false);
@@ -407,12 +413,26 @@ void GenericChart::vUpdateValueMarker(int plot, const double& data, const double
     }
     ValueMarker* marker = d->valueMarkers[plot];
     if (data1 == keepSecondValue) {
-        marker->vSetValue(data, 0);
+        marker->vStoreValue(data, 0);
     } else {
         vSetCurrentValue(plot, data, data1);
-        marker->vSetValue(data, data1);
+        marker->vStoreValue(data, data1);
     }
-    marker->update();
+    if (d->markersPending.size() <= plot)
+        d->markersPending.resize(count());
+    d->markersPending[plot] = true;
+    if (!d->markerTimer->isActive())
+        d->markerTimer->start();
+}
+
+void GenericChart::vShowPendingMarkers()
+{
+    for (int plot = 0; plot < d->markersPending.size() && plot < d->valueMarkers.size(); ++plot) {
+        if (d->markersPending[plot]) {
+            d->markersPending[plot] = false;
+            d->valueMarkers[plot]->vShowValue();
+        }
+    }
 }
 
 void GenericChart::vAppendDataNoTime(int plot, const double& data, const double& x)
@@ -732,14 +752,14 @@ void GenericChart::dataUpdated()
         return;
     }
     const double now = dNow();
-    if (now - m_dLastDirectDraw <= 20 || m_bDrawingPaused)
+    if (now - m_dLastDirectDraw <= drawInterval || m_bDrawingPaused)
         return;
 
     for (int k = 0; k < count(); ++k) {
         const ValueOverTime* s = d->series[k];
         CustomCurve* curve = d->poTimelineCurve(k);
         if (curve && s->size() > 0)
-            d->timelinePainter->drawSeries(curve, qBound(0, int(d->drawnFrom[k]), s->size() - 1), s->size() - 1);
+            d->livePainter->vDraw(curve, qBound(0, int(d->drawnFrom[k]), s->size() - 1), s->size() - 1);
     }
     if (d->timelineReplots < 10) {
         overview.replot();
@@ -754,7 +774,7 @@ void GenericChart::dataUpdated()
             const double last = s->oLast().x();
             CustomCurve* curve = d->poPlotCurve(k);
             if (curve && last > x.lowerBound() && last < x.upperBound()) {
-                d->plotPainter->drawSeries(curve, qBound(0, int(d->drawnFrom[k]), s->size() - 1), s->size() - 1);
+                d->livePainter->vDraw(curve, qBound(0, int(d->drawnFrom[k]), s->size() - 1), s->size() - 1);
                 if (d->replotAfterDrawing)
                     plot->replot();
             }

@@ -249,6 +249,7 @@ private:
     void vTrimExtraHistory();
     void vUpdateMinimumHeightsCustom(int mainWindowHeight, int minWidth, int visibleDocks, int nFaktor, int nWide);
     void vUpdateValueMarker(int plot, const double& data, const double& data1);
+    void vShowPendingMarkers();
     void vAppend(int plot, const double& data, bool update, const double& data1, const double& dataExtra,
                  double timeValue, bool bMarkers);
     bool bValid(int plot) const;

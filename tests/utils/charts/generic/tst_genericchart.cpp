@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDockWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -117,6 +118,7 @@ private slots:
     void invalidSampleAndMarkers();
     void multiFakeLeavesMarkers();
     void batchUpdatesMarkersOnce();
+    void valueBoxIsShownAtTheDrawingPace();
     void historyCut();
     void historyBoundedWhilePagedBack();
     void historyCutKeepsExtraLineAligned();
@@ -352,6 +354,30 @@ void TestGenericChart::batchUpdatesMarkersOnce()
     QVERIFY(!chart->bInBatch());
     chart->vAppendData(1, 3, true, -65000, false, -1, start + 200);
     QCOMPARE(value->s64Value(), 3.0);
+}
+
+// A value box takes each value at once, and is fitted to its text and repainted shortly after,
+// once for all values that came meanwhile.
+void TestGenericChart::valueBoxIsShownAtTheDrawingPace()
+{
+    auto chart = shownChart(1);
+    Utils::ValueMarker* box = markers(*chart, 0).last();
+    chart->setCurrentValuePrecision(0, 3);
+    const int nominal = box->width();
+    const double start = now();
+    for (int i = 0; i < 50; ++i)
+        chart->vAppendData(0, 5 + i, true, -65000, false, -1, start + i);
+    chart->vAppendData(0, -123456.789, true, -65000, false, -1, start + 50);
+    QCOMPARE(box->s64Value(), -123456.789);
+    QCOMPARE(box->oDisplayText(), QStringLiteral("Signal -123456.789"));
+    const int needed = QFontMetrics(box->font()).horizontalAdvance(box->oDisplayText());
+    QVERIFY(needed > nominal);
+    QTRY_VERIFY(box->width() >= needed);
+    // A short value again: the box narrows to it.
+    const int wide = box->width();
+    chart->vAppendData(0, 7, true, -65000, false, -1, start + 51);
+    QTRY_VERIFY(box->width() < wide);
+    QVERIFY(box->width() >= QFontMetrics(box->font()).horizontalAdvance(box->oDisplayText()));
 }
 
 void TestGenericChart::historyCut()
