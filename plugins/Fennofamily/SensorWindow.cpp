@@ -3,11 +3,13 @@
 #include "FennoCatalogue.h"
 #include "FennoColourCharts.h"
 #include "FennoCommands.h"
+#include "FennoTreeTable.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/colour/ColourToolDock.h"
+#include "plugins/framework/core/CodedTree.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/SensorInterface.h"
@@ -16,6 +18,10 @@
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/colour/ColorRenderer.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 
@@ -60,6 +66,14 @@ QIcon icon(const char* name)
 constexpr int kHslTab = 0;
 constexpr int kRgbTab = 1;
 
+// Choices and buttons go out this long after the edit; numbers wait for the session's send delay.
+constexpr int kChoiceDelayMs = 10;
+
+QString translated(const char* text)
+{
+    return SensorWindow::tr(text);
+}
+
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
@@ -90,6 +104,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
             m_poAdvancedBar->setVisible(m_nFirmwareCode < 19);
         if (m_nFirmwareCode < 19 && m_poCharts)
             m_poCharts->vUseOlderFirmwareLook();
+        vSetModeItems();
         const std::vector<int>& types = this->sensor().type();
         if (answer.nFrameHex(8) != this->sensor().group()
             || std::find(types.begin(), types.end(), answer.nFrameHex(10)) == types.end())
@@ -99,7 +114,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
 
     WindowSessionView::Hooks hooks;
-    hooks.fSetValue = [this](const QString& id, const QVariant& value) { m_oValues.insert(id.toInt(), value); };
+    hooks.fSetValue = [this](const QString& id, const QVariant& value) { vSetEntryValue(id.toInt(), value); };
     hooks.fShowOnline = [this](bool online) {
         if (!online) {
             vShowOffline();
@@ -117,6 +132,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 
     vCreateForm();
     vInitialiseWindow();
+    data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(kChoiceDelayMs));
+    vBuildPropertyTree();
 
     QSettings state(statePath(), QSettings::IniFormat);
     const int expert = state.value(objectName() + QStringLiteral("/expert_graphs"), QStringLiteral("0")).toInt();
@@ -227,6 +244,15 @@ void SensorWindow::vRetranslate()
     m_poAdvancedMode->setText(tr("Advanced mode"));
     m_poCharts->vRetranslate();
     m_poColourDock->vRetranslate();
+    if (!m_poTree)
+        return;
+    for (int output = 0; output < 3; ++output) {
+        QtProperty* offDelay = m_poTree->poProperty(FennoTreeTable::OffDelay1 + output);
+        const bool impulse = m_poTree->nValue(FennoTreeTable::Impulse1 + output) != 0;
+        offDelay->setEnabled(!impulse);
+        offDelay->setToolTip(impulse ? tr("If an impulse length has been set, no Off-Delay can be set") : QString());
+    }
+    m_poTree->vRetranslate(translated, {FennoTreeTable::Root});
 }
 
 void SensorWindow::changeEvent(QEvent* event)
@@ -259,6 +285,248 @@ void SensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const
     const std::vector<int> rates = CatalogueNumbers::baudRates(sensor());
     if (!rates.empty())
         settings.nBaudRate = rates.front();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parameter tree
+
+void SensorWindow::vBuildPropertyTree()
+{
+    m_poTree = std::make_unique<CodedTree>(data());
+    enableTreeDataHandling(false);
+    m_poTree->vBuild(FennoTreeTable::oEntries(), translated, tr(FennoTreeTable::pTeachText()));
+    // The root keeps its plain name until the window title gives it one.
+    m_poTree->poProperty(FennoTreeTable::Root)->setPropertyName(QStringLiteral("Sensor"));
+    data()->poRootProperty = m_poTree->poProperty(FennoTreeTable::Root);
+    enableTreeDataHandling(true);
+    updateTreeStructure();
+    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    browser->clear();
+    browser->addProperty(m_poTree->poProperty(FennoTreeTable::Root));
+    browser->setRootIsDecorated(true);
+    browser->show();
+    QDockWidget* dock = data()->poPropertyDock;
+    dock->setWidget(browser);
+    dock->resize(300, dock->height());
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    browser->setMinimumWidth(300);
+}
+
+QVariant SensorWindow::oEntryValue(int entry) const
+{
+    if (!m_poTree || (!m_poTree->bIsEnum(entry) && !m_poTree->bIsInt(entry)))
+        return QVariant();
+    return m_poTree->nValue(entry);
+}
+
+void SensorWindow::vSetEntryValue(int entry, const QVariant& value)
+{
+    if (!m_poTree)
+        return;
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    m_poTree->vSetValue(entry, value.toInt());
+    enableTreeDataHandling(handling);
+}
+
+void SensorWindow::vSetModeItems()
+{
+    if (!m_poTree)
+        return;
+    QStringList items;
+    if (m_nFirmwareCode < 19) {
+        items = FennoTreeTable::oOlderModeItems();
+    } else {
+        for (const CodedTree::Entry& entry : FennoTreeTable::oEntries()) {
+            if (entry.nId != FennoTreeTable::OperationMode)
+                continue;
+            for (const char* item : entry.oItems)
+                items << QLatin1String(item);
+        }
+    }
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    m_poTree->vSetItems(FennoTreeTable::OperationMode, items, translated);
+    enableTreeDataHandling(handling);
+}
+
+void SensorWindow::vAddWindow(int group, int window)
+{
+    m_poTree->vAdd(group, window);
+    if (m_poTree->nValue(window) == FennoTreeTable::kUserDefined)
+        m_poTree->vAdd(window, FennoTreeTable::nSizeOf(window));
+}
+
+void SensorWindow::updateTreeStructure()
+{
+    if (!m_poTree)
+        return;
+    CodedTree& tree = *m_poTree;
+    const int code = m_nFirmwareCode;
+    tree.vDetachBelow(FennoTreeTable::Root);
+    tree.vAdd(FennoTreeTable::Root, FennoTreeTable::PinFunctions);
+    for (int output = 0; output < 3; ++output)
+        tree.vAdd(FennoTreeTable::PinFunctions, FennoTreeTable::PinFunction1 + output);
+    tree.vAdd(FennoTreeTable::Root, FennoTreeTable::IoConfig);
+    const bool expert = tree.nValue(FennoTreeTable::ExpertMenu) != 0;
+    int pins[3];
+    for (int output = 0; output < 3; ++output)
+        pins[output] = tree.nValue(FennoTreeTable::PinFunction1 + output);
+
+    for (int output = 0; output < 3; ++output) {
+        const int pin = pins[output];
+        if (pin == 0)
+            continue;
+        const int group = FennoTreeTable::OutputGroup1 + output;
+        tree.vAdd(FennoTreeTable::IoConfig, group);
+        const auto addTeach = [&tree, group, output]() {
+            tree.vAdd(group, FennoTreeTable::nWindowTeach(output));
+            tree.vAdd(group, FennoTreeTable::nTeachSample(output));
+            tree.vAdd(FennoTreeTable::nTeachSample(output), FennoTreeTable::nTeachOk(output));
+            tree.vAdd(FennoTreeTable::nTeachSample(output), FennoTreeTable::nTeachNok(output));
+        };
+        const auto addHsl = [this, group, output]() {
+            for (int channel = 0; channel < 3; ++channel)
+                vAddWindow(group, FennoTreeTable::HueWindow1 + 6 * channel + output);
+        };
+        if (pin == 1) {
+            const int mode = tree.nValue(FennoTreeTable::OperationMode);
+            if (mode == 0) {
+                addTeach();
+                if (expert && code >= 19) {
+                    for (int channel = 0; channel < 3; ++channel)
+                        vAddWindow(group, FennoTreeTable::RedWindow1 + 3 * channel + output);
+                    if (output == 0) {
+                        m_poChartSelector->setTabEnabled(kHslTab, false);
+                        m_poChartSelector->setTabEnabled(kRgbTab, true);
+                        m_poChartSelector->setCurrentIndex(kRgbTab);
+                    }
+                } else if (expert) {
+                    addHsl();
+                } else if (code < 19) {
+                    vAddWindow(group, FennoTreeTable::WindowSize1 + output);
+                }
+            } else if (mode == 1 && expert) {
+                if (code >= 19) {
+                    addTeach();
+                    addHsl();
+                    if (output == 0) {
+                        m_poChartSelector->setTabEnabled(kRgbTab, false);
+                        m_poChartSelector->setTabEnabled(kHslTab, true);
+                        m_poChartSelector->setCurrentIndex(kHslTab);
+                    }
+                } else {
+                    tree.vAdd(group, FennoTreeTable::nAssignmentTeach(output));
+                }
+            } else if (mode == 2 && code > 18) {
+                tree.vAdd(group, FennoTreeTable::nAssignmentTeach(output));
+            }
+        }
+        if (output == 2 && pin >= 4) {
+            tree.vAdd(group, FennoTreeTable::InputMode);
+            continue;
+        }
+        tree.vAdd(group, FennoTreeTable::NpnPnp1 + output);
+        tree.vAdd(group, FennoTreeTable::NoNc1 + output);
+        if (expert) {
+            tree.vAdd(group, FennoTreeTable::OnDelay1 + output);
+            tree.vAdd(group, FennoTreeTable::OffDelay1 + output);
+            tree.vAdd(group, FennoTreeTable::Impulse1 + output);
+        }
+    }
+    tree.vAdd(FennoTreeTable::Root, FennoTreeTable::ExpertMenu);
+    if (expert) {
+        tree.vAdd(FennoTreeTable::Root, FennoTreeTable::OperationMode);
+        const int switching = int(std::count(std::begin(pins), std::end(pins), 1));
+        QtProperty* mode = tree.poProperty(FennoTreeTable::OperationMode);
+        mode->setEnabled(switching >= 2);
+        // Forced like a user's choice: a connected sensor is told.
+        if (switching < 2 && tree.nValue(FennoTreeTable::OperationMode) != 0)
+            tree.vSetValue(FennoTreeTable::OperationMode, 0);
+        tree.vAdd(FennoTreeTable::Root, FennoTreeTable::Filter);
+        tree.vAdd(FennoTreeTable::Root, FennoTreeTable::SenderLight);
+        if (!m_bConnected && code <= 18) {
+            m_poChartSelector->setTabEnabled(kHslTab, true);
+            m_poChartSelector->setTabEnabled(kRgbTab, true);
+        } else if (!m_bConnected && tree.nValue(FennoTreeTable::OperationMode) >= 2) {
+            m_poChartSelector->setCurrentIndex(kRgbTab);
+        }
+        m_poChartSelector->setEnabled(m_bConnected);
+    }
+    vUpdateSimpleMenuStructure(expert, tree.nValue(FennoTreeTable::OperationMode));
+}
+
+void SensorWindow::vUpdateSimpleMenuStructure(bool expert, int mode)
+{
+    if (m_nFirmwareCode <= 18 || expert || mode > 1)
+        return;
+    m_poChartSelector->setTabEnabled(mode == 0 ? kHslTab : kRgbTab, false);
+    m_poChartSelector->setTabEnabled(mode == 0 ? kRgbTab : kHslTab, true);
+    m_poChartSelector->setCurrentIndex(mode == 0 ? kRgbTab : kHslTab);
+    for (int output = 0; output < 3; ++output) {
+        const int group = FennoTreeTable::OutputGroup1 + output;
+        m_poTree->vAdd(group, FennoTreeTable::nWindowTeach(output));
+        m_poTree->vAdd(group, FennoTreeTable::nTeachSample(output));
+        m_poTree->vAdd(FennoTreeTable::nTeachSample(output), FennoTreeTable::nTeachOk(output));
+        m_poTree->vAdd(FennoTreeTable::nTeachSample(output), FennoTreeTable::nTeachNok(output));
+        vAddWindow(group, FennoTreeTable::WindowSize1 + output);
+    }
+}
+
+void SensorWindow::sendDelayValue()
+{
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    bool structure = false;
+    for (const auto& change : changes) {
+        const int entry = m_poTree->nId(change.first);
+        if (entry < 0)
+            continue;
+        if (!m_poTree->bIsInt(entry))
+            structure = true;
+        if (!m_bConnected || !isOnline())
+            continue;
+        if (m_poTree->bIsInt(entry)) {
+            m_poSession->vEdit(QString::number(entry), change.second);
+            continue;
+        }
+        if (bWritePinEntry(entry, change.second.toInt()))
+            continue;
+        if (entry == FennoTreeTable::OperationMode) {
+            bWriteOperationMode(change.second.toInt());
+            continue;
+        }
+        const AsciiSessionExchange::Commands table = FennoCommands::oRegisterTable([this]() { return m_nFirmwareCode; });
+        QString problem;
+        AsciiRequest request;
+        if (table.fWrite(QString::number(entry), change.second, &request, &problem))
+            bWriteEntry(entry, change.second);
+    }
+    if (structure)
+        updateTreeStructure();
+}
+
+bool SensorWindow::bWritePinEntry(int entry, int value)
+{
+    int output = -1;
+    int fields[5] = {-1, -1, -1, -1, -1};
+    if (entry >= FennoTreeTable::PinFunction1 && entry < FennoTreeTable::PinFunction1 + 3) {
+        output = entry - FennoTreeTable::PinFunction1;
+        fields[0] = value >= 4 ? 0 : value;
+        fields[1] = value >= 4 ? value - 3 : 0;
+    } else if (entry >= FennoTreeTable::NpnPnp1 && entry < FennoTreeTable::NpnPnp1 + 3) {
+        output = entry - FennoTreeTable::NpnPnp1;
+        fields[2] = value;
+    } else if (entry >= FennoTreeTable::NoNc1 && entry < FennoTreeTable::NoNc1 + 3) {
+        output = entry - FennoTreeTable::NoNc1;
+        fields[3] = value;
+    } else if (entry == FennoTreeTable::InputMode) {
+        output = 2;
+        fields[4] = value;
+    } else {
+        return false;
+    }
+    bWritePinConfiguration(char('1' + output), fields[0], fields[1], fields[2], fields[3], fields[4]);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -374,6 +642,7 @@ void SensorWindow::vShowOffline()
     m_bConnected = false;
     m_bShowBaud = false;
     m_nFirmwareCode = 20;
+    vSetModeItems();
     if (m_poLiveDataAction)
         m_poLiveDataAction->setChecked(false);
     if (m_poConnectionStatus)
@@ -427,14 +696,14 @@ void SensorWindow::writeAllProperties()
     // The single-value registers the window holds a value for, in entry order.
     const AsciiSessionExchange::Commands table = FennoCommands::oRegisterTable([this]() { return m_nFirmwareCode; });
     QStringList steps;
-    for (auto it = m_oValues.constBegin(); it != m_oValues.constEnd(); ++it) {
+    for (int entry : m_poTree->properties().keys()) {
         QString problem;
         AsciiRequest request;
-        if (table.fWrite(QString::number(it.key()), it.value(), &request, &problem))
-            steps << QString::number(it.key());
+        if (table.fWrite(QString::number(entry), oEntryValue(entry), &request, &problem))
+            steps << QString::number(entry);
     }
     const SessionBulkRun::Outcome outcome = m_poSession->oRunSteps(SessionBulkRun::Kind::Write, steps, [this](const QString& id) {
-        const SessionExchange::Reply reply = m_poExchange->oWrite(id, m_oValues.value(id.toInt()));
+        const SessionExchange::Reply reply = m_poExchange->oWrite(id, oEntryValue(id.toInt()));
         if (reply.bDone())
             return SessionBulkRun::Step::Done;
         return reply.eResult == SessionExchange::Result::Unanswered ? SessionBulkRun::Step::Unanswered
@@ -452,7 +721,7 @@ bool SensorWindow::bReadEntry(int entry)
     const SessionExchange::Reply reply = m_poExchange->oRead(QString::number(entry));
     if (!reply.bDone())
         return false;
-    m_oValues.insert(entry, reply.oValue);
+    vSetEntryValue(entry, reply.oValue);
     return true;
 }
 
@@ -460,7 +729,7 @@ bool SensorWindow::bWriteEntry(int entry, const QVariant& value)
 {
     if (m_poSession->eWrite(QString::number(entry), value) != DeviceSession::Written::Done)
         return false;
-    m_oValues.insert(entry, value);
+    vSetEntryValue(entry, value);
     return true;
 }
 
@@ -482,12 +751,12 @@ bool SensorWindow::bReadPinConfiguration(char output)
     }
     const int k = output - '1';
     if (digits[1] != 0) {
-        m_oValues.insert(FennoCommands::PinFunction1 + k, digits[1] + 3);
-        m_oValues.insert(FennoCommands::InputMode, digits[4]);
+        vSetEntryValue(FennoCommands::PinFunction1 + k, digits[1] + 3);
+        vSetEntryValue(FennoCommands::InputMode, digits[4]);
     } else {
-        m_oValues.insert(FennoCommands::PinFunction1 + k, digits[0]);
-        m_oValues.insert(FennoCommands::NoNc1 + k, digits[3]);
-        m_oValues.insert(FennoCommands::NpnPnp1 + k, digits[2]);
+        vSetEntryValue(FennoCommands::PinFunction1 + k, digits[0]);
+        vSetEntryValue(FennoCommands::NoNc1 + k, digits[3]);
+        vSetEntryValue(FennoCommands::NpnPnp1 + k, digits[2]);
     }
     return true;
 }
@@ -504,7 +773,7 @@ bool SensorWindow::bReadSwitchingDelays(char output)
             both = false;
             continue;
         }
-        m_oValues.insert((i == 0 ? FennoCommands::OnDelay1 : FennoCommands::OffDelay1) + k, value);
+        vSetEntryValue((i == 0 ? FennoCommands::OnDelay1 : FennoCommands::OffDelay1) + k, value);
     }
     return both;
 }
@@ -546,7 +815,7 @@ bool SensorWindow::bReadOperationMode()
     if (code < 0 || item < 0)
         return false;
     vSetModeTabs(code);
-    m_oValues.insert(FennoCommands::OperationMode, item);
+    vSetEntryValue(FennoCommands::OperationMode, item);
     m_nOperationMode = item;
     return true;
 }

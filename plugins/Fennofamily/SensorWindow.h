@@ -22,6 +22,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class AsciiSessionExchange;
+class CodedTree;
 class ColourToolDock;
 class DeviceSession;
 class FennoColourCharts;
@@ -42,8 +43,10 @@ public:
     int nFirmwareCode() const { return m_nFirmwareCode; }
     bool bConnected() const { return m_bConnected; }
     // The value the window holds for an entry (invalid until read or set).
-    QVariant oEntryValue(int entry) const { return m_oValues.value(entry); }
-    void vSetEntryValue(int entry, const QVariant& value) { m_oValues.insert(entry, value); }
+    QVariant oEntryValue(int entry) const;
+    // Sets an entry of the tree as the window does (not an edit: nothing is sent).
+    void vSetEntryValue(int entry, const QVariant& value);
+    CodedTree* tree() const { return m_poTree.get(); }
     AsciiSessionExchange* exchange() const { return m_poExchange.get(); }
     DeviceSession* session() const { return m_poSession; }
     FennoColourCharts* charts() const { return m_poCharts; }
@@ -78,6 +81,9 @@ public slots:
     // Every register of the window read from the sensor, and written to it.
     void readAllProperties();
     void writeAllProperties();
+    // Attaches the tree's entries as the pin functions, the expert menu, the operation mode,
+    // the firmware code and the connection ask for.
+    void updateTreeStructure();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -87,6 +93,7 @@ protected:
     bool bConnectSensor() override;
     bool bReadAllFromSensor() override;
     bool bWriteAllToSensor() override;
+    void sendDelayValue() override;
 
 private:
     void vCreateForm();
@@ -103,11 +110,19 @@ private:
     bool bWriteEntry(int entry, const QVariant& value);
     bool bReadEntry(int entry);
     void vSetModeTabs(int sensorCode);
+    void vBuildPropertyTree();
+    void vUpdateSimpleMenuStructure(bool expert, int mode);
+    // Adds a window-size entry to a group, with its "Size" child while it is "User defined".
+    void vAddWindow(int group, int window);
+    // The pin configuration field an entry stands for, written with the others kept.
+    bool bWritePinEntry(int entry, int value);
+    // The operation-mode items the firmware code offers.
+    void vSetModeItems();
 
     std::unique_ptr<AsciiSessionExchange> m_poExchange;
     std::unique_ptr<WindowSessionView> m_poView;
     DeviceSession* m_poSession = nullptr;
-    QMap<int, QVariant> m_oValues;
+    std::unique_ptr<CodedTree> m_poTree;
     QTabWidget* m_poChartSelector = nullptr;
     FennoColourCharts* m_poCharts = nullptr;
     ColourToolDock* m_poColourDock = nullptr;
