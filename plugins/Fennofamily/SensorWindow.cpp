@@ -244,6 +244,7 @@ void SensorWindow::vRetranslate()
     m_poAdvancedMode->setText(tr("Advanced mode"));
     m_poCharts->vRetranslate();
     m_poColourDock->vRetranslate();
+    updateWindowTitle();
     if (!m_poTree)
         return;
     for (int output = 0; output < 3; ++output) {
