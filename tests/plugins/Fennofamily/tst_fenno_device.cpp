@@ -8,6 +8,7 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "TreeHands.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
@@ -127,6 +128,8 @@ private slots:
     void registerOperations_data();
     void registerOperations();
     void differingEchoIsRefused();
+    void treeEditsGoOut_data();
+    void treeEditsGoOut();
     void automaticConnect();
 
 private:
@@ -345,6 +348,49 @@ void TestFennoDevice::differingEchoIsRefused()
              qPrintable(prompts.requests.last().text));
     // Read back: the tree shows what the sensor holds.
     QCOMPARE(rig.window->oEntryValue(FennoCommands::Filter).toInt(), 0);
+    QVERIFY(rig.window->bConnected());
+}
+
+void TestFennoDevice::treeEditsGoOut_data()
+{
+    QTest::addColumn<bool>("expert");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("answered");
+    QTest::newRow("filter 4096 samples") << true << "66" << "4096 samples" << "" << "/020F0C28." << "/040M0F0C53.";
+    QTest::newRow("ON delay 200 of output 1") << true << "44" << "" << "200" << "/070O0j100C847." << "/090M0O0j100C834.";
+    QTest::newRow("NPN of output 2") << false << "39" << "NPN" << "" << "/070p02xx1xx5B." << "/090M0p021010029.";
+    QTest::newRow("expert menu on") << false << "64" << "Yes" << "" << "/020E01" << "/040M0E01";
+}
+
+void TestFennoDevice::treeEditsGoOut()
+{
+    QFETCH(bool, expert);
+    QFETCH(QString, id);
+    QFETCH(QString, picked);
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    QFETCH(QString, answered);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    TreeHands hands = TreeHands::of(rig.window);
+    if (expert) {
+        QVERIFY2(hands.pick(QStringLiteral("64"), QStringLiteral("Yes")), qPrintable(hands.problem()));
+        QTRY_VERIFY(hands.row(id));
+    }
+    if (!picked.isEmpty())
+        QVERIFY2(hands.pick(id, picked), qPrintable(hands.problem()));
+    else
+        QVERIFY2(hands.type(id, typed), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("TX %1").arg(answered)).isEmpty(), 10000);
+    QVERIFY(!rig.sim.oLines(QStringLiteral("RX %1").arg(sent)).isEmpty());
     QVERIFY(rig.window->bConnected());
 }
 
