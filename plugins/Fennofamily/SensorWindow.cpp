@@ -17,6 +17,7 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/colour/ColorRenderer.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -111,6 +112,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
             return SessionExchange::Identity::Other;
         return SessionExchange::Identity::Matches;
     };
+    commands.fPoll = [this]() {
+        SessionExchange::Reply reply;
+        reply.eResult = bPollStatus() ? SessionExchange::Result::Done : SessionExchange::Result::Unanswered;
+        return reply;
+    };
     m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
 
     WindowSessionView::Hooks hooks;
@@ -127,6 +133,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     policy.oConnect.nReadProgressLength = 0;
     policy.oConnect.nWriteProgressLength = 0;
     policy.oWrite.nSendDelayMs = 500;
+    // A status cycle every 20 ms; the third miss in a row checks the connection.
+    policy.oTiming.nPollIntervalMs = 20;
+    policy.oTiming.nPollMisses = 2;
+    policy.oTiming.bCheckWhenMissed = true;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     vConnectThrough(m_poSession);
 
@@ -199,6 +209,27 @@ void SensorWindow::vCreateForm()
     m_poLiveDataAction->setObjectName(QStringLiteral("actionEnable_live_data"));
     m_poLiveDataAction->setCheckable(true);
     m_poOperationsBar->addAction(m_poLiveDataAction);
+    connect(m_poLiveDataAction, &QAction::triggered, this, [this](bool on) {
+        if (m_bConnected)
+            m_poSession->vSetLiveData(on);
+    });
+    for (int output = 1; output <= 3; ++output) {
+        m_oLedIcons << icon("led_state_0.svg")
+                    << QIcon(QStringLiteral(":/newPrefix/icons/led_state_1_%1.svg").arg(output))
+                    << QIcon(QStringLiteral(":/newPrefix/icons/led_state_2_%1.svg").arg(output));
+        auto* led = new QAction(icon("led_state_0.svg"), QString(), this);
+        led->setObjectName(QStringLiteral("actionOutput_%1").arg(output));
+        connect(led, &QAction::triggered, this, [this, output]() { m_poOutputCombo->setCurrentIndex(output - 1); });
+        m_poOperationsBar->addAction(led);
+        m_oLedActions << led;
+    }
+    for (const char* name : {"signal-strentgh_toHigh1.svg", "signal-strentgh_ok1.svg", "signal-strentgh_noSignal1.svg",
+                             "signal-strentgh_low1.svg"})
+        m_oSignalIcons << icon(name);
+    m_poSignalAction = new QAction(m_oSignalIcons.at(3), QString(), this);
+    m_poSignalAction->setObjectName(QStringLiteral("actionSwitch_to_Fyrn"));
+    m_poOperationsBar->addAction(m_poSignalAction);
+    m_poOperationsBar->addSeparator();
     m_poOutputCombo = new QComboBox(this);
     m_poOutputCombo->setObjectName(QStringLiteral("outputSelection"));
     m_poOutputCombo->addItems({QString(), QString(), QString()});
@@ -241,6 +272,12 @@ void SensorWindow::vRetranslate()
     m_poLiveDataAction->setToolTip(tr("Enable live data"));
     for (int i = 0; i < m_poOutputCombo->count(); ++i)
         m_poOutputCombo->setItemText(i, tr("Output %1").arg(i + 1));
+    for (int i = 0; i < m_oLedActions.size(); ++i) {
+        m_oLedActions.at(i)->setText(tr("Output %1").arg(i + 1));
+        m_oLedActions.at(i)->setToolTip(tr("Output %1 led").arg(i + 1));
+    }
+    if (m_poSignalAction->text().isEmpty())
+        m_poSignalAction->setText(tr("Signal Strength: Too low"));
     m_poAdvancedMode->setText(tr("Advanced mode"));
     m_poCharts->vRetranslate();
     m_poColourDock->vRetranslate();
@@ -374,6 +411,8 @@ void SensorWindow::updateTreeStructure()
     for (int output = 0; output < 3; ++output)
         pins[output] = tree.nValue(FennoTreeTable::PinFunction1 + output);
 
+    for (int output = 0; output < 3; ++output)
+        changeLedStatus(output + 1, pins[output] == 0 ? 0 : 1);
     for (int output = 0; output < 3; ++output) {
         const int pin = pins[output];
         if (pin == 0)
@@ -531,6 +570,94 @@ bool SensorWindow::bWritePinEntry(int entry, int value)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Status
+
+bool SensorWindow::bPollStatus()
+{
+    const bool live = m_poLiveDataAction->isChecked();
+    const FennoStatus::Reading reading = FennoStatus::oRead(m_poExchange->oExchange(FennoStatus::oRequests(live)), live);
+    vShowStatus(reading);
+    return reading.bComplete;
+}
+
+void SensorWindow::vShowStatus(const FennoStatus::Reading& reading)
+{
+    if (!m_bConnected)
+        return;
+    const auto append = [](Utils::Charts::GenericChart* chart, int plot, double value) {
+        chart->vAppendData(plot, value, true, -65000, false, -1, -1);
+    };
+    if (reading.bHsl) {
+        for (int i = 0; i < 5; ++i)
+            append(m_poCharts->hslExpertChart(), i, reading.oHsl[std::size_t(i)]);
+        if (m_nFirmwareCode >= 19) {
+            for (int i = 0; i < 3; ++i)
+                append(m_poCharts->rgbChart(), i, reading.oHsl[std::size_t(i)]);
+        }
+        append(m_poCharts->hslChart(), 0, FennoStatus::nHue(reading.oHsl[0], reading.oHsl[1], reading.oHsl[2]));
+        append(m_poCharts->hslChart(), 1, reading.oHsl[3]);
+        append(m_poCharts->hslChart(), 2, reading.oHsl[4]);
+    }
+    if (reading.bRgb) {
+        if (m_nFirmwareCode < 19) {
+            for (int i = 0; i < 3; ++i)
+                append(m_poCharts->rgbChart(), i, reading.oRgb[std::size_t(i)]);
+        }
+        m_poChartBar->setEnabled(true);
+        m_poColourDock->vShowColour(QColor(reading.oRgb[0], reading.oRgb[1], reading.oRgb[2], 255));
+    }
+    if (reading.bStatus) {
+        updateLeds(reading.nLeds);
+        updateSignalStrenght(reading.nError, reading.nClass);
+    }
+}
+
+void SensorWindow::updateLeds(int bits)
+{
+    for (int output = 0; output < 3; ++output) {
+        bool on = (bits >> output) & 1;
+        if (m_bConnected && m_poTree->nValue(FennoTreeTable::NoNc1 + output) != 0)
+            on = !on;
+        if (m_poTree->nValue(FennoTreeTable::PinFunction1 + output) > 0)
+            changeLedStatus(output + 1, on ? 2 : 1);
+    }
+}
+
+void SensorWindow::changeLedStatus(int output, int state)
+{
+    if (output < 1 || output > 3 || state < 0 || state > 2)
+        return;
+    if (state != 0 && m_poTree->nValue(FennoTreeTable::PinFunction1 + output - 1) <= 0)
+        return;
+    m_oLedStates[output - 1] = state;
+    m_oLedActions.at(output - 1)->setIcon(m_oLedIcons.at(3 * (output - 1) + state));
+}
+
+void SensorWindow::updateSignalStrenght(int error, int state)
+{
+    int shown = -1;
+    QString text;
+    if (error > 0) {
+        shown = 2;
+        text = tr("Signal Strength: No signal");
+    } else if (state == 0) {
+        shown = 1;
+        text = tr("Signal Strength: OK");
+    } else if (state == 1) {
+        shown = 3;
+        text = tr("Signal Strength: Too low");
+    } else if (state == 2) {
+        shown = 0;
+        text = tr("Signal Strength: Too high");
+    }
+    if (shown < 0)
+        return;
+    m_nSignalIcon = shown;
+    m_poSignalAction->setIcon(m_oSignalIcons.at(shown));
+    m_poSignalAction->setToolTip(text);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Connection
 
 int SensorWindow::nChooseConnectionDirection()
@@ -629,6 +756,7 @@ bool SensorWindow::bAfterConnect(bool writing, bool told)
             return false;
     }
     m_poLiveDataAction->setChecked(true);
+    m_poSession->vSetLiveData(true);
     if (writing)
         m_poOutputCombo->setCurrentIndex(0);
     m_poChartSelector->setEnabled(true);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "plugins/framework/core/SensorWindowBase.h"
+#include "FennoStatus.h"
 #include "plugins/framework/session/SessionExchange.h"
 
+#include <QIcon>
+#include <QList>
 #include <QMap>
 #include <QVariant>
 #include <memory>
@@ -47,6 +50,10 @@ public:
     // Sets an entry of the tree as the window does (not an edit: nothing is sent).
     void vSetEntryValue(int entry, const QVariant& value);
     CodedTree* tree() const { return m_poTree.get(); }
+    // What an output's LED shows (output 1 to 3): 0 deactivated, 1 off, 2 on.
+    int nLedState(int output) const { return m_oLedStates.value(output - 1, 0); }
+    // The signal-strength indicator: its icon (0 too high, 1 OK, 2 no signal, 3 too low).
+    int nSignalIcon() const { return m_nSignalIcon; }
     AsciiSessionExchange* exchange() const { return m_poExchange.get(); }
     DeviceSession* session() const { return m_poSession; }
     FennoColourCharts* charts() const { return m_poCharts; }
@@ -84,6 +91,11 @@ public slots:
     // Attaches the tree's entries as the pin functions, the expert menu, the operation mode,
     // the firmware code and the connection ask for.
     void updateTreeStructure();
+    // The output LEDs from the status bits (bit 0 output 1); Normal Closed outputs show the
+    // inverse while connected; a deactivated output keeps its icon.
+    void updateLeds(int bits);
+    void changeLedStatus(int output, int state);
+    void updateSignalStrenght(int error, int state);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -118,6 +130,9 @@ private:
     bool bWritePinEntry(int entry, int value);
     // The operation-mode items the firmware code offers.
     void vSetModeItems();
+    // One status cycle: the answers that came are shown; false when one was missing.
+    bool bPollStatus();
+    void vShowStatus(const FennoStatus::Reading& reading);
 
     std::unique_ptr<AsciiSessionExchange> m_poExchange;
     std::unique_ptr<WindowSessionView> m_poView;
@@ -134,6 +149,12 @@ private:
     QComboBox* m_poOutputCombo = nullptr;
     QCheckBox* m_poAdvancedMode = nullptr;
     QAction* m_poLiveDataAction = nullptr;
+    QList<QAction*> m_oLedActions;
+    QAction* m_poSignalAction = nullptr;
+    QList<QIcon> m_oLedIcons;
+    QList<QIcon> m_oSignalIcons;
+    QList<int> m_oLedStates{0, 0, 0};
+    int m_nSignalIcon = 3;
     Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     int m_nFirmwareCode = 20;
     int m_nOperationMode = 0;
