@@ -123,8 +123,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     hooks.fSetValue = [this](const QString& id, const QVariant& value) { vSetEntryValue(id.toInt(), value); };
     hooks.fShowOnline = [this](bool online) {
         if (!online) {
-            vShowOffline();
             data()->poPortCombo->setCurrentIndex(0);
+            vShowOffline();
         }
     };
     hooks.fConnectionTitle = []() { return tr("Connecting to sensor..."); };
