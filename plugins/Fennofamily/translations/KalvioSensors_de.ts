@@ -144,10 +144,6 @@
         <translation>Ausschaltverzögerung</translation>
     </message>
     <message>
-        <source>Impulse</source>
-        <translation>Impuls</translation>
-    </message>
-    <message>
         <source>Input Mode</source>
         <translation>Eingangsmodus</translation>
     </message>
@@ -158,18 +154,6 @@
     <message>
         <source>0V active</source>
         <translation>0V aktiv</translation>
-    </message>
-    <message>
-        <source>Expert menu</source>
-        <translation>Expertenmenü</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
     </message>
     <message>
         <source>Operation Mode</source>
@@ -198,14 +182,6 @@
     <message>
         <source>Sender Light</source>
         <translation>Senderlicht</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
     </message>
     <message>
         <source>High</source>
