@@ -4,6 +4,7 @@
 #include "FennoColourCharts.h"
 #include "FennoCommands.h"
 #include "FennoTreeTable.h"
+#include "HSLManager.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
@@ -255,6 +256,14 @@ void SensorWindow::vCreateForm()
     m_poColourDock = new ColourToolDock(this, m_poFileBar, true);
     m_poColourDock->vShowColour(QColor(0, 0, 0, 255));
     m_poColourDock->poRenderer()->setEnabled(false);
+
+    // The output chooser with its store of HSL windows waits in a dock nobody opens.
+    auto* hsvTool = new QDockWidget(this);
+    hsvTool->setObjectName(QStringLiteral("hsvTool"));
+    hsvTool->setWidget(new HSLManager(hsvTool));
+    addDockWidget(Qt::RightDockWidgetArea, hsvTool);
+    hsvTool->hide();
+    hsvTool->toggleViewAction()->setVisible(false);
 
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus);

@@ -302,4 +302,22 @@
         <translation>Farbton</translation>
     </message>
 </context>
+<context>
+    <name>HSLManagerUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Selected Output</source>
+        <translation>Gewählter Ausgang</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::HSLManager</name>
+    <message>
+        <source>Output %1</source>
+        <translation>Ausgang %1</translation>
+    </message>
+</context>
 </TS>
