@@ -149,6 +149,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     QSettings state(statePath(), QSettings::IniFormat);
     const int expert = state.value(objectName() + QStringLiteral("/expert_graphs"), QStringLiteral("0")).toInt();
     m_poAdvancedMode->setChecked(expert != 0);
+    enableExpertGraphsStateChanged(expert);
     restoreState(state.value(objectName() + QStringLiteral("/state")).toByteArray());
     m_poAdvancedBar->hide();
     vShowOffline();
@@ -181,6 +182,7 @@ void SensorWindow::vCreateForm()
     auto* rgb = new QWidget(m_poChartSelector);
     rgb->setObjectName(QStringLiteral("rgbTab"));
     m_poChartSelector->addTab(hsl, QString());
+    m_poSimpleHslPage = hsl;
     m_poChartSelector->addTab(rgb, QString());
     m_poChartSelector->setTabEnabled(kHslTab, false);
     m_poChartSelector->setTabEnabled(kRgbTab, true);
@@ -243,10 +245,7 @@ void SensorWindow::vCreateForm()
     m_poAdvancedMode = new QCheckBox(this);
     m_poAdvancedMode->setObjectName(QStringLiteral("advancedMode"));
     m_poAdvancedBar->addWidget(m_poAdvancedMode);
-    connect(m_poAdvancedMode, &QCheckBox::stateChanged, this, [this](int on) {
-        QSettings state(statePath(), QSettings::IniFormat);
-        state.setValue(objectName() + QStringLiteral("/expert_graphs"), on ? 1 : 0);
-    });
+    connect(m_poAdvancedMode, &QCheckBox::stateChanged, this, &SensorWindow::enableExpertGraphsStateChanged);
 
     QDockWidget* dock = data()->poPropertyDock;
     dock->setAllowedAreas(Qt::AllDockWidgetAreas);
@@ -397,6 +396,27 @@ void SensorWindow::vSetModeItems()
     enableTreeDataHandling(handling);
 }
 
+void SensorWindow::vSetHslPage(bool advanced)
+{
+    const int current = m_poChartSelector->currentIndex();
+    // The page changes, not whether the tab may be chosen.
+    const bool enabled = m_poChartSelector->isTabEnabled(kHslTab);
+    QWidget* page = advanced ? m_poCharts->expertPage() : m_poSimpleHslPage;
+    m_poChartSelector->removeTab(kHslTab);
+    m_poChartSelector->insertTab(kHslTab, page, tr("HSL"));
+    m_poChartSelector->setTabEnabled(kHslTab, enabled);
+    if (advanced)
+        page->setEnabled(true);
+    m_poChartSelector->setCurrentIndex(current);
+}
+
+void SensorWindow::enableExpertGraphsStateChanged(int state)
+{
+    vSetHslPage(state != 0);
+    QSettings settings(statePath(), QSettings::IniFormat);
+    settings.setValue(objectName() + QStringLiteral("/expert_graphs"), state);
+}
+
 void SensorWindow::vAddWindow(int group, int window)
 {
     m_poTree->vAdd(group, window);
@@ -457,6 +477,7 @@ void SensorWindow::updateTreeStructure()
                 }
             } else if (mode == 1 && expert) {
                 if (code >= 19) {
+                    vSetHslPage(true);
                     addTeach();
                     addHsl();
                     if (output == 0) {
@@ -509,6 +530,8 @@ void SensorWindow::vUpdateSimpleMenuStructure(bool expert, int mode)
 {
     if (m_nFirmwareCode <= 18 || expert || mode > 1)
         return;
+    if (mode == 1)
+        vSetHslPage(false);
     m_poChartSelector->setTabEnabled(mode == 0 ? kHslTab : kRgbTab, false);
     m_poChartSelector->setTabEnabled(mode == 0 ? kRgbTab : kHslTab, true);
     m_poChartSelector->setCurrentIndex(mode == 0 ? kRgbTab : kHslTab);

@@ -130,6 +130,9 @@ private:
     bool bWritePinEntry(int entry, int value);
     // The operation-mode items the firmware code offers.
     void vSetModeItems();
+    // Tab 0 shows the advanced HSL page (three hue curves) or the simple one; the chosen tab stays.
+    void vSetHslPage(bool advanced);
+    void enableExpertGraphsStateChanged(int state);
     // One status cycle: the answers that came are shown; false when one was missing.
     bool bPollStatus();
     void vShowStatus(const FennoStatus::Reading& reading);
@@ -139,6 +142,7 @@ private:
     DeviceSession* m_poSession = nullptr;
     std::unique_ptr<CodedTree> m_poTree;
     QTabWidget* m_poChartSelector = nullptr;
+    QWidget* m_poSimpleHslPage = nullptr;
     FennoColourCharts* m_poCharts = nullptr;
     ColourToolDock* m_poColourDock = nullptr;
     std::unique_ptr<Utils::ThresholdDataManager> m_poThresholds;

@@ -12,7 +12,9 @@
 #include "propertybrowser/QtProperty.h"
 #include "plugins/framework/core/SensorWindowData.h"
 
+#include <QCheckBox>
 #include <QLoggingCategory>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
 #include <memory>
@@ -33,6 +35,8 @@ private slots:
     void structure();
     void operationModeForced();
     void german();
+    void hslPage();
+    void offDelayWithImpulse();
 
 private:
     std::unique_ptr<SensorWindow> shownWindow();
@@ -165,6 +169,47 @@ void TestFennoTree::german()
     QCOMPARE(tree->poProperty(0)->propertyName(), QStringLiteral("FC 30 colour sensor (Offline)"));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(tree->poProperty(64)->propertyName(), QStringLiteral("Expert menu"));
+}
+
+void TestFennoTree::hslPage()
+{
+    std::unique_ptr<SensorWindow> window = shownWindow();
+    QVERIFY(window);
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("chartSelector"));
+    auto* advanced = window->findChild<QCheckBox*>(QStringLiteral("advancedMode"));
+    QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("hslSimpleTab"));
+    const int current = tabs->currentIndex();
+    advanced->click();
+    QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("hslTab"));
+    QCOMPARE(tabs->tabText(0), QStringLiteral("HSL"));
+    QCOMPARE(tabs->currentIndex(), current);
+    advanced->click();
+    QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("hslSimpleTab"));
+    // Expert menu on with HSL detection: the advanced page, the box as it was.
+    QVERIFY(bPickAll(window.get(), {{"64", "Yes"}, {"65", "Detection HSL"}}));
+    QTRY_COMPARE(tabs->widget(0)->objectName(), QStringLiteral("hslTab"));
+    QVERIFY(!advanced->isChecked());
+    QCOMPARE(tabs->currentIndex(), 0);
+}
+
+void TestFennoTree::offDelayWithImpulse()
+{
+    std::unique_ptr<SensorWindow> window = shownWindow();
+    QVERIFY(window);
+    QVERIFY(bPickAll(window.get(), {{"64", "Yes"}}));
+    TreeHands hands = TreeHands::of(window.get());
+    QVERIFY2(hands.type(QStringLiteral("50"), QStringLiteral("30")), qPrintable(hands.problem()));
+    QTRY_COMPARE(window->oEntryValue(50).toInt(), 30);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &change);
+    QtProperty* offDelay = window->tree()->poProperty(47);
+    QVERIFY(!offDelay->isEnabled());
+    QCOMPARE(offDelay->toolTip(), QStringLiteral("If an impulse length has been set, no Off-Delay can be set"));
+    QVERIFY2(hands.type(QStringLiteral("50"), QStringLiteral("0")), qPrintable(hands.problem()));
+    QTRY_COMPARE(window->oEntryValue(50).toInt(), 0);
+    QCoreApplication::sendEvent(window.get(), &change);
+    QVERIFY(offDelay->isEnabled());
+    QVERIFY(offDelay->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestFennoTree)
