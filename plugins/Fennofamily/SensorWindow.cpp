@@ -25,6 +25,7 @@
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 
 #include <QAction>
@@ -417,6 +418,22 @@ void SensorWindow::enableExpertGraphsStateChanged(int state)
     settings.setValue(objectName() + QStringLiteral("/expert_graphs"), state);
 }
 
+void SensorWindow::vForRgbMarks(const std::function<void(Utils::ThresholdWindowWidget*)>& change)
+{
+    for (int component = 6; component <= 8; ++component) {
+        if (Utils::ThresholdWindowWidget* marks = m_poCharts->poMarks(component))
+            change(marks);
+    }
+}
+
+void SensorWindow::vShowRgbLowerMarks(bool shown)
+{
+    vForRgbMarks([shown](Utils::ThresholdWindowWidget* marks) {
+        marks->enableLowerMark(shown);
+        marks->setWindowSizeVisible(shown);
+    });
+}
+
 void SensorWindow::vAddWindow(int group, int window)
 {
     m_poTree->vAdd(group, window);
@@ -430,6 +447,8 @@ void SensorWindow::updateTreeStructure()
         return;
     CodedTree& tree = *m_poTree;
     const int code = m_nFirmwareCode;
+    if (m_bConnected && code > 18)
+        vShowRgbLowerMarks(true);
     tree.vDetachBelow(FennoTreeTable::Root);
     tree.vAdd(FennoTreeTable::Root, FennoTreeTable::PinFunctions);
     for (int output = 0; output < 3; ++output)
@@ -490,6 +509,7 @@ void SensorWindow::updateTreeStructure()
                 }
             } else if (mode == 2 && code > 18) {
                 tree.vAdd(group, FennoTreeTable::nAssignmentTeach(output));
+                vShowRgbLowerMarks(false);
             }
         }
         if (output == 2 && pin >= 4) {
@@ -515,11 +535,23 @@ void SensorWindow::updateTreeStructure()
             tree.vSetValue(FennoTreeTable::OperationMode, 0);
         tree.vAdd(FennoTreeTable::Root, FennoTreeTable::Filter);
         tree.vAdd(FennoTreeTable::Root, FennoTreeTable::SenderLight);
+        // Offline the chart pages wait disabled; a connection takes them up again.
+        for (QWidget* page : {m_poChartSelector->widget(kRgbTab), m_poSimpleHslPage, m_poCharts->expertPage()})
+            page->setEnabled(m_bConnected);
         if (!m_bConnected && code <= 18) {
             m_poChartSelector->setTabEnabled(kHslTab, true);
             m_poChartSelector->setTabEnabled(kRgbTab, true);
+            vForRgbMarks([](Utils::ThresholdWindowWidget* marks) {
+                marks->setLowerMark(100000.0);
+                marks->setUpperMark(100001.0);
+                marks->showLowerMark(false);
+                marks->showUpperMark(false);
+                marks->setWindowSizeVisible(false);
+            });
         } else if (!m_bConnected && tree.nValue(FennoTreeTable::OperationMode) >= 2) {
             m_poChartSelector->setCurrentIndex(kRgbTab);
+        } else if (!m_bConnected) {
+            vShowRgbLowerMarks(true);
         }
         m_poChartSelector->setEnabled(m_bConnected);
     }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -19,6 +20,7 @@ class QToolBar;
 namespace Utils {
 class ConnectionStatus;
 class ThresholdDataManager;
+class ThresholdWindowWidget;
 }
 
 namespace CorvelSensorPlugin {
@@ -133,6 +135,10 @@ private:
     // Tab 0 shows the advanced HSL page (three hue curves) or the simple one; the chosen tab stays.
     void vSetHslPage(bool advanced);
     void enableExpertGraphsStateChanged(int state);
+    // The marks of the red, green and blue plots that exist.
+    void vForRgbMarks(const std::function<void(Utils::ThresholdWindowWidget*)>& change);
+    // Both marks and the window size of the RGB plots, or the upper mark alone (assignment).
+    void vShowRgbLowerMarks(bool shown);
     // One status cycle: the answers that came are shown; false when one was missing.
     bool bPollStatus();
     void vShowStatus(const FennoStatus::Reading& reading);
