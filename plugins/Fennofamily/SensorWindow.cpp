@@ -3,11 +3,14 @@
 #include "FennoCatalogue.h"
 #include "FennoColourCharts.h"
 #include "FennoCommands.h"
+#include "FennoTreeTable.h"
+#include "HSLManager.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/colour/ColourToolDock.h"
+#include "plugins/framework/core/CodedTree.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/SensorInterface.h"
@@ -15,8 +18,14 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/colour/ColorRenderer.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 
 #include <QAction>
@@ -60,6 +69,14 @@ QIcon icon(const char* name)
 constexpr int kHslTab = 0;
 constexpr int kRgbTab = 1;
 
+// Choices and buttons go out this long after the edit; numbers wait for the session's send delay.
+constexpr int kChoiceDelayMs = 10;
+
+QString translated(const char* text)
+{
+    return SensorWindow::tr(text);
+}
+
 } // namespace
 
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
@@ -90,20 +107,26 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
             m_poAdvancedBar->setVisible(m_nFirmwareCode < 19);
         if (m_nFirmwareCode < 19 && m_poCharts)
             m_poCharts->vUseOlderFirmwareLook();
+        vSetModeItems();
         const std::vector<int>& types = this->sensor().type();
         if (answer.nFrameHex(8) != this->sensor().group()
             || std::find(types.begin(), types.end(), answer.nFrameHex(10)) == types.end())
             return SessionExchange::Identity::Other;
         return SessionExchange::Identity::Matches;
     };
+    commands.fPoll = [this]() {
+        SessionExchange::Reply reply;
+        reply.eResult = bPollStatus() ? SessionExchange::Result::Done : SessionExchange::Result::Unanswered;
+        return reply;
+    };
     m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
 
     WindowSessionView::Hooks hooks;
-    hooks.fSetValue = [this](const QString& id, const QVariant& value) { m_oValues.insert(id.toInt(), value); };
+    hooks.fSetValue = [this](const QString& id, const QVariant& value) { vSetEntryValue(id.toInt(), value); };
     hooks.fShowOnline = [this](bool online) {
         if (!online) {
-            vShowOffline();
             data()->poPortCombo->setCurrentIndex(0);
+            vShowOffline();
         }
     };
     hooks.fConnectionTitle = []() { return tr("Connecting to sensor..."); };
@@ -112,15 +135,22 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     policy.oConnect.nReadProgressLength = 0;
     policy.oConnect.nWriteProgressLength = 0;
     policy.oWrite.nSendDelayMs = 500;
+    // A status cycle every 20 ms; the third miss in a row checks the connection.
+    policy.oTiming.nPollIntervalMs = 20;
+    policy.oTiming.nPollMisses = 2;
+    policy.oTiming.bCheckWhenMissed = true;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     vConnectThrough(m_poSession);
 
     vCreateForm();
     vInitialiseWindow();
+    data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(kChoiceDelayMs));
+    vBuildPropertyTree();
 
     QSettings state(statePath(), QSettings::IniFormat);
     const int expert = state.value(objectName() + QStringLiteral("/expert_graphs"), QStringLiteral("0")).toInt();
     m_poAdvancedMode->setChecked(expert != 0);
+    enableExpertGraphsStateChanged(expert);
     restoreState(state.value(objectName() + QStringLiteral("/state")).toByteArray());
     m_poAdvancedBar->hide();
     vShowOffline();
@@ -153,6 +183,7 @@ void SensorWindow::vCreateForm()
     auto* rgb = new QWidget(m_poChartSelector);
     rgb->setObjectName(QStringLiteral("rgbTab"));
     m_poChartSelector->addTab(hsl, QString());
+    m_poSimpleHslPage = hsl;
     m_poChartSelector->addTab(rgb, QString());
     m_poChartSelector->setTabEnabled(kHslTab, false);
     m_poChartSelector->setTabEnabled(kRgbTab, true);
@@ -182,6 +213,27 @@ void SensorWindow::vCreateForm()
     m_poLiveDataAction->setObjectName(QStringLiteral("actionEnable_live_data"));
     m_poLiveDataAction->setCheckable(true);
     m_poOperationsBar->addAction(m_poLiveDataAction);
+    connect(m_poLiveDataAction, &QAction::triggered, this, [this](bool on) {
+        if (m_bConnected)
+            m_poSession->vSetLiveData(on);
+    });
+    for (int output = 1; output <= 3; ++output) {
+        m_oLedIcons << icon("led_state_0.svg")
+                    << QIcon(QStringLiteral(":/newPrefix/icons/led_state_1_%1.svg").arg(output))
+                    << QIcon(QStringLiteral(":/newPrefix/icons/led_state_2_%1.svg").arg(output));
+        auto* led = new QAction(icon("led_state_0.svg"), QString(), this);
+        led->setObjectName(QStringLiteral("actionOutput_%1").arg(output));
+        connect(led, &QAction::triggered, this, [this, output]() { m_poOutputCombo->setCurrentIndex(output - 1); });
+        m_poOperationsBar->addAction(led);
+        m_oLedActions << led;
+    }
+    for (const char* name : {"signal-strentgh_toHigh1.svg", "signal-strentgh_ok1.svg", "signal-strentgh_noSignal1.svg",
+                             "signal-strentgh_low1.svg"})
+        m_oSignalIcons << icon(name);
+    m_poSignalAction = new QAction(m_oSignalIcons.at(3), QString(), this);
+    m_poSignalAction->setObjectName(QStringLiteral("actionSwitch_to_Fyrn"));
+    m_poOperationsBar->addAction(m_poSignalAction);
+    m_poOperationsBar->addSeparator();
     m_poOutputCombo = new QComboBox(this);
     m_poOutputCombo->setObjectName(QStringLiteral("outputSelection"));
     m_poOutputCombo->addItems({QString(), QString(), QString()});
@@ -194,10 +246,7 @@ void SensorWindow::vCreateForm()
     m_poAdvancedMode = new QCheckBox(this);
     m_poAdvancedMode->setObjectName(QStringLiteral("advancedMode"));
     m_poAdvancedBar->addWidget(m_poAdvancedMode);
-    connect(m_poAdvancedMode, &QCheckBox::stateChanged, this, [this](int on) {
-        QSettings state(statePath(), QSettings::IniFormat);
-        state.setValue(objectName() + QStringLiteral("/expert_graphs"), on ? 1 : 0);
-    });
+    connect(m_poAdvancedMode, &QCheckBox::stateChanged, this, &SensorWindow::enableExpertGraphsStateChanged);
 
     QDockWidget* dock = data()->poPropertyDock;
     dock->setAllowedAreas(Qt::AllDockWidgetAreas);
@@ -207,6 +256,14 @@ void SensorWindow::vCreateForm()
     m_poColourDock = new ColourToolDock(this, m_poFileBar, true);
     m_poColourDock->vShowColour(QColor(0, 0, 0, 255));
     m_poColourDock->poRenderer()->setEnabled(false);
+
+    // The output chooser with its store of HSL windows waits in a dock nobody opens.
+    auto* hsvTool = new QDockWidget(this);
+    hsvTool->setObjectName(QStringLiteral("hsvTool"));
+    hsvTool->setWidget(new HSLManager(hsvTool));
+    addDockWidget(Qt::RightDockWidgetArea, hsvTool);
+    hsvTool->hide();
+    hsvTool->toggleViewAction()->setVisible(false);
 
     m_poConnectionStatus = new Utils::ConnectionStatus(this);
     statusBar()->addPermanentWidget(m_poConnectionStatus);
@@ -224,9 +281,25 @@ void SensorWindow::vRetranslate()
     m_poLiveDataAction->setToolTip(tr("Enable live data"));
     for (int i = 0; i < m_poOutputCombo->count(); ++i)
         m_poOutputCombo->setItemText(i, tr("Output %1").arg(i + 1));
+    for (int i = 0; i < m_oLedActions.size(); ++i) {
+        m_oLedActions.at(i)->setText(tr("Output %1").arg(i + 1));
+        m_oLedActions.at(i)->setToolTip(tr("Output %1 led").arg(i + 1));
+    }
+    if (m_poSignalAction->text().isEmpty())
+        m_poSignalAction->setText(tr("Signal Strength: Too low"));
     m_poAdvancedMode->setText(tr("Advanced mode"));
     m_poCharts->vRetranslate();
     m_poColourDock->vRetranslate();
+    updateWindowTitle();
+    if (!m_poTree)
+        return;
+    for (int output = 0; output < 3; ++output) {
+        QtProperty* offDelay = m_poTree->poProperty(FennoTreeTable::OffDelay1 + output);
+        const bool impulse = m_poTree->nValue(FennoTreeTable::Impulse1 + output) != 0;
+        offDelay->setEnabled(!impulse);
+        offDelay->setToolTip(impulse ? tr("If an impulse length has been set, no Off-Delay can be set") : QString());
+    }
+    m_poTree->vRetranslate(translated, {FennoTreeTable::Root});
 }
 
 void SensorWindow::changeEvent(QEvent* event)
@@ -259,6 +332,393 @@ void SensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const
     const std::vector<int> rates = CatalogueNumbers::baudRates(sensor());
     if (!rates.empty())
         settings.nBaudRate = rates.front();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parameter tree
+
+void SensorWindow::vBuildPropertyTree()
+{
+    m_poTree = std::make_unique<CodedTree>(data());
+    enableTreeDataHandling(false);
+    m_poTree->vBuild(FennoTreeTable::oEntries(), translated, tr(FennoTreeTable::pTeachText()));
+    // The root keeps its plain name until the window title gives it one.
+    m_poTree->poProperty(FennoTreeTable::Root)->setPropertyName(QStringLiteral("Sensor"));
+    data()->poRootProperty = m_poTree->poProperty(FennoTreeTable::Root);
+    enableTreeDataHandling(true);
+    updateTreeStructure();
+    QtTreePropertyBrowser* browser = data()->poPropertyBrowser;
+    browser->clear();
+    browser->addProperty(m_poTree->poProperty(FennoTreeTable::Root));
+    browser->setRootIsDecorated(true);
+    browser->show();
+    QDockWidget* dock = data()->poPropertyDock;
+    dock->setWidget(browser);
+    dock->resize(300, dock->height());
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    browser->setMinimumWidth(300);
+}
+
+QVariant SensorWindow::oEntryValue(int entry) const
+{
+    if (!m_poTree || (!m_poTree->bIsEnum(entry) && !m_poTree->bIsInt(entry)))
+        return QVariant();
+    return m_poTree->nValue(entry);
+}
+
+void SensorWindow::vSetEntryValue(int entry, const QVariant& value)
+{
+    if (!m_poTree)
+        return;
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    m_poTree->vSetValue(entry, value.toInt());
+    enableTreeDataHandling(handling);
+}
+
+void SensorWindow::vSetModeItems()
+{
+    if (!m_poTree)
+        return;
+    QStringList items;
+    if (m_nFirmwareCode < 19) {
+        items = FennoTreeTable::oOlderModeItems();
+    } else {
+        for (const CodedTree::Entry& entry : FennoTreeTable::oEntries()) {
+            if (entry.nId != FennoTreeTable::OperationMode)
+                continue;
+            for (const char* item : entry.oItems)
+                items << QLatin1String(item);
+        }
+    }
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    m_poTree->vSetItems(FennoTreeTable::OperationMode, items, translated);
+    enableTreeDataHandling(handling);
+}
+
+void SensorWindow::vSetHslPage(bool advanced)
+{
+    const int current = m_poChartSelector->currentIndex();
+    // The page changes, not whether the tab may be chosen.
+    const bool enabled = m_poChartSelector->isTabEnabled(kHslTab);
+    QWidget* page = advanced ? m_poCharts->expertPage() : m_poSimpleHslPage;
+    m_poChartSelector->removeTab(kHslTab);
+    m_poChartSelector->insertTab(kHslTab, page, tr("HSL"));
+    m_poChartSelector->setTabEnabled(kHslTab, enabled);
+    if (advanced)
+        page->setEnabled(true);
+    m_poChartSelector->setCurrentIndex(current);
+}
+
+void SensorWindow::enableExpertGraphsStateChanged(int state)
+{
+    vSetHslPage(state != 0);
+    QSettings settings(statePath(), QSettings::IniFormat);
+    settings.setValue(objectName() + QStringLiteral("/expert_graphs"), state);
+}
+
+void SensorWindow::vForRgbMarks(const std::function<void(Utils::ThresholdWindowWidget*)>& change)
+{
+    for (int component = 6; component <= 8; ++component) {
+        if (Utils::ThresholdWindowWidget* marks = m_poCharts->poMarks(component))
+            change(marks);
+    }
+}
+
+void SensorWindow::vShowRgbLowerMarks(bool shown)
+{
+    vForRgbMarks([shown](Utils::ThresholdWindowWidget* marks) {
+        marks->enableLowerMark(shown);
+        marks->setWindowSizeVisible(shown);
+    });
+}
+
+void SensorWindow::vAddWindow(int group, int window)
+{
+    m_poTree->vAdd(group, window);
+    if (m_poTree->nValue(window) == FennoTreeTable::kUserDefined)
+        m_poTree->vAdd(window, FennoTreeTable::nSizeOf(window));
+}
+
+void SensorWindow::updateTreeStructure()
+{
+    if (!m_poTree)
+        return;
+    CodedTree& tree = *m_poTree;
+    const int code = m_nFirmwareCode;
+    if (m_bConnected && code > 18)
+        vShowRgbLowerMarks(true);
+    tree.vDetachBelow(FennoTreeTable::Root);
+    tree.vAdd(FennoTreeTable::Root, FennoTreeTable::PinFunctions);
+    for (int output = 0; output < 3; ++output)
+        tree.vAdd(FennoTreeTable::PinFunctions, FennoTreeTable::PinFunction1 + output);
+    tree.vAdd(FennoTreeTable::Root, FennoTreeTable::IoConfig);
+    const bool expert = tree.nValue(FennoTreeTable::ExpertMenu) != 0;
+    int pins[3];
+    for (int output = 0; output < 3; ++output)
+        pins[output] = tree.nValue(FennoTreeTable::PinFunction1 + output);
+
+    for (int output = 0; output < 3; ++output)
+        changeLedStatus(output + 1, pins[output] == 0 ? 0 : 1);
+    for (int output = 0; output < 3; ++output) {
+        const int pin = pins[output];
+        if (pin == 0)
+            continue;
+        const int group = FennoTreeTable::OutputGroup1 + output;
+        tree.vAdd(FennoTreeTable::IoConfig, group);
+        const auto addTeach = [&tree, group, output]() {
+            tree.vAdd(group, FennoTreeTable::nWindowTeach(output));
+            tree.vAdd(group, FennoTreeTable::nTeachSample(output));
+            tree.vAdd(FennoTreeTable::nTeachSample(output), FennoTreeTable::nTeachOk(output));
+            tree.vAdd(FennoTreeTable::nTeachSample(output), FennoTreeTable::nTeachNok(output));
+        };
+        const auto addHsl = [this, group, output]() {
+            for (int channel = 0; channel < 3; ++channel)
+                vAddWindow(group, FennoTreeTable::HueWindow1 + 6 * channel + output);
+        };
+        if (pin == 1) {
+            const int mode = tree.nValue(FennoTreeTable::OperationMode);
+            if (mode == 0) {
+                addTeach();
+                if (expert && code >= 19) {
+                    for (int channel = 0; channel < 3; ++channel)
+                        vAddWindow(group, FennoTreeTable::RedWindow1 + 3 * channel + output);
+                    if (output == 0) {
+                        m_poChartSelector->setTabEnabled(kHslTab, false);
+                        m_poChartSelector->setTabEnabled(kRgbTab, true);
+                        m_poChartSelector->setCurrentIndex(kRgbTab);
+                    }
+                } else if (expert) {
+                    addHsl();
+                } else if (code < 19) {
+                    vAddWindow(group, FennoTreeTable::WindowSize1 + output);
+                }
+            } else if (mode == 1 && expert) {
+                if (code >= 19) {
+                    vSetHslPage(true);
+                    addTeach();
+                    addHsl();
+                    if (output == 0) {
+                        m_poChartSelector->setTabEnabled(kRgbTab, false);
+                        m_poChartSelector->setTabEnabled(kHslTab, true);
+                        m_poChartSelector->setCurrentIndex(kHslTab);
+                    }
+                } else {
+                    tree.vAdd(group, FennoTreeTable::nAssignmentTeach(output));
+                }
+            } else if (mode == 2 && code > 18) {
+                tree.vAdd(group, FennoTreeTable::nAssignmentTeach(output));
+                vShowRgbLowerMarks(false);
+            }
+        }
+        if (output == 2 && pin >= 4) {
+            tree.vAdd(group, FennoTreeTable::InputMode);
+            continue;
+        }
+        tree.vAdd(group, FennoTreeTable::NpnPnp1 + output);
+        tree.vAdd(group, FennoTreeTable::NoNc1 + output);
+        if (expert) {
+            tree.vAdd(group, FennoTreeTable::OnDelay1 + output);
+            tree.vAdd(group, FennoTreeTable::OffDelay1 + output);
+            tree.vAdd(group, FennoTreeTable::Impulse1 + output);
+        }
+    }
+    tree.vAdd(FennoTreeTable::Root, FennoTreeTable::ExpertMenu);
+    if (expert) {
+        tree.vAdd(FennoTreeTable::Root, FennoTreeTable::OperationMode);
+        const int switching = int(std::count(std::begin(pins), std::end(pins), 1));
+        QtProperty* mode = tree.poProperty(FennoTreeTable::OperationMode);
+        mode->setEnabled(switching >= 2);
+        // Forced like a user's choice: a connected sensor is told.
+        if (switching < 2 && tree.nValue(FennoTreeTable::OperationMode) != 0)
+            tree.vSetValue(FennoTreeTable::OperationMode, 0);
+        tree.vAdd(FennoTreeTable::Root, FennoTreeTable::Filter);
+        tree.vAdd(FennoTreeTable::Root, FennoTreeTable::SenderLight);
+        // Offline the chart pages wait disabled; a connection takes them up again.
+        for (QWidget* page : {m_poChartSelector->widget(kRgbTab), m_poSimpleHslPage, m_poCharts->expertPage()})
+            page->setEnabled(m_bConnected);
+        if (!m_bConnected && code <= 18) {
+            m_poChartSelector->setTabEnabled(kHslTab, true);
+            m_poChartSelector->setTabEnabled(kRgbTab, true);
+            vForRgbMarks([](Utils::ThresholdWindowWidget* marks) {
+                marks->setLowerMark(100000.0);
+                marks->setUpperMark(100001.0);
+                marks->showLowerMark(false);
+                marks->showUpperMark(false);
+                marks->setWindowSizeVisible(false);
+            });
+        } else if (!m_bConnected && tree.nValue(FennoTreeTable::OperationMode) >= 2) {
+            m_poChartSelector->setCurrentIndex(kRgbTab);
+        } else if (!m_bConnected) {
+            vShowRgbLowerMarks(true);
+        }
+        m_poChartSelector->setEnabled(m_bConnected);
+    }
+    vUpdateSimpleMenuStructure(expert, tree.nValue(FennoTreeTable::OperationMode));
+}
+
+void SensorWindow::vUpdateSimpleMenuStructure(bool expert, int mode)
+{
+    if (m_nFirmwareCode <= 18 || expert || mode > 1)
+        return;
+    if (mode == 1)
+        vSetHslPage(false);
+    m_poChartSelector->setTabEnabled(mode == 0 ? kHslTab : kRgbTab, false);
+    m_poChartSelector->setTabEnabled(mode == 0 ? kRgbTab : kHslTab, true);
+    m_poChartSelector->setCurrentIndex(mode == 0 ? kRgbTab : kHslTab);
+    for (int output = 0; output < 3; ++output) {
+        const int group = FennoTreeTable::OutputGroup1 + output;
+        m_poTree->vAdd(group, FennoTreeTable::nWindowTeach(output));
+        m_poTree->vAdd(group, FennoTreeTable::nTeachSample(output));
+        m_poTree->vAdd(FennoTreeTable::nTeachSample(output), FennoTreeTable::nTeachOk(output));
+        m_poTree->vAdd(FennoTreeTable::nTeachSample(output), FennoTreeTable::nTeachNok(output));
+        vAddWindow(group, FennoTreeTable::WindowSize1 + output);
+    }
+}
+
+void SensorWindow::sendDelayValue()
+{
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    bool structure = false;
+    for (const auto& change : changes) {
+        const int entry = m_poTree->nId(change.first);
+        if (entry < 0)
+            continue;
+        if (!m_poTree->bIsInt(entry))
+            structure = true;
+        if (!m_bConnected || !isOnline())
+            continue;
+        if (m_poTree->bIsInt(entry)) {
+            m_poSession->vEdit(QString::number(entry), change.second);
+            continue;
+        }
+        if (bWritePinEntry(entry, change.second.toInt()))
+            continue;
+        if (entry == FennoTreeTable::OperationMode) {
+            bWriteOperationMode(change.second.toInt());
+            continue;
+        }
+        const AsciiSessionExchange::Commands table = FennoCommands::oRegisterTable([this]() { return m_nFirmwareCode; });
+        QString problem;
+        AsciiRequest request;
+        if (table.fWrite(QString::number(entry), change.second, &request, &problem))
+            bWriteEntry(entry, change.second);
+    }
+    if (structure)
+        updateTreeStructure();
+}
+
+bool SensorWindow::bWritePinEntry(int entry, int value)
+{
+    int output = -1;
+    int fields[5] = {-1, -1, -1, -1, -1};
+    if (entry >= FennoTreeTable::PinFunction1 && entry < FennoTreeTable::PinFunction1 + 3) {
+        output = entry - FennoTreeTable::PinFunction1;
+        fields[0] = value >= 4 ? 0 : value;
+        fields[1] = value >= 4 ? value - 3 : 0;
+    } else if (entry >= FennoTreeTable::NpnPnp1 && entry < FennoTreeTable::NpnPnp1 + 3) {
+        output = entry - FennoTreeTable::NpnPnp1;
+        fields[2] = value;
+    } else if (entry >= FennoTreeTable::NoNc1 && entry < FennoTreeTable::NoNc1 + 3) {
+        output = entry - FennoTreeTable::NoNc1;
+        fields[3] = value;
+    } else if (entry == FennoTreeTable::InputMode) {
+        output = 2;
+        fields[4] = value;
+    } else {
+        return false;
+    }
+    bWritePinConfiguration(char('1' + output), fields[0], fields[1], fields[2], fields[3], fields[4]);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Status
+
+bool SensorWindow::bPollStatus()
+{
+    const bool live = m_poLiveDataAction->isChecked();
+    const FennoStatus::Reading reading = FennoStatus::oRead(m_poExchange->oExchange(FennoStatus::oRequests(live)), live);
+    vShowStatus(reading);
+    return reading.bComplete;
+}
+
+void SensorWindow::vShowStatus(const FennoStatus::Reading& reading)
+{
+    if (!m_bConnected)
+        return;
+    const auto append = [](Utils::Charts::GenericChart* chart, int plot, double value) {
+        chart->vAppendData(plot, value, true, -65000, false, -1, -1);
+    };
+    if (reading.bHsl) {
+        for (int i = 0; i < 5; ++i)
+            append(m_poCharts->hslExpertChart(), i, reading.oHsl[std::size_t(i)]);
+        if (m_nFirmwareCode >= 19) {
+            for (int i = 0; i < 3; ++i)
+                append(m_poCharts->rgbChart(), i, reading.oHsl[std::size_t(i)]);
+        }
+        append(m_poCharts->hslChart(), 0, FennoStatus::nHue(reading.oHsl[0], reading.oHsl[1], reading.oHsl[2]));
+        append(m_poCharts->hslChart(), 1, reading.oHsl[3]);
+        append(m_poCharts->hslChart(), 2, reading.oHsl[4]);
+    }
+    if (reading.bRgb) {
+        if (m_nFirmwareCode < 19) {
+            for (int i = 0; i < 3; ++i)
+                append(m_poCharts->rgbChart(), i, reading.oRgb[std::size_t(i)]);
+        }
+        m_poChartBar->setEnabled(true);
+        m_poColourDock->vShowColour(QColor(reading.oRgb[0], reading.oRgb[1], reading.oRgb[2], 255));
+    }
+    if (reading.bStatus) {
+        updateLeds(reading.nLeds);
+        updateSignalStrenght(reading.nError, reading.nClass);
+    }
+}
+
+void SensorWindow::updateLeds(int bits)
+{
+    for (int output = 0; output < 3; ++output) {
+        bool on = (bits >> output) & 1;
+        if (m_bConnected && m_poTree->nValue(FennoTreeTable::NoNc1 + output) != 0)
+            on = !on;
+        if (m_poTree->nValue(FennoTreeTable::PinFunction1 + output) > 0)
+            changeLedStatus(output + 1, on ? 2 : 1);
+    }
+}
+
+void SensorWindow::changeLedStatus(int output, int state)
+{
+    if (output < 1 || output > 3 || state < 0 || state > 2)
+        return;
+    if (state != 0 && m_poTree->nValue(FennoTreeTable::PinFunction1 + output - 1) <= 0)
+        return;
+    m_oLedStates[output - 1] = state;
+    m_oLedActions.at(output - 1)->setIcon(m_oLedIcons.at(3 * (output - 1) + state));
+}
+
+void SensorWindow::updateSignalStrenght(int error, int state)
+{
+    int shown = -1;
+    QString text;
+    if (error > 0) {
+        shown = 2;
+        text = tr("Signal Strength: No signal");
+    } else if (state == 0) {
+        shown = 1;
+        text = tr("Signal Strength: OK");
+    } else if (state == 1) {
+        shown = 3;
+        text = tr("Signal Strength: Too low");
+    } else if (state == 2) {
+        shown = 0;
+        text = tr("Signal Strength: Too high");
+    }
+    if (shown < 0)
+        return;
+    m_nSignalIcon = shown;
+    m_poSignalAction->setIcon(m_oSignalIcons.at(shown));
+    m_poSignalAction->setToolTip(text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -360,6 +820,7 @@ bool SensorWindow::bAfterConnect(bool writing, bool told)
             return false;
     }
     m_poLiveDataAction->setChecked(true);
+    m_poSession->vSetLiveData(true);
     if (writing)
         m_poOutputCombo->setCurrentIndex(0);
     m_poChartSelector->setEnabled(true);
@@ -374,6 +835,7 @@ void SensorWindow::vShowOffline()
     m_bConnected = false;
     m_bShowBaud = false;
     m_nFirmwareCode = 20;
+    vSetModeItems();
     if (m_poLiveDataAction)
         m_poLiveDataAction->setChecked(false);
     if (m_poConnectionStatus)
@@ -427,14 +889,14 @@ void SensorWindow::writeAllProperties()
     // The single-value registers the window holds a value for, in entry order.
     const AsciiSessionExchange::Commands table = FennoCommands::oRegisterTable([this]() { return m_nFirmwareCode; });
     QStringList steps;
-    for (auto it = m_oValues.constBegin(); it != m_oValues.constEnd(); ++it) {
+    for (int entry : m_poTree->properties().keys()) {
         QString problem;
         AsciiRequest request;
-        if (table.fWrite(QString::number(it.key()), it.value(), &request, &problem))
-            steps << QString::number(it.key());
+        if (table.fWrite(QString::number(entry), oEntryValue(entry), &request, &problem))
+            steps << QString::number(entry);
     }
     const SessionBulkRun::Outcome outcome = m_poSession->oRunSteps(SessionBulkRun::Kind::Write, steps, [this](const QString& id) {
-        const SessionExchange::Reply reply = m_poExchange->oWrite(id, m_oValues.value(id.toInt()));
+        const SessionExchange::Reply reply = m_poExchange->oWrite(id, oEntryValue(id.toInt()));
         if (reply.bDone())
             return SessionBulkRun::Step::Done;
         return reply.eResult == SessionExchange::Result::Unanswered ? SessionBulkRun::Step::Unanswered
@@ -452,7 +914,7 @@ bool SensorWindow::bReadEntry(int entry)
     const SessionExchange::Reply reply = m_poExchange->oRead(QString::number(entry));
     if (!reply.bDone())
         return false;
-    m_oValues.insert(entry, reply.oValue);
+    vSetEntryValue(entry, reply.oValue);
     return true;
 }
 
@@ -460,7 +922,7 @@ bool SensorWindow::bWriteEntry(int entry, const QVariant& value)
 {
     if (m_poSession->eWrite(QString::number(entry), value) != DeviceSession::Written::Done)
         return false;
-    m_oValues.insert(entry, value);
+    vSetEntryValue(entry, value);
     return true;
 }
 
@@ -482,12 +944,12 @@ bool SensorWindow::bReadPinConfiguration(char output)
     }
     const int k = output - '1';
     if (digits[1] != 0) {
-        m_oValues.insert(FennoCommands::PinFunction1 + k, digits[1] + 3);
-        m_oValues.insert(FennoCommands::InputMode, digits[4]);
+        vSetEntryValue(FennoCommands::PinFunction1 + k, digits[1] + 3);
+        vSetEntryValue(FennoCommands::InputMode, digits[4]);
     } else {
-        m_oValues.insert(FennoCommands::PinFunction1 + k, digits[0]);
-        m_oValues.insert(FennoCommands::NoNc1 + k, digits[3]);
-        m_oValues.insert(FennoCommands::NpnPnp1 + k, digits[2]);
+        vSetEntryValue(FennoCommands::PinFunction1 + k, digits[0]);
+        vSetEntryValue(FennoCommands::NoNc1 + k, digits[3]);
+        vSetEntryValue(FennoCommands::NpnPnp1 + k, digits[2]);
     }
     return true;
 }
@@ -504,7 +966,7 @@ bool SensorWindow::bReadSwitchingDelays(char output)
             both = false;
             continue;
         }
-        m_oValues.insert((i == 0 ? FennoCommands::OnDelay1 : FennoCommands::OffDelay1) + k, value);
+        vSetEntryValue((i == 0 ? FennoCommands::OnDelay1 : FennoCommands::OffDelay1) + k, value);
     }
     return both;
 }
@@ -546,7 +1008,7 @@ bool SensorWindow::bReadOperationMode()
     if (code < 0 || item < 0)
         return false;
     vSetModeTabs(code);
-    m_oValues.insert(FennoCommands::OperationMode, item);
+    vSetEntryValue(FennoCommands::OperationMode, item);
     m_nOperationMode = item;
     return true;
 }

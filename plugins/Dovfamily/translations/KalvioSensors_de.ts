@@ -104,10 +104,6 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
-        <source>Output %1 led</source>
-        <translation>LED Ausgang %1</translation>
-    </message>
-    <message>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>

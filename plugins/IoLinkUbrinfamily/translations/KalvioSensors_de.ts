@@ -12,10 +12,6 @@
         <translation>Analog</translation>
     </message>
     <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
         <source>Quiet</source>
         <translation>Leise</translation>
     </message>

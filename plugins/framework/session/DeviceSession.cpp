@@ -392,8 +392,15 @@ void DeviceSession::vPoll()
             m_oMisses.vAnswered();
             m_poView->vTakeLiveData(reply.oValue);
         } else if (m_oMisses.bMissed()) {
-            vGoOffline(oLostText());
-            return;
+            // The check may wait in a nested event loop: a window closed meanwhile takes the session.
+            const QPointer<DeviceSession> self(this);
+            const bool there = m_oPolicy.oTiming.bCheckWhenMissed && m_poExchange->bCheckConnection();
+            if (!self)
+                return;
+            if (!there) {
+                vGoOffline(oLostText());
+                return;
+            }
         }
     }
     if (m_bLiveData)

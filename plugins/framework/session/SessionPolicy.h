@@ -34,6 +34,9 @@ struct SessionPolicy
     {
         int nPollIntervalMs = 55;           // between two status polls
         int nPollMisses = 2;                // consecutive missed polls allowed before the device is gone
+        // The miss after the allowance first checks the connection: a device that still answers
+        // stays, with the allowance full again.
+        bool bCheckWhenMissed = false;
         int nResetProgressLength = 1000;    // progress steps of a factory reset
         int nResetReadPauseMs = 100;        // after a factory reset, before its read-back
     };

@@ -8,11 +8,14 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "TreeHands.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
 #include "morlix/PluginInterface.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/colour/ColourToolDock.h"
+#include "plugins/framework/core/CodedTree.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
@@ -127,7 +130,12 @@ private slots:
     void registerOperations_data();
     void registerOperations();
     void differingEchoIsRefused();
+    void treeEditsGoOut_data();
+    void treeEditsGoOut();
     void automaticConnect();
+    void liveData();
+    void olderFirmwareColour();
+    void silence();
 
 private:
     bool bConnect(Rig& rig, PromptScript& prompts);
@@ -348,6 +356,49 @@ void TestFennoDevice::differingEchoIsRefused()
     QVERIFY(rig.window->bConnected());
 }
 
+void TestFennoDevice::treeEditsGoOut_data()
+{
+    QTest::addColumn<bool>("expert");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("answered");
+    QTest::newRow("filter 4096 samples") << true << "66" << "4096 samples" << "" << "/020F0C28." << "/040M0F0C53.";
+    QTest::newRow("ON delay 200 of output 1") << true << "44" << "" << "200" << "/070O0j100C847." << "/090M0O0j100C834.";
+    QTest::newRow("NPN of output 2") << false << "39" << "NPN" << "" << "/070p02xx1xx5B." << "/090M0p021010029.";
+    QTest::newRow("expert menu on") << false << "64" << "Yes" << "" << "/020E01" << "/040M0E01";
+}
+
+void TestFennoDevice::treeEditsGoOut()
+{
+    QFETCH(bool, expert);
+    QFETCH(QString, id);
+    QFETCH(QString, picked);
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    QFETCH(QString, answered);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    TreeHands hands = TreeHands::of(rig.window);
+    if (expert) {
+        QVERIFY2(hands.pick(QStringLiteral("64"), QStringLiteral("Yes")), qPrintable(hands.problem()));
+        QTRY_VERIFY(hands.row(id));
+    }
+    if (!picked.isEmpty())
+        QVERIFY2(hands.pick(id, picked), qPrintable(hands.problem()));
+    else
+        QVERIFY2(hands.type(id, typed), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("TX %1").arg(answered)).isEmpty(), 10000);
+    QVERIFY(!rig.sim.oLines(QStringLiteral("RX %1").arg(sent)).isEmpty());
+    QVERIFY(rig.window->bConnected());
+}
+
 void TestFennoDevice::automaticConnect()
 {
     Rig rig;
@@ -359,6 +410,102 @@ void TestFennoDevice::automaticConnect()
     QVERIFY(prompts.requests.isEmpty());  // no message box
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /020J0057.")));
     QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: 19 (%2 - Baud 9600)").arg(kModel, rig.port()));
+}
+
+void TestFennoDevice::liveData()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    // Every cycle: the HSL read, the RGB read, the status read, in this order.
+    QTRY_VERIFY(rig.sim.oLines(QStringLiteral("RX /000W48.")).size() >= 2);
+    QStringList cycle;
+    for (const QString& line : rig.sim.oLines(QStringLiteral("RX ")))
+        cycle << line.section(QLatin1Char(' '), 1, 1);
+    const int first = cycle.indexOf(QStringLiteral("/020D0p19."));
+    QVERIFY(first >= 0);
+    QCOMPARE(cycle.mid(first, 3), (QStringList{"/020D0p19.", "/020D0s1A.", "/000W48."}));
+    // Status 0005, error 0, class 2: outputs 1 and 3 lit, the signal too high.
+    SensorWindow* window = rig.window;
+    QTRY_COMPARE(window->nLedState(1), 2);
+    QCOMPARE(window->nLedState(2), 1);
+    QCOMPARE(window->nLedState(3), 2);
+    QCOMPARE(window->nSignalIcon(), 0);
+    QCOMPARE(window->findChild<QAction*>(QStringLiteral("actionSwitch_to_Fyrn"))->toolTip(),
+             QStringLiteral("Signal Strength: Too high"));
+    // Output 2 "Normal Closed": its LED shows the inverse.
+    rig.area.show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TreeHands hands = TreeHands::of(window);
+    QVERIFY2(hands.pick(QStringLiteral("42"), QStringLiteral("Normal Closed")), qPrintable(hands.problem()));
+    QTRY_COMPARE(window->nLedState(2), 2);
+    // Error number 1: no signal, whatever the class.
+    QVERIFY(rig.bKnob(QStringLiteral("set 0W 00050012")));
+    QTRY_COMPARE(window->nSignalIcon(), 2);
+    // The swatch shows the RGB read.
+    QCOMPARE(window->findChild<ColourToolDock*>()->oShownColour(), QColor(255, 0, 255));
+    // Live data off: the cycle stops.
+    window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->trigger();
+    QTest::qWait(100);
+    const int polled = rig.sim.oLines(QStringLiteral("RX /000W48.")).size();
+    QTest::qWait(200);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX /000W48.")).size(), polled);
+}
+
+void TestFennoDevice::olderFirmwareColour()
+{
+    Rig rig;
+    QVERIFY(rig.bStart({QStringLiteral("--firmware"), QStringLiteral("12")}));
+    QVERIFY(rig.bKnob(QStringLiteral("set 0D0s 10C020")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(rig.window->nFirmwareCode(), 18);
+    auto* swatch = rig.window->findChild<ColourToolDock*>();
+    QTRY_COMPARE(swatch->oShownColour(), QColor(0x10, 0xC0, 0x20));
+    // The operation mode offers the older sensors' two items.
+    QCOMPARE(rig.window->tree()->oEnglishItems(65), (QStringList{"Detection", "Assignment"}));
+}
+
+void TestFennoDevice::silence()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QTRY_VERIFY(!rig.sim.oLines(QStringLiteral("RX /000W48.")).isEmpty());
+    const auto checks = [&rig]() { return rig.sim.oLines(QStringLiteral("RX /000V49. @9600")).size(); };
+    const int connected = checks();
+    const auto answeredAfter = [&rig](int polls) {
+        return QTest::qWaitFor([&rig, polls]() {
+            return rig.sim.oLines(QStringLiteral("TX /0A0M0W")).size() > polls;
+        });
+    };
+    // Two missed cycles only count down.
+    int answered = rig.sim.oLines(QStringLiteral("TX /0A0M0W")).size();
+    QVERIFY(rig.bKnob(QStringLiteral("mute 0W 2")));
+    QVERIFY(answeredAfter(answered));
+    QCOMPARE(checks(), connected);
+    // An answered cycle came between: two more misses still only count down.
+    answered = rig.sim.oLines(QStringLiteral("TX /0A0M0W")).size();
+    QVERIFY(rig.bKnob(QStringLiteral("mute 0W 2")));
+    QVERIFY(answeredAfter(answered));
+    QCOMPARE(checks(), connected);
+    // The third miss in a row checks the connection; the sensor answers and stays connected.
+    answered = rig.sim.oLines(QStringLiteral("TX /0A0M0W")).size();
+    QVERIFY(rig.bKnob(QStringLiteral("mute 0W 3")));
+    QVERIFY(answeredAfter(answered));
+    QCOMPARE(checks(), connected + 1);
+    QVERIFY(rig.window->bConnected());
+    // A lost sensor: offline, said once.
+    const int told = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(rig.bKnob(QStringLiteral("silent 1")));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bConnected(), 20000);
+    QTRY_COMPARE(rig.window->windowTitle(), QStringLiteral("%1 (Offline)").arg(kModel));
+    QTest::qWait(200);
+    QCOMPARE(prompts.requests.size(), told + 1);
 }
 
 QTEST_MAIN(TestFennoDevice)

@@ -128,6 +128,12 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
         vLog(seen + QStringLiteral(" SILENT"));
         return QByteArray();
     }
+    if (m_oKnobs.oMuted.value(payload) > 0) {
+        if (--m_oKnobs.oMuted[payload] == 0)
+            m_oKnobs.oMuted.remove(payload);
+        vLog(seen + QStringLiteral(" MUTED"));
+        return QByteArray();
+    }
     QByteArray answer;
     if (payload == "0V") {
         answer = "0V" + m_oModel.m_oFirmware.toLatin1() + ":"
@@ -219,6 +225,8 @@ bool SlashSensorSim::bOnCommand(const QString& line)
         m_oKnobs.bRefuseWrites = argument.toInt() != 0;
     else if (verb == QLatin1String("leading"))
         m_oKnobs.oLeading = argument.toLatin1();
+    else if (verb == QLatin1String("mute") && words.size() > 2)
+        m_oKnobs.oMuted.insert(argument.toLatin1(), words.at(2).toInt());
     else if (verb == QLatin1String("set") && words.size() > 2)
         m_oModel.m_oRegisters.insert(argument, words.at(2));
     else if (verb == QLatin1String("get")) {

@@ -3,6 +3,7 @@
 #include "SlashDeviceModel.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 // The slash-framed sensor on the master side of a pseudo-terminal. A request is answered only
@@ -23,6 +24,8 @@ public:
         bool bBadChecksum = false;
         bool bRefuseWrites = false;  // writes keep the old value (answered with it)
         QByteArray oLeading;         // bytes sent in front of every answer
+        // Requests of these payloads left unanswered, with how many are still to go.
+        QMap<QByteArray, int> oMuted;
     };
 
     SlashSensorSim(const SlashDeviceModel& model, const Knobs& knobs);

@@ -6,7 +6,7 @@
 // The first line on standard output is the device side of the pseudo-terminal; the log follows
 // (SlashSensorSim.h). Lines on standard input change the knobs while it runs: "rate N",
 // "firmware XX", "group N", "type N", "silent 0|1", "badck 0|1", "refuse 0|1" (writes kept
-// back), "leading TEXT",
+// back), "leading TEXT", "mute PAYLOAD N" (the next N requests of that payload go unanswered),
 // "set REGISTER VALUE", "get REGISTER" (answers "REG REGISTER VALUE"), "quit".
 #include "SlashSensorSim.h"
 

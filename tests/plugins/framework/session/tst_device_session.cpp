@@ -344,6 +344,16 @@ private slots:
             << QStringList{"poll", "poll", "poll", "data 12", "poll", "poll", "poll", "live off", "offline",
                            "warning: " + DeviceSession::oLostText()};
 
+        QTest::newRow("checked when missed: the third miss checks the connection, a device still there stays")
+            << afterConnect({"poll:-", "poll:-", "poll:-", "check:ok", "poll:-", "poll:-", "poll:7"})
+            << QStringList{"policy: check when missed", "connect", "|", "poll", "poll", "poll", "poll", "poll", "poll"}
+            << QStringList{"poll", "poll", "poll", "check", "poll", "poll", "poll", "data 7"};
+        QTest::newRow("checked when missed: a device gone at the check goes offline, told once")
+            << afterConnect({"poll:-", "poll:12", "poll:-", "poll:-", "poll:-", "check:-"})
+            << QStringList{"policy: check when missed", "connect", "|", "poll", "poll", "poll", "poll", "poll", "poll"}
+            << QStringList{"poll", "poll", "data 12", "poll", "poll", "poll", "check", "live off", "offline",
+                           "warning: " + DeviceSession::oLostText()};
+
         QTest::newRow("close during a read: the read in flight ends, the rest is not read, the window closes")
             << afterConnect({"read:A=5", "read:B=6 close", "stop:yes"}) << QStringList{"connect", "live off", "|", "readall"}
             << QStringList{"progress 1000", "read A", "value A=5", "read B",
@@ -412,6 +422,7 @@ private slots:
         policy.oConnect.nAttempts = 3;
         policy.oConnect.nIdentifyAttempts = 2;
         policy.oConnect.bRetriesOtherDevice = steps.contains(QStringLiteral("policy: retries other"));
+        policy.oTiming.bCheckWhenMissed = steps.contains(QStringLiteral("policy: check when missed"));
         // A watchdog of 19 s never comes due within a row; a short one does.
         if (steps.contains(QStringLiteral("policy: watchdog")) || steps.contains(QStringLiteral("policy: short watchdog"))) {
             policy.oWatchdog.nPeriodMs = steps.contains(QStringLiteral("policy: watchdog")) ? 19000 : 20;
