@@ -8,6 +8,7 @@
 #include "utils/ConnectionStatus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QEvent>
 #include <QGridLayout>
@@ -35,6 +36,12 @@ const char kStyleSheet[] =
     "QComboBox::down-arrow { image: url(:/icons/icons/arrow_down.png); }\n"
     "QComboBox QAbstractItemView { border: 2px solid darkgray; selection-background-color: lightgray; }\n"
     "QToolBox#toolBox::tab { font: bold; color: #4FA600; min-height: 26px; }\n";
+
+// The form's texts: translated in the form's own context.
+QString form(const char* text)
+{
+    return QCoreApplication::translate("SensorWindow", text);
+}
 
 } // namespace
 
@@ -144,30 +151,30 @@ void SensorWindow::vCreateForm()
 
 void SensorWindow::vRetranslate()
 {
-    m_poOpenSettings->setText(tr("Open Settings"));
-    m_poOpenSettings->setStatusTip(tr("Open a saved sensor from file"));
-    m_poSaveSettings->setText(tr("Save Settings"));
-    m_poSaveSettings->setStatusTip(tr("Save sensor settings to file"));
-    m_poExportChartData->setText(tr("Export Chart Data"));
-    m_poExportChartData->setStatusTip(tr("Export chart data to file"));
-    m_poSettings->setText(tr("Settings"));
-    m_poTemperature->setToolTip(tr("Led temperature"));
-    m_poDefaultSettings->setText(tr("DefaultSettings"));
-    m_poDefaultSettings->setToolTip(tr("Restore sensor's default settings"));
-    m_poDefaultSettings->setStatusTip(tr("Restore sensor's default settings"));
-    m_poLiveData->setText(tr("Enable live data"));
-    m_poLiveData->setToolTip(tr("Enable live data"));
-    m_poClearHistory->setText(tr("Clear History"));
-    m_poClearHistory->setToolTip(tr("Clear chart history"));
-    m_poPrintChart->setText(tr("Print chart view"));
-    m_poPrintChart->setToolTip(tr("Print current chart view"));
-    m_poExportChart->setText(tr("Export chart view"));
-    m_poExportChart->setToolTip(tr("Export current chart view"));
-    m_poFileBar->setWindowTitle(tr("File Tool Bar"));
-    m_poOperationsBar->setWindowTitle(tr("Sensor Operations Tool Bar"));
-    m_poChartBar->setWindowTitle(tr("toolBar"));
-    m_poConnectionBar->setWindowTitle(tr("toolBar"));
-    m_poTemperatureBar->setWindowTitle(tr("toolBar"));
+    m_poOpenSettings->setText(form("Open Settings"));
+    m_poOpenSettings->setStatusTip(form("Open a saved sensor from file"));
+    m_poSaveSettings->setText(form("Save Settings"));
+    m_poSaveSettings->setStatusTip(form("Save sensor settings to file"));
+    m_poExportChartData->setText(form("Export Chart Data"));
+    m_poExportChartData->setStatusTip(form("Export chart data to file"));
+    m_poSettings->setText(form("Settings"));
+    m_poTemperature->setToolTip(form("Led temperature"));
+    m_poDefaultSettings->setText(form("DefaultSettings"));
+    m_poDefaultSettings->setToolTip(form("Restore sensor's default settings"));
+    m_poDefaultSettings->setStatusTip(form("Restore sensor's default settings"));
+    m_poLiveData->setText(form("Enable live data"));
+    m_poLiveData->setToolTip(form("Enable live data"));
+    m_poClearHistory->setText(form("Clear History"));
+    m_poClearHistory->setToolTip(form("Clear chart history"));
+    m_poPrintChart->setText(form("Print chart view"));
+    m_poPrintChart->setToolTip(form("Print current chart view"));
+    m_poExportChart->setText(form("Export chart view"));
+    m_poExportChart->setToolTip(form("Export current chart view"));
+    m_poFileBar->setWindowTitle(form("File Tool Bar"));
+    m_poOperationsBar->setWindowTitle(form("Sensor Operations Tool Bar"));
+    m_poChartBar->setWindowTitle(form("toolBar"));
+    m_poConnectionBar->setWindowTitle(form("toolBar"));
+    m_poTemperatureBar->setWindowTitle(form("toolBar"));
     m_poColourDock->vRetranslate();
 }
 
