@@ -17,6 +17,7 @@ namespace Core {
 
 SerialSensorWindow::SerialSensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     : SensorWindowBase(sensor, parent)
+    , m_oSensorName(QString::fromStdString(sensor.name()))
 {
     setObjectName(QStringLiteral("SensorWindow"));
 }
@@ -71,7 +72,7 @@ void SerialSensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) co
     const std::vector<int> rates = sensor().baudRates();
     if (rates.empty()) {
         qWarning().noquote() << QStringLiteral("Catalogue entry \"%1\" lists no baud rate: %2 Bd is used.")
-                                    .arg(QString::fromStdString(sensor().name()))
+                                    .arg(m_oSensorName)
                                     .arg(settings.nBaudRate);
         return;
     }
@@ -86,7 +87,7 @@ const SensorWindowBase::Tree* SerialSensorWindow::poTreeGuiNodes()
         if (!m_bTreeMissingLogged) {
             m_bTreeMissingLogged = true;
             qWarning().noquote() << QStringLiteral("Catalogue entry \"%1\": no parameter tree (%2).")
-                                        .arg(QString::fromStdString(sensor().name()), QString::fromUtf8(error.what()));
+                                        .arg(m_oSensorName, QString::fromUtf8(error.what()));
         }
         return nullptr;
     }

@@ -47,6 +47,8 @@ private:
     bool m_bShowConnected = false;
     int m_nFirmware = 0;
     bool m_bTreeMissingLogged = false;
+    // The name the window was made for (the entry's name is empty when the catalogue lacks it).
+    QString m_oSensorName;
 };
 
 } // namespace Core

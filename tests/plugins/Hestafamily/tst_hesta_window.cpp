@@ -3,10 +3,12 @@
 #include "SensorWindow.h"
 
 #include "morlix/Globals.h"
+#include "morlix/PortSettings.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtProperty.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,6 +37,7 @@ private slots:
     void presentationMode_data();
     void presentationMode();
     void hiddenActionsDoNothing();
+    void entryNotInCatalogue();
     void german();
 
 private:
@@ -193,6 +196,26 @@ void TestHestaWindow::hiddenActionsDoNothing()
     window->findChild<QAction*>(QStringLiteral("actionExportChartData"))->trigger();
     QCOMPARE(window->windowTitle(), title);
     QVERIFY(!window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
+}
+
+// A sensor the catalogue does not hold: the window opens without a parameter tree, says so once,
+// and registers a port at 9600 Bd, which it logs.
+void TestHestaWindow::entryNotInCatalogue()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("HC 99-X");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Catalogue entry \"HC 99-X\": no parameter tree")));
+    std::unique_ptr<SensorWindow> window = std::make_unique<SensorWindow>(sensor);
+    QVERIFY(window->data()->poRootProperty == nullptr || window->data()->poRootProperty->subProperties().isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, "Catalogue entry \"HC 99-X\" lists no baud rate: 9600 Bd is used.");
+    Morlix::PortSettings settings;
+    settings.vInit();
+    window->vPreparePortSettings(settings);
+    QCOMPARE(settings.nBaudRate, 9600);
+    // A language change reads the entry again without a second line.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &change);
 }
 
 void TestHestaWindow::german()
