@@ -57,6 +57,8 @@ private slots:
     void nullDevice();
     void versionQueryOnTheSimulator_data();
     void versionQueryOnTheSimulator();
+    void binaryRequestOnTheSimulator_data();
+    void binaryRequestOnTheSimulator();
 };
 
 void TestSerialBaudProbe::versionAnswer_data()
@@ -158,6 +160,39 @@ void TestSerialBaudProbe::versionQueryOnTheSimulator()
     QCOMPARE(seen, rates);
     // The lone "." before each request never reaches the sensor as a frame.
     QVERIFY(sensor.oLines(QStringLiteral("RX .")).isEmpty());
+    sensor.vWrite("quit");
+}
+
+void TestSerialBaudProbe::binaryRequestOnTheSimulator_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QStringList>("rates");  // the rates the binary request arrived at, in order
+    QTest::newRow("found at 38400") << QStringList{"--no-ascii"} << "FolvarResponse|7|200|"
+                                    << QStringList{"57600", "19200", "115200", "38400"};
+    QTest::newRow("nothing answers") << QStringList{"--no-ascii", "--silent"} << "null"
+                                     << QStringList{"57600", "19200", "115200", "38400", "9600"};
+}
+
+void TestSerialBaudProbe::binaryRequestOnTheSimulator()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, found);
+    QFETCH(QStringList, rates);
+    SimProcess sensor;
+    QVERIFY(sensor.bStart(QStringLiteral("kalvio-sim-slash"),
+                          QStringList{"--device", SimProcess::oDeviceFile(QStringLiteral("wessa-switch.json"))} + arguments));
+    AppCore::Communication::SerialPortDevice device;
+    Morlix::PortSettings settings;
+    settings.oPortName = sensor.oFirstLine();
+    device.vSetPortSettings(settings);
+    const std::unique_ptr<Morlix::SensorBasic> record(SerialBaudProbe::poScanBinaryRequest(&device));
+    QCOMPARE(fields(record.get()), found);
+    QTRY_COMPARE(sensor.oLines(QStringLiteral("RX BINARY")).size(), rates.size());
+    QStringList seen;
+    for (const QString& line : sensor.oLines(QStringLiteral("RX BINARY")))
+        seen << line.section(QLatin1Char('@'), 1).section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(seen, rates);
     sensor.vWrite("quit");
 }
 
