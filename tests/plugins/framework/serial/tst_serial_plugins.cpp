@@ -99,6 +99,8 @@ void TestSerialPlugins::exports()
 
     Morlix::SensorBasic entry = listed(sensorMap, sensor);
     QCOMPARE(QString::fromStdString(entry.name()), sensor);
+    QCOMPARE(QString::fromStdString(entry.interface1()), QStringLiteral("RS232"));
+    QVERIFY(!entry.sorting().empty());
     QVERIFY(!instance(&entry, nullptr));
     QMdiArea area;
     QPointer<QMdiSubWindow> sub = new QMdiSubWindow(&area);
