@@ -79,6 +79,12 @@ const QMap<QString, QString> kPluginName = {
 const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("Dovfamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("Fennofamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("Hestafamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("Ambofamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("Wessafamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("Orvanfamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("Hulmofamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("Hyvrafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkCastofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkDelvo2family"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkEskarfamily"), QStringLiteral("Photoelectronic Sensors")},

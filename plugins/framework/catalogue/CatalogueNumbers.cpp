@@ -1,7 +1,6 @@
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 
 #include "plugins/framework/catalogue/Sensor.h"
-#include "plugins/framework/catalogue/SensorCatalogue.h"
 
 #include <cctype>
 #include <climits>
@@ -47,7 +46,7 @@ std::vector<int> CatalogueNumbers::vectorFromString(const std::string& text)
 
 std::vector<int> CatalogueNumbers::baudRates(const Sensor& sensor)
 {
-    return vectorFromString(oText(sensor.tree(), "portsettings.baudrate"));
+    return sensor.baudRates();
 }
 
 } // namespace Core

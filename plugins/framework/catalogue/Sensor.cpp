@@ -2,7 +2,10 @@
 
 #include "morlix/Globals.h"
 #include "morlix/XmlNesting.h"
+#include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
+
+#include <QString>
 
 #include <boost/property_tree/xml_parser.hpp>
 
@@ -63,6 +66,71 @@ int Sensor::lineDelay() const
 std::string Sensor::language() const
 {
     return m_oLanguage;
+}
+
+std::vector<int> Sensor::baudRates() const
+{
+    return CatalogueNumbers::vectorFromString(oText(m_oTree, "portsettings.baudrate"));
+}
+
+int Sensor::outputs() const
+{
+    return nInteger(m_oTree, "outputs");
+}
+
+int Sensor::chartRangeMin() const
+{
+    return nInteger(m_oTree, "chartsettings.range.min");
+}
+
+int Sensor::chartRangeMax() const
+{
+    return nInteger(m_oTree, "chartsettings.range.max");
+}
+
+namespace {
+
+bool truthValue(const boost::property_tree::ptree& tree, const std::string& path)
+{
+    const QString text = QString::fromStdString(oText(tree, path)).trimmed();
+    return text == QLatin1String("true") || text == QLatin1String("1");
+}
+
+} // namespace
+
+bool Sensor::thresholdsReadOnly() const
+{
+    return truthValue(m_oTree, "chartsettings.thresholdsreadonly");
+}
+
+bool Sensor::isDigital() const
+{
+    return truthValue(m_oTree, "isdigital");
+}
+
+const boost::property_tree::ptree& Sensor::propertyTreeGui() const
+{
+    return m_oTree.get_child("propertytreegui");
+}
+
+const boost::property_tree::ptree& Sensor::chartData() const
+{
+    return m_oTree.get_child("chartdata");
+}
+
+const boost::property_tree::ptree& Sensor::outputStatus() const
+{
+    return m_oTree.get_child("outputstatus");
+}
+
+const boost::property_tree::ptree& Sensor::tools() const
+{
+    return m_oTree.get_child("tools");
+}
+
+const boost::property_tree::ptree& Sensor::temp() const
+{
+    return m_oTree.get_child("temp");
 }
 
 } // namespace Core

@@ -34,5 +34,14 @@ bool SlashDeviceModel::bLoad(const QString& path, QString* error)
         m_oRegisters.insert(it.key(), it.value().toString());
     for (const QJsonValue& fixed : root.value(QStringLiteral("fixedWrites")).toArray())
         m_oFixedWrites.insert(fixed.toString());
+    const QJsonObject binary = root.value(QStringLiteral("binaryIdentity")).toObject();
+    if (!binary.isEmpty()) {
+        m_oBinaryRequest = QByteArray::fromHex(binary.value(QStringLiteral("request")).toString().toLatin1());
+        m_nBinaryRate = binary.value(QStringLiteral("rate")).toInt(m_nBinaryRate);
+        m_nBinaryAnswerSize = qMax(43, binary.value(QStringLiteral("answerSize")).toInt(m_nBinaryAnswerSize));
+        m_nBinaryGroup = binary.value(QStringLiteral("group")).toInt();
+        m_nBinaryType = binary.value(QStringLiteral("type")).toInt();
+    }
+    m_bAsciiIdentity = root.value(QStringLiteral("asciiIdentity")).toBool(true);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -7,7 +8,10 @@
 // A slash-framed sensor as its device file describes it: the baud rate it listens at, its
 // identity (firmware characters, group, type) and its registers, each a request payload head
 // ("0E0", "0O0j1") with the value characters its read answer carries. The registers whose writes
-// arrive as fixed frames (checksum place "qq") are listed in "fixedWrites".
+// arrive as fixed frames (checksum place "qq") are listed in "fixedWrites". A sensor that also
+// answers a fixed binary identity request has "binaryIdentity": the request's bytes in hex, the
+// rate it is answered at, the answer's size (first byte 0x24) and the type (byte 40) and group
+// (byte 42) it carries; "asciiIdentity": false keeps it from answering the version request.
 class SlashDeviceModel
 {
 public:
@@ -20,4 +24,10 @@ public:
     int m_nType = 0;
     QMap<QString, QString> m_oRegisters;
     QSet<QString> m_oFixedWrites;
+    QByteArray m_oBinaryRequest;
+    int m_nBinaryRate = 9600;
+    int m_nBinaryAnswerSize = 101;
+    int m_nBinaryGroup = 0;
+    int m_nBinaryType = 0;
+    bool m_bAsciiIdentity = true;
 };

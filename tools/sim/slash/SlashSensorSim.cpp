@@ -135,6 +135,10 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
         return QByteArray();
     }
     QByteArray answer;
+    if (payload == "0V" && !m_oModel.m_bAsciiIdentity) {
+        vLog(seen + QStringLiteral(" SILENT"));
+        return QByteArray();
+    }
     if (payload == "0V") {
         answer = "0V" + m_oModel.m_oFirmware.toLatin1() + ":"
                  + QByteArray::number(m_oModel.m_nGroup, 16).rightJustified(2, '0').toUpper()
@@ -171,13 +175,44 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
     return m_oKnobs.oLeading + oFramed(answer);
 }
 
+void SlashSensorSim::vAnswerBinary()
+{
+    const QByteArray& request = m_oModel.m_oBinaryRequest;
+    const int at = m_oInput.indexOf(request);
+    if (at < 0)
+        return;
+    m_oInput.remove(0, at + request.size());
+    const int rate = nTerminalRate();
+    const QString seen = QStringLiteral("RX BINARY @%1").arg(rate);
+    if (rate != m_oModel.m_nBinaryRate) {
+        vLog(seen + QStringLiteral(" IGNORED"));
+        return;
+    }
+    if (m_oKnobs.bSilent) {
+        vLog(seen + QStringLiteral(" SILENT"));
+        return;
+    }
+    vLog(seen);
+    QByteArray answer(m_oModel.m_nBinaryAnswerSize, '\0');
+    answer[0] = 0x24;
+    answer[40] = char(m_oModel.m_nBinaryType);
+    answer[42] = char(m_oModel.m_nBinaryGroup);
+    vLog(QStringLiteral("TX BINARY %1 bytes").arg(answer.size()));
+    const ssize_t written = ::write(m_nMaster, answer.constData(), size_t(answer.size()));
+    Q_UNUSED(written)
+}
+
 void SlashSensorSim::vOnBytes(const QByteArray& bytes)
 {
     m_oInput.append(bytes);
+    if (!m_oModel.m_oBinaryRequest.isEmpty())
+        vAnswerBinary();
     for (;;) {
         const int start = m_oInput.indexOf('/');
         if (start < 0) {
-            m_oInput.clear();
+            // A binary request may still be arriving: its first bytes are kept.
+            const int keep = m_oModel.m_oBinaryRequest.size() - 1;
+            m_oInput = keep > 0 ? m_oInput.right(keep) : QByteArray();
             return;
         }
         m_oInput.remove(0, start);
@@ -223,6 +258,8 @@ bool SlashSensorSim::bOnCommand(const QString& line)
         m_oKnobs.bBadChecksum = argument.toInt() != 0;
     else if (verb == QLatin1String("refuse"))
         m_oKnobs.bRefuseWrites = argument.toInt() != 0;
+    else if (verb == QLatin1String("ascii"))
+        m_oModel.m_bAsciiIdentity = argument.toInt() != 0;
     else if (verb == QLatin1String("leading"))
         m_oKnobs.oLeading = argument.toLatin1();
     else if (verb == QLatin1String("mute") && words.size() > 2)

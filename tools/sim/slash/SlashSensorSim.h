@@ -13,7 +13,10 @@
 // value now held (the echo of a complete write), the
 // version request answers "0V" + firmware + ":" + group and type.
 //
-// Log on standard output: "RX <frame> @<rate>" plus " IGNORED" (another rate), " BAD-CHECKSUM",
+// A binary identity request (device file) is answered at its own rate with the binary answer.
+//
+// Log on standard output: "RX BINARY @<rate>" (plus " IGNORED" or " SILENT") and
+// "TX BINARY <n> bytes" for the binary identity; "RX <frame> @<rate>" plus " IGNORED" (another rate), " BAD-CHECKSUM",
 // " UNKNOWN" (no such register) or " SILENT"; "TX <text>" for each answer; "CMD <line> OK".
 class SlashSensorSim
 {
@@ -41,6 +44,8 @@ public:
 private:
     bool bOnCommand(const QString& line);
     void vOnBytes(const QByteArray& bytes);
+    // Answers a binary identity request held in the input, and takes it out.
+    void vAnswerBinary();
     int nTerminalRate() const;
     QByteArray oFramed(const QByteArray& payload) const;
     static QByteArray oChecksum(const QByteArray& text);

@@ -1,12 +1,13 @@
 // kalvio-sim-slash: a slash-framed ASCII sensor on a pseudo-terminal.
 //
 //   kalvio-sim-slash --device FILE.json [--rate N] [--firmware XX] [--group N] [--type N]
-//                    [--silent] [--bad-checksum] [--leading TEXT]
+//                    [--silent] [--bad-checksum] [--leading TEXT] [--no-ascii]
 //
 // The first line on standard output is the device side of the pseudo-terminal; the log follows
 // (SlashSensorSim.h). Lines on standard input change the knobs while it runs: "rate N",
-// "firmware XX", "group N", "type N", "silent 0|1", "badck 0|1", "refuse 0|1" (writes kept
-// back), "leading TEXT", "mute PAYLOAD N" (the next N requests of that payload go unanswered),
+// "firmware XX", "group N", "type N", "silent 0|1", "ascii 0|1" (the version request answered),
+// "badck 0|1", "refuse 0|1" (writes kept back), "leading TEXT", "mute PAYLOAD N" (the next N
+// requests of that payload go unanswered),
 // "set REGISTER VALUE", "get REGISTER" (answers "REG REGISTER VALUE"), "quit".
 #include "SlashSensorSim.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     SlashSensorSim::Knobs knobs;
     QString devicePath;
     QStringList overrides;
+    bool noAscii = false;
     for (int i = 1; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         const QString next = i + 1 < args.size() ? args.at(i + 1) : QString();
@@ -36,6 +38,8 @@ int main(int argc, char* argv[])
         } else if (arg == QLatin1String("--leading")) {
             knobs.oLeading = next.toLatin1();
             ++i;
+        } else if (arg == QLatin1String("--no-ascii")) {
+            noAscii = true;
         } else if (arg == QLatin1String("--silent")) {
             knobs.bSilent = true;
         } else if (arg == QLatin1String("--bad-checksum")) {
@@ -62,6 +66,8 @@ int main(int argc, char* argv[])
         else
             model.m_nType = value.toInt();
     }
+    if (noAscii)
+        model.m_bAsciiIdentity = false;
     SlashSensorSim sim(model, knobs);
     if (!sim.bOpen(&error)) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());

@@ -50,6 +50,19 @@ void TestAsciiFrame::decode_data()
     QTest::newRow("length digits not checked") << QByteArray("/990V") + QByteArray::fromStdString(AsciiFrame::oChecksum("/990V")) + "."
                                                << QByteArray("0V");
     QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("end character ignored") << QByteArray("/000V49X") << QByteArray("0V");
+    QTest::newRow("equal length digits cancel out") << QByteArray("/990V49.") << QByteArray("0V");
+    QTest::newRow("blank in front") << QByteArray(" /000V49.") << QByteArray();
+    QTest::newRow("mode answer") << QByteArray("/010M063.") << QByteArray("0M0");
+    QTest::newRow("reset answer") << QByteArray("/000R4D.") << QByteArray("0R");
+    QTest::newRow("settings answer") << QByteArray("/120g012C00C8020102030072.")
+                                     << QByteArray("0g012C00C80201020300");
+    QTest::newRow("status answer") << QByteArray("/0C0D0FA0000005002A.") << QByteArray("0D0FA000000500");
+    QTest::newRow("short status answer") << QByteArray("/060D7F00012D.") << QByteArray("0D7F0001");
+    QTest::newRow("teach answer") << QByteArray("/020T034A.") << QByteArray("0T03");
+    QTest::newRow("version answer with fields") << QByteArray("/070V83:0A1F79.") << QByteArray("0V83:0A1F");
+    QTest::newRow("long status answer") << QByteArray("/100D02A000000000010028.")
+                                        << QByteArray("0D02A0000000000100");
 }
 
 void TestAsciiFrame::decode()

@@ -32,6 +32,7 @@ void TestCatalogueNumbers::split_data()
     QTest::newRow("leading ';'") << ";5" << std::vector<int>{0, 5};
     QTest::newRow("blanks and signs") << " 12; -3;+4" << std::vector<int>{12, -3, 4};
     QTest::newRow("trailing text ignored") << "12abc;x" << std::vector<int>{12, 0};
+    QTest::newRow("blank before a number, blank before a letter") << " 9600; x" << std::vector<int>{9600, 0};
     QTest::newRow("too large is 0") << "99999999999" << std::vector<int>{0};
 }
 

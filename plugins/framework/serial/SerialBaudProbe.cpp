@@ -1,0 +1,140 @@
+#include "plugins/framework/serial/SerialBaudProbe.h"
+
+#include "morlix/AbstractDevice.h"
+#include "morlix/PortSettings.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/ascii/AsciiFrame.h"
+#include "utils/platform/Pause.h"
+
+#include <functional>
+#include <memory>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+using AppCore::Communication::AbstractDevice;
+
+// The leading hexadecimal digits of the count characters at position; 0 without any.
+int hexField(const std::string& text, std::size_t position, std::size_t count)
+{
+    int value = 0;
+    for (std::size_t i = position; i < position + count && i < text.size(); ++i) {
+        const char c = text[i];
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else
+            break;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// Every attempt: the device closed, given the attempt's rate, opened (its result does not
+// matter: a device that fails to open reads nothing), asked; the first record read wins.
+Morlix::SensorBasic* scan(AbstractDevice* device, const std::vector<int>& indices,
+                          const std::function<bool(AbstractDevice*, Morlix::SensorBasic&)>& attempt)
+{
+    if (!device)
+        return nullptr;
+    Morlix::PortSettings settings;
+    settings.vInit();
+    if (const Morlix::PortSettings* own = device->poPortSettings())
+        settings.oPortName = own->oPortName;
+    std::unique_ptr<Morlix::SensorBasic> record;
+    for (int index : indices) {
+        device->vClose();
+        settings.vSetBaudrateDefault(index);
+        device->vSetPortSettings(settings);
+        device->bOpen();
+        auto candidate = std::make_unique<Morlix::SensorBasic>();
+        if (attempt(device, *candidate)) {
+            record = std::move(candidate);
+            break;
+        }
+    }
+    device->vClose();
+    return record.release();
+}
+
+} // namespace
+
+std::vector<int> SerialBaudProbe::oVersionQueryIndices()
+{
+    return {0, 1, 2, 3, 4, 5};
+}
+
+std::vector<int> SerialBaudProbe::oBinaryRequestIndices()
+{
+    return {4, 3, 2, 1, 0};
+}
+
+QByteArray SerialBaudProbe::oBinaryRequest()
+{
+    QByteArray request(32, '\0');
+    request[0] = 0x24;
+    request[2] = 0x01;
+    request[4] = 0x20;
+    request[28] = 0x05;
+    request[30] = 0x2E;
+    request[31] = 0x3B;
+    return request;
+}
+
+bool SerialBaudProbe::bReadVersionAnswer(const std::string& received, Morlix::SensorBasic& record)
+{
+    const std::string answer = received.substr(0, received.find('\0'));
+    if (answer.size() <= 12)
+        return false;
+    const std::size_t slash = answer.find('/');
+    const std::size_t dot = answer.find('.');
+    if (slash == std::string::npos || slash >= 50 || dot == std::string::npos || dot >= 100)
+        return false;
+    // The type's two digits are the last of the three fields.
+    if (answer.size() < slash + 12)
+        return false;
+    record.setFirmwareVersion({hexField(answer, slash + 6, 1)});
+    record.setGroup(hexField(answer, slash + 8, 2));
+    record.setType({hexField(answer, slash + 10, 2)});
+    record.setCcustomDescription(VersionQueryDescription);
+    return true;
+}
+
+bool SerialBaudProbe::bReadBinaryAnswer(const QByteArray& answer, Morlix::SensorBasic& record)
+{
+    if (answer.size() < 101 || answer.size() > 109 || static_cast<unsigned char>(answer.at(0)) != 0x24)
+        return false;
+    record.setType({int(static_cast<unsigned char>(answer.at(40)))});
+    record.setGroup(int(static_cast<unsigned char>(answer.at(42))));
+    record.setCcustomDescription(BinaryRequestDescription);
+    return true;
+}
+
+Morlix::SensorBasic* SerialBaudProbe::poScanVersionQuery(AbstractDevice* device)
+{
+    return scan(device, oVersionQueryIndices(), [](AbstractDevice* port, Morlix::SensorBasic& record) {
+        port->nWriteData(".");
+        Utils::Platform::Pause::sleep(VersionQueryGapMs);
+        port->nWriteData(AsciiFrame::oEncode("0V"));
+        Utils::Platform::Pause::sleep(VersionQueryWaitMs);
+        return bReadVersionAnswer(port->oReadData(), record);
+    });
+}
+
+Morlix::SensorBasic* SerialBaudProbe::poScanBinaryRequest(AbstractDevice* device)
+{
+    return scan(device, oBinaryRequestIndices(), [](AbstractDevice* port, Morlix::SensorBasic& record) {
+        port->nWriteBytes(oBinaryRequest());
+        Utils::Platform::Pause::sleep(BinaryRequestWaitMs);
+        return bReadBinaryAnswer(port->oReadBytes(), record);
+    });
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

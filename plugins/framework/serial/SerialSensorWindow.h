@@ -1,0 +1,55 @@
+#pragma once
+
+#include "plugins/framework/core/SensorWindowBase.h"
+
+#include <QString>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// What the windows of the RS-232 families share beyond the session: object name
+// "SensorWindow", the connection box ("Offline", a separator, the ports) with its text
+// retranslated, the title with firmware and baud rate once connected, the parameter tree from
+// the entry's "propertytreegui", the window-state file "<plug-in>.ini" in the program's folder
+// (only the state is restored; geometry and state are written when the window goes), the port
+// settings with the entry's first baud rate, and presentation mode read when the window is made.
+// A family builds its form in its constructor and then calls vSetupSerialWindow().
+class SerialSensorWindow : public SensorWindowBase
+{
+    Q_OBJECT
+public:
+    explicit SerialSensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr);
+    ~SerialSensorWindow() override;
+
+    // The bare window of a family that has no form of its own yet, set up.
+    static SerialSensorWindow* poCreate(const Morlix::SensorBasic& sensor);
+
+    // The window-state file: program folder + "/" + plug-in name + ".ini".
+    static QString oStateFilePath();
+
+    // "<name> (<port>)"; once a sensor was found "<name> fw: <firmware> (<port> - Baud <rate>)".
+    QString oWindowTitle() const override;
+    // The entry's first baud rate; an entry without one keeps 9600, which is logged.
+    void vPreparePortSettings(Morlix::PortSettings& settings) const override;
+
+    // The title shows the sensor's firmware and the channel's baud rate (a found sensor), or not.
+    void vShowConnectedTitle(bool show, int firmware = 0);
+
+protected:
+    // The common steps once the family's form exists: the base window's initialisation, the
+    // stored state, the minimum size and presentation mode.
+    void vSetupSerialWindow();
+    // The entry's parameter tree; an entry without one gives none, logged once.
+    const Tree* poTreeGuiNodes() override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool m_bShowConnected = false;
+    int m_nFirmware = 0;
+    bool m_bTreeMissingLogged = false;
+    // The name the window was made for (the entry's name is empty when the catalogue lacks it).
+    QString m_oSensorName;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

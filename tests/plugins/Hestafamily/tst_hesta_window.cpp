@@ -1,0 +1,242 @@
+// The colour family's window offline: its form, the window-state file, presentation mode and a
+// language change.
+#include "SensorWindow.h"
+
+#include "morlix/Globals.h"
+#include "morlix/PortSettings.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/catalogue/SensorCatalogue.h"
+#include "plugins/framework/colour/ColourToolDock.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtProperty.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QToolBar>
+#include <QTranslator>
+#include <QtTest>
+#include <memory>
+
+using namespace CorvelSensorPlugin::Core;
+
+class TestHestaWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void offlineForm();
+    void actions_data();
+    void actions();
+    void stateFile();
+    void presentationMode_data();
+    void presentationMode();
+    void hiddenActionsDoNothing();
+    void entryNotInCatalogue();
+    void german();
+
+private:
+    static std::unique_ptr<SensorWindow> newWindow();
+    static QString statePath() { return oProgramFolder() + QStringLiteral("/Hestafamily.ini"); }
+};
+
+void TestHestaWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+}
+
+void TestHestaWindow::init()
+{
+    QFile::remove(statePath());
+    Morlix::Globals::setLanguage("en");
+}
+
+void TestHestaWindow::cleanup()
+{
+    Morlix::Globals::vSetPresentationMode(false);
+    QFile::remove(statePath());
+}
+
+std::unique_ptr<SensorWindow> TestHestaWindow::newWindow()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("HC 30-R3");
+    return std::make_unique<SensorWindow>(sensor);
+}
+
+void TestHestaWindow::offlineForm()
+{
+    std::unique_ptr<SensorWindow> window = newWindow();
+    window->show();
+    QCOMPARE(window->objectName(), QStringLiteral("SensorWindow"));
+    QVERIFY(window->minimumWidth() >= 800 && window->minimumHeight() >= 800);
+    QCOMPARE(window->windowTitle(), QStringLiteral("HC 30-R3 (Offline)"));
+    QComboBox* ports = window->data()->poPortCombo;
+    QCOMPARE(ports->itemText(0), QStringLiteral("Offline"));
+    QCOMPARE(ports->itemData(1, Qt::AccessibleDescriptionRole).toString(), QStringLiteral("separator"));
+    QCOMPARE(ports->currentIndex(), 0);
+    QVERIFY(window->findChild<QToolBar*>(QStringLiteral("connectionToolBar"))->isAncestorOf(ports));
+
+    QStringList bars;
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        bars << bar->objectName();
+    for (const char* name : {"fileToolBar", "sensorOperationsToolbar", "chartToolbar", "connectionToolBar", "temperatureToolbar"})
+        QVERIFY2(bars.contains(QLatin1String(name)), name);
+    QVERIFY(!window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"))->isEnabled());
+    QVERIFY(!window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
+    QVERIFY(!window->findChild<QToolBar*>(QStringLiteral("temperatureToolbar"))->isEnabled());
+    window->updateChart();
+    QVERIFY(window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
+
+    // The docks: the parameter tree from the entry, the colour tool hidden and disabled.
+    QDockWidget* tree = window->data()->poPropertyDock;
+    QCOMPARE(tree->objectName(), QStringLiteral("propertyTree"));
+    QCOMPARE(tree->windowTitle(), QStringLiteral("Property tree"));
+    QVERIFY(tree->isVisible());
+    QVERIFY(window->data()->poRootProperty);
+    QVERIFY(window->poFindSubProperty(window->data()->poRootProperty, "SwitchingPoint"));
+    QVERIFY(!window->colourDock()->isVisible());
+    QVERIFY(!window->colourDock()->isEnabled());
+}
+
+void TestHestaWindow::actions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("bar");  // empty: on no tool bar
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("open") << "actionOpen_Settings" << "Open Settings" << "fileToolBar" << true << true;
+    QTest::newRow("save") << "actionSave_Settings" << "Save Settings" << "fileToolBar" << true << true;
+    QTest::newRow("export data") << "actionExportChartData" << "Export Chart Data" << "fileToolBar" << false << false;
+    QTest::newRow("settings") << "actionSettings" << "Settings" << "" << true << true;
+    QTest::newRow("temperature") << "actionTemperature" << "" << "temperatureToolbar" << true << true;
+    QTest::newRow("defaults") << "actionDefaultSettings" << "DefaultSettings" << "sensorOperationsToolbar" << true << true;
+    QTest::newRow("live data") << "actionEnable_live_data" << "Enable live data" << "sensorOperationsToolbar" << true
+                               << true;
+    QTest::newRow("clear") << "actionClear_History" << "Clear History" << "chartToolbar" << true << true;
+    // A hidden action counts as disabled.
+    QTest::newRow("print") << "actionPrint_chart_view" << "Print chart view" << "chartToolbar" << false << false;
+    QTest::newRow("export view") << "actionExport_chart_view" << "Export chart view" << "chartToolbar" << true << true;
+}
+
+void TestHestaWindow::actions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, bar);
+    std::unique_ptr<SensorWindow> window = newWindow();
+    auto* action = window->findChild<QAction*>(name);
+    QVERIFY(action);
+    QTEST(action->text(), "text");
+    QTEST(action->isVisible(), "visible");
+    QTEST(action->isEnabled(), "enabled");
+    QStringList on;
+    for (QToolBar* toolBar : window->findChildren<QToolBar*>()) {
+        if (toolBar->actions().contains(action))
+            on << toolBar->objectName();
+    }
+    QCOMPARE(on, bar.isEmpty() ? QStringList() : QStringList{bar});
+    QCOMPARE(action->isCheckable(), name == QLatin1String("actionEnable_live_data"));
+}
+
+void TestHestaWindow::stateFile()
+{
+    QByteArray state;
+    {
+        std::unique_ptr<SensorWindow> window = newWindow();
+        window->show();
+        window->resize(1300, 1000);
+        window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->hide();
+        state = window->saveState();
+    }
+    QSettings stored(statePath(), QSettings::IniFormat);
+    QVERIFY(stored.contains(QStringLiteral("SensorWindow/geometry")));
+    QCOMPARE(stored.value(QStringLiteral("SensorWindow/state")).toByteArray(), state);
+
+    std::unique_ptr<SensorWindow> again = newWindow();
+    again->show();
+    QVERIFY(!again->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isVisible());
+    QVERIFY(again->findChild<QToolBar*>(QStringLiteral("fileToolBar"))->isVisible());
+    QVERIFY(again->size() != QSize(1300, 1000));  // the geometry is not read back
+}
+
+void TestHestaWindow::presentationMode_data()
+{
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("program in presentation mode") << true;
+    QTest::newRow("switched on later") << false;
+}
+
+void TestHestaWindow::presentationMode()
+{
+    QFETCH(bool, atStart);
+    Morlix::Globals::vSetPresentationMode(atStart);
+    std::unique_ptr<SensorWindow> window = newWindow();
+    window->show();
+    if (!atStart)
+        window->vSensorUpdate(true);
+    QVERIFY(!window->data()->poPropertyDock->isVisible());
+    QVERIFY(!window->colourDock()->isVisible());
+    window->vSensorUpdate(false);
+    QVERIFY(window->data()->poPropertyDock->isVisible());
+    QVERIFY(window->colourDock()->isVisible());
+}
+
+void TestHestaWindow::hiddenActionsDoNothing()
+{
+    std::unique_ptr<SensorWindow> window = newWindow();
+    const QString title = window->windowTitle();
+    window->findChild<QAction*>(QStringLiteral("actionPrint_chart_view"))->trigger();
+    window->findChild<QAction*>(QStringLiteral("actionExportChartData"))->trigger();
+    QCOMPARE(window->windowTitle(), title);
+    QVERIFY(!window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
+}
+
+// A sensor the catalogue does not hold: the window opens without a parameter tree, says so once,
+// and registers a port at 9600 Bd, which it logs.
+void TestHestaWindow::entryNotInCatalogue()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("HC 99-X");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Catalogue entry \"HC 99-X\": no parameter tree")));
+    std::unique_ptr<SensorWindow> window = std::make_unique<SensorWindow>(sensor);
+    QVERIFY(window->data()->poRootProperty == nullptr || window->data()->poRootProperty->subProperties().isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, "Catalogue entry \"HC 99-X\" lists no baud rate: 9600 Bd is used.");
+    Morlix::PortSettings settings;
+    settings.vInit();
+    window->vPreparePortSettings(settings);
+    QCOMPARE(settings.nBaudRate, 9600);
+    // A language change reads the entry again without a second line.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &change);
+}
+
+void TestHestaWindow::german()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("KalvioSensors_de"), qEnvironmentVariable("KALVIO_TRANSLATIONS_DIR")));
+    std::unique_ptr<SensorWindow> window = newWindow();
+    const QString english = window->data()->poPropertyDock->windowTitle();
+    QCoreApplication::installTranslator(&translator);
+    auto* save = window->findChild<QAction*>(QStringLiteral("actionSave_Settings"));
+    QTRY_VERIFY(save->text() != QLatin1String("Save Settings"));
+    QCOMPARE(save->text(), translator.translate("SensorWindow", "Save Settings"));
+    QCOMPARE(window->findChild<QAction*>(QStringLiteral("actionTemperature"))->toolTip(), QStringLiteral("LED-Temperatur"));
+    QVERIFY(window->data()->poPropertyDock->windowTitle() != english);
+    QCOMPARE(window->findChild<QToolBar*>(QStringLiteral("fileToolBar"))->windowTitle(),
+             translator.translate("SensorWindow", "File Tool Bar"));
+    QCOMPARE(window->data()->poPortCombo->itemText(0),
+             translator.translate("CorvelSensorPlugin::Core::SensorWindowBase", "Offline"));
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(save->text(), QStringLiteral("Save Settings"));
+}
+
+QTEST_MAIN(TestHestaWindow)
+#include "tst_hesta_window.moc"

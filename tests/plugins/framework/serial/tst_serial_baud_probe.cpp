@@ -1,0 +1,200 @@
+// The baud-rate probe of the RS-232 families: the answers each form accepts, and the version
+// query against the simulated sensor on a pseudo-terminal (the rates in order, the sensor found
+// at its own rate, nothing attached).
+#include "SimProcess.h"
+
+#include "app/communication/SerialPortDevice.h"
+#include "morlix/PortSettings.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/serial/SerialBaudProbe.h"
+
+#include <QtTest>
+#include <memory>
+
+using CorvelSensorPlugin::Core::SerialBaudProbe;
+
+namespace {
+
+// description|group|types|firmware versions, or "null"/"refused".
+QString fields(const Morlix::SensorBasic* record)
+{
+    if (!record)
+        return QStringLiteral("null");
+    auto list = [](const std::vector<int>& values) {
+        QStringList texts;
+        for (int value : values)
+            texts << QString::number(value);
+        return texts.join(QLatin1Char(','));
+    };
+    return QStringList{QString::fromStdString(record->customDescription()), QString::number(record->group()),
+                       list(record->type()), list(record->firmwareVersion())}
+        .join(QLatin1Char('|'));
+}
+
+QByteArray binaryAnswer(int size, char first = 0x24)
+{
+    QByteArray answer(size, '\0');
+    if (size > 0)
+        answer[0] = first;
+    if (size > 42) {
+        answer[40] = char(0xC8);
+        answer[42] = 0x07;
+    }
+    return answer;
+}
+
+} // namespace
+
+class TestSerialBaudProbe : public QObject
+{
+    Q_OBJECT
+private slots:
+    void versionAnswer_data();
+    void versionAnswer();
+    void binaryAnswer_data();
+    void binaryAnswer();
+    void binaryRequest();
+    void nullDevice();
+    void versionQueryOnTheSimulator_data();
+    void versionQueryOnTheSimulator();
+    void binaryRequestOnTheSimulator_data();
+    void binaryRequestOnTheSimulator();
+};
+
+void TestSerialBaudProbe::versionAnswer_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("sensor's answer") << QByteArray("/070V83:0A1F79.") << "CorvelResponse|10|31|3";
+    QTest::newRow("behind other bytes") << QByteArray("xx/070V83:0A1F79.") << "CorvelResponse|10|31|3";
+    QTest::newRow("cut at a NUL") << QByteArray("/070V83:0A1F79.", 15).insert(5, '\0') << "refused";
+    QTest::newRow("12 characters") << QByteArray("/070V83:0A1.") << "refused";
+    QTest::newRow("13 characters") << QByteArray("/070V83:0A1F.") << "CorvelResponse|10|31|3";
+    QTest::newRow("no dot") << QByteArray("/070V83:0A1F79") << "refused";
+    QTest::newRow("slash at 50") << QByteArray(50, ' ') + "/070V83:0A1F79." << "refused";
+    QTest::newRow("slash at 49") << QByteArray(49, ' ') + "/070V83:0A1F79." << "CorvelResponse|10|31|3";
+    QTest::newRow("fields not hexadecimal") << QByteArray("/070VxZ:ghij79.") << "CorvelResponse|0|0|0";
+    QTest::newRow("field stops at a non-digit") << QByteArray("/070V83:0G1F79.") << "CorvelResponse|0|31|3";
+    // The slash late in the answer: the type's digits lie behind its end.
+    QTest::newRow("ends before the fields") << QByteArray("...........1/070V8") << "refused";
+}
+
+void TestSerialBaudProbe::versionAnswer()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, found);
+    Morlix::SensorBasic record;
+    const bool read = SerialBaudProbe::bReadVersionAnswer(answer.toStdString(), record);
+    QCOMPARE(read ? fields(&record) : QStringLiteral("refused"), found);
+}
+
+void TestSerialBaudProbe::binaryAnswer_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("100 bytes") << ::binaryAnswer(100) << "refused";
+    QTest::newRow("101 bytes") << ::binaryAnswer(101) << "FolvarResponse|7|200|";
+    QTest::newRow("109 bytes") << ::binaryAnswer(109) << "FolvarResponse|7|200|";
+    QTest::newRow("110 bytes") << ::binaryAnswer(110) << "refused";
+    QTest::newRow("other first byte") << ::binaryAnswer(101, 0x23) << "refused";
+    QTest::newRow("nothing") << QByteArray() << "refused";
+}
+
+void TestSerialBaudProbe::binaryAnswer()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, found);
+    Morlix::SensorBasic record;
+    const bool read = SerialBaudProbe::bReadBinaryAnswer(answer, record);
+    QCOMPARE(read ? fields(&record) : QStringLiteral("refused"), found);
+}
+
+void TestSerialBaudProbe::binaryRequest()
+{
+    QByteArray expected(32, '\0');
+    expected[0] = '$';
+    expected[2] = 1;
+    expected[4] = 0x20;
+    expected[28] = 5;
+    expected[30] = '.';
+    expected[31] = ';';
+    QCOMPARE(SerialBaudProbe::oBinaryRequest(), expected);
+    QCOMPARE(SerialBaudProbe::oBinaryRequestIndices(), (std::vector<int>{4, 3, 2, 1, 0}));
+}
+
+void TestSerialBaudProbe::nullDevice()
+{
+    QVERIFY(!SerialBaudProbe::poScanVersionQuery(nullptr));
+    QVERIFY(!SerialBaudProbe::poScanBinaryRequest(nullptr));
+}
+
+void TestSerialBaudProbe::versionQueryOnTheSimulator_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QStringList>("rates");  // the rates of the version requests, in order
+    QTest::newRow("found at 19200") << QStringList{} << "CorvelResponse|10|31|3"
+                                    << QStringList{"9600", "38400", "115200", "19200"};
+    QTest::newRow("nothing answers") << QStringList{"--silent"} << "null"
+                                     << QStringList{"9600", "38400", "115200", "19200", "57600", "57600"};
+}
+
+void TestSerialBaudProbe::versionQueryOnTheSimulator()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, found);
+    QFETCH(QStringList, rates);
+    SimProcess sensor;
+    QVERIFY(sensor.bStart(QStringLiteral("kalvio-sim-slash"),
+                          QStringList{"--device", SimProcess::oDeviceFile(QStringLiteral("ambo-switch.json"))} + arguments));
+    AppCore::Communication::SerialPortDevice device;
+    Morlix::PortSettings settings;
+    settings.oPortName = sensor.oFirstLine();
+    device.vSetPortSettings(settings);
+    const std::unique_ptr<Morlix::SensorBasic> record(SerialBaudProbe::poScanVersionQuery(&device));
+    QCOMPARE(fields(record.get()), found);
+    QTRY_COMPARE(sensor.oLines(QStringLiteral("RX /000V49.")).size(), rates.size());
+    QStringList seen;
+    for (const QString& line : sensor.oLines(QStringLiteral("RX /000V49.")))
+        seen << line.section(QLatin1Char('@'), 1).section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(seen, rates);
+    // The lone "." before each request never reaches the sensor as a frame.
+    QVERIFY(sensor.oLines(QStringLiteral("RX .")).isEmpty());
+    sensor.vWrite("quit");
+}
+
+void TestSerialBaudProbe::binaryRequestOnTheSimulator_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QStringList>("rates");  // the rates the binary request arrived at, in order
+    QTest::newRow("found at 38400") << QStringList{"--no-ascii"} << "FolvarResponse|7|200|"
+                                    << QStringList{"57600", "19200", "115200", "38400"};
+    QTest::newRow("nothing answers") << QStringList{"--no-ascii", "--silent"} << "null"
+                                     << QStringList{"57600", "19200", "115200", "38400", "9600"};
+}
+
+void TestSerialBaudProbe::binaryRequestOnTheSimulator()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, found);
+    QFETCH(QStringList, rates);
+    SimProcess sensor;
+    QVERIFY(sensor.bStart(QStringLiteral("kalvio-sim-slash"),
+                          QStringList{"--device", SimProcess::oDeviceFile(QStringLiteral("wessa-switch.json"))} + arguments));
+    AppCore::Communication::SerialPortDevice device;
+    Morlix::PortSettings settings;
+    settings.oPortName = sensor.oFirstLine();
+    device.vSetPortSettings(settings);
+    const std::unique_ptr<Morlix::SensorBasic> record(SerialBaudProbe::poScanBinaryRequest(&device));
+    QCOMPARE(fields(record.get()), found);
+    QTRY_COMPARE(sensor.oLines(QStringLiteral("RX BINARY")).size(), rates.size());
+    QStringList seen;
+    for (const QString& line : sensor.oLines(QStringLiteral("RX BINARY")))
+        seen << line.section(QLatin1Char('@'), 1).section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(seen, rates);
+    sensor.vWrite("quit");
+}
+
+QTEST_GUILESS_MAIN(TestSerialBaudProbe)
+#include "tst_serial_baud_probe.moc"
