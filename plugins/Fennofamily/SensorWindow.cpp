@@ -217,18 +217,20 @@ void SensorWindow::vCreateForm()
         if (m_bConnected)
             m_poSession->vSetLiveData(on);
     });
+    // Per output: not used, off, on (output 3 has no numbered "off" picture: the neutral one).
+    static const char* const offIcons[] = {"led_state_1_1.svg", "led_state_1_2.svg", "led_state_0.svg"};
+    static const char* const onIcons[] = {"led_state_2_1.svg", "led_state_2_2.svg", "led_state_2_3.svg"};
     for (int output = 1; output <= 3; ++output) {
-        m_oLedIcons << icon("led_state_0.svg")
-                    << QIcon(QStringLiteral(":/newPrefix/icons/led_state_1_%1.svg").arg(output))
-                    << QIcon(QStringLiteral(":/newPrefix/icons/led_state_2_%1.svg").arg(output));
+        m_oLedIcons << icon("led_state_0.svg") << icon(offIcons[output - 1]) << icon(onIcons[output - 1]);
         auto* led = new QAction(icon("led_state_0.svg"), QString(), this);
         led->setObjectName(QStringLiteral("actionOutput_%1").arg(output));
         connect(led, &QAction::triggered, this, [this, output]() { m_poOutputCombo->setCurrentIndex(output - 1); });
         m_poOperationsBar->addAction(led);
         m_oLedActions << led;
     }
-    for (const char* name : {"signal-strentgh_toHigh1.svg", "signal-strentgh_ok1.svg", "signal-strentgh_noSignal1.svg",
-                             "signal-strentgh_low1.svg"})
+    // Too high, OK, no signal, too low.
+    for (const char* name : {"signal_bar_high_signal-01.svg", "signal_bar_med_high_signal-01.svg",
+                             "signal-strentgh_noSignal_mare.svg", "signal-strentgh_low_mare.svg"})
         m_oSignalIcons << icon(name);
     m_poSignalAction = new QAction(m_oSignalIcons.at(3), QString(), this);
     m_poSignalAction->setObjectName(QStringLiteral("actionSwitch_to_Fyrn"));

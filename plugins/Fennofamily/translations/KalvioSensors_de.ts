@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Teach-in</source>
-        <translation>Einlernen</translation>
+        <translation>Teach-in</translation>
     </message>
     <message>
         <source>If an impulse length has been set, no Off-Delay can be set</source>

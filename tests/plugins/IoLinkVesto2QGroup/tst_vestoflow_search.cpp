@@ -12,6 +12,7 @@
 #include "morlix/SensorBasic.h"
 #include "utils/TSingleton.h"
 
+#include <algorithm>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -72,9 +73,14 @@ private slots:
         names.sort();
         QCOMPARE(names, QStringList({QStringLiteral("IoLinkVestofamily:Vesto F 400@") + m_oBytes.oFirstLine(),
                                      QStringLiteral("IoLinkVestofamily:Vesto T 150@") + m_oText.oFirstLine()}));
-        // The port without a master got nothing but connection checks.
-        QVERIFY(!m_oEmpty.oLines(QStringLiteral("RX ")).isEmpty());
-        for (const QString& line : m_oEmpty.oLines(QStringLiteral("RX ")))
+        // The port without a master got no master frame but connection checks (the serial
+        // families' probes reach it too, as bytes that make no master frame).
+        QStringList empty = m_oEmpty.oLines(QStringLiteral("RX "));
+        empty.erase(std::remove_if(empty.begin(), empty.end(),
+                                   [](const QString& line) { return line.endsWith(QLatin1String(" INCOMPLETE")); }),
+                    empty.end());
+        QVERIFY(!empty.isEmpty());
+        for (const QString& line : empty)
             QCOMPARE(line, QStringLiteral("RX 03 51 12 01 OK"));
     }
 

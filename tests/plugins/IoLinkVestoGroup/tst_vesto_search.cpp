@@ -14,6 +14,7 @@
 #include "morlix/SensorBasic.h"
 #include "utils/TSingleton.h"
 
+#include <algorithm>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QMdiArea>
@@ -136,8 +137,12 @@ void TestVestoSearch::oneSearchFindsBothForms()
     QVERIFY(m_oIoLinkForm.oLines(QStringLiteral("RX ")).contains(QStringLiteral("RX 03 62 12 34 OK")));
     QVERIFY(!m_oTextForm.oLines(QStringLiteral("RX ")).contains(QStringLiteral("RX 03 62 12 34 OK")));
     // The empty port: the three connection checks of a probe (100 ms each: about 300 ms), and
-    // nothing but connection checks.
-    const QStringList empty = m_oEmpty.oLines(QStringLiteral("RX "));
+    // no other master frame (the serial families' probes reach it too, as bytes that make no
+    // master frame).
+    QStringList empty = m_oEmpty.oLines(QStringLiteral("RX "));
+    empty.erase(std::remove_if(empty.begin(), empty.end(),
+                               [](const QString& line) { return line.endsWith(QLatin1String(" INCOMPLETE")); }),
+                empty.end());
     QVERIFY(empty.size() >= 3);
     for (const QString& line : empty)
         QCOMPARE(line, QStringLiteral("RX 03 51 12 01 OK"));
