@@ -68,8 +68,8 @@ QString NfcReaderChannel::oAnswerText(const Morlix::CommunicationInterface::Data
     return QString::fromUtf8(answer.data(), int(std::strlen(answer.c_str())));
 }
 
-Morlix::CommunicationInterface::DataSequence NfcReaderChannel::oWork(const std::string& request,
-                                                                      const std::string& pattern)
+Morlix::CommunicationInterface::DataSequence NfcReaderChannel::oExchange(const std::string& request,
+                                                                          const std::string& pattern, double timeoutMs)
 {
     Morlix::CommunicationInterface::DataFrame frame;
     Morlix::CommunicationInterface::DataSequence sequence;
@@ -77,11 +77,17 @@ Morlix::CommunicationInterface::DataSequence NfcReaderChannel::oWork(const std::
     sequence.oExpectedAnswer = pattern;
     sequence.nCharDelay = 0;
     sequence.nPostSendPause = 0;
-    sequence.dTimeout = dTimeoutMs(request.size(), m_oPort.nCharacterDelayMs, m_oPort.nLineDelayMs);
+    sequence.dTimeout = timeoutMs;
     frame.push_back(sequence);
     if (m_oPort.fSend)
         m_oPort.fSend(&frame);
     return frame.front();
+}
+
+Morlix::CommunicationInterface::DataSequence NfcReaderChannel::oWork(const std::string& request,
+                                                                      const std::string& pattern)
+{
+    return oExchange(request, pattern, dTimeoutMs(request.size(), m_oPort.nCharacterDelayMs, m_oPort.nLineDelayMs));
 }
 
 QByteArray NfcReaderChannel::oSendAtCommand(const std::string& command)

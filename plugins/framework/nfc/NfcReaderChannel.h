@@ -65,6 +65,11 @@ public:
     // unanswered.
     QString oSendFrameAndRead(const std::string& frame, const std::string& pattern);
 
+    // One request with its own pattern and time-out; the worked sequence (nResult 0 when it went
+    // unanswered or was not sent).
+    Morlix::CommunicationInterface::DataSequence oExchange(const std::string& request, const std::string& pattern,
+                                                           double timeoutMs);
+
     const Port& port() const { return m_oPort; }
 
 private:

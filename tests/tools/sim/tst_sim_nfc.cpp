@@ -2,57 +2,14 @@
 // channel and the reader's command channel over its real pseudo-terminal: the reader answers only
 // at its rate, register replies in their fixed form (collected whole when they arrive in two
 // parts), "ERROR" without a tag, the signal level in the poll, writes stored.
-#include "RunEventsUntil.h"
-#include "SimChannel.h"
-#include "SimProcess.h"
-
-#include "plugins/framework/nfc/NfcReaderChannel.h"
+#include "NfcReaderRig.h"
 
 #include <QFileInfo>
-#include <QSet>
 #include <QtTest>
 
 using CorvelSensorPlugin::Core::NfcReaderChannel;
 
-namespace {
-
-// The simulator and the program's channel on its terminal, with the reader's command channel on
-// top whose request operation waits for the frame's finish (connected before the frame goes out).
-struct Rig
-{
-    SimProcess sim;
-    std::unique_ptr<AppCore::Communication::CommunicationThread> channel;
-    std::unique_ptr<NfcReaderChannel> reader;
-    QSet<unsigned int> finished;
-
-    bool bStart(const QStringList& extra = {})
-    {
-        QStringList arguments{QStringLiteral("--device"), SimProcess::oDeviceFile(QStringLiteral("torna-roller.json"))};
-        if (!sim.bStart(QStringLiteral("kalvio-sim-nfc"), arguments + extra))
-            return false;
-        channel = poOpenSimChannel(sim.oFirstLine());
-        if (!channel)
-            return false;
-        QObject::connect(channel.get(), &Morlix::CommunicationInterface::emitFinished, &sim,
-                         [this](unsigned int id) { finished.insert(id); });
-        NfcReaderChannel::Port port;
-        port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) {
-            const unsigned int id = unsigned(channel->appendDataFrame(frame));
-            bRunEventsUntil([&]() { return finished.contains(id); }, 10000);
-        };
-        reader = std::make_unique<NfcReaderChannel>(port);
-        return true;
-    }
-
-    // A knob set on the running simulator, awaited.
-    bool bKnob(const QByteArray& line)
-    {
-        sim.vWrite(line + "\n");
-        return sim.bWaitForLine(QStringLiteral("CMD ") + QString::fromLatin1(line));
-    }
-};
-
-} // namespace
+using Rig = NfcReaderRig;
 
 class TestSimNfc : public QObject
 {
