@@ -25,7 +25,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     auto* diagram = new QLabel(m_poWiringDock);
     diagram->setAlignment(Qt::AlignCenter);
     m_poWiringDock->setWidget(diagram);
-    addDockWidget(Qt::RightDockWidgetArea, m_poWiringDock);
+    addDockWidget(Qt::BottomDockWidgetArea, m_poWiringDock);
     vInitialiseWindow();
     vRetranslate();
 }

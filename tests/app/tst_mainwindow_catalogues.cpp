@@ -79,6 +79,7 @@ const QMap<QString, QString> kPluginName = {
 const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("Dovfamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("Fennofamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("Tornafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkCastofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkDelvo2family"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkEskarfamily"), QStringLiteral("Photoelectronic Sensors")},
