@@ -7,5 +7,13 @@
         <source>Connection diagram</source>
         <translation>Anschlussbild</translation>
     </message>
+    <message>
+        <source>Read mode</source>
+        <translation>Lesemodus</translation>
+    </message>
+    <message>
+        <source>Write mode</source>
+        <translation>Schreibmodus</translation>
+    </message>
 </context>
 </TS>
