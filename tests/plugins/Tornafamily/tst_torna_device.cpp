@@ -14,6 +14,7 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/SensorInterface.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 
 #include <QAction>
@@ -135,8 +136,9 @@ private slots:
         PromptScript prompts;
         prompts.answerButton(QMessageBox::Ok);
         rig.vPickPort();
-        QTRY_VERIFY_WITH_TIMEOUT(!prompts.messages().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(DeviceSession::oNoMatchText()), 30000);
         QVERIFY(!rig.window->bConnected());
+        QVERIFY(!rig.window->isOnline());
         QTRY_COMPARE(rig.combo()->currentIndex(), 0);
     }
 };
