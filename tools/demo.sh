@@ -4,6 +4,8 @@
 #  - a simulated IO-Link master with a sensor on a pseudo-terminal (listed through KALVIO_EXTRA_PORTS);
 #  - a simulated slash-framed serial sensor (the colour sensor; KALVIO_DEMO_SERIAL_DEVICE picks
 #    another device file of that engine) on a pseudo-terminal of its own;
+#  - a simulated USB NFC reader with a roller sensor's tag (KALVIO_DEMO_NFC_DEVICE picks another
+#    device file of that engine) on a pseudo-terminal of its own;
 #  - when this user may create a network namespace, Kalvio runs inside one of its own with a veth
 #    pair (10.200.79.0/24) and a simulated networked sensor answering the UDP discovery there and
 #    its TCP command protocol at the address it reports (10.200.79.50:3000).
@@ -16,7 +18,9 @@ SIM_IOLINK=$BUILD/tools/kalvio-sim-iolink
 SIM_KORA=$BUILD/tools/kalvio-sim-kora
 SIM_DOV=$BUILD/tools/kalvio-sim-dov
 SIM_SLASH=$BUILD/tools/kalvio-sim-slash
+SIM_NFC=$BUILD/tools/kalvio-sim-nfc
 SERIAL_DEVICE=${KALVIO_DEMO_SERIAL_DEVICE:-$ROOT/tools/sim/devices/fenno-colour.json}
+NFC_DEVICE=${KALVIO_DEMO_NFC_DEVICE:-$ROOT/tools/sim/devices/torna-roller.json}
 DEVICE=${KALVIO_DEMO_DEVICE:-}
 if [ -z "$DEVICE" ]; then
   DEVICE=$(ls "$ROOT"/tools/sim/devices/eskar-*.json 2>/dev/null | head -n 1 || true)
@@ -24,9 +28,10 @@ if [ -z "$DEVICE" ]; then
 fi
 
 WORK=$(mktemp -d)
+SERIAL_PIDS=()
 cleanup() {
   [ -n "${SIM_PID:-}" ] && kill "$SIM_PID" 2>/dev/null || true
-  [ -n "${SLASH_PID:-}" ] && kill "$SLASH_PID" 2>/dev/null || true
+  for pid in "${SERIAL_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -46,19 +51,25 @@ if [ -x "$SIM_IOLINK" ]; then
   fi
 fi
 
-if [ -x "$SIM_SLASH" ]; then
-  mkfifo "$WORK/slash.out"
-  "$SIM_SLASH" --device "$SERIAL_DEVICE" > "$WORK/slash.out" 2> "$WORK/slash.log" &
-  SLASH_PID=$!
-  exec 4< "$WORK/slash.out"
-  if read -r -t 10 SLASH_PTY <&4; then
-    cat <&4 > "$WORK/slash-frames.log" &
-    export KALVIO_EXTRA_PORTS="${KALVIO_EXTRA_PORTS:+$KALVIO_EXTRA_PORTS,}$SLASH_PTY"
-    echo "Simulated serial sensor on $SLASH_PTY ($(basename "$SERIAL_DEVICE"))."
+# start_serial_sim NAME PROGRAM DEVICE-FILE: a simulated serial device on a pseudo-terminal of its
+# own, its port listed through KALVIO_EXTRA_PORTS; its pid in SERIAL_PIDS.
+start_serial_sim() {
+  local name=$1 program=$2 device=$3 fd pty
+  [ -x "$program" ] || return 0
+  mkfifo "$WORK/$name.out"
+  "$program" --device "$device" > "$WORK/$name.out" 2> "$WORK/$name.log" &
+  SERIAL_PIDS+=($!)
+  exec {fd}< "$WORK/$name.out"
+  if read -r -t 10 pty <&"$fd"; then
+    cat <&"$fd" > "$WORK/$name-frames.log" &
+    export KALVIO_EXTRA_PORTS="${KALVIO_EXTRA_PORTS:+$KALVIO_EXTRA_PORTS,}$pty"
+    echo "Simulated $name on $pty ($(basename "$device"))."
   else
-    echo "The simulated serial sensor did not start; Kalvio starts without it." >&2
+    echo "The simulated $name did not start; Kalvio starts without it." >&2
   fi
-fi
+}
+start_serial_sim "serial sensor" "$SIM_SLASH" "$SERIAL_DEVICE"
+start_serial_sim "NFC reader" "$SIM_NFC" "$NFC_DEVICE"
 
 RUN=("$BIN/Kalvio")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

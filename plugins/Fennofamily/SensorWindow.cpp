@@ -331,9 +331,7 @@ QString SensorWindow::oWindowTitle() const
 
 void SensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const
 {
-    const std::vector<int> rates = CatalogueNumbers::baudRates(sensor());
-    if (!rates.empty())
-        settings.nBaudRate = rates.front();
+    CatalogueNumbers::bApplyFirstBaudRate(sensor(), settings);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -101,9 +101,7 @@ IoLinkChartWindow::Policy VestoWindow::oWindowPolicy()
 
 void VestoWindow::vPreparePortSettings(Morlix::PortSettings& settings) const
 {
-    const std::vector<int> bauds = CatalogueNumbers::baudRates(sensor());
-    if (!bauds.empty())
-        settings.nBaudRate = bauds.front();
+    CatalogueNumbers::bApplyFirstBaudRate(sensor(), settings);
 }
 
 // ---------------------------------------------------------------------------------------------

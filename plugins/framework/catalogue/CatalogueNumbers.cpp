@@ -1,6 +1,10 @@
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 
 #include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/catalogue/SensorCatalogue.h"
+#include "morlix/PortSettings.h"
+
+#include <QDebug>
 
 #include <cctype>
 #include <climits>
@@ -47,6 +51,19 @@ std::vector<int> CatalogueNumbers::vectorFromString(const std::string& text)
 std::vector<int> CatalogueNumbers::baudRates(const Sensor& sensor)
 {
     return sensor.baudRates();
+}
+
+bool CatalogueNumbers::bApplyFirstBaudRate(const Sensor& sensor, Morlix::PortSettings& settings)
+{
+    const std::vector<int> rates = baudRates(sensor);
+    if (rates.empty()) {
+        qInfo().noquote() << QStringLiteral("Catalogue entry \"%1\" names no baud rate: the port keeps %2 Bd")
+                                 .arg(QString::fromStdString(sensor.name()))
+                                 .arg(settings.nBaudRate);
+        return false;
+    }
+    settings.nBaudRate = rates.front();
+    return true;
 }
 
 } // namespace Core

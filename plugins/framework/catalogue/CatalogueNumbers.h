@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace Morlix {
+class PortSettings;
+}
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -17,6 +21,9 @@ public:
     static std::vector<int> vectorFromString(const std::string& text);
     // The entry's "portsettings.baudrate" list; empty when the entry has none.
     static std::vector<int> baudRates(const Sensor& sensor);
+    // The port of a connection runs at the entry's first baud rate; an entry without one leaves
+    // the settings' rate as it is (logged). True when a rate was taken.
+    static bool bApplyFirstBaudRate(const Sensor& sensor, Morlix::PortSettings& settings);
 };
 
 } // namespace Core

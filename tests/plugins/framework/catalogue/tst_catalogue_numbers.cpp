@@ -1,6 +1,8 @@
-// Number lists of catalogue entries: the split rules and the baud-rate list of an entry.
+// Number lists of catalogue entries: the split rules, the baud-rate list of an entry and the
+// port rate a connection takes from it.
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/Sensor.h"
+#include "morlix/PortSettings.h"
 
 #include <QtTest>
 
@@ -51,6 +53,10 @@ void TestCatalogueNumbers::baudRates_data()
     QTest::newRow("listed") << "<name>A</name><portsettings><baudrate>115200;9600</baudrate></portsettings>"
                             << std::vector<int>{115200, 9600};
     QTest::newRow("no port settings") << "<name>A</name>" << std::vector<int>{};
+    QTest::newRow("empty list") << "<name>A</name><portsettings><baudrate></baudrate></portsettings>"
+                                << std::vector<int>{};
+    QTest::newRow("letters first") << "<name>A</name><portsettings><baudrate>fast;19200</baudrate></portsettings>"
+                                   << std::vector<int>{0, 19200};
 }
 
 void TestCatalogueNumbers::baudRates()
@@ -61,6 +67,12 @@ void TestCatalogueNumbers::baudRates()
     Sensor sensor;
     sensor.fromXMLStream(stream);
     QCOMPARE(CatalogueNumbers::baudRates(sensor), rates);
+
+    // The connection's port takes the first rate; without one it keeps the rate it had.
+    Morlix::PortSettings settings;
+    settings.nBaudRate = 4800;
+    QCOMPARE(CatalogueNumbers::bApplyFirstBaudRate(sensor, settings), !rates.empty());
+    QCOMPARE(settings.nBaudRate, rates.empty() ? 4800 : rates.front());
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueNumbers)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "plugins/framework/catalogue/Sensor.h"
+
+#include <boost/property_tree/ptree_fwd.hpp>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// What a second-build plug-in reads of its catalogue entry beyond the first build's keys.
+class SecondBuildEntry
+{
+public:
+    // "isdigital" as a whole number: non-zero is true; absent, or a text that is no whole number
+    // (the word "true" among them), is false.
+    static bool bIsDigital(const Sensor& sensor);
+    // The entry's tree document ("propertytreegui"); none when the entry has no such element
+    // (logged).
+    static const boost::property_tree::ptree* poPropertyTreeGui(const Sensor& sensor);
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

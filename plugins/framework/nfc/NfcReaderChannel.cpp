@@ -1,0 +1,109 @@
+#include "plugins/framework/nfc/NfcReaderChannel.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+const std::uint32_t kReplyAllowanceMs = 2000;
+const std::size_t kRegisterDataAt = 8;
+const std::size_t kRegisterColonAt = 7;
+
+} // namespace
+
+// Peer protocol data: the reader's identify answer names its maker this way.
+const char* const NfcReaderChannel::kReaderMakerText = "ubisys";
+const char* const NfcReaderChannel::kIdentifyCommand = "ATI\r";
+const char* const NfcReaderChannel::kPollCommand = "AT+I\r";
+const char* const NfcReaderChannel::kRegisterReplyPattern = "^\\+.{6}:.{4}";
+
+NfcReaderChannel::NfcReaderChannel(Port port)
+    : m_oPort(std::move(port))
+{
+}
+
+double NfcReaderChannel::dTimeoutMs(std::size_t bytes, unsigned int characterDelayMs, unsigned int lineDelayMs)
+{
+    const std::uint32_t timeout = std::uint32_t(bytes) * std::uint32_t(characterDelayMs) + std::uint32_t(lineDelayMs)
+                                  + kReplyAllowanceMs;
+    return double(timeout);
+}
+
+std::string NfcReaderChannel::oReadCommand(int registerNumber)
+{
+    return "AT+R" + std::to_string(registerNumber) + "\r";
+}
+
+std::string NfcReaderChannel::oWriteFrame(int registerNumber, bool lowerCase, const QByteArray& data)
+{
+    if (data.size() != nRegisterBytes)
+        return std::string();
+    std::string frame = std::string(lowerCase ? "AT+w" : "AT+W") + std::to_string(registerNumber) + ",4\r";
+    frame.append(data.constData(), std::size_t(data.size()));
+    return frame;
+}
+
+QByteArray NfcReaderChannel::oRegisterData(const Morlix::CommunicationInterface::DataSequence& sequence)
+{
+    const std::string& answer = sequence.oAnswer;
+    if (sequence.nResult != 1 || answer.find('+') != 0 || answer.find(':') != kRegisterColonAt)
+        return QByteArray();
+    const std::string data = answer.substr(kRegisterDataAt, std::size_t(nRegisterBytes));
+    return QByteArray(data.data(), int(data.size()));
+}
+
+bool NfcReaderChannel::bAccepted(const Morlix::CommunicationInterface::DataSequence& sequence)
+{
+    return sequence.nResult == 1 && sequence.oAnswer.find("ERROR") == std::string::npos;
+}
+
+QString NfcReaderChannel::oAnswerText(const Morlix::CommunicationInterface::DataSequence& sequence)
+{
+    if (sequence.nResult != 1)
+        return QString();
+    const std::string& answer = sequence.oAnswer;
+    return QString::fromUtf8(answer.data(), int(std::strlen(answer.c_str())));
+}
+
+Morlix::CommunicationInterface::DataSequence NfcReaderChannel::oExchange(const std::string& request,
+                                                                          const std::string& pattern, double timeoutMs)
+{
+    Morlix::CommunicationInterface::DataFrame frame;
+    Morlix::CommunicationInterface::DataSequence sequence;
+    sequence.oRequest = request;
+    sequence.oExpectedAnswer = pattern;
+    sequence.nCharDelay = 0;
+    sequence.nPostSendPause = 0;
+    sequence.dTimeout = timeoutMs;
+    frame.push_back(sequence);
+    if (m_oPort.fSend)
+        m_oPort.fSend(&frame);
+    return frame.front();
+}
+
+Morlix::CommunicationInterface::DataSequence NfcReaderChannel::oWork(const std::string& request,
+                                                                      const std::string& pattern)
+{
+    return oExchange(request, pattern, dTimeoutMs(request.size(), m_oPort.nCharacterDelayMs, m_oPort.nLineDelayMs));
+}
+
+QByteArray NfcReaderChannel::oSendAtCommand(const std::string& command)
+{
+    return oRegisterData(oWork(command, kRegisterReplyPattern));
+}
+
+bool NfcReaderChannel::bSendFrame(const std::string& frame)
+{
+    return bAccepted(oWork(frame, ".*"));
+}
+
+QString NfcReaderChannel::oSendFrameAndRead(const std::string& frame, const std::string& pattern)
+{
+    return oAnswerText(oWork(frame, pattern));
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

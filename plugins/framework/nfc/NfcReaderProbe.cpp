@@ -1,0 +1,83 @@
+#include "plugins/framework/nfc/NfcReaderProbe.h"
+
+#include "morlix/AbstractDevice.h"
+#include "morlix/PortSettings.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/nfc/NfcReaderChannel.h"
+#include "utils/platform/Pause.h"
+
+#include <cstdlib>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+const int kSweep[] = {57600, 19200, 115200, 38400, 9600};
+const std::size_t kColonAbove = 3;
+
+std::string oProbeExchange(AppCore::Communication::AbstractDevice* device, const std::string& request)
+{
+    device->nWriteData(request);
+    Utils::Platform::Pause::sleep(NfcReaderProbe::WaitMs);
+    const std::string answer = device->oReadData();
+    return answer.substr(0, answer.find('\0'));
+}
+
+int hexNumber(const std::string& digits)
+{
+    char* end = nullptr;
+    const long value = std::strtol(digits.c_str(), &end, 16);
+    return end == digits.c_str() + digits.size() && !digits.empty() ? int(value) : 0;
+}
+
+} // namespace
+
+bool NfcReaderProbe::bIsReaderAnswer(const std::string& answer)
+{
+    return answer.size() >= MinimumIdentifyBytes && answer.find(NfcReaderChannel::kReaderMakerText) != std::string::npos;
+}
+
+bool NfcReaderProbe::bParseTagIdentity(const std::string& answer, int* group, int* type)
+{
+    const std::size_t colon = answer.find(':');
+    if (colon == std::string::npos || colon <= kColonAbove)
+        return false;
+    *group = hexNumber(answer.substr(colon + 1, 2));
+    *type = hexNumber(answer.substr(colon + 3, 2));
+    return true;
+}
+
+Morlix::SensorBasic* NfcReaderProbe::poScanForSensor(AppCore::Communication::AbstractDevice* device)
+{
+    if (!device)
+        return nullptr;
+    Morlix::PortSettings settings;
+    settings.vInit();
+    if (const Morlix::PortSettings* current = device->poPortSettings())
+        settings.oPortName = current->oPortName;
+    for (const int rate : kSweep) {
+        device->vClose();
+        settings.nBaudRate = rate;
+        device->vSetPortSettings(settings);
+        device->bOpen();
+        if (!bIsReaderAnswer(oProbeExchange(device, NfcReaderChannel::kIdentifyCommand)))
+            continue;
+        int group = 0;
+        int type = 0;
+        if (!bParseTagIdentity(oProbeExchange(device, NfcReaderChannel::oReadCommand(11)), &group, &type))
+            continue;
+        auto* found = new Morlix::SensorBasic;
+        found->setGroup(group);
+        found->setType({type});
+        found->setFirmwareVersion({0});
+        found->setCcustomDescription("NFC");
+        device->vClose();
+        return found;
+    }
+    device->vClose();
+    return nullptr;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

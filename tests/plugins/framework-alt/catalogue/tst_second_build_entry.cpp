@@ -1,0 +1,76 @@
+// The catalogue keys of a second-build entry: "isdigital" read as a whole number and the entry's
+// tree document, on entries read the way the catalogue reader hands them over.
+#include "NoFamilyEntryPoints.h"
+#include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
+
+#include <QtTest>
+#include <boost/property_tree/ptree.hpp>
+
+#include <sstream>
+
+using namespace CorvelSensorPlugin::Core;
+
+KALVIO_NO_FAMILY_ENTRY_POINTS("Tornafamily")
+
+namespace {
+
+Sensor entry(const QString& children)
+{
+    std::stringstream stream(("<name>Roller</name><type>3</type>" + children).toStdString());
+    Sensor sensor;
+    sensor.fromXMLStream(stream);
+    return sensor;
+}
+
+} // namespace
+
+class TestSecondBuildEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void isDigital_data();
+    void isDigital();
+    void treeDocument();
+    void copiedEntryKeepsItsOwnTree();
+};
+
+void TestSecondBuildEntry::isDigital_data()
+{
+    QTest::addColumn<QString>("children");
+    QTest::addColumn<bool>("digital");
+    QTest::newRow("1") << "<isdigital>1</isdigital>" << true;
+    QTest::newRow("2") << "<isdigital>2</isdigital>" << true;
+    QTest::newRow("0") << "<isdigital>0</isdigital>" << false;
+    QTest::newRow("the word true") << "<isdigital>true</isdigital>" << false;
+    QTest::newRow("absent") << "" << false;
+}
+
+void TestSecondBuildEntry::isDigital()
+{
+    QFETCH(QString, children);
+    QFETCH(bool, digital);
+    QCOMPARE(SecondBuildEntry::bIsDigital(entry(children)), digital);
+}
+
+void TestSecondBuildEntry::treeDocument()
+{
+    const Sensor sensor = entry(
+        "<propertytreegui><group><type>category</type><id>delays</id></group></propertytreegui>");
+    const auto* document = SecondBuildEntry::poPropertyTreeGui(sensor);
+    QVERIFY(document);
+    QCOMPARE(QString::fromStdString(document->get<std::string>("group.id")), QStringLiteral("delays"));
+    // An entry without one gives none, and nothing is thrown.
+    QVERIFY(!SecondBuildEntry::poPropertyTreeGui(entry(QString())));
+}
+
+void TestSecondBuildEntry::copiedEntryKeepsItsOwnTree()
+{
+    const Sensor source = entry("<isdigital>1</isdigital>");
+    Sensor copy = source;
+    copy.tree().put("isdigital", "0");
+    QVERIFY(SecondBuildEntry::bIsDigital(source));
+    QVERIFY(!SecondBuildEntry::bIsDigital(copy));
+}
+
+QTEST_GUILESS_MAIN(TestSecondBuildEntry)
+#include "tst_second_build_entry.moc"
