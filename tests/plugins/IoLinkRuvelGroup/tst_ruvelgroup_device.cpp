@@ -3,7 +3,7 @@
 // the frames the master receives for the pin functions, a 32-bit value and an id with "Delay"
 // above index 255 (checked in the simulator's frame log), the status poll on the dock and the
 // chart, unanswered polls, teach read-backs, the chart's mark drag and settings files going to the
-// sensor. The rows of a program are those of its plug-in.
+// sensor, the end of a read-all. The rows of a program are those of its plug-in.
 #include "ChartExportPreview.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
