@@ -44,8 +44,9 @@ const int ChartCurves = 2;
 const int SwitchingPointColumn = -2;
 // The device code of a pin function that makes its output a teach input.
 const qint64 TeachInputCode = 4;
-// Where the device keeps its readjustment time.
+// Where the device keeps its readjustment time, besides its place in the tree.
 const int DeviceReadjustmentTimeIndex = 0x0304;
+const QString ReadjustmentTimeId = QStringLiteral("DynamicReadjustmentTime");
 // The master's status poll.
 const int StatusCommand = 0x22;
 const double TimelineTo = 255.0;
@@ -370,18 +371,12 @@ bool SensorWindow::bDeviceNumber(QtProperty* property, const QVariant& value, qi
 
 void SensorWindow::vAfterReadAll()
 {
-    if (m_oFamily.bReadsDeviceReadjustmentTime && isOnline()) {
-        // The readjustment time as the device keeps it at its own index, read straight.
-        IoLinkFrame::Address address;
-        address.nIndex = DeviceReadjustmentTimeIndex;
-        address.nSubIndex = 0;
-        address.nSize = 7;
-        const IoLinkAnswer::Fetched fetched = oExchange().oRead(address, false);
-        if (fetched.bOk() && !fetched.oValue.isEmpty())
-            vTakeSensorValue(QStringLiteral("DynamicReadjustmentTime"),
-                             int(IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false)));
-    }
-    vUpdateOutputDependencies();
+    // A read-all ends as a teach's read-back of the readjustment time: the panel and the
+    // identification, then the family's own ending.
+    if (isOnline())
+        vRunTaughtValues(ReadjustmentTimeId, {});
+    else
+        vUpdateOutputDependencies();
 }
 
 void SensorWindow::vAfterWrite(QtProperty* property, qint64 number)
@@ -404,24 +399,61 @@ void SensorWindow::vBeforeTaughtValues(const QString& startedBy)
     vShowProgress(TeachProgressSteps);
     Utils::Platform::Pause::sleep(TeachPauseMs);
     bIdentifySensor();
-    if (m_oFamily.bReadsThresholdAfterPinFunction || !bIsPinFunction(startedBy) || !isOnline())
+    if (m_oFamily.bReadsThresholdAfterPinFunction || !isOnline())
         return;
-    // The master asked for the sensor's answer once more. The write of 0 that went before it here
-    // would undo the pin function just written, so it is not sent; the enumeration keeps its item.
+    if (bIsPinFunction(startedBy)) {
+        // The master asked for the sensor's answer once more. The write of 0 that went before it
+        // here would undo the pin function just written, so it is not sent; the enumeration keeps
+        // its item.
+        vAskMasterAgain();
+        bSendFrame(IoLinkExchange::oFetchFrame(), false);
+        Utils::Platform::Pause::sleep(MasterAnswerPauseMs);
+        bSendFrame(IoLinkExchange::oFetchFrame(), false);
+    } else if (startedBy == ReadjustmentTimeId) {
+        vReadDeviceReadjustmentTime();
+    }
+}
+
+void SensorWindow::vAskMasterAgain()
+{
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     Utils::Platform::Pause::sleep(MasterAnswerPauseMs);
     bSendFrame(IoLinkExchange::oPollFrame(), false);
     Utils::Platform::Pause::sleep(MasterAnswerPauseMs);
-    bSendFrame(IoLinkExchange::oFetchFrame(), false);
+}
+
+void SensorWindow::vReadDeviceReadjustmentTime()
+{
+    // The readjustment time as the device keeps it at its own index, read straight.
+    IoLinkFrame::Address address;
+    address.nIndex = DeviceReadjustmentTimeIndex;
+    address.nSubIndex = 0;
+    address.nSize = 7;
+    if (!bSendFrame(IoLinkFrame::oReadParameter(address), false))
+        return;
+    vAskMasterAgain();
+    // Two fetches follow. A master that gives the answer once gives it to the first, so the
+    // second's counts only when it carries a value.
+    IoLinkSchedule fetchOnly = oExchangeSchedule();
+    fetchOnly.nReadPauseMs = 0;
+    fetchOnly.nPollCount = 0;
+    fetchOnly.nFetchPauseMs = 0;
+    IoLinkAnswer::Fetched fetched = oExchange(fetchOnly).oFetchRead(false);
     Utils::Platform::Pause::sleep(MasterAnswerPauseMs);
-    bSendFrame(IoLinkExchange::oFetchFrame(), false);
+    const IoLinkAnswer::Fetched again = oExchange(fetchOnly).oFetchRead(false);
+    if (again.bOk() && !again.oValue.isEmpty())
+        fetched = again;
+    if (fetched.bOk() && !fetched.oValue.isEmpty())
+        vTakeSensorValue(ReadjustmentTimeId, int(IoLinkAnswer::nNumber(fetched.oValue, address.nValueBytes(), false)));
 }
 
 void SensorWindow::vAfterTaughtValues(const QString& startedBy)
 {
     vUpdateOutputDependencies();
+    // Mokra, Nirvo and Pakso leave the live data as it is after an exchange of their own.
+    const bool ownExchange = bIsPinFunction(startedBy) || startedBy == ReadjustmentTimeId;
     const bool resumes = !startedBy.contains(QLatin1String("Test"))
-                         && (m_oFamily.bReadsThresholdAfterPinFunction || !bIsPinFunction(startedBy));
+                         && (m_oFamily.bReadsThresholdAfterPinFunction || !ownExchange);
     if (resumes && isOnline()) {
         m_poUi->actionEnable_live_data->setChecked(true);
         actionEnableLiveData();

@@ -66,11 +66,13 @@ protected:
 
     // A pin function made a teach input: the output's switching threshold read back.
     void vAfterWrite(QtProperty* property, qint64 number) override;
-    // A teach's read-back runs under the progress panel and identifies the sensor first; a test
-    // command's reads its result alone. Mokra, Nirvo and Pakso ask the master once more for the
-    // answer after a pin function made a teach input.
+    // A teach's read-back (and the end of a read-all) runs under the progress panel and
+    // identifies the sensor first; a test command's reads its result alone. Mokra, Nirvo and Pakso
+    // ask the master once more for the answer after a pin function made a teach input and read the
+    // readjustment time straight at the end of a read-all.
     void vBeforeTaughtValues(const QString& startedBy) override;
-    // The rules; after a teach the live data again.
+    // The rules; after a teach the live data again (Mokra, Nirvo and Pakso: not after an
+    // exchange of their own).
     void vAfterTaughtValues(const QString& startedBy) override;
     // The chart's middle mark is output 1's switching threshold: written at once, rounded.
     void vWriteChartThreshold(unsigned int chart, unsigned int index, double value) override;
@@ -86,6 +88,10 @@ protected:
 
 private:
     void vApplyModelRules();
+    // Mokra, Nirvo and Pakso: the master asked for the sensor's answer once more (two polls).
+    void vAskMasterAgain();
+    // Mokra, Nirvo and Pakso: the readjustment time from the device's own index into the tree.
+    void vReadDeviceReadjustmentTime();
     void vShowInitialRows(bool wordsOnly = false);
 
     const RuvelGroupFamily& m_oFamily;

@@ -120,7 +120,6 @@ QList<RuvelGroupFamily> families()
     mokra.nTeachReadBackMs = 4300;
     mokra.nWriteAllPauseMs = 400;
     mokra.nWatchdogMs = 24000;
-    mokra.bReadsDeviceReadjustmentTime = true;
     mokra.oPinCodes = fiveItems;
     Rule mokraModel = equal(RuvelGroupFamily::kMokraModel);
     mokraModel.oValues = {{Pnp1, 2}, {Pnp2, 2}};

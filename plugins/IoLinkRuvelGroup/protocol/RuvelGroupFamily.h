@@ -45,11 +45,9 @@ struct RuvelGroupFamily
     // answers 80 20 and 80 11) and revisions that lack "Version".
     bool bRereadsRevisions = false;
     // A pin function made a teach input has the output's switching threshold read back (Ruvel and
-    // Kivra); the others read nothing after it and write nothing either.
+    // Kivra); the others read nothing after it and write nothing either, and after a read-all
+    // read the readjustment time once more straight from the device's own index.
     bool bReadsThresholdAfterPinFunction = false;
-    // After a read-all the readjustment time is read once more straight from the device's own
-    // index (Mokra, Nirvo, Pakso).
-    bool bReadsDeviceReadjustmentTime = false;
     // "DispMode" is not read from a sensor whose name contains one of these designations.
     QStringList oDisplayModeExceptions;
     // The window's form: its own (648 x 625, one write button that writes all) or, Pakso's, the

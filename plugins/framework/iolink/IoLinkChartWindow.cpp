@@ -241,6 +241,11 @@ IoLinkExchange IoLinkChartWindow::oExchange()
     return IoLinkExchange(&m_oTransport, m_oExchangeSchedule);
 }
 
+IoLinkExchange IoLinkChartWindow::oExchange(const IoLinkSchedule& schedule)
+{
+    return IoLinkExchange(&m_oTransport, schedule);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Connection
 
@@ -947,6 +952,13 @@ void IoLinkChartWindow::vReadTaughtValues(const QString& startedBy, const QStrin
 {
     // During a bulk sequence, the connect phase or offline every value is read anyway, or none.
     if (!isOnline() || m_bRestartLiveData || m_nBulkRuns > 0)
+        return;
+    vRunTaughtValues(startedBy, ids);
+}
+
+void IoLinkChartWindow::vRunTaughtValues(const QString& startedBy, const QStringList& ids)
+{
+    if (!isOnline())
         return;
     {
         IoLinkQueryCycle::Suspension suspension(m_poQueryCycle);

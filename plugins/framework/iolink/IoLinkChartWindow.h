@@ -182,6 +182,8 @@ public:
     bool bSendFrame(const std::string& frame, bool showUi);
     // The IO-Link exchange on the window's channel with the family's schedule.
     IoLinkExchange oExchange();
+    // The same channel with another schedule (a family's exchange off the usual pattern).
+    IoLinkExchange oExchange(const IoLinkSchedule& schedule);
 
     // The connection check (the policy's attempts), then the family's identification, through the
     // session. False (after the warning, offline) when the sensor does not answer or match.
@@ -534,6 +536,9 @@ protected:
     void vRestartLiveData();
     // The teach timer is due: the taught values into the tree, then the family's rules.
     void vReadTaughtValues(const QString& startedBy, const QStringList& ids);
+    // The read-back of vReadTaughtValues at once, whatever runs (a read-all that ends with it);
+    // offline nothing is read.
+    void vRunTaughtValues(const QString& startedBy, const QStringList& ids);
 
     // A chart drag being handled: the query rests meanwhile; afterwards the live data is on,
     // whatever it was before the drag.

@@ -3,7 +3,7 @@
 // the frames the master receives for the pin functions, a 32-bit value and an id with "Delay"
 // above index 255 (checked in the simulator's frame log), the status poll on the dock and the
 // chart, unanswered polls, teach read-backs, the chart's mark drag and settings files going to the
-// sensor. The rows of a program are those of its plug-in.
+// sensor, the end of a read-all. The rows of a program are those of its plug-in.
 #include "ChartExportPreview.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
@@ -237,6 +237,57 @@ private slots:
         const bool straight = kPlugin != QLatin1String("IoLinkRuvelfamily") && kPlugin != QLatin1String("IoLinkKivrafamily");
         QCOMPARE(bench.logged(0, QStringLiteral("05 40 26 04 03 00")).size(), straight ? 1 : 0);
         QCOMPARE(PropertyAccess(bench.window.get()).nValue(QStringLiteral("DynamicReadjustmentTime")), straight ? 7 : 0);
+    }
+
+    // The tool bar's read ends with the sensor identified again under the progress panel, straight
+    // after the last read. Ruvel and Kivra read nothing more; Mokra, Nirvo and Pakso read the
+    // readjustment time at the device's own index, the master asked for the answer once more.
+    // The live data runs again afterwards.
+    void readAllEndsIdentified_data()
+    {
+        QTest::addColumn<QStringList>("afterIdentity");  // the frames after the identification's fetch
+        QTest::addColumn<int>("readjustmentTime");
+        const QStringList nothing;
+        const QStringList straight{"05 40 26 04 03 00", "02 70 22", "02 70 22", "02 73 27", "02 73 27"};
+        const struct
+        {
+            const char* plugin;
+            QStringList afterIdentity;
+            int readjustmentTime;
+        } rows[] = {
+            {"IoLinkRuvelfamily", nothing, 0},   {"IoLinkKivrafamily", nothing, 0},
+            {"IoLinkMokrafamily", straight, 7}, {"IoLinkNirvofamily", straight, 7},
+            {"IoLinkPaksofamily", straight, 7},
+        };
+        for (const auto& row : rows) {
+            if (kPlugin == QLatin1String(row.plugin))
+                QTest::newRow(row.plugin) << row.afterIdentity << row.readjustmentTime;
+        }
+    }
+    void readAllEndsIdentified()
+    {
+        QFETCH(QStringList, afterIdentity);
+        QFETCH(int, readjustmentTime);
+        Bench bench;
+        QVERIFY(bench.bStart(QString::fromLatin1(thisPlugin().model)));
+        QVERIFY(bench.bConnected());
+        const int from = bench.nFramesReceived();
+        bench.window->form()->actionRead->trigger();
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 30000));
+        const QStringList frames = bench.framesLogged().mid(from);
+        // The identification: the master's start-up frames, the product name's read, its fetch.
+        const int start = frames.lastIndexOf(QStringLiteral("04 73 11 09 03"));
+        QVERIFY2(start > 0, qPrintable(frames.join(" | ")));
+        const int identity = frames.indexOf(QStringLiteral("05 57 26 12 00 00"), start);
+        QVERIFY2(identity > start, qPrintable(frames.join(" | ")));
+        const int fetch = frames.indexOf(QStringLiteral("02 73 27"), identity);
+        QVERIFY2(fetch > identity, qPrintable(frames.join(" | ")));
+        // Straight after the last read's fetch.
+        QCOMPARE(frames.mid(start - 2, 2), (QStringList{"02 73 27", "03 51 12 01"}));
+        QCOMPARE(frames.mid(fetch + 1, afterIdentity.size()), afterIdentity);
+        QCOMPARE(frames.mid(fetch + 1).filter(QStringLiteral("05 40 26 04 03 00")).size(), afterIdentity.isEmpty() ? 0 : 1);
+        QVERIFY(bench.window->form()->actionEnable_live_data->isChecked());
+        QCOMPARE(PropertyAccess(bench.window.get()).nValue(QStringLiteral("DynamicReadjustmentTime")), readjustmentTime);
     }
 
     // A write the sensor refuses is told once and the sensor's value read back.
