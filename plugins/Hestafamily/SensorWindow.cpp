@@ -102,7 +102,7 @@ void SensorWindow::vCreateForm()
     m_poExportChartData->setEnabled(false);
     m_poExportChartData->setVisible(false);
     m_poSettings = poAction("actionSettings", "varnholt-tool-configure.svg");
-    m_poTemperature = poAction("actionTemperature", "dock_temp.svg");
+    m_poTemperature = poAction("actionTemperature", "temperature_ok.svg");
     m_poDefaultSettings = poAction("actionDefaultSettings", "Reset.svg");
     m_poLiveData = poAction("actionEnable_live_data", "recorder_play.svg");
     m_poLiveData->setCheckable(true);
