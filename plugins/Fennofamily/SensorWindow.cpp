@@ -23,6 +23,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
@@ -53,11 +54,11 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 
 namespace {
 
-const char kStateFile[] = "/corvelSettings.ini";
-
+// Shared by every window of the family, in the user's configuration folder (an older
+// installation's copy in the program folder is taken over).
 QString statePath()
 {
-    return oProgramFolder() + QLatin1String(kStateFile);
+    return Utils::Platform::ConfigFolder::oFile(QStringLiteral("corvelSettings.ini"), oProgramFolder());
 }
 
 QIcon icon(const char* name)

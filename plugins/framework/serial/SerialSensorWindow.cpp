@@ -6,6 +6,7 @@
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowStateFile.h"
+#include "utils/platform/ConfigFolder.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -36,7 +37,8 @@ SerialSensorWindow* SerialSensorWindow::poCreate(const Morlix::SensorBasic& sens
 
 QString SerialSensorWindow::oStateFilePath()
 {
-    return oProgramFolder() + QLatin1Char('/') + QString::fromUtf8(pcVarnholtKalvioPluginName()) + QStringLiteral(".ini");
+    return Utils::Platform::ConfigFolder::oFile(QString::fromUtf8(pcVarnholtKalvioPluginName()) + QStringLiteral(".ini"),
+                                                oProgramFolder());
 }
 
 void SerialSensorWindow::vSetupSerialWindow()

@@ -6,6 +6,7 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "utils/platform/ConfigFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +35,7 @@ private slots:
 
 private:
     static std::unique_ptr<SensorWindow> newWindow();
-    static QString statePath() { return oProgramFolder() + QStringLiteral("/corvelSettings.ini"); }
+    static QString statePath() { return Utils::Platform::ConfigFolder::oFile(QStringLiteral("corvelSettings.ini"), oProgramFolder()); }
 };
 
 void TestFennoWindow::initTestCase()

@@ -9,6 +9,7 @@
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/platform/ConfigFolder.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -42,7 +43,10 @@ private slots:
 
 private:
     static std::unique_ptr<SensorWindow> newWindow();
-    static QString statePath() { return oProgramFolder() + QStringLiteral("/Hestafamily.ini"); }
+    static QString statePath()
+    {
+        return Utils::Platform::ConfigFolder::oFile(QStringLiteral("Hestafamily.ini"), oProgramFolder());
+    }
 };
 
 void TestHestaWindow::initTestCase()

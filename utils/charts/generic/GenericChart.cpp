@@ -427,6 +427,9 @@ void GenericChart::vUpdateValueMarker(int plot, const double& data, const double
 
 void GenericChart::vShowPendingMarkers()
 {
+    // A batch shows its boxes at its end (the values of its last appends), not on the way.
+    if (bInBatch())
+        return;
     for (int plot = 0; plot < d->markersPending.size() && plot < d->valueMarkers.size(); ++plot) {
         if (d->markersPending[plot]) {
             d->markersPending[plot] = false;
@@ -625,6 +628,9 @@ void GenericChart::vEndBatch()
     for (int plot = 0; plot < pending.size() && plot < count(); ++plot)
         if (pending[plot].set)
             vUpdateValueMarker(plot, pending[plot].value, pending[plot].second);
+    // Boxes whose values came before the batch and were held back by it.
+    if (d->markersPending.contains(true) && !d->markerTimer->isActive())
+        d->markerTimer->start();
     if (d->batchDrawWanted) {
         d->batchDrawWanted = false;
         dataUpdated();

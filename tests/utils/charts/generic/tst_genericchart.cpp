@@ -328,6 +328,9 @@ void TestGenericChart::batchUpdatesMarkersOnce()
         if (i % 50 == 0)
             QCoreApplication::processEvents();
     }
+    // The boxes' drawing pace (20 ms) passes within the batch: the values from before it stay
+    // held back too.
+    QTest::qWait(60);
     // Every sample is stored at once; the markers still show what they showed before the batch.
     QCOMPARE(chart->getData(1)->size(), 151);
     QCOMPARE(chart->getData(1)->oLast(), QPointF(start + 150, 159));
