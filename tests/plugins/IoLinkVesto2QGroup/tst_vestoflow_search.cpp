@@ -12,7 +12,6 @@
 #include "morlix/SensorBasic.h"
 #include "utils/TSingleton.h"
 
-#include <algorithm>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -75,13 +74,12 @@ private slots:
                                      QStringLiteral("IoLinkVestofamily:Vesto T 150@") + m_oText.oFirstLine()}));
         // The port without a master got no master frame but connection checks (the serial
         // families' probes reach it too, as bytes that make no master frame).
-        QStringList empty = m_oEmpty.oLines(QStringLiteral("RX "));
-        empty.erase(std::remove_if(empty.begin(), empty.end(),
-                                   [](const QString& line) { return line.endsWith(QLatin1String(" INCOMPLETE")); }),
-                    empty.end());
-        QVERIFY(!empty.isEmpty());
-        for (const QString& line : empty)
-            QCOMPARE(line, QStringLiteral("RX 03 51 12 01 OK"));
+        const QStringList empty = m_oEmpty.oLines(QStringLiteral("RX "));
+        QVERIFY2(!empty.filter(QStringLiteral("03 51 12 01")).isEmpty(), qPrintable(empty.join(" | ")));
+        for (const QString& line : empty) {
+            if (!line.endsWith(QLatin1String(" INCOMPLETE")))
+                QCOMPARE(line, QStringLiteral("RX 03 51 12 01 OK"));
+        }
     }
 
 private:

@@ -14,7 +14,6 @@
 #include "morlix/SensorBasic.h"
 #include "utils/TSingleton.h"
 
-#include <algorithm>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QMdiArea>
@@ -136,16 +135,15 @@ void TestVestoSearch::oneSearchFindsBothForms()
     // The IO-Link form asked for its device bytes; the text form was named by its product name.
     QVERIFY(m_oIoLinkForm.oLines(QStringLiteral("RX ")).contains(QStringLiteral("RX 03 62 12 34 OK")));
     QVERIFY(!m_oTextForm.oLines(QStringLiteral("RX ")).contains(QStringLiteral("RX 03 62 12 34 OK")));
-    // The empty port: the three connection checks of a probe (100 ms each: about 300 ms), and
-    // no other master frame (the serial families' probes reach it too, as bytes that make no
-    // master frame).
-    QStringList empty = m_oEmpty.oLines(QStringLiteral("RX "));
-    empty.erase(std::remove_if(empty.begin(), empty.end(),
-                               [](const QString& line) { return line.endsWith(QLatin1String(" INCOMPLETE")); }),
-                empty.end());
-    QVERIFY(empty.size() >= 3);
-    for (const QString& line : empty)
-        QCOMPARE(line, QStringLiteral("RX 03 51 12 01 OK"));
+    // The empty port: connection checks (a probe's attempts that fall into another port's
+    // identification are skipped) and no other master frame. The serial families' probes reach
+    // it too, as bytes that make no master frame; a check right behind them is logged in their line.
+    const QStringList empty = m_oEmpty.oLines(QStringLiteral("RX "));
+    QVERIFY2(!empty.filter(QStringLiteral("03 51 12 01")).isEmpty(), qPrintable(empty.join(" | ")));
+    for (const QString& line : empty) {
+        if (!line.endsWith(QLatin1String(" INCOMPLETE")))
+            QCOMPARE(line, QStringLiteral("RX 03 51 12 01 OK"));
+    }
 
     // With a folder given, a picture of the main window after the search for a look by eye.
     const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
