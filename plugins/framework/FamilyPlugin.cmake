@@ -138,12 +138,17 @@ endfunction()
 # EXCLUDE: sub-folders that hold another plug-in of the folder (added with a call of their own).
 # EXPORT_NAME: the name the plug-in exports when it is not the library's (<Name>.so and the
 # catalogue data/<Name>.xml keep <Name>). OWN_CATALOGUE: see kalvio_add_family_objects.
+# SERIAL_WINDOW: a serial family without a window of its own; its sensors open the serial window
+# base (plugins/framework/serial/SerialWindowEntry.cpp).
 function(kalvio_add_family name)
-  cmake_parse_arguments(A "PCH;OWN_CATALOGUE" "OBJECTS;DESCRIPTION;COMMUNICATION_TYPE;EXPORT_NAME" "LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "PCH;OWN_CATALOGUE;SERIAL_WINDOW" "OBJECTS;DESCRIPTION;COMMUNICATION_TYPE;EXPORT_NAME" "LIBS;EXCLUDE" ${ARGN})
   if(NOT A_OBJECTS OR NOT A_DESCRIPTION)
     message(FATAL_ERROR "kalvio_add_family(${name}): OBJECTS and DESCRIPTION are required")
   endif()
   kalvio_glob_sources(sources EXCLUDE ${A_EXCLUDE})
+  if(A_SERIAL_WINDOW)
+    list(APPEND sources ${KALVIO_SERIAL_WINDOW_ENTRY_SOURCE})
+  endif()
   set(export_name ${name})
   if(A_EXPORT_NAME)
     set(export_name ${A_EXPORT_NAME})
