@@ -15,6 +15,7 @@
 #include "DovPacket.h"
 #include "DovRateTable.h"
 #include "DovSessionExchange.h"
+#include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
@@ -36,7 +37,6 @@
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/charts/generic/GenericChart.h"
-#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -240,17 +240,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     tree.vShow({QStringLiteral("ProtectiveDisc"), QStringLiteral("MaxExposureTime")}, true);
     tree.vShow({QStringLiteral("MeasuringRateRuno"), QStringLiteral("DeviceSettings")}, false);
 
-    QSettings state(oStatePath(), QSettings::IniFormat);
-    restoreState(state.value(objectName() + QStringLiteral("/state")).toByteArray());
+    Core::WindowStateFile::vRestore(this, oStatePath());
     vUpdateTitle();
     vSensorUpdate(Morlix::Globals::getPresentationMode());
 }
 
 SensorWindow::~SensorWindow()
 {
-    QSettings state(oStatePath(), QSettings::IniFormat);
-    state.setValue(objectName() + QStringLiteral("/geometry"), saveGeometry());
-    state.setValue(objectName() + QStringLiteral("/state"), saveState());
+    Core::WindowStateFile::bSave(this, oStatePath());
     if (m_poReadAllTimer)
         m_poReadAllTimer->stop();
     m_bQueryPaused = true;
@@ -263,7 +260,7 @@ SensorWindow::~SensorWindow()
 
 QString SensorWindow::oStatePath()
 {
-    return Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini"), oProgramFolder());
+    return Core::WindowStateFile::oFamilyPath(QStringLiteral(KALVIO_PLUGIN_NAME));
 }
 
 QString SensorWindow::oDefaultAddressKey()

@@ -6,6 +6,7 @@
 #include "plugins/IoLinkBrenafamily/BrenaPopups.h"
 #include "plugins/IoLinkBrenafamily/BrenaProgress.h"
 #include "plugins/IoLinkBrenafamily/BrenaSettingsFile.h"
+#include "plugins/framework/core/WindowStateFile.h"
 #include "plugins/framework/widgets/BusyCursor.h"
 #include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/catalogue/Sensor.h"
@@ -31,7 +32,6 @@
 #include "propertybrowser/QtStringPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
-#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -45,7 +45,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
@@ -203,10 +202,7 @@ SensorWindow::~SensorWindow()
     qApp->removeEventFilter(this);
     m_oTeachValuesTimer.stop();
     // The window's last geometry and tool-bar layout, for the next window of the family.
-    QSettings settings(Utils::Platform::ConfigFolder::oFile(QStringLiteral(KALVIO_PLUGIN_NAME ".ini")),
-                       QSettings::IniFormat);
-    settings.setValue(objectName() + QStringLiteral("/geometry"), saveGeometry());
-    settings.setValue(objectName() + QStringLiteral("/state"), saveState(0));
+    Core::WindowStateFile::bSave(this, Core::WindowStateFile::oFamilyPath(QStringLiteral(KALVIO_PLUGIN_NAME)));
 }
 
 QString SensorWindow::oFamilyCode() const

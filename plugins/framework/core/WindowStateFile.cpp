@@ -1,5 +1,8 @@
 #include "plugins/framework/core/WindowStateFile.h"
 
+#include "plugins/framework/catalogue/SensorCatalogue.h"
+#include "utils/platform/ConfigFolder.h"
+
 #include <QMainWindow>
 #include <QSettings>
 
@@ -21,6 +24,11 @@ bool WindowStateFile::bSave(const QMainWindow* window, const QString& path)
     settings.setValue(window->objectName() + QStringLiteral("/state"), window->saveState(0));
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+QString WindowStateFile::oFamilyPath(const QString& pluginName)
+{
+    return Utils::Platform::ConfigFolder::oFile(pluginName + QStringLiteral(".ini"), oProgramFolder());
 }
 
 } // namespace Core

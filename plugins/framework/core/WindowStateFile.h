@@ -18,6 +18,9 @@ public:
     // Writes geometry and state. False, with nothing tried, when the file cannot be written (a
     // read-only folder, a folder in its place); the caller reports nothing.
     static bool bSave(const QMainWindow* window, const QString& path);
+    // The family's state file, "<plug-in name>.ini" in the user's configuration folder; an older
+    // copy in the program folder is taken over once.
+    static QString oFamilyPath(const QString& pluginName);
 };
 
 } // namespace Core

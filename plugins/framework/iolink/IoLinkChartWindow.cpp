@@ -33,7 +33,6 @@
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/variants/GenericChartMultiList.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidgetUniversal.h"
-#include "utils/platform/ConfigFolder.h"
 #include "utils/print/PlotDocument.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
@@ -166,8 +165,7 @@ IoLinkChartWindow::~IoLinkChartWindow()
 
 QString IoLinkChartWindow::oWindowStatePath()
 {
-    return Utils::Platform::ConfigFolder::oFile(QString::fromUtf8(pcVarnholtKalvioPluginName()) + QStringLiteral(".ini"),
-                                                oProgramFolder());
+    return WindowStateFile::oFamilyPath(QString::fromUtf8(pcVarnholtKalvioPluginName()));
 }
 
 void IoLinkChartWindow::vRestoreWindowState()

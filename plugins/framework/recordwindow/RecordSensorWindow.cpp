@@ -37,7 +37,6 @@
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
-#include "utils/platform/ConfigFolder.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
@@ -204,7 +203,7 @@ RecordSensorWindow::~RecordSensorWindow()
 
 QString RecordSensorWindow::oStatePath() const
 {
-    return Utils::Platform::ConfigFolder::oFile(m_oFamily.oPluginName + QStringLiteral(".ini"), oProgramFolder());
+    return WindowStateFile::oFamilyPath(m_oFamily.oPluginName);
 }
 
 QString RecordSensorWindow::oTreeDocumentPath() const

@@ -6,7 +6,6 @@
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowStateFile.h"
-#include "utils/platform/ConfigFolder.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -37,8 +36,7 @@ SerialSensorWindow* SerialSensorWindow::poCreate(const Morlix::SensorBasic& sens
 
 QString SerialSensorWindow::oStateFilePath()
 {
-    return Utils::Platform::ConfigFolder::oFile(QString::fromUtf8(pcVarnholtKalvioPluginName()) + QStringLiteral(".ini"),
-                                                oProgramFolder());
+    return WindowStateFile::oFamilyPath(QString::fromUtf8(pcVarnholtKalvioPluginName()));
 }
 
 void SerialSensorWindow::vSetupSerialWindow()
