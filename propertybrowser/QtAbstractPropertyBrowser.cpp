@@ -209,7 +209,12 @@ QtBrowserItem* QtAbstractPropertyBrowser::createItem(QtProperty* property, QtBro
     const QList<QtProperty*> children = property->subProperties();
     for (QtProperty* child : children)
         previous = createItem(child, item, previous);
+    subtreeInserted(item);
     return item;
+}
+
+void QtAbstractPropertyBrowser::subtreeInserted(QtBrowserItem*)
+{
 }
 
 void QtAbstractPropertyBrowser::deleteItem(QtBrowserItem* item)

@@ -74,6 +74,8 @@ protected:
     virtual void itemRemoved(QtBrowserItem* item) = 0;
     // Something shown of item's property changed.
     virtual void itemChanged(QtBrowserItem* item) = 0;
+    // item and every item below it have been inserted.
+    virtual void subtreeInserted(QtBrowserItem* item);
     // An editor for property from the factory of its manager, or null.
     virtual QWidget* createEditor(QtProperty* property, QWidget* parent);
 

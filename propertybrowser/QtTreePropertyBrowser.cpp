@@ -43,7 +43,9 @@ void setRowData(QTreeWidgetItem* treeItem, int role, const QVariant& value)
     const bool emptyText = value.type() == QVariant::String && value.toString().isEmpty();
     for (int column : {NameColumn, ValueColumn}) {
         const QVariant stored = treeItem->data(column, role);
-        if (stored != value && !(emptyText && !stored.isValid()))
+        if (emptyText && !stored.isValid())
+            continue;
+        if (stored != value)
             treeItem->setData(column, role, value);
     }
 }
@@ -271,29 +273,64 @@ void QtTreePropertyBrowser::itemInserted(QtBrowserItem* item, QtBrowserItem* aft
     setRowData(treeItem, EnabledRole, parentEnabled && item->property()->isEnabled());
     updateItem(item, treeItem);
 
+    int index = 0;
     if (parentTreeItem) {
         const int count = parentTreeItem->childCount();
-        int index = 0;
         if (afterTreeItem)
             index = count > 0 && parentTreeItem->child(count - 1) == afterTreeItem
                         ? count
                         : parentTreeItem->indexOfChild(afterTreeItem) + 1;
-        parentTreeItem->insertChild(index, treeItem);
-        // Rows start expanded: a row is expanded when it gets its first child
-        // (expanding childless rows would cost a persistent index per row).
-        if (count == 0 && !m_oCollapsed.contains(item->parent()))
-            parentTreeItem->setExpanded(true);
     } else {
         const int count = m_poTree->topLevelItemCount();
-        int index = 0;
         if (afterTreeItem)
             index = count > 0 && m_poTree->topLevelItem(count - 1) == afterTreeItem
                         ? count
                         : m_poTree->indexOfTopLevelItem(afterTreeItem) + 1;
-        m_poTree->insertTopLevelItem(index, treeItem);
+    }
+    // Below a row still being made the row goes in at once (outside the tree that costs
+    // nothing); a row for the tree itself waits until its sub-rows are made (subtreeInserted).
+    if (parentTreeItem && !parentTreeItem->treeWidget())
+        parentTreeItem->insertChild(index, treeItem);
+    else
+        m_oPendingRows.insert(treeItem, PendingRow{parentTreeItem, index});
+}
+
+void QtTreePropertyBrowser::subtreeInserted(QtBrowserItem* item)
+{
+    QTreeWidgetItem* treeItem = m_oTreeItems.value(item);
+    const auto pending = m_oPendingRows.constFind(treeItem);
+    if (!treeItem || pending == m_oPendingRows.cend())
+        return;
+    const PendingRow row = *pending;
+    m_oPendingRows.erase(pending);
+    if (row.parent) {
+        const bool first = row.parent->childCount() == 0;
+        row.parent->insertChild(row.index, treeItem);
+        // Rows start expanded: a row is expanded when it gets its first child
+        // (expanding childless rows would cost a persistent index per row).
+        if (first && !m_oCollapsed.contains(item->parent()))
+            row.parent->setExpanded(true);
+    } else {
+        m_poTree->insertTopLevelItem(row.index, treeItem);
     }
     if (m_bMarkPropertiesWithoutValue && !item->property()->hasValue())
         treeItem->setFirstColumnSpanned(true);
+    vShowRowsBelow(treeItem);
+}
+
+void QtTreePropertyBrowser::vShowRowsBelow(QTreeWidgetItem* treeItem)
+{
+    if (treeItem->childCount() > 0 && !m_oCollapsed.contains(browserItem(treeItem)))
+        treeItem->setExpanded(true);
+    for (int i = 0; i < treeItem->childCount(); ++i) {
+        QTreeWidgetItem* child = treeItem->child(i);
+        if (m_bMarkPropertiesWithoutValue) {
+            const QtBrowserItem* childItem = browserItem(child);
+            if (childItem && !childItem->property()->hasValue())
+                child->setFirstColumnSpanned(true);
+        }
+        vShowRowsBelow(child);
+    }
 }
 
 void QtTreePropertyBrowser::itemRemoved(QtBrowserItem* item)
@@ -301,7 +338,9 @@ void QtTreePropertyBrowser::itemRemoved(QtBrowserItem* item)
     m_poDelegate->forgetItem(item);
     m_oColors.remove(item);
     m_oCollapsed.remove(item);
-    delete m_oTreeItems.take(item);
+    QTreeWidgetItem* treeItem = m_oTreeItems.take(item);
+    m_oPendingRows.remove(treeItem);
+    delete treeItem;
 }
 
 void QtTreePropertyBrowser::itemChanged(QtBrowserItem* item)

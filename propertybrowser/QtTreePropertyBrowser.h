@@ -81,6 +81,7 @@ protected:
     void itemInserted(QtBrowserItem* item, QtBrowserItem* afterItem) override;
     void itemRemoved(QtBrowserItem* item) override;
     void itemChanged(QtBrowserItem* item) override;
+    void subtreeInserted(QtBrowserItem* item) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -100,12 +101,22 @@ private:
     void scheduleFit();
     void fitColumns();
     void splitColumns();
+    // Expands the rows below treeItem that have children (unless collapsed by the user) and
+    // spans the rows without a value: both take effect only on rows in the tree.
+    void vShowRowsBelow(QTreeWidgetItem* treeItem);
 
     QtPropertyTreeWidget* m_poTree = nullptr;
     QtPropertyEditorDelegate* m_poDelegate = nullptr;
     QHash<QtBrowserItem*, QTreeWidgetItem*> m_oTreeItems;
     QHash<QtBrowserItem*, QColor> m_oColors;
     QSet<QtBrowserItem*> m_oCollapsed;
+    // A row whose sub-rows are still being made, with its place: it joins the tree once, whole.
+    struct PendingRow
+    {
+        QTreeWidgetItem* parent = nullptr;  // null: a top-level row
+        int index = 0;
+    };
+    QHash<QTreeWidgetItem*, PendingRow> m_oPendingRows;
     ResizeMode m_eResizeMode = Stretch;
     bool m_bMarkPropertiesWithoutValue = false;
     bool m_bFitPending = false;

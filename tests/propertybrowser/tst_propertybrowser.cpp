@@ -211,6 +211,7 @@ private slots:
     void namesWholeBesideReadableValues_data();
     void namesWholeBesideReadableValues();
     void currentItemAndExpansion();
+    void nestedRowsOpenAndSpanAtEveryLevel();
     void editorsWriteThroughManagers();
     void editorsFollowManagers();
     void clickOnValueOpensEditor();
@@ -651,6 +652,48 @@ void TestPropertyBrowser::hiddenItemStaysHidden()
 
     browser.setItemVisible(item, true);
     QVERIFY(browser.isItemVisible(item));
+}
+
+// A tree made in one go and a branch added below a shown row: every row with rows below it
+// opens, every row without a value spans both columns, and the rows keep their order.
+void TestPropertyBrowser::nestedRowsOpenAndSpanAtEveryLevel()
+{
+    QtGroupPropertyManager groups;
+    QtIntPropertyManager ints;
+    QtProperty* root = groups.addProperty(QStringLiteral("root"));
+    QtProperty* middle = groups.addProperty(QStringLiteral("middle"));
+    QtProperty* inner = groups.addProperty(QStringLiteral("inner"));
+    root->addSubProperty(middle);
+    middle->addSubProperty(inner);
+    inner->addSubProperty(ints.addProperty(QStringLiteral("deep")));
+    root->addSubProperty(ints.addProperty(QStringLiteral("last")));
+
+    QtTreePropertyBrowser browser;
+    browser.setPropertiesWithoutValueMarked(true);
+    browser.addProperty(root);
+    for (const char* name : {"root", "middle", "inner"}) {
+        QTreeWidgetItem* row = rowOf(browser, QString::fromLatin1(name));
+        QVERIFY2(row && row->isExpanded(), name);
+        QVERIFY2(row->isFirstColumnSpanned(), name);
+    }
+    QVERIFY(!rowOf(browser, QStringLiteral("deep"))->isFirstColumnSpanned());
+    QCOMPARE(rowOf(browser, QStringLiteral("root"))->child(1)->text(0), QStringLiteral("last"));
+
+    QtProperty* branch = groups.addProperty(QStringLiteral("branch"));
+    QtProperty* twig = groups.addProperty(QStringLiteral("twig"));
+    branch->addSubProperty(twig);
+    twig->addSubProperty(ints.addProperty(QStringLiteral("leaf")));
+    root->insertSubProperty(branch, middle);
+    QTreeWidgetItem* rootRow = rowOf(browser, QStringLiteral("root"));
+    QCOMPARE(rootRow->child(1)->text(0), QStringLiteral("branch"));
+    QVERIFY(rowOf(browser, QStringLiteral("branch"))->isExpanded());
+    QVERIFY(rowOf(browser, QStringLiteral("twig"))->isExpanded());
+    QVERIFY(rowOf(browser, QStringLiteral("twig"))->isFirstColumnSpanned());
+
+    // A row the user closed stays closed when rows are added below it.
+    browser.setExpanded(browser.items(middle).first(), false);
+    middle->addSubProperty(ints.addProperty(QStringLiteral("more")));
+    QVERIFY(!rowOf(browser, QStringLiteral("middle"))->isExpanded());
 }
 
 void TestPropertyBrowser::currentItemAndExpansion()
