@@ -51,7 +51,7 @@ const char kStyleSheet[] =
 // The version answer's fields behind its "/": group and type.
 constexpr std::size_t kGroupAt = 8;
 constexpr std::size_t kTypeAt = 10;
-// The firmware letter in the version answer's payload ("0V8M:1234") and in its raw text.
+// The firmware letter in the version answer's payload ("0V8M:1234") and in its frame.
 constexpr std::size_t kFirmwareInPayload = 3;
 constexpr std::size_t kFirmwareInAnswer = 6;
 
@@ -371,8 +371,8 @@ bool SecondBuildSerialWindow::bConnectToSensor()
         return false;
     }
     const AsciiAnswer& answer = m_poExchange->versionAnswer();
-    const std::string& text = answer.text();
-    m_oIdentification = text.size() > kFirmwareInAnswer ? text.substr(kFirmwareInAnswer, 1) : std::string();
+    const std::string& frame = answer.frame();
+    m_oIdentification = frame.size() > kFirmwareInAnswer ? frame.substr(kFirmwareInAnswer, 1) : std::string();
     const std::string& payload = answer.payload();
     m_oFirmware = payload.size() > kFirmwareInPayload ? QString::fromLatin1(payload.substr(kFirmwareInPayload, 1).c_str())
                                                       : QString();

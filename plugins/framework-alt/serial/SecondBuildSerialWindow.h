@@ -48,7 +48,7 @@ public:
     bool bConnected() const { return m_bConnected; }
     // The firmware letter of the identified sensor (empty while offline).
     QString firmware() const { return m_oFirmware; }
-    // The firmware character of the identification's raw answer (kept for the LED logic).
+    // The firmware character of the identification's answer frame (kept for the LED logic).
     const std::string& identification() const { return m_oIdentification; }
 
     QComboBox* outputCombo() const { return m_poOutputCombo; }

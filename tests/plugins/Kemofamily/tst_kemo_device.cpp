@@ -199,6 +199,7 @@ void TestKemoDevice::connectRefused()
     QCOMPARE(rig.window->bConnected(), connects);
     QCOMPARE(rig.combo()->currentIndex(), connects ? 2 : 0);
     if (connects) {
+        QCOMPARE(rig.window->identification(), std::string("M"));
         QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: M (%2 - Baud 19200)").arg(kDigital, rig.port()));
         return;
     }

@@ -1,6 +1,7 @@
 // The switching sensors' plug-in as the program's manager loads it, its shipped catalogue, the
 // window its interface object opens offline, the tree built from the entry's tree document, and
 // the family's rules.
+#include "PromptScript.h"
 #include "SensorWindow.h"
 
 #include "morlix/Globals.h"
@@ -20,6 +21,7 @@
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ButtonManager.h"
+#include "utils/charts/ValueOverTime.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 #include "utils/platform/ConfigFolder.h"
@@ -93,6 +95,8 @@ private slots:
     void actions();
     void chart_data();
     void chart();
+    void clearHistory_data();
+    void clearHistory();
     void germanTree();
     void treeGrammar_data();
     void treeGrammar();
@@ -318,6 +322,31 @@ void TestKemoWindow::chart()
         QCOMPARE(window->chart()->onMarker(), double(entry.chartRangeMin()));
         QCOMPARE(window->chart()->offMarker(), double(entry.chartRangeMax()));
     }
+}
+
+// Chart data enables the chart tool bar; clearing the history asks first and disables it again.
+void TestKemoWindow::clearHistory_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+}
+
+void TestKemoWindow::clearHistory()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, cleared);
+    std::unique_ptr<SensorWindow> window = newWindow(kDigital);
+    window->vSetData(Utils::ValueOverTime());
+    QVERIFY(bar(*window, "chartToolbar")->isEnabled());
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::StandardButton(answer));
+    window->findChild<QAction*>(QStringLiteral("actionClear_History"))->trigger();
+    QCOMPARE(prompts.requests.size(), 1);
+    QCOMPARE(prompts.requests.first().title, QStringLiteral("Clear chart history"));
+    QCOMPARE(prompts.requests.first().text, QStringLiteral("Do you really want to clear chart history ?"));
+    QCOMPARE(bar(*window, "chartToolbar")->isEnabled(), !cleared);
 }
 
 // Opened in German: the captions and choices of the entry's German texts; a double default 2.5
