@@ -173,6 +173,8 @@ void TestKemoDevice::connectRefused_data()
     QTest::newRow("silent") << QStringList{"--silent"} << false << kNoAnswer << int(QMessageBox::Critical);
     QTest::newRow("wrong checksum") << QStringList{"--bad-checksum"} << false << kNoAnswer << int(QMessageBox::Critical);
     QTest::newRow("another rate") << QStringList{"--rate", "57600"} << false << kNoAnswer << int(QMessageBox::Critical);
+    QTest::newRow("another version head") << QStringList{"--firmware", "3M"} << false << kNoAnswer
+                                          << int(QMessageBox::Critical);
     QTest::newRow("too late") << QStringList{"--late", "400"} << false << kNoAnswer << int(QMessageBox::Critical);
     QTest::newRow("leading noise") << QStringList{"--leading", "zz"} << true << "Successfuly connected ... "
                                    << int(QMessageBox::Information);
