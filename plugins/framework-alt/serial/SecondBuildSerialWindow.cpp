@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDockWidget>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -303,6 +304,16 @@ void SecondBuildSerialWindow::changeEvent(QEvent* event)
     QDockWidget* dock = data()->poPropertyDock;
     dock->toggleViewAction()->setToolTip(dock->windowTitle());
     updateWindowTitle();
+}
+
+void SecondBuildSerialWindow::closeEvent(QCloseEvent* event)
+{
+    if (data()->poPortCombo->currentIndex() > 0) {
+        vDisconnect();
+        vShowOffline();
+        data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
+    }
+    SerialSensorWindow::closeEvent(event);
 }
 
 const SensorWindowBase::Tree* SecondBuildSerialWindow::poTreeGuiNodes()

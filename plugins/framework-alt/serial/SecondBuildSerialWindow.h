@@ -106,6 +106,8 @@ protected:
     bool bReadAllFromSensor() override;
     bool bWriteAllToSensor() override;
     void changeEvent(QEvent* event) override;
+    // A window on a port gives the connection up first (offline: nothing but the end).
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void vCreateForm();

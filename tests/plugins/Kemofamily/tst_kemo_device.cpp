@@ -118,6 +118,7 @@ private slots:
     void connectRefused();
     void samePortAgain();
     void offlineAgain();
+    void closeWhileConnected();
     void exposureRule_data();
     void exposureRule();
     void automaticConnect();
@@ -283,6 +284,26 @@ void TestKemoDevice::offlineAgain()
     QSignalSpy closing(rig.window.data(), &SensorWindowBase::vAboutToClose);
     rig.window->close();
     QCOMPARE(closing.count(), 1);
+}
+
+// Closing a connected window gives the connection up before the end is announced.
+void TestKemoDevice::closeWhileConnected()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QStringList order;
+    QObject::connect(rig.window.data(), &SensorWindowBase::vComPortSelected, rig.window.data(),
+                     [&order](const QString& port) { order << QStringLiteral("port \"%1\"").arg(port); });
+    QObject::connect(rig.window.data(), &SensorWindowBase::vAboutToClose, rig.window.data(),
+                     [&order]() { order << QStringLiteral("closing"); });
+    const int traffic = rig.sim.oLines(QStringLiteral("RX ")).size();
+    rig.window->close();
+    QCOMPARE(order, (QStringList{"port \"\"", "closing"}));
+    QVERIFY(!rig.window->bConnected());
+    QVERIFY(!rig.window->isOnline());
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), traffic);
 }
 
 // The analogue model: a firmware letter before M hides the exposure-time optimisation, M and
