@@ -161,6 +161,11 @@ void TestKemoDevice::sensorToPc()
     QCOMPARE(prompts.requests.last().title, QStringLiteral("Sensor connections..."));
     QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"))->isEnabled());
     QCOMPARE(rig.combo()->currentIndex(), 2);
+    // A language change keeps the firmware and the rate in the title.
+    const QString title = rig.window->windowTitle();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(rig.window.data(), &change);
+    QCOMPARE(rig.window->windowTitle(), title);
 }
 
 void TestKemoDevice::connectRefused_data()
