@@ -86,6 +86,7 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("Hulmofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("Hyvrafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("Tornafamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("Kemofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkCastofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkDelvo2family"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkEskarfamily"), QStringLiteral("Photoelectronic Sensors")},

@@ -14,6 +14,22 @@ bool SecondBuildEntry::bIsDigital(const Sensor& sensor)
     return nInteger(sensor.tree(), "isdigital") != 0;
 }
 
+bool SecondBuildEntry::bThresholdsReadOnly(const Sensor& sensor)
+{
+    return nInteger(sensor.tree(), "chartsettings.thresholdsreadonly") != 0;
+}
+
+bool SecondBuildEntry::bThresholdsOverlapping(const Sensor& sensor)
+{
+    return nInteger(sensor.tree(), "chartsettings.thresholdsoverlaping") != 0;
+}
+
+const boost::property_tree::ptree& SecondBuildEntry::oTreeGuiOrEntry(const Sensor& sensor)
+{
+    const auto tree = sensor.tree().get_child_optional("propertytreegui");
+    return tree ? *tree : sensor.tree();
+}
+
 const boost::property_tree::ptree* SecondBuildEntry::poPropertyTreeGui(const Sensor& sensor)
 {
     const auto tree = sensor.tree().get_child_optional("propertytreegui");

@@ -14,9 +14,15 @@ public:
     // "isdigital" as a whole number: non-zero is true; absent, or a text that is no whole number
     // (the word "true" among them), is false.
     static bool bIsDigital(const Sensor& sensor);
+    // "chartsettings.thresholdsreadonly" and "chartsettings.thresholdsoverlaping" read the same way.
+    static bool bThresholdsReadOnly(const Sensor& sensor);
+    static bool bThresholdsOverlapping(const Sensor& sensor);
     // The entry's tree document ("propertytreegui"); none when the entry has no such element
     // (logged).
     static const boost::property_tree::ptree* poPropertyTreeGui(const Sensor& sensor);
+    // The entry's tree document, or the whole entry when it has none (nothing logged): its
+    // children are then read as the tree's nodes.
+    static const boost::property_tree::ptree& oTreeGuiOrEntry(const Sensor& sensor);
 };
 
 } // namespace Core

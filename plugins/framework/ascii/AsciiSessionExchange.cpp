@@ -25,8 +25,13 @@ AsciiSessionExchange::AsciiSessionExchange(Port port, Commands commands)
 
 AsciiRequest AsciiSessionExchange::oVersionRequest()
 {
+    return oVersionRequest(kVersionPattern);
+}
+
+AsciiRequest AsciiSessionExchange::oVersionRequest(const std::string& pattern)
+{
     // Character delay times its eight characters plus 100 ms: the line delay is not added.
-    return AsciiRequest::oFramed("0V", kVersionPattern, 100).withoutLineDelay();
+    return AsciiRequest::oFramed("0V", pattern, 100).withoutLineDelay();
 }
 
 AsciiRequest AsciiSessionExchange::oFactoryResetRequest()
@@ -66,7 +71,8 @@ SessionExchange::Identity AsciiSessionExchange::eIdentify()
 {
     m_oVersion = AsciiAnswer();
     m_nAnsweredRate = 0;
-    const AsciiRequest request = oVersionRequest();
+    const AsciiRequest request = m_oCommands.oVersionPattern.empty() ? oVersionRequest()
+                                                                     : oVersionRequest(m_oCommands.oVersionPattern);
     std::vector<int> rates(m_oPort.oBaudRates.rbegin(), m_oPort.oBaudRates.rend());
     if (rates.empty())
         rates.push_back(0);

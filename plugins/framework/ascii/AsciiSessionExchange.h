@@ -43,6 +43,8 @@ public:
         std::function<Identity(const AsciiAnswer& answer)> fIdentity;
         // One status poll; empty: not offered.
         std::function<Reply()> fPoll;
+        // The pattern the family's version answer must match; empty: the common one.
+        std::string oVersionPattern;
     };
 
     // The port: the window's request operation (it waits until the channel has worked the
@@ -61,6 +63,8 @@ public:
 
     // The version request every slash-framed sensor answers and the pattern of its answer.
     static AsciiRequest oVersionRequest();
+    // The same request awaiting an answer of another pattern.
+    static AsciiRequest oVersionRequest(const std::string& pattern);
     // The request for Command::FactoryReset's kind of fixed frames: "/000Rqq." answered by any
     // frame, with the 2000 ms the sensor needs.
     static AsciiRequest oFactoryResetRequest();

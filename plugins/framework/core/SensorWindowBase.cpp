@@ -434,14 +434,18 @@ void SensorWindowBase::actionConnectSensor(int state)
         updateWindowTitle();
         return;
     }
-    if (m_poData->bOnline)
+    if (m_poData->bOnline && !bAsksBeforeDisconnect())
         vDisconnect();
 
     const int direction = nChooseConnectionDirection();
     if (direction != 1 && direction != 2) {
         combo->setCurrentIndex(m_poData->nPreviousPortIndex);
+        if (m_poData->bOnline)
+            updateWindowTitle();
         return;
     }
+    if (m_poData->bOnline)
+        vDisconnect();
 
     QPointer<SensorWindowBase> self(this);
     SessionWork::Scope working(m_poWork.get(), SessionWork::oConnecting());
@@ -723,7 +727,13 @@ QString SensorWindowBase::oCaption(const Tree& node, const std::string& prefix) 
 
 QString SensorWindowBase::oButtonCaption(const Tree& node) const
 {
-    return oCaption(node, "caption.");
+    if (m_oTreePolicy.oActionCaptionDefault.isEmpty())
+        return oCaption(node, "caption.");
+    const std::string fallback = m_oTreePolicy.oActionCaptionDefault.toStdString();
+    std::string text = node.get<std::string>("caption.text." + m_poData->oLanguage, fallback);
+    if (text.empty())
+        text = node.get<std::string>("caption.text.en", fallback);
+    return utf8(text);
 }
 
 void SensorWindowBase::vUseItemList(QtProperty* property, const Tree& node, const char* list)
@@ -897,7 +907,8 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         property = d->poBoolManager->addProperty(caption);
         // "true" and "false" as well as numbers.
         const QString text = utf8(oText(node, valuePath)).trimmed();
-        const bool value = text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || nInteger(node, valuePath) != 0;
+        const bool word = !m_oTreePolicy.bWholeNumberBools && text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        const bool value = word || nInteger(node, valuePath) != 0;
         d->poBoolManager->setValue(property, value, QString(), QString());
     } else if (type == QLatin1String("action")) {
         property = d->poButtonManager->addProperty(caption);

@@ -231,6 +231,9 @@ protected:
     virtual int nChooseConnectionDirection();
     // The direction dialog offers "PC -> Sensor" (bWriteAllToSensor) for this family.
     virtual bool bOffersPcToSensor() const { return false; }
+    // A window that stays connected while the direction dialog is open (Cancel keeps it);
+    // else the connection is given up before the dialog.
+    virtual bool bAsksBeforeDisconnect() const { return false; }
     virtual bool bConnectSensor();
     virtual bool bReadAllFromSensor();
     virtual bool bWriteAllToSensor();

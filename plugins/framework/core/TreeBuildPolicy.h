@@ -44,6 +44,12 @@ struct TreeBuildPolicy
     QMap<QString, QStringList> oFixedItems;
     // Ids that never enter the address map (they get their place in the tree all the same).
     QStringList oUnaddressedIds;
+    // "bool" nodes read their value as a whole number only (the word "true" counts as 0).
+    bool bWholeNumberBools = false;
+    // An "action" node's button text when its "caption.text.<language>" is absent (and, when that
+    // is empty, "caption.text.en" is read with the same default); empty: the node's caption
+    // rule, without a default.
+    QString oActionCaptionDefault;
     // Nodes with these ids are left out altogether: no property, no address, no sub-nodes.
     QStringList oSkippedIds;
     // Editable strings with these ids are free texts (a tag the user names): no choice list is

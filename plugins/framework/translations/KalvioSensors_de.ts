@@ -509,6 +509,30 @@
         <source>Opening settings...</source>
         <translation>Einstellungen öffnen...</translation>
     </message>
+    <message>
+        <source>Output 2</source>
+        <translation>Ausgang 2</translation>
+    </message>
+    <message>
+        <source>Output 3</source>
+        <translation>Ausgang 3</translation>
+    </message>
+    <message>
+        <source>Output 1 led</source>
+        <translation>LED Ausgang 1</translation>
+    </message>
+    <message>
+        <source>Output 2 led</source>
+        <translation>LED Ausgang 2</translation>
+    </message>
+    <message>
+        <source>Output 3 led</source>
+        <translation>LED Ausgang 3</translation>
+    </message>
+    <message>
+        <source>Read Thresholds</source>
+        <translation>Schaltschwellen lesen</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -1069,6 +1093,53 @@
     <message>
         <source>the sensor answered "%1"</source>
         <translation>der Sensor antwortete „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::SecondBuildSerialWindow</name>
+    <message>
+        <source>Output 1</source>
+        <translation>Ausgang 1</translation>
+    </message>
+    <message>
+        <source>Output 2</source>
+        <translation>Ausgang 2</translation>
+    </message>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Verbindung zum Sensor...</translation>
+    </message>
+    <message>
+        <source>The sensor did not respond, please make sure it is properly connected to the selected port and try again</source>
+        <translation>Der Sensor antwortet nicht. Bitte prüfen Sie, ob er richtig am gewählten Anschluss angeschlossen ist, und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not match currently selected sensor, please try again with the proper sensor</source>
+        <translation>Der angeschlossene Sensor passt nicht zum gewählten Sensor. Bitte versuchen Sie es mit dem richtigen Sensor erneut</translation>
+    </message>
+    <message>
+        <source>Kalvio</source>
+        <translation>Kalvio</translation>
+    </message>
+    <message>
+        <source>Sensor settings will be overwritten with the ones from PC</source>
+        <translation>Die Sensoreinstellungen werden mit denen des PCs überschrieben</translation>
+    </message>
+    <message>
+        <source>Sensor connections...</source>
+        <translation>Sensorverbindungen...</translation>
+    </message>
+    <message>
+        <source>Successfuly connected ... </source>
+        <translation>Erfolgreich verbunden ... </translation>
+    </message>
+    <message>
+        <source>Clear chart history</source>
+        <translation>Diagrammverlauf löschen</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear chart history ?</source>
+        <translation>Wollen Sie den Diagrammverlauf wirklich löschen?</translation>
     </message>
 </context>
 </TS>

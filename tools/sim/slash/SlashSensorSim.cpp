@@ -227,12 +227,25 @@ void SlashSensorSim::vOnBytes(const QByteArray& bytes)
             continue;
         }
         const QByteArray answer = oAnswer(frame, nTerminalRate());
-        if (answer.isEmpty())
-            continue;
-        vLog(QStringLiteral("TX %1").arg(QString::fromLatin1(answer)));
-        const ssize_t written = ::write(m_nMaster, answer.constData(), size_t(answer.size()));
-        Q_UNUSED(written)
+        if (!answer.isEmpty())
+            vSend(answer);
     }
+}
+
+void SlashSensorSim::vSend(const QByteArray& answer)
+{
+    if (m_oKnobs.nLateMs > 0)
+        ::usleep(useconds_t(m_oKnobs.nLateMs) * 1000);
+    const int first = m_oKnobs.bSplit ? answer.size() / 2 : answer.size();
+    vLog(QStringLiteral("TX %1%2").arg(QString::fromLatin1(answer), m_oKnobs.bSplit ? QStringLiteral(" SPLIT") : QString()));
+    ssize_t written = ::write(m_nMaster, answer.constData(), size_t(first));
+    if (first < answer.size()) {
+        // The rest after the first half has been read on its own.
+        ::tcdrain(m_nMaster);
+        ::usleep(20000);
+        written = ::write(m_nMaster, answer.constData() + first, size_t(answer.size() - first));
+    }
+    Q_UNUSED(written)
 }
 
 bool SlashSensorSim::bOnCommand(const QString& line)
@@ -260,6 +273,10 @@ bool SlashSensorSim::bOnCommand(const QString& line)
         m_oKnobs.bRefuseWrites = argument.toInt() != 0;
     else if (verb == QLatin1String("ascii"))
         m_oModel.m_bAsciiIdentity = argument.toInt() != 0;
+    else if (verb == QLatin1String("split"))
+        m_oKnobs.bSplit = argument.toInt() != 0;
+    else if (verb == QLatin1String("late"))
+        m_oKnobs.nLateMs = argument.toInt();
     else if (verb == QLatin1String("leading"))
         m_oKnobs.oLeading = argument.toLatin1();
     else if (verb == QLatin1String("mute") && words.size() > 2)

@@ -17,7 +17,8 @@
 //
 // Log on standard output: "RX BINARY @<rate>" (plus " IGNORED" or " SILENT") and
 // "TX BINARY <n> bytes" for the binary identity; "RX <frame> @<rate>" plus " IGNORED" (another rate), " BAD-CHECKSUM",
-// " UNKNOWN" (no such register) or " SILENT"; "TX <text>" for each answer; "CMD <line> OK".
+// " UNKNOWN" (no such register) or " SILENT"; "TX <text>" for each answer (" SPLIT" when it goes
+// out in two writes); "CMD <line> OK".
 class SlashSensorSim
 {
 public:
@@ -27,6 +28,8 @@ public:
         bool bBadChecksum = false;
         bool bRefuseWrites = false;  // writes keep the old value (answered with it)
         QByteArray oLeading;         // bytes sent in front of every answer
+        bool bSplit = false;         // every answer in two writes, its first half a moment early
+        int nLateMs = 0;             // every answer this long after its request
         // Requests of these payloads left unanswered, with how many are still to go.
         QMap<QByteArray, int> oMuted;
     };
@@ -46,6 +49,8 @@ private:
     void vOnBytes(const QByteArray& bytes);
     // Answers a binary identity request held in the input, and takes it out.
     void vAnswerBinary();
+    // Writes one answer as the knobs say (late, in two writes).
+    void vSend(const QByteArray& answer);
     int nTerminalRate() const;
     QByteArray oFramed(const QByteArray& payload) const;
     static QByteArray oChecksum(const QByteArray& text);

@@ -1,12 +1,12 @@
 // kalvio-sim-slash: a slash-framed ASCII sensor on a pseudo-terminal.
 //
 //   kalvio-sim-slash --device FILE.json [--rate N] [--firmware XX] [--group N] [--type N]
-//                    [--silent] [--bad-checksum] [--leading TEXT] [--no-ascii]
+//                    [--silent] [--bad-checksum] [--leading TEXT] [--no-ascii] [--split] [--late MS]
 //
 // The first line on standard output is the device side of the pseudo-terminal; the log follows
 // (SlashSensorSim.h). Lines on standard input change the knobs while it runs: "rate N",
 // "firmware XX", "group N", "type N", "silent 0|1", "ascii 0|1" (the version request answered),
-// "badck 0|1", "refuse 0|1" (writes kept back), "leading TEXT", "mute PAYLOAD N" (the next N
+// "badck 0|1", "refuse 0|1" (writes kept back), "split 0|1" (answers in two writes), "late MS", "leading TEXT", "mute PAYLOAD N" (the next N
 // requests of that payload go unanswered),
 // "set REGISTER VALUE", "get REGISTER" (answers "REG REGISTER VALUE"), "quit".
 #include "SlashSensorSim.h"
@@ -38,6 +38,11 @@ int main(int argc, char* argv[])
         } else if (arg == QLatin1String("--leading")) {
             knobs.oLeading = next.toLatin1();
             ++i;
+        } else if (arg == QLatin1String("--late")) {
+            knobs.nLateMs = next.toInt();
+            ++i;
+        } else if (arg == QLatin1String("--split")) {
+            knobs.bSplit = true;
         } else if (arg == QLatin1String("--no-ascii")) {
             noAscii = true;
         } else if (arg == QLatin1String("--silent")) {

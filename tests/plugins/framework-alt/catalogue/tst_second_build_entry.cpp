@@ -30,6 +30,8 @@ class TestSecondBuildEntry : public QObject
 private slots:
     void isDigital_data();
     void isDigital();
+    void numberKeys_data();
+    void numberKeys();
     void treeDocument();
     void copiedEntryKeepsItsOwnTree();
 };
@@ -52,6 +54,34 @@ void TestSecondBuildEntry::isDigital()
     QCOMPARE(SecondBuildEntry::bIsDigital(entry(children)), digital);
 }
 
+// The flags read as whole numbers and the chart range, blanks around them allowed.
+void TestSecondBuildEntry::numberKeys_data()
+{
+    QTest::addColumn<QString>("children");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("overlapping");
+    QTest::addColumn<int>("minimum");
+    QTest::newRow("set") << "<chartsettings><thresholdsreadonly>1</thresholdsreadonly>"
+                            "<thresholdsoverlaping>40</thresholdsoverlaping><range><min> 25 </min></range></chartsettings>"
+                         << true << true << 25;
+    QTest::newRow("zero and a fraction") << "<chartsettings><thresholdsreadonly>0</thresholdsreadonly>"
+                                            "<thresholdsoverlaping>0</thresholdsoverlaping><range><min>25.0</min></range></chartsettings>"
+                                         << false << false << 0;
+    QTest::newRow("words") << "<chartsettings><thresholdsreadonly>true</thresholdsreadonly>"
+                              "<thresholdsoverlaping>1.5</thresholdsoverlaping></chartsettings>"
+                           << false << false << 0;
+    QTest::newRow("absent") << "" << false << false << 0;
+}
+
+void TestSecondBuildEntry::numberKeys()
+{
+    QFETCH(QString, children);
+    const Sensor sensor = entry(children);
+    QTEST(SecondBuildEntry::bThresholdsReadOnly(sensor), "readOnly");
+    QTEST(SecondBuildEntry::bThresholdsOverlapping(sensor), "overlapping");
+    QTEST(sensor.chartRangeMin(), "minimum");
+}
+
 void TestSecondBuildEntry::treeDocument()
 {
     const Sensor sensor = entry(
@@ -61,6 +91,10 @@ void TestSecondBuildEntry::treeDocument()
     QCOMPARE(QString::fromStdString(document->get<std::string>("group.id")), QStringLiteral("delays"));
     // An entry without one gives none, and nothing is thrown.
     QVERIFY(!SecondBuildEntry::poPropertyTreeGui(entry(QString())));
+    QCOMPARE(&SecondBuildEntry::oTreeGuiOrEntry(sensor), document);
+    // Without one the whole entry stands for it.
+    const Sensor bare = entry(QString());
+    QCOMPARE(&SecondBuildEntry::oTreeGuiOrEntry(bare), &bare.tree());
 }
 
 void TestSecondBuildEntry::copiedEntryKeepsItsOwnTree()

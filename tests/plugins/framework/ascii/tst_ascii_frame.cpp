@@ -26,6 +26,9 @@ void TestAsciiFrame::encode_data()
     QTest::newRow("checksum with leading zero") << QByteArray("@`") << QByteArray("/00@`0F.");
     QTest::newRow("longest payload") << QByteArray(257, 'A')
                                      << QByteArray("/FF") + QByteArray(257, 'A') + "6E.";
+    QTest::newRow("status read") << QByteArray("0D0e") << QByteArray("/020D0e0C.");
+    QTest::newRow("length and checksum with leading zeros") << QByteArray("0D00") << QByteArray("/020D0059.");
+    QTest::newRow("query with a question mark") << QByteArray("0?BR2") << QByteArray("/030?BR201.");
     QTest::newRow("one character refused") << QByteArray("0") << QByteArray();
     QTest::newRow("empty refused") << QByteArray() << QByteArray();
     QTest::newRow("258 characters refused") << QByteArray(258, 'A') << QByteArray();
@@ -61,6 +64,12 @@ void TestAsciiFrame::decode_data()
     QTest::newRow("short status answer") << QByteArray("/060D7F00012D.") << QByteArray("0D7F0001");
     QTest::newRow("teach answer") << QByteArray("/020T034A.") << QByteArray("0T03");
     QTest::newRow("version answer with fields") << QByteArray("/070V83:0A1F79.") << QByteArray("0V83:0A1F");
+    QTest::newRow("lower-case letter in the payload") << QByteArray("/020D0e0C.") << QByteArray("0D0e");
+    QTest::newRow("lower-case command letter") << QByteArray("/000v49.") << QByteArray();
+    QTest::newRow("lower-case checksum of a status") << QByteArray("/020D0e0c.") << QByteArray();
+    QTest::newRow("neither slash nor dot") << QByteArray("X000V3E!") << QByteArray("0V");
+    QTest::newRow("wrong length, matching checksum") << QByteArray("/050V4C.") << QByteArray("0V");
+    QTest::newRow("only the length changed") << QByteArray("/010V49.") << QByteArray();
     QTest::newRow("long status answer") << QByteArray("/100D02A000000000010028.")
                                         << QByteArray("0D02A0000000000100");
 }

@@ -1,14 +1,16 @@
 // The family policy of the common catalogue tree builder: decimals of fractional values,
 // counters whose edits stay in the window, nodes lacking required keys, choice strings that keep
-// their choice across a language change.
+// their choice across a language change, bools from whole numbers, buttons with a default text.
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtGroupPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtStringPropertyManager.h"
+#include "utils/ButtonManager.h"
 
 #include <QtTest>
 #include <boost/property_tree/ptree.hpp>
@@ -249,6 +251,61 @@ private slots:
         QtProperty* mode = window.poFind("Mode");
         QVERIFY(mode);
         QCOMPARE(mode->statusTip() == QLatin1String("readOnly"), marked);
+    }
+
+    // Bools from whole numbers only, and buttons with a default text, against the common rule.
+    void wholeNumberBools_data()
+    {
+        QTest::addColumn<bool>("policy");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("word, policy") << true << "true" << false;
+        QTest::newRow("one, policy") << true << "1" << true;
+        QTest::newRow("two, policy") << true << "2" << true;
+        QTest::newRow("word, no policy") << false << "true" << true;
+    }
+    void wholeNumberBools()
+    {
+        QFETCH(bool, policy);
+        QFETCH(QString, value);
+        TreeBuildPolicy rules;
+        rules.bWholeNumberBools = policy;
+        PolicyWindow window(rules);
+        window.vBuild(node("bool", "On", "<defaultvalue>" + value.toStdString() + "</defaultvalue>"));
+        QtProperty* on = window.poFind("On");
+        QVERIFY(on);
+        QTEST(window.data()->poBoolManager->value(on), "checked");
+    }
+    void actionCaptionDefault_data()
+    {
+        QTest::addColumn<QString>("fallback");
+        QTest::addColumn<QString>("caption");  // the node's <caption>
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << "action" << "" << "de" << "action";
+        QTest::newRow("English only, in German") << "action" << "<text><en>Go</en></text>" << "de" << "action";
+        QTest::newRow("German empty") << "action" << "<text><de></de><en>Go</en></text>" << "de" << "Go";
+        QTest::newRow("German empty, no English") << "action" << "<text><de></de></text>" << "de" << "action";
+        QTest::newRow("German") << "action" << "<text><de>Los</de><en>Go</en></text>" << "de" << "Los";
+        QTest::newRow("English only, no policy") << "" << "<text><en>Go</en></text>" << "de" << "Go";
+        QTest::newRow("none, no policy") << "" << "" << "de" << "";
+    }
+    void actionCaptionDefault()
+    {
+        QFETCH(QString, fallback);
+        QFETCH(QString, caption);
+        QFETCH(QString, language);
+        TreeBuildPolicy rules;
+        rules.oActionCaptionDefault = fallback;
+        PolicyWindow window(rules);
+        window.data()->oLanguage = language.toStdString();
+        window.vBuild(node("action", "Teach", "<caption>" + caption.toStdString() + "</caption>"));
+        QtProperty* teach = window.poFind("Teach");
+        QVERIFY(teach);
+        QTEST(window.data()->poButtonManager->value(teach), "text");
+        // A language change reads it the same way.
+        window.vRetranslate(language.toStdString());
+        QTEST(window.data()->poButtonManager->value(teach), "text");
     }
 };
 

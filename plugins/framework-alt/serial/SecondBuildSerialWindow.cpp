@@ -1,0 +1,532 @@
+#include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
+
+#include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
+#include "plugins/framework/ascii/AsciiSessionExchange.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ConnectionStatus.h"
+#include "utils/charts/Plot.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/charts/variants/SimpleTimeChart.h"
+#include "utils/platform/Prompt.h"
+#include "utils/thresholds/ThresholdDataManager.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDockWidget>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+const char kStyleSheet[] =
+    "QComboBox { border: 1px solid gray; border-radius: 3px; padding: 1px 18px 1px 3px; min-width: 6em;\n"
+    "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #E1E1E1, stop: 0.4 #DDDDDD,\n"
+    "              stop: 0.5 #D8D8D8, stop: 1.0 #D3D3D3); }\n"
+    "QComboBox:on { padding-top: 3px; padding-left: 4px;\n"
+    "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #D3D3D3,\n"
+    "              stop: 0.4 #D8D8D8, stop: 0.5 #DDDDDD, stop: 1.0 #E1E1E1); }\n"
+    "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right; width: 15px;\n"
+    "  border-left-width: 1px; border-left-color: darkgray; border-left-style: solid; }\n"
+    "QComboBox::down-arrow { image: url(:/icons/icons/arrow_down.png); }\n"
+    "QComboBox::down-arrow:on { top: 1px; left: 1px; }\n"
+    "QComboBox QAbstractItemView { border: 2px solid darkgray; selection-background-color: lightgray; }\n"
+    "QToolBox#toolBox::tab { font: bold; color: #4FA600; min-height: 26px; border: none;\n"
+    "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #E1E1E1, stop: 1.0 #D3D3D3); }\n";
+
+// The version answer's fields behind its "/": group and type.
+constexpr std::size_t kGroupAt = 8;
+constexpr std::size_t kTypeAt = 10;
+// The firmware letter in the version answer's payload ("0V8M:1234") and in its frame.
+constexpr std::size_t kFirmwareInPayload = 3;
+constexpr std::size_t kFirmwareInAnswer = 6;
+
+// The type field "0Y": a device whose type is not checked.
+bool bAnyType(const AsciiAnswer& answer)
+{
+    const std::string& frame = answer.frame();
+    return frame.size() >= kTypeAt + 2 && frame.compare(kTypeAt, 2, "0Y") == 0;
+}
+
+// The form's texts: translated in the form's own context.
+QString form(const char* text)
+{
+    return QCoreApplication::translate("SensorWindow", text);
+}
+
+} // namespace
+
+SecondBuildSerialWindow::SecondBuildSerialWindow(const Morlix::SensorBasic& sensor, QWidget*)
+    : SerialSensorWindow(sensor, nullptr)
+    , m_bDigital(SecondBuildEntry::bIsDigital(this->sensor()))
+    , m_oRequestedName(QString::fromStdString(sensor.name()))
+    , m_poThresholdData(std::make_unique<Utils::ThresholdDataManager>())
+{
+    m_oTreePolicy.bWholeNumberBools = true;
+    m_oTreePolicy.oActionCaptionDefault = QStringLiteral("action");
+}
+
+SecondBuildSerialWindow::~SecondBuildSerialWindow()
+{
+    // The marks live on the chart's plot: they go first.
+    m_poThresholdWindow.reset();
+}
+
+void SecondBuildSerialWindow::vSetupSecondBuildWindow()
+{
+    AsciiSessionExchange::Port port;
+    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); };
+    port.nCharacterDelayMs = sensor().characterDelay();
+    port.nLineDelayMs = sensor().lineDelay();
+    port.oBaudRates = sensor().baudRates();
+    port.fSetBaudRate = [this](int rate) {
+        Morlix::CommunicationInterface* channel = poChannel();
+        if (!channel || !channel->poPortSettings())
+            return;
+        Morlix::PortSettings settings = *channel->poPortSettings();
+        settings.nBaudRate = rate;
+        channel->vSetPortSettings(settings);
+    };
+    AsciiSessionExchange::Commands commands;
+    commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
+    // The family's pattern: its object exists by now.
+    commands.oVersionPattern = oVersionPattern();
+    m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
+
+    vCreateForm();
+    vCreateChart();
+    vSetupSerialWindow();
+    setWindowFlags(Qt::Widget);
+    setMinimumSize(820, 500);
+    QDockWidget* dock = data()->poPropertyDock;
+    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
+    dock->toggleViewAction()->setToolTip(dock->windowTitle());
+    m_poFileBar->addAction(dock->toggleViewAction());
+    if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
+        browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
+    vShowOffline();
+}
+
+QAction* SecondBuildSerialWindow::poAction(const char* name, const char* icon)
+{
+    auto* action = new QAction(this);
+    action->setObjectName(QLatin1String(name));
+    action->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/") + QLatin1String(icon)));
+    return action;
+}
+
+QToolBar* SecondBuildSerialWindow::poToolBar(const char* name, Qt::ToolBarAreas areas)
+{
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QLatin1String(name));
+    bar->setAllowedAreas(areas);
+    bar->setFloatable(false);
+    bar->setContextMenuPolicy(Qt::NoContextMenu);
+    addToolBar(Qt::TopToolBarArea, bar);
+    return bar;
+}
+
+void SecondBuildSerialWindow::vCreateForm()
+{
+    resize(654, 575);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setDocumentMode(false);
+    setDockNestingEnabled(false);
+    setStyleSheet(QLatin1String(kStyleSheet));
+
+    QAction* save = poAction("actionSave_Settings", "file_save.svg");
+    QAction* open = poAction("actionOpen_Settings", "file_open.svg");
+    QAction* settings = poAction("actionSettings", "varnholt-tool-configure.svg");
+    settings->setMenuRole(QAction::TextHeuristicRole);
+    poAction("actionSupported_sensors", "libary.svg");
+    QAction* defaults = poAction("actionDefaultSettings", "Reset.svg");
+    QAction* exportData = poAction("actionExportChartData", "connect_sensor_pc.svg");
+    exportData->setEnabled(false);
+    exportData->setVisible(false);
+    QAction* liveData = poAction("actionEnable_live_data", "recorder_play.svg");
+    liveData->setCheckable(true);
+    QAction* clear = poAction("actionClear_History", "Verlauf_Loeschen.svg");
+    QAction* print = poAction("actionPrint_chart_view", "file_print.svg");
+    print->setVisible(false);
+    QAction* exportView = poAction("actionExport_chart_view", "Export.svg");
+    QAction* output1 = poAction("actionOutput_1", "led_state_2_1.svg");
+    output1->setEnabled(false);
+    output1->setIconVisibleInMenu(true);
+    QAction* output2 = poAction("actionOutput_2", "led_state_2_2.svg");
+    output2->setEnabled(false);
+    poAction("actionOutput_3", "color-yellow.svg")->setEnabled(false);
+    QAction* fyrn = poAction("actionSwitch_to_Fyrn", "varnholt-tool-load-reference-image.svg");
+    fyrn->setCheckable(true);
+    fyrn->setVisible(false);
+    QAction* readThresholds = poAction("actionRead_Thresholds", "varnholt-tool-measure-point-line.svg");
+    readThresholds->setEnabled(false);
+    readThresholds->setVisible(false);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    auto* grid = new QGridLayout(central);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    m_poFrame = new QFrame(central);
+    m_poFrame->setObjectName(QStringLiteral("frame"));
+    m_poFrame->setFrameShape(QFrame::StyledPanel);
+    m_poFrame->setFrameShadow(QFrame::Raised);
+    grid->addWidget(m_poFrame, 0, 0);
+    setCentralWidget(central);
+
+    m_poFileBar = poToolBar("fileToolBar", Qt::AllToolBarAreas);
+    m_poFileBar->setAutoFillBackground(false);
+    m_poFileBar->setIconSize(QSize(25, 25));
+    m_poFileBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_poFileBar->addAction(open);
+    m_poFileBar->addAction(save);
+    m_poFileBar->addSeparator();
+    m_poFileBar->addAction(exportData);
+    m_poOperationsBar = poToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    for (QAction* action : {defaults, liveData, readThresholds, output1, output2, fyrn})
+        m_poOperationsBar->addAction(action);
+    m_poChartBar = poToolBar("chartToolbar", Qt::AllToolBarAreas);
+    m_poChartBar->setEnabled(false);
+    for (QAction* action : {clear, print, exportView})
+        m_poChartBar->addAction(action);
+    m_poConnectionBar = poToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+
+    if (m_bDigital) {
+        m_poOutputCombo = new QComboBox(this);
+        m_poOutputCombo->setObjectName(QStringLiteral("outputSelection"));
+        m_poOutputCombo->addItems({tr("Output 1"), tr("Output 2")});
+        m_poOperationsBar->addWidget(m_poOutputCombo);
+    }
+    output1->setVisible(m_bDigital);
+    output2->setVisible(m_bDigital);
+
+    connect(exportData, &QAction::triggered, this, &SecondBuildSerialWindow::vExportChartData);
+    connect(print, &QAction::triggered, this, &SecondBuildSerialWindow::vPrintDocument);
+    connect(clear, &QAction::triggered, this, &SecondBuildSerialWindow::vClearHistory);
+    connect(output1, &QAction::triggered, this, &SecondBuildSerialWindow::outputLEDTriggered1);
+    connect(output2, &QAction::triggered, this, &SecondBuildSerialWindow::outputLEDTriggered2);
+
+    m_poConnectionStatus = new Utils::ConnectionStatus(this);
+    statusBar()->addPermanentWidget(m_poConnectionStatus, 0);
+    statusBar()->addPermanentWidget(new QLabel(this), 0);
+    vRetranslate();
+}
+
+void SecondBuildSerialWindow::vCreateChart()
+{
+    const Sensor& entry = sensor();
+    auto* layout = new QVBoxLayout(m_poFrame);
+    m_poChart = new Utils::SimpleTimeChart(m_poFrame);
+    m_poChart->setObjectName(QStringLiteral("chart"));
+    layout->addWidget(m_poChart);
+    m_poChart->setCurrendValuePrecision(2);
+    m_poChart->setAllowNegativeValues(true);
+    m_poChart->vSetYScale(entry.chartRangeMin() - 2, entry.chartRangeMax() + 2);
+    m_poThresholdData->setOutputs(2);
+    if (!m_bDigital) {
+        // The on marker starts at the value at 0 V, the off marker at the value at 10 V.
+        m_poChart->setOnMarkerRange(entry.chartRangeMin(), entry.chartRangeMax());
+        m_poChart->setOffMarkerRange(entry.chartRangeMin(), entry.chartRangeMax());
+        m_poChart->vSetOnMarker(double(entry.chartRangeMin()));
+        m_poChart->vSetOffMarker(double(entry.chartRangeMax()));
+        return;
+    }
+    m_poThresholdWindow = std::make_unique<Utils::ThresholdWindowWidget>(m_poChart->poPlot(), -1);
+    m_poThresholdWindow->allowOverlapping(SecondBuildEntry::bThresholdsOverlapping(entry));
+    m_poThresholdWindow->setReadOnly(SecondBuildEntry::bThresholdsReadOnly(entry));
+    vSetThresholdMarks(m_poThresholdWindow.get());
+}
+
+void SecondBuildSerialWindow::vRetranslate()
+{
+    const auto set = [this](const char* name, const char* text, const char* toolTip, const char* statusTip) {
+        auto* action = findChild<QAction*>(QLatin1String(name));
+        action->setText(form(text));
+        if (toolTip)
+            action->setToolTip(form(toolTip));
+        if (statusTip)
+            action->setStatusTip(form(statusTip));
+    };
+    set("actionSave_Settings", "Save Settings", nullptr, "Save sensor settings to file");
+    set("actionOpen_Settings", "Open Settings", nullptr, "Open a saved sensor from file");
+    set("actionSettings", "Settings", nullptr, nullptr);
+    set("actionSupported_sensors", "Supported sensors", nullptr, nullptr);
+    set("actionDefaultSettings", "DefaultSettings", "Restore sensor's default settings",
+        "Restore sensor's default settings");
+    set("actionExportChartData", "Export Chart Data", nullptr, "Export chart data to file");
+    set("actionEnable_live_data", "Enable live data", "Enable live data", nullptr);
+    set("actionClear_History", "Clear History", "Clear chart history", nullptr);
+    set("actionPrint_chart_view", "Print chart view", "Print current chart view", nullptr);
+    set("actionExport_chart_view", "Export chart view", "Export current chart view", nullptr);
+    set("actionOutput_1", "Output 1", "Output 1 led", nullptr);
+    set("actionOutput_2", "Output 2", "Output 2 led", nullptr);
+    set("actionOutput_3", "Output 3", "Output 3 led", nullptr);
+    set("actionSwitch_to_Fyrn", "Switch to Fyrn", nullptr, nullptr);
+    set("actionRead_Thresholds", "Read Thresholds", nullptr, nullptr);
+    m_poFileBar->setWindowTitle(form("File Tool Bar"));
+    m_poFileBar->setStatusTip(QString());
+    m_poOperationsBar->setWindowTitle(form("Sensor Operations Tool Bar"));
+    m_poChartBar->setWindowTitle(form("toolBar"));
+    m_poConnectionBar->setWindowTitle(form("toolBar"));
+    if (m_poOutputCombo) {
+        const int index = m_poOutputCombo->currentIndex();
+        const bool blocked = m_poOutputCombo->blockSignals(true);
+        m_poOutputCombo->setItemText(0, tr("Output 1"));
+        m_poOutputCombo->setItemText(1, tr("Output 2"));
+        m_poOutputCombo->setCurrentIndex(index);
+        m_poOutputCombo->blockSignals(blocked);
+    }
+}
+
+void SecondBuildSerialWindow::changeEvent(QEvent* event)
+{
+    SerialSensorWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !m_poFileBar)
+        return;
+    vRetranslate();
+    QDockWidget* dock = data()->poPropertyDock;
+    dock->toggleViewAction()->setToolTip(dock->windowTitle());
+    updateWindowTitle();
+}
+
+void SecondBuildSerialWindow::closeEvent(QCloseEvent* event)
+{
+    if (data()->poPortCombo->currentIndex() > 0) {
+        vDisconnect();
+        vShowOffline();
+        data()->nPreviousPortIndex = data()->poPortCombo->currentIndex();
+    }
+    SerialSensorWindow::closeEvent(event);
+}
+
+const SensorWindowBase::Tree* SecondBuildSerialWindow::poTreeGuiNodes()
+{
+    if (sensor().name().empty()) {
+        if (!m_bMissingLogged) {
+            m_bMissingLogged = true;
+            qWarning().noquote() << QStringLiteral("The catalogue has no model \"%1\": the window has no parameters.")
+                                        .arg(m_oRequestedName);
+        }
+        return nullptr;
+    }
+    return &SecondBuildEntry::oTreeGuiOrEntry(sensor());
+}
+
+QString SecondBuildSerialWindow::oWindowTitle() const
+{
+    QString title = QString::fromStdString(sensor().name());
+    if (m_bShowBaud && !m_oFirmware.isEmpty())
+        title += QStringLiteral(" fw: %1").arg(m_oFirmware);
+    title += QStringLiteral(" (") + data()->poPortCombo->currentText();
+    Morlix::CommunicationInterface* channel = poChannel();
+    if (m_bShowBaud && channel && channel->poPortSettings())
+        title += QStringLiteral(" - Baud %1").arg(channel->poPortSettings()->nBaudRate);
+    return title + QLatin1Char(')');
+}
+
+SessionExchange::Identity SecondBuildSerialWindow::eIdentity(const AsciiAnswer& answer) const
+{
+    return eMatchGroupAndType(answer, sensor());
+}
+
+SessionExchange::Identity SecondBuildSerialWindow::eMatchGroupAndType(const AsciiAnswer& answer,
+                                                                      const Morlix::SensorBasic& entry)
+{
+    if (answer.nFrameHex(kGroupAt) != entry.group())
+        return SessionExchange::Identity::Other;
+    if (bAnyType(answer))
+        return SessionExchange::Identity::Matches;
+    const std::vector<int>& types = entry.type();
+    const int type = answer.nFrameHex(kTypeAt);
+    if (type < 0 || std::find(types.begin(), types.end(), type) == types.end())
+        return SessionExchange::Identity::Other;
+    return SessionExchange::Identity::Matches;
+}
+
+bool SecondBuildSerialWindow::bConnectSensor()
+{
+    return bConnectToSensor();
+}
+
+bool SecondBuildSerialWindow::bConnectToSensor()
+{
+    if (!poChannel())
+        return false;
+    QPointer<SecondBuildSerialWindow> self(this);
+    const SessionExchange::Identity identity = m_poExchange->eIdentify();
+    if (!self)
+        return false;
+    if (identity == SessionExchange::Identity::Unanswered) {
+        m_bConnected = false;
+        Utils::Prompt::critical(this, tr("Connecting to sensor..."),
+                                tr("The sensor did not respond, please make sure it is properly connected to the "
+                                   "selected port and try again"),
+                                QMessageBox::Ok);
+        return false;
+    }
+    const AsciiAnswer& answer = m_poExchange->versionAnswer();
+    const std::string& frame = answer.frame();
+    m_oIdentification = frame.size() > kFirmwareInAnswer ? frame.substr(kFirmwareInAnswer, 1) : std::string();
+    const std::string& payload = answer.payload();
+    m_oFirmware = payload.size() > kFirmwareInPayload ? QString::fromLatin1(payload.substr(kFirmwareInPayload, 1).c_str())
+                                                      : QString();
+    if (identity == SessionExchange::Identity::Other) {
+        m_bConnected = false;
+        m_oFirmware.clear();
+        Utils::Prompt::warning(this, tr("Connecting to sensor..."),
+                               tr("The connected sensor does not match currently selected sensor, please try again "
+                                  "with the proper sensor"),
+                               QMessageBox::Ok);
+        return false;
+    }
+    if (!bAnyType(answer))
+        vIdentified(answer);
+    return true;
+}
+
+int SecondBuildSerialWindow::nChooseConnectionDirection()
+{
+    const int direction = nAskConnectionDirection();
+    if (direction == 2) {
+        const QMessageBox::StandardButton answer =
+            Utils::Prompt::message(this, QMessageBox::Information, tr("Kalvio"),
+                                   tr("Sensor settings will be overwritten with the ones from PC"),
+                                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        return answer == QMessageBox::Ok ? 2 : 0;
+    }
+    return direction == 1 ? 1 : 0;
+}
+
+bool SecondBuildSerialWindow::bReadAllFromSensor()
+{
+    return bShowConnected(bReadAll(), true);
+}
+
+bool SecondBuildSerialWindow::bWriteAllToSensor()
+{
+    return bShowConnected(bWriteAll(), true);
+}
+
+bool SecondBuildSerialWindow::bShowConnected(bool transferred, bool told)
+{
+    QPointer<SecondBuildSerialWindow> self(this);
+    if (!transferred || !isOnline()) {
+        vDisconnect();
+        data()->poPortCombo->setCurrentIndex(0);
+        data()->nPreviousPortIndex = 0;
+        vShowOffline();
+        return false;
+    }
+    m_bConnected = true;
+    m_bShowBaud = true;
+    m_poConnectionStatus->setConnected(true);
+    m_poOperationsBar->setEnabled(true);
+    updateWindowTitle();
+    if (told)
+        Utils::Prompt::information(this, tr("Sensor connections..."), tr("Successfuly connected ... "), QMessageBox::Ok);
+    return self;
+}
+
+void SecondBuildSerialWindow::vShowOffline()
+{
+    m_bConnected = false;
+    m_bShowBaud = false;
+    m_oFirmware.clear();
+    m_poConnectionStatus->setConnected(false);
+    m_poOperationsBar->setEnabled(false);
+    if (auto* liveData = findChild<QAction*>(QStringLiteral("actionEnable_live_data")))
+        liveData->setChecked(false);
+    updateWindowTitle();
+}
+
+void SecondBuildSerialWindow::actionConnectSensor(int state)
+{
+    if (state <= 1)
+        vShowOffline();
+    QPointer<SecondBuildSerialWindow> self(this);
+    SerialSensorWindow::actionConnectSensor(state);
+    if (!self)
+        return;
+    if (!isOnline())
+        vShowOffline();
+}
+
+void SecondBuildSerialWindow::vAutoConnect(QString port)
+{
+    vShowOffline();
+    QPointer<SecondBuildSerialWindow> self(this);
+    SerialSensorWindow::vAutoConnect(port);
+    if (!self)
+        return;
+    if (isOnline())
+        bShowConnected(bReadAll(), false);
+    else
+        vShowOffline();
+}
+
+bool SecondBuildSerialWindow::bCheckConnection()
+{
+    QPointer<SecondBuildSerialWindow> self(this);
+    if (bConnectToSensor())
+        return true;
+    if (!self)
+        return false;
+    data()->poPortCombo->setCurrentIndex(0);
+    vDisconnect();
+    data()->nPreviousPortIndex = 0;
+    vShowOffline();
+    return false;
+}
+
+void SecondBuildSerialWindow::updateChart()
+{
+    if (m_bConnected)
+        m_poChartBar->setEnabled(true);
+}
+
+void SecondBuildSerialWindow::vSetData(const Utils::ValueOverTime&)
+{
+    m_poChartBar->setEnabled(true);
+}
+
+void SecondBuildSerialWindow::vClearHistory()
+{
+    if (Utils::Prompt::warning(this, tr("Clear chart history"), tr("Do you really want to clear chart history ?"),
+                               QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    m_poChart->clear();
+    m_poChartBar->setEnabled(false);
+}
+
+void SecondBuildSerialWindow::outputLEDTriggered1()
+{
+    if (m_poOutputCombo)
+        m_poOutputCombo->setCurrentIndex(0);
+}
+
+void SecondBuildSerialWindow::outputLEDTriggered2()
+{
+    if (m_poOutputCombo)
+        m_poOutputCombo->setCurrentIndex(1);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

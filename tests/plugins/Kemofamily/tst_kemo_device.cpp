@@ -1,0 +1,355 @@
+// The switching sensors' window connected through the program's serial channel to the simulated
+// sensors on a pseudo-terminal, the user's way: the port picked in the port list, the direction
+// chosen in its dialog, the message boxes answered. The identification at each catalogue rate
+// (last to first), the title with the firmware letter, the refusals, the exposure-time rule.
+#include "DirectionDialogAnswer.h"
+#include "PromptScript.h"
+#include "SensorWindow.h"
+#include "SimProcess.h"
+
+#include "app/communication/CommunicationThread.h"
+#include "morlix/Globals.h"
+#include "morlix/PluginInterface.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/plugin/SensorInterface.h"
+#include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+
+#include <QComboBox>
+#include <QLoggingCategory>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+using namespace CorvelSensorPlugin::Core;
+using AppCore::Communication::CommunicationThread;
+
+namespace {
+
+// Catalogue rates 9600;19200;38400, group 18; the digital model's types 52 and 53, the analogue
+// one's 54. The simulated sensors answer at 19200 with firmware letter M.
+const char kDigital[] = "KS 30-D2";
+const char kAnalog[] = "KS 30-A1";
+
+const char kNoAnswer[] = "The sensor did not respond, please make sure it is properly connected to the selected "
+                         "port and try again";
+const char kMismatch[] = "The connected sensor does not match currently selected sensor, please try again with "
+                         "the proper sensor";
+
+// The window in its sub-window, its interface object handing it a real channel on the
+// simulator's pseudo-terminal when it registers the port, as the program's device manager does.
+struct Rig
+{
+    SimProcess sim;
+    std::vector<std::unique_ptr<CommunicationThread>> channels;
+    QMdiArea area;
+    SensorInterface* plugin = nullptr;
+    QPointer<SensorWindow> window;
+
+    bool bStart(const char* model, const QString& device, const QStringList& knobs = {})
+    {
+        if (!sim.bStart(QStringLiteral("kalvio-sim-slash"),
+                        QStringList{QStringLiteral("--device"), SimProcess::oDeviceFile(device)} + knobs))
+            return false;
+        auto* sub = new QMdiSubWindow(&area);
+        Morlix::SensorBasic sensor;
+        sensor.setName(model);
+        plugin = new SensorInterface(sensor, sub);
+        window = qobject_cast<SensorWindow*>(plugin->poWindow());
+        QObject::connect(plugin, &Morlix::PluginInterface::vRegisterConnection, plugin,
+                         [this](Morlix::PortSettings settings, Morlix::CommunicationInterface** out,
+                                Morlix::PluginInterface*) {
+                             std::unique_ptr<CommunicationThread> channel(new CommunicationThread);
+                             channel->vSetPortSettings(settings);
+                             if (!channel->bOpenConnection())
+                                 return;
+                             *out = channel.get();
+                             channels.push_back(std::move(channel));
+                         });
+        QObject::connect(plugin, &Morlix::PluginInterface::vUnregisterConnection, plugin, [this](Morlix::PluginInterface*) {
+            if (!channels.empty())
+                channels.back()->vCloseConnection();
+        });
+        plugin->vAvailablePortsUpdated({port()});
+        return window;
+    }
+    QString port() const { return sim.oFirstLine(); }
+    QComboBox* combo() const { return window->data()->poPortCombo; }
+    // The port picked as a user picks it: from "Offline" one step down (past the separator),
+    // the dialog answered with `button`.
+    void vPickPort(const QString& button)
+    {
+        answerConnectionDialog([button](ConnectionSwitchDialog* dialog) {
+            if (auto* chosen = dialog->findChild<QPushButton*>(button))
+                QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
+        });
+        combo()->setCurrentIndex(0);
+        combo()->setFocus();
+        QTest::keyClick(combo(), Qt::Key_Down);
+    }
+    // The version requests the sensor saw, with their rates.
+    QStringList versionRequests() { return sim.oLines(QStringLiteral("RX /000V49.")); }
+    ~Rig()
+    {
+        delete plugin;
+        channels.clear();
+        sim.vWrite("quit");
+    }
+};
+
+} // namespace
+
+class TestKemoDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void sensorToPc();
+    void connectRefused_data();
+    void connectRefused();
+    void samePortAgain();
+    void offlineAgain();
+    void closeWhileConnected();
+    void exposureRule_data();
+    void exposureRule();
+    void automaticConnect();
+
+private:
+    bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLiteral("sensorToPc"));
+};
+
+void TestKemoDevice::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+}
+
+void TestKemoDevice::init()
+{
+    Morlix::Globals::setLanguage("en");
+}
+
+bool TestKemoDevice::bConnect(Rig& rig, PromptScript& prompts, const QString& button)
+{
+    prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected ... " (and the PC's confirmation)
+    rig.vPickPort(button);
+    return QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 20000);
+}
+
+void TestKemoDevice::sensorToPc()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const QStringList seen = rig.versionRequests();
+    QCOMPARE(seen, (QStringList{"RX /000V49. @38400 IGNORED", "RX /000V49. @19200"}));
+    QCOMPARE(rig.sim.oLines(QStringLiteral("TX /070V8M:123405.")).size(), 1);
+    QCOMPARE(rig.window->firmware(), QStringLiteral("M"));
+    QCOMPARE(rig.window->identification(), std::string("M"));
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: M (%2 - Baud 19200)").arg(kDigital, rig.port()));
+    QTRY_VERIFY(prompts.messages().contains(QStringLiteral("Successfuly connected ... ")));
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Sensor connections..."));
+    QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"))->isEnabled());
+    QCOMPARE(rig.combo()->currentIndex(), 2);
+    // A language change keeps the firmware and the rate in the title.
+    const QString title = rig.window->windowTitle();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(rig.window.data(), &change);
+    QCOMPARE(rig.window->windowTitle(), title);
+}
+
+void TestKemoDevice::connectRefused_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<bool>("connects");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("another group") << QStringList{"--group", "17"} << false << kMismatch << int(QMessageBox::Warning);
+    QTest::newRow("another type") << QStringList{"--type", "54"} << false << kMismatch << int(QMessageBox::Warning);
+    QTest::newRow("silent") << QStringList{"--silent"} << false << kNoAnswer << int(QMessageBox::Critical);
+    QTest::newRow("wrong checksum") << QStringList{"--bad-checksum"} << false << kNoAnswer << int(QMessageBox::Critical);
+    QTest::newRow("another rate") << QStringList{"--rate", "57600"} << false << kNoAnswer << int(QMessageBox::Critical);
+    QTest::newRow("another version head") << QStringList{"--firmware", "3M"} << false << kNoAnswer
+                                          << int(QMessageBox::Critical);
+    QTest::newRow("too late") << QStringList{"--late", "400"} << false << kNoAnswer << int(QMessageBox::Critical);
+    QTest::newRow("leading noise") << QStringList{"--leading", "zz"} << true << "Successfuly connected ... "
+                                   << int(QMessageBox::Information);
+    QTest::newRow("split reply") << QStringList{"--split"} << true << "Successfuly connected ... "
+                                 << int(QMessageBox::Information);
+    QTest::newRow("a little late") << QStringList{"--late", "30"} << true << "Successfuly connected ... "
+                                   << int(QMessageBox::Information);
+}
+
+void TestKemoDevice::connectRefused()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(bool, connects);
+    QFETCH(QString, message);
+    QFETCH(int, icon);
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json"), knobs));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(QStringLiteral("sensorToPc"));
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.requests.isEmpty(), 20000);
+    QCOMPARE(prompts.requests.first().text, message);
+    QCOMPARE(int(prompts.requests.first().icon), icon);
+    QCOMPARE(rig.window->bConnected(), connects);
+    QCOMPARE(rig.combo()->currentIndex(), connects ? 2 : 0);
+    if (connects) {
+        QCOMPARE(rig.window->identification(), std::string("M"));
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: M (%2 - Baud 19200)").arg(kDigital, rig.port()));
+        return;
+    }
+    QCOMPARE(prompts.requests.first().title, QStringLiteral("Connecting to sensor..."));
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (Offline)").arg(kDigital));
+    QVERIFY(!rig.window->isOnline());
+    if (message == QLatin1String(kNoAnswer)) {
+        // Every rate was tried, last to first.
+        QTRY_COMPARE(rig.versionRequests().size(), 3);
+        QVERIFY(rig.versionRequests().last().startsWith(QLatin1String("RX /000V49. @9600")));
+    }
+}
+
+// The same port chosen again runs the dialog again; Cancel there, or in the PC's confirmation,
+// keeps the connection; "PC -> Sensor" confirmed connects again.
+void TestKemoDevice::samePortAgain()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const QString title = rig.window->windowTitle();
+    const int identified = rig.versionRequests().size();
+    bool asked = false;
+    answerConnectionDialog([&asked](ConnectionSwitchDialog* dialog) {
+        asked = true;
+        QMetaObject::invokeMethod(dialog->findChild<QPushButton*>(QStringLiteral("cancel")), "click", Qt::QueuedConnection);
+    });
+    // The port's entry picked again in the list.
+    emit rig.combo()->activated(2);
+    QTRY_VERIFY(asked);
+    QTRY_COMPARE(rig.combo()->currentIndex(), 2);
+    QVERIFY(rig.window->bConnected());
+    QVERIFY(rig.window->isOnline());
+    QCOMPARE(rig.window->windowTitle(), title);
+    QCOMPARE(rig.versionRequests().size(), identified);
+
+    // "PC -> Sensor" cancelled in its confirmation: the same.
+    const int before = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Cancel);
+    answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
+        QMetaObject::invokeMethod(dialog->findChild<QPushButton*>(QStringLiteral("pcToSensor")), "click",
+                                  Qt::QueuedConnection);
+    });
+    emit rig.combo()->activated(2);
+    QTRY_COMPARE(prompts.requests.size(), before + 1);
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Kalvio"));
+    QCOMPARE(prompts.requests.last().text, QStringLiteral("Sensor settings will be overwritten with the ones from PC"));
+    QVERIFY(rig.window->bConnected());
+    QCOMPARE(rig.versionRequests().size(), identified);
+
+    // Confirmed: identified again, connected again.
+    prompts.answerButton(QMessageBox::Ok);
+    answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
+        QMetaObject::invokeMethod(dialog->findChild<QPushButton*>(QStringLiteral("pcToSensor")), "click",
+                                  Qt::QueuedConnection);
+    });
+    emit rig.combo()->activated(2);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.versionRequests().size() > identified, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window->bConnected() && rig.window->isOnline(), 20000);
+    QCOMPARE(rig.window->windowTitle(), title);
+}
+
+// "Offline" chosen: no traffic, the title without firmware and rate; closing emits the end.
+void TestKemoDevice::offlineAgain()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const int traffic = rig.sim.oLines(QStringLiteral("RX ")).size();
+    rig.combo()->setCurrentIndex(0);
+    emit rig.combo()->activated(0);
+    QVERIFY(!rig.window->bConnected());
+    QVERIFY(!rig.window->isOnline());
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (Offline)").arg(kDigital));
+    QVERIFY(!rig.window->findChild<QToolBar*>(QStringLiteral("sensorOperationsToolbar"))->isEnabled());
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), traffic);
+    QSignalSpy closing(rig.window.data(), &SensorWindowBase::vAboutToClose);
+    rig.window->close();
+    QCOMPARE(closing.count(), 1);
+}
+
+// Closing a connected window gives the connection up before the end is announced.
+void TestKemoDevice::closeWhileConnected()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QStringList order;
+    QObject::connect(rig.window.data(), &SensorWindowBase::vComPortSelected, rig.window.data(),
+                     [&order](const QString& port) { order << QStringLiteral("port \"%1\"").arg(port); });
+    QObject::connect(rig.window.data(), &SensorWindowBase::vAboutToClose, rig.window.data(),
+                     [&order]() { order << QStringLiteral("closing"); });
+    const int traffic = rig.sim.oLines(QStringLiteral("RX ")).size();
+    rig.window->close();
+    QCOMPARE(order, (QStringList{"port \"\"", "closing"}));
+    QVERIFY(!rig.window->bConnected());
+    QVERIFY(!rig.window->isOnline());
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), traffic);
+}
+
+// The analogue model: a firmware letter before M hides the exposure-time optimisation, M and
+// later show the channel's rate in the "baudrate" choice instead.
+void TestKemoDevice::exposureRule_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("optimises");
+    QTest::newRow("L") << "8L" << false;
+    QTest::newRow("M") << "8M" << true;
+    QTest::newRow("a") << "8a" << true;
+}
+
+void TestKemoDevice::exposureRule()
+{
+    QFETCH(QString, firmware);
+    QFETCH(bool, optimises);
+    Rig rig;
+    QVERIFY(rig.bStart(kAnalog, QStringLiteral("kemo-analog.json"), {QStringLiteral("--firmware"), firmware}));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(rig.window->bIsPropertyVisible(QStringLiteral("optimizeExposureTime")), optimises);
+    QtProperty* rate = rig.window->poFindSubProperty(rig.window->data()->poRootProperty, "baudrate");
+    QVERIFY(rate);
+    QCOMPARE(rate->valueText(), optimises ? QStringLiteral("19200") : QStringLiteral("9600"));
+    QCOMPARE(rig.window->windowTitle(),
+             QStringLiteral("%1 fw: %2 (%3 - Baud 19200)").arg(kAnalog, firmware.mid(1), rig.port()));
+}
+
+// The host's automatic connect: no question, no message box, the sensor identified.
+void TestKemoDevice::automaticConnect()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    rig.plugin->vAutoConnect(rig.port());
+    QVERIFY(rig.window->bConnected());
+    QCOMPARE(rig.combo()->currentText(), rig.port());
+    QVERIFY(prompts.requests.isEmpty());
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: M (%2 - Baud 19200)").arg(kDigital, rig.port()));
+}
+
+QTEST_MAIN(TestKemoDevice)
+#include "tst_kemo_device.moc"

@@ -1,0 +1,152 @@
+// The second build's serial window with a family's hooks: the identification on a stand-in
+// channel (rates last to first, the family's pattern and rule, the firmware letter, what the
+// user is told) and the threshold marks a digital model asks the family for.
+#include "FakeChannel.h"
+#include "NoFamilyEntryPoints.h"
+#include "PromptScript.h"
+#include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
+#include "plugins/framework/ascii/AsciiFrame.h"
+#include "plugins/framework/core/SensorWindowData.h"
+
+#include <QComboBox>
+#include <QLoggingCategory>
+#include <QtTest>
+#include <memory>
+
+using namespace CorvelSensorPlugin::Core;
+
+KALVIO_NO_FAMILY_ENTRY_POINTS("Kemofamily")
+
+namespace {
+
+// A family's window: its own version pattern, and what the hooks were asked.
+class FamilyWindow : public SecondBuildSerialWindow
+{
+public:
+    explicit FamilyWindow(const char* model)
+        : SecondBuildSerialWindow(entry(model))
+    {
+        vSetupSecondBuildWindow();
+    }
+    using SecondBuildSerialWindow::bConnectSensor;
+
+    int m_nMarksAsked = 0;
+    int m_nIdentified = 0;
+
+protected:
+    std::string oVersionPattern() const override { return "/070V8[0-9a-zA-Z]:[0-9a-zA-Z]{6,6}\\."; }
+    void vSetThresholdMarks(Utils::ThresholdWindowWidget*) override { ++m_nMarksAsked; }
+    void vIdentified(const AsciiAnswer&) override { ++m_nIdentified; }
+
+private:
+    static Morlix::SensorBasic entry(const char* model)
+    {
+        Morlix::SensorBasic sensor;
+        sensor.setName(model);
+        return sensor;
+    }
+};
+
+// The version answer of payload at `rate` only (the channel's current rate).
+FakeChannel::Responder answerAt(FakeChannel** channel, int rate, const std::string& payload)
+{
+    return [channel, rate, payload](const std::string&) {
+        return (*channel)->poPortSettings()->nBaudRate == rate ? AsciiFrame::oEncode(payload) : std::string();
+    };
+}
+
+} // namespace
+
+class TestSecondBuildWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    }
+    void identify_data();
+    void identify();
+    void noChannel();
+    void marksAskedOfDigitalModels_data();
+    void marksAskedOfDigitalModels();
+};
+
+// The digital model of the catalogue: rates 9600;19200;38400, group 18, types 52 and 53.
+void TestSecondBuildWindow::identify_data()
+{
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("identified");  // the family's adaptation asked for
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("message");  // empty: none
+    QTest::newRow("at the first rate") << "0V8M:1234" << 9600 << true << 1 << "M" << "";
+    QTest::newRow("lower-case letter") << "0V8a:1235" << 38400 << true << 1 << "a" << "";
+    QTest::newRow("any type") << "0V8L:120Y" << 19200 << true << 0 << "L" << "";
+    QTest::newRow("another group") << "0V8M:1134" << 19200 << false << 0 << ""
+                                   << "The connected sensor does not match currently selected sensor, please try "
+                                      "again with the proper sensor";
+    QTest::newRow("another head") << "0V3M:1234" << 19200 << false << 0 << ""
+                                  << "The sensor did not respond, please make sure it is properly connected to the "
+                                     "selected port and try again";
+}
+
+void TestSecondBuildWindow::identify()
+{
+    QFETCH(QString, payload);
+    QFETCH(int, rate);
+    QFETCH(bool, found);
+    QFETCH(QString, message);
+    FamilyWindow window("KS 30-D2");
+    FakeChannel* channel = nullptr;
+    FakeChannel fake(answerAt(&channel, rate, payload.toStdString()));
+    channel = &fake;
+    Morlix::PortSettings settings;
+    settings.vInit();
+    fake.vSetPortSettings(settings);
+    window.vSetChannel(&fake);
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    QCOMPARE(window.bConnectSensor(), found);
+    QTEST(window.m_nIdentified, "identified");
+    QTEST(window.firmware(), "firmware");
+    QCOMPARE(prompts.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    // The rates from the last to the first, up to the one that answered.
+    const std::vector<std::string> requests = fake.requests();
+    QVERIFY(!requests.empty());
+    QCOMPARE(QString::fromStdString(requests.front()), QStringLiteral("/000V49."));
+    const int answeredAt = rate == 38400 ? 1 : rate == 19200 ? 2 : 3;
+    QCOMPARE(int(requests.size()), found || !message.contains(QLatin1String("respond")) ? answeredAt : 3);
+    if (found)
+        QCOMPARE(fake.poPortSettings()->nBaudRate, rate);
+}
+
+// Without a channel nothing is sent and nothing is said.
+void TestSecondBuildWindow::noChannel()
+{
+    FamilyWindow window("KS 30-D2");
+    PromptScript prompts;
+    QVERIFY(!window.bConnectSensor());
+    QVERIFY(prompts.requests.isEmpty());
+}
+
+void TestSecondBuildWindow::marksAskedOfDigitalModels_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("asked");
+    QTest::newRow("digital") << "KS 30-D2" << 1;
+    QTest::newRow("analogue") << "KS 30-A1" << 0;
+}
+
+void TestSecondBuildWindow::marksAskedOfDigitalModels()
+{
+    QFETCH(QString, model);
+    FamilyWindow window(model.toLatin1().constData());
+    QTEST(window.m_nMarksAsked, "asked");
+    QCOMPARE(window.thresholdWindow() != nullptr, window.bDigital());
+}
+
+QTEST_MAIN(TestSecondBuildWindow)
+#include "tst_second_build_window.moc"
