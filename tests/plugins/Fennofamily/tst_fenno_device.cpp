@@ -5,6 +5,7 @@
 // frames the sensor receives.
 #include "DirectionDialogAnswer.h"
 #include "FennoCommands.h"
+#include "FennoTreeTable.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
@@ -26,6 +27,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -136,6 +139,13 @@ private slots:
     void liveData();
     void olderFirmwareColour();
     void silence();
+    void thresholdChanges_data();
+    void thresholdChanges();
+    void expertMenuWarning_data();
+    void expertMenuWarning();
+    void refusedEchoIsSentThreeTimes();
+    void closeTurnsTheLedsOff();
+    void textOutsideRequests();
 
 private:
     bool bConnect(Rig& rig, PromptScript& prompts);
@@ -271,7 +281,9 @@ void TestFennoDevice::pcToSensorWritesHeldValues()
     QVERIFY(rig.bStart());
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
-    // A value held by the window goes to the sensor when "PC -> Sensor" is chosen.
+    // A value held by the window goes to the sensor when "PC -> Sensor" is chosen; one the tree
+    // has detached (the filter, with the expert menu off) does not.
+    rig.window->vSetEntryValue(FennoCommands::NpnPnp1 + 1, 1);
     rig.window->vSetEntryValue(FennoCommands::Filter, 5);
     const int asked = prompts.requests.size();
     prompts.answerButton(QMessageBox::Ok);  // the confirmation
@@ -285,8 +297,17 @@ void TestFennoDevice::pcToSensorWritesHeldValues()
     QTRY_COMPARE_WITH_TIMEOUT(prompts.requests.size(), asked + 2, 20000);
     QCOMPARE(prompts.requests.last().text, QStringLiteral("Successfuly connected to sensor"));
     QVERIFY(rig.window->bConnected());
-    QVERIFY(!rig.sim.oLines(QStringLiteral("RX /020F055E. @9600")).isEmpty());
-    QVERIFY(!rig.sim.oLines(QStringLiteral("TX /040M0F0525.")).isEmpty());
+    QVERIFY(!rig.sim.oLines(QStringLiteral("RX /070p02xx1xx5B. @9600")).isEmpty());
+    QVERIFY(!rig.sim.oLines(QStringLiteral("TX /090M0p021010029.")).isEmpty());
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX /020F055E.")).isEmpty());
+    // In identifier order: the pin functions, the output settings, the expert menu.
+    QStringList written;
+    for (const QString& line : rig.sim.oLines(QStringLiteral("RX ")))
+        written << line.section(QLatin1Char(' '), 1, 1);
+    const int pins = written.indexOf(QRegularExpression(QStringLiteral("/070p03.*")));
+    const int npn = written.indexOf(QStringLiteral("/070p02xx1xx5B."));
+    const int menu = written.indexOf(QRegularExpression(QStringLiteral("/020E0.*")));
+    QVERIFY(pins >= 0 && pins < npn && npn < menu);
 }
 
 void TestFennoDevice::registerOperations_data()
@@ -386,6 +407,9 @@ void TestFennoDevice::treeEditsGoOut()
     rig.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(rig.window));
     TreeHands hands = TreeHands::of(rig.window);
+    // The newer sensor's expert-menu warning, confirmed.
+    if (expert || id == QLatin1String("64"))
+        prompts.answerButton(QMessageBox::Ok);
     if (expert) {
         QVERIFY2(hands.pick(QStringLiteral("64"), QStringLiteral("Yes")), qPrintable(hands.problem()));
         QTRY_VERIFY(hands.row(id));
@@ -506,6 +530,189 @@ void TestFennoDevice::silence()
     QTRY_COMPARE(rig.window->windowTitle(), QStringLiteral("%1 (Offline)").arg(kModel));
     QTest::qWait(200);
     QCOMPARE(prompts.requests.size(), told + 1);
+}
+
+void TestFennoDevice::thresholdChanges_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("value");
+    const QString teachOk3 = QString::number(FennoTreeTable::nTeachOk(2));
+    QTest::newRow("code 18: Windows Size of output 2 Small")
+        << QStringList{"firmware 12", "set 0O0c2 0005", "set 0O0d2 0005", "set 0O0e2 0005"} << "15" << "pick:Small"
+        << QStringList{"RX /070O0b2001036.", "TX /090M0O0b2001045.", "RX /040O0a2R", "RX /040O0a2L"} << QStringList{}
+        << 18 << 16;
+    QTest::newRow("code 19, RGB detection: Teach Ok of output 3 reads the RGB windows and thresholds again")
+        << QStringList{"set 0M0 2"} << teachOk3 << "click"
+        << QStringList{"RX /040O0a3107.", "TX /060M0O0a3178.", "RX /040O0c3R", "RX /040O0c3B", "RX /040O0a3R",
+                       "RX /040O0a3B"}
+        << QStringList{"RX /040O0a3S"} << -1 << 0;
+    QTest::newRow("code 18: Teach Ok of output 3 reads the HSL windows and thresholds again")
+        << QStringList{"firmware 12"} << teachOk3 << "click"
+        << QStringList{"RX /040O0a3107.", "RX /030O0c3", "RX /030O0e3", "RX /040O0a3R", "RX /040O0a3L"}
+        << QStringList{"RX /040O0c3R"} << -1 << 0;
+    QTest::newRow("code 18: the expert menu on sends only its own write")
+        << QStringList{"firmware 12"} << "64" << "pick:Yes" << QStringList{"RX /020E0159.", "TX /040M0E0122."}
+        << QStringList{"RX /070O0c", "RX /080O0c"} << 64 << 1;
+}
+
+void TestFennoDevice::thresholdChanges()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(QString, id);
+    QFETCH(QString, action);
+    QFETCH(QStringList, sent);
+    QFETCH(QStringList, absent);
+    QFETCH(int, entry);
+    QFETCH(int, value);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    for (const QString& knob : knobs)
+        QVERIFY(rig.bKnob(knob));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    TreeHands hands = TreeHands::of(rig.window);
+    const int before = rig.sim.oLines(QString()).size();
+    if (action == QLatin1String("click")) {
+        QWidget* editor = hands.open(id);
+        QVERIFY2(editor, qPrintable(hands.problem()));
+        auto* button = editor->findChild<QPushButton*>();
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        QVERIFY2(hands.pick(id, action.mid(5)), qPrintable(hands.problem()));
+    }
+    // The frames in this order after the edit.
+    const auto seenInOrder = [&rig, before, &sent]() {
+        const QStringList lines = rig.sim.oLines(QString()).mid(before);
+        int at = 0;
+        for (const QString& line : lines) {
+            if (at < sent.size() && line.startsWith(sent.at(at)))
+                ++at;
+        }
+        return at == sent.size();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(seenInOrder(), 10000);
+    QTest::qWait(200);
+    for (const QString& line : rig.sim.oLines(QString()).mid(before)) {
+        for (const QString& never : absent)
+            QVERIFY2(!line.startsWith(never), qPrintable(line));
+    }
+    if (entry >= 0)
+        QCOMPARE(rig.window->oEntryValue(entry).toInt(), value);
+    QVERIFY(rig.window->bConnected());
+}
+
+void TestFennoDevice::expertMenuWarning_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<int>("expert");
+    QTest::newRow("Cancel reads the menu back, writes nothing") << int(QMessageBox::Cancel) << QStringList{"RX /010E06B."}
+                                                                 << 0;
+    QTest::newRow("OK writes it and the nine HSL windows with 17")
+        << int(QMessageBox::Ok) << QStringList{"RX /020E0159.", "RX /070O0c10011", "RX /070O0e30011", "RX /040O0a3R"}
+        << 1;
+}
+
+void TestFennoDevice::expertMenuWarning()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, sent);
+    QFETCH(int, expert);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    const int before = rig.sim.oLines(QString()).size();
+    const int asked = prompts.requests.size();
+    prompts.answerButton(QMessageBox::StandardButton(answer));
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.pick(QStringLiteral("64"), QStringLiteral("Yes")), qPrintable(hands.problem()));
+    QTRY_COMPARE(prompts.requests.size(), asked + 1);
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Expert menu warning"));
+    QCOMPARE(prompts.requests.last().text,
+             QStringLiteral("If you switch from expert menu on to off, you have to Teach-in the outputs again and set new "
+                            "windows sizes."));
+    const auto seen = [&rig, before](const QString& prefix) {
+        for (const QString& line : rig.sim.oLines(QString()).mid(before)) {
+            if (line.startsWith(prefix))
+                return true;
+        }
+        return false;
+    };
+    for (const QString& frame : sent)
+        QTRY_VERIFY2_WITH_TIMEOUT(seen(frame), qPrintable(frame), 10000);
+    if (expert == 0) {
+        QTest::qWait(200);
+        QVERIFY(!seen(QStringLiteral("RX /020E01")));
+    }
+    QTRY_COMPARE(rig.window->oEntryValue(FennoCommands::ExpertMenu).toInt(), expert);
+}
+
+void TestFennoDevice::refusedEchoIsSentThreeTimes()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    QVERIFY(rig.bKnob(QStringLiteral("set 0E0 1")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    QVERIFY(rig.bKnob(QStringLiteral("refuse 1")));
+    const int asked = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Ok);
+    TreeHands hands = TreeHands::of(rig.window);
+    // Three keys within the send delay: one value goes out.
+    QVERIFY2(hands.type(QStringLiteral("44"), QStringLiteral("200"), 40), qPrintable(hands.problem()));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.requests.size(), asked + 1, 15000);
+    QVERIFY2(prompts.requests.last().text.contains(QLatin1String("was not written")),
+             qPrintable(prompts.requests.last().text));
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX /070O0j100C847.")).size(), 3);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX /070O0j10002")).isEmpty());
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX /070O0j10014")).isEmpty());
+    QVERIFY(rig.window->bConnected());
+}
+
+void TestFennoDevice::closeTurnsTheLedsOff()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QTRY_COMPARE(rig.window->nLedState(1), 2);
+    QVERIFY(rig.window->close());
+    QVERIFY(!rig.window->bConnected());
+    QCOMPARE(rig.window->nLedState(1), 1);
+    QCOMPARE(rig.window->nLedState(3), 1);
+    // The port is given up: no status cycle follows.
+    const int polled = rig.sim.oLines(QStringLiteral("RX /000W48.")).size();
+    QTest::qWait(200);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX /000W48.")).size(), polled);
+}
+
+void TestFennoDevice::textOutsideRequests()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    QSignalSpy updated(rig.window.data(), &SensorWindow::vDataBufferUpdated);
+    rig.window->vDataReceived(QString());
+    QCOMPARE(updated.count(), 0);
+    rig.window->vDataReceived(QStringLiteral("ab"));
+    rig.window->vDataReceived(QStringLiteral("c"));
+    QCOMPARE(updated.count(), 2);
+    QCOMPARE(rig.window->receiveBuffer(), QStringLiteral("abc"));
 }
 
 QTEST_MAIN(TestFennoDevice)
