@@ -215,6 +215,12 @@ void SensorWindow::vCreateForm()
     m_poCharts = new FennoColourCharts(m_poChartSelector);
     m_poThresholds = std::make_unique<Utils::ThresholdDataManager>();
     m_poThresholds->setOutputs(3);
+    connect(m_poCharts, &FennoColourCharts::thresholdDragged, this, [this](int component, unsigned int mark, double value) {
+        if (component >= Utils::ThresholdsData::Red)
+            vRgbMarkMoved(component - Utils::ThresholdsData::Red, mark, value);
+        else
+            vHslMarkMoved(component, mark, value);
+    });
 
     const auto bar = [this](const char* name, Qt::ToolBarAreas areas) {
         auto* toolBar = new QToolBar(this);
@@ -842,8 +848,14 @@ SessionExchange::Reply SensorWindow::oApplyTeach(int entry)
         }
         if (m_nFirmwareCode >= 19 && m_poTree->nValue(FennoTreeTable::OperationMode) == 2)
             return done();
-        if (m_poTree->nValue(FennoTreeTable::ExpertMenu) == 0)
+        // The taught hue windows' sizes go to the tree and the sensor, as a drag of their marks.
+        vHslMarkMoved(Utils::ThresholdsData::HueRed, ~0u, double(n), true);
+        if (m_poTree->nValue(FennoTreeTable::ExpertMenu) != 0) {
+            vHslMarkMoved(Utils::ThresholdsData::Saturation, ~0u, double(n), true);
+            vHslMarkMoved(Utils::ThresholdsData::Lightness, ~0u, double(n), true);
+        } else {
             vSetQuietly({{FennoTreeTable::WindowSize1 + k, FennoTreeTable::kUserDefined}});
+        }
         return done();
     }
     return done(false);
@@ -1666,6 +1678,95 @@ void SensorWindow::slotCurrentOutputChanged(int index)
     if (m_nFirmwareCode > 18)
         updateRGBThresholds(index + 1);
     updateChartThresholds(index + 1);
+}
+
+void SensorWindow::vRgbMarkMoved(int colour, unsigned int mark, double value, bool fromTree)
+{
+    if (!m_bConnected)
+        return;
+    using Component = Utils::ThresholdsData::Component;
+    const bool expert = m_poTree->nValue(FennoTreeTable::ExpertMenu) != 0;
+    const auto component = Component(Utils::ThresholdsData::Red + colour);
+    int output = int(value);
+    if (!fromTree) {
+        output = m_poOutputCombo->currentIndex() + 1;
+        if (mark != 0)
+            m_poThresholds->setHigh(unsigned(output), component, value, false, false);
+        else
+            m_poThresholds->setLow(unsigned(output), component, value, false, false);
+    }
+    if (output < 1 || output > 3)
+        return;
+    const int k = output - 1;
+    // An assignment value is one upper mark: it alone goes to the sensor.
+    if (m_nFirmwareCode > 18 && m_poTree->nValue(FennoTreeTable::OperationMode) > 1) {
+        bWriteAssignmentValue(outputChar(k), kColours[colour], int(value));
+        return;
+    }
+    SessionWork::Scope working(work(), SessionWork::oWriting());
+    setThresholdsRGB(outputChar(k), colour);
+    updateRGBThresholds(output);
+    const int half = int((m_poThresholds->high(unsigned(output), component) - m_poThresholds->low(unsigned(output), component)) * 0.5);
+    const int window = expert ? FennoTreeTable::RedWindow1 + 3 * colour + k : FennoTreeTable::WindowSize1 + k;
+    vSetQuietly({{window, FennoTreeTable::nChannelItem(half)}});
+    // The size's own change goes out as a typed one, after the send delay.
+    m_poTree->vSetValue(FennoTreeTable::nSizeOf(window), half);
+    if (fromTree)
+        bWriteRgbWindowSize(outputChar(k), 'b', kColours[colour], half);
+}
+
+void SensorWindow::vHslMarkMoved(int component, unsigned int mark, double value, bool fromTree)
+{
+    using Component = Utils::ThresholdsData::Component;
+    const auto own = Component(component);
+    int output = int(value);
+    if (!fromTree) {
+        output = m_poOutputCombo->currentIndex() + 1;
+        if (mark != 0)
+            m_poThresholds->setHigh(unsigned(output), own, value, false, false);
+        else
+            m_poThresholds->setLow(unsigned(output), own, value, false, false);
+    }
+    const unsigned n = unsigned(output);
+    const bool hue = component <= Utils::ThresholdsData::HueBlue;
+    if (hue) {
+        // The other two hue windows take the same width around their own centres.
+        const int width = int(m_poThresholds->high(n, own) - m_poThresholds->low(n, own)) / 2;
+        for (int other = Utils::ThresholdsData::HueRed; other <= Utils::ThresholdsData::HueBlue; ++other) {
+            if (other == component)
+                continue;
+            const auto moved = Component(other);
+            const int centre = int(m_poThresholds->low(n, moved) + (m_poThresholds->high(n, moved) - m_poThresholds->low(n, moved)) * 0.5);
+            m_poThresholds->setHigh(n, moved, centre + width, false, false);
+            m_poThresholds->setLow(n, moved, centre - width, false, false);
+        }
+    }
+    SessionWork::Scope working(work(), SessionWork::oWriting());
+    const int kind = hue ? 0 : component - Utils::ThresholdsData::Saturation + 1;
+    if (component == Utils::ThresholdsData::HueRed || !hue) {
+        setThresholds(char('0' + output), kind);
+        updateChartThresholds(output);
+    } else {
+        updateChartThresholds(output);
+        setThresholds(char('0' + output), kind);
+    }
+    if (output < 1 || output > 3)
+        return;
+    const int k = output - 1;
+    const double half = (m_poThresholds->high(n, own) - m_poThresholds->low(n, own)) * 0.5;
+    if (m_poTree->nValue(FennoTreeTable::ExpertMenu) == 0) {
+        m_poTree->vSetValue(FennoTreeTable::WindowSize1 + 3 + k, int(half));
+        return;
+    }
+    const int window = FennoTreeTable::HueWindow1 + 6 * kind + k;
+    vSetQuietly({{window, FennoTreeTable::nChannelItem(int(half))}});
+    m_poTree->vSetValue(FennoTreeTable::nSizeOf(window), int(half));
+    // The second and third hue windows have no register of their own.
+    if (fromTree && (component == Utils::ThresholdsData::HueRed || !hue)) {
+        const char output3 = outputChar(k);
+        if (bWriteWindowSize(output3, char('c' + kind), int(half)) && component == Utils::ThresholdsData::Lightness)
+            readThresholds(output3);
+    }
 }
 
 void SensorWindow::vDataReceived(const QString& text)

@@ -131,6 +131,12 @@ public slots:
     void updateRGBThresholds(int output);
     void updateChartThresholds(int output);
     void slotCurrentOutputChanged(int index);
+    // A mark of a chart released (mark 0 the lower one, any other the upper one) at value, for
+    // the output chosen in the output list: the output's thresholds go to the sensor and its
+    // window half-width into the tree. fromTree: the window of output number `value` is
+    // recomputed for the tree, and its size written too.
+    void vRgbMarkMoved(int colour, unsigned int mark, double value, bool fromTree = false);
+    void vHslMarkMoved(int component, unsigned int mark, double value, bool fromTree = false);
     // Text that arrived outside requests: kept, and told by vDataBufferUpdated.
     void vDataReceived(const QString& text);
 

@@ -5,6 +5,7 @@
 // frames the sensor receives.
 #include "DirectionDialogAnswer.h"
 #include "FennoCommands.h"
+#include "FennoColourCharts.h"
 #include "FennoTreeTable.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
@@ -20,6 +21,8 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/thresholds/ThresholdDataManager.h"
 
 #include <QComboBox>
 #include <QLoggingCategory>
@@ -145,6 +148,8 @@ private slots:
     void expertMenuWarning();
     void refusedEchoIsSentThreeTimes();
     void closeTurnsTheLedsOff();
+    void dragMarks_data();
+    void dragMarks();
     void textOutsideRequests();
 
 private:
@@ -683,6 +688,77 @@ void TestFennoDevice::refusedEchoIsSentThreeTimes()
     QVERIFY(rig.sim.oLines(QStringLiteral("RX /070O0j10002")).isEmpty());
     QVERIFY(rig.sim.oLines(QStringLiteral("RX /070O0j10014")).isEmpty());
     QVERIFY(rig.window->bConnected());
+}
+
+void TestFennoDevice::dragMarks_data()
+{
+    QTest::addColumn<QString>("mode");  // the sensor's operation-mode code
+    QTest::addColumn<int>("component");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("size");
+    QTest::newRow("red of output 2 to 80 and 120: half-width 20, no preset")
+        << "2" << 6 << 80.0 << 120.0 << QStringList{"RX /140O0a2R", "RX /080O0c2R0014"} << QStringList{} << 69 << 7
+        << 20;
+    QTest::newRow("red of output 2 to 80 and 132: Medium")
+        << "2" << 6 << 80.0 << 132.0 << QStringList{"RX /140O0a2R", "RX /080O0c2R001A"} << QStringList{} << 69 << 3
+        << 26;
+    QTest::newRow("first hue of output 2 to 100 and 140: the other hues follow")
+        << "0" << 1 << 100.0 << 140.0 << QStringList{"RX /140O0a2R", "RX /140O0a2G", "RX /140O0a2B", "RX /070O0c20014"}
+        << QStringList{} << 21 << 7 << 20;
+    QTest::newRow("assignment: only the value goes out")
+        << "1" << 6 << 80.0 << 90.0 << QStringList{"RX /080O0A2R005A"} << QStringList{"RX /140O0a2R", "RX /080O0c2R"}
+        << 69 << 2 << 3;
+}
+
+void TestFennoDevice::dragMarks()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, component);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QStringList, sent);
+    QFETCH(QStringList, absent);
+    QFETCH(int, window);
+    QFETCH(int, item);
+    QFETCH(int, size);
+    Rig rig;
+    QVERIFY(rig.bStart());
+    QVERIFY(rig.bKnob(QStringLiteral("set 0E0 1")));
+    QVERIFY(rig.bKnob(QStringLiteral("set 0M0 ") + mode));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window_ = rig.window;
+    window_->findChild<QComboBox*>(QStringLiteral("outputSelection"))->setCurrentIndex(1);
+    const int before = rig.sim.oLines(QString()).size();
+    Utils::ThresholdWindowWidget* marks = window_->charts()->poMarks(component);
+    QVERIFY(marks);
+    // The user releases the lower mark, then the upper one.
+    emit marks->emitValueChanged(0, low);
+    emit marks->emitValueChanged(1, high);
+    const auto seen = [&rig, before](const QString& prefix) {
+        for (const QString& line : rig.sim.oLines(QString()).mid(before)) {
+            if (line.startsWith(prefix))
+                return true;
+        }
+        return false;
+    };
+    for (const QString& frame : sent)
+        QTRY_VERIFY2_WITH_TIMEOUT(seen(frame), qPrintable(frame), 10000);
+    QTest::qWait(200);
+    for (const QString& frame : absent)
+        QVERIFY2(!seen(frame), qPrintable(frame));
+    QCOMPARE(window_->oEntryValue(window).toInt(), item);
+    QCOMPARE(window_->oEntryValue(FennoTreeTable::nSizeOf(window)).toInt(), size);
+    if (component == Utils::ThresholdsData::HueRed) {
+        for (auto other : {Utils::ThresholdsData::HueGreen, Utils::ThresholdsData::HueBlue})
+            QCOMPARE(window_->thresholds()->high(2, other) - window_->thresholds()->low(2, other), high - low);
+    }
+    QVERIFY(window_->bConnected());
 }
 
 void TestFennoDevice::closeTurnsTheLedsOff()
