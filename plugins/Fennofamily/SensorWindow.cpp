@@ -3,6 +3,7 @@
 #include "FennoCatalogue.h"
 #include "FennoColourCharts.h"
 #include "FennoCommands.h"
+#include "FennoSettingsFile.h"
 #include "FennoTreeTable.h"
 #include "HSLManager.h"
 #include "morlix/SensorBasic.h"
@@ -28,11 +29,13 @@
 #include "utils/platform/Prompt.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
+#include "utils/csvexport/ExportDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QDockWidget>
 #include <QEvent>
 #include <QGridLayout>
@@ -159,8 +162,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     policy.oTiming.nPollIntervalMs = 20;
     policy.oTiming.nPollMisses = 2;
     policy.oTiming.bCheckWhenMissed = true;
+    // A reset sensor starts again: everything is read once it is back.
+    policy.oTiming.nResetReadPauseMs = 22000;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
-    vConnectThrough(m_poSession);
+    vConnectThrough(m_poSession, [this]() { vReadAfterFactoryReset(); });
     m_poSession->vSetWriteHook(
         [this](const QString& id, const QVariant& value) { return applyPropertyChange(id.toInt(), value); });
 
@@ -237,6 +242,19 @@ void SensorWindow::vCreateForm()
     bar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
     m_poAdvancedBar = bar("advancedToolbar", Qt::AllToolBarAreas);
 
+    const auto action = [this](QToolBar* toolBar, const char* name, const char* picture, void (SensorWindow::*slot)()) {
+        auto* made = new QAction(icon(picture), QString(), this);
+        made->setObjectName(QLatin1String(name));
+        toolBar->addAction(made);
+        connect(made, &QAction::triggered, this, slot);
+        return made;
+    };
+    action(m_poFileBar, "actionOpen_Settings", "file_open.svg", &SensorWindow::vLoadSettings);
+    action(m_poFileBar, "actionSave_Settings", "file_save.svg", &SensorWindow::vSaveSettings);
+    m_poFileBar->addSeparator();
+    action(m_poOperationsBar, "actionDefaultSettings", "Reset.svg", &SensorWindow::vRestoreFactorySettings);
+    action(m_poChartBar, "actionClear_History", "Verlauf_Loeschen.svg", &SensorWindow::vClearHistory);
+    action(m_poChartBar, "actionExport_chart_view", "Export.svg", &SensorWindow::vExportDocument);
     m_poLiveDataAction = new QAction(icon("recorder_play.svg"), QString(), this);
     m_poLiveDataAction->setObjectName(QStringLiteral("actionEnable_live_data"));
     m_poLiveDataAction->setCheckable(true);
@@ -309,6 +327,17 @@ void SensorWindow::vRetranslate()
     m_poChartSelector->setTabText(kRgbTab, tr("RGB"));
     m_poFileBar->setWindowTitle(tr("File Tool Bar"));
     m_poOperationsBar->setWindowTitle(tr("Sensor Operations Tool Bar"));
+    const auto texts = [this](const char* name, const QString& text, const QString& tip) {
+        if (auto* found = findChild<QAction*>(QLatin1String(name))) {
+            found->setText(text);
+            found->setToolTip(tip);
+        }
+    };
+    texts("actionOpen_Settings", tr("Open Settings"), tr("Open a saved sensor from file"));
+    texts("actionSave_Settings", tr("Save Settings"), tr("Save sensor settings to file"));
+    texts("actionDefaultSettings", tr("DefaultSettings"), tr("Restore sensor's default settings"));
+    texts("actionClear_History", tr("Clear History"), tr("Clear chart history"));
+    texts("actionExport_chart_view", tr("Export chart view"), tr("Export current chart view"));
     m_poLiveDataAction->setText(tr("Enable live data"));
     m_poLiveDataAction->setToolTip(tr("Enable live data"));
     for (int i = 0; i < m_poOutputCombo->count(); ++i)
@@ -468,6 +497,27 @@ void SensorWindow::vForRgbMarks(const std::function<void(Utils::ThresholdWindowW
     }
 }
 
+void SensorWindow::vHideRgbMarks()
+{
+    vForRgbMarks([](Utils::ThresholdWindowWidget* marks) {
+        marks->setLowerMark(100000.0);
+        marks->setUpperMark(100001.0);
+        marks->showLowerMark(false);
+        marks->showUpperMark(false);
+        marks->setWindowSizeVisible(false);
+    });
+}
+
+void SensorWindow::vWriteAssignmentValues()
+{
+    for (int k = 0; k < 3; ++k) {
+        for (int c = 0; c < 3; ++c)
+            bWriteAssignmentValue(outputChar(k), kColours[c],
+                                  int(m_poThresholds->high(unsigned(k + 1),
+                                                           Utils::ThresholdsData::Component(Utils::ThresholdsData::Red + c))));
+    }
+}
+
 void SensorWindow::vShowRgbLowerMarks(bool shown)
 {
     vForRgbMarks([shown](Utils::ThresholdWindowWidget* marks) {
@@ -583,13 +633,7 @@ void SensorWindow::updateTreeStructure()
         if (!m_bConnected && code <= 18) {
             m_poChartSelector->setTabEnabled(kHslTab, true);
             m_poChartSelector->setTabEnabled(kRgbTab, true);
-            vForRgbMarks([](Utils::ThresholdWindowWidget* marks) {
-                marks->setLowerMark(100000.0);
-                marks->setUpperMark(100001.0);
-                marks->showLowerMark(false);
-                marks->showUpperMark(false);
-                marks->setWindowSizeVisible(false);
-            });
+            vHideRgbMarks();
         } else if (!m_bConnected && tree.nValue(FennoTreeTable::OperationMode) >= 2) {
             m_poChartSelector->setCurrentIndex(kRgbTab);
         } else if (!m_bConnected) {
@@ -1167,14 +1211,8 @@ bool SensorWindow::bAfterConnect(bool writing, bool told)
     if (writing) {
         m_bRgbThresholdsPending = m_nFirmwareCode > 18;
         m_bWritingAll = true;
-        if (m_nFirmwareCode > 18 && m_poTree->nValue(FennoTreeTable::OperationMode) == 2) {
-            for (int k = 0; k < 3; ++k) {
-                for (int c = 0; c < 3; ++c)
-                    bWriteAssignmentValue(outputChar(k), kColours[c],
-                                          int(m_poThresholds->high(unsigned(k + 1),
-                                                                   Utils::ThresholdsData::Component(Utils::ThresholdsData::Red + c))));
-            }
-        }
+        if (m_nFirmwareCode > 18 && m_poTree->nValue(FennoTreeTable::OperationMode) == 2)
+            vWriteAssignmentValues();
         writeAllProperties();
         if (self)
             m_bWritingAll = false;
@@ -1775,6 +1813,234 @@ void SensorWindow::vDataReceived(const QString& text)
         return;
     m_oReceiveBuffer += text;
     emit vDataBufferUpdated();
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Settings files, chart history, export, factory reset
+
+namespace {
+
+const char kPluginId[] = "CorvelSensors";
+
+} // namespace
+
+void SensorWindow::vSaveSettings()
+{
+    const QString proposed = QString::fromStdString(sensor().name())
+                             + QDate::currentDate().toString(QStringLiteral("'-settings-'dd-MM-yyyy'.wts'"));
+    const QString path = Utils::Prompt::getSaveFileName(this, tr("Save As..."), proposed, QStringLiteral("*.wts"));
+    if (path.isEmpty())
+        return;
+    FennoSettingsFile file;
+    // Entries on the tree (or holding others) that have a value; buttons repeat their identifier,
+    // the expert menu's element carries the operation mode.
+    const QList<int> attached = m_poTree->oAttachedBelow(FennoTreeTable::Root);
+    for (int entry : m_poTree->properties().keys()) {
+        QtProperty* property = m_poTree->poProperty(entry);
+        if (!property->hasValue() || (!attached.contains(entry) && property->subProperties().isEmpty()))
+            continue;
+        int value = entry;
+        if (entry == FennoTreeTable::ExpertMenu)
+            value = m_nOperationMode;
+        else if (m_poTree->bIsEnum(entry) || m_poTree->bIsInt(entry))
+            value = m_poTree->nValue(entry);
+        file.oEntries << qMakePair(entry, value);
+    }
+    file.nExpert = m_poTree->nValue(FennoTreeTable::ExpertMenu) != 0 ? 1 : 0;
+    file.oCharts.insert(QStringLiteral("data_hsl"), QString::fromStdString(m_poCharts->hslExpertChart()->dataToString()));
+    file.oCharts.insert(QStringLiteral("data_rgb"), QString::fromStdString(m_poCharts->rgbChart()->dataToString()));
+    file.oCharts.insert(QStringLiteral("data_hsl_simple"), QString::fromStdString(m_poCharts->hslChart()->dataToString()));
+    const int components = m_nFirmwareCode > 18 ? 8 : 5;
+    for (int component = 1; component <= components; ++component) {
+        for (bool upper : {false, true}) {
+            for (int output = 1; output <= 3; ++output) {
+                const auto which = Utils::ThresholdsData::Component(component);
+                file.oThresholds << qMakePair(FennoSettingsFile::oThresholdName(component, upper, output),
+                                              upper ? m_poThresholds->high(unsigned(output), which)
+                                                    : m_poThresholds->low(unsigned(output), which));
+            }
+        }
+    }
+    QString error;
+    if (!file.bSave(path, QLatin1String(kPluginId), QString::fromStdString(sensor().name()), &error))
+        Utils::Prompt::critical(this, tr("Save As..."), tr("The settings could not be saved: %1").arg(error));
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    QString path = fileName;
+    if (path.isEmpty()) {
+        path = Utils::Prompt::getOpenFileName(this, tr("Open Settings"), QString(), tr("Sensor Settings (*.wts)"));
+        if (path.isEmpty()) {
+            m_bLoadingSettings = false;
+            return false;
+        }
+    }
+    if (m_bConnected
+        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project"),
+                                                QMessageBox::Ok | QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return false;
+    FennoSettingsFile file;
+    const FennoSettingsFile::Load load = file.eLoad(path, QLatin1String(kPluginId), QString::fromStdString(sensor().name()));
+    if (load != FennoSettingsFile::Load::Loaded) {
+        Utils::Prompt::critical(this, tr("Opening settings..."),
+                                          load == FennoSettingsFile::Load::WrongSensor
+                                              ? tr("The selected settings are not for the current sensor")
+                                              : tr("The selected settings are corupted"));
+        return false;
+    }
+    m_bLoadingSettings = true;
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    for (const auto& entry : file.oEntries) {
+        if (!m_poTree->poProperty(entry.first))
+            continue;
+        if (entry.first == FennoTreeTable::ExpertMenu)
+            m_nOperationMode = entry.second;
+        if (m_poTree->bIsEnum(entry.first) || m_poTree->bIsInt(entry.first))
+            m_poTree->vSetValue(entry.first, entry.second);
+    }
+    if (file.bChartData) {
+        const std::pair<Utils::Charts::GenericChart*, const char*> charts[] = {
+            {m_poCharts->hslExpertChart(), "data_hsl"}, {m_poCharts->rgbChart(), "data_rgb"}, {m_poCharts->hslChart(), "data_hsl_simple"}};
+        for (const auto& chart : charts) {
+            chart.first->clear();
+            const QString text = file.oCharts.value(QLatin1String(chart.second));
+            if (!text.isEmpty())
+                chart.first->setDataFromString(text.toStdString(), ';');
+        }
+        m_poChartBar->setEnabled(true);
+        for (const auto& threshold : file.oThresholds) {
+            for (int component = 1; component <= 8; ++component) {
+                for (int output = 1; output <= 3; ++output) {
+                    for (bool upper : {false, true}) {
+                        if (FennoSettingsFile::oThresholdName(component, upper, output) == threshold.first)
+                            m_poCharts->vSetStored(component, upper, output, threshold.second);
+                    }
+                }
+            }
+        }
+    }
+    enableTreeDataHandling(handling);
+    updateTreeStructure();
+    vSetEntryValue(FennoTreeTable::OperationMode, m_nOperationMode);
+    m_poChartSelector->setTabEnabled(kHslTab, m_nOperationMode == 0);
+    m_poChartSelector->setTabEnabled(kRgbTab, m_nOperationMode == 2);
+    if (file.bExpertMenu && file.nExpert >= 0)
+        vSetEntryValue(FennoTreeTable::ExpertMenu, file.nExpert);
+    updateTreeStructure();
+    if (!m_bConnected)
+        return file.bComplete();
+    if (!file.bComplete()) {
+        // A file loaded in part writes nothing: the tree shows the sensor's settings again.
+        Utils::Prompt::warning(this, tr("Opening settings..."),
+                                         tr("The selected settings are incomplete; nothing was written to the sensor."));
+        readAllProperties();
+        return false;
+    }
+    if (m_nFirmwareCode > 18 && m_nOperationMode <= 2)
+        m_bRgbThresholdsPending = true;
+    m_poCharts->vApplyStoredThresholds(m_poThresholds.get());
+    writeAllProperties();
+    setNewWindowsSizes();
+    m_poOperationsBar->setEnabled(m_bConnected);
+    m_poOutputCombo->setCurrentIndex(0);
+    return true;
+}
+
+void SensorWindow::vLoadSettings()
+{
+    m_bLoadingSettings = true;
+    const bool opened = bOpenSettings(QString());
+    m_poCharts->vApplyStoredThresholds(m_poThresholds.get());
+    m_poOutputCombo->setCurrentIndex(0);
+    updateChartThresholds(1);
+    updateRGBThresholds(1);
+    for (QWidget* page : {m_poChartSelector->widget(kRgbTab), m_poSimpleHslPage, m_poCharts->expertPage()})
+        page->setEnabled(m_bConnected);
+    if (!m_bConnected || !opened)
+        return;
+    if (m_nFirmwareCode >= 19) {
+        if (m_poTree->nValue(FennoTreeTable::OperationMode) == 2) {
+            bWriteOperationMode(2);
+            vWriteAssignmentValues();
+        }
+        return;
+    }
+    m_poCharts->vUseOlderFirmwareLook();
+    m_poAdvancedBar->show();
+    vHideRgbMarks();
+}
+
+void SensorWindow::setNewWindowsSizes()
+{
+    if (m_poTree->nValue(FennoTreeTable::OperationMode) != 1)
+        return;
+    QList<QPair<int, int>> sizes;
+    for (int channel = 0; channel < 3; ++channel) {
+        for (int k = 0; k < 3; ++k) {
+            const int window = FennoTreeTable::HueWindow1 + 6 * channel + k;
+            const int item = m_poTree->nValue(window);
+            if (item == FennoTreeTable::kUserDefined)
+                bWriteWindowSize(outputChar(k), char('c' + channel), m_poTree->nValue(FennoTreeTable::nSizeOf(window)));
+            else if (FennoTreeTable::nChannelPreset(item) > 0)
+                sizes << qMakePair(FennoTreeTable::nSizeOf(window), FennoTreeTable::nChannelPreset(item));
+        }
+    }
+    vSetQuietly(sizes);
+}
+
+void SensorWindow::vClearHistory()
+{
+    if (Utils::Prompt::message(this, QMessageBox::Warning, tr("Clear chart history"),
+                                         tr("Do you really want to clear chart history ?"), QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    if (m_poChartSelector->currentIndex() != kHslTab) {
+        m_poCharts->rgbChart()->clear();
+    } else {
+        m_poCharts->hslExpertChart()->clear();
+        m_poCharts->hslChart()->clear();
+    }
+    m_poChartBar->setEnabled(false);
+}
+
+void SensorWindow::vExportDocument()
+{
+    const bool hsl = m_poChartSelector->currentIndex() == kHslTab;
+    Utils::Charts::GenericChart* chart = hsl ? m_poCharts->hslChart() : m_poCharts->rgbChart();
+    QList<QString> headers{tr("Time")};
+    headers << (hsl ? QList<QString>{tr("Hue"), tr("Saturation"), tr("Lightness")}
+                    : QList<QString>{tr("Red"), tr("Green"), tr("Blue")});
+    QList<const Utils::ValueOverTime*> series;
+    for (int plot = 0; plot < 3; ++plot)
+        series << chart->getData(plot);
+    Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    dialog.setModal(true);
+    dialog.exec();
+}
+
+void SensorWindow::vRestoreFactorySettings()
+{
+    m_poSession->bFactoryReset();
+    m_bLoadingSettings = false;
+}
+
+void SensorWindow::vReadAfterFactoryReset()
+{
+    readAllProperties();
+    if (m_nFirmwareCode > 18 && m_bConnected) {
+        // The colour windows start from the default size again.
+        for (int k = 0; k < 3; ++k) {
+            for (char colour : kColours)
+                bWriteRgbWindowSize(outputChar(k), 'c', colour, 16);
+        }
+        for (int k = 0; k < 3; ++k)
+            bReadRgbWindowSizes(outputChar(k));
+    }
+    m_poView->vCloseProgress();
 }
 
 } // namespace Core

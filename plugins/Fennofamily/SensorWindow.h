@@ -119,6 +119,20 @@ public slots:
     void writeAllProperties();
     // The thresholds and window sizes of every output read again ("Read Thresholds").
     void refreshThresholds();
+    // The settings file: saved under a name asked for; opened (the name asked for when empty),
+    // checked before anything changes, and on a connected window written to the sensor only
+    // when it loaded whole.
+    void vSaveSettings();
+    bool bOpenSettings(QString fileName) override;
+    void vLoadSettings();
+    // After a load in HSL detection: the user-defined H, S and L windows written, the others'
+    // sizes from their presets.
+    void setNewWindowsSizes();
+    void vClearHistory();
+    // The chart page shown, to a CSV file through the export dialog.
+    void vExportDocument();
+    // Asks first; the sensor's factory settings, its reboot awaited, then everything read.
+    void vRestoreFactorySettings();
     // Attaches the tree's entries as the pin functions, the expert menu, the operation mode,
     // the firmware code and the connection ask for.
     void updateTreeStructure();
@@ -186,6 +200,7 @@ private:
     void vSetQuietly(const QList<QPair<int, int>>& values);
     bool bRgbDetection() const;
     bool bReadThresholdsAfterAll();
+    void vReadAfterFactoryReset();
     bool bReadEntry(int entry);
     void vSetModeTabs(int sensorCode);
     void vBuildPropertyTree();
@@ -203,6 +218,10 @@ private:
     void vForRgbMarks(const std::function<void(Utils::ThresholdWindowWidget*)>& change);
     // Both marks and the window size of the RGB plots, or the upper mark alone (assignment).
     void vShowRgbLowerMarks(bool shown);
+    // The RGB marks out of sight (the older sensors have no RGB thresholds).
+    void vHideRgbMarks();
+    // The upper RGB thresholds of every output as its assignment values.
+    void vWriteAssignmentValues();
     // One status cycle: the answers that came are shown; false when one was missing.
     bool bPollStatus();
     void vShowStatus(const FennoStatus::Reading& reading);

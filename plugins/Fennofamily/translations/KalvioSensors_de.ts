@@ -196,6 +196,10 @@
         <translation>Teach-in</translation>
     </message>
     <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
         <source>Expert menu warning</source>
         <translation>Warnung Expertenmenü</translation>
     </message>

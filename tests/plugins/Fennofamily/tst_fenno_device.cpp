@@ -23,6 +23,9 @@
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
+#include "utils/csvexport/ExportDialog.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/ValueOverTime.h"
 
 #include <QComboBox>
 #include <QLoggingCategory>
@@ -33,6 +36,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -148,6 +153,12 @@ private slots:
     void expertMenuWarning();
     void refusedEchoIsSentThreeTimes();
     void closeTurnsTheLedsOff();
+    void settingsFile();
+    void settingsFileRefused_data();
+    void settingsFileRefused();
+    void factoryReset();
+    void exportAndClear_data();
+    void exportAndClear();
     void dragMarks_data();
     void dragMarks();
     void textOutsideRequests();
@@ -759,6 +770,166 @@ void TestFennoDevice::dragMarks()
             QCOMPARE(window_->thresholds()->high(2, other) - window_->thresholds()->low(2, other), high - low);
     }
     QVERIFY(window_->bConnected());
+}
+
+void TestFennoDevice::settingsFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("colour.wts"));
+    Rig rig;
+    QVERIFY(rig.bStart());
+    // Assignment on the newer sensor, expert menu on.
+    QVERIFY(rig.bKnob(QStringLiteral("set 0M0 1")));
+    QVERIFY(rig.bKnob(QStringLiteral("set 0E0 1")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    QCOMPARE(window->oEntryValue(FennoCommands::OperationMode).toInt(), 2);
+    QCOMPARE(window->oEntryValue(FennoCommands::Filter).toInt(), 0);
+    const double saturation = window->thresholds()->high(2, Utils::ThresholdsData::Saturation);
+    prompts.answerFile(path);
+    window->findChild<QAction*>(QStringLiteral("actionSave_Settings"))->trigger();
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    QVERIFY2(text.contains(QLatin1String("pluginid=\"CorvelSensors\"")), qPrintable(text.left(200)));
+    QVERIFY(text.contains(QStringLiteral("sensorid=\"%1\"").arg(kModel)));
+    QVERIFY(text.contains(QLatin1String("<property id=\"64\" value=\"2\"/>")));
+    QVERIFY(text.contains(QLatin1String("<expertmenu expert=\"1\"/>")));
+    QVERIFY(text.contains(QLatin1String("OUT2_HUE_GREEN_UPPERR=")));
+    QVERIFY(text.contains(QLatin1String("Out3_BLUE_LOWER=")));
+    // Changed in the window, then opened again (the program's way): the file's values come back
+    // and go to the sensor.
+    window->vSetEntryValue(FennoCommands::Filter, 7);
+    window->thresholds()->setHigh(2, Utils::ThresholdsData::Saturation, saturation + 9, false, false);
+    const int before = rig.sim.oLines(QString()).size();
+    prompts.answerButton(QMessageBox::Ok);  // "Loaded settings will override the current project"
+    QVERIFY(window->bOpenSettings(path));
+    QCOMPARE(prompts.requests.last().text, QStringLiteral("Loaded settings will override the current project"));
+    QCOMPARE(window->oEntryValue(FennoCommands::Filter).toInt(), 0);
+    QCOMPARE(window->oEntryValue(FennoCommands::OperationMode).toInt(), 2);
+    QCOMPARE(window->oEntryValue(FennoCommands::ExpertMenu).toInt(), 1);
+    QCOMPARE(window->thresholds()->high(2, Utils::ThresholdsData::Saturation), saturation);
+    bool written = false;
+    for (const QString& line : rig.sim.oLines(QString()).mid(before))
+        written = written || line.startsWith(QLatin1String("RX /020F005B."));
+    QVERIFY(written);
+}
+
+void TestFennoDevice::settingsFileRefused_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("another plug-in's file")
+        << "<?xml version=\"1.0\"?><root pluginid=\"Other\" sensorid=\"FC 30 colour sensor\"><pluginsettings>"
+           "<propertytreedata><property id=\"66\" value=\"9\"/></propertytreedata></pluginsettings></root>"
+        << "The selected settings are not for the current sensor";
+    QTest::newRow("no sensor named")
+        << "<?xml version=\"1.0\"?><root pluginid=\"CorvelSensors\"><pluginsettings><propertytreedata>"
+           "<property id=\"66\" value=\"9\"/></propertytreedata></pluginsettings></root>"
+        << "The selected settings are not for the current sensor";
+    QTest::newRow("cut off") << "<?xml version=\"1.0\"?><root pluginid=\"CorvelSensors\" sensorid=\"FC 30 colour sensor\"><plug"
+                             << "The selected settings are corupted";
+    QTest::newRow("in part, connected: nothing written")
+        << "<?xml version=\"1.0\"?><root pluginid=\"CorvelSensors\" sensorid=\"FC 30 colour sensor\"><pluginsettings>"
+           "<propertytreedata><property id=\"66\" value=\"9\"/><property id=\"99\" value=\"1\"/></propertytreedata>"
+           "</pluginsettings></root>"
+        << "The selected settings are incomplete; nothing was written to the sensor.";
+}
+
+void TestFennoDevice::settingsFileRefused()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("other.wts"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content.toUtf8());
+    file.close();
+    Rig rig;
+    QVERIFY(rig.bStart());
+    QVERIFY(rig.bKnob(QStringLiteral("set 0E0 1")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const int before = rig.sim.oLines(QString()).size();
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(!rig.window->bOpenSettings(path));
+    QCOMPARE(prompts.requests.last().text, message);
+    // The sensor's filter stays, in the tree and on the sensor.
+    QTRY_COMPARE(rig.window->oEntryValue(FennoCommands::Filter).toInt(), 0);
+    for (const QString& line : rig.sim.oLines(QStringLiteral("RX ")).mid(0)) {
+        if (rig.sim.oLines(QString()).indexOf(line) >= before)
+            QVERIFY2(!line.contains(QLatin1String("/020F09")), qPrintable(line));
+    }
+    QVERIFY(rig.window->bConnected());
+}
+
+void TestFennoDevice::factoryReset()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const int asked = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Ok);
+    rig.window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->trigger();
+    QCOMPARE(prompts.requests.at(asked).title, QStringLiteral("Restore factory defaults"));
+    QCOMPARE(prompts.requests.at(asked).text, QStringLiteral("All settings will be restored to factory defaults, continue ?"));
+    // The reset, then (the reboot awaited) everything read again and the colour windows set to 16.
+    const QStringList lines = rig.sim.oLines(QStringLiteral("RX "));
+    int reset = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith(QLatin1String("RX /000Rqq.")))
+            reset = i;
+    }
+    QVERIFY(reset >= 0);
+    const QStringList after = lines.mid(reset + 1);
+    QVERIFY(!after.filter(QStringLiteral("RX /010E06B.")).isEmpty());
+    QVERIFY(!after.filter(QStringLiteral("RX /080O0c3B0010")).isEmpty());
+    QCOMPARE(prompts.requests.size(), asked + 1);
+    QVERIFY(rig.window->bConnected());
+}
+
+void TestFennoDevice::exportAndClear_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("RGB") << 1 << "Time,Red,Green,Blue";
+    QTest::newRow("HSL") << 0 << "Time,Hue,Saturation,Lightness";
+}
+
+void TestFennoDevice::exportAndClear()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, heading);
+    Rig rig;
+    QVERIFY(rig.bStart({QStringLiteral("--firmware"), QStringLiteral("12")}));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("chartSelector"));
+    tabs->setCurrentIndex(tab);
+    QTRY_VERIFY(window->charts()->rgbChart()->getData(0)->size() > 0);
+    QString preview;
+    QTimer::singleShot(0, window, [window, &preview]() {
+        auto* dialog = window->findChild<Utils::ExportDialog*>();
+        if (!dialog)
+            return;
+        preview = dialog->findChild<QTextBrowser*>(QStringLiteral("TB_OutputPreview"))->toPlainText();
+        dialog->reject();
+    });
+    window->findChild<QAction*>(QStringLiteral("actionExport_chart_view"))->trigger();
+    QVERIFY2(preview.startsWith(heading), qPrintable(preview.left(80)));
+    // Clearing the history of the page shown.
+    window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->trigger();
+    prompts.answerButton(QMessageBox::Yes);
+    window->findChild<QAction*>(QStringLiteral("actionClear_History"))->trigger();
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Clear chart history"));
+    Utils::Charts::GenericChart* cleared = tab == 1 ? window->charts()->rgbChart() : window->charts()->hslChart();
+    QCOMPARE(cleared->getData(0)->size(), 0);
+    if (tab == 1)
+        QVERIFY(window->charts()->hslChart()->getData(0)->size() > 0);
 }
 
 void TestFennoDevice::closeTurnsTheLedsOff()
