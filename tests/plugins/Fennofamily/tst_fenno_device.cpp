@@ -156,6 +156,7 @@ private slots:
     void settingsFile();
     void settingsFileRefused_data();
     void settingsFileRefused();
+    void factoryReset_data();
     void factoryReset();
     void exportAndClear_data();
     void exportAndClear();
@@ -865,14 +866,29 @@ void TestFennoDevice::settingsFileRefused()
     QVERIFY(rig.window->bConnected());
 }
 
+void TestFennoDevice::factoryReset_data()
+{
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("answered") << "" << "";
+    QTest::newRow("unanswered: told, the sensor read all the same")
+        << "mute 0R 1" << "The sensor did not confirm the factory reset.";
+}
+
 void TestFennoDevice::factoryReset()
 {
+    QFETCH(QString, knob);
+    QFETCH(QString, told);
     Rig rig;
     QVERIFY(rig.bStart());
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
+    if (!knob.isEmpty())
+        QVERIFY(rig.bKnob(knob));
     const int asked = prompts.requests.size();
     prompts.answerButton(QMessageBox::Ok);
+    if (!told.isEmpty())
+        prompts.answerButton(QMessageBox::Ok);
     rig.window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->trigger();
     QCOMPARE(prompts.requests.at(asked).title, QStringLiteral("Restore factory defaults"));
     QCOMPARE(prompts.requests.at(asked).text, QStringLiteral("All settings will be restored to factory defaults, continue ?"));
@@ -887,7 +903,9 @@ void TestFennoDevice::factoryReset()
     const QStringList after = lines.mid(reset + 1);
     QVERIFY(!after.filter(QStringLiteral("RX /010E06B.")).isEmpty());
     QVERIFY(!after.filter(QStringLiteral("RX /080O0c3B0010")).isEmpty());
-    QCOMPARE(prompts.requests.size(), asked + 1);
+    QCOMPARE(prompts.requests.size(), asked + (told.isEmpty() ? 1 : 2));
+    if (!told.isEmpty())
+        QCOMPARE(prompts.requests.last().text, told);
     QVERIFY(rig.window->bConnected());
 }
 
