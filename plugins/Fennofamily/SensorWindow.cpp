@@ -1330,7 +1330,11 @@ void SensorWindow::writeAllProperties()
             steps << QString::number(entry);
     }
     const SessionBulkRun::Outcome outcome = m_poSession->oRunSteps(SessionBulkRun::Kind::Write, steps, [this](const QString& id) {
-        const SessionExchange::Reply reply = applyPropertyChange(id.toInt(), oEntryValue(id.toInt()));
+        // The dispatcher, with the session's retries of a change the sensor did not confirm.
+        bool gone = false;
+        const SessionExchange::Reply reply = m_poSession->oWriteRetried(id, oEntryValue(id.toInt()), &gone);
+        if (gone)
+            return SessionBulkRun::Step::Gone;
         if (reply.bDone())
             return SessionBulkRun::Step::Done;
         return reply.eResult == SessionExchange::Result::Unanswered ? SessionBulkRun::Step::Unanswered

@@ -138,6 +138,7 @@ private slots:
     void connectRefused();
     void cancelKeepsThePort();
     void pcToSensorWritesHeldValues();
+    void pcToSensorRetriesRefusedWrites();
     void registerOperations_data();
     void registerOperations();
     void differingEchoIsRefused();
@@ -325,6 +326,34 @@ void TestFennoDevice::pcToSensorWritesHeldValues()
     const int npn = written.indexOf(QStringLiteral("/070p02xx1xx5B."));
     const int menu = written.indexOf(QRegularExpression(QStringLiteral("/020E0.*")));
     QVERIFY(pins >= 0 && pins < npn && npn < menu);
+}
+
+void TestFennoDevice::pcToSensorRetriesRefusedWrites()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    // The PC holds the expert menu on; the sensor keeps its own value and answers with it.
+    rig.window->vSetEntryValue(FennoCommands::ExpertMenu, 1);
+    QVERIFY(rig.bKnob(QStringLiteral("refuse 1")));
+    const int asked = prompts.requests.size();
+    prompts.answerButton(QMessageBox::Ok);  // the confirmation
+    prompts.answerButton(QMessageBox::Ok);  // what was not written
+    prompts.answerButton(QMessageBox::Ok);
+    answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
+        QMetaObject::invokeMethod(dialog->findChild<QPushButton*>(QStringLiteral("pcToSensor")), "click",
+                                  Qt::QueuedConnection);
+    });
+    rig.combo()->setCurrentIndex(0);
+    QTest::keyClick(rig.combo(), Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.requests.size() >= asked + 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /020E0159.")).size(), 3, 10000);
+    QTest::qWait(200);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX /020E0159.")).size(), 3);
+    const QStringList told = prompts.messages().mid(asked);
+    QVERIFY2(!told.filter(QStringLiteral("written")).isEmpty(), qPrintable(told.join('|')));
+    QVERIFY(rig.window->bConnected());
 }
 
 void TestFennoDevice::registerOperations_data()
