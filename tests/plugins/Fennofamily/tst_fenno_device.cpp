@@ -601,6 +601,9 @@ void TestFennoDevice::thresholdChanges_data()
         << QStringList{"firmware 12"} << teachOk3 << "click"
         << QStringList{"RX /040O0a3107.", "RX /030O0c3", "RX /030O0e3", "RX /040O0a3R", "RX /040O0a3L"}
         << QStringList{"RX /040O0c3R"} << -1 << 0;
+    QTest::newRow("code 18: an unanswered window-size read keeps the hue size")
+        << QStringList{"firmware 12", "later:mute 0O0c3 1"} << QString::number(FennoTreeTable::nTeachNok(2)) << "click"
+        << QStringList{"RX /040O0a3204.", "RX /030O0c3", "RX /030O0e3", "RX /040O0a3L"} << QStringList{} << 25 << 16;
     QTest::newRow("code 18: the expert menu on sends only its own write")
         << QStringList{"firmware 12"} << "64" << "pick:Yes" << QStringList{"RX /020E0159.", "TX /040M0E0122."}
         << QStringList{"RX /070O0c", "RX /080O0c"} << 64 << 1;
@@ -617,13 +620,20 @@ void TestFennoDevice::thresholdChanges()
     QFETCH(int, value);
     Rig rig;
     QVERIFY(rig.bStart());
-    for (const QString& knob : knobs)
-        QVERIFY(rig.bKnob(knob));
+    // "later:" knobs are turned once the sensor is connected.
+    for (const QString& knob : knobs) {
+        if (!knob.startsWith(QLatin1String("later:")))
+            QVERIFY(rig.bKnob(knob));
+    }
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     rig.area.show();
     rig.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    for (const QString& knob : knobs) {
+        if (knob.startsWith(QLatin1String("later:")))
+            QVERIFY(rig.bKnob(knob.mid(6)));
+    }
     TreeHands hands = TreeHands::of(rig.window);
     const int before = rig.sim.oLines(QString()).size();
     if (action == QLatin1String("click")) {
