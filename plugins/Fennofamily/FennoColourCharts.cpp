@@ -173,6 +173,40 @@ void FennoColourCharts::vClearStored()
     m_oStored.fill(-1.0);
 }
 
+double FennoColourCharts::dDisplayLow(double low, double high)
+{
+    double shown = low;
+    if (low == 0.0 && high == 0.0)
+        shown = -1.0;
+    else if (low == 0.0)
+        shown = 0.3;
+    return shown == high ? high - 1.0 : shown;
+}
+
+void FennoColourCharts::vShowRgbOutput(const Utils::ThresholdDataManager& thresholds, int output)
+{
+    vShowMarks(thresholds, output, 6, 8);
+}
+
+void FennoColourCharts::vShowHslOutput(const Utils::ThresholdDataManager& thresholds, int output)
+{
+    vShowMarks(thresholds, output, 1, 5);
+}
+
+void FennoColourCharts::vShowMarks(const Utils::ThresholdDataManager& thresholds, int output, int first, int last)
+{
+    using Component = Utils::ThresholdsData::Component;
+    for (int component = first; component <= last; ++component) {
+        Utils::ThresholdWindowWidget* marks = m_oMarks[std::size_t(component)];
+        if (!marks)
+            continue;
+        const double high = thresholds.high(unsigned(output), Component(component));
+        const double low = dDisplayLow(thresholds.low(unsigned(output), Component(component)), high);
+        marks->setLowerMark(std::min(low, high));
+        marks->setUpperMark(std::max(low, high));
+    }
+}
+
 void FennoColourCharts::vApplyStoredThresholds(Utils::ThresholdDataManager* thresholds)
 {
     using Component = Utils::ThresholdsData::Component;

@@ -48,6 +48,13 @@ public:
     // output 1, the RGB marks the last output applied.
     void vApplyStoredThresholds(Utils::ThresholdDataManager* thresholds);
 
+    // The marks of one output (1 to 3) from the threshold model: the RGB marks, and the HSL marks
+    // of the expert page (1 to 5). A lower bound shows as -1 when both bounds are 0, as 0.3 when
+    // only the lower one is, and one below the upper bound when it would meet it.
+    void vShowRgbOutput(const Utils::ThresholdDataManager& thresholds, int output);
+    void vShowHslOutput(const Utils::ThresholdDataManager& thresholds, int output);
+    static double dDisplayLow(double low, double high);
+
     // The RGB chart of the older sensors: scales 0 to 255, grey scale texts, no green and blue
     // marks.
     void vUseOlderFirmwareLook();
@@ -59,6 +66,7 @@ signals:
     void thresholdDragged(int component, unsigned int mark, double value);
 
 private:
+    void vShowMarks(const Utils::ThresholdDataManager& thresholds, int output, int first, int last);
     Utils::ThresholdWindowWidget* poNewMarks(Utils::Charts::GenericChart* chart, int plot, int component);
 
     QWidget* m_poExpertPage = nullptr;

@@ -17,6 +17,10 @@ QString tr(const char* text)
     return QCoreApplication::translate("FennoCommands", text);
 }
 
+// Teach and assignment requests wait this much longer for the sensor.
+constexpr int kTeachExtraMs = 800;
+const char kAssignmentPattern[] = "/[0-9A-F]{2,2}0M0O0A[0-9A-Za-z]{8,8}\\.";
+
 // A value for a four-digit hexadecimal field, truncated to a whole number; -1 when it does not fit.
 int fourDigits(double value, QString* problem)
 {
@@ -118,6 +122,91 @@ AsciiRequest FennoCommands::oWriteFilter(int value)
 AsciiRequest FennoCommands::oFyrnMode(bool on)
 {
     return AsciiRequest::oEchoed(std::string("0J0") + (on ? '1' : '0'));
+}
+
+AsciiRequest FennoCommands::oReadThreshold(char output, char channel)
+{
+    const std::string payload = std::string("0O0a") + output + channel;
+    return AsciiRequest::oFramed(payload, "/[0-9A-F]{2,2}0M" + payload + "[0-9A-F]{18,18}\\.");
+}
+
+AsciiRequest FennoCommands::oWriteThreshold(char output, char channel, const std::string& pair)
+{
+    return AsciiRequest::oEchoed(std::string("0O0a") + output + channel + pair);
+}
+
+AsciiRequest FennoCommands::oReadWindowSize(char output, char reg)
+{
+    return AsciiRequest::oFramed(std::string("0O0") + reg + output, "/090M0O0[bcde]{1,1}[1-9]{1,1}[0-9A-F]{6,6}\\.");
+}
+
+AsciiRequest FennoCommands::oWriteWindowSize(char output, char reg, int value, QString* problem)
+{
+    const int field = fourDigits(value, problem);
+    if (field < 0)
+        return AsciiRequest();
+    return AsciiRequest::oEchoed(std::string("0O0") + reg + output + hex4(field));
+}
+
+AsciiRequest FennoCommands::oReadRgbWindowSize(char output, char colour)
+{
+    return AsciiRequest::oFramed(std::string("0O0c") + output + colour, "/0A0M0O0c[1-9]{1,1}[0-9A-Z]{7,7}\\.");
+}
+
+AsciiRequest FennoCommands::oWriteRgbWindowSize(char output, char reg, char colour, int value, QString* problem)
+{
+    const int field = fourDigits(value, problem);
+    if (field < 0)
+        return AsciiRequest();
+    return AsciiRequest::oEchoed(std::string("0O0") + reg + output + colour + hex4(field));
+}
+
+AsciiRequest FennoCommands::oTeachWindow(char output, int kind)
+{
+    return AsciiRequest::oEchoed(std::string("0O0a") + output + char('0' + kind), kTeachExtraMs);
+}
+
+AsciiRequest FennoCommands::oTeachAssignment(char output)
+{
+    AsciiRequest request = AsciiRequest::oFramed(std::string("0O0A") + output + '0',
+                                                 "/[0-9A-F]{2,2}0M0O0A[0-9]{1,1}0[0-9A-F]{2,2}\\.", kTeachExtraMs);
+    request.withoutCharacterDelay();
+    return request;
+}
+
+AsciiRequest FennoCommands::oReadAssignmentValue(char output, char colour)
+{
+    return AsciiRequest::oFramed(std::string("0O0A") + output + colour, kAssignmentPattern, kTeachExtraMs);
+}
+
+AsciiRequest FennoCommands::oWriteAssignmentValue(char output, char colour, int value, QString* problem)
+{
+    const int field = fourDigits(value, problem);
+    if (field < 0)
+        return AsciiRequest();
+    return AsciiRequest::oFramed(std::string("0O0A") + output + colour + hex4(field), kAssignmentPattern, kTeachExtraMs);
+}
+
+int FennoCommands::nWindowSizeOf(const AsciiAnswer& answer)
+{
+    return answer.bValid() ? nHexAt(answer.payload(), 7, 4) : -1;
+}
+
+int FennoCommands::nColourValueOf(const AsciiAnswer& answer)
+{
+    return answer.bValid() ? nHexAt(answer.payload(), 8, 4) : -1;
+}
+
+std::string FennoCommands::oPairOf(const AsciiAnswer& answer)
+{
+    if (!answer.bValid() || answer.payload().size() < 24)
+        return std::string();
+    const std::string pair = answer.payload().substr(8, 16);
+    for (std::size_t at = 0; at < pair.size(); at += 4) {
+        if (nHexAt(pair, at, 4) < 0)
+            return std::string();
+    }
+    return pair;
 }
 
 int FennoCommands::nModeCode(int item, int firmwareCode)

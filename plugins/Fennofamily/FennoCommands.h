@@ -53,6 +53,29 @@ public:
     static AsciiRequest oWriteFilter(int value);
     static AsciiRequest oFyrnMode(bool on);
 
+    // Thresholds, window sizes, teach and assignment values of one output ('1' to '3').
+    // channel: 'R', 'G', 'B' (hue windows in HSL detection, colour windows in RGB detection),
+    // 'S', 'L'; the pair is the 16 hexadecimal digits of the threshold model.
+    static AsciiRequest oReadThreshold(char output, char channel);
+    static AsciiRequest oWriteThreshold(char output, char channel, const std::string& pair);
+    // reg: 'b' (the output's window size, written only), 'c' hue, 'd' saturation, 'e' lightness.
+    static AsciiRequest oReadWindowSize(char output, char reg);
+    static AsciiRequest oWriteWindowSize(char output, char reg, int value, QString* problem);
+    // colour: 'R', 'G', 'B'.
+    static AsciiRequest oReadRgbWindowSize(char output, char colour);
+    static AsciiRequest oWriteRgbWindowSize(char output, char reg, char colour, int value, QString* problem);
+    // kind 0 "Window Teach", 1 "Teach Ok", 2 "Teach Nok".
+    static AsciiRequest oTeachWindow(char output, int kind);
+    static AsciiRequest oTeachAssignment(char output);
+    static AsciiRequest oReadAssignmentValue(char output, char colour);
+    static AsciiRequest oWriteAssignmentValue(char output, char colour, int value, QString* problem);
+    // The value of a window-size answer (payload characters 7 to 10), of a colour window-size or
+    // assignment answer (8 to 11), the pair of a threshold answer (8 to 23); -1 / empty when the
+    // answer is unusable.
+    static int nWindowSizeOf(const AsciiAnswer& answer);
+    static int nColourValueOf(const AsciiAnswer& answer);
+    static std::string oPairOf(const AsciiAnswer& answer);
+
     // The operation-mode item (entry 65) as the sensor counts it, and back: from firmware code 19
     // on, item 0 "Detection RGB" is code 2, item 1 "Detection HSL" code 0, item 2 "Assignment"
     // code 1; below 19 item and code are the same.

@@ -152,6 +152,47 @@ QStringList FennoTreeTable::oOlderModeItems()
     return {QLatin1String(items[0]), QLatin1String(items[1])};
 }
 
+namespace {
+
+const int kWindowPresets[] = {5, 8, 16, 26, 35, 50, 70};
+const int kChannelPresets[] = {5, 8, 17, 26, 50, 100, 255};
+
+int presetOf(const int (&presets)[7], int item)
+{
+    return item >= 0 && item < 7 ? presets[item] : -1;
+}
+
+int itemOf(const int (&presets)[7], int size)
+{
+    for (int item = 0; item < 7; ++item) {
+        if (presets[item] == size)
+            return item;
+    }
+    return FennoTreeTable::kUserDefined;
+}
+
+} // namespace
+
+int FennoTreeTable::nWindowPreset(int item)
+{
+    return presetOf(kWindowPresets, item);
+}
+
+int FennoTreeTable::nChannelPreset(int item)
+{
+    return presetOf(kChannelPresets, item);
+}
+
+int FennoTreeTable::nWindowItem(int size)
+{
+    return itemOf(kWindowPresets, size);
+}
+
+int FennoTreeTable::nChannelItem(int size)
+{
+    return itemOf(kChannelPresets, size);
+}
+
 const char* FennoTreeTable::pTeachText()
 {
     return QT_TRANSLATE_NOOP("CorvelSensorPlugin::Core::SensorWindow", "Teach-in");

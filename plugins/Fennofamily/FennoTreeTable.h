@@ -46,6 +46,13 @@ public:
     static int nAssignmentTeach(int output);
     // The "Size" child of a window-size entry, -1 for another entry.
     static int nSizeOf(int window);
+    // The half-widths of the items "Smallest" to "Largest": of an output's "Windows Size"
+    // (14 to 16) and of a channel's (H, S, L, R, G, B). -1 for an item without one ("User
+    // defined"); the item of a half-width, kUserDefined when no item has it.
+    static int nWindowPreset(int item);
+    static int nChannelPreset(int item);
+    static int nWindowItem(int size);
+    static int nChannelItem(int size);
     // The two operation-mode items of the older sensors (firmware code below 19).
     static QStringList oOlderModeItems();
     // The button text, in English.

@@ -70,6 +70,8 @@ public:
     bool bReadSenderLight();
     bool bReadOperationMode();
     bool bReadFilter();
+    // The expert menu written (no question asked); on the newer sensors every window of the
+    // operation mode is written again with the menu's default size, then read back.
     bool bWriteExpertMenu(int on);
     bool bWritePinConfiguration(char output, int function, int inputFunction, int npnPnp, int noNc, int inputMode);
     bool bWriteSwitchingDelay(bool on, char output, double value);
@@ -78,6 +80,31 @@ public:
     bool bWriteOperationMode(int mode);
     bool bWriteFilter(int value);
     void switchToFyrnMode(bool on);
+
+    // Thresholds, window sizes, teach and assignment values of an output ('1' to '3'). Reads
+    // give -1 (or false) when the answer did not come or was unusable, and leave the tree as it
+    // was; writes give whether the sensor echoed every request. kind of setThresholds: 0 the
+    // three hue windows, 1 saturation, 2 lightness; colour of setThresholdsRGB: 0 red to 2 blue.
+    bool readThresholds(char output);
+    bool readThresholdsRGB(char output);
+    bool setThresholds(char output, int kind);
+    bool setThresholdsRGB(char output, int colour);
+    int nReadWindowSize(char output, char reg);
+    bool bWriteWindowSize(char output, char reg, int value);
+    int nReadRgbWindowSize(char output, char colour);
+    bool bWriteRgbWindowSize(char output, char reg, char colour, int value);
+    bool bReadHslWindowSizes(char output);
+    bool bReadRgbWindowSizes(char output);
+    // kind 0 "Window Teach", 1 "Teach Ok", 2 "Teach Nok"; the windows and thresholds read again.
+    bool bTeachWindow(char output, int kind);
+    bool bTeachAssignment(char output);
+    int nReadAssignmentValue(char output, char colour);
+    void vReadAssignmentValues(char output);
+    bool bWriteAssignmentValue(char output, char colour, int value);
+    // One change of the tree to the sensor, the session's write of an entry: its requests and
+    // their echo, the entries that follow it, the thresholds read back. Done when the sensor
+    // confirmed what the change needs (a change that needs no request is done).
+    SessionExchange::Reply applyPropertyChange(int entry, const QVariant& value);
 
     void vAutoConnect(QString port) override;
     // Presentation mode hides the property tree and the colour tool.
@@ -90,6 +117,22 @@ public slots:
     // Every register of the window read from the sensor, and written to it.
     void readAllProperties();
     void writeAllProperties();
+    // The thresholds and window sizes of every output read again ("Read Thresholds").
+    void refreshThresholds();
+    // The settings file: saved under a name asked for; opened (the name asked for when empty),
+    // checked before anything changes, and on a connected window written to the sensor only
+    // when it loaded whole.
+    void vSaveSettings();
+    bool bOpenSettings(QString fileName) override;
+    void vLoadSettings();
+    // After a load in HSL detection: the user-defined H, S and L windows written, the others'
+    // sizes from their presets.
+    void setNewWindowsSizes();
+    void vClearHistory();
+    // The chart page shown, to a CSV file through the export dialog.
+    void vExportDocument();
+    // Asks first; the sensor's factory settings, its reboot awaited, then everything read.
+    void vRestoreFactorySettings();
     // Attaches the tree's entries as the pin functions, the expert menu, the operation mode,
     // the firmware code and the connection ask for.
     void updateTreeStructure();
@@ -98,9 +141,29 @@ public slots:
     void updateLeds(int bits);
     void changeLedStatus(int output, int state);
     void updateSignalStrenght(int error, int state);
+    // The marks of an output (1 to 3) from the threshold model: RGB, and the HSL charts'.
+    void updateRGBThresholds(int output);
+    void updateChartThresholds(int output);
+    void slotCurrentOutputChanged(int index);
+    // A mark of a chart released (mark 0 the lower one, any other the upper one) at value, for
+    // the output chosen in the output list: the output's thresholds go to the sensor and its
+    // window half-width into the tree. fromTree: the window of output number `value` is
+    // recomputed for the tree, and its size written too.
+    void vRgbMarkMoved(int colour, unsigned int mark, double value, bool fromTree = false);
+    void vHslMarkMoved(int component, unsigned int mark, double value, bool fromTree = false);
+    // Text that arrived outside requests: kept, and told by vDataBufferUpdated.
+    void vDataReceived(const QString& text);
+
+signals:
+    void vDataBufferUpdated();
+
+public:
+    const QString& receiveBuffer() const { return m_oReceiveBuffer; }
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Closing while connected: the LEDs off and the port given up first.
+    void closeEvent(QCloseEvent* event) override;
     const Tree* poTreeGuiNodes() override { return nullptr; }
     bool bOffersPcToSensor() const override { return true; }
     int nChooseConnectionDirection() override;
@@ -122,6 +185,22 @@ private:
     // Offline again: firmware code 20, title without the rate, tool bars off.
     void vShowOffline();
     bool bWriteEntry(int entry, const QVariant& value);
+    // The register of a single-value entry written now, without the session (the dispatcher's
+    // own requests); the tree takes the value once the sensor confirmed it.
+    SessionExchange::Reply oSendEntry(int entry, const QVariant& value);
+    SessionExchange::Reply oApplyWindowSize(int entry, int value);
+    SessionExchange::Reply oApplyTeach(int entry);
+    SessionExchange::Reply oApplyExpertMenu(int on);
+    SessionExchange::Reply oApplyOperationMode(int mode);
+    // Every window of the mode at "Small" and the thresholds 220 to 254 (newer sensors).
+    void vApplyOperationMode(int mode);
+    // The thresholds the PC holds, once, before the first change after "PC -> Sensor".
+    void vSendPendingThresholds();
+    // The entries of a size row set quietly, the tree reshaped.
+    void vSetQuietly(const QList<QPair<int, int>>& values);
+    bool bRgbDetection() const;
+    bool bReadThresholdsAfterAll();
+    void vReadAfterFactoryReset();
     bool bReadEntry(int entry);
     void vSetModeTabs(int sensorCode);
     void vBuildPropertyTree();
@@ -129,7 +208,7 @@ private:
     // Adds a window-size entry to a group, with its "Size" child while it is "User defined".
     void vAddWindow(int group, int window);
     // The pin configuration field an entry stands for, written with the others kept.
-    bool bWritePinEntry(int entry, int value);
+    SessionExchange::Reply oWritePinEntry(int entry, int value);
     // The operation-mode items the firmware code offers.
     void vSetModeItems();
     // Tab 0 shows the advanced HSL page (three hue curves) or the simple one; the chosen tab stays.
@@ -139,6 +218,10 @@ private:
     void vForRgbMarks(const std::function<void(Utils::ThresholdWindowWidget*)>& change);
     // Both marks and the window size of the RGB plots, or the upper mark alone (assignment).
     void vShowRgbLowerMarks(bool shown);
+    // The RGB marks out of sight (the older sensors have no RGB thresholds).
+    void vHideRgbMarks();
+    // The upper RGB thresholds of every output as its assignment values.
+    void vWriteAssignmentValues();
     // One status cycle: the answers that came are shown; false when one was missing.
     bool bPollStatus();
     void vShowStatus(const FennoStatus::Reading& reading);
@@ -170,6 +253,13 @@ private:
     int m_nOperationMode = 0;
     bool m_bConnected = false;
     bool m_bShowBaud = false;
+    // Set by "PC -> Sensor" on the newer sensors: the next change first sends every threshold.
+    bool m_bRgbThresholdsPending = false;
+    // The PC's settings are being written: the expert-menu warning is not asked.
+    bool m_bWritingAll = false;
+    // A settings file is being applied: no warning, no operation-mode follow-up.
+    bool m_bLoadingSettings = false;
+    QString m_oReceiveBuffer;
 };
 
 } // namespace Core

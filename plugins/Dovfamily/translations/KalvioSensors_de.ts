@@ -4,10 +4,6 @@
 <context>
     <name>SensorWindow</name>
     <message>
-        <source>The selected settings are incomplete; nothing was written to the sensor.</source>
-        <translation>Die gewählten Einstellungen sind unvollständig; es wurde nichts in den Sensor geschrieben.</translation>
-    </message>
-    <message>
         <source>These settings could not be written to the sensor: %1</source>
         <translation>Diese Einstellungen konnten nicht in den Sensor geschrieben werden: %1</translation>
     </message>

@@ -134,6 +134,7 @@ SessionExchange::Reply AsciiSessionExchange::oWrite(const QString& id, const QVa
         reply.eResult = Result::Refused;
         reply.oProblem = problem;
         reply.bTold = problem.isEmpty();
+        reply.bUnsent = true;
         return reply;
     }
     return oConfirmation(oExchange(request));

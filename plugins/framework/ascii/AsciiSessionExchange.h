@@ -87,10 +87,11 @@ public:
     Reply oPoll() override;
     Reply oCommand(Command command) override;
 
-private:
     // What an answer to a write or a command means: done on the expected answer, refused on
     // another (or one failing the frame check), else unanswered.
     static Reply oConfirmation(const AsciiAnswer& answer);
+
+private:
 
     Port m_oPort;
     Commands m_oCommands;

@@ -252,9 +252,32 @@ bool DeviceSession::bApplySettingsFile(bool loadedCompletely)
 // ---------------------------------------------------------------------------------------------
 // Writes
 
+SessionExchange::Reply DeviceSession::oWriteOnce(const QString& id, const QVariant& value)
+{
+    return m_fWriteHook ? m_fWriteHook(id, value) : m_poExchange->oWrite(id, value);
+}
+
+SessionExchange::Reply DeviceSession::oWriteRetried(const QString& id, const QVariant& value, bool* gone)
+{
+    *gone = false;
+    SessionExchange::Reply reply = oWriteOnce(id, value);
+    // A request that did not go out (refused before sending) is not sent again.
+    for (int retry = 0; !reply.bDone() && !reply.bTold && !reply.bUnsent && retry < m_oPolicy.oWrite.nRetries; ++retry) {
+        if (!m_poExchange->bCheckConnection()) {
+            *gone = true;
+            return reply;
+        }
+        reply = oWriteOnce(id, value);
+    }
+    return reply;
+}
+
 DeviceSession::Written DeviceSession::eWriteCollecting(const QString& id, const QVariant& value, QStringList* problems)
 {
-    const SessionExchange::Reply reply = m_poExchange->oWrite(id, value);
+    bool gone = false;
+    const SessionExchange::Reply reply = oWriteRetried(id, value, &gone);
+    if (gone)
+        return Written::Gone;
     if (reply.bDone())
         return Written::Done;
     if (reply.eResult == SessionExchange::Result::Unanswered && !m_poExchange->bCheckConnection())

@@ -105,6 +105,14 @@ public:
         std::function<void()> fReadAll;
     };
     void vSetViewSteps(ViewSteps steps) { m_oViewSteps = std::move(steps); }
+    // The family's write of one change (its requests, their confirmation and what follows them
+    // on the device and in the view) instead of the exchange's write of one value; the session
+    // keeps the connection check, the retries, the report and the read-back around it.
+    using WriteHook = std::function<SessionExchange::Reply(const QString& id, const QVariant& value)>;
+    void vSetWriteHook(WriteHook hook) { m_fWriteHook = std::move(hook); }
+    // One write (the hook's, or the exchange's) with the policy's retries, nothing told or read
+    // back: for a view's own bulk steps. gone: a retry's connection check went unanswered.
+    SessionExchange::Reply oWriteRetried(const QString& id, const QVariant& value, bool* gone);
     // The connection check and the identification of a connect: true when the device is the
     // view's. Otherwise the progress closes and the user is told: "did not answer" when nothing
     // answered, "does not match" when another device did (nothing when a close stopped it).
@@ -139,6 +147,7 @@ private:
     // Write-all as the session's work under a progress of progressLength steps.
     bool bWriteAllShown(int progressLength);
     Written eWriteCollecting(const QString& id, const QVariant& value, QStringList* problems);
+    SessionExchange::Reply oWriteOnce(const QString& id, const QVariant& value);
     void vReadBack(const QString& id);
     void vTellProblems(const QStringList& problems);
     // Poll, send delay and live display stop.
@@ -154,6 +163,7 @@ private:
     QTimer* m_poWatchdog;
     QList<QPair<QString, QVariant>> m_oPending;
     ViewSteps m_oViewSteps;
+    WriteHook m_fWriteHook;
     bool m_bOnline = false;
     // A connect is looking for its device on the connection it opened.
     bool m_bFinding = false;

@@ -30,6 +30,9 @@ public:
         // A request that did not go out, and the protocol's side has told the user why (or there
         // was nothing to tell): the session adds no message of its own.
         bool bTold = false;
+        // A write refused before anything went out (a value its request cannot carry): sending
+        // it again cannot help.
+        bool bUnsent = false;
         bool bDone() const { return eResult == Result::Done; }
     };
 

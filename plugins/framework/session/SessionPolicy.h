@@ -29,6 +29,9 @@ struct SessionPolicy
     struct Write
     {
         int nSendDelayMs = 400;             // from the last edit to its write
+        // A write not done while the device still answers the connection check is sent again
+        // this many times before it is reported (each one after its own check).
+        int nRetries = 0;
     };
     struct Timing
     {

@@ -103,6 +103,10 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
+        <source>The selected settings are incomplete; nothing was written to the sensor.</source>
+        <translation>Die gewählten Einstellungen sind unvollständig; es wurde nichts in den Sensor geschrieben.</translation>
+    </message>
+    <message>
         <source>Output %1 led</source>
         <translation>LED Ausgang %1</translation>
     </message>
@@ -297,6 +301,10 @@
 </context>
 <context>
     <name>SensorWindow</name>
+    <message>
+        <source>The selected settings are incomplete; nothing was written to the sensor.</source>
+        <translation>Die gewählten Einstellungen sind unvollständig; es wurde nichts in den Sensor geschrieben.</translation>
+    </message>
     <message>
         <source>Yes</source>
         <translation>Ja</translation>

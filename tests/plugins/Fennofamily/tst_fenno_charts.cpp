@@ -25,6 +25,8 @@ private slots:
     void storedIndex();
     void applyStored();
     void olderFirmwareLook();
+    void outputMarks_data();
+    void outputMarks();
 
 private:
     static QTabWidget* newTabs();
@@ -138,6 +140,40 @@ void TestFennoCharts::olderFirmwareLook()
     for (int component : {7, 8}) {
         QVERIFY(!charts.poMarks(component)->isLowerMarkVisible());
         QVERIFY(!charts.poMarks(component)->isUpperMarkVisible());
+    }
+}
+
+void TestFennoCharts::outputMarks_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    QTest::newRow("both 0") << 0.0 << 0.0 << -1.0 << 0.0;
+    QTest::newRow("only the lower 0") << 0.0 << 40.0 << 0.3 << 40.0;
+    QTest::newRow("meeting bounds") << 40.0 << 40.0 << 39.0 << 40.0;
+    QTest::newRow("crossed bounds are ordered") << 60.0 << 50.0 << 50.0 << 60.0;
+}
+
+void TestFennoCharts::outputMarks()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    std::unique_ptr<QTabWidget> tabs(newTabs());
+    FennoColourCharts charts(tabs.get());
+    Utils::ThresholdDataManager thresholds;
+    thresholds.setOutputs(3);
+    for (int component = 1; component <= 8; ++component) {
+        thresholds.setHigh(2, Component(component), high, false, false);
+        thresholds.setLow(2, Component(component), low, false, true);
+    }
+    charts.vShowRgbOutput(thresholds, 2);
+    charts.vShowHslOutput(thresholds, 2);
+    for (int component : {1, 4, 6}) {
+        QCOMPARE(charts.poMarks(component)->getLowerMark(), lower);
+        QCOMPARE(charts.poMarks(component)->getUpperMark(), upper);
     }
 }
 

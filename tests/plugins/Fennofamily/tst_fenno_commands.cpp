@@ -16,6 +16,7 @@ private slots:
     void requests_data();
     void requests();
     void valuesTooWideAreRefused();
+    void thresholdAnswers();
     void registerTable_data();
     void registerTable();
     void modeCodes_data();
@@ -50,6 +51,24 @@ void TestFennoCommands::requests_data()
     QTest::newRow("Fyrn mode off") << FennoCommands::oFyrnMode(false) << "/020J0057." << "/040M0J002C.";
     QTest::newRow("impulse read") << FennoCommands::oReadImpulseLength('3') << "/030O0l33C."
                                   << "/090M0O0l3006449.";
+    QTest::newRow("window size 16 of output 2") << FennoCommands::oWriteWindowSize('2', 'b', 16, &problem)
+                                                << "/070O0b2001036." << "/090M0O0b2001045.";
+    QTest::newRow("saturation window read") << FennoCommands::oReadWindowSize('3', 'd') << "/030O0d334."
+                                            << "/090M0O0d3001042.";
+    QTest::newRow("green window read") << FennoCommands::oReadRgbWindowSize('2', 'G') << "/040O0c2G72."
+                                       << "/0A0M0O0c2G00107B.";
+    QTest::newRow("red window 17 of output 1") << FennoCommands::oWriteRgbWindowSize('1', 'c', 'R', 17, &problem)
+                                               << "/080O0c1R001168." << "/0A0M0O0c1R00116C.";
+    QTest::newRow("threshold read") << FennoCommands::oReadThreshold('1', 'R') << "/040O0a1R66."
+                                    << "/160M0O0a1R00C8006400C8006418.";
+    QTest::newRow("threshold write") << FennoCommands::oWriteThreshold('2', 'G', "00C8006400C80064")
+                                     << "/140O0a2G00C8006400C8006471." << "/160M0O0a2G00C8006400C800640E.";
+    QTest::newRow("Teach Ok of output 3") << FennoCommands::oTeachWindow('3', 1) << "/040O0a3107." << "/060M0O0a3178.";
+    QTest::newRow("assignment teach") << FennoCommands::oTeachAssignment('1') << "/040O0A1024." << "/060M0O0A105B.";
+    QTest::newRow("assignment read") << FennoCommands::oReadAssignmentValue('1', 'R') << "/040O0A1R46."
+                                     << "/0A0M0O0A1R008046.";
+    QTest::newRow("assignment write") << FennoCommands::oWriteAssignmentValue('2', 'B', 255, &problem)
+                                      << "/080O0A2B00FF59." << "/0A0M0O0A2B00FF5D.";
 }
 
 void TestFennoCommands::requests()
@@ -74,6 +93,26 @@ void TestFennoCommands::valuesTooWideAreRefused()
     QVERIFY(!FennoCommands::oWriteImpulseLength('1', -1, &problem).bValid());
     QVERIFY(!problem.isEmpty());
     QVERIFY(FennoCommands::oWriteImpulseLength('1', 65535, &problem).bValid());
+}
+
+void TestFennoCommands::thresholdAnswers()
+{
+    const auto answer = [](const AsciiRequest& request, const char* text) {
+        return AsciiAnswer::oFrom(text, request.pattern());
+    };
+    QCOMPARE(FennoCommands::nWindowSizeOf(answer(FennoCommands::oReadWindowSize('3', 'd'), "/090M0O0d3001042.")), 16);
+    QCOMPARE(FennoCommands::nColourValueOf(answer(FennoCommands::oReadAssignmentValue('1', 'R'), "/0A0M0O0A1R008046.")),
+             128);
+    QCOMPARE(FennoCommands::oPairOf(answer(FennoCommands::oReadThreshold('1', 'R'), "/160M0O0a1R00C8006400C8006418.")),
+             std::string("00C8006400C80064"));
+    // A wrong checksum: nothing usable.
+    QCOMPARE(FennoCommands::nWindowSizeOf(answer(FennoCommands::oReadWindowSize('3', 'd'), "/090M0O0d3001043.")), -1);
+    QVERIFY(FennoCommands::oPairOf(answer(FennoCommands::oReadThreshold('1', 'R'), "/160M0O0a1R00C8006400C8006419."))
+                .empty());
+    // Sizes beyond four hexadecimal digits are refused.
+    QString problem;
+    QVERIFY(!FennoCommands::oWriteRgbWindowSize('1', 'c', 'R', 70000, &problem).bValid());
+    QVERIFY(!problem.isEmpty());
 }
 
 void TestFennoCommands::registerTable_data()

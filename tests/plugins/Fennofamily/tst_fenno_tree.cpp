@@ -31,6 +31,8 @@ private slots:
     void initTestCase();
     void init();
     void table();
+    void presets_data();
+    void presets();
     void structure_data();
     void structure();
     void operationModeForced();
@@ -103,6 +105,34 @@ void TestFennoTree::table()
     QCOMPARE(window->oEntryValue(44).toInt(), 0);
     // Every switching output shows, expert menu off, RGB detection, a newer sensor's order.
     QCOMPARE(tree->oAttachedBelow(6), (QList<int>{9, 10, 11, 12, 38, 41, 14}));
+}
+
+void TestFennoTree::presets_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("channel");
+    QTest::newRow("Smallest") << 0 << 5 << 5;
+    QTest::newRow("Small") << 2 << 16 << 17;
+    QTest::newRow("Medium") << 3 << 26 << 26;
+    QTest::newRow("Largest") << 6 << 70 << 255;
+    QTest::newRow("User defined has none") << 7 << -1 << -1;
+}
+
+void TestFennoTree::presets()
+{
+    QFETCH(int, item);
+    QFETCH(int, window);
+    QFETCH(int, channel);
+    QCOMPARE(FennoTreeTable::nWindowPreset(item), window);
+    QCOMPARE(FennoTreeTable::nChannelPreset(item), channel);
+    if (window > 0) {
+        QCOMPARE(FennoTreeTable::nWindowItem(window), item);
+        QCOMPARE(FennoTreeTable::nChannelItem(channel), item);
+    }
+    // A size no item has is "User defined": 17 for an output, 254 for a channel.
+    QCOMPARE(FennoTreeTable::nWindowItem(17), FennoTreeTable::kUserDefined);
+    QCOMPARE(FennoTreeTable::nChannelItem(254), FennoTreeTable::kUserDefined);
 }
 
 void TestFennoTree::structure_data()

@@ -307,6 +307,20 @@ private slots:
         QTest::newRow("an unanswered edit with the sensor gone: offline, one message")
             << afterConnect({"write:-", "check:-"}) << QStringList{"connect", "live off", "|", "edit A=7", "delay"}
             << QStringList{"write A=7", "check", "offline", "warning: " + DeviceSession::oLostText()};
+        QTest::newRow("a write not done is sent again after each answered check, then reported")
+            << afterConnect({"write:refused wrong", "check:ok", "write:-", "check:ok", "write:refused wrong", "read:A=1"})
+            << QStringList{"policy: retries 2", "connect", "live off", "|", "own write", "edit A=7", "delay"}
+            << QStringList{"family write A=7", "write A=7", "check", "family write A=7", "write A=7", "check",
+                           "family write A=7", "write A=7", "read A", "value A=1",
+                           "warning: \"Name A\" was not written: wrong"};
+        QTest::newRow("a retried write done at its second send")
+            << afterConnect({"write:-", "check:ok", "write:ok"})
+            << QStringList{"policy: retries 2", "connect", "live off", "|", "edit A=7", "delay"}
+            << QStringList{"write A=7", "check", "write A=7"};
+        QTest::newRow("a retry whose check goes unanswered: offline, one message")
+            << afterConnect({"write:refused wrong", "check:-"})
+            << QStringList{"policy: retries 2", "connect", "live off", "|", "edit A=7", "delay"}
+            << QStringList{"write A=7", "check", "offline", "warning: " + DeviceSession::oLostText()};
         QTest::newRow("edits offline stay in the tree")
             << QStringList{} << QStringList{"edit A=7", "delay"} << QStringList{};
 
@@ -423,6 +437,8 @@ private slots:
         policy.oConnect.nIdentifyAttempts = 2;
         policy.oConnect.bRetriesOtherDevice = steps.contains(QStringLiteral("policy: retries other"));
         policy.oTiming.bCheckWhenMissed = steps.contains(QStringLiteral("policy: check when missed"));
+        if (steps.contains(QStringLiteral("policy: retries 2")))
+            policy.oWrite.nRetries = 2;
         // A watchdog of 19 s never comes due within a row; a short one does.
         if (steps.contains(QStringLiteral("policy: watchdog")) || steps.contains(QStringLiteral("policy: short watchdog"))) {
             policy.oWatchdog.nPeriodMs = steps.contains(QStringLiteral("policy: watchdog")) ? 19000 : 20;
@@ -473,6 +489,11 @@ private slots:
                 };
                 own.fReadAll = [&]() { log << QStringLiteral("read all (view)"); };
                 session.vSetViewSteps(own);
+            } else if (step == QLatin1String("own write")) {
+                session.vSetWriteHook([&](const QString& id, const QVariant& value) {
+                    log << QStringLiteral("family write %1=%2").arg(id, value.toString());
+                    return exchange.oWrite(id, value);
+                });
             } else if (step == QLatin1String("disconnect")) {
                 session.vDisconnect();
             } else if (step == QLatin1String("autoconnect")) {
