@@ -1,7 +1,9 @@
 #pragma once
 
+#include "plugins/Tornafamily/TornaParameterBlock.h"
 #include "plugins/Tornafamily/TornaSignalLevel.h"
 #include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/session/SessionExchange.h"
 
 #include <QVector>
 #include <memory>
@@ -19,6 +21,7 @@ namespace Core {
 
 class DeviceSession;
 class NfcReaderChannel;
+class NfcRegisterBlock;
 class NfcSessionExchange;
 class WindowSessionView;
 
@@ -27,6 +30,12 @@ class WindowSessionView;
 // write mode and the reader's signal level. The device session connects through the NFC reader
 // (reader check, the tag awaited, group and type against the entry) and then polls the reader's
 // signal level; the window shows what it reads.
+//
+// The sensor's parameters are its tag's 16-byte block (TornaParameterBlock): read whole into the
+// tree on "Sensor -> PC", in read mode and when a tag arrives in read mode; in write mode an edit
+// goes to the tag 300 ms after the last one as the session's confirmed write (the block read,
+// the edit patched in, the four registers and the closing command), and a tag arriving with a
+// change pending gets the whole tree ("PC -> Sensor" as well).
 class SensorWindow : public SensorWindowBase
 {
     Q_OBJECT
@@ -43,6 +52,20 @@ public:
     QAction* poAction(const char* name) const;
     // The icon the signal level shows ("" before any poll).
     QString oSignalIcon() const { return m_oSignalIcon; }
+    bool bTagPresent() const { return m_bTagPresent; }
+    // An edit the sensor has not confirmed yet.
+    bool bChangePending() const { return m_bChangePending; }
+    // What the last transfer ended with ("Transmission successfully", "writing...").
+    QString oCompletionText() const { return m_oCompletionText; }
+
+    // The tag's block into the tree; false when it did not come whole.
+    bool bReadParameterBlock();
+    // The whole tree to the tag ("AT+W"); true when the sensor confirmed it.
+    bool bWriteAllParameters();
+    // The sensor's factory settings, after asking; a tag must lie on the reader.
+    bool bRestoreFactorySettings();
+    // The rules an edit sets off, then (online, in write mode) its write behind the send delay.
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
 
     // Presentation mode (true) hides the connection diagram; the parameter tree stays.
     void vSensorUpdate(QVariant on) override;
@@ -61,9 +84,19 @@ private:
     void vRetranslate();
     void vShowOnline(bool online);
     void vShowSignal(const QVariant& level);
+    void vOnTagArrived();
+    // The session's confirmed write of one edit and its device commands.
+    SessionExchange::Reply oWriteParameter(const QString& id, const QVariant& value);
+    SessionExchange::Reply oCommand(SessionExchange::Command command);
+    TornaParameterBlock::Context oBlockContext() const;
+    void vApplyEffects(const TornaParameterBlock::Effects& effects);
+    // The rules of an edit that hold offline as well.
+    void vApplyRules(const QString& id, int value);
+    void vTransferDone(bool confirmed);
 
     std::unique_ptr<NfcReaderChannel> m_poReader;
     std::unique_ptr<NfcSessionExchange> m_poExchange;
+    std::unique_ptr<NfcRegisterBlock> m_poBlock;
     std::unique_ptr<WindowSessionView> m_poView;
     DeviceSession* m_poSession = nullptr;
     TornaSignalLevel m_oSignal;
@@ -75,6 +108,10 @@ private:
     QToolBar* m_poSignalBar = nullptr;
     Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     bool m_bConnected = false;
+    bool m_bTagPresent = false;
+    bool m_bChangePending = false;
+    bool m_bWakeOnBzPin = false;
+    QString m_oCompletionText;
 };
 
 } // namespace Core

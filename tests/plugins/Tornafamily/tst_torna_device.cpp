@@ -1,7 +1,9 @@
 // The roller sensor's window connected through the program's serial channel to the simulated NFC
 // reader and tag on a pseudo-terminal, the user's way: the port picked in the port list, the
 // direction dialog answered "Sensor -> PC". The reader check at the first catalogue rate, the tag
-// awaited, the signal-level poll and its icon; a tag of another sensor.
+// awaited, the signal-level poll and its icon; a tag of another sensor. The parameter block read
+// into the tree, an edit in write mode written as one confirmed transaction, a change kept for
+// the next tag, the factory reset without a tag.
 #include "DirectionDialogAnswer.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
@@ -12,10 +14,15 @@
 #include "morlix/Globals.h"
 #include "morlix/PluginInterface.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QtTest>
 #include <memory>
@@ -86,6 +94,33 @@ struct Rig
         combo()->setFocus();
         QTest::keyClick(combo(), Qt::Key_Down);
     }
+    // Connected "Sensor -> PC", the block read.
+    bool bConnect(PromptScript& prompts)
+    {
+        prompts.answerButton(QMessageBox::Ok);
+        vPickPort();
+        return QTest::qWaitFor([this]() { return window->bConnected() && window->isOnline(); }, 20000)
+               && sim.bWaitForLine(QStringLiteral("RX AT+R36\\r"), 10000);
+    }
+    int value(const char* id) const { return PropertyAccess(window).nValue(QLatin1String(id)); }
+    // An edit as the tree's editor makes it.
+    void vEdit(const char* id, int value)
+    {
+        QtProperty* property = PropertyAccess(window).poProperty(QLatin1String(id));
+        if (auto* manager = qobject_cast<QtIntPropertyManager*>(property->propertyManager()))
+            manager->setValue(property, value);
+        else if (auto* choices = qobject_cast<QtEnumPropertyManager*>(property->propertyManager()))
+            choices->setValue(property, value);
+    }
+    // The requests the reader received from line `from` of the log on, without the rate.
+    QStringList oReceived(int from = 0)
+    {
+        QStringList requests;
+        for (const QString& line : sim.oLines(QStringLiteral("RX ")).mid(from))
+            requests << line.mid(3).section(QStringLiteral(" @"), 0, 0);
+        return requests;
+    }
+    void vWriteMode() { window->poAction("actionWrite_Mode")->trigger(); }
     ~Rig()
     {
         delete plugin;
@@ -140,6 +175,113 @@ private slots:
         QVERIFY(!rig.window->bConnected());
         QVERIFY(!rig.window->isOnline());
         QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+    }
+
+    // "Sensor -> PC" reads registers 33 to 36 into the tree.
+    void readBlock()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        const QStringList reads = rig.oReceived().filter(QRegularExpression(QStringLiteral("^AT\\+R3[3-6]")));
+        QCOMPARE(reads.mid(0, 4), (QStringList{"AT+R33\\r", "AT+R34\\r", "AT+R35\\r", "AT+R36\\r"}));
+        const char* delays[] = {"switchOnDelay", "brakingDelay", "loadingDelay", "offloadingDelay",
+                                "automaticRollerShutdown", "jamMonitoring"};
+        for (int i = 0; i < 6; ++i)
+            QTRY_COMPARE(rig.value(delays[i]), i + 1);
+        QCOMPARE(rig.value("switchingDistance"), 50);
+        QCOMPARE(rig.value("pin2Function"), 2);
+        QCOMPARE(rig.value("blockForwarding"), 0);
+        QCOMPARE(rig.value("individualForwarding"), 1);
+        QCOMPARE(rig.value("breakingMode"), 1);
+        QCOMPARE(rig.value("valveMonitoring"), 1);
+    }
+
+    // In write mode two edits within the send delay give one transaction of the last value; the
+    // sensor's confirmation decides whether the change is written.
+    void writeEdit_data()
+    {
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << QString() << true;
+        QTest::newRow("closing refused") << QStringLiteral("refuseclosing 1") << false;
+    }
+    void writeEdit()
+    {
+        QFETCH(QString, knob);
+        QFETCH(bool, confirmed);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QTRY_COMPARE(rig.value("jamMonitoring"), 6);
+        if (!knob.isEmpty())
+            QVERIFY(rig.bKnob(knob));
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vWriteMode();
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        rig.vEdit("jamMonitoring", 4);
+        rig.vEdit("jamMonitoring", 3);
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX AT+w32,4"), 10000));
+        QTRY_VERIFY(rig.oReceived(from).contains(QStringLiteral("AT+R32\\r")) || !confirmed);
+        const QStringList sent = rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+(R3[2-6]|w)")));
+        const QStringList expected{"AT+R33\\r",
+                                   "AT+R34\\r",
+                                   "AT+R35\\r",
+                                   "AT+R36\\r",
+                                   "AT+w33,4\\r 00 00 0A 14",
+                                   "AT+w34,4\\r 1E 28 32 1E",
+                                   "AT+w35,4\\r 80 02 18 00",
+                                   "AT+w36,4\\r 02 19 AE 0B",
+                                   "AT+w32,4\\r FD 02 01 00",
+                                   "AT+R32\\r"};
+        QCOMPARE(sent, confirmed ? expected : QStringList(expected.mid(0, 9)));
+        if (confirmed) {
+            QTRY_COMPARE(rig.window->oCompletionText(), QStringLiteral("Transmission successfully"));
+            QVERIFY(!rig.window->bChangePending());
+        } else {
+            QTRY_VERIFY(!prompts.messages().filter(QStringLiteral("was not written")).isEmpty());
+            QVERIFY(rig.window->bChangePending());
+            QCOMPARE(rig.value("jamMonitoring"), 3);
+        }
+    }
+
+    // A change made while no tag lies on the reader goes to the next tag, whole ("AT+W").
+    void changeWaitsForTheTag()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        rig.vWriteMode();
+        QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bTagPresent(), 10000);
+        rig.vEdit("jamMonitoring", 2);
+        QTRY_VERIFY(rig.window->bChangePending());
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY(rig.bKnob(QStringLiteral("tag 1")));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("BLOCK ACCEPTED"), 10000));
+        QTRY_VERIFY(!rig.window->bChangePending());
+        const QStringList sent = rig.oReceived(from);
+        QCOMPARE(sent.filter(QStringLiteral("AT+W33,4")).size(), 1);
+        QVERIFY(sent.filter(QStringLiteral("AT+w33")).isEmpty());
+        QVERIFY(sent.contains(QStringLiteral("AT+W34,4\\r 1E 28 32 14")));
+    }
+
+    // Without a tag the factory reset asks for the sensor and sends nothing.
+    void factoryResetWithoutTag()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bTagPresent(), 10000);
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(!rig.window->bRestoreFactorySettings());
+        QVERIFY(!prompts.messages().filter(QStringLiteral("place the sensor")).isEmpty());
+        QVERIFY(rig.oReceived().filter(QStringLiteral("AT+w32")).isEmpty());
     }
 };
 
