@@ -13,6 +13,7 @@
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionPolicy.h"
 #include "plugins/framework/session/SessionWork.h"
+#include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/platform/Prompt.h"
 
@@ -237,6 +238,16 @@ void SensorWindow::vShowSignal(const QVariant& level)
         QTimer::singleShot(0, this, &SensorWindow::vOnTagArrived);
     m_oSignalIcon = icon;
     poAction("actionOutput_1")->setIcon(QIcon(icon));
+}
+
+int SensorWindow::nAskConnectionDirection()
+{
+    ConnectionSwitchDialog::Look look;
+    look.bOfferPcToSensor = true;
+    look.oAnimation = QStringLiteral(":/torna/icons/NFC-conect_v3.gif");
+    ConnectionSwitchDialog dialog(look);
+    dialog.exec();
+    return dialog.result();
 }
 
 bool SensorWindow::bConnectSensor()

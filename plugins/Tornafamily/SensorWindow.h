@@ -74,6 +74,10 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     const Tree* poTreeGuiNodes() override;
+    // The direction dialog with the animation of the sensor brought to the reader; "PC -> Sensor"
+    // offered.
+    int nAskConnectionDirection() override;
+    bool bOffersPcToSensor() const override { return true; }
     bool bConnectSensor() override;
     // What follows a found sensor in either direction: the signal-level poll.
     bool bReadAllFromSensor() override;

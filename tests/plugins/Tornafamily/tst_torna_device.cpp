@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMovie>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -85,9 +86,12 @@ struct Rig
         sim.vWrite(line.toLatin1());
         return sim.bWaitForLine(QStringLiteral("CMD %1 OK").arg(line));
     }
+    // The direction dialog as it was shown: animated, running.
+    bool bAnimated = false;
     void vPickPort()
     {
-        answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
+        answerConnectionDialog([this](ConnectionSwitchDialog* dialog) {
+            bAnimated = dialog->movie() && dialog->movie()->state() == QMovie::Running && dialog->movie()->isValid();
             if (auto* chosen = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
                 QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
         });
@@ -184,6 +188,7 @@ private slots:
         QVERIFY(rig.bStart());
         PromptScript prompts;
         QVERIFY(rig.bConnect(prompts));
+        QVERIFY(rig.bAnimated);
         const QStringList reads = rig.oReceived().filter(QRegularExpression(QStringLiteral("^AT\\+R3[3-6]")));
         QCOMPARE(reads.mid(0, 4), (QStringList{"AT+R33\\r", "AT+R34\\r", "AT+R35\\r", "AT+R36\\r"}));
         const char* delays[] = {"switchOnDelay", "brakingDelay", "loadingDelay", "offloadingDelay",
