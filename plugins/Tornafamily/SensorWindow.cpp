@@ -1,5 +1,7 @@
 #include "plugins/Tornafamily/SensorWindow.h"
 
+#include "plugins/Tornafamily/TornaWriteModeBlink.h"
+
 #include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/Sensor.h"
@@ -17,7 +19,9 @@
 #include "utils/ConnectionStatus.h"
 #include "utils/platform/Prompt.h"
 
+#include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,6 +129,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
 
     vCreateForm();
     vInitialiseWindow();
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        if (!property->isEnabled())
+            m_oReadOnlyIds.insert(property->propertyId());
+    }
+    if (data()->poPropertyBrowser)
+        connect(data()->poPropertyBrowser, &QtTreePropertyBrowser::currentItemChanged, this,
+                &SensorWindow::vItemSelected);
     vShowOnline(false);
 }
 
@@ -175,6 +186,7 @@ void SensorWindow::vCreateForm()
         addToolBar(Qt::TopToolBarArea, toolBar);
         return toolBar;
     };
+    m_poBlink = new TornaWriteModeBlink(poAction("actionWrite_Mode"), this);
     m_poFileBar = bar("fileToolBar");
     m_poFileBar->addAction(poAction("actionOpen_Settings"));
     m_poFileBar->addAction(poAction("actionSave_Settings"));
@@ -221,6 +233,11 @@ void SensorWindow::vShowOnline(bool online)
     m_oSignalIcon = online ? QString() : TornaSignalLevel::oNoTagIcon();
     poAction("actionOutput_1")->setIcon(QIcon(TornaSignalLevel::oNoTagIcon()));
     m_poOperationsBar->setEnabled(online);
+    // Offline the window is in write mode: settings can be made ready for a later write.
+    if (!online) {
+        poAction("actionWrite_Mode")->setChecked(true);
+        m_poBlink->vStop();
+    }
     m_poSignalBar->setEnabled(online);
     m_poConnectionStatus->setConnected(online);
 }
@@ -259,6 +276,7 @@ bool SensorWindow::bConnectSensor()
 
 bool SensorWindow::bReadAllFromSensor()
 {
+    poAction("actionRead_Mode")->setChecked(true);
     const bool read = bReadParameterBlock();
     m_poSession->vSetLiveData(true);
     return read;
@@ -266,6 +284,7 @@ bool SensorWindow::bReadAllFromSensor()
 
 bool SensorWindow::bWriteAllToSensor()
 {
+    poAction("actionWrite_Mode")->setChecked(true);
     const bool written = bWriteAllParameters();
     m_poSession->vSetLiveData(true);
     return written;
@@ -310,12 +329,8 @@ void SensorWindow::vApplyEffects(const TornaParameterBlock::Effects& effects)
     }
     for (auto it = effects.oEnabled.constBegin(); it != effects.oEnabled.constEnd(); ++it)
         tree.vEnable(it.key(), it.value());
-    if (effects.bBrakingLock && m_bWakeOnBzPin) {
-        if (QtProperty* braking = tree.poProperty(QStringLiteral("breakingMode"))) {
-            vSetPropertyValueQuietly(braking, 0);
-            braking->setEnabled(false);
-        }
-    }
+    if (effects.bBrakingLock)
+        vApplyBreakingModeLock();
 }
 
 bool SensorWindow::bReadParameterBlock()
@@ -344,6 +359,7 @@ bool SensorWindow::bReadParameterBlock()
         if (poAction("actionWrite_Mode")->isChecked())
             m_poSession->eWrite(QStringLiteral("jamMonitoring"), 0);
     }
+    vApplyPotiFunction();
     return true;
 }
 
@@ -476,6 +492,79 @@ void SensorWindow::vApplyRules(const QString& id, int value)
             jam->setEnabled(true);
         }
     }
+}
+
+bool SensorWindow::bPotiDevice() const
+{
+    return potentiometerType(m_poExchange->nDeviceType());
+}
+
+void SensorWindow::vEnableTreeProperties(bool enabled)
+{
+    const PropertyAccess tree(this);
+    const bool jamLocked = tree.nValue(QStringLiteral("blockForwarding")) > 0;
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        const QString id = property->propertyId();
+        const bool locked = m_oReadOnlyIds.contains(id) || (jamLocked && id == QLatin1String("jamMonitoring"));
+        property->setEnabled(enabled && !locked);
+    }
+}
+
+void SensorWindow::vApplyPotiFunction()
+{
+    static const char* const taken[] = {"potiFunction", "switchingDistance", "switchOnDelay",
+                                        "brakingDelay", "loadingDelay",     "offloadingDelay"};
+    const PropertyAccess tree(this);
+    const bool readMode = poAction("actionRead_Mode")->isChecked();
+    if (!bPotiDevice()) {
+        for (const char* id : taken)
+            tree.vEnable(QLatin1String(id), !readMode);
+        return;
+    }
+    if (!readMode) {
+        for (const char* id : taken)
+            tree.vEnable(QLatin1String(id), true);
+    }
+    // Entries 1 to 5: the potentiometer sets that parameter.
+    const int function = tree.nValue(QStringLiteral("potiFunction"));
+    if (function >= 1 && function <= 5 && !(function == 2 && readMode))
+        tree.vEnable(QLatin1String(taken[function]), false);
+}
+
+void SensorWindow::vApplyBreakingModeLock()
+{
+    QtProperty* braking = PropertyAccess(this).poProperty(QStringLiteral("breakingMode"));
+    if (!braking)
+        return;
+    if (m_bWakeOnBzPin)
+        vSetPropertyValueQuietly(braking, 0);
+    braking->setEnabled(!m_bWakeOnBzPin && !m_oReadOnlyIds.contains(QStringLiteral("breakingMode")));
+}
+
+void SensorWindow::vItemSelected(QtBrowserItem* item)
+{
+    vEnableTreeProperties(true);
+    if (!item || !item->property())
+        return;
+    QtProperty* property = item->property();
+    const QString id = property->propertyId();
+    if (poAction("actionRead_Mode")->isChecked()) {
+        data()->poPropertyBrowser->setStyleSheet(QStringLiteral(
+            " QTreeView {selection-color: black; selection-background-color: transparent; show-decoration-selected: 0;}"));
+        property->setEnabled(false);
+        m_poBlink->vStart();
+    } else {
+        if (id == QLatin1String("jamMonitoring") && PropertyAccess(this).nValue(QStringLiteral("blockForwarding")) > 0) {
+            property->setEnabled(false);
+            return;
+        }
+        data()->poPropertyBrowser->setStyleSheet(
+            QStringLiteral(" QTreeView {selection-background-color:  #00619E; show-decoration-selected: 1;}"));
+    }
+    if (bPotiDevice())
+        vApplyPotiFunction();
+    if (m_bWakeOnBzPin)
+        vApplyBreakingModeLock();
 }
 
 void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)

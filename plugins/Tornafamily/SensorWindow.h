@@ -5,10 +5,12 @@
 #include "plugins/framework/core/SensorWindowBase.h"
 #include "plugins/framework/session/SessionExchange.h"
 
+#include <QSet>
 #include <QVector>
 #include <memory>
 
 class QAction;
+class QtBrowserItem;
 class QDockWidget;
 class QToolBar;
 
@@ -23,6 +25,7 @@ class DeviceSession;
 class NfcReaderChannel;
 class NfcRegisterBlock;
 class NfcSessionExchange;
+class TornaWriteModeBlink;
 class WindowSessionView;
 
 // The roller sensor's window: the parameter tree of its catalogue entry, the dock with the
@@ -66,6 +69,10 @@ public:
     bool bRestoreFactorySettings();
     // The rules an edit sets off, then (online, in write mode) its write behind the send delay.
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+    // A parameter selected (null: none): every property enabled but the catalogue's read-only
+    // ones and the locks; in read mode the selected one is locked and the write-mode icon blinks.
+    void vItemSelected(QtBrowserItem* item);
+    TornaWriteModeBlink* writeModeBlink() const { return m_poBlink; }
 
     // Presentation mode (true) hides the connection diagram; the parameter tree stays.
     void vSensorUpdate(QVariant on) override;
@@ -97,6 +104,14 @@ private:
     // The rules of an edit that hold offline as well.
     void vApplyRules(const QString& id, int value);
     void vTransferDone(bool confirmed);
+    // Every property enabled (or disabled); the catalogue's read-only ones and a jam monitoring
+    // that block forwarding locks stay disabled.
+    void vEnableTreeProperties(bool enabled);
+    // The parameter the potentiometer takes over is locked; with the extra pin functions the
+    // braking mode is off and locked.
+    void vApplyPotiFunction();
+    void vApplyBreakingModeLock();
+    bool bPotiDevice() const;
 
     std::unique_ptr<NfcReaderChannel> m_poReader;
     std::unique_ptr<NfcSessionExchange> m_poExchange;
@@ -116,6 +131,9 @@ private:
     bool m_bChangePending = false;
     bool m_bWakeOnBzPin = false;
     QString m_oCompletionText;
+    TornaWriteModeBlink* m_poBlink = nullptr;
+    // Properties the catalogue makes read-only.
+    QSet<QString> m_oReadOnlyIds;
 };
 
 } // namespace Core

@@ -88,11 +88,11 @@ struct Rig
     }
     // The direction dialog as it was shown: animated, running.
     bool bAnimated = false;
-    void vPickPort()
+    void vPickPort(const QString& button = QStringLiteral("sensorToPc"))
     {
-        answerConnectionDialog([this](ConnectionSwitchDialog* dialog) {
+        answerConnectionDialog([this, button](ConnectionSwitchDialog* dialog) {
             bAnimated = dialog->movie() && dialog->movie()->state() == QMovie::Running && dialog->movie()->isValid();
-            if (auto* chosen = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
+            if (auto* chosen = dialog->findChild<QPushButton*>(button))
                 QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
         });
         combo()->setFocus();
@@ -201,6 +201,28 @@ private slots:
         QCOMPARE(rig.value("individualForwarding"), 1);
         QCOMPARE(rig.value("breakingMode"), 1);
         QCOMPARE(rig.value("valveMonitoring"), 1);
+        QVERIFY(rig.window->poAction("actionRead_Mode")->isChecked());
+    }
+
+    // "PC -> Sensor", confirmed: the tree goes to the tag whole ("AT+W") and the window is in
+    // write mode.
+    void connectPcToSensor()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vPickPort(QStringLiteral("pcToSensor"));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("BLOCK ACCEPTED"), 20000));
+        QTRY_VERIFY(rig.window->isOnline());
+        QTRY_COMPARE(rig.window->oCompletionText(), QStringLiteral("Transmission successfully"));
+        QVERIFY(rig.window->poAction("actionWrite_Mode")->isChecked());
+        const QStringList sent = rig.oReceived();
+        // The catalogue's defaults over the sensor's block: delays 0, 0, 1, 2, 0, 0 s, 50 %.
+        QVERIFY(sent.contains(QStringLiteral("AT+W33,4\\r 00 00 00 00")));
+        QVERIFY(sent.contains(QStringLiteral("AT+W34,4\\r 0A 14 00 00")));
+        QCOMPARE(sent.filter(QStringLiteral("AT+w32,4\\r FD 02 01 00")).size(), 1);
     }
 
     // In write mode two edits within the send delay give one transaction of the last value; the
