@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 #include <memory>
@@ -274,13 +275,26 @@ private slots:
         }
     }
 
-    // A change made while no tag lies on the reader goes to the next tag, whole ("AT+W").
+    // A change made while no tag lies on the reader goes to the next tag, whole ("AT+W"); it
+    // counts as written only when the sensor confirms it.
+    void changeWaitsForTheTag_data()
+    {
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << QString() << true;
+        QTest::newRow("closing refused") << QStringLiteral("refuseclosing 1") << false;
+    }
     void changeWaitsForTheTag()
     {
+        QFETCH(QString, knob);
+        QFETCH(bool, confirmed);
         Rig rig;
         QVERIFY(rig.bStart());
         PromptScript prompts;
         QVERIFY(rig.bConnect(prompts));
+        if (!knob.isEmpty())
+            QVERIFY(rig.bKnob(knob));
+        prompts.answerButton(QMessageBox::Ok);
         rig.vWriteMode();
         QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
         QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bTagPresent(), 10000);
@@ -288,12 +302,60 @@ private slots:
         QTRY_VERIFY(rig.window->bChangePending());
         const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
         QVERIFY(rig.bKnob(QStringLiteral("tag 1")));
-        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("BLOCK ACCEPTED"), 10000));
-        QTRY_VERIFY(!rig.window->bChangePending());
+        QVERIFY(rig.sim.bWaitForLine(confirmed ? QStringLiteral("BLOCK ACCEPTED") : QStringLiteral("CLOSING REFUSED"), 10000));
+        if (confirmed) {
+            QTRY_VERIFY(!rig.window->bChangePending());
+        } else {
+            QTRY_VERIFY(!prompts.messages().filter(QStringLiteral("The parameters were not written")).isEmpty());
+            QVERIFY(rig.window->bChangePending());
+            QVERIFY(rig.window->oCompletionText().isEmpty());
+        }
         const QStringList sent = rig.oReceived(from);
         QCOMPARE(sent.filter(QStringLiteral("AT+W33,4")).size(), 1);
         QVERIFY(sent.filter(QStringLiteral("AT+w33")).isEmpty());
         QVERIFY(sent.contains(QStringLiteral("AT+W34,4\\r 1E 28 32 14")));
+    }
+
+    // The factory reset, confirmed: code 4 to the command register, its answer awaited, then the
+    // tree shows the factory block.
+    void factoryReset()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QVERIFY(rig.bKnob(QStringLiteral("set 33 00 00 32 14")));
+        QVERIFY(rig.window->bReadParameterBlock());
+        QCOMPARE(rig.value("switchOnDelay"), 5);
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(rig.window->bRestoreFactorySettings());
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("FACTORY RESET")));
+        QTRY_COMPARE(rig.value("switchOnDelay"), 1);
+        QVERIFY(prompts.messages().filter(QStringLiteral("factory reset")).isEmpty());
+        QCOMPARE(rig.oReceived().filter(QStringLiteral("AT+w32,4\\r FD 02 04 00")).size(), 1);
+    }
+
+    // A close while the connect waits for the tag stops it; the program goes on.
+    void closeDuringTheTagWait()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart({QStringLiteral("--no-tag")}));
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        prompts.answerButton(QMessageBox::Ok);
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, &closer, [&rig, &closer]() {
+            if (rig.sim.oLines(QStringLiteral("RX AT+R11")).isEmpty() || !rig.window)
+                return;
+            closer.stop();
+            rig.window->close();
+        });
+        closer.start(5);
+        rig.vPickPort();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window || !rig.window->isVisible(), 20000);
+        QVERIFY(!closer.isActive());
+        QTRY_VERIFY(!rig.window || !rig.window->isBusy());
+        QVERIFY(rig.window.isNull() || !rig.window->bConnected());
     }
 
     // Without a tag the factory reset asks for the sensor and sends nothing.
