@@ -479,6 +479,16 @@ void SensorWindow::vApplyRules(const QString& id, int value)
     const PropertyAccess tree(this);
     if (id == QLatin1String("brakingDelay")) {
         vSetPropertyVisible(QStringLiteral("breakingMode"), value > 0);
+    } else if (id == QLatin1String("pin2Function") || id == QLatin1String("pin4Function")) {
+        // The pin's rows by its function: none for 0, the input mode for 1 to 5, the output mode
+        // above 5; sensor linking for 5 (on type 2 only while the other pin links as well).
+        const QString pin = id.left(4);
+        const QString other = id == QLatin1String("pin2Function") ? QStringLiteral("pin4Function")
+                                                                 : QStringLiteral("pin2Function");
+        const bool linking = value == 5 && !(m_poExchange->nDeviceType() == 2 && tree.nValue(other) != 5);
+        vSetPropertyVisible(pin + QStringLiteral("SensorLinking"), linking);
+        vSetPropertyVisible(pin + QStringLiteral("Mode"), value >= 1 && value <= 5);
+        vSetPropertyVisible(pin + QStringLiteral("ModeOutput"), value > 5);
     } else if (id == QLatin1String("blockForwarding")) {
         QtProperty* jam = tree.poProperty(QStringLiteral("jamMonitoring"));
         if (!jam)

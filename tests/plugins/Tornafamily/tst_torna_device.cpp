@@ -9,6 +9,7 @@
 #include "SensorWindow.h"
 #include "SimProcess.h"
 #include "TornaSignalLevel.h"
+#include "TreeHands.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
@@ -19,6 +20,7 @@
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "utils/platform/Pause.h"
 
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -124,6 +126,14 @@ struct Rig
         for (const QString& line : sim.oLines(QStringLiteral("RX ")).mid(from))
             requests << line.mid(3).section(QStringLiteral(" @"), 0, 0);
         return requests;
+    }
+    // The window on the screen, for the tree's editors.
+    bool bShow()
+    {
+        area.resize(1000, 700);
+        area.show();
+        window->parentWidget()->showMaximized();
+        return QTest::qWaitForWindowExposed(&area);
     }
     void vWriteMode() { window->poAction("actionWrite_Mode")->trigger(); }
     ~Rig()
@@ -239,6 +249,10 @@ private slots:
     {
         QFETCH(QString, knob);
         QFETCH(bool, confirmed);
+        // The send delay at its own length, so that both edits surely fall within it.
+        const double scale = Utils::Platform::Pause::timeScale();
+        Utils::Platform::Pause::setTimeScale(1.0);
+        const std::shared_ptr<void> restore(nullptr, [scale](void*) { Utils::Platform::Pause::setTimeScale(scale); });
         Rig rig;
         QVERIFY(rig.bStart());
         PromptScript prompts;
@@ -248,9 +262,11 @@ private slots:
             QVERIFY(rig.bKnob(knob));
         prompts.answerButton(QMessageBox::Ok);
         rig.vWriteMode();
+        QVERIFY(rig.bShow());
         const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
-        rig.vEdit("jamMonitoring", 4);
-        rig.vEdit("jamMonitoring", 3);
+        TreeHands hands = TreeHands::of(rig.window);
+        QVERIFY2(hands.type(QStringLiteral("jamMonitoring"), QStringLiteral("4")), qPrintable(hands.problem()));
+        QVERIFY2(hands.type(QStringLiteral("jamMonitoring"), QStringLiteral("3")), qPrintable(hands.problem()));
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX AT+w32,4"), 10000));
         QTRY_VERIFY(rig.oReceived(from).contains(QStringLiteral("AT+R32\\r")) || !confirmed);
         const QStringList sent = rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+(R3[2-6]|w)")));

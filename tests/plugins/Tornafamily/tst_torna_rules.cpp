@@ -68,6 +68,12 @@ private slots:
         QTest::newRow("block forwarding off frees it")
             << QStringList{"jamMonitoring=5", "blockForwarding:Block forwarding", "blockForwarding:Off"}
             << QStringList{"jamMonitoring.", "jamMonitoring=0"};
+        QTest::newRow("pin 2 output") << QStringList{"pin2Function:Jam"}
+                                      << QStringList{"pin2Mode-", "pin2ModeOutput+", "pin2SensorLinking-"};
+        QTest::newRow("pin 4 sensor linking") << QStringList{"pin4Function:Sensor linking"}
+                                              << QStringList{"pin4Mode+", "pin4ModeOutput-", "pin4SensorLinking+"};
+        QTest::newRow("pin 4 off") << QStringList{"pin4Function:Sensor linking", "pin4Function:Off"}
+                                   << QStringList{"pin4Mode-", "pin4ModeOutput-", "pin4SensorLinking-"};
     }
     void rules()
     {
