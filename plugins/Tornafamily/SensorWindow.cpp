@@ -1,5 +1,6 @@
 #include "plugins/Tornafamily/SensorWindow.h"
 
+#include "plugins/Tornafamily/TornaSenderUi.h"
 #include "plugins/Tornafamily/TornaWriteModeBlink.h"
 
 #include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QComboBox>
 #include <QDockWidget>
@@ -98,7 +100,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
         settings.nBaudRate = rate;
         channel->vSetPortSettings(settings);
     };
-    exchangeHooks.fTagWaitCancelled = [this]() { return work() && work()->bStopRequested(); };
+    exchangeHooks.fTagWaitCancelled = [this]() {
+        return (work() && work()->bStopRequested()) || (m_poSender && m_poSender->bClosedByUser());
+    };
     exchangeHooks.fWrite = [this](const QString& id, const QVariant& value) { return oWriteParameter(id, value); };
     exchangeHooks.fCommand = [this](SessionExchange::Command command) { return oCommand(command); };
     m_poExchange = std::make_unique<NfcSessionExchange>(m_poReader.get(), std::move(entry), std::move(exchangeHooks));
@@ -187,6 +191,7 @@ void SensorWindow::vCreateForm()
         return toolBar;
     };
     m_poBlink = new TornaWriteModeBlink(poAction("actionWrite_Mode"), this);
+    m_poSender = new TornaSenderUi(this);
     m_poFileBar = bar("fileToolBar");
     m_poFileBar->addAction(poAction("actionOpen_Settings"));
     m_poFileBar->addAction(poAction("actionSave_Settings"));
@@ -271,7 +276,12 @@ bool SensorWindow::bConnectSensor()
 {
     if (!poChannel())
         return false;
-    return m_poSession->bFindDevice();
+    m_poSender->vShowConnecting();
+    const QPointer<SensorWindow> self(this);
+    const bool found = m_poSession->bFindDevice();
+    if (self)
+        m_poSender->vHideNow();
+    return found;
 }
 
 bool SensorWindow::bReadAllFromSensor()
@@ -372,14 +382,18 @@ SessionExchange::Reply SensorWindow::oWriteParameter(const QString& id, const QV
         return reply;
     }
     m_oCompletionText = tr("writing...");
+    m_poSender->vSetCompletionText(QString());
+    m_poSender->vShowWriting();
     QByteArray block = m_poBlock->oRead();
+    TornaParameterBlock::Effects effects;
     if (block.size() != TornaParameterBlock::nSize) {
         reply.eResult = SessionExchange::Result::Unanswered;
+        vTransferDone(false);
         return reply;
     }
-    TornaParameterBlock::Effects effects;
     if (!TornaParameterBlock::bApplyEdit(id, value.toInt(), oBlockContext(), &block, &effects, &reply.oProblem)) {
         reply.eResult = SessionExchange::Result::Refused;
+        vTransferDone(false);
         return reply;
     }
     TornaParameterBlock::vSetCrc(&block);
@@ -402,6 +416,8 @@ bool SensorWindow::bWriteAllParameters()
     if (!m_bConnected || !m_bTagPresent)
         return false;
     SessionWork::Scope working(work(), SessionWork::oWriting());
+    m_poSender->vSetCompletionText(QString());
+    m_poSender->vShowWriting();
     QByteArray block = m_poBlock->oRead();
     const PropertyAccess tree(this);
     QMap<QString, int> values;
@@ -437,12 +453,14 @@ bool SensorWindow::bWriteAllParameters()
 void SensorWindow::vTransferDone(bool confirmed)
 {
     if (!confirmed) {
+        m_poSender->vHideNow();
         m_oCompletionText.clear();
         statusBar()->clearMessage();
         return;
     }
     m_bChangePending = false;
     m_oCompletionText = tr("Transmission successfully");
+    m_poSender->vSetCompletionText(m_oCompletionText);
     statusBar()->showMessage(m_oCompletionText);
     QApplication::beep();
 }

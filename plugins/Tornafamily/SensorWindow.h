@@ -25,6 +25,7 @@ class DeviceSession;
 class NfcReaderChannel;
 class NfcRegisterBlock;
 class NfcSessionExchange;
+class TornaSenderUi;
 class TornaWriteModeBlink;
 class WindowSessionView;
 
@@ -73,6 +74,7 @@ public:
     // ones and the locks; in read mode the selected one is locked and the write-mode icon blinks.
     void vItemSelected(QtBrowserItem* item);
     TornaWriteModeBlink* writeModeBlink() const { return m_poBlink; }
+    TornaSenderUi* senderUi() const { return m_poSender; }
 
     // Presentation mode (true) hides the connection diagram; the parameter tree stays.
     void vSensorUpdate(QVariant on) override;
@@ -132,6 +134,7 @@ private:
     bool m_bWakeOnBzPin = false;
     QString m_oCompletionText;
     TornaWriteModeBlink* m_poBlink = nullptr;
+    TornaSenderUi* m_poSender = nullptr;
     // Properties the catalogue makes read-only.
     QSet<QString> m_oReadOnlyIds;
 };

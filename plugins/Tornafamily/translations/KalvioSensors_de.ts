@@ -60,4 +60,15 @@
         <translation>Eine Verzögerung von %1 s passt nicht in den Sensor (0 ... %2 s).</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::TornaSenderUi</name>
+    <message>
+        <source>writing...</source>
+        <translation>schreiben...</translation>
+    </message>
+    <message>
+        <source>Connecting with the sensor. Please put the USB stick closer to the sensor!</source>
+        <translation>Verbindung zum Sensor wird aufgebaut. Bitte halten Sie den USB-Stick näher an den Sensor!</translation>
+    </message>
+</context>
 </TS>

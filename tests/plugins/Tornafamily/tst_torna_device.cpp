@@ -8,6 +8,7 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "TornaSenderUi.h"
 #include "TornaSignalLevel.h"
 #include "TreeHands.h"
 
@@ -28,6 +29,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMovie>
@@ -284,6 +287,12 @@ private slots:
         if (confirmed) {
             QTRY_COMPARE(rig.window->oCompletionText(), QStringLiteral("Transmission successfully"));
             QVERIFY(!rig.window->bChangePending());
+            // The write's progress ends with the completion text and hides.
+            TornaSenderUi* sender = rig.window->senderUi();
+            QVERIFY(sender->bWriting());
+            QTRY_COMPARE(sender->label()->text(), QStringLiteral("Transmission successfully"));
+            QTRY_VERIFY(!sender->isVisible());
+            QCOMPARE(sender->progressBar()->value(), TornaSenderUi::nWriteSteps);
         } else {
             QTRY_VERIFY(!prompts.messages().filter(QStringLiteral("was not written")).isEmpty());
             QVERIFY(rig.window->bChangePending());
@@ -315,7 +324,9 @@ private slots:
         QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
         QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bTagPresent(), 10000);
         rig.vEdit("jamMonitoring", 2);
-        QTRY_VERIFY(rig.window->bChangePending());
+        // The send delay passes without a tag: nothing is written, the change waits.
+        QTRY_VERIFY(!rig.window->session()->bEditsPending());
+        QVERIFY(rig.window->bChangePending());
         const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
         QVERIFY(rig.bKnob(QStringLiteral("tag 1")));
         QVERIFY(rig.sim.bWaitForLine(confirmed ? QStringLiteral("BLOCK ACCEPTED") : QStringLiteral("CLOSING REFUSED"), 10000));
@@ -360,16 +371,21 @@ private slots:
         prompts.answerButton(QMessageBox::Ok);
         prompts.answerButton(QMessageBox::Ok);
         QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, &closer, [&rig, &closer]() {
+        QString hint;
+        QObject::connect(&closer, &QTimer::timeout, &closer, [&rig, &closer, &hint]() {
             if (rig.sim.oLines(QStringLiteral("RX AT+R11")).isEmpty() || !rig.window)
                 return;
             closer.stop();
+            // The connect hint asks for the tag meanwhile.
+            if (rig.window->senderUi()->isVisible())
+                hint = rig.window->senderUi()->label()->text();
             rig.window->close();
         });
         closer.start(5);
         rig.vPickPort();
         QTRY_VERIFY_WITH_TIMEOUT(!rig.window || !rig.window->isVisible(), 20000);
         QVERIFY(!closer.isActive());
+        QVERIFY2(hint.contains(QStringLiteral("Please put the USB stick closer")), qPrintable(hint));
         QTRY_VERIFY(!rig.window || !rig.window->isBusy());
         QVERIFY(rig.window.isNull() || !rig.window->bConnected());
     }
