@@ -218,6 +218,31 @@ private slots:
         QVERIFY(rig.window->poAction("actionRead_Mode")->isChecked());
     }
 
+    // A tag with block forwarding and a jam monitoring time: the tree shows it 0 and locked; in
+    // write mode the 0 goes to the tag, and a read that fails writes nothing.
+    void forwardingLocksJamMonitoring()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        QVERIFY(rig.bKnob(QStringLiteral("set 36 02 1D 00 00")));  // byte 13: block forwarding 1
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QTRY_COMPARE(rig.value("blockForwarding"), 1);
+        QCOMPARE(rig.value("jamMonitoring"), 0);
+        QVERIFY(!PropertyAccess(rig.window).poProperty("jamMonitoring")->isEnabled());
+        // Read mode: nothing written.
+        QVERIFY(rig.oReceived().filter(QStringLiteral("AT+w")).isEmpty());
+        rig.vWriteMode();
+        QVERIFY(rig.window->bReadParameterBlock());
+        QTRY_COMPARE(rig.oReceived().filter(QStringLiteral("AT+w34,4\\r 1E 28 32 00")).size(), 1);
+        // A read that fails leaves the tree and writes nothing.
+        QVERIFY(rig.bKnob(QStringLiteral("set 34 1E 28 32 3C")));
+        QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
+        const int writes = rig.oReceived().filter(QStringLiteral("AT+w")).size();
+        QVERIFY(!rig.window->bReadParameterBlock());
+        QCOMPARE(rig.oReceived().filter(QStringLiteral("AT+w")).size(), writes);
+    }
+
     // "PC -> Sensor", confirmed: the tree goes to the tag whole ("AT+W") and the window is in
     // write mode.
     void connectPcToSensor()
