@@ -18,6 +18,7 @@
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
 #include "propertybrowser/QtBrowserItem.h"
@@ -63,6 +64,9 @@ constexpr int kSendDelayMs = 300;
 // The command register's codes: the block was written; restore the factory settings.
 constexpr int kClosingCode = 1;
 constexpr int kFactoryResetCode = 4;
+constexpr int kBlinkCode = 3;
+constexpr int kUpdateCode = 5;
+constexpr int kUpdatePauseMs = 500;
 // The factory reset is done once the command register's answer byte reads 0; it is read this
 // often.
 constexpr int kFactoryResetReads = 3;
@@ -478,6 +482,33 @@ SessionExchange::Reply SensorWindow::oCommand(SessionExchange::Command command)
     if (done)
         vTransferDone(true);
     return reply;
+}
+
+void SensorWindow::vAutoConnect(QString port)
+{
+    const QPointer<SensorWindow> self(this);
+    SensorWindowBase::vAutoConnect(port);
+    if (self && m_bConnected)
+        bReadAllFromSensor();
+}
+
+bool SensorWindow::sendBlinkLed()
+{
+    if (!m_bConnected)
+        return false;
+    m_poBlock->bCommand(kBlinkCode, false);
+    m_poBlock->nCommandAnswer();
+    return true;
+}
+
+bool SensorWindow::bUpdateProp()
+{
+    if (!m_bConnected)
+        return false;
+    m_poBlock->bCommand(kUpdateCode, false);
+    m_poBlock->nCommandAnswer();
+    Utils::Platform::Pause::sleep(kUpdatePauseMs);
+    return true;
 }
 
 bool SensorWindow::bRestoreFactorySettings()

@@ -68,6 +68,14 @@ public:
     bool bWriteAllParameters();
     // The sensor's factory settings, after asking; a tag must lie on the reader.
     bool bRestoreFactorySettings();
+
+public slots:
+    // The sensor blinks its lamp ("AT+W32" with code 3); its answer is not awaited.
+    bool sendBlinkLed();
+    // The sensor takes over its settings (code 5), given 500 ms.
+    bool bUpdateProp();
+
+public:
     // The rules an edit sets off, then (online, in write mode) its write behind the send delay.
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
     // A parameter selected (null: none): every property enabled but the catalogue's read-only
@@ -75,6 +83,9 @@ public:
     void vItemSelected(QtBrowserItem* item);
     TornaWriteModeBlink* writeModeBlink() const { return m_poBlink; }
     TornaSenderUi* senderUi() const { return m_poSender; }
+
+    // The automatic connect: no question, then the block read as "Sensor -> PC" does.
+    void vAutoConnect(QString port) override;
 
     // Presentation mode (true) hides the connection diagram; the parameter tree stays.
     void vSensorUpdate(QVariant on) override;

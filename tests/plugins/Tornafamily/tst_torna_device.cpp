@@ -218,6 +218,32 @@ private slots:
         QVERIFY(rig.window->poAction("actionRead_Mode")->isChecked());
     }
 
+    // The automatic connect asks nothing and reads the block; the command register's blink and
+    // update through the window's meta-object.
+    void autoConnectAndCommands()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        rig.window->vAutoConnect(rig.sim.oFirstLine());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->isOnline(), 20000);
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX AT+R36\\r")));
+        QTRY_COMPARE(rig.value("offloadingDelay"), 4);
+        QVERIFY(rig.window->poAction("actionRead_Mode")->isChecked());
+        QVERIFY(!rig.bAnimated);
+        for (const char* slot : {"sendBlinkLed", "bUpdateProp"}) {
+            bool done = false;
+            QVERIFY(QMetaObject::invokeMethod(rig.window, slot, Q_RETURN_ARG(bool, done)));
+            QVERIFY(done);
+        }
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("BLINK")));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("UPDATE")));
+        const QStringList sent = rig.oReceived();
+        QVERIFY(sent.contains(QStringLiteral("AT+W32,4\\r FD 02 03 00")));
+        QVERIFY(sent.contains(QStringLiteral("AT+W32,4\\r FD 02 05 00")));
+    }
+
     // A tag with block forwarding and a jam monitoring time: the tree shows it 0 and locked; in
     // write mode the 0 goes to the tag, and a read that fails writes nothing.
     void forwardingLocksJamMonitoring()
