@@ -72,6 +72,10 @@ constexpr int kUpdatePauseMs = 500;
 constexpr int kFactoryResetReads = 3;
 // A block that does not come whole is read this often before the read gives up.
 constexpr int kBlockReads = 4;
+// The family's model numbers: nine in a row, three wiring pictures.
+constexpr int kFirstModel = 4710;
+constexpr int kModels = 9;
+constexpr int kModelsPerPicture = 3;
 // Sensor types with the potentiometer function.
 bool potentiometerType(int type)
 {
@@ -266,6 +270,21 @@ void SensorWindow::vShowSignal(const QVariant& level)
     poAction("actionOutput_1")->setIcon(QIcon(icon));
 }
 
+QString SensorWindow::oWiringPictureFor(const QString& modelNumber)
+{
+    bool ok = false;
+    const int model = modelNumber.toInt(&ok, 10);
+    if (!ok || model < kFirstModel || model >= kFirstModel + kModels)
+        return QString();
+    return QStringLiteral(":/torna/icons/wiring_%1.svg").arg((model - kFirstModel) / kModelsPerPicture + 1);
+}
+
+QString SensorWindow::oWindowTitle() const
+{
+    return QStringLiteral("Torna") + m_poExchange->oModelNumber() + QStringLiteral(" (")
+           + data()->poPortCombo->currentText() + QLatin1Char(')');
+}
+
 int SensorWindow::nAskConnectionDirection()
 {
     ConnectionSwitchDialog::Look look;
@@ -283,8 +302,15 @@ bool SensorWindow::bConnectSensor()
     m_poSender->vShowConnecting();
     const QPointer<SensorWindow> self(this);
     const bool found = m_poSession->bFindDevice();
-    if (self)
-        m_poSender->vHideNow();
+    if (!self)
+        return false;
+    m_poSender->vHideNow();
+    const QString picture = oWiringPictureFor(m_poExchange->oModelNumber());
+    if (found && !picture.isEmpty()) {
+        m_oWiringPicture = picture;
+        if (auto* diagram = qobject_cast<QLabel*>(m_poWiringDock->widget()))
+            diagram->setPixmap(QIcon(picture).pixmap(240, 140));
+    }
     return found;
 }
 
@@ -607,7 +633,9 @@ void SensorWindow::vItemSelected(QtBrowserItem* item)
         return;
     QtProperty* property = item->property();
     const QString id = property->propertyId();
-    if (poAction("actionRead_Mode")->isChecked()) {
+    // The root and the categories hold no parameter: nothing to lock.
+    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::None) {
+    } else if (poAction("actionRead_Mode")->isChecked()) {
         data()->poPropertyBrowser->setStyleSheet(QStringLiteral(
             " QTreeView {selection-color: black; selection-background-color: transparent; show-decoration-selected: 0;}"));
         property->setEnabled(false);

@@ -84,6 +84,14 @@ public:
     TornaWriteModeBlink* writeModeBlink() const { return m_poBlink; }
     TornaSenderUi* senderUi() const { return m_poSender; }
 
+    // "Torna" and the model number the tag gave, then the port in brackets.
+    QString oWindowTitle() const override;
+    // The wiring picture of the model's group ("" while none was shown).
+    QString oWiringPicture() const { return m_oWiringPicture; }
+    // The wiring picture of a model number: the family's nine numbers in three groups of three;
+    // "" for any other number.
+    static QString oWiringPictureFor(const QString& modelNumber);
+
     // The automatic connect: no question, then the block read as "Sensor -> PC" does.
     void vAutoConnect(QString port) override;
 
@@ -144,6 +152,7 @@ private:
     bool m_bChangePending = false;
     bool m_bWakeOnBzPin = false;
     QString m_oCompletionText;
+    QString m_oWiringPicture;
     TornaWriteModeBlink* m_poBlink = nullptr;
     TornaSenderUi* m_poSender = nullptr;
     // Properties the catalogue makes read-only.

@@ -216,6 +216,9 @@ private slots:
         QCOMPARE(rig.value("breakingMode"), 1);
         QCOMPARE(rig.value("valveMonitoring"), 1);
         QVERIFY(rig.window->poAction("actionRead_Mode")->isChecked());
+        // Model 4711: the first group's wiring picture, the model in the title.
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("Torna4711 (%1)").arg(rig.sim.oFirstLine()));
+        QCOMPARE(rig.window->oWiringPicture(), QStringLiteral(":/torna/icons/wiring_1.svg"));
     }
 
     // The automatic connect asks nothing and reads the block; the command register's blink and

@@ -1,7 +1,7 @@
 // The roller sensor window's tree rules, the user's way (the tree's editors on a shown window,
 // offline): the braking delay offers the braking mode, block forwarding locks the jam
 // monitoring; a selection keeps the catalogue's read-only items and the locks; in read mode a
-// selected parameter is locked and the write-mode icon blinks.
+// selected parameter is locked and the write-mode icon blinks. The wiring pictures by model.
 #include "SensorWindow.h"
 #include "TornaWriteModeBlink.h"
 #include "TreeHands.h"
@@ -103,6 +103,28 @@ private slots:
         QVERIFY(window->bChangePending());
     }
 
+    // The family's nine model numbers in three wiring pictures.
+    void wiringPictures_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("below") << "4709" << QString();
+        QTest::newRow("first") << "4710" << ":/torna/icons/wiring_1.svg";
+        QTest::newRow("third") << "4712" << ":/torna/icons/wiring_1.svg";
+        QTest::newRow("fourth") << "4713" << ":/torna/icons/wiring_2.svg";
+        QTest::newRow("last") << "4718" << ":/torna/icons/wiring_3.svg";
+        QTest::newRow("above") << "4719" << QString();
+        QTest::newRow("no number") << "47x1" << QString();
+    }
+    void wiringPictures()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, picture);
+        QCOMPARE(SensorWindow::oWiringPictureFor(model), picture);
+        if (!picture.isEmpty())
+            QVERIFY(QFile::exists(picture));
+    }
+
     // Selecting an item enables the tree again, but never the catalogue's read-only items or a
     // locked jam monitoring.
     void selectionKeepsReadOnly()
@@ -130,6 +152,9 @@ private slots:
         // Offline the window is in write mode.
         QVERIFY(window->poAction("actionWrite_Mode")->isChecked());
         window->poAction("actionRead_Mode")->setChecked(true);
+        // A category locks nothing.
+        select(window.get(), QStringLiteral("Delays"));
+        QVERIFY(PropertyAccess(window.get()).poProperty("Delays")->isEnabled());
         select(window.get(), QStringLiteral("switchOnDelay"));
         QVERIFY(!PropertyAccess(window.get()).poProperty("switchOnDelay")->isEnabled());
         QVERIFY(window->writeModeBlink()->bRinged());
