@@ -397,22 +397,33 @@ private slots:
         QVERIFY(sent.contains(QStringLiteral("AT+W34,4\\r 1E 28 32 14")));
     }
 
-    // The factory reset, confirmed: code 4 to the command register, its answer awaited, then the
-    // tree shows the factory block.
+    // The factory reset: code 4 to the command register, its answer awaited three times, then the
+    // tree shows the factory block; a reset the sensor does not confirm in time is told.
+    void factoryReset_data()
+    {
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << 3 << true;
+        QTest::newRow("not confirmed") << 5 << false;
+    }
     void factoryReset()
     {
+        QFETCH(int, reads);
+        QFETCH(bool, confirmed);
         Rig rig;
         QVERIFY(rig.bStart());
         PromptScript prompts;
         QVERIFY(rig.bConnect(prompts));
+        QVERIFY(rig.bKnob(QStringLiteral("resetreads %1").arg(reads)));
         QVERIFY(rig.bKnob(QStringLiteral("set 33 00 00 32 14")));
         QVERIFY(rig.window->bReadParameterBlock());
         QCOMPARE(rig.value("switchOnDelay"), 5);
         prompts.answerButton(QMessageBox::Ok);
-        QVERIFY(rig.window->bRestoreFactorySettings());
+        prompts.answerButton(QMessageBox::Ok);
+        QCOMPARE(rig.window->bRestoreFactorySettings(), confirmed);
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("FACTORY RESET")));
         QTRY_COMPARE(rig.value("switchOnDelay"), 1);
-        QVERIFY(prompts.messages().filter(QStringLiteral("factory reset")).isEmpty());
+        QCOMPARE(prompts.messages().filter(QStringLiteral("did not confirm the factory reset")).isEmpty(), confirmed);
         QCOMPARE(rig.oReceived().filter(QStringLiteral("AT+w32,4\\r FD 02 04 00")).size(), 1);
     }
 

@@ -193,7 +193,7 @@ bool NfcReaderSim::bCommand(const QByteArray& data)
             if (it.key() >= kFirstBlockRegister && it.key() < kFirstBlockRegister + 4)
                 m_oModel.m_oRegisters.insert(it.key(), it.value());
         }
-        m_nResetReads = 3;
+        m_nResetReads = m_oKnobs.nResetReads;
         vLog(QStringLiteral("FACTORY RESET"));
     } else if (code == 3) {
         vLog(QStringLiteral("BLINK"));
@@ -262,6 +262,8 @@ bool NfcReaderSim::bOnCommand(const QString& line)
         m_oKnobs.bRefuseClosing = argument.toInt() != 0;
     else if (verb == QLatin1String("failwrite"))
         m_oKnobs.nFailWrite = argument.toInt();
+    else if (verb == QLatin1String("resetreads"))
+        m_oKnobs.nResetReads = argument.toInt();
     else if (verb == QLatin1String("liftafter"))
         m_oKnobs.nLiftAfterWrites = argument.toInt();
     else if (verb == QLatin1String("set") && words.size() > 2 && QByteArray::fromHex(words.mid(2).join(QString()).toLatin1()).size() == 4)

@@ -17,7 +17,7 @@
 // Register 32 is the sensor's command register: a command block FD 02 cc 00 written to it is
 // stored and acted on. Code 1 (the block 33-36 was written) leaves byte 2 at 1 only when the
 // block's CRC-16 (bytes 14-15, of bytes 0-13) is good, else 0; code 4 restores the factory
-// block, and byte 2 reads 4 twice before it reads 0; codes 3 (blink) and 5 (update) are logged
+// block, and byte 2 reads 4 twice before it reads 0 (knob "resetreads"); codes 3 (blink) and 5 (update) are logged
 // ("BLINK", "UPDATE").
 //
 // Log on standard output: "RX <command> @<rate>" (a "\r" written as such, a write's bytes in hex
@@ -33,6 +33,7 @@ public:
         bool bRefuseClosing = false;  // a closing command (code 1) answers "ERROR"
         int nFailWrite = 0;           // the n-th register write from now answers "ERROR" (0: none)
         int nLiftAfterWrites = 0;     // the tag is lifted after n more register writes (0: never)
+        int nResetReads = 3;          // a factory reset reads as done at this read of register 32
     };
 
     // The sensor's CRC-16 of a block's bytes 0-13 (polynomial 0xC599, initial 0, MSB first).
