@@ -1,19 +1,34 @@
 #include "plugins/Tornafamily/SensorWindow.h"
 
+#include "plugins/Tornafamily/TornaSenderUi.h"
+#include "plugins/Tornafamily/TornaWriteModeBlink.h"
+
 #include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
 #include "plugins/framework/catalogue/CatalogueNumbers.h"
 #include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/nfc/NfcReaderChannel.h"
+#include "plugins/framework/nfc/NfcRegisterBlock.h"
 #include "plugins/framework/nfc/NfcSessionExchange.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionPolicy.h"
 #include "plugins/framework/session/SessionWork.h"
+#include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
+
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QEvent>
@@ -44,6 +59,28 @@ const char* const kActionNames[] = {
 // The reader's poll runs every 100 ms; 120 polls in a row without an answer lose the reader.
 constexpr int kPollIntervalMs = 100;
 constexpr int kPollMisses = 120;
+// From the last edit to its write.
+constexpr int kSendDelayMs = 300;
+// The command register's codes: the block was written; restore the factory settings.
+constexpr int kClosingCode = 1;
+constexpr int kFactoryResetCode = 4;
+constexpr int kBlinkCode = 3;
+constexpr int kUpdateCode = 5;
+constexpr int kUpdatePauseMs = 500;
+// The factory reset is done once the command register's answer byte reads 0; it is read this
+// often.
+constexpr int kFactoryResetReads = 3;
+// A block that does not come whole is read this often before the read gives up.
+constexpr int kBlockReads = 4;
+// The family's model numbers: nine in a row, three wiring pictures.
+constexpr int kFirstModel = 4710;
+constexpr int kModels = 9;
+constexpr int kModelsPerPicture = 3;
+// Sensor types with the potentiometer function.
+bool potentiometerType(int type)
+{
+    return type == 3 || type == 128 || type == 129 || type == 130;
+}
 
 } // namespace
 
@@ -71,8 +108,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
         settings.nBaudRate = rate;
         channel->vSetPortSettings(settings);
     };
-    exchangeHooks.fTagWaitCancelled = [this]() { return work() && work()->bStopRequested(); };
+    exchangeHooks.fTagWaitCancelled = [this]() {
+        return (work() && work()->bStopRequested()) || (m_poSender && m_poSender->bClosedByUser());
+    };
+    exchangeHooks.fWrite = [this](const QString& id, const QVariant& value) { return oWriteParameter(id, value); };
+    exchangeHooks.fCommand = [this](SessionExchange::Command command) { return oCommand(command); };
     m_poExchange = std::make_unique<NfcSessionExchange>(m_poReader.get(), std::move(entry), std::move(exchangeHooks));
+    m_poBlock = std::make_unique<NfcRegisterBlock>(m_poReader.get(), NfcRegisterBlock::Layout(),
+                                                   [this]() { return work() && work()->bStopRequested(); });
 
     WindowSessionView::Hooks viewHooks;
     viewHooks.fShowOnline = [this](bool online) {
@@ -92,11 +135,19 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     policy.oConnect.nWriteProgressLength = 0;
     policy.oTiming.nPollIntervalMs = kPollIntervalMs;
     policy.oTiming.nPollMisses = kPollMisses;
+    policy.oWrite.nSendDelayMs = kSendDelayMs;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
-    vConnectThrough(m_poSession);
+    vConnectThrough(m_poSession, [this]() { bReadParameterBlock(); });
 
     vCreateForm();
     vInitialiseWindow();
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        if (!property->isEnabled())
+            m_oReadOnlyIds.insert(property->propertyId());
+    }
+    if (data()->poPropertyBrowser)
+        connect(data()->poPropertyBrowser, &QtTreePropertyBrowser::currentItemChanged, this,
+                &SensorWindow::vItemSelected);
     vShowOnline(false);
 }
 
@@ -134,6 +185,11 @@ void SensorWindow::vCreateForm()
             [this](bool on) { poAction("actionWrite_Mode")->setChecked(!on); });
     connect(poAction("actionWrite_Mode"), &QAction::toggled, this,
             [this](bool on) { poAction("actionRead_Mode")->setChecked(!on); });
+    // Read mode chosen: the tree shows what the tag holds.
+    connect(poAction("actionRead_Mode"), &QAction::triggered, this, [this](bool on) {
+        if (on && m_bConnected)
+            bReadParameterBlock();
+    });
 
     const auto bar = [this](const char* name) {
         auto* toolBar = new QToolBar(this);
@@ -142,6 +198,8 @@ void SensorWindow::vCreateForm()
         addToolBar(Qt::TopToolBarArea, toolBar);
         return toolBar;
     };
+    m_poBlink = new TornaWriteModeBlink(poAction("actionWrite_Mode"), this);
+    m_poSender = new TornaSenderUi(this);
     m_poFileBar = bar("fileToolBar");
     m_poFileBar->addAction(poAction("actionOpen_Settings"));
     m_poFileBar->addAction(poAction("actionSave_Settings"));
@@ -182,10 +240,17 @@ void SensorWindow::vRetranslate()
 void SensorWindow::vShowOnline(bool online)
 {
     m_bConnected = online;
+    // Connected, the tag lies on the reader (the identification read it).
+    m_bTagPresent = online;
     m_oSignal.vReset();
     m_oSignalIcon = online ? QString() : TornaSignalLevel::oNoTagIcon();
     poAction("actionOutput_1")->setIcon(QIcon(TornaSignalLevel::oNoTagIcon()));
     m_poOperationsBar->setEnabled(online);
+    // Offline the window is in write mode: settings can be made ready for a later write.
+    if (!online) {
+        poAction("actionWrite_Mode")->setChecked(true);
+        m_poBlink->vStop();
+    }
     m_poSignalBar->setEnabled(online);
     m_poConnectionStatus->setConnected(online);
 }
@@ -195,27 +260,409 @@ void SensorWindow::vShowSignal(const QVariant& level)
     const QString icon = m_oSignal.oTake(level);
     if (icon.isEmpty())
         return;
+    const bool present = m_oSignal.bTagPresent();
+    const bool arrived = present && !m_bTagPresent;
+    m_bTagPresent = present;
+    // One transfer per arrival, once the poll step has ended.
+    if (arrived)
+        QTimer::singleShot(0, this, &SensorWindow::vOnTagArrived);
     m_oSignalIcon = icon;
     poAction("actionOutput_1")->setIcon(QIcon(icon));
+}
+
+QString SensorWindow::oWiringPictureFor(const QString& modelNumber)
+{
+    bool ok = false;
+    const int model = modelNumber.toInt(&ok, 10);
+    if (!ok || model < kFirstModel || model >= kFirstModel + kModels)
+        return QString();
+    return QStringLiteral(":/torna/icons/wiring_%1.svg").arg((model - kFirstModel) / kModelsPerPicture + 1);
+}
+
+QString SensorWindow::oWindowTitle() const
+{
+    return QStringLiteral("Torna") + m_poExchange->oModelNumber() + QStringLiteral(" (")
+           + data()->poPortCombo->currentText() + QLatin1Char(')');
+}
+
+int SensorWindow::nAskConnectionDirection()
+{
+    ConnectionSwitchDialog::Look look;
+    look.bOfferPcToSensor = true;
+    look.oAnimation = QStringLiteral(":/torna/icons/NFC-conect_v3.gif");
+    ConnectionSwitchDialog dialog(look);
+    dialog.exec();
+    return dialog.result();
 }
 
 bool SensorWindow::bConnectSensor()
 {
     if (!poChannel())
         return false;
-    return m_poSession->bFindDevice();
+    m_poSender->vShowConnecting();
+    const QPointer<SensorWindow> self(this);
+    const bool found = m_poSession->bFindDevice();
+    if (!self)
+        return false;
+    m_poSender->vHideNow();
+    const QString picture = oWiringPictureFor(m_poExchange->oModelNumber());
+    if (found && !picture.isEmpty()) {
+        m_oWiringPicture = picture;
+        if (auto* diagram = qobject_cast<QLabel*>(m_poWiringDock->widget()))
+            diagram->setPixmap(QIcon(picture).pixmap(240, 140));
+    }
+    return found;
 }
 
 bool SensorWindow::bReadAllFromSensor()
 {
+    poAction("actionRead_Mode")->setChecked(true);
+    const bool read = bReadParameterBlock();
     m_poSession->vSetLiveData(true);
-    return true;
+    return read;
 }
 
 bool SensorWindow::bWriteAllToSensor()
 {
+    poAction("actionWrite_Mode")->setChecked(true);
+    const bool written = bWriteAllParameters();
     m_poSession->vSetLiveData(true);
+    return written;
+}
+
+void SensorWindow::vOnTagArrived()
+{
+    if (!m_bConnected || !m_bTagPresent || (work() && work()->bRunning()))
+        return;
+    if (poAction("actionWrite_Mode")->isChecked()) {
+        if (m_bChangePending)
+            bWriteAllParameters();
+    } else {
+        bReadParameterBlock();
+    }
+}
+
+TornaParameterBlock::Context SensorWindow::oBlockContext() const
+{
+    TornaParameterBlock::Context context;
+    context.nDeviceType = m_poExchange->nDeviceType();
+    context.oModelNumber = m_poExchange->oModelNumber();
+    context.bPotiDevice = potentiometerType(context.nDeviceType);
+    context.bWakeOnBzPin = m_bWakeOnBzPin;
+    context.fValue = [this](const QString& id) { return PropertyAccess(this).nValue(id); };
+    context.fShown = [this](const QString& id) { return bIsPropertyVisible(id); };
+    return context;
+}
+
+void SensorWindow::vApplyEffects(const TornaParameterBlock::Effects& effects)
+{
+    const PropertyAccess tree(this);
+    for (auto it = effects.oValues.constBegin(); it != effects.oValues.constEnd(); ++it) {
+        if (QtProperty* property = tree.poProperty(it.key()))
+            vSetPropertyValueQuietly(property, it.value());
+    }
+    if (effects.oValues.contains(QStringLiteral("pinWakeOnBzPin")))
+        m_bWakeOnBzPin = effects.oValues.value(QStringLiteral("pinWakeOnBzPin")) != 0;
+    for (auto it = effects.oShown.constBegin(); it != effects.oShown.constEnd(); ++it) {
+        if (tree.bHas(it.key()))
+            vSetPropertyVisible(it.key(), it.value());
+    }
+    for (auto it = effects.oEnabled.constBegin(); it != effects.oEnabled.constEnd(); ++it)
+        tree.vEnable(it.key(), it.value());
+    if (effects.bBrakingLock)
+        vApplyBreakingModeLock();
+}
+
+bool SensorWindow::bReadParameterBlock()
+{
+    if (!m_bConnected)
+        return false;
+    SessionWork::Scope working(work(), SessionWork::oReading());
+    QByteArray block;
+    for (int read = 0; read < kBlockReads && block.size() != TornaParameterBlock::nSize; ++read) {
+        if (work() && work()->bStopRequested())
+            return false;
+        block = m_poBlock->oRead();
+    }
+    // A block that did not come whole leaves the tree as it was.
+    if (block.size() != TornaParameterBlock::nSize || !m_bConnected)
+        return false;
+    QStringList order;
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty))
+        order << property->propertyId();
+    vApplyEffects(TornaParameterBlock::oDecode(block, order, oBlockContext()));
+    // Block forwarding keeps the jam monitoring off: a tag holding both gets it cleared.
+    const PropertyAccess tree(this);
+    if (tree.nValue(QStringLiteral("blockForwarding")) > 0 && tree.nValue(QStringLiteral("jamMonitoring")) > 0) {
+        vSetPropertyValueQuietly(tree.poProperty(QStringLiteral("jamMonitoring")), 0);
+        tree.vEnable(QStringLiteral("jamMonitoring"), false);
+        if (poAction("actionWrite_Mode")->isChecked())
+            m_poSession->eWrite(QStringLiteral("jamMonitoring"), 0);
+    }
+    vApplyPotiFunction();
     return true;
+}
+
+SessionExchange::Reply SensorWindow::oWriteParameter(const QString& id, const QVariant& value)
+{
+    SessionExchange::Reply reply;
+    // Nothing lies on the reader: the change waits for the next tag.
+    if (!m_bTagPresent) {
+        reply.eResult = SessionExchange::Result::Done;
+        return reply;
+    }
+    m_oCompletionText = tr("writing...");
+    m_poSender->vSetCompletionText(QString());
+    m_poSender->vShowWriting();
+    QByteArray block = m_poBlock->oRead();
+    TornaParameterBlock::Effects effects;
+    if (block.size() != TornaParameterBlock::nSize) {
+        reply.eResult = SessionExchange::Result::Unanswered;
+        vTransferDone(false);
+        return reply;
+    }
+    if (!TornaParameterBlock::bApplyEdit(id, value.toInt(), oBlockContext(), &block, &effects, &reply.oProblem)) {
+        reply.eResult = SessionExchange::Result::Refused;
+        vTransferDone(false);
+        return reply;
+    }
+    TornaParameterBlock::vSetCrc(&block);
+    const NfcRegisterBlock::Outcome outcome = m_poBlock->eWrite(block, true, kClosingCode);
+    vApplyEffects(effects);
+    vTransferDone(outcome == NfcRegisterBlock::Outcome::Done);
+    if (outcome == NfcRegisterBlock::Outcome::Done) {
+        reply.eResult = SessionExchange::Result::Done;
+    } else {
+        reply.eResult = SessionExchange::Result::Refused;
+        reply.oProblem = outcome == NfcRegisterBlock::Outcome::Failed
+                             ? tr("the reader could not write the tag.")
+                             : tr("the sensor did not confirm the transmission.");
+    }
+    return reply;
+}
+
+bool SensorWindow::bWriteAllParameters()
+{
+    if (!m_bConnected || !m_bTagPresent)
+        return false;
+    SessionWork::Scope working(work(), SessionWork::oWriting());
+    m_poSender->vSetCompletionText(QString());
+    m_poSender->vShowWriting();
+    QByteArray block = m_poBlock->oRead();
+    const PropertyAccess tree(this);
+    QMap<QString, int> values;
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        const PropertyAccess::Kind kind = tree.eKind(property);
+        if (kind == PropertyAccess::Kind::Bool || kind == PropertyAccess::Kind::Int || kind == PropertyAccess::Kind::Enum)
+            values.insert(property->propertyId(), tree.nValue(property));
+    }
+    TornaParameterBlock::Effects effects;
+    QString problem;
+    bool confirmed = false;
+    if (block.size() != TornaParameterBlock::nSize) {
+        problem = tr("The sensor's parameters could not be read from the tag.");
+    } else if (TornaParameterBlock::bApplyAll(values, oBlockContext(), &block, &effects, &problem)) {
+        TornaParameterBlock::vSetCrc(&block);
+        const NfcRegisterBlock::Outcome outcome = m_poBlock->eWrite(block, false, kClosingCode);
+        confirmed = outcome == NfcRegisterBlock::Outcome::Done;
+        vApplyEffects(effects);
+        if (!confirmed)
+            problem = outcome == NfcRegisterBlock::Outcome::Failed ? tr("The reader could not write the tag.")
+                                                                   : tr("The sensor did not confirm the transmission.");
+    }
+    vTransferDone(confirmed);
+    if (!confirmed) {
+        m_poView->vTell(SessionView::Note::Warning, tr("The parameters were not written: %1").arg(problem));
+        return false;
+    }
+    if (effects.bReadBack)
+        bReadParameterBlock();
+    return true;
+}
+
+void SensorWindow::vTransferDone(bool confirmed)
+{
+    if (!confirmed) {
+        m_poSender->vHideNow();
+        m_oCompletionText.clear();
+        statusBar()->clearMessage();
+        return;
+    }
+    m_bChangePending = false;
+    m_oCompletionText = tr("Transmission successfully");
+    m_poSender->vSetCompletionText(m_oCompletionText);
+    statusBar()->showMessage(m_oCompletionText);
+    QApplication::beep();
+}
+
+SessionExchange::Reply SensorWindow::oCommand(SessionExchange::Command command)
+{
+    SessionExchange::Reply reply;
+    if (command != SessionExchange::Command::FactoryReset) {
+        reply.eResult = SessionExchange::Result::Refused;
+        reply.oProblem = tr("the sensor knows no such command");
+        return reply;
+    }
+    const bool done = m_poBlock->bCommand(kFactoryResetCode, true, 0, kFactoryResetReads);
+    reply.eResult = done ? SessionExchange::Result::Done : SessionExchange::Result::Unanswered;
+    if (done)
+        vTransferDone(true);
+    return reply;
+}
+
+void SensorWindow::vAutoConnect(QString port)
+{
+    const QPointer<SensorWindow> self(this);
+    SensorWindowBase::vAutoConnect(port);
+    if (self && m_bConnected)
+        bReadAllFromSensor();
+}
+
+bool SensorWindow::sendBlinkLed()
+{
+    if (!m_bConnected)
+        return false;
+    m_poBlock->bCommand(kBlinkCode, false);
+    m_poBlock->nCommandAnswer();
+    return true;
+}
+
+bool SensorWindow::bUpdateProp()
+{
+    if (!m_bConnected)
+        return false;
+    m_poBlock->bCommand(kUpdateCode, false);
+    m_poBlock->nCommandAnswer();
+    Utils::Platform::Pause::sleep(kUpdatePauseMs);
+    return true;
+}
+
+bool SensorWindow::bRestoreFactorySettings()
+{
+    if (!m_bConnected)
+        return false;
+    if (!m_bTagPresent) {
+        Utils::Prompt::information(this, windowTitle(),
+                                   tr("Please place the sensor on the reader: the factory settings were not restored."));
+        return false;
+    }
+    return m_poSession->bFactoryReset();
+}
+
+void SensorWindow::vApplyRules(const QString& id, int value)
+{
+    const PropertyAccess tree(this);
+    if (id == QLatin1String("brakingDelay")) {
+        vSetPropertyVisible(QStringLiteral("breakingMode"), value > 0);
+    } else if (id == QLatin1String("pin2Function") || id == QLatin1String("pin4Function")) {
+        // The pin's rows by its function: none for 0, the input mode for 1 to 5, the output mode
+        // above 5; sensor linking for 5 (on type 2 only while the other pin links as well).
+        const QString pin = id.left(4);
+        const QString other = id == QLatin1String("pin2Function") ? QStringLiteral("pin4Function")
+                                                                 : QStringLiteral("pin2Function");
+        const bool linking = value == 5 && !(m_poExchange->nDeviceType() == 2 && tree.nValue(other) != 5);
+        vSetPropertyVisible(pin + QStringLiteral("SensorLinking"), linking);
+        vSetPropertyVisible(pin + QStringLiteral("Mode"), value >= 1 && value <= 5);
+        vSetPropertyVisible(pin + QStringLiteral("ModeOutput"), value > 5);
+    } else if (id == QLatin1String("blockForwarding")) {
+        QtProperty* jam = tree.poProperty(QStringLiteral("jamMonitoring"));
+        if (!jam)
+            return;
+        if (value > 0) {
+            if (tree.nValue(jam) > 0) {
+                jam->setEnabled(false);
+                vSetPropertyValueQuietly(jam, 0);
+            }
+        } else {
+            jam->setEnabled(true);
+        }
+    }
+}
+
+bool SensorWindow::bPotiDevice() const
+{
+    return potentiometerType(m_poExchange->nDeviceType());
+}
+
+void SensorWindow::vEnableTreeProperties(bool enabled)
+{
+    const PropertyAccess tree(this);
+    const bool jamLocked = tree.nValue(QStringLiteral("blockForwarding")) > 0;
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        const QString id = property->propertyId();
+        const bool locked = m_oReadOnlyIds.contains(id) || (jamLocked && id == QLatin1String("jamMonitoring"));
+        property->setEnabled(enabled && !locked);
+    }
+}
+
+void SensorWindow::vApplyPotiFunction()
+{
+    static const char* const taken[] = {"potiFunction", "switchingDistance", "switchOnDelay",
+                                        "brakingDelay", "loadingDelay",     "offloadingDelay"};
+    const PropertyAccess tree(this);
+    const bool readMode = poAction("actionRead_Mode")->isChecked();
+    if (!bPotiDevice()) {
+        for (const char* id : taken)
+            tree.vEnable(QLatin1String(id), !readMode);
+        return;
+    }
+    if (!readMode) {
+        for (const char* id : taken)
+            tree.vEnable(QLatin1String(id), true);
+    }
+    // Entries 1 to 5: the potentiometer sets that parameter.
+    const int function = tree.nValue(QStringLiteral("potiFunction"));
+    if (function >= 1 && function <= 5 && !(function == 2 && readMode))
+        tree.vEnable(QLatin1String(taken[function]), false);
+}
+
+void SensorWindow::vApplyBreakingModeLock()
+{
+    QtProperty* braking = PropertyAccess(this).poProperty(QStringLiteral("breakingMode"));
+    if (!braking)
+        return;
+    if (m_bWakeOnBzPin)
+        vSetPropertyValueQuietly(braking, 0);
+    braking->setEnabled(!m_bWakeOnBzPin && !m_oReadOnlyIds.contains(QStringLiteral("breakingMode")));
+}
+
+void SensorWindow::vItemSelected(QtBrowserItem* item)
+{
+    vEnableTreeProperties(true);
+    if (!item || !item->property())
+        return;
+    QtProperty* property = item->property();
+    const QString id = property->propertyId();
+    // The root and the categories hold no parameter: nothing to lock.
+    if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::None) {
+    } else if (poAction("actionRead_Mode")->isChecked()) {
+        data()->poPropertyBrowser->setStyleSheet(QStringLiteral(
+            " QTreeView {selection-color: black; selection-background-color: transparent; show-decoration-selected: 0;}"));
+        property->setEnabled(false);
+        m_poBlink->vStart();
+    } else {
+        if (id == QLatin1String("jamMonitoring") && PropertyAccess(this).nValue(QStringLiteral("blockForwarding")) > 0) {
+            property->setEnabled(false);
+            return;
+        }
+        data()->poPropertyBrowser->setStyleSheet(
+            QStringLiteral(" QTreeView {selection-background-color:  #00619E; show-decoration-selected: 1;}"));
+    }
+    if (bPotiDevice())
+        vApplyPotiFunction();
+    if (m_bWakeOnBzPin)
+        vApplyBreakingModeLock();
+}
+
+void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    if (!property || data()->bLoading)
+        return;
+    const QString id = property->propertyId();
+    vApplyRules(id, value.toInt());
+    m_bChangePending = true;
+    if (m_bConnected && poAction("actionWrite_Mode")->isChecked())
+        m_poSession->vEdit(id, value);
 }
 
 void SensorWindow::vSensorUpdate(QVariant on)

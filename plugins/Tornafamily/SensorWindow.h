@@ -1,12 +1,16 @@
 #pragma once
 
+#include "plugins/Tornafamily/TornaParameterBlock.h"
 #include "plugins/Tornafamily/TornaSignalLevel.h"
 #include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/session/SessionExchange.h"
 
+#include <QSet>
 #include <QVector>
 #include <memory>
 
 class QAction;
+class QtBrowserItem;
 class QDockWidget;
 class QToolBar;
 
@@ -19,7 +23,10 @@ namespace Core {
 
 class DeviceSession;
 class NfcReaderChannel;
+class NfcRegisterBlock;
 class NfcSessionExchange;
+class TornaSenderUi;
+class TornaWriteModeBlink;
 class WindowSessionView;
 
 // The roller sensor's window: the parameter tree of its catalogue entry, the dock with the
@@ -27,6 +34,12 @@ class WindowSessionView;
 // write mode and the reader's signal level. The device session connects through the NFC reader
 // (reader check, the tag awaited, group and type against the entry) and then polls the reader's
 // signal level; the window shows what it reads.
+//
+// The sensor's parameters are its tag's 16-byte block (TornaParameterBlock): read whole into the
+// tree on "Sensor -> PC", in read mode and when a tag arrives in read mode; in write mode an edit
+// goes to the tag 300 ms after the last one as the session's confirmed write (the block read,
+// the edit patched in, the four registers and the closing command), and a tag arriving with a
+// change pending gets the whole tree ("PC -> Sensor" as well).
 class SensorWindow : public SensorWindowBase
 {
     Q_OBJECT
@@ -43,6 +56,44 @@ public:
     QAction* poAction(const char* name) const;
     // The icon the signal level shows ("" before any poll).
     QString oSignalIcon() const { return m_oSignalIcon; }
+    bool bTagPresent() const { return m_bTagPresent; }
+    // An edit the sensor has not confirmed yet.
+    bool bChangePending() const { return m_bChangePending; }
+    // What the last transfer ended with ("Transmission successfully", "writing...").
+    QString oCompletionText() const { return m_oCompletionText; }
+
+    // The tag's block into the tree; false when it did not come whole.
+    bool bReadParameterBlock();
+    // The whole tree to the tag ("AT+W"); true when the sensor confirmed it.
+    bool bWriteAllParameters();
+    // The sensor's factory settings, after asking; a tag must lie on the reader.
+    bool bRestoreFactorySettings();
+
+public slots:
+    // The sensor blinks its lamp ("AT+W32" with code 3); its answer is not awaited.
+    bool sendBlinkLed();
+    // The sensor takes over its settings (code 5), given 500 ms.
+    bool bUpdateProp();
+
+public:
+    // The rules an edit sets off, then (online, in write mode) its write behind the send delay.
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+    // A parameter selected (null: none): every property enabled but the catalogue's read-only
+    // ones and the locks; in read mode the selected one is locked and the write-mode icon blinks.
+    void vItemSelected(QtBrowserItem* item);
+    TornaWriteModeBlink* writeModeBlink() const { return m_poBlink; }
+    TornaSenderUi* senderUi() const { return m_poSender; }
+
+    // "Torna" and the model number the tag gave, then the port in brackets.
+    QString oWindowTitle() const override;
+    // The wiring picture of the model's group ("" while none was shown).
+    QString oWiringPicture() const { return m_oWiringPicture; }
+    // The wiring picture of a model number: the family's nine numbers in three groups of three;
+    // "" for any other number.
+    static QString oWiringPictureFor(const QString& modelNumber);
+
+    // The automatic connect: no question, then the block read as "Sensor -> PC" does.
+    void vAutoConnect(QString port) override;
 
     // Presentation mode (true) hides the connection diagram; the parameter tree stays.
     void vSensorUpdate(QVariant on) override;
@@ -51,6 +102,10 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     const Tree* poTreeGuiNodes() override;
+    // The direction dialog with the animation of the sensor brought to the reader; "PC -> Sensor"
+    // offered.
+    int nAskConnectionDirection() override;
+    bool bOffersPcToSensor() const override { return true; }
     bool bConnectSensor() override;
     // What follows a found sensor in either direction: the signal-level poll.
     bool bReadAllFromSensor() override;
@@ -61,9 +116,27 @@ private:
     void vRetranslate();
     void vShowOnline(bool online);
     void vShowSignal(const QVariant& level);
+    void vOnTagArrived();
+    // The session's confirmed write of one edit and its device commands.
+    SessionExchange::Reply oWriteParameter(const QString& id, const QVariant& value);
+    SessionExchange::Reply oCommand(SessionExchange::Command command);
+    TornaParameterBlock::Context oBlockContext() const;
+    void vApplyEffects(const TornaParameterBlock::Effects& effects);
+    // The rules of an edit that hold offline as well.
+    void vApplyRules(const QString& id, int value);
+    void vTransferDone(bool confirmed);
+    // Every property enabled (or disabled); the catalogue's read-only ones and a jam monitoring
+    // that block forwarding locks stay disabled.
+    void vEnableTreeProperties(bool enabled);
+    // The parameter the potentiometer takes over is locked; with the extra pin functions the
+    // braking mode is off and locked.
+    void vApplyPotiFunction();
+    void vApplyBreakingModeLock();
+    bool bPotiDevice() const;
 
     std::unique_ptr<NfcReaderChannel> m_poReader;
     std::unique_ptr<NfcSessionExchange> m_poExchange;
+    std::unique_ptr<NfcRegisterBlock> m_poBlock;
     std::unique_ptr<WindowSessionView> m_poView;
     DeviceSession* m_poSession = nullptr;
     TornaSignalLevel m_oSignal;
@@ -75,6 +148,15 @@ private:
     QToolBar* m_poSignalBar = nullptr;
     Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     bool m_bConnected = false;
+    bool m_bTagPresent = false;
+    bool m_bChangePending = false;
+    bool m_bWakeOnBzPin = false;
+    QString m_oCompletionText;
+    QString m_oWiringPicture;
+    TornaWriteModeBlink* m_poBlink = nullptr;
+    TornaSenderUi* m_poSender = nullptr;
+    // Properties the catalogue makes read-only.
+    QSet<QString> m_oReadOnlyIds;
 };
 
 } // namespace Core

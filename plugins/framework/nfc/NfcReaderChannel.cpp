@@ -18,7 +18,8 @@ const std::size_t kRegisterColonAt = 7;
 const char* const NfcReaderChannel::kReaderMakerText = "ubisys";
 const char* const NfcReaderChannel::kIdentifyCommand = "ATI\r";
 const char* const NfcReaderChannel::kPollCommand = "AT+I\r";
-const char* const NfcReaderChannel::kRegisterReplyPattern = "^\\+.{6}:.{4}";
+// The reader's refusal (no tag) ends the wait at once; it carries no data.
+const char* const NfcReaderChannel::kRegisterReplyPattern = "^\\+.{6}:.{4}|ERROR";
 
 NfcReaderChannel::NfcReaderChannel(Port port)
     : m_oPort(std::move(port))

@@ -19,8 +19,8 @@ namespace Core {
 // is shown: an unanswered request is an empty result.
 //
 // A register reply has "+" at index 0 and its first ":" at index 7; the register's 4 data bytes
-// follow from index 8 (any byte values). A register read waits for all 12 bytes of that form:
-// fewer by the time-out is no answer.
+// follow from index 8 (any byte values). A register read waits for all 12 bytes of that form, or
+// for the reader's "ERROR" (no data): fewer by the time-out is no answer.
 class NfcReaderChannel
 {
 public:
@@ -28,7 +28,7 @@ public:
     static const char* const kReaderMakerText;
     static const char* const kIdentifyCommand;
     static const char* const kPollCommand;
-    // A register reply complete up to its data bytes.
+    // A register reply complete up to its data bytes, or the reader's refusal.
     static const char* const kRegisterReplyPattern;
     static constexpr int nRegisterBytes = 4;
 

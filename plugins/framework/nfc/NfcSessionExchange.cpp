@@ -149,15 +149,19 @@ SessionExchange::Reply NfcSessionExchange::oRead(const QString&)
     return reply;
 }
 
-SessionExchange::Reply NfcSessionExchange::oWrite(const QString&, const QVariant&)
+SessionExchange::Reply NfcSessionExchange::oWrite(const QString& id, const QVariant& value)
 {
+    if (m_oHooks.fWrite)
+        return m_oHooks.fWrite(id, value);
     Reply reply;
     reply.eResult = Result::Refused;
     return reply;
 }
 
-SessionExchange::Reply NfcSessionExchange::oCommand(Command)
+SessionExchange::Reply NfcSessionExchange::oCommand(Command command)
 {
+    if (m_oHooks.fCommand)
+        return m_oHooks.fCommand(command);
     Reply reply;
     reply.eResult = Result::Refused;
     return reply;

@@ -21,6 +21,8 @@ namespace Core {
 // its types.
 // Poll: "AT+I\r"; done with the signal level behind "+RSSI=" (not at the reply's start), or with
 // no value when the reply carries none.
+// Writes and device commands are the family's (its tag's register layout), through hooks; the
+// tag's parameters are read as one block by the family, never one by one.
 class NfcSessionExchange : public SessionExchange
 {
 public:
@@ -43,6 +45,10 @@ public:
         std::function<void(int rate)> fSetBaudRate;
         // True when the user gave up waiting for the tag (asked once per round).
         std::function<bool()> fTagWaitCancelled;
+        // The family's confirmed write of one parameter and its device commands (through its
+        // tag's registers); empty: refused.
+        std::function<Reply(const QString& id, const QVariant& value)> fWrite;
+        std::function<Reply(Command command)> fCommand;
     };
 
     NfcSessionExchange(NfcReaderChannel* channel, Entry entry, Hooks hooks);

@@ -1,28 +1,43 @@
 // The roller sensor's window connected through the program's serial channel to the simulated NFC
 // reader and tag on a pseudo-terminal, the user's way: the port picked in the port list, the
 // direction dialog answered "Sensor -> PC". The reader check at the first catalogue rate, the tag
-// awaited, the signal-level poll and its icon; a tag of another sensor.
+// awaited, the signal-level poll and its icon; a tag of another sensor. The parameter block read
+// into the tree, an edit in write mode written as one confirmed transaction, a change kept for
+// the next tag, the factory reset without a tag.
 #include "DirectionDialogAnswer.h"
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "TornaSenderUi.h"
 #include "TornaSignalLevel.h"
+#include "TreeHands.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
 #include "morlix/PluginInterface.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/core/PropertyAccess.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "utils/platform/Pause.h"
+
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMovie>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 #include <memory>
@@ -77,15 +92,53 @@ struct Rig
         sim.vWrite(line.toLatin1());
         return sim.bWaitForLine(QStringLiteral("CMD %1 OK").arg(line));
     }
-    void vPickPort()
+    // The direction dialog as it was shown: animated, running.
+    bool bAnimated = false;
+    void vPickPort(const QString& button = QStringLiteral("sensorToPc"))
     {
-        answerConnectionDialog([](ConnectionSwitchDialog* dialog) {
-            if (auto* chosen = dialog->findChild<QPushButton*>(QStringLiteral("sensorToPc")))
+        answerConnectionDialog([this, button](ConnectionSwitchDialog* dialog) {
+            bAnimated = dialog->movie() && dialog->movie()->state() == QMovie::Running && dialog->movie()->isValid();
+            if (auto* chosen = dialog->findChild<QPushButton*>(button))
                 QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
         });
         combo()->setFocus();
         QTest::keyClick(combo(), Qt::Key_Down);
     }
+    // Connected "Sensor -> PC", the block read.
+    bool bConnect(PromptScript& prompts)
+    {
+        prompts.answerButton(QMessageBox::Ok);
+        vPickPort();
+        return QTest::qWaitFor([this]() { return window->bConnected() && window->isOnline(); }, 20000)
+               && sim.bWaitForLine(QStringLiteral("RX AT+R36\\r"), 10000);
+    }
+    int value(const char* id) const { return PropertyAccess(window).nValue(QLatin1String(id)); }
+    // An edit as the tree's editor makes it.
+    void vEdit(const char* id, int value)
+    {
+        QtProperty* property = PropertyAccess(window).poProperty(QLatin1String(id));
+        if (auto* manager = qobject_cast<QtIntPropertyManager*>(property->propertyManager()))
+            manager->setValue(property, value);
+        else if (auto* choices = qobject_cast<QtEnumPropertyManager*>(property->propertyManager()))
+            choices->setValue(property, value);
+    }
+    // The requests the reader received from line `from` of the log on, without the rate.
+    QStringList oReceived(int from = 0)
+    {
+        QStringList requests;
+        for (const QString& line : sim.oLines(QStringLiteral("RX ")).mid(from))
+            requests << line.mid(3).section(QStringLiteral(" @"), 0, 0);
+        return requests;
+    }
+    // The window on the screen, for the tree's editors.
+    bool bShow()
+    {
+        area.resize(1000, 700);
+        area.show();
+        window->parentWidget()->showMaximized();
+        return QTest::qWaitForWindowExposed(&area);
+    }
+    void vWriteMode() { window->poAction("actionWrite_Mode")->trigger(); }
     ~Rig()
     {
         delete plugin;
@@ -140,6 +193,281 @@ private slots:
         QVERIFY(!rig.window->bConnected());
         QVERIFY(!rig.window->isOnline());
         QTRY_COMPARE(rig.combo()->currentIndex(), 0);
+    }
+
+    // "Sensor -> PC" reads registers 33 to 36 into the tree.
+    void readBlock()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QVERIFY(rig.bAnimated);
+        const QStringList reads = rig.oReceived().filter(QRegularExpression(QStringLiteral("^AT\\+R3[3-6]")));
+        QCOMPARE(reads.mid(0, 4), (QStringList{"AT+R33\\r", "AT+R34\\r", "AT+R35\\r", "AT+R36\\r"}));
+        const char* delays[] = {"switchOnDelay", "brakingDelay", "loadingDelay", "offloadingDelay",
+                                "automaticRollerShutdown", "jamMonitoring"};
+        for (int i = 0; i < 6; ++i)
+            QTRY_COMPARE(rig.value(delays[i]), i + 1);
+        QCOMPARE(rig.value("switchingDistance"), 50);
+        QCOMPARE(rig.value("pin2Function"), 2);
+        QCOMPARE(rig.value("blockForwarding"), 0);
+        QCOMPARE(rig.value("individualForwarding"), 1);
+        QCOMPARE(rig.value("breakingMode"), 1);
+        QCOMPARE(rig.value("valveMonitoring"), 1);
+        QVERIFY(rig.window->poAction("actionRead_Mode")->isChecked());
+        // Model 4711: the first group's wiring picture, the model in the title.
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("Torna4711 (%1)").arg(rig.sim.oFirstLine()));
+        QCOMPARE(rig.window->oWiringPicture(), QStringLiteral(":/torna/icons/wiring_1.svg"));
+    }
+
+    // The automatic connect asks nothing and reads the block; the command register's blink and
+    // update through the window's meta-object.
+    void autoConnectAndCommands()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        rig.window->vAutoConnect(rig.sim.oFirstLine());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->isOnline(), 20000);
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX AT+R36\\r")));
+        QTRY_COMPARE(rig.value("offloadingDelay"), 4);
+        QVERIFY(rig.window->poAction("actionRead_Mode")->isChecked());
+        QVERIFY(!rig.bAnimated);
+        for (const char* slot : {"sendBlinkLed", "bUpdateProp"}) {
+            bool done = false;
+            QVERIFY(QMetaObject::invokeMethod(rig.window, slot, Q_RETURN_ARG(bool, done)));
+            QVERIFY(done);
+        }
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("BLINK")));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("UPDATE")));
+        const QStringList sent = rig.oReceived();
+        QVERIFY(sent.contains(QStringLiteral("AT+W32,4\\r FD 02 03 00")));
+        QVERIFY(sent.contains(QStringLiteral("AT+W32,4\\r FD 02 05 00")));
+    }
+
+    // A tag with block forwarding and a jam monitoring time: the tree shows it 0 and locked; in
+    // write mode the 0 goes to the tag, and a read that fails writes nothing.
+    void forwardingLocksJamMonitoring()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        QVERIFY(rig.bKnob(QStringLiteral("set 36 02 1D 00 00")));  // byte 13: block forwarding 1
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QTRY_COMPARE(rig.value("blockForwarding"), 1);
+        QCOMPARE(rig.value("jamMonitoring"), 0);
+        QVERIFY(!PropertyAccess(rig.window).poProperty("jamMonitoring")->isEnabled());
+        // Read mode: nothing written.
+        QVERIFY(rig.oReceived().filter(QStringLiteral("AT+w")).isEmpty());
+        rig.vWriteMode();
+        QVERIFY(rig.window->bReadParameterBlock());
+        QTRY_COMPARE(rig.oReceived().filter(QStringLiteral("AT+w34,4\\r 1E 28 32 00")).size(), 1);
+        // A read that fails leaves the tree and writes nothing.
+        QVERIFY(rig.bKnob(QStringLiteral("set 34 1E 28 32 3C")));
+        QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
+        const int writes = rig.oReceived().filter(QStringLiteral("AT+w")).size();
+        QVERIFY(!rig.window->bReadParameterBlock());
+        QCOMPARE(rig.oReceived().filter(QStringLiteral("AT+w")).size(), writes);
+    }
+
+    // "PC -> Sensor", confirmed: the tree goes to the tag whole ("AT+W") and the window is in
+    // write mode.
+    void connectPcToSensor()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vPickPort(QStringLiteral("pcToSensor"));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("BLOCK ACCEPTED"), 20000));
+        QTRY_VERIFY(rig.window->isOnline());
+        QTRY_COMPARE(rig.window->oCompletionText(), QStringLiteral("Transmission successfully"));
+        QVERIFY(rig.window->poAction("actionWrite_Mode")->isChecked());
+        const QStringList sent = rig.oReceived();
+        // The catalogue's defaults over the sensor's block: delays 0, 0, 1, 2, 0, 0 s, 50 %.
+        QVERIFY(sent.contains(QStringLiteral("AT+W33,4\\r 00 00 00 00")));
+        QVERIFY(sent.contains(QStringLiteral("AT+W34,4\\r 0A 14 00 00")));
+        QCOMPARE(sent.filter(QStringLiteral("AT+w32,4\\r FD 02 01 00")).size(), 1);
+    }
+
+    // In write mode two edits within the send delay give one transaction of the last value; the
+    // sensor's confirmation decides whether the change is written.
+    void writeEdit_data()
+    {
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << QString() << true;
+        QTest::newRow("closing refused") << QStringLiteral("refuseclosing 1") << false;
+    }
+    void writeEdit()
+    {
+        QFETCH(QString, knob);
+        QFETCH(bool, confirmed);
+        // The send delay at its own length, so that both edits surely fall within it.
+        const double scale = Utils::Platform::Pause::timeScale();
+        Utils::Platform::Pause::setTimeScale(1.0);
+        const std::shared_ptr<void> restore(nullptr, [scale](void*) { Utils::Platform::Pause::setTimeScale(scale); });
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QTRY_COMPARE(rig.value("jamMonitoring"), 6);
+        if (!knob.isEmpty())
+            QVERIFY(rig.bKnob(knob));
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vWriteMode();
+        QVERIFY(rig.bShow());
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        TreeHands hands = TreeHands::of(rig.window);
+        QVERIFY2(hands.type(QStringLiteral("jamMonitoring"), QStringLiteral("4")), qPrintable(hands.problem()));
+        QVERIFY2(hands.type(QStringLiteral("jamMonitoring"), QStringLiteral("3")), qPrintable(hands.problem()));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX AT+w32,4"), 10000));
+        QTRY_VERIFY(rig.oReceived(from).contains(QStringLiteral("AT+R32\\r")) || !confirmed);
+        const QStringList sent = rig.oReceived(from).filter(QRegularExpression(QStringLiteral("^AT\\+(R3[2-6]|w)")));
+        const QStringList expected{"AT+R33\\r",
+                                   "AT+R34\\r",
+                                   "AT+R35\\r",
+                                   "AT+R36\\r",
+                                   "AT+w33,4\\r 00 00 0A 14",
+                                   "AT+w34,4\\r 1E 28 32 1E",
+                                   "AT+w35,4\\r 80 02 18 00",
+                                   "AT+w36,4\\r 02 19 AE 0B",
+                                   "AT+w32,4\\r FD 02 01 00",
+                                   "AT+R32\\r"};
+        QCOMPARE(sent, confirmed ? expected : QStringList(expected.mid(0, 9)));
+        if (confirmed) {
+            QTRY_COMPARE(rig.window->oCompletionText(), QStringLiteral("Transmission successfully"));
+            QVERIFY(!rig.window->bChangePending());
+            // The write's progress ends with the completion text and hides.
+            TornaSenderUi* sender = rig.window->senderUi();
+            QVERIFY(sender->bWriting());
+            QTRY_COMPARE(sender->label()->text(), QStringLiteral("Transmission successfully"));
+            QTRY_VERIFY(!sender->isVisible());
+            QCOMPARE(sender->progressBar()->value(), TornaSenderUi::nWriteSteps);
+        } else {
+            QTRY_VERIFY(!prompts.messages().filter(QStringLiteral("was not written")).isEmpty());
+            QVERIFY(rig.window->bChangePending());
+            QCOMPARE(rig.value("jamMonitoring"), 3);
+        }
+    }
+
+    // A change made while no tag lies on the reader goes to the next tag, whole ("AT+W"); it
+    // counts as written only when the sensor confirms it.
+    void changeWaitsForTheTag_data()
+    {
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << QString() << true;
+        QTest::newRow("closing refused") << QStringLiteral("refuseclosing 1") << false;
+    }
+    void changeWaitsForTheTag()
+    {
+        QFETCH(QString, knob);
+        QFETCH(bool, confirmed);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        if (!knob.isEmpty())
+            QVERIFY(rig.bKnob(knob));
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vWriteMode();
+        QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bTagPresent(), 10000);
+        rig.vEdit("jamMonitoring", 2);
+        // The send delay passes without a tag: nothing is written, the change waits.
+        QTRY_VERIFY(!rig.window->session()->bEditsPending());
+        QVERIFY(rig.window->bChangePending());
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY(rig.bKnob(QStringLiteral("tag 1")));
+        QVERIFY(rig.sim.bWaitForLine(confirmed ? QStringLiteral("BLOCK ACCEPTED") : QStringLiteral("CLOSING REFUSED"), 10000));
+        if (confirmed) {
+            QTRY_VERIFY(!rig.window->bChangePending());
+        } else {
+            QTRY_VERIFY(!prompts.messages().filter(QStringLiteral("The parameters were not written")).isEmpty());
+            QVERIFY(rig.window->bChangePending());
+            QVERIFY(rig.window->oCompletionText().isEmpty());
+        }
+        const QStringList sent = rig.oReceived(from);
+        QCOMPARE(sent.filter(QStringLiteral("AT+W33,4")).size(), 1);
+        QVERIFY(sent.filter(QStringLiteral("AT+w33")).isEmpty());
+        QVERIFY(sent.contains(QStringLiteral("AT+W34,4\\r 1E 28 32 14")));
+    }
+
+    // The factory reset: code 4 to the command register, its answer awaited three times, then the
+    // tree shows the factory block; a reset the sensor does not confirm in time is told.
+    void factoryReset_data()
+    {
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << 3 << true;
+        QTest::newRow("not confirmed") << 5 << false;
+    }
+    void factoryReset()
+    {
+        QFETCH(int, reads);
+        QFETCH(bool, confirmed);
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QVERIFY(rig.bKnob(QStringLiteral("resetreads %1").arg(reads)));
+        QVERIFY(rig.bKnob(QStringLiteral("set 33 00 00 32 14")));
+        QVERIFY(rig.window->bReadParameterBlock());
+        QCOMPARE(rig.value("switchOnDelay"), 5);
+        prompts.answerButton(QMessageBox::Ok);
+        prompts.answerButton(QMessageBox::Ok);
+        QCOMPARE(rig.window->bRestoreFactorySettings(), confirmed);
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("FACTORY RESET")));
+        QTRY_COMPARE(rig.value("switchOnDelay"), 1);
+        QCOMPARE(prompts.messages().filter(QStringLiteral("did not confirm the factory reset")).isEmpty(), confirmed);
+        QCOMPARE(rig.oReceived().filter(QStringLiteral("AT+w32,4\\r FD 02 04 00")).size(), 1);
+    }
+
+    // A close while the connect waits for the tag stops it; the program goes on.
+    void closeDuringTheTagWait()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart({QStringLiteral("--no-tag")}));
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        prompts.answerButton(QMessageBox::Ok);
+        QTimer closer;
+        QString hint;
+        QObject::connect(&closer, &QTimer::timeout, &closer, [&rig, &closer, &hint]() {
+            if (rig.sim.oLines(QStringLiteral("RX AT+R11")).isEmpty() || !rig.window)
+                return;
+            closer.stop();
+            // The connect hint asks for the tag meanwhile.
+            if (rig.window->senderUi()->isVisible())
+                hint = rig.window->senderUi()->label()->text();
+            rig.window->close();
+        });
+        closer.start(5);
+        rig.vPickPort();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window || !rig.window->isVisible(), 20000);
+        QVERIFY(!closer.isActive());
+        QVERIFY2(hint.contains(QStringLiteral("Please put the USB stick closer")), qPrintable(hint));
+        QTRY_VERIFY(!rig.window || !rig.window->isBusy());
+        QVERIFY(rig.window.isNull() || !rig.window->bConnected());
+    }
+
+    // Without a tag the factory reset asks for the sensor and sends nothing.
+    void factoryResetWithoutTag()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QVERIFY(rig.bKnob(QStringLiteral("tag 0")));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->bTagPresent(), 10000);
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY(!rig.window->bRestoreFactorySettings());
+        QVERIFY(!prompts.messages().filter(QStringLiteral("place the sensor")).isEmpty());
+        QVERIFY(rig.oReceived().filter(QStringLiteral("AT+w32")).isEmpty());
     }
 };
 

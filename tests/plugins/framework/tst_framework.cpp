@@ -47,6 +47,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QValidator>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMovie>
 #include <QtTest>
 #include <boost/property_tree/ptree.hpp>
 #include <functional>
@@ -963,17 +966,43 @@ private slots:
         QTest::addColumn<bool>("offerPcToSensor");
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("result");
-        QTest::newRow("sensor to pc") << false << "sensorToPc" << 1;
-        QTest::newRow("cancel") << false << "cancel" << 0;
-        QTest::newRow("escape") << false << "" << 0;
-        QTest::newRow("pc to sensor") << true << "pcToSensor" << 2;
+        QTest::addColumn<bool>("animated");
+        QTest::newRow("sensor to pc") << false << "sensorToPc" << 1 << false;
+        QTest::newRow("cancel") << false << "cancel" << 0 << false;
+        QTest::newRow("escape") << false << "" << 0 << false;
+        QTest::newRow("pc to sensor") << true << "pcToSensor" << 2 << false;
+        QTest::newRow("animated: pc to sensor") << true << "pcToSensor" << 2 << true;
+        QTest::newRow("animated: sensor to pc") << true << "sensorToPc" << 1 << true;
+        QTest::newRow("animated: cancel") << true << "cancel" << 0 << true;
     }
     void dialogResults()
     {
         QFETCH(bool, offerPcToSensor);
         QFETCH(QString, button);
         QFETCH(int, result);
-        ConnectionSwitchDialog dialog(offerPcToSensor);
+        QFETCH(bool, animated);
+        ConnectionSwitchDialog::Look look;
+        look.bOfferPcToSensor = offerPcToSensor;
+        // Any GIF does: the roller sensor's.
+        if (animated)
+            look.oAnimation = qEnvironmentVariable("KALVIO_SOURCE_DIR") + "/plugins/Tornafamily/icons/NFC-conect_v3.gif";
+        ConnectionSwitchDialog dialog(look);
+        QCOMPARE(bool(dialog.movie()), animated);
+        if (animated) {
+            // The animation runs at the left of the three buttons, in the frameless style.
+            QCOMPARE(dialog.movie()->state(), QMovie::Running);
+            QVERIFY(dialog.movie()->isValid());
+            QCOMPARE(dialog.animationLabel()->movie(), dialog.movie());
+            QCOMPARE(dialog.size(), QSize(286, 141));
+            QCOMPARE(dialog.maximumSize(), QSize(300, 200));
+            QCOMPARE(dialog.styleSheet().size(), 439);
+            auto* grid = dialog.findChild<QGridLayout*>("gridLayout");
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(dialog.animationLabel()), &row, &column, &rows, &columns);
+            QCOMPARE(QList<int>({row, column, rows, columns}), QList<int>({0, 0, 3, 1}));
+            grid->getItemPosition(grid->indexOf(dialog.cancelButton()), &row, &column, &rows, &columns);
+            QCOMPARE(QList<int>({row, column}), QList<int>({2, 1}));
+        }
         QCOMPARE(dialog.objectName(), QString("connectionSwitchingDialog"));
         QVERIFY(dialog.windowFlags() & Qt::SplashScreen);
         QCOMPARE(bool(dialog.findChild<QPushButton*>("pcToSensor")), offerPcToSensor);

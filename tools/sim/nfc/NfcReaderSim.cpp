@@ -25,6 +25,8 @@ const RateCode kRates[] = {{B1200, 1200},     {B2400, 2400},     {B4800, 4800}, 
                            {B230400, 230400}, {B460800, 460800}, {B921600, 921600}};
 
 const int kSplitPauseMs = 30;
+const int kCommandRegister = 32;
+const int kFirstBlockRegister = 33;
 
 // "AT+W33,4" / "AT+w32,4": a write head whose 4 raw bytes follow the "\r".
 const QRegularExpression kWriteHead(QStringLiteral("^AT\\+[Ww](\\d+),4$"));
@@ -35,7 +37,24 @@ const QRegularExpression kReadCommand(QStringLiteral("^AT\\+R(\\d+)$"));
 NfcReaderSim::NfcReaderSim(const NfcReaderModel& model, const Knobs& knobs)
     : m_oModel(model)
     , m_oKnobs(knobs)
+    , m_oFactory(model.m_oRegisters)
 {
+}
+
+quint16 NfcReaderSim::nBlockCrc(const QByteArray& bytes)
+{
+    quint16 crc = 0;
+    QByteArray message = bytes;
+    message.append(2, '\0');
+    for (char c : message) {
+        for (int bit = 7; bit >= 0; --bit) {
+            const bool top = crc & 0x8000;
+            crc = quint16((crc << 1) | ((quint8(c) >> bit) & 1));
+            if (top)
+                crc ^= 0xC599;
+        }
+    }
+    return crc;
 }
 
 NfcReaderSim::~NfcReaderSim()
@@ -127,6 +146,8 @@ QByteArray NfcReaderSim::oAnswer(const QByteArray& command, const QByteArray& da
         const int number = read.captured(1).toInt();
         if (!m_oModel.m_bTag || !m_oModel.m_oRegisters.contains(number))
             return error;
+        if (number == kCommandRegister && m_nResetReads > 0 && --m_nResetReads == 0)
+            m_oModel.m_oRegisters[number][2] = 0;
         return "+DATA" + QByteArray::number(number).rightJustified(2, '0') + ":" + m_oModel.m_oRegisters.value(number)
                + "\r\nOK\r\n";
     }
@@ -135,10 +156,52 @@ QByteArray NfcReaderSim::oAnswer(const QByteArray& command, const QByteArray& da
         const int number = write.captured(1).toInt();
         if (!m_oModel.m_bTag || !m_oModel.m_oRegisters.contains(number))
             return error;
+        if (m_oKnobs.nFailWrite > 0 && --m_oKnobs.nFailWrite == 0) {
+            vLog(QStringLiteral("WRITE REFUSED"));
+            return error;
+        }
+        if (m_oKnobs.nLiftAfterWrites > 0 && --m_oKnobs.nLiftAfterWrites == 0) {
+            m_oModel.m_bTag = false;
+            vLog(QStringLiteral("TAG LIFTED"));
+        }
+        if (number == kCommandRegister)
+            return bCommand(data) ? QByteArray("\r\nOK\r\n") : error;
         m_oModel.m_oRegisters.insert(number, data);
         return "\r\nOK\r\n";
     }
     return error;
+}
+
+bool NfcReaderSim::bCommand(const QByteArray& data)
+{
+    const int code = data.size() == 4 ? quint8(data.at(2)) : -1;
+    if (code == 1 && m_oKnobs.bRefuseClosing) {
+        vLog(QStringLiteral("CLOSING REFUSED"));
+        return false;
+    }
+    QByteArray stored = data;
+    if (code == 1) {
+        QByteArray block;
+        for (int number = kFirstBlockRegister; number < kFirstBlockRegister + 4; ++number)
+            block += m_oModel.m_oRegisters.value(number);
+        const quint16 crc = nBlockCrc(block.left(14));
+        const bool good = block.size() == 16 && quint8(block.at(14)) == (crc >> 8) && quint8(block.at(15)) == (crc & 0xFF);
+        stored[2] = char(good ? 1 : 0);
+        vLog(good ? QStringLiteral("BLOCK ACCEPTED") : QStringLiteral("BLOCK CRC BAD"));
+    } else if (code == 4) {
+        for (auto it = m_oFactory.constBegin(); it != m_oFactory.constEnd(); ++it) {
+            if (it.key() >= kFirstBlockRegister && it.key() < kFirstBlockRegister + 4)
+                m_oModel.m_oRegisters.insert(it.key(), it.value());
+        }
+        m_nResetReads = m_oKnobs.nResetReads;
+        vLog(QStringLiteral("FACTORY RESET"));
+    } else if (code == 3) {
+        vLog(QStringLiteral("BLINK"));
+    } else if (code == 5) {
+        vLog(QStringLiteral("UPDATE"));
+    }
+    m_oModel.m_oRegisters.insert(kCommandRegister, stored);
+    return true;
 }
 
 void NfcReaderSim::vSend(const QByteArray& answer)
@@ -195,6 +258,14 @@ bool NfcReaderSim::bOnCommand(const QString& line)
         m_oKnobs.bSilent = argument.toInt() != 0;
     else if (verb == QLatin1String("split"))
         m_oKnobs.bSplit = argument.toInt() != 0;
+    else if (verb == QLatin1String("refuseclosing"))
+        m_oKnobs.bRefuseClosing = argument.toInt() != 0;
+    else if (verb == QLatin1String("failwrite"))
+        m_oKnobs.nFailWrite = argument.toInt();
+    else if (verb == QLatin1String("resetreads"))
+        m_oKnobs.nResetReads = argument.toInt();
+    else if (verb == QLatin1String("liftafter"))
+        m_oKnobs.nLiftAfterWrites = argument.toInt();
     else if (verb == QLatin1String("set") && words.size() > 2 && QByteArray::fromHex(words.mid(2).join(QString()).toLatin1()).size() == 4)
         m_oModel.m_oRegisters.insert(argument.toInt(), QByteArray::fromHex(words.mid(2).join(QString()).toLatin1()));
     else if (verb == QLatin1String("get")) {

@@ -14,6 +14,12 @@
 //   "AT+Wn,4\r" or "AT+wn,4\r" and 4 bytes: the register stored, "OK"
 // Register commands without a tag, unknown registers and unknown commands answer "ERROR".
 //
+// Register 32 is the sensor's command register: a command block FD 02 cc 00 written to it is
+// stored and acted on. Code 1 (the block 33-36 was written) leaves byte 2 at 1 only when the
+// block's CRC-16 (bytes 14-15, of bytes 0-13) is good, else 0; code 4 restores the factory
+// block, and byte 2 reads 4 twice before it reads 0 (knob "resetreads"); codes 3 (blink) and 5 (update) are logged
+// ("BLINK", "UPDATE").
+//
 // Log on standard output: "RX <command> @<rate>" (a "\r" written as such, a write's bytes in hex
 // behind it) plus " IGNORED" (another rate) or " SILENT"; "TX <answer>" for each answer;
 // "CMD <line> OK".
@@ -24,7 +30,14 @@ public:
     {
         bool bSilent = false;
         bool bSplit = false;  // each answer goes out in two writes, 30 ms apart
+        bool bRefuseClosing = false;  // a closing command (code 1) answers "ERROR"
+        int nFailWrite = 0;           // the n-th register write from now answers "ERROR" (0: none)
+        int nLiftAfterWrites = 0;     // the tag is lifted after n more register writes (0: never)
+        int nResetReads = 3;          // a factory reset reads as done at this read of register 32
     };
+
+    // The sensor's CRC-16 of a block's bytes 0-13 (polynomial 0xC599, initial 0, MSB first).
+    static quint16 nBlockCrc(const QByteArray& bytes);
 
     NfcReaderSim(const NfcReaderModel& model, const Knobs& knobs);
     ~NfcReaderSim();
@@ -38,6 +51,8 @@ public:
 
 private:
     bool bOnCommand(const QString& line);
+    // A command block written to register 32: false when it is refused.
+    bool bCommand(const QByteArray& data);
     void vOnBytes(const QByteArray& bytes);
     void vSend(const QByteArray& answer);
     int nTerminalRate() const;
@@ -53,4 +68,8 @@ private:
     QByteArray m_oStdin;
     // The second half of a split answer, sent when the poll loop's short wait runs out.
     QByteArray m_oPendingHalf;
+    // The block registers as loaded: what a factory reset restores.
+    QMap<int, QByteArray> m_oFactory;
+    // Reads of register 32 left before a factory reset reads as done.
+    int m_nResetReads = 0;
 };

@@ -5,6 +5,8 @@
 // The first line on standard output is the device side of the pseudo-terminal; the log follows
 // (NfcReaderSim.h). Lines on standard input change the knobs while it runs: "rate N",
 // "tag 0|1", "level N", "silent 0|1", "split 0|1" (answers in two writes),
+// "refuseclosing 0|1" (the closing command answers "ERROR"), "failwrite N" (the N-th register
+// write from now answers "ERROR"), "liftafter N" (the tag is lifted after N more writes),
 // "set REGISTER HEX" (4 bytes), "get REGISTER" (answers "REG REGISTER HEX"), "quit".
 #include "NfcReaderSim.h"
 

@@ -1,0 +1,168 @@
+// The roller sensor window's tree rules, the user's way (the tree's editors on a shown window,
+// offline): the braking delay offers the braking mode, block forwarding locks the jam
+// monitoring; a selection keeps the catalogue's read-only items and the locks; in read mode a
+// selected parameter is locked and the write-mode icon blinks. The wiring pictures by model.
+#include "SensorWindow.h"
+#include "TornaWriteModeBlink.h"
+#include "TreeHands.h"
+
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+
+#include <QAction>
+#include <QtTest>
+#include <memory>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+std::unique_ptr<SensorWindow> shownWindow()
+{
+    Morlix::SensorBasic sensor;
+    sensor.setName("Torna roller sensor");
+    auto window = std::make_unique<SensorWindow>(sensor);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
+}
+
+void select(SensorWindow* window, const QString& id)
+{
+    QtTreePropertyBrowser* browser = window->data()->poPropertyBrowser;
+    QtProperty* property = PropertyAccess(window).poProperty(id);
+    browser->setCurrentItem(browser->items(property).value(0));
+}
+
+} // namespace
+
+class TestTornaRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Morlix::Globals::setLanguage("en");
+        Morlix::Globals::vSetPresentationMode(false);
+    }
+
+    // Steps typed ("id=text") or picked ("id:entry"), then the rows and values they leave:
+    // "id+" shown, "id-" hidden, "id!" disabled, "id." enabled, "id=n" value n.
+    void rules_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("braking delay 3 shows braking mode") << QStringList{"brakingDelay=3"} << QStringList{"breakingMode+"};
+        QTest::newRow("braking delay 0 hides it") << QStringList{"brakingDelay=3", "brakingDelay=0"}
+                                                  << QStringList{"breakingMode-"};
+        QTest::newRow("block forwarding zeroes and locks jam monitoring")
+            << QStringList{"jamMonitoring=5", "blockForwarding:Block forwarding"}
+            << QStringList{"jamMonitoring=0", "jamMonitoring!", "blockForwarding=1"};
+        QTest::newRow("block forwarding off frees it")
+            << QStringList{"jamMonitoring=5", "blockForwarding:Block forwarding", "blockForwarding:Off"}
+            << QStringList{"jamMonitoring.", "jamMonitoring=0"};
+        QTest::newRow("pin 2 output") << QStringList{"pin2Function:Jam"}
+                                      << QStringList{"pin2Mode-", "pin2ModeOutput+", "pin2SensorLinking-"};
+        QTest::newRow("pin 4 sensor linking") << QStringList{"pin4Function:Sensor linking"}
+                                              << QStringList{"pin4Mode+", "pin4ModeOutput-", "pin4SensorLinking+"};
+        QTest::newRow("pin 4 off") << QStringList{"pin4Function:Sensor linking", "pin4Function:Off"}
+                                   << QStringList{"pin4Mode-", "pin4ModeOutput-", "pin4SensorLinking-"};
+    }
+    void rules()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, expected);
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        for (const QString& step : steps) {
+            TreeHands hands = TreeHands::of(window.get());
+            const bool typed = step.contains(QLatin1Char('='));
+            const QString id = step.section(typed ? QLatin1Char('=') : QLatin1Char(':'), 0, 0);
+            const QString text = step.section(typed ? QLatin1Char('=') : QLatin1Char(':'), 1);
+            QVERIFY2(typed ? hands.type(id, text) : hands.pick(id, text), qPrintable(hands.problem()));
+        }
+        const PropertyAccess tree(window.get());
+        for (const QString& check : expected) {
+            const QChar kind = check.contains(QLatin1Char('=')) ? QLatin1Char('=') : check.at(check.size() - 1);
+            const QString id = check.section(QRegularExpression(QStringLiteral("[=+\\-!.]")), 0, 0);
+            if (kind == QLatin1Char('='))
+                QTRY_COMPARE(tree.nValue(id), check.section(QLatin1Char('='), 1).toInt());
+            else if (kind == QLatin1Char('+') || kind == QLatin1Char('-'))
+                QTRY_COMPARE(window->bIsPropertyVisible(id), kind == QLatin1Char('+'));
+            else
+                QTRY_COMPARE(tree.poProperty(id)->isEnabled(), kind == QLatin1Char('.'));
+        }
+        // Offline nothing is written, the change waits for the sensor.
+        QVERIFY(window->bChangePending());
+    }
+
+    // The family's nine model numbers in three wiring pictures.
+    void wiringPictures_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("below") << "4709" << QString();
+        QTest::newRow("first") << "4710" << ":/torna/icons/wiring_1.svg";
+        QTest::newRow("third") << "4712" << ":/torna/icons/wiring_1.svg";
+        QTest::newRow("fourth") << "4713" << ":/torna/icons/wiring_2.svg";
+        QTest::newRow("last") << "4718" << ":/torna/icons/wiring_3.svg";
+        QTest::newRow("above") << "4719" << QString();
+        QTest::newRow("no number") << "47x1" << QString();
+    }
+    void wiringPictures()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, picture);
+        QCOMPARE(SensorWindow::oWiringPictureFor(model), picture);
+        if (!picture.isEmpty())
+            QVERIFY(QFile::exists(picture));
+    }
+
+    // Selecting an item enables the tree again, but never the catalogue's read-only items or a
+    // locked jam monitoring.
+    void selectionKeepsReadOnly()
+    {
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        const PropertyAccess tree(window.get());
+        TreeHands hands = TreeHands::of(window.get());
+        QVERIFY2(hands.type("jamMonitoring", "2"), qPrintable(hands.problem()));
+        QVERIFY2(hands.pick("blockForwarding", "Block forwarding"), qPrintable(hands.problem()));
+        for (const char* id : {"pinWakeOnBzPin", "ModelNumberReadOnly", "switchOnDelay", "jamMonitoring"}) {
+            select(window.get(), QLatin1String(id));
+            QVERIFY(!tree.poProperty("pinWakeOnBzPin")->isEnabled());
+            QVERIFY(!tree.poProperty("ModelNumberReadOnly")->isEnabled());
+            QVERIFY(!tree.poProperty("jamMonitoring")->isEnabled());
+            QVERIFY(tree.poProperty("switchOnDelay")->isEnabled());
+        }
+    }
+
+    // In read mode the selected parameter is locked and the write-mode icon blinks, ending plain.
+    void readModeSelection()
+    {
+        std::unique_ptr<SensorWindow> window = shownWindow();
+        QVERIFY(window);
+        // Offline the window is in write mode.
+        QVERIFY(window->poAction("actionWrite_Mode")->isChecked());
+        window->poAction("actionRead_Mode")->setChecked(true);
+        // A category locks nothing.
+        select(window.get(), QStringLiteral("Delays"));
+        QVERIFY(PropertyAccess(window.get()).poProperty("Delays")->isEnabled());
+        select(window.get(), QStringLiteral("switchOnDelay"));
+        QVERIFY(!PropertyAccess(window.get()).poProperty("switchOnDelay")->isEnabled());
+        QVERIFY(window->writeModeBlink()->bRinged());
+        QTRY_VERIFY(!window->writeModeBlink()->bRinged());
+        QTRY_VERIFY(window->writeModeBlink()->bRinged());
+        QTRY_VERIFY(!window->writeModeBlink()->bRinged());
+    }
+};
+
+QTEST_MAIN(TestTornaRules)
+#include "tst_torna_rules.moc"
