@@ -7,7 +7,9 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-// What a second-build plug-in reads of its catalogue entry beyond the first build's keys.
+// What a second-build plug-in reads of its catalogue entry beyond the first build's keys. The
+// IO-Link plug-ins of the second build read the variants ("sensors") in place of the tree
+// document, and neither "isdigital" nor a baud rate.
 class SecondBuildEntry
 {
 public:
@@ -17,6 +19,9 @@ public:
     // The entry's tree document ("propertytreegui"); none when the entry has no such element
     // (logged).
     static const boost::property_tree::ptree* poPropertyTreeGui(const Sensor& sensor);
+    // The IO-Link entry's list of device variants ("sensors", one child per variant); none when
+    // the entry has no such element (logged).
+    static const boost::property_tree::ptree* poSensors(const Sensor& sensor);
 };
 
 } // namespace Core

@@ -25,7 +25,13 @@ FluidUnitWindow::FluidUnitWindow(const Morlix::SensorBasic& sensor, const IoLink
     , m_oTables(tables)
 {
     m_oTreePolicy.nDoubleDecimals = 3;
+    m_oRange.dDivisor = tables.dPressureDivisor;
     m_oRange.bTakeEntry(this->sensor().tree());
+}
+
+double FluidUnitWindow::dStep(FluidUnits::Quantity quantity) const
+{
+    return quantity == FluidUnits::Pressure ? m_oRange.dPressureStep() : 0.0;
 }
 
 FluidUnitWindow::~FluidUnitWindow() = default;
@@ -188,6 +194,21 @@ bool FluidUnitWindow::bPollAnswerFits(const QByteArray& answer, int shortest) co
     return answer.size() >= shortest && IoLinkAnswer::bFits(answer, 0x22);
 }
 
+void FluidUnitWindow::vPlacePressurePoints(double firstShare, double secondShare)
+{
+    const PropertyAccess tree(this);
+    const double maximum = m_oRange.dMaximum;
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    for (const char* id : {"ThresholdsPressure1A1", "ThresholdsPressure1A2"})
+        tree.vSetDouble(QLatin1String(id), FluidUnits::dRound(maximum * firstShare));
+    for (const char* id : {"ThresholdsPressure2A1", "ThresholdsPressure2A2"})
+        tree.vSetDouble(QLatin1String(id), FluidUnits::dRound(maximum * secondShare));
+    tree.vSetDouble(QStringLiteral("analogPressure0V"), m_oRange.dMinimum);
+    tree.vSetDouble(QStringLiteral("analogPressure10V"), maximum);
+    enableTreeDataHandling(handling);
+}
+
 void FluidUnitWindow::vApplyRange()
 {
     vConvertTree(m_nUnitMode);
@@ -263,7 +284,8 @@ void FluidUnitWindow::vApplyConversion(QtProperty* property, const QVariant& val
         return;
     // The tree shows the value on the sensor's step, as it goes out; a refused write reads the
     // sensor's value back over it.
-    vSetPropertyValue(property, FluidDeviceValue::dAsSent(quantity, m_nUnitMode, dShown(property->propertyId())));
+    vSetPropertyValue(property,
+                      FluidDeviceValue::dAsSent(quantity, m_nUnitMode, dShown(property->propertyId()), dStep(quantity)));
 }
 
 IoLinkParameters::Outcome FluidUnitWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
@@ -284,7 +306,8 @@ bool FluidUnitWindow::bDeviceNumber(QtProperty* property, const QVariant& value,
         IoLinkFrame::Address parsed;
         if (ParameterAddress::bParse(addressMap().value(id), &parsed))
             bytes = parsed.nValueBytes();
-        return FluidDeviceValue::bToDevice(quantity, m_nUnitMode, value.toDouble(), bytes, number, error);
+        return FluidDeviceValue::bToDevice(quantity, m_nUnitMode, value.toDouble(), bytes, number, error,
+                                           dStep(quantity));
     }
     if (!IoLinkChartWindow::bDeviceNumber(property, value, number, error))
         return false;
@@ -302,7 +325,8 @@ bool FluidUnitWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Addr
     const int width = qMax(1, address.nValueBytes());
     FluidUnits::Quantity quantity;
     if (bQuantity(id, &quantity)) {
-        const double base = FluidDeviceValue::dFromDevice(quantity, IoLinkAnswer::nNumber(fetched.oValue, width, true));
+        const double base = FluidDeviceValue::dFromDevice(quantity, IoLinkAnswer::nNumber(fetched.oValue, width, true),
+                                                          dStep(quantity));
         const double shown = FluidUnits::dFromBase(quantity, m_nUnitMode, base);
         vSetPropertyValue(property, shown);
         m_oParameters.vAccept(id, shown);
