@@ -4,12 +4,14 @@
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/fluid/FluidChartOutputs.h"
 #include "plugins/framework/fluid/FluidDeviceValue.h"
 #include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
 
@@ -211,6 +213,16 @@ void FluidUnitWindow::vPlacePressurePoints(double firstShare, double secondShare
 
 void FluidUnitWindow::vApplyRange()
 {
+    // A model counting in steps of its own shows its pressures with the decimals of its step
+    // (three at most: 1 counts per bar none, 10 one, 100 two).
+    if (m_oRange.dDivisor > 0.0) {
+        const int decimals = qMin(3, FluidUnits::nStepDecimals(m_oRange.dPressureStep()));
+        const PropertyAccess tree(this);
+        for (const QString& id : m_oTables.poItems->oPressureIds) {
+            if (QtProperty* property = tree.poProperty(id))
+                m_poData->poDoubleManager->setDecimals(property, decimals);
+        }
+    }
     vConvertTree(m_nUnitMode);
 }
 

@@ -105,7 +105,8 @@ protected:
     bool bQuantity(const QString& id, FluidUnits::Quantity* quantity) const;
     // A value of the tree in the unit mode shown, rounded to three decimals.
     double dShown(const QString& id) const;
-    // The tree's limits (and the plots, vConfigurePlots) for the present range and unit mode.
+    // The tree's limits (and the plots, vConfigurePlots) for the present range and unit mode;
+    // with a divisor, the pressures' decimals of its step.
     void vApplyRange();
     // The switching points of both outputs at parts of the range's upper end (point 1 at
     // firstShare, point 2 at secondShare) and the analogue points at the range's ends, in bar,

@@ -127,7 +127,11 @@ private slots:
         QCOMPARE(bench.window->range().dMinimum, minimum);
         QCOMPARE(bench.window->range().dMaximum, maximum);
         QCOMPARE(bench.limits("ThresholdsPressure2A2"), qMakePair(minimum, maximum));
-        QCOMPARE(bench.window->range().dDivisor, variant == QLatin1String("P25") ? 100.0 : 1000.0);
+        const bool hundredths = variant == QLatin1String("P25");
+        QCOMPARE(bench.window->range().dDivisor, hundredths ? 100.0 : 1000.0);
+        // The pressures show the decimals of the variant's step.
+        QCOMPARE(bench.window->data()->poDoubleManager->decimals(bench.property("ThresholdsPressure1A1")),
+                 hundredths ? 2 : 3);
         QVERIFY2(frames.contains(QStringLiteral("05 62 26 3C 00 00")), qPrintable(frames.join(" | ")));
         // Every id the tree shows (a hidden node has no place in it to take a value).
         for (auto it = bench.window->addressMap().cbegin(); it != bench.window->addressMap().cend(); ++it) {
