@@ -56,6 +56,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
     // The variants' ranges come from the entry's list (logged when it has none).
     SecondBuildEntry::poSensors(this->sensor());
     m_oTreePolicy.bSkipIncompleteNodes = true;
+    // Numbers travel in one value byte (size 6) or two (size 7).
+    m_oTreePolicy.oNumberSizes = {6, 7};
     m_oTreePolicy.bChoiceStrings = true;
     m_oTreePolicy.bItemEditor = true;
     vSetupIoLinkWindow();
@@ -76,6 +78,13 @@ IoLinkSchedule SensorWindow::oVesto5Schedule()
 IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const Vesto5Family& family)
 {
     Policy policy = oFluidPolicy(11);
+    // Every parameter of a read-all 120 ms after the one before; the progress runs 430 steps for
+    // the tool bar's read, 230 for a settings file, and returns to 350.
+    policy.oBulk.nReadPauseMs = 120;
+    policy.oProgress.nReadActionLength = 430;
+    policy.oProgress.nSettingsFileLength = 230;
+    policy.oShell.nProgressSteps = 350;
+    // Both keep their layout in "<plug-in>.ini" when closed; the Vesto5P window restores it.
     policy.bSavesWindowState = true;
     policy.oShell.bPresentationHidesCharts = family.bPresentationHidesCharts;
     return policy;
