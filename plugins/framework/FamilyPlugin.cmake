@@ -190,8 +190,10 @@ endfunction()
 # "IoLink<family>family" (objects "<family in lower case>_entry", which tests link with the
 # window), its catalogue data/IoLink<family>family.xml and, where the folder has one, its tree
 # document data/Gui<family>family.xml. "<family>" in DESCRIPTION becomes the family's name.
+# LIBS are linked to the window publicly (a group of the framework's second build names
+# kalvio_framework_alt there).
 function(kalvio_add_family_group window)
-  cmake_parse_arguments(A "" "DESCRIPTION" "FAMILIES" ${ARGN})
+  cmake_parse_arguments(A "" "DESCRIPTION" "FAMILIES;LIBS" ${ARGN})
   if(NOT A_FAMILIES OR NOT A_DESCRIPTION)
     message(FATAL_ERROR "kalvio_add_family_group(${window}): FAMILIES and DESCRIPTION are required")
   endif()
@@ -201,7 +203,7 @@ function(kalvio_add_family_group window)
     POSITION_INDEPENDENT_CODE ON
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
-  target_link_libraries(${window} PUBLIC kalvio_framework Qt5::Widgets Boost::headers)
+  target_link_libraries(${window} PUBLIC kalvio_framework Qt5::Widgets Boost::headers ${A_LIBS})
   target_include_directories(${window} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   file(RELATIVE_PATH family_folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   kalvio_layer_include(${window} PRIVATE ${family_folder})

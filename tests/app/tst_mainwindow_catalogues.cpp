@@ -112,6 +112,8 @@ const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("IoLinkVesto2Qfamily"), QStringLiteral("Fluid sensors")},
     {QStringLiteral("IoLinkVestofamily"), QStringLiteral("Fluid sensors")},
     {QStringLiteral("IoLinkVesto2Pfamily"), QStringLiteral("Fluid sensors")},
+    {QStringLiteral("IoLinkVesto5Qfamily"), QStringLiteral("Fluid sensors")},
+    {QStringLiteral("IoLinkVesto5Pfamily"), QStringLiteral("Fluid sensors")},
     {QStringLiteral("IoLinkNovrafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkPeldafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("IoLinkObrelfamily"), QStringLiteral("Photoelectronic Sensors")},

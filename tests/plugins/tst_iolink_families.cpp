@@ -337,6 +337,11 @@ const QList<FamilyRow>& familyRows()
          "07 24 3C 00 00 61 A8"},
         {"Vesto2P", "IoLinkVesto2Pfamily", "Vesto2P 3", "vesto2p-pressure.json", "ThresholdsPressure1A1", 1.23,
          "07 24 3C 00 00 30 0C"},
+        // The second build's pressure sensors: pressures in counts of 1/1000 bar.
+        {"Vesto5Q", "IoLinkVesto5Qfamily", "Vesto5Q 10", "vesto5q-pressure.json", "ThresholdsPressure1A1", 1.5,
+         "07 24 3C 00 00 05 DC"},
+        {"Vesto5P", "IoLinkVesto5Pfamily", "Vesto5P 10", "vesto5p-pressure.json", "ThresholdsPressure1A1", 1.5,
+         "07 24 3C 00 00 05 DC"},
         // The five plug-ins of one window on one device file, a model of it per plug-in.
         {"Ruvel", "IoLinkRuvelfamily", "RVL 40", "ruvel-group.json", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
         {"Kivra", "IoLinkKivrafamily", "KVR 9", "ruvel-group.json#KVR 9", "SwitchingThresholdA2", 300, "07 24 4B 00 00 01 2C"},
@@ -447,6 +452,10 @@ const QList<UserRow>& userRows()
         {"Vesto2Q", "ThresholdsPressure1A1", "2.5", "07 24 3C 00 00 61 A8", "AppSpecificTag", "NONCA1", "Normally closed",
          "06 24 44 00 00 01"},
         {"Vesto2P", "ThresholdsPressure1A1", "1.23", "07 24 3C 00 00 30 0C", "AppSpecificTag", "NONCA1", "Normally closed",
+         "06 24 44 00 00 01"},
+        {"Vesto5Q", "ThresholdsPressure1A1", "1.5", "07 24 3C 00 00 05 DC", "AppSpecificTag", "NONCA1", "Normally closed",
+         "06 24 44 00 00 01"},
+        {"Vesto5P", "ThresholdsPressure1A1", "1.5", "07 24 3C 00 00 05 DC", "AppSpecificTag", "NONCA1", "Normally closed",
          "06 24 44 00 00 01"},
         {"Ruvel", "SwitchingThresholdA2", "456", "07 24 4B 00 00 01 C8", "AppSpecificTag", "NONCA2", "Normally closed",
          "06 24 4A 00 00 01"},

@@ -75,17 +75,7 @@ void SensorWindow::vTreeLoaded()
     FluidUnitWindow::vTreeLoaded();
     // Built in bar: the switching points at half and a quarter of the range's upper end, the
     // analogue points at its ends.
-    const PropertyAccess tree(this);
-    const double maximum = range().dMaximum;
-    const bool handling = isTreeDataHandling();
-    enableTreeDataHandling(false);
-    for (const char* id : {"ThresholdsPressure1A1", "ThresholdsPressure1A2"})
-        tree.vSetDouble(QLatin1String(id), FluidUnits::dRound(maximum * Vesto2PRules::dFirstPointShare));
-    for (const char* id : {"ThresholdsPressure2A1", "ThresholdsPressure2A2"})
-        tree.vSetDouble(QLatin1String(id), FluidUnits::dRound(maximum * Vesto2PRules::dSecondPointShare));
-    tree.vSetDouble(QStringLiteral("analogPressure0V"), range().dMinimum);
-    tree.vSetDouble(QStringLiteral("analogPressure10V"), maximum);
-    enableTreeDataHandling(handling);
+    vPlacePressurePoints(Vesto2PRules::dFirstPointShare, Vesto2PRules::dSecondPointShare);
 }
 
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()

@@ -30,15 +30,27 @@ const boost::property_tree::ptree& SecondBuildEntry::oTreeGuiOrEntry(const Senso
     return tree ? *tree : sensor.tree();
 }
 
-const boost::property_tree::ptree* SecondBuildEntry::poPropertyTreeGui(const Sensor& sensor)
+namespace {
+const boost::property_tree::ptree* child(const Sensor& sensor, const char* key, const char* what)
 {
-    const auto tree = sensor.tree().get_child_optional("propertytreegui");
+    const auto tree = sensor.tree().get_child_optional(key);
     if (!tree) {
-        qWarning().noquote() << QStringLiteral("Catalogue entry \"%1\" has no tree document")
-                                    .arg(QString::fromStdString(sensor.name()));
+        qWarning().noquote() << QStringLiteral("Catalogue entry \"%1\" has no %2 (\"%3\")")
+                                    .arg(QString::fromStdString(sensor.name()), QLatin1String(what), QLatin1String(key));
         return nullptr;
     }
     return &*tree;
+}
+} // namespace
+
+const boost::property_tree::ptree* SecondBuildEntry::poPropertyTreeGui(const Sensor& sensor)
+{
+    return child(sensor, "propertytreegui", "tree document");
+}
+
+const boost::property_tree::ptree* SecondBuildEntry::poSensors(const Sensor& sensor)
+{
+    return child(sensor, "sensors", "list of variants");
 }
 
 } // namespace Core

@@ -7,7 +7,9 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
-// What a second-build plug-in reads of its catalogue entry beyond the first build's keys.
+// What a second-build plug-in reads of its catalogue entry beyond the first build's keys. The
+// IO-Link plug-ins of the second build read the variants ("sensors") in place of the tree
+// document, and neither "isdigital" nor a baud rate.
 class SecondBuildEntry
 {
 public:
@@ -23,6 +25,9 @@ public:
     // The entry's tree document, or the whole entry when it has none (nothing logged): its
     // children are then read as the tree's nodes.
     static const boost::property_tree::ptree& oTreeGuiOrEntry(const Sensor& sensor);
+    // The IO-Link entry's list of device variants ("sensors", one child per variant); none when
+    // the entry has no such element (logged).
+    static const boost::property_tree::ptree* poSensors(const Sensor& sensor);
 };
 
 } // namespace Core

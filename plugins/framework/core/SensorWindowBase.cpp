@@ -857,6 +857,19 @@ QString SensorWindowBase::oRangeProblem(const Tree& node) const
     return QString();
 }
 
+QString SensorWindowBase::oSizeProblem(const Tree& node) const
+{
+    const std::string type = oText(node, "type");
+    const bool number = type == "enumerator" || type == "int" || type == "double" || type == "bool";
+    if (m_oTreePolicy.oNumberSizes.isEmpty() || !number)
+        return QString();
+    bool ok = false;
+    const int size = utf8(oText(node, "size")).trimmed().toInt(&ok);
+    if (ok && m_oTreePolicy.oNumberSizes.contains(size))
+        return QString();
+    return QStringLiteral("node %1 has the size \"%2\"").arg(utf8(oText(node, "id")), utf8(oText(node, "size")));
+}
+
 void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool fromDefaults)
 {
     if (!parent || !hasChildElements(node))
@@ -866,6 +879,8 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         QString problem = TreeGuiCheck::oNodeProblem(node, d->oLanguage);
         if (problem.isEmpty())
             problem = oRangeProblem(node);
+        if (problem.isEmpty())
+            problem = oSizeProblem(node);
         if (!problem.isEmpty()) {
             qWarning().noquote() << "Catalogue" << oCataloguePath() << "node skipped:" << problem;
             return;

@@ -272,6 +272,9 @@ private:
     bool bChoiceString(const Tree& node, const QString& type) const;
     // Why a node's bit range is unusable (TreeBuildPolicy::bAddressRange); empty when it is fine.
     QString oRangeProblem(const Tree& node) const;
+    // Why a number node's size is not one the policy allows (TreeBuildPolicy::oNumberSizes);
+    // empty when it is.
+    QString oSizeProblem(const Tree& node) const;
     void vRetranslateChoiceString(QtProperty* property, const Tree& node, const QString& id);
     void vConnectTreeSignals(bool connect);
     // Finds a property by id below the root; during a retranslation through an index built once.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,11 @@ struct TreeBuildPolicy
     // The texts of a choice string's "items" are kept per id (propertyItems()), and a language
     // change shows the same choice, by its position, in the new language.
     bool bChoiceStrings = false;
+
+    // The sizes (the count byte of the write frame: 6 for one value byte, 7 for two) a node with
+    // a number (enumerator, int, double, bool) may have; one of another size is skipped with one
+    // log line (with bSkipIncompleteNodes). Empty: any size.
+    QList<int> oNumberSizes;
 
     // The address text carries a fourth field, the bit range "a.b" inside the octet (empty: the
     // whole value); a node without "range", or with one that is not a field of 1 to 8 bits

@@ -10,19 +10,18 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 bool FluidDeviceValue::bToDevice(FluidUnits::Quantity quantity, int unitMode, double shown, int valueBytes,
-                                 qint64* number, QString* error)
+                                 qint64* number, QString* error, double step)
 {
-    const double base = FluidUnits::dToBase(quantity, unitMode, shown);
+    step = dStep(quantity, step);
+    const double base = FluidUnits::dToBase(quantity, unitMode, shown, step);
     qint64 steps = 0;
-    if (!IoLinkValue::bToDevice(PropertyAccess::Kind::Double, base, FluidUnits::dDeviceStep(quantity), &steps,
-                                error))
+    if (!IoLinkValue::bToDevice(PropertyAccess::Kind::Double, base, step, &steps, error))
         return false;
     const int bits = qBound(1, valueBytes, 8) * 8;
     const qint64 highest = bits >= 64 ? std::numeric_limits<qint64>::max() : (qint64(1) << (bits - 1)) - 1;
     const qint64 lowest = -highest - 1;
     if (steps > highest || steps < lowest) {
         if (error) {
-            const double step = FluidUnits::dDeviceStep(quantity);
             *error = QCoreApplication::translate("FluidDeviceValue",
                                                  "The value %1 is outside %2 ... %3 the sensor can hold.")
                          .arg(shown)
@@ -36,15 +35,20 @@ bool FluidDeviceValue::bToDevice(FluidUnits::Quantity quantity, int unitMode, do
     return true;
 }
 
-double FluidDeviceValue::dFromDevice(FluidUnits::Quantity quantity, qint64 number)
+double FluidDeviceValue::dFromDevice(FluidUnits::Quantity quantity, qint64 number, double step)
 {
-    const bool pressure = quantity == FluidUnits::Pressure;
-    return QString::number(double(number) * FluidUnits::dDeviceStep(quantity), 'f', pressure ? 4 : 2).toDouble();
+    step = dStep(quantity, step);
+    return QString::number(double(number) * step, 'f', FluidUnits::nStepDecimals(step)).toDouble();
 }
 
-double FluidDeviceValue::dAsSent(FluidUnits::Quantity quantity, int unitMode, double shown)
+double FluidDeviceValue::dAsSent(FluidUnits::Quantity quantity, int unitMode, double shown, double step)
 {
-    return FluidUnits::dFromBase(quantity, unitMode, FluidUnits::dToBase(quantity, unitMode, shown));
+    return FluidUnits::dFromBase(quantity, unitMode, FluidUnits::dToBase(quantity, unitMode, shown, dStep(quantity, step)));
+}
+
+double FluidDeviceValue::dStep(FluidUnits::Quantity quantity, double step)
+{
+    return step > 0.0 ? step : FluidUnits::dDeviceStep(quantity);
 }
 
 } // namespace Core

@@ -17,11 +17,13 @@ public:
     // The sensor's number for a value shown in the unit mode; false and the reason in error when
     // refused.
     static bool bToDevice(FluidUnits::Quantity quantity, int unitMode, double shown, int valueBytes,
-                          qint64* number, QString* error);
+                          qint64* number, QString* error, double step = 0.0);
     // The value the sensor's number stands for, in bar or Celsius.
-    static double dFromDevice(FluidUnits::Quantity quantity, qint64 number);
+    static double dFromDevice(FluidUnits::Quantity quantity, qint64 number, double step = 0.0);
     // The value the tree shows after a write of shown: what was sent, in the unit mode.
-    static double dAsSent(FluidUnits::Quantity quantity, int unitMode, double shown);
+    static double dAsSent(FluidUnits::Quantity quantity, int unitMode, double shown, double step = 0.0);
+    // The step itself: `step` when above 0, else the quantity's usual one.
+    static double dStep(FluidUnits::Quantity quantity, double step);
 };
 
 } // namespace Core

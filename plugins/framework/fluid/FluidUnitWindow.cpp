@@ -4,12 +4,14 @@
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/PropertyAccess.h"
+#include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/fluid/FluidChartOutputs.h"
 #include "plugins/framework/fluid/FluidDeviceValue.h"
 #include "plugins/framework/iolink/IoLinkAnalogPoints.h"
 #include "plugins/framework/iolink/IoLinkAnswer.h"
 #include "plugins/framework/iolink/IoLinkProductPrefix.h"
 #include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/generic/GenericChart.h"
 
@@ -25,7 +27,13 @@ FluidUnitWindow::FluidUnitWindow(const Morlix::SensorBasic& sensor, const IoLink
     , m_oTables(tables)
 {
     m_oTreePolicy.nDoubleDecimals = 3;
+    m_oRange.dDivisor = tables.dPressureDivisor;
     m_oRange.bTakeEntry(this->sensor().tree());
+}
+
+double FluidUnitWindow::dStep(FluidUnits::Quantity quantity) const
+{
+    return quantity == FluidUnits::Pressure ? m_oRange.dPressureStep() : 0.0;
 }
 
 FluidUnitWindow::~FluidUnitWindow() = default;
@@ -188,8 +196,33 @@ bool FluidUnitWindow::bPollAnswerFits(const QByteArray& answer, int shortest) co
     return answer.size() >= shortest && IoLinkAnswer::bFits(answer, 0x22);
 }
 
+void FluidUnitWindow::vPlacePressurePoints(double firstShare, double secondShare)
+{
+    const PropertyAccess tree(this);
+    const double maximum = m_oRange.dMaximum;
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    for (const char* id : {"ThresholdsPressure1A1", "ThresholdsPressure1A2"})
+        tree.vSetDouble(QLatin1String(id), FluidUnits::dRound(maximum * firstShare));
+    for (const char* id : {"ThresholdsPressure2A1", "ThresholdsPressure2A2"})
+        tree.vSetDouble(QLatin1String(id), FluidUnits::dRound(maximum * secondShare));
+    tree.vSetDouble(QStringLiteral("analogPressure0V"), m_oRange.dMinimum);
+    tree.vSetDouble(QStringLiteral("analogPressure10V"), maximum);
+    enableTreeDataHandling(handling);
+}
+
 void FluidUnitWindow::vApplyRange()
 {
+    // A model counting in steps of its own shows its pressures with the decimals of its step
+    // (three at most: 1 counts per bar none, 10 one, 100 two).
+    if (m_oRange.dDivisor > 0.0) {
+        const int decimals = qMin(3, FluidUnits::nStepDecimals(m_oRange.dPressureStep()));
+        const PropertyAccess tree(this);
+        for (const QString& id : m_oTables.poItems->oPressureIds) {
+            if (QtProperty* property = tree.poProperty(id))
+                m_poData->poDoubleManager->setDecimals(property, decimals);
+        }
+    }
     vConvertTree(m_nUnitMode);
 }
 
@@ -263,7 +296,8 @@ void FluidUnitWindow::vApplyConversion(QtProperty* property, const QVariant& val
         return;
     // The tree shows the value on the sensor's step, as it goes out; a refused write reads the
     // sensor's value back over it.
-    vSetPropertyValue(property, FluidDeviceValue::dAsSent(quantity, m_nUnitMode, dShown(property->propertyId())));
+    vSetPropertyValue(property,
+                      FluidDeviceValue::dAsSent(quantity, m_nUnitMode, dShown(property->propertyId()), dStep(quantity)));
 }
 
 IoLinkParameters::Outcome FluidUnitWindow::eWritePendingChange(QtProperty* property, const QVariant& value)
@@ -284,7 +318,8 @@ bool FluidUnitWindow::bDeviceNumber(QtProperty* property, const QVariant& value,
         IoLinkFrame::Address parsed;
         if (ParameterAddress::bParse(addressMap().value(id), &parsed))
             bytes = parsed.nValueBytes();
-        return FluidDeviceValue::bToDevice(quantity, m_nUnitMode, value.toDouble(), bytes, number, error);
+        return FluidDeviceValue::bToDevice(quantity, m_nUnitMode, value.toDouble(), bytes, number, error,
+                                           dStep(quantity));
     }
     if (!IoLinkChartWindow::bDeviceNumber(property, value, number, error))
         return false;
@@ -302,7 +337,8 @@ bool FluidUnitWindow::bTakeReading(QtProperty* property, const IoLinkFrame::Addr
     const int width = qMax(1, address.nValueBytes());
     FluidUnits::Quantity quantity;
     if (bQuantity(id, &quantity)) {
-        const double base = FluidDeviceValue::dFromDevice(quantity, IoLinkAnswer::nNumber(fetched.oValue, width, true));
+        const double base = FluidDeviceValue::dFromDevice(quantity, IoLinkAnswer::nNumber(fetched.oValue, width, true),
+                                                          dStep(quantity));
         const double shown = FluidUnits::dFromBase(quantity, m_nUnitMode, base);
         vSetPropertyValue(property, shown);
         m_oParameters.vAccept(id, shown);

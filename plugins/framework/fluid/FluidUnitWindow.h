@@ -35,6 +35,9 @@ public:
         const FluidOutputRules* poOutputs = nullptr;     // the outputs by pin function
         QVector<FluidUnits::Quantity> oPlots;            // the quantity of each plot
         int nOutput2Row = 1;                             // output 2's process-data row
+        // Counts per bar of a model that counts its pressures in steps of its own (the
+        // catalogue's "decVal" and the variant's "floatVal" replace it); 0: the usual step.
+        double dPressureDivisor = 0.0;
     };
 
     // The shared timing of these sensors: reads 50 ms after the request, two polls 70 ms apart,
@@ -96,12 +99,19 @@ protected:
     // A settings file's values are in its own unit mode: the tree shows them as they are.
     void vApplyLoadedRules() override;
 
+    // The sensor's step of a quantity (0: the usual one, FluidDeviceValue).
+    double dStep(FluidUnits::Quantity quantity) const;
     // Pressure or temperature for a parameter of the unit items; false for any other.
     bool bQuantity(const QString& id, FluidUnits::Quantity* quantity) const;
     // A value of the tree in the unit mode shown, rounded to three decimals.
     double dShown(const QString& id) const;
-    // The tree's limits (and the plots, vConfigurePlots) for the present range and unit mode.
+    // The tree's limits (and the plots, vConfigurePlots) for the present range and unit mode;
+    // with a divisor, the pressures' decimals of its step.
     void vApplyRange();
+    // The switching points of both outputs at parts of the range's upper end (point 1 at
+    // firstShare, point 2 at secondShare) and the analogue points at the range's ends, in bar,
+    // without a write (a window does this as it is built).
+    void vPlacePressurePoints(double firstShare, double secondShare);
 
 private:
     // The plan's marks, right axes and analogue point names on the chart.

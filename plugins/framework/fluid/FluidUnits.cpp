@@ -70,11 +70,25 @@ double FluidUnits::dFromBase(Quantity quantity, int mode, double base)
 
 double FluidUnits::dToBase(Quantity quantity, int mode, double shown)
 {
+    return dToBase(quantity, mode, shown, dDeviceStep(quantity));
+}
+
+double FluidUnits::dToBase(Quantity quantity, int mode, double shown, double step)
+{
     if (!bValidMode(mode))
         return shown;
-    const double step = dDeviceStep(quantity);
-    return QString::number(roundTo(exactBase(quantity, mode, shown), step), 'f', quantity == Pressure ? 4 : 2)
-        .toDouble();
+    if (!(step > 0.0))
+        step = dDeviceStep(quantity);
+    return QString::number(roundTo(exactBase(quantity, mode, shown), step), 'f', nStepDecimals(step)).toDouble();
+}
+
+int FluidUnits::nStepDecimals(double step)
+{
+    int decimals = 0;
+    // A step of 0.0001 is 1e-4 only up to the last bit: compare with a margin.
+    while (decimals < 9 && step < 0.999999 * std::pow(10.0, -decimals))
+        ++decimals;
+    return decimals;
 }
 
 double FluidUnits::dConvert(Quantity quantity, int from, int to, double shown)

@@ -42,8 +42,12 @@ public:
     static double dDeviceStep(Quantity quantity);
     // A value in bar or Celsius as the mode shows it (three decimals).
     static double dFromBase(Quantity quantity, int mode, double base);
-    // A value shown in the mode's unit in bar or Celsius, rounded to the sensor's step.
+    // A value shown in the mode's unit in bar or Celsius, rounded to the sensor's step (or to
+    // `step`, a sensor that counts in steps of its own).
     static double dToBase(Quantity quantity, int mode, double shown);
+    static double dToBase(Quantity quantity, int mode, double shown, double step);
+    // The decimals a value on `step` needs (0.0001: 4, 0.01: 2, 1: 0).
+    static int nStepDecimals(double step);
     // A value shown in one mode as the other shows it (three decimals; not yet on the step).
     static double dConvert(Quantity quantity, int from, int to, double shown);
 

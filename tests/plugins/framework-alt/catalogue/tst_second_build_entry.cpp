@@ -34,6 +34,7 @@ private slots:
     void numberKeys();
     void treeDocument();
     void copiedEntryKeepsItsOwnTree();
+    void variants();
 };
 
 void TestSecondBuildEntry::isDigital_data()
@@ -104,6 +105,21 @@ void TestSecondBuildEntry::copiedEntryKeepsItsOwnTree()
     copy.tree().put("isdigital", "0");
     QVERIFY(SecondBuildEntry::bIsDigital(source));
     QVERIFY(!SecondBuildEntry::bIsDigital(copy));
+}
+
+// The IO-Link entries' variants: the "sensors" list in document order; an entry without one
+// gives none with a log line naming the entry.
+void TestSecondBuildEntry::variants()
+{
+    const Sensor sensor = entry("<sensors><sensor><ID3>B10</ID3></sensor><sensor><ID3>C16</ID3></sensor></sensors>");
+    const auto* sensors = SecondBuildEntry::poSensors(sensor);
+    QVERIFY(sensors);
+    QStringList codes;
+    for (const auto& variant : *sensors)
+        codes << QString::fromStdString(variant.second.get<std::string>("ID3"));
+    QCOMPARE(codes, QStringList({"B10", "C16"}));
+    QTest::ignoreMessage(QtWarningMsg, "Catalogue entry \"Roller\" has no list of variants (\"sensors\")");
+    QVERIFY(!SecondBuildEntry::poSensors(entry(QString())));
 }
 
 QTEST_GUILESS_MAIN(TestSecondBuildEntry)

@@ -152,6 +152,37 @@ private slots:
         QVERIFY(!window.addressMap().contains(id));
         QVERIFY(window.poFind("After"));
     }
+    // Number nodes of a size the policy does not name are skipped with one log line; texts keep
+    // their sizes.
+    void numberSizes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("built");
+        QTest::newRow("one byte") << "int" << "6" << true;
+        QTest::newRow("two bytes") << "double" << "7" << true;
+        QTest::newRow("four bytes") << "int" << "9" << false;
+        QTest::newRow("not a number") << "bool" << "x" << false;
+        QTest::newRow("text") << "string" << "37" << true;
+    }
+    void numberSizes()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, size);
+        QFETCH(bool, built);
+        TreeBuildPolicy rules;
+        rules.bSkipIncompleteNodes = true;
+        rules.oNumberSizes = {6, 7};
+        PolicyWindow window(rules);
+        if (!built)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("node skipped: node Value has the size")));
+        window.vBuild(node(type.toStdString(), "Value",
+                           "<index>60</index><subIndex>0</subIndex><size>" + size.toStdString()
+                               + "</size><readonly>true</readonly><defaultvalue>1</defaultvalue>"));
+        QCOMPARE(window.poFind("Value") != nullptr, built);
+        QCOMPARE(window.addressMap().contains(QStringLiteral("Value")), built);
+    }
+
     // Without the policy the builder stays lenient: the node is made with empty texts.
     void incompleteNodeBuiltWithoutPolicy()
     {

@@ -93,6 +93,46 @@ private slots:
         QVERIFY(!range.bTakeIdentity(entry("<max>10</max><min>-1</min>"), "VQ2PXXXXXA32", 4));
         QCOMPARE(range.dMaximum, 16.0);
     }
+
+    // A model with a divisor of its own: the entry's "decVal", then the variant's "floatVal";
+    // one that is no number above 0 is refused (logged) and the one before kept. Without a
+    // divisor to start from, none is read.
+    void divisor_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<QString>("decVal");
+        QTest::addColumn<QString>("floatVal");
+        QTest::addColumn<double>("afterEntry");
+        QTest::addColumn<double>("afterIdentity");
+        QTest::newRow("both") << 1000.0 << "100" << "10" << 100.0 << 10.0;
+        QTest::newRow("entry only") << 1000.0 << "100" << "" << 100.0 << 100.0;
+        QTest::newRow("zero refused") << 1000.0 << "0" << "0" << 1000.0 << 1000.0;
+        QTest::newRow("negative refused") << 1000.0 << "-10" << "abc" << 1000.0 << 1000.0;
+        QTest::newRow("no divisor read") << 0.0 << "100" << "10" << 0.0 << 0.0;
+    }
+    void divisor()
+    {
+        QFETCH(double, start);
+        QFETCH(QString, decVal);
+        QFETCH(QString, floatVal);
+        QFETCH(double, afterEntry);
+        QFETCH(double, afterIdentity);
+        const auto tree = entry(QStringLiteral("<max>10</max><min>-1</min><decVal>%1</decVal><sensors><sensor>"
+                                               "<ID3>A32</ID3><maxRange>3.2</maxRange><minRange>-1</minRange>"
+                                               "<floatVal>%2</floatVal></sensor></sensors>")
+                                    .arg(decVal, floatVal));
+        FluidRange range;
+        range.dDivisor = start;
+        if (start > 0.0 && decVal.toDouble() <= 0.0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("decVal.*refused"));
+        if (start > 0.0 && floatVal.toDouble() <= 0.0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("floatVal.*refused"));
+        range.bTakeEntry(tree);
+        QCOMPARE(range.dDivisor, afterEntry);
+        QVERIFY(range.bTakeIdentity(tree, "VQ5AXXA32", 4));
+        QCOMPARE(range.dDivisor, afterIdentity);
+        QCOMPARE(range.dPressureStep(), afterIdentity > 0.0 ? 1.0 / afterIdentity : 0.0);
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_fluid_range)

@@ -1,0 +1,202 @@
+#include "SensorWindow.h"
+
+#include "plugins/framework-alt/catalogue/SecondBuildEntry.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
+#include "plugins/framework/fluid/FluidProcessWord.h"
+#include "plugins/framework/fluid/FluidStatusBits.h"
+#include "plugins/framework/iolink/IoLinkProductPrefix.h"
+#include "plugins/framework/iolink/IoLinkStatusRows.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QDebug>
+#include <QTreeWidgetItem>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+const char* const UnitModeId = "TemperatureSettings";
+// The chart's second value of a sample that has none.
+const double NoAnalogueValue = -65000.0;
+constexpr const char* kCheck = ":/newPrefix/icons/Check_box_galben_Negru_mare.svg";
+constexpr const char* kLow = ":/newPrefix/icons/signal-strentgh_low_mare.svg";
+
+const QVector<IoLinkStatusRows::Bit>& statusRows(bool output2Switching)
+{
+    static const FluidStatusBits::Rows rows{Vesto5Family::Output1Row, Vesto5Family::Output2Row, Vesto5Family::SignalRow,
+                                            kCheck, kLow};
+    static const QVector<IoLinkStatusRows::Bit> withOutput2 = FluidStatusBits::oBits(rows, true);
+    static const QVector<IoLinkStatusRows::Bit> withoutOutput2 = FluidStatusBits::oBits(rows, false);
+    return output2Switching ? withOutput2 : withoutOutput2;
+}
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor)
+    : FluidUnitWindow(sensor, oVesto5Schedule(), oWindowPolicy(Vesto5Family::oThisPlugin()),
+                      oTables(Vesto5Family::oThisPlugin()))
+    , m_oFamily(Vesto5Family::oThisPlugin())
+{
+    m_poUi.reset(new Ui_SensorWindow(Ui_SensorWindow::Layout::Shared));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SensorWindow"));
+    // The catalogue ids are the product ID's first four characters: a longer one never matches.
+    const QString id = QString::fromStdString(this->sensor().id());
+    if (id.size() != IoLinkProductPrefix::Characters)
+        qWarning().noquote() << QStringLiteral("Catalogue entry \"%1\": the id \"%2\" has not %3 characters and "
+                                               "matches no sensor")
+                                    .arg(QString::fromStdString(this->sensor().name()), id)
+                                    .arg(int(IoLinkProductPrefix::Characters));
+    // The variants' ranges come from the entry's list (logged when it has none).
+    SecondBuildEntry::poSensors(this->sensor());
+    m_oTreePolicy.bSkipIncompleteNodes = true;
+    // Numbers travel in one value byte (size 6) or two (size 7).
+    m_oTreePolicy.oNumberSizes = {6, 7};
+    m_oTreePolicy.bChoiceStrings = true;
+    m_oTreePolicy.bItemEditor = true;
+    vSetupIoLinkWindow();
+    if (m_oFamily.bRestoresWindowState)
+        vRestoreWindowState();
+    vApplyRules();
+}
+
+SensorWindow::~SensorWindow() = default;
+
+IoLinkSchedule SensorWindow::oVesto5Schedule()
+{
+    IoLinkSchedule schedule = oFluidSchedule();
+    schedule.nIdentityPauseMs = 50;
+    return schedule;
+}
+
+IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const Vesto5Family& family)
+{
+    Policy policy = oFluidPolicy(11);
+    // Every parameter of a read-all 120 ms after the one before; the progress runs 430 steps for
+    // the tool bar's read, 230 for a settings file, and returns to 350.
+    policy.oBulk.nReadPauseMs = 120;
+    policy.oProgress.nReadActionLength = 430;
+    policy.oProgress.nSettingsFileLength = 230;
+    policy.oShell.nProgressSteps = 350;
+    // Both keep their layout in "<plug-in>.ini" when closed; the Vesto5P window restores it.
+    policy.bSavesWindowState = true;
+    policy.oShell.bPresentationHidesCharts = family.bPresentationHidesCharts;
+    return policy;
+}
+
+FluidUnitWindow::Tables SensorWindow::oTables(const Vesto5Family& family)
+{
+    Tables tables{family.poUnitItems,  &Vesto5Family::oCodes(), QString::fromLatin1(UnitModeId),
+                  family.nUnitModes,   family.poOutputs,        family.oPlots,
+                  Vesto5Family::Output2Row};
+    tables.dPressureDivisor = Vesto5Family::dDefaultDivisor;
+    return tables;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chart, docks and tree
+
+ChartProfile SensorWindow::oChartProfile() const
+{
+    ChartProfile profile;
+    // The titles carry the unit mode's units (vConfigurePlots).
+    profile.plots = {{QStringLiteral("pressure"), "", false}};
+    if (m_oFamily.oPlots.size() > 1)
+        profile.plots.append({QStringLiteral("temperature"), "", false});
+    profile.dockIcons = QStringList{QStringLiteral("Process_data_new-01")};
+    profile.observationDock = false;
+    profile.outputChoiceOnOutputsBar = true;
+    profile.rowRules = {ChartProfile::oStatusRule(-1, ":/newPrefix/icons/led_state_1_1.svg"),
+                        ChartProfile::oRule("n", ChartProfile::RowKind::Value)};
+    return profile;
+}
+
+void SensorWindow::vTreeLoaded()
+{
+    FluidUnitWindow::vTreeLoaded();
+    vPlacePressurePoints(0.5, 0.25);
+}
+
+double SensorWindow::dScale(const QString&) const
+{
+    return 0.01;
+}
+
+QList<QwtPlot*> SensorWindow::oPrintedPlots() const
+{
+    QList<QwtPlot*> plots;
+    for (int plot = 0; plot < m_oFamily.oPlots.size(); ++plot)
+        plots << poChartPlot(plot);
+    return plots;
+}
+
+QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
+{
+    QList<ChartProfile::ExportColumn> columns{{tr("Signal"), Vesto5Family::PressurePlot}};
+    if (m_oFamily.oPlots.size() > 1)
+        columns.append({tr("Temperature"), Vesto5Family::TemperaturePlot});
+    return columns;
+}
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
+{
+    ChartSettingsFile::Profile profile = FluidUnitWindow::oSettingsProfile();
+    profile.oCharts = {{QStringLiteral("chartdata"), Vesto5Family::PressurePlot}};
+    if (m_oFamily.oPlots.size() > 1)
+        profile.oCharts.append({QStringLiteral("chartdata1"), Vesto5Family::TemperaturePlot});
+    return profile;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Identity and process data
+
+bool SensorWindow::bIdentifySensor()
+{
+    // Exactly the catalogue id in the first four characters (a longer id never matches).
+    if (QString::fromStdString(sensor().id()).size() != IoLinkProductPrefix::Characters)
+        return false;
+    return FluidUnitWindow::bIdentifySensor();
+}
+
+bool SensorWindow::bAnswerFits(const QByteArray& answer) const
+{
+    return bPollAnswerFits(answer, FluidProcessWord::ShortestAnswer);
+}
+
+void SensorWindow::vTakeAnswer(const QByteArray& answer)
+{
+    const FluidProcessWord::Reading reading = FluidProcessWord::oDecode(answer, dStep(FluidUnits::Pressure));
+    if (!reading.bValid || !isOnline())
+        return;
+    const double pressure = FluidUnits::dFromBase(FluidUnits::Pressure, nUnitMode(), reading.dPressureBar);
+    const double temperature = FluidUnits::dFromBase(FluidUnits::Temperature, nUnitMode(), reading.dTemperatureCelsius);
+    if (m_bLiveData) {
+        // The analogue output's signal goes with the value of its plot; no signal, no value.
+        double pressureSignal = NoAnalogueValue;
+        if (!bAnalogueValue(Vesto5Family::PressurePlot, pressure, &pressureSignal))
+            pressureSignal = NoAnalogueValue;
+        m_poChart->vAppendData(Vesto5Family::PressurePlot, pressure, true, pressureSignal, false, -1.0, 0.0);
+        if (m_oFamily.oPlots.size() > 1) {
+            double temperatureSignal = NoAnalogueValue;
+            if (!bAnalogueValue(Vesto5Family::TemperaturePlot, temperature, &temperatureSignal))
+                temperatureSignal = NoAnalogueValue;
+            m_poChart->vAppendData(Vesto5Family::TemperaturePlot, temperature, true, temperatureSignal, false, -1.0,
+                                   0.0);
+        }
+    }
+    if (QTreeWidgetItem* row = poProcessDataItem(Vesto5Family::PressureRow))
+        row->setText(2, QStringLiteral("  ") + QString::number(pressure, 'f', 3));
+    if (QTreeWidgetItem* row = poProcessDataItem(Vesto5Family::TemperatureRow))
+        row->setText(2, QStringLiteral("  ") + QString::number(temperature));
+    const auto rowAt = [this](int row) { return poProcessDataItem(row); };
+    IoLinkStatusRows::bShow(rowAt, statusRows(bOutput2Switching()), reading.nBits);
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "plugins/IoLinkVesto5Group/protocol/Vesto5Family.h"
+
+#include "plugins/framework/fluid/FluidUnitWindow.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// The Vesto5Q and Vesto5P sensor window: the fluid unit window with the plug-in's plots and five
+// process-data rows. The sensors count their pressures in steps of 1/divisor bar (the catalogue
+// entry's "decVal", then the identified variant's "floatVal"; 1000 until then). Connected at
+// 115200 baud, it starts the master and checks the product ID (index 0x13: the catalogue id in
+// its first four characters, the variant in its last three) up to ten times, then polls the
+// process data every 65 ms; the start-up runs again every 19 s.
+// Its tree: editable texts choose from their item lists, fractional values show three decimals,
+// and a node the builder cannot use is left out with a log line.
+class SensorWindow : public FluidUnitWindow
+{
+    Q_OBJECT
+public:
+    explicit SensorWindow(const Morlix::SensorBasic& sensor);
+    ~SensorWindow() override;
+
+    const Vesto5Family& family() const { return m_oFamily; }
+    // The master's start-up and the product ID's read: the kit's, paced 50 ms after each poll.
+    static IoLinkSchedule oVesto5Schedule();
+
+protected:
+    ChartProfile oChartProfile() const override;
+    // Built: the switching points at half and a quarter of the range's upper end, the analogue
+    // points at its ends.
+    void vTreeLoaded() override;
+    // Fractional values other than pressures and temperatures count hundredths.
+    double dScale(const QString& id) const override;
+    QList<QwtPlot*> oPrintedPlots() const override;
+    QList<ChartProfile::ExportColumn> oExportColumns() const override;
+    ChartSettingsFile::Profile oSettingsProfile() override;
+
+    bool bIdentifySensor() override;
+    bool bAnswerFits(const QByteArray& answer) const override;
+    void vTakeAnswer(const QByteArray& answer) override;
+
+private:
+    static Policy oWindowPolicy(const Vesto5Family& family);
+    static Tables oTables(const Vesto5Family& family);
+
+    const Vesto5Family& m_oFamily;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

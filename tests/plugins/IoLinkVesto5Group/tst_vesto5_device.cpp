@@ -1,0 +1,255 @@
+// The Vesto5Q or Vesto5P window (the plug-in this program links) connected "Sensor -> PC"
+// through the three-button dialog to its simulated sensor behind the master on a
+// pseudo-terminal: the connection check at 115200 baud, the master's start-up and the product
+// ID, the identified variant's range and divisor, every id of the tree read, typed and refused writes,
+// a foreign sensor after ten start-ups and a master that never answers.
+#include "IoLinkWindowBench.h"
+#include "PromptScript.h"
+#include "SensorWindow.h"
+#include "TreeHands.h"
+#include "morlix/Globals.h"
+#include "plugins/framework/catalogue/PluginName.h"
+#include "plugins/framework/catalogue/ParameterAddress.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+
+#include <QLoggingCategory>
+#include <QtTest>
+
+using CorvelSensorPlugin::Core::SensorWindow;
+
+namespace {
+bool isQ()
+{
+    return QString::fromUtf8(pcVarnholtKalvioPluginName()) == QLatin1String("IoLinkVesto5Qfamily");
+}
+QString hexText(const QString& text)
+{
+    return QString::fromLatin1(text.toLatin1().toHex());
+}
+
+struct Bench : IoLinkWindowBench<SensorWindow>
+{
+    Bench()
+        : IoLinkWindowBench<SensorWindow>(isQ() ? QStringLiteral("vesto5q-pressure.json")
+                                                : QStringLiteral("vesto5p-pressure.json"),
+                                          isQ() ? QStringLiteral("Vesto5Q 10") : QStringLiteral("Vesto5P 10"))
+    {
+    }
+    // The simulator with its device values `set` ("index:sub=hex" each) and `options`.
+    bool bStartWith(const QStringList& set, const QStringList& options = QStringList())
+    {
+        for (const QString& value : set)
+            oSimArguments << QStringLiteral("--set") << value;
+        oSimArguments << options;
+        if (!bStart())
+            return false;
+        window->resize(1200, 900);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+    // The product ID the simulated sensor tells: the family's own id with the variant's code.
+    static QString productId(const QString& variant)
+    {
+        return (isQ() ? QStringLiteral("V5QA") : QStringLiteral("V5PA")) + QStringLiteral("-00-") + variant;
+    }
+    QPair<double, double> limits(const char* id) const
+    {
+        QtDoublePropertyManager* doubles = window->data()->poDoubleManager;
+        return {doubles->minimum(property(id)), doubles->maximum(property(id))};
+    }
+};
+
+QStringList messages(const PromptScript& prompts)
+{
+    QStringList texts;
+    for (const Utils::Prompt::Request& request : prompts.requests)
+        if (request.kind == Utils::Prompt::Kind::Message)
+            texts << request.text;
+    return texts;
+}
+
+// Where `wanted` follows in `frames` one after the other; -1 when it does not.
+int runAt(const QStringList& frames, const QStringList& wanted, int from = 0)
+{
+    for (int i = from; i + wanted.size() <= frames.size(); ++i) {
+        if (frames.mid(i, wanted.size()) == wanted)
+            return i;
+    }
+    return -1;
+}
+
+const QStringList kStartUp{"03 51 12 01", "04 73 11 09 03", "02 70 22", "03 70 21 03",
+                           "05 46 26 13 00 00", "02 70 22", "02 70 22", "02 73 27"};
+} // namespace
+
+class tst_vesto5_device : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+    }
+
+    // "Sensor -> PC": the connection check at 115200 baud, then the master's start-up and the
+    // product ID's fetch; its last three characters pick the variant's range and divisor, and
+    // every id of the tree is read (a pressure of FF 38 is -0.2 bar at 1000 counts per bar).
+    void connectReadsTheVariant_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("pressure");
+        QTest::newRow("10 bar") << "P10" << -1.0 << 10.0 << -0.2;
+        QTest::newRow("16 bar") << "P16" << 0.0 << 16.0 << 0.0;
+        QTest::newRow("25 bar, 100 counts per bar") << "P25" << 0.0 << 25.0 << 0.0;
+    }
+    void connectReadsTheVariant()
+    {
+        QFETCH(QString, variant);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(double, pressure);
+        PromptScript prompts;
+        Bench bench;
+        // Below the range's lower end the tree shows the lower end.
+        QVERIFY(bench.bStartWith({QStringLiteral("19:0=") + hexText(Bench::productId(variant)),
+                                  QStringLiteral("60:0=FF38")}));
+        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
+        QCOMPARE(bench.channel->poPortSettings()->nBaudRate, 115200);
+        const QStringList frames = bench.received();
+        QCOMPARE(frames.value(0), QStringLiteral("03 51 12 01"));
+        QVERIFY2(runAt(frames, kStartUp, 1) > 0, qPrintable(frames.join(" | ")));
+        QCOMPARE(bench.window->range().dMinimum, minimum);
+        QCOMPARE(bench.window->range().dMaximum, maximum);
+        QCOMPARE(bench.limits("ThresholdsPressure2A2"), qMakePair(minimum, maximum));
+        const bool hundredths = variant == QLatin1String("P25");
+        QCOMPARE(bench.window->range().dDivisor, hundredths ? 100.0 : 1000.0);
+        // The pressures show the decimals of the variant's step.
+        QCOMPARE(bench.window->data()->poDoubleManager->decimals(bench.property("ThresholdsPressure1A1")),
+                 hundredths ? 2 : 3);
+        QVERIFY2(frames.contains(QStringLiteral("05 62 26 3C 00 00")), qPrintable(frames.join(" | ")));
+        // Every id the tree shows (a hidden node has no place in it to take a value).
+        for (auto it = bench.window->addressMap().cbegin(); it != bench.window->addressMap().cend(); ++it) {
+            if (bench.window->data()->oHiddenIds.contains(it.key()))
+                continue;
+            int index = 0;
+            int subIndex = 0;
+            int size = 0;
+            QVERIFY(CorvelSensorPlugin::Core::ParameterAddress::bParse(it.value(), &index, &subIndex, &size));
+            const QString read = QStringLiteral(" 26 %1 %2 %3")
+                                     .arg(index & 0xFF, 2, 16, QLatin1Char('0'))
+                                     .arg(index >> 8, 2, 16, QLatin1Char('0'))
+                                     .arg(subIndex, 2, 16, QLatin1Char('0'))
+                                     .toUpper();
+            QVERIFY2(!frames.filter(read).isEmpty(), qPrintable(it.key() + read));
+        }
+        if (variant == QLatin1String("P10"))
+            QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), pressure);
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+    }
+
+    // The poll's last four bytes on the rows: the pressure in counts of 1/1000 bar (FF 38 is
+    // -0.2 bar, psi in that unit), the temperature in tenths, output 1 and the signal.
+    void pollOnTheRows_data()
+    {
+        QTest::addColumn<QString>("poll");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("pressure");
+        QTest::addColumn<QString>("output1");
+        QTest::newRow("-0.2 bar") << "00 FF 38 0F A1" << "bar" << "-0.200" << "On";
+        QTest::newRow("-0.2 bar in psi") << "00 FF 38 0F A0" << "psi" << "-2.901" << "Off";
+    }
+    void pollOnTheRows()
+    {
+        QFETCH(QString, poll);
+        QFETCH(QString, unit);
+        QFETCH(QString, pressure);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartWith({}));
+        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
+        if (unit != QLatin1String("bar")) {
+            TreeHands hands = TreeHands::of(bench.window.get());
+            QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), isQ() ? unit + QStringLiteral(", °C") : unit),
+                     qPrintable(hands.problem()));
+        }
+        QVERIFY(bench.bCommand(QByteArray("pollanswer ") + poll.toLatin1()));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(4, 2).trimmed() == pressure; }, 5000),
+                 qPrintable(bench.row(4, 2)));
+        QCOMPARE(bench.row(3, 2).trimmed(), QStringLiteral("25"));
+        QTEST(bench.row(0, 3), "output1");
+    }
+
+    // 1.5 bar typed into the pressure point at 0x3C: 1500 counts, two bytes, high byte first.
+    // Refused by the sensor: a message, and the tree shows what the sensor holds.
+    void typedPressureGoesOut_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("taken") << false;
+        QTest::newRow("refused") << true;
+    }
+    void typedPressureGoesOut()
+    {
+        QFETCH(bool, refused);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartWith({}));
+        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
+        bench.vWriteMode();
+        const double held = bench.doubleValue("ThresholdsPressure1A1");
+        if (refused)
+            QVERIFY(bench.bCommand("writeerror 60 0 23"));
+        const int from = bench.nReceived();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("1.5")), qPrintable(hands.problem()));
+        const QString frame = QStringLiteral("07 54 24 3C 00 00 05 DC");
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 5000),
+                 qPrintable(bench.received(from).join(" | ")));
+        if (!refused) {
+            QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 1.5; }, 5000));
+            QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+            return;
+        }
+        QVERIFY(bench.bRunUntil([&]() { return !messages(prompts).isEmpty(); }, 5000));
+        // Read back after the refusal.
+        QVERIFY2(bench.bRunUntil([&]() { return runAt(bench.received(from), {frame}) >= 0
+                                                 && bench.received(from).filter(" 26 3C 00 00").size() >= 1; },
+                                 5000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == held; }, 5000));
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // A sensor of another family: the mismatch warning after ten start-ups, offline. A master
+    // that never answers: five connection checks and its own message.
+    void failedConnects_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("foreign id") << false;
+        QTest::newRow("silent master") << true;
+    }
+    void failedConnects()
+    {
+        QFETCH(bool, silent);
+        PromptScript prompts;
+        Bench bench;
+        if (silent)
+            QVERIFY(bench.bStartWith({}, {QStringLiteral("--silent")}));
+        else
+            QVERIFY(bench.bStartWith({QStringLiteral("19:0=") + hexText(QStringLiteral("VQ2A-00-P10"))}));
+        QVERIFY(!bench.bConnected(&prompts));
+        QVERIFY(!bench.window->isOnline());
+        using CorvelSensorPlugin::Core::DeviceSession;
+        QCOMPARE(messages(prompts), QStringList{silent ? DeviceSession::oSilentText() : DeviceSession::oNoMatchText()});
+        if (!silent)
+            QCOMPARE(bench.received().filter(QStringLiteral("05 46 26 13 00 00")).size(), 10);
+    }
+};
+
+QTEST_MAIN(tst_vesto5_device)
+#include "tst_vesto5_device.moc"

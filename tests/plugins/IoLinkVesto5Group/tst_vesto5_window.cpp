@@ -1,0 +1,150 @@
+// The Vesto5Q or Vesto5P window (the plug-in this program links) offline from its catalogue:
+// the plug-in's entry points and sensors, the tree with its IO-Link addresses, a hidden node,
+// three decimals, an editable text with its item list, and the points from the entry's range.
+#include "IoLinkBench.h"
+#include "PropertyShown.h"
+#include "SensorWindow.h"
+#include "morlix/Globals.h"
+#include "morlix/SensorBasic.h"
+#include "plugins/framework/catalogue/PluginName.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/charts/generic/GenericChart.h"
+
+#include <QDockWidget>
+#include <QLoggingCategory>
+#include <QtTest>
+
+#include <list>
+#include <memory>
+
+using CorvelSensorPlugin::Core::SensorWindow;
+
+namespace {
+bool isQ()
+{
+    return QString::fromUtf8(pcVarnholtKalvioPluginName()) == QLatin1String("IoLinkVesto5Qfamily");
+}
+QString model()
+{
+    return isQ() ? QStringLiteral("Vesto5Q 10") : QStringLiteral("Vesto5P 10");
+}
+
+class Window : public SensorWindow
+{
+public:
+    using SensorWindow::SensorWindow;
+    QtProperty* property(const char* id) const { return poFindSubProperty(data()->poRootProperty, id); }
+    int nPlots() const { return m_poChart ? m_poChart->count() : 0; }
+};
+} // namespace
+
+class tst_vesto5_window : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Window> window;
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        Morlix::Globals::setLanguage("en");
+        window.reset(new Window(IoLinkBench::oSensor(model())));
+        window->resize(1200, 900);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanupTestCase() { window.reset(); }
+
+    // The plug-in's name, the fluid plug-ins' description (two blanks around the maker's name)
+    // and its catalogue's sensors.
+    void entryPoints()
+    {
+        QVERIFY(QString::fromUtf8(pcVarnholtKalvioPluginName()).startsWith(QLatin1String("IoLinkVesto5")));
+        QCOMPARE(QString::fromUtf8(pcDescription()),
+                 QStringLiteral("Plugin for handling MASTER IO_LINK-Sarnik  VARNHOLT  FLUID sensors family"));
+        std::list<Morlix::SensorBasic> sensors;
+        vSensorMap(&sensors);
+        QStringList names;
+        QStringList ids;
+        for (const Morlix::SensorBasic& sensor : sensors) {
+            names << QString::fromStdString(sensor.name());
+            ids << QString::fromStdString(sensor.id());
+        }
+        const QString family = isQ() ? QStringLiteral("Vesto5Q") : QStringLiteral("Vesto5P");
+        QCOMPARE(names, QStringList({family + " 10", family + " 16"}));
+        for (const QString& id : ids)
+            QCOMPARE(id.size(), 4);
+    }
+
+    // The tree's nodes with their addresses "index;subIndex;size"; categories have none.
+    void addresses_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("pressure point") << "ThresholdsPressure1A1" << "60;0;7";
+        QTest::newRow("units") << "TemperatureSettings" << "65;0;6";
+        QTest::newRow("filter") << "FilterSettings" << "76;0;6";
+        QTest::newRow("data storage") << "DataStorageLock" << "12;0;6";
+        QTest::newRow("hidden node") << "OperatingHoursReadOnly" << "26;0;7";
+        QTest::newRow("category") << "Output1Settings" << "";
+    }
+    void addresses()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, address);
+        QCOMPARE(window->addressMap().value(id), address);
+    }
+
+    // A node whose "visible" is not "true" is built but not shown; a double shows three
+    // decimals; an editable text chooses from its items, a read-only one is marked.
+    void treeNodes()
+    {
+        QVERIFY(window->data()->oHiddenIds.contains(QStringLiteral("OperatingHoursReadOnly")));
+        QVERIFY(!bPropertyShown(window.get(), "OperatingHoursReadOnly"));
+        QVERIFY(bPropertyShown(window.get(), "DampingTime"));
+        QtDoublePropertyManager* doubles = window->data()->poDoubleManager;
+        QCOMPARE(doubles->value(window->property("DampingTime")), 4.0);
+        QCOMPARE(doubles->decimals(window->property("DampingTime")), 3);
+        QCOMPARE(window->property("DampingTime")->valueText(), QStringLiteral("4.000"));
+        QCOMPARE(window->propertyItems().value(QStringLiteral("MediumName")), QStringList({"Water", "Oil", "Air"}));
+        QCOMPARE(window->property("MediumName")->valueText(), QStringLiteral("Water"));
+        QCOMPARE(window->property("SensorNumberReadOnly")->statusTip(), QStringLiteral("readOnly"));
+        QVERIFY(window->property("MediumName")->statusTip().isEmpty());
+    }
+
+    // Built from the entry's range (-1 to 10 bar): the switching points at half and a quarter of
+    // its upper end, the analogue points at its ends; the plots of the plug-in.
+    void pointsFromTheEntrysRange()
+    {
+        QtDoublePropertyManager* doubles = window->data()->poDoubleManager;
+        QList<double> values;
+        for (const char* id : {"ThresholdsPressure1A1", "ThresholdsPressure2A1", "ThresholdsPressure1A2",
+                               "ThresholdsPressure2A2", "analogPressure0V", "analogPressure10V"}) {
+            values << doubles->value(window->property(id));
+            QCOMPARE(doubles->minimum(window->property(id)), -1.0);
+            QCOMPARE(doubles->maximum(window->property(id)), 10.0);
+        }
+        QCOMPARE(values, (QList<double>{5.0, 2.5, 5.0, 2.5, -1.0, 10.0}));
+        QCOMPARE(window->nPlots(), isQ() ? 2 : 1);
+        QCOMPARE(window->range().dDivisor, 1000.0);
+    }
+
+    // Presentation mode hides the property dock; the Vesto5Q window its chart items as well.
+    void presentationMode()
+    {
+        QDockWidget* dock = window->data()->poPropertyDock;
+        QVERIFY(dock);
+        window->vSetPresentationMode(true);
+        QVERIFY(!dock->isVisible());
+        QCOMPARE(window->oPolicy().oShell.bPresentationHidesCharts, isQ());
+        window->vSetPresentationMode(false);
+        QVERIFY(dock->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_vesto5_window)
+#include "tst_vesto5_window.moc"
