@@ -38,6 +38,8 @@ const QMap<QString, QStringList>& patternValues()
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}},
         // The language menu's flags.
         {QStringLiteral(":/newPrefix/icons/flag_%1"), {QStringLiteral("de"), QStringLiteral("en")}},
+        // The roller sensor's wiring pictures, one per group of models.
+        {QStringLiteral(":/torna/icons/wiring_%1.svg"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}},
     };
     return values;
 }
