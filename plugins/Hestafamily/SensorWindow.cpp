@@ -48,6 +48,11 @@ QString form(const char* text)
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SerialSensorWindow(sensor, nullptr)
 {
+    // The catalogue's nodes borrow texts and items by id, items carry device values, and
+    // buttons start device actions.
+    m_oTreePolicy.bLinkedNodes = true;
+    m_oTreePolicy.bRealInts = true;
+    m_oTreePolicy.bButtonNodes = true;
     vCreateForm();
     vSetupSerialWindow();
     setWindowFlags(Qt::Widget);

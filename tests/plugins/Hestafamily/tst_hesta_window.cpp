@@ -8,7 +8,10 @@
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/ButtonManager.h"
 #include "utils/platform/ConfigFolder.h"
 
 #include <QAction>
@@ -40,6 +43,7 @@ private slots:
     void hiddenActionsDoNothing();
     void entryNotInCatalogue();
     void german();
+    void catalogueTree();
 
 private:
     static std::unique_ptr<SensorWindow> newWindow();
@@ -240,6 +244,27 @@ void TestHestaWindow::german()
              translator.translate("CorvelSensorPlugin::Core::SensorWindowBase", "Offline"));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(save->text(), QStringLiteral("Save Settings"));
+}
+
+// The tree from the catalogue: texts and items borrowed by id, the items' device values, the
+// custom value below its enumerator, a button, a fractional default.
+void TestHestaWindow::catalogueTree()
+{
+    std::unique_ptr<SensorWindow> window = newWindow();
+    SensorWindowData* d = window->data();
+    auto find = [&](const char* id) { return window->poFindSubProperty(d->poRootProperty, id); };
+    QtProperty* output2 = find("A2");
+    QVERIFY(output2);
+    QCOMPARE(d->poEnumManager->enumNames(output2), d->poEnumManager->enumNames(find("A1")));
+    QCOMPARE(window->realInts().realInts(QStringLiteral("A3")), (QList<int>{0, 1}));
+    QCOMPARE(find("OPERATIONMODE1")->propertyName(), QStringLiteral("Operation mode"));
+    QCOMPARE(window->realInts().realInts(QStringLiteral("OPERATIONMODE1")), (QList<int>{-2, -2, -2}));
+    QCOMPARE(window->nRealValue(QStringLiteral("ChanMode")), 5);
+    QVERIFY(find("ChanModeCustom"));
+    QCOMPARE(find("GainA")->propertyManager(), d->poButtonManager);
+    QCOMPARE(d->poDoubleManager->value(find("Filter")), 2.5);
+    QVERIFY(window->poFindTreeNode(QStringLiteral("Level7")));
+    QVERIFY(window->poFindTreeNode(QStringLiteral("Levels")));
 }
 
 QTEST_MAIN(TestHestaWindow)
