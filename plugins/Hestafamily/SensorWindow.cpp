@@ -1,20 +1,35 @@
 #include "SensorWindow.h"
 
+#include "CommandDescription.h"
+#include "HestaRequests.h"
+#include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/colour/ColourToolDock.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/platform/Prompt.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QEvent>
 #include <QGridLayout>
+#include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -54,6 +69,60 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_oTreePolicy.bRealInts = true;
     m_oTreePolicy.bButtonNodes = true;
     vCreateForm();
+
+    AsciiSessionExchange::Port port;
+    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, m_bShowProgress); };
+    port.nCharacterDelayMs = this->sensor().characterDelay();
+    port.nLineDelayMs = this->sensor().lineDelay();
+    port.oBaudRates = this->sensor().baudRates();
+    port.fSetBaudRate = [this](int rate) {
+        Morlix::CommunicationInterface* channel = poChannel();
+        if (!channel || !channel->poPortSettings())
+            return;
+        Morlix::PortSettings settings = *channel->poPortSettings();
+        settings.nBaudRate = rate;
+        channel->vSetPortSettings(settings);
+    };
+    AsciiSessionExchange::Commands commands;
+    commands.fRead = [this](const QString& id, AsciiSessionExchange::Read* read) { return bDescribedRead(id, read); };
+    commands.fWrite = [this](const QString& id, const QVariant& value, AsciiRequest* request, QString* problem) {
+        return bDescribedWrite(id, value, request, problem);
+    };
+    commands.fCommand = [](SessionExchange::Command command, AsciiRequest* request) {
+        if (command != SessionExchange::Command::FactoryReset)
+            return false;
+        *request = HestaRequests::oFactoryReset();
+        return true;
+    };
+    commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
+    m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
+
+    WindowSessionView::Hooks hooks;
+    hooks.fReadIds = [this]() { return oReadIds(); };
+    hooks.fWriteIds = [this]() { return oWriteIds(); };
+    hooks.fSetValue = [this](const QString& id, const QVariant& value) { vSetDeviceValue(id, value); };
+    hooks.fShowOnline = [this](bool online) {
+        if (!online) {
+            data()->poPortCombo->setCurrentIndex(0);
+            vShowOffline();
+        }
+    };
+    hooks.fConnectionTitle = []() { return oConnectingTitle(); };
+    m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
+    SessionPolicy policy;
+    policy.oConnect.nReadProgressLength = 0;
+    policy.oConnect.nWriteProgressLength = 0;
+    policy.oBulk.nReadPauseMs = 0;
+    policy.oBulk.nWritePauseMs = 0;
+    policy.oWrite.nSendDelayMs = 300;
+    // The next status cycle 10 ms after the last; three misses in a row are allowed, the fourth
+    // checks the connection.
+    policy.oTiming.nPollIntervalMs = 10;
+    policy.oTiming.nPollMisses = 3;
+    policy.oTiming.bCheckWhenMissed = true;
+    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
+    vConnectThrough(m_poSession);
+
     vSetupSerialWindow();
     setWindowFlags(Qt::Widget);
     // Offline: no sensor operations, no chart, no temperature, no colour tool.
@@ -217,6 +286,381 @@ void SensorWindow::vExportChartData()
 
 void SensorWindow::vPrintDocument()
 {
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+void SensorWindow::actionConnectSensor(int state)
+{
+    if (state <= 1)
+        vShowOffline();
+    QPointer<SensorWindow> self(this);
+    SerialSensorWindow::actionConnectSensor(state);
+    if (!self)
+        return;
+    if (!isOnline())
+        vShowOffline();
+    m_poOperationsBar->setEnabled(m_bConnected);
+}
+
+void SensorWindow::vAutoConnect(QString port)
+{
+    vShowOffline();
+    QPointer<SensorWindow> self(this);
+    SerialSensorWindow::vAutoConnect(port);
+    if (!self)
+        return;
+    if (isOnline())
+        bAfterConnect(false, false);
+    else
+        vShowOffline();
+    m_poOperationsBar->setEnabled(m_bConnected);
+}
+
+bool SensorWindow::bConnectSensor()
+{
+    m_bConnected = false;
+    if (!bIdentifySensor(*m_poExchange)) {
+        vShowInitProgress(false);
+        return false;
+    }
+    // The newer sensors choose their operation mode in another enumerator.
+    vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), m_nVersion >= 18);
+    vSetPropertyVisible(QStringLiteral("OPERATIONMODE"), m_nVersion < 18);
+    return true;
+}
+
+SessionExchange::Identity SensorWindow::eIdentity(const AsciiAnswer& answer)
+{
+    const std::string& payload = answer.payload();
+    const int digit = payload.size() > 3 ? QString(QLatin1Char(payload[3])).toInt(nullptr, 16) : 0;
+    m_nVersionDigit = digit;
+    // Group, type and version from the matched frame: "/070V" vv ":" gg tt.
+    const int group = answer.nFrameHex(8);
+    const int type = answer.nFrameHex(10);
+    const std::vector<int>& types = sensor().type();
+    if (group != sensor().group() || std::find(types.begin(), types.end(), type) == types.end())
+        return SessionExchange::Identity::Other;
+    const int version = answer.nFrameHex(5);
+    if (version >= 0)
+        m_nVersion = version;
+    return SessionExchange::Identity::Matches;
+}
+
+bool SensorWindow::bReadAllFromSensor()
+{
+    return bAfterConnect(false, true);
+}
+
+bool SensorWindow::bWriteAllToSensor()
+{
+    return bAfterConnect(true, true);
+}
+
+bool SensorWindow::bAfterConnect(bool writing, bool told)
+{
+    QPointer<SensorWindow> self(this);
+    m_bConnected = true;
+    vShowConnectedTitle(true, m_nVersionDigit);
+    m_poColourDock->setEnabled(true);
+    vShowInitProgress(true);
+    if (writing)
+        writeAllProperties();
+    else
+        readAllProperties();
+    if (!self)
+        return false;
+    vShowInitProgress(false);
+    if (!m_bConnected || !isOnline())
+        return false;
+    m_poConnectionStatus->setConnected(true);
+    if (told) {
+        Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
+        if (!self)
+            return false;
+    }
+    m_poOperationsBar->setEnabled(true);
+    return true;
+}
+
+void SensorWindow::vShowOffline()
+{
+    m_bConnected = false;
+    m_nVersionDigit = 0;
+    if (m_poLiveData)
+        m_poLiveData->setChecked(false);
+    if (m_poConnectionStatus)
+        m_poConnectionStatus->setConnected(false);
+    if (m_poOperationsBar)
+        m_poOperationsBar->setEnabled(false);
+    if (m_poColourDock)
+        m_poColourDock->setEnabled(false);
+    vShowInitProgress(false);
+    vShowConnectedTitle(false);
+}
+
+void SensorWindow::vShowInitProgress(bool show)
+{
+    if (!show) {
+        if (m_poInitNotice)
+            m_poInitNotice->hide();
+        m_bShowProgress = true;
+        return;
+    }
+    if (!m_poInitNotice) {
+        auto* notice = new QDialog(this, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+        notice->setObjectName(QStringLiteral("DataFrameSenderUi"));
+        notice->setModal(true);
+        notice->setFixedSize(250, 50);
+        notice->setStyleSheet(QStringLiteral(
+            "#DataFrameSenderUi { border: 1px solid gray; border-style: outset; border-radius: 3px;"
+            " padding: 1px 18px 1px 3px; min-width: 6em; background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
+            " stop: 0 #E1E1E1, stop: 0.4 #DDDDDD, stop: 0.5 #D8D8D8, stop: 1.0 #D3D3D3); }"));
+        auto* grid = new QGridLayout(notice);
+        grid->setObjectName(QStringLiteral("gridLayout"));
+        auto* label = new QLabel(notice);
+        label->setObjectName(QStringLiteral("label"));
+        grid->addWidget(label, 0, 0);
+        m_poInitNotice = notice;
+    }
+    if (auto* label = m_poInitNotice->findChild<QLabel*>(QStringLiteral("label")))
+        label->setText(tr("Initializing parameters. Please wait..."));
+    m_poInitNotice->show();
+    m_bShowProgress = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Described commands
+
+const SensorWindow::Tree* SensorWindow::poDescription(const QString& id) const
+{
+    return CommandDescription::poResolveItemsLike(poFindTreeNode(id),
+                                                  [this](const QString& like) { return poFindTreeNode(like); });
+}
+
+bool SensorWindow::bDescribedRead(const QString& id, AsciiSessionExchange::Read* read) const
+{
+    const Tree* node = poDescription(id);
+    const QString command = CommandDescription::oTreeValue(node, QStringLiteral("read.command"));
+    const QString expect = CommandDescription::oTreeValue(node, QStringLiteral("read.expect"));
+    if (command.isEmpty() || expect.isEmpty())
+        return false;
+    const int group = CommandDescription::nTreeNumber(node, QStringLiteral("read.matchGroup"));
+    const QString type = CommandDescription::oTreeValue(node, QStringLiteral("read.matchType"));
+    const int timeout = CommandDescription::nTreeNumber(node, QStringLiteral("read.customTimeout"), -1);
+    read->oRequest = HestaRequests::oCommand(CommandDescription::oExpandIndexFromId(command, id), expect, timeout);
+    read->fValue = [expect, group, type](const AsciiAnswer& answer, QVariant* value) {
+        qint64 number = 0;
+        if (!HestaRequests::bValueOf(QString::fromLatin1(answer.payload().c_str()), expect, group, type, &number))
+            return false;
+        *value = number;
+        return true;
+    };
+    return true;
+}
+
+double SensorWindow::dDeviceValue(const QString& id, const QVariant& value) const
+{
+    QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+    if (!property || property->propertyManager() != data()->poEnumManager)
+        return value.toDouble();
+    // The newer operation modes' items stand in another order than their device values.
+    if (id == QLatin1String("OPERATIONMODE1") && !realInts().bHasDeviceValues(id)) {
+        static const int kModes[] = {2, 0, 1};
+        const int index = value.toInt();
+        return index >= 0 && index < 3 ? kModes[index] : -1.0;
+    }
+    const int device = realInts().nRealValue(id, value.toInt());
+    if (device != EnumeratorRealInts::nCustom)
+        return device;
+    // The custom item sends the value of its "<id>Custom" property.
+    QtProperty* custom = poFindSubProperty(data()->poRootProperty, QStringLiteral("%1Custom").arg(id).toStdString());
+    return custom ? data()->poIntManager->value(custom) : -1.0;
+}
+
+bool SensorWindow::bDescribedWrite(const QString& id, const QVariant& value, AsciiRequest* request,
+                                   QString* problem) const
+{
+    const Tree* node = poDescription(id);
+    const QString payload = CommandDescription::oBuildWriteCommand(
+        node, id, CommandDescription::oMasterIdOf(poFindTreeNode(id)), dDeviceValue(id, value),
+        [this](const QString& enumerator) { return nRealValue(enumerator); }, problem);
+    if (payload.isEmpty())
+        return false;
+    *request = HestaRequests::oCommand(payload, CommandDescription::oTreeValue(node, QStringLiteral("write.expect")),
+                                       CommandDescription::nTreeNumber(node, QStringLiteral("write.customTimeout"), -1));
+    return request->bValid();
+}
+
+QString SensorWindow::oSendCommand(const QString& command, const QString& expect, int customTimeoutMs)
+{
+    if (command.isEmpty())
+        return QString();
+    const AsciiAnswer answer = m_poExchange->oExchange(HestaRequests::oCommand(command, expect, customTimeoutMs));
+    if (answer.bValid())
+        return QString::fromLatin1(answer.payload().c_str());
+    QPointer<SensorWindow> self(this);
+    if (!m_poExchange->bCheckConnection() && self)
+        m_poSession->vGoOffline(DeviceSession::oLostText());
+    return QString();
+}
+
+bool SensorWindow::bReadSensorMode()
+{
+    const AsciiAnswer answer = m_poExchange->oExchange(HestaRequests::oModeQuery());
+    if (!answer.bValid())
+        return false;
+    const int mode = HestaRequests::nModeOf(answer.payload());
+    if (mode >= 0)
+        m_nSensorMode = mode;
+    return true;
+}
+
+bool SensorWindow::bReadPropertyValue(const QString& id, qint64* value)
+{
+    const SessionExchange::Reply reply = m_poExchange->oRead(id);
+    if (!reply.bDone())
+        return false;
+    *value = reply.oValue.toLongLong();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading and writing
+
+QString SensorWindow::oOperationModeId() const
+{
+    return m_nVersion < 18 ? QStringLiteral("OPERATIONMODE") : QStringLiteral("OPERATIONMODE1");
+}
+
+bool SensorWindow::bNewerSensorsOnly(const QString& id) const
+{
+    if (m_nVersion >= 18)
+        return false;
+    for (const char* size : {"SizeHR", "SizeHO", "SizeHY", "SizeHG", "SizeHB", "SizeHV"}) {
+        if (id.contains(QLatin1String(size)))
+            return true;
+    }
+    return false;
+}
+
+QStringList SensorWindow::oReadIds() const
+{
+    // Enumerators first, then integers, then fractional values; only what a description reads.
+    const QList<QtProperty*> all = oCollectSubProperties(data()->poRootProperty);
+    QStringList ids;
+    for (QtAbstractPropertyManager* manager : {static_cast<QtAbstractPropertyManager*>(data()->poEnumManager),
+                                               static_cast<QtAbstractPropertyManager*>(data()->poIntManager),
+                                               static_cast<QtAbstractPropertyManager*>(data()->poDoubleManager)}) {
+        for (QtProperty* property : all) {
+            const QString id = property->propertyId();
+            AsciiSessionExchange::Read read;
+            if (property->propertyManager() == manager && !bNewerSensorsOnly(id) && !ids.contains(id)
+                && bDescribedRead(id, &read))
+                ids << id;
+        }
+    }
+    return ids;
+}
+
+QStringList SensorWindow::oWriteIds() const
+{
+    // Parents before their children, as the tree shows them; only what a description writes.
+    QStringList ids;
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        const QtAbstractPropertyManager* manager = property->propertyManager();
+        const QString id = property->propertyId();
+        const bool value = manager == data()->poEnumManager || manager == data()->poIntManager
+                           || manager == data()->poDoubleManager || manager == data()->poBoolManager;
+        if (value && !bNewerSensorsOnly(id) && !ids.contains(id)
+            && !CommandDescription::oTreeValue(poDescription(id), QStringLiteral("write.command")).isEmpty())
+            ids << id;
+    }
+    return ids;
+}
+
+void SensorWindow::vSetDeviceValue(const QString& id, const QVariant& value)
+{
+    QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+    if (!property)
+        return;
+    const qint64 device = value.toLongLong();
+    if (property->propertyManager() == data()->poEnumManager) {
+        int index = -1;
+        if (realInts().bHasDeviceValues(id)) {
+            index = realInts().nIndexOfRealValue(id, int(device));
+            if (index < 0) {
+                index = realInts().nCustomIndex(id);
+                QtProperty* custom =
+                    poFindSubProperty(data()->poRootProperty, QStringLiteral("%1Custom").arg(id).toStdString());
+                if (index >= 0 && custom)
+                    vSetPropertyValueQuietly(custom, int(device));
+            }
+        } else if (id == QLatin1String("OPERATIONMODE1")) {
+            index = device == 2 ? 0 : device == 1 ? 2 : device == 0 ? 1 : -1;
+        } else {
+            index = int(device);
+        }
+        if (index >= 0)
+            vSetPropertyValueQuietly(property, index);
+        return;
+    }
+    if (property->propertyManager() == data()->poDoubleManager)
+        vSetPropertyValueQuietly(property, value.toDouble());
+    else
+        vSetPropertyValueQuietly(property, int(device));
+}
+
+void SensorWindow::readAllProperties()
+{
+    bReadSensorMode();
+    const SessionBulkRun::Outcome outcome =
+        m_poSession->oRunSteps(SessionBulkRun::Kind::Read, oReadIds(), [this](const QString& id) {
+            const SessionExchange::Reply reply = m_poExchange->oRead(id);
+            if (reply.bDone()) {
+                vSetDeviceValue(id, reply.oValue);
+                return SessionBulkRun::Step::Done;
+            }
+            // A value not read stays as the tree has it.
+            return reply.eResult == SessionExchange::Result::Unanswered ? SessionBulkRun::Step::Unanswered
+                                                                         : SessionBulkRun::Step::Failed;
+        });
+    if (!m_poSession->bReport(SessionBulkRun::Kind::Read, outcome))
+        m_bConnected = isOnline();
+}
+
+void SensorWindow::writeAllProperties()
+{
+    QStringList problems;
+    const SessionBulkRun::Outcome outcome =
+        m_poSession->oRunSteps(SessionBulkRun::Kind::Write, oWriteIds(), [this, &problems](const QString& id) {
+            const SessionExchange::Reply reply = m_poExchange->oWrite(id, WindowSessionView::oTreeValue(this, id));
+            if (reply.bDone())
+                return SessionBulkRun::Step::Done;
+            if (!reply.oProblem.isEmpty())
+                problems << reply.oProblem;
+            return reply.eResult == SessionExchange::Result::Unanswered ? SessionBulkRun::Step::Unanswered
+                                                                         : SessionBulkRun::Step::Failed;
+        });
+    if (!m_poSession->bReport(SessionBulkRun::Kind::Write, outcome)) {
+        m_bConnected = isOnline();
+        return;
+    }
+    if (!problems.isEmpty())
+        Utils::Prompt::warning(this, windowTitle(), problems.join(QLatin1Char('\n')));
+}
+
+void SensorWindow::sendDelayValue()
+{
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    if (!m_bConnected)
+        return;
+    for (const auto& change : changes) {
+        QPointer<SensorWindow> self(this);
+        if (m_poSession->eWrite(change.first->propertyId(), change.second) == DeviceSession::Written::Gone || !self)
+            return;
+    }
 }
 
 } // namespace Core

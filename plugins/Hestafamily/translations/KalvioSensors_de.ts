@@ -23,4 +23,11 @@
         <translation>Der Wert %1 von %2 kann nicht gesendet werden: er muss zwischen 0 und %3 liegen.</translation>
     </message>
 </context>
+<context>
+    <name>CorvelSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>Initializing parameters. Please wait...</source>
+        <translation>Parameter werden initialisiert. Bitte warten...</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 // placeholders, write parameters from the value or an enumerator, the variant prefix and the
 // refusal of values their field cannot carry.
 #include "CommandDescription.h"
+#include "HestaRequests.h"
 
 #include <QtTest>
 #include <boost/property_tree/ptree.hpp>
@@ -42,6 +43,10 @@ private slots:
     void index_data();
     void index();
     void lookups();
+    void timeouts_data();
+    void timeouts();
+    void answerValue_data();
+    void answerValue();
 };
 
 void TestHestaCommands::writeCommand_data()
@@ -155,6 +160,65 @@ void TestHestaCommands::lookups()
     QCOMPARE(CommandDescription::oTreeValue(&own, QStringLiteral("read.command")), QStringLiteral("4R{#2}"));
     QCOMPARE(CommandDescription::oTreeValue(&own, QStringLiteral("read.expect")), QString());
     QCOMPARE(CommandDescription::nTreeNumber(&own, QStringLiteral("read.matchGroup")), 0);
+}
+
+// Frames and their time-outs at a character delay of 2 ms and a line delay of 100 ms.
+void TestHestaCommands::timeouts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("custom");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<double>("timeout");
+    QTest::addColumn<int>("characterDelay");  // of the request's bytes
+    QTest::newRow("mode query") << "mode" << "" << -1 << "/010M063." << 118.0 << 0;
+    QTest::newRow("custom time-out") << "command" << "4R07AB" << 500 << "/044R07AB49." << 524.0 << 2;
+    QTest::newRow("line delay") << "command" << "4R07" << -1 << "/024R074C." << 120.0 << 2;
+    QTest::newRow("status row") << "row" << "0S" << -1 << "/000S4C." << 116.0 << 0;
+    QTest::newRow("factory reset") << "reset" << "" << -1 << "/000R4D." << 116.0 << 2;
+}
+
+void TestHestaCommands::timeouts()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, command);
+    QFETCH(int, custom);
+    const AsciiRequest request = kind == QLatin1String("mode")    ? HestaRequests::oModeQuery()
+                                 : kind == QLatin1String("reset") ? HestaRequests::oFactoryReset()
+                                 : kind == QLatin1String("row")   ? HestaRequests::oStatusRow(command, QStringLiteral("0S"))
+                                                                  : HestaRequests::oCommand(command, QStringLiteral("4R"), custom);
+    const auto sequence = request.oSequence(2, 100);
+    QTEST(QString::fromStdString(sequence.oRequest), "frame");
+    QTEST(sequence.dTimeout, "timeout");
+    QTEST(sequence.nCharDelay, "characterDelay");
+    QVERIFY(!HestaRequests::oCommand(QString(), QStringLiteral("x")).bValid());
+}
+
+void TestHestaCommands::answerValue_data()
+{
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QString>("expect");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("Level7, hex") << "4R0701F4" << "4R[0-9A-F]{2}([0-9A-F]{4})" << 1 << "hex" << true << qint64(500);
+    QTest::newRow("decimal, minimal matching") << "1N12" << "1N([0-9]+)" << 1 << "" << true << qint64(1);
+    QTest::newRow("whole match") << "77" << "[0-9]{2}" << 0 << "" << true << qint64(77);
+    QTest::newRow("no number") << "1EZ" << "1E([A-Z])" << 1 << "" << true << qint64(0);
+    QTest::newRow("no match") << "4R07" << "4R[0-9A-F]{2}([0-9A-F]{4})" << 1 << "hex" << false << qint64(0);
+    QTest::newRow("no such group") << "4R0701F4" << "4R[0-9A-F]{2}([0-9A-F]{4})" << 2 << "hex" << false << qint64(0);
+}
+
+void TestHestaCommands::answerValue()
+{
+    QFETCH(QString, payload);
+    QFETCH(QString, expect);
+    QFETCH(int, group);
+    QFETCH(QString, type);
+    qint64 value = 0;
+    QTEST(HestaRequests::bValueOf(payload, expect, group, type, &value), "read");
+    QTEST(value, "value");
 }
 
 QTEST_APPLESS_MAIN(TestHestaCommands)
