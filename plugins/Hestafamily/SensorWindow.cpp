@@ -16,6 +16,7 @@
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
 #include <QAction>
@@ -25,6 +26,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
+#include <boost/property_tree/exceptions.hpp>
 #include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
@@ -95,17 +99,21 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
         return true;
     };
     commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
+    commands.fPoll = [this]() { return oStatusCycle(); };
     m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
 
     WindowSessionView::Hooks hooks;
     hooks.fReadIds = [this]() { return oReadIds(); };
     hooks.fWriteIds = [this]() { return oWriteIds(); };
     hooks.fSetValue = [this](const QString& id, const QVariant& value) { vSetDeviceValue(id, value); };
+    // A lost sensor: the connection is given up, as "Offline" chosen in the port list does.
     hooks.fShowOnline = [this](bool online) {
-        if (!online) {
-            data()->poPortCombo->setCurrentIndex(0);
-            vShowOffline();
-        }
+        if (online)
+            return;
+        vDisconnect();
+        data()->poPortCombo->setCurrentIndex(0);
+        data()->nPreviousPortIndex = 0;
+        vShowOffline();
     };
     hooks.fConnectionTitle = []() { return oConnectingTitle(); };
     m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
@@ -120,8 +128,32 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     policy.oTiming.nPollIntervalMs = 10;
     policy.oTiming.nPollMisses = 3;
     policy.oTiming.bCheckWhenMissed = true;
+    // After a confirmed factory reset the sensor restarts: the read-back waits for it.
+    policy.oTiming.nResetReadPauseMs = 0;
+    policy.oTiming.bResetReadBackWhenDone = true;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
-    vConnectThrough(m_poSession);
+    vConnectThrough(m_poSession, [this]() {
+        vShowInitProgress(true);
+        vWaitWithEvents();
+        readAllProperties();
+        vShowInitProgress(false);
+    });
+
+    // The status cycle's rows from the catalogue entry (a part it lacks adds none).
+    const auto subtree = [this](const Tree& (Sensor::*part)() const) -> const Tree* {
+        try {
+            return &(this->sensor().*part)();
+        } catch (const boost::property_tree::ptree_bad_path&) {
+            return nullptr;
+        }
+    };
+    m_oCommandTable.vLoad(subtree(&Sensor::chartData), subtree(&Sensor::tools), subtree(&Sensor::temp),
+                          subtree(&Sensor::outputStatus));
+    connect(m_poLiveData, &QAction::toggled, this, [this](bool on) {
+        if (m_bConnected)
+            m_poSession->vSetLiveData(on);
+    });
+    connect(m_poDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
 
     vSetupSerialWindow();
     setWindowFlags(Qt::Widget);
@@ -381,6 +413,9 @@ bool SensorWindow::bAfterConnect(bool writing, bool told)
             return false;
     }
     m_poOperationsBar->setEnabled(true);
+    m_poTemperatureBar->setEnabled(true);
+    m_poLiveData->setChecked(true);
+    m_poSession->vSetLiveData(true);
     return true;
 }
 
@@ -394,6 +429,8 @@ void SensorWindow::vShowOffline()
         m_poConnectionStatus->setConnected(false);
     if (m_poOperationsBar)
         m_poOperationsBar->setEnabled(false);
+    if (m_poTemperatureBar)
+        m_poTemperatureBar->setEnabled(false);
     if (m_poColourDock)
         m_poColourDock->setEnabled(false);
     vShowInitProgress(false);
@@ -661,6 +698,88 @@ void SensorWindow::sendDelayValue()
         if (m_poSession->eWrite(change.first->propertyId(), change.second) == DeviceSession::Written::Gone || !self)
             return;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Status cycle and factory reset
+
+SessionExchange::Reply SensorWindow::oStatusCycle()
+{
+    QList<HestaCommandTable::PendingCommand>& rows = m_oCommandTable.rows();
+    std::vector<AsciiRequest> requests;
+    QList<int> sent;
+    for (int p = 0; p < rows.size(); ++p) {
+        const AsciiRequest request = HestaRequests::oStatusRow(rows.at(p).command, rows.at(p).expect);
+        if (!request.bValid())
+            continue;
+        requests.push_back(request);
+        sent << p;
+        rows[p].state = 2;
+    }
+    SessionExchange::Reply reply;
+    if (requests.empty()) {
+        reply.eResult = SessionExchange::Result::Refused;
+        reply.bTold = true;
+        return reply;
+    }
+    // The cycle runs beside the user's work: no waiter, no wait cursor.
+    const bool shown = m_bShowProgress;
+    m_bShowProgress = false;
+    QPointer<SensorWindow> self(this);
+    const std::vector<AsciiAnswer> answers = m_poExchange->oExchange(requests);
+    if (!self)
+        return reply;
+    m_bShowProgress = shown;
+    QStringList payloads;
+    for (int p = 0; p < rows.size(); ++p)
+        payloads << QString();
+    const int paced = m_oCommandTable.nCommandIndex(QStringLiteral("OUTPUTSTATUS"));
+    bool answered = false;
+    for (int i = 0; i < sent.size(); ++i) {
+        const int p = sent.at(i);
+        if (!answers.at(std::size_t(i)).bValid())
+            continue;
+        payloads[p] = QString::fromLatin1(answers.at(std::size_t(i)).payload().c_str());
+        rows[p].answer = payloads.at(p);
+        if (paced < 0 || p == paced)
+            answered = true;
+    }
+    HestaStatusReading::Context context;
+    context.nSensorMode = m_nSensorMode;
+    context.bExpert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0;
+    context.nVersion = m_nVersion;
+    const HestaStatusReading reading = HestaStatusReading::oRead(m_oCommandTable, payloads, context);
+    vShowReading(reading);
+    reply.eResult = answered ? SessionExchange::Result::Done : SessionExchange::Result::Unanswered;
+    return reply;
+}
+
+void SensorWindow::vShowReading(const HestaStatusReading& reading)
+{
+    m_oLastReading = reading;
+    if (reading.bTemperature) {
+        m_poTemperatureBar->setEnabled(m_bConnected);
+        m_poTemperature->setIconText(HestaStatusReading::oTemperatureText(reading.nDegrees));
+    }
+    if (reading.bColour)
+        m_poColourDock->vShowColour(reading.oColour);
+    if (!reading.oSamples.isEmpty() || reading.bSimpleColour)
+        m_poChartBar->setEnabled(true);
+}
+
+void SensorWindow::vWaitWithEvents()
+{
+    QEventLoop wait;
+    QTimer::singleShot(Utils::Platform::Pause::scaled(22000), &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+void SensorWindow::vRestoreFactorySettings()
+{
+    QPointer<SensorWindow> self(this);
+    m_poSession->bFactoryReset();
+    if (self && m_bConnected && m_poLiveData->isChecked())
+        m_poSession->vSetLiveData(true);
 }
 
 } // namespace Core

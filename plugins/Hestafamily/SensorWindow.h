@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HestaCommandTable.h"
+#include "HestaStatusReading.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/serial/SerialSensorWindow.h"
 
@@ -57,6 +59,16 @@ public:
 
     void vAutoConnect(QString port) override;
 
+    // The status cycle's rows and chart sources, and what the last answered cycle showed.
+    const HestaCommandTable& commandTable() const { return m_oCommandTable; }
+    const HestaStatusReading& lastReading() const { return m_oLastReading; }
+    // One status cycle: every row of the command table in one frame; answered when the output
+    // states came (the cycle's pace).
+    SessionExchange::Reply oStatusCycle();
+    // The factory settings (the user asked first); answered: a wait of 22 s for the sensor's
+    // restart, then every parameter read again.
+    void vRestoreFactorySettings();
+
 public slots:
     void actionConnectSensor(int state) override;
     // Every described enumerator, integer and fractional property read from the sensor (after the
@@ -100,6 +112,9 @@ private:
     void vShowOffline();
     // The notice shown while every parameter is read or written; meanwhile requests show no waiter.
     void vShowInitProgress(bool show);
+    // Waits 22 s (scaled) with events processed.
+    void vWaitWithEvents();
+    void vShowReading(const HestaStatusReading& reading);
 
     void vCreateForm();
     void vRetranslate();
@@ -132,6 +147,8 @@ private:
     int m_nSensorMode = 0;
     bool m_bConnected = false;
     bool m_bShowProgress = true;
+    HestaCommandTable m_oCommandTable;
+    HestaStatusReading m_oLastReading;
 };
 
 } // namespace Core

@@ -9,12 +9,15 @@
 
 #include "morlix/Globals.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 
+#include <QAction>
 #include <QLoggingCategory>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace CorvelSensorPlugin::Core;
@@ -51,6 +54,10 @@ private slots:
     void pcToSensorWritesEveryDescribedProperty();
     void unansweredReadKeepsTheValue();
     void treeEditGoesOut();
+    void liveData();
+    void missedStatusPolls();
+    void factoryReset_data();
+    void factoryReset();
 
 private:
     static bool bConnect(Rig& rig, PromptScript& prompts);
@@ -205,6 +212,96 @@ void TestHestaDevice::treeEditGoesOut()
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /065W0312344C."), 5000));
     QTRY_VERIFY(!rig.sim.oLines(QStringLiteral("TX /065W0312344C.")).isEmpty());
     QCOMPARE(prompts.requests.size(), 1);
+}
+
+// Live data after the connect: every row of the command table per cycle; the simple colour
+// view's values and hue, the temperature.
+void TestHestaDevice::liveData()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    QVERIFY(window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() >= 3, 10000);
+    // One cycle: each row once, in table order.
+    const QStringList frames = rig.sim.oLines(QStringLiteral("RX /"));
+    const int first = frames.indexOf(QStringLiteral("RX /000D5B. @9600"));
+    QVERIFY2(first >= 0 && first + 4 < frames.size(), qPrintable(frames.join('\n')));
+    QCOMPARE(frames.mid(first, 5), (QStringList{"RX /000D5B. @9600", "RX /000G58. @9600", "RX /000C5C. @9600",
+                                                "RX /000T4B. @9600", "RX /000S4C. @9600"}));
+    const HestaStatusReading& reading = window->lastReading();
+    QCOMPARE(reading.oColourValues, (QVector<int>{10, 10, 20, 20, 30, 30}));
+    QCOMPARE(reading.nHue, QColor(10, 20, 30).hslHue());
+    QCOMPARE(window->findChild<QAction*>(QStringLiteral("actionTemperature"))->iconText(),
+             QStringLiteral("31 ") + QChar(0x00B0) + QStringLiteral("C"));
+    QVERIFY(window->findChild<QToolBar*>(QStringLiteral("temperatureToolbar"))->isEnabled());
+    QVERIFY(window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+// Three unanswered output-state requests in a row keep the cycle going; after an answered one
+// the allowance is full again. A sensor that stops answering goes offline with one message.
+void TestHestaDevice::missedStatusPolls()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.received(QStringLiteral("/000S4C.")).isEmpty(), 10000);
+    QVERIFY(rig.bKnob(QStringLiteral("mute 0S 3")));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("RX /000S4C. @9600 MUTED")).isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /000S4C. @9600 MUTED")).size(), 3, 10000);
+    const int answered = rig.sim.oLines(QStringLiteral("TX /030S")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("TX /030S")).size() > answered, 10000);
+    QVERIFY(rig.window->isOnline());
+    QCOMPARE(rig.received(QStringLiteral("/000V49.")).size(), 4);  // no connection check
+    QCOMPARE(prompts.requests.size(), 1);
+
+    // Silent from now on: four misses, the connection check at every rate, offline once.
+    QVERIFY(rig.bKnob(QStringLiteral("silent 1")));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isOnline(), 20000);
+    QTRY_COMPARE(prompts.requests.size(), 2);
+    QCOMPARE(prompts.requests.last().text, DeviceSession::oLostText());
+    QCOMPARE(rig.received(QStringLiteral("/000V49.")).size(), 8);
+    QCOMPARE(rig.combo()->currentIndex(), 0);
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (%2)").arg(kModel, rig.combo()->currentText()));
+    QTest::qWait(200);
+    QCOMPARE(prompts.requests.size(), 2);
+}
+
+void TestHestaDevice::factoryReset_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("answered: the wait, then every property read") << true;
+    QTest::newRow("unanswered: told, nothing read") << false;
+}
+
+void TestHestaDevice::factoryReset()
+{
+    QFETCH(bool, answered);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    if (!answered)
+        QVERIFY(rig.bKnob(QStringLiteral("mute 0R 1")));
+    QVERIFY(rig.bKnob(QStringLiteral("set 4R07 0064")));
+    prompts.answerButton(QMessageBox::Ok);  // "All settings will be restored to factory defaults, continue ?"
+    prompts.answerButton(QMessageBox::Ok);  // the unanswered reset's message
+    rig.window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->trigger();
+    QCOMPARE(prompts.requests.at(1).text, QStringLiteral("All settings will be restored to factory defaults, continue ?"));
+    QCOMPARE(rig.received(QStringLiteral("/000R4D.")).size(), 1);
+    QCOMPARE(rig.received(QStringLiteral("/024R074C.")).size(), answered ? 2 : 1);
+    QCOMPARE(treeValue(rig.window, "Level7").toInt(), answered ? 100 : 500);
+    QCOMPARE(prompts.requests.size(), answered ? 2 : 3);
+    if (!answered)
+        QCOMPARE(prompts.requests.last().text, QStringLiteral("The sensor did not confirm the factory reset."));
+    QVERIFY(rig.window->isOnline());
+    // The cycle goes on.
+    const int polled = rig.received(QStringLiteral("/000S4C.")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() > polled, 10000);
 }
 
 QTEST_MAIN(TestHestaDevice)
