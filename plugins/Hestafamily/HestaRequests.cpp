@@ -28,6 +28,13 @@ AsciiRequest HestaRequests::oStatusRow(const QString& command, const QString& ex
     return request;
 }
 
+AsciiRequest HestaRequests::oKeepAlive(const QString& command, const QString& expect)
+{
+    if (command.isEmpty() || expect.isEmpty())
+        return AsciiRequest::oFramed("0V", "/070V[0-9A-Z]{2}:[0-9A-F]{6,6}\\.").withoutCharacterDelay();
+    return oStatusRow(command, expect);
+}
+
 AsciiRequest HestaRequests::oModeQuery()
 {
     AsciiRequest request = AsciiRequest::oFramed("0M0", "/(.*)\\.");

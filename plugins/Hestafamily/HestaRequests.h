@@ -22,6 +22,9 @@ public:
     static AsciiRequest oCommand(const QString& command, const QString& expect, int customTimeoutMs = -1);
     // A row of the status cycle: the same frame and pattern, its bytes sent without a pause.
     static AsciiRequest oStatusRow(const QString& command, const QString& expect);
+    // The keep-alive while the status cycle rests: the output-state request when the catalogue
+    // describes one (command and expect), else the version request.
+    static AsciiRequest oKeepAlive(const QString& command, const QString& expect);
     // "0M0": the sensor mode, the last character of the answer.
     static AsciiRequest oModeQuery();
     // The mode an answer payload names (0, 1 or 2), or -1 when it names none.

@@ -6,6 +6,7 @@
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
@@ -149,10 +150,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     };
     m_oCommandTable.vLoad(subtree(&Sensor::chartData), subtree(&Sensor::tools), subtree(&Sensor::temp),
                           subtree(&Sensor::outputStatus));
-    connect(m_poLiveData, &QAction::toggled, this, [this](bool on) {
-        if (m_bConnected)
-            m_poSession->vSetLiveData(on);
-    });
+    m_poKeepAlive = new QTimer(this);
+    m_poKeepAlive->setSingleShot(true);
+    m_poKeepAlive->setInterval(Utils::Platform::Pause::scaled(200));
+    connect(m_poKeepAlive, &QTimer::timeout, this, &SensorWindow::vKeepAlive);
+    connect(m_poLiveData, &QAction::toggled, this, &SensorWindow::vSetLiveData);
     connect(m_poDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
 
     vSetupSerialWindow();
@@ -415,13 +417,15 @@ bool SensorWindow::bAfterConnect(bool writing, bool told)
     m_poOperationsBar->setEnabled(true);
     m_poTemperatureBar->setEnabled(true);
     m_poLiveData->setChecked(true);
-    m_poSession->vSetLiveData(true);
+    vSetLiveData(true);
     return true;
 }
 
 void SensorWindow::vShowOffline()
 {
     m_bConnected = false;
+    if (m_poKeepAlive)
+        m_poKeepAlive->stop();
     m_nVersionDigit = 0;
     if (m_poLiveData)
         m_poLiveData->setChecked(false);
@@ -778,8 +782,62 @@ void SensorWindow::vRestoreFactorySettings()
 {
     QPointer<SensorWindow> self(this);
     m_poSession->bFactoryReset();
-    if (self && m_bConnected && m_poLiveData->isChecked())
-        m_poSession->vSetLiveData(true);
+    if (self && m_bConnected)
+        vSetLiveData(m_poLiveData->isChecked());
+}
+
+void SensorWindow::vSetLiveData(bool on)
+{
+    if (!m_bConnected)
+        return;
+    m_poSession->vSetLiveData(on);
+    // Exactly one of the two runs while connected: the status cycle or the keep-alive.
+    if (on) {
+        m_poKeepAlive->stop();
+    } else {
+        m_nKeepAliveMisses = 0;
+        m_poKeepAlive->start();
+    }
+}
+
+void SensorWindow::vKeepAlive()
+{
+    if (!m_bConnected || !isOnline() || m_poSession->bLiveData())
+        return;
+    if (work()->bRunning()) {
+        m_poKeepAlive->start();
+        return;
+    }
+    const int row = m_oCommandTable.nCommandIndex(QStringLiteral("OUTPUTSTATUS"));
+    const HestaCommandTable::PendingCommand status =
+        row >= 0 ? m_oCommandTable.rows().at(row) : HestaCommandTable::PendingCommand();
+    const bool shown = m_bShowProgress;
+    m_bShowProgress = false;
+    QPointer<SensorWindow> self(this);
+    const AsciiAnswer answer = m_poExchange->oExchange(HestaRequests::oKeepAlive(status.command, status.expect));
+    if (!self)
+        return;
+    m_bShowProgress = shown;
+    if (!m_bConnected || m_poSession->bLiveData())
+        return;
+    if (answer.bValid()) {
+        m_nKeepAliveMisses = 0;
+        if (!status.command.isEmpty() && !status.expect.isEmpty()) {
+            m_oLastReading.bOutputs = true;
+            m_oLastReading.oOutputs = QString::fromLatin1(answer.payload().c_str());
+        }
+        m_poKeepAlive->start();
+        return;
+    }
+    if (m_nKeepAliveMisses < 3) {
+        ++m_nKeepAliveMisses;
+        m_poKeepAlive->start();
+        return;
+    }
+    // The sensor found again: the keep-alive rests until live data is next switched off, and the
+    // misses stay counted. Not found: offline, told once.
+    if (!m_poExchange->bCheckConnection() && self)
+        m_poSession->vGoOffline(DeviceSession::oLostText());
 }
 
 } // namespace Core

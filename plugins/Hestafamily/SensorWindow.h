@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QTimer;
 class QToolBar;
 
 namespace Utils {
@@ -112,6 +113,10 @@ private:
     void vShowOffline();
     // The notice shown while every parameter is read or written; meanwhile requests show no waiter.
     void vShowInitProgress(bool show);
+    // The keep-alive's step (every 200 ms while connected with live data off): answered, the
+    // allowance of three misses is full again; the fourth miss in a row checks the connection.
+    void vKeepAlive();
+    void vSetLiveData(bool on);
     // Waits 22 s (scaled) with events processed.
     void vWaitWithEvents();
     void vShowReading(const HestaStatusReading& reading);
@@ -149,6 +154,8 @@ private:
     bool m_bShowProgress = true;
     HestaCommandTable m_oCommandTable;
     HestaStatusReading m_oLastReading;
+    QTimer* m_poKeepAlive = nullptr;
+    int m_nKeepAliveMisses = 0;
 };
 
 } // namespace Core

@@ -56,6 +56,7 @@ private slots:
     void treeEditGoesOut();
     void liveData();
     void missedStatusPolls();
+    void keepAlive();
     void factoryReset_data();
     void factoryReset();
 
@@ -269,6 +270,35 @@ void TestHestaDevice::missedStatusPolls()
     QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (%2)").arg(kModel, rig.combo()->currentText()));
     QTest::qWait(200);
     QCOMPARE(prompts.requests.size(), 2);
+}
+
+// Live data off: the output-state request alone keeps the connection; three misses in a row are
+// allowed, the fourth checks the connection, a lost sensor goes offline with one message.
+void TestHestaDevice::keepAlive()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->trigger();
+    QVERIFY(!rig.window->session()->bLiveData());
+    QTest::qWait(100);
+    const int cycles = rig.received(QStringLiteral("/000D5B.")).size();
+    const int kept = rig.received(QStringLiteral("/000S4C.")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() >= kept + 3, 10000);
+    QCOMPARE(rig.received(QStringLiteral("/000D5B.")).size(), cycles);
+
+    QVERIFY(rig.bKnob(QStringLiteral("mute 0S 3")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /000S4C. @9600 MUTED")).size(), 3, 10000);
+    const int answered = rig.sim.oLines(QStringLiteral("TX /030S")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("TX /030S")).size() > answered, 10000);
+    QCOMPARE(rig.received(QStringLiteral("/000V49.")).size(), 4);
+
+    QVERIFY(rig.bKnob(QStringLiteral("silent 1")));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isOnline(), 20000);
+    QTRY_COMPARE(prompts.requests.size(), 2);
+    QCOMPARE(prompts.requests.last().text, DeviceSession::oLostText());
+    QCOMPARE(rig.received(QStringLiteral("/000V49.")).size(), 8);
 }
 
 void TestHestaDevice::factoryReset_data()
