@@ -7,6 +7,7 @@
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
+#include "plugins/framework/settingsfile/SettingsLoadFlow.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
@@ -156,6 +157,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     connect(m_poKeepAlive, &QTimer::timeout, this, &SensorWindow::vKeepAlive);
     connect(m_poLiveData, &QAction::toggled, this, &SensorWindow::vSetLiveData);
     connect(m_poDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
+    connect(m_poSaveSettings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
 
     vSetupSerialWindow();
     setWindowFlags(Qt::Widget);
@@ -838,6 +841,71 @@ void SensorWindow::vKeepAlive()
     // misses stay counted. Not found: offline, told once.
     if (!m_poExchange->bCheckConnection() && self)
         m_poSession->vGoOffline(DeviceSession::oLostText());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings files
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile() const
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = QStringLiteral("Hestafamily");
+    profile.oCharts = {{QStringLiteral("chartdata"), 0}, {QStringLiteral("thresholddata"), 1}};
+    profile.fChartText = [](const ChartSettingsFile::ChartElement&) { return std::string(); };
+    profile.fChartReadable = [](const ChartSettingsFile::ChartElement&, const std::string&) { return true; };
+    profile.fTakeChartText = [](const ChartSettingsFile::ChartElement&, const std::string&) {};
+    // Enumerators, truth values, integers and fractional values; buttons and texts are not stored.
+    profile.fSaved = [this](QtProperty* property) {
+        const QtAbstractPropertyManager* manager = property->propertyManager();
+        return manager == data()->poEnumManager || manager == data()->poBoolManager
+               || manager == data()->poIntManager || manager == data()->poDoubleManager;
+    };
+    return profile;
+}
+
+void SensorWindow::vSaveSettings()
+{
+    ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+void SensorWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    ChartSettingsFile file(this, oSettingsProfile());
+    const bool handling = isTreeDataHandling();
+    bool applied = false;
+    // Edits still waiting for the send delay would overwrite the loaded values; a file that loads
+    // only in part changes nothing on a connected sensor.
+    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
+        data()->poSendDelayTimer->stop();
+        oTakePendingChanges();
+    }).oRun(fileName, [&applied](bool) { applied = true; });
+    if (!applied) {
+        enableTreeDataHandling(handling);
+        return false;
+    }
+    // A custom value the file holds shows its row.
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        const QString id = property->propertyId();
+        if (id.contains(QLatin1String("Custom")) && property->propertyManager() == data()->poIntManager
+            && data()->poIntManager->value(property) > 0)
+            vSetPropertyVisible(id, true);
+    }
+    enableTreeDataHandling(handling);
+    if (!result.bWriteBack || !m_bConnected)
+        return result.bComplete;
+    QPointer<SensorWindow> self(this);
+    vShowInitProgress(true);
+    writeAllProperties();
+    if (!self)
+        return false;
+    vShowInitProgress(false);
+    vSetLiveData(m_poLiveData->isChecked());
+    return result.bComplete && m_bConnected;
 }
 
 } // namespace Core

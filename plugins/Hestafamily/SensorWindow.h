@@ -4,6 +4,7 @@
 #include "HestaStatusReading.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/serial/SerialSensorWindow.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include <QVariant>
 #include <memory>
@@ -59,6 +60,9 @@ public:
     bool bReadPropertyValue(const QString& id, qint64* value);
 
     void vAutoConnect(QString port) override;
+    // A settings file into the tree; connected, the tree then goes to the sensor. False when the
+    // file was refused or cancelled, or did not load whole.
+    bool bOpenSettings(QString fileName) override;
 
     // The status cycle's rows and chart sources, and what the last answered cycle showed.
     const HestaCommandTable& commandTable() const { return m_oCommandTable; }
@@ -72,6 +76,9 @@ public:
 
 public slots:
     void actionConnectSensor(int state) override;
+    // The tree's parameters into a settings file the user names.
+    void vSaveSettings();
+    void vLoadSettings();
     // Every described enumerator, integer and fractional property read from the sensor (after the
     // mode query), and every described property written to it, through the session's bulk run.
     void readAllProperties();
@@ -117,6 +124,9 @@ private:
     // allowance of three misses is full again; the fourth miss in a row checks the connection.
     void vKeepAlive();
     void vSetLiveData(bool on);
+    // The settings file of the family: the parameter text of the tree; the chart and threshold
+    // sections are written empty and must be in a file that is read.
+    ChartSettingsFile::Profile oSettingsProfile() const;
     // Waits 22 s (scaled) with events processed.
     void vWaitWithEvents();
     void vShowReading(const HestaStatusReading& reading);

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
@@ -57,6 +58,7 @@ private slots:
     void liveData();
     void missedStatusPolls();
     void keepAlive();
+    void settingsFileGoesToTheSensor();
     void factoryReset_data();
     void factoryReset();
 
@@ -299,6 +301,28 @@ void TestHestaDevice::keepAlive()
     QTRY_COMPARE(prompts.requests.size(), 2);
     QCOMPARE(prompts.requests.last().text, DeviceSession::oLostText());
     QCOMPARE(rig.received(QStringLiteral("/000V49.")).size(), 8);
+}
+
+// A settings file opened while connected: asked first, then every described property written.
+void TestHestaDevice::settingsFileGoesToTheSensor()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hesta.wts"));
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    prompts.answerFile(path);
+    rig.window->findChild<QAction*>(QStringLiteral("actionSave_Settings"))->trigger();
+    QVERIFY(QFile::exists(path));
+    prompts.answerFile(path);
+    prompts.answerButton(QMessageBox::Ok);  // "Loaded settings will override the current project"
+    rig.window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"))->trigger();
+    QTRY_VERIFY(!rig.received(QStringLiteral("4W0701F4")).isEmpty());
+    QVERIFY(!rig.received(QStringLiteral("5W03012C")).isEmpty());
+    QVERIFY(!rig.received(QStringLiteral("6W10A20")).isEmpty());
+    QVERIFY(rig.window->isOnline());
+    QVERIFY(rig.window->session()->bLiveData());
 }
 
 void TestHestaDevice::factoryReset_data()
