@@ -50,9 +50,12 @@ int HestaRequests::nModeOf(const std::string& payload)
     return last >= '0' && last <= '2' ? last - '0' : -1;
 }
 
-AsciiRequest HestaRequests::oFactoryReset()
+AsciiRequest HestaRequests::oFactoryReset(int versionDigit)
 {
-    return AsciiRequest::oFramed("0R", "/(.*)\\.");
+    AsciiRequest request = AsciiRequest::oFramed("0R", "/(.*)\\.");
+    if (versionDigit >= 4)
+        request.withCharacterDelay(1);
+    return request;
 }
 
 bool HestaRequests::bValueOf(const QString& payload, const QString& expect, int group, const QString& matchType,

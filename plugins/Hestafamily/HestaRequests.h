@@ -29,8 +29,8 @@ public:
     static AsciiRequest oModeQuery();
     // The mode an answer payload names (0, 1 or 2), or -1 when it names none.
     static int nModeOf(const std::string& payload);
-    // "0R": the factory settings.
-    static AsciiRequest oFactoryReset();
+    // "0R": the factory settings; sensors of version digit 4 and up take its bytes 1 ms apart.
+    static AsciiRequest oFactoryReset(int versionDigit);
 
     // The value in a payload: expect searched with minimal matching, capture `group` (0: the
     // whole match) read in base 16 (matchType "hex") or 10 (text that is no number gives 0).

@@ -94,10 +94,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     commands.fWrite = [this](const QString& id, const QVariant& value, AsciiRequest* request, QString* problem) {
         return bDescribedWrite(id, value, request, problem);
     };
-    commands.fCommand = [](SessionExchange::Command command, AsciiRequest* request) {
+    commands.fCommand = [this](SessionExchange::Command command, AsciiRequest* request) {
         if (command != SessionExchange::Command::FactoryReset)
             return false;
-        *request = HestaRequests::oFactoryReset();
+        *request = HestaRequests::oFactoryReset(m_nVersionDigit);
         return true;
     };
     commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };

@@ -175,7 +175,8 @@ void TestHestaCommands::timeouts_data()
     QTest::newRow("custom time-out") << "command" << "4R07AB" << 500 << "/044R07AB49." << 524.0 << 2;
     QTest::newRow("line delay") << "command" << "4R07" << -1 << "/024R074C." << 120.0 << 2;
     QTest::newRow("status row") << "row" << "0S" << -1 << "/000S4C." << 116.0 << 0;
-    QTest::newRow("factory reset") << "reset" << "" << -1 << "/000R4D." << 116.0 << 2;
+    QTest::newRow("factory reset, version digit 3") << "reset" << "3" << -1 << "/000R4D." << 116.0 << 2;
+    QTest::newRow("factory reset, version digit 4") << "reset" << "4" << -1 << "/000R4D." << 116.0 << 1;
     QTest::newRow("keep-alive, output states") << "keepalive" << "0S" << -1 << "/000S4C." << 116.0 << 0;
     QTest::newRow("keep-alive, none described") << "keepalive" << "" << -1 << "/000V49." << 116.0 << 0;
 }
@@ -186,7 +187,7 @@ void TestHestaCommands::timeouts()
     QFETCH(QString, command);
     QFETCH(int, custom);
     const AsciiRequest request = kind == QLatin1String("mode")    ? HestaRequests::oModeQuery()
-                                 : kind == QLatin1String("reset") ? HestaRequests::oFactoryReset()
+                                 : kind == QLatin1String("reset") ? HestaRequests::oFactoryReset(command.toInt())
                                  : kind == QLatin1String("row")   ? HestaRequests::oStatusRow(command, QStringLiteral("0S"))
                                  : kind == QLatin1String("keepalive") ? HestaRequests::oKeepAlive(command, QStringLiteral("0S"))
                                                                   : HestaRequests::oCommand(command, QStringLiteral("4R"), custom);
