@@ -1,6 +1,7 @@
 #include "SensorWindow.h"
 
 #include "CommandDescription.h"
+#include "morlix/Globals.h"
 #include "HestaRequests.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/colour/ColourToolDock.h"
@@ -17,6 +18,7 @@
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/colour/ColorRenderer.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
@@ -162,9 +164,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 
     vSetupSerialWindow();
     setWindowFlags(Qt::Widget);
-    // Offline: no sensor operations, no chart, no temperature, no colour tool.
-    m_poColourDock->hide();
+    // Offline: no sensor operations, no chart, no temperature. The colour tool is there (still
+    // disabled) when the catalogue describes its command, the temperature bar when it describes
+    // the temperature's.
+    const bool colourTool = m_oCommandTable.nCommandIndex(QStringLiteral("COLORTOOL")) >= 0;
+    m_poColourDock->setVisible(colourTool && !Morlix::Globals::getPresentationMode());
     m_poColourDock->setEnabled(false);
+    m_poColourDock->poRenderer()->setEnabled(colourTool);
+    m_poTemperatureBar->setVisible(m_oCommandTable.nCommandIndex(QStringLiteral("TEMPERATURE")) >= 0);
     m_poOperationsBar->setEnabled(false);
     m_poTemperatureBar->setEnabled(false);
     if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)

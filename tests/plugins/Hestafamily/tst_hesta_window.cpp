@@ -14,6 +14,7 @@
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/ButtonManager.h"
+#include "utils/charts/colour/ColorRenderer.h"
 #include "utils/platform/ConfigFolder.h"
 
 #include <QAction>
@@ -113,8 +114,11 @@ void TestHestaWindow::offlineForm()
     QVERIFY(tree->isVisible());
     QVERIFY(window->data()->poRootProperty);
     QVERIFY(window->poFindSubProperty(window->data()->poRootProperty, "SwitchingPoint"));
-    QVERIFY(!window->colourDock()->isVisible());
+    // The catalogue describes the colour tool's command: its dock is there, disabled offline.
+    QVERIFY(window->colourDock()->isVisible());
     QVERIFY(!window->colourDock()->isEnabled());
+    QVERIFY(window->colourDock()->poRenderer()->isEnabledTo(window->colourDock()));
+    QVERIFY(window->findChild<QToolBar*>(QStringLiteral("temperatureToolbar"))->isVisible());
 }
 
 void TestHestaWindow::actions_data()
