@@ -1,20 +1,43 @@
 #include "SensorWindow.h"
 
+#include "CommandDescription.h"
+#include "morlix/Globals.h"
+#include "HestaRequests.h"
+#include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/colour/ColourToolDock.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/session/SessionWork.h"
+#include "plugins/framework/settingsfile/SettingsLoadFlow.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/charts/colour/ColorRenderer.h"
 #include "utils/ConnectionStatus.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QEvent>
 #include <QGridLayout>
+#include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
+#include <boost/property_tree/exceptions.hpp>
 #include <QLabel>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -48,12 +71,107 @@ QString form(const char* text)
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SerialSensorWindow(sensor, nullptr)
 {
+    // The catalogue's nodes borrow texts and items by id, items carry device values, and
+    // buttons start device actions.
+    m_oTreePolicy.bLinkedNodes = true;
+    m_oTreePolicy.bRealInts = true;
+    m_oTreePolicy.bButtonNodes = true;
     vCreateForm();
+
+    AsciiSessionExchange::Port port;
+    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, m_bShowProgress); };
+    port.nCharacterDelayMs = this->sensor().characterDelay();
+    port.nLineDelayMs = this->sensor().lineDelay();
+    port.oBaudRates = this->sensor().baudRates();
+    port.fSetBaudRate = [this](int rate) {
+        Morlix::CommunicationInterface* channel = poChannel();
+        if (!channel || !channel->poPortSettings())
+            return;
+        Morlix::PortSettings settings = *channel->poPortSettings();
+        settings.nBaudRate = rate;
+        channel->vSetPortSettings(settings);
+    };
+    AsciiSessionExchange::Commands commands;
+    commands.fRead = [this](const QString& id, AsciiSessionExchange::Read* read) { return bDescribedRead(id, read); };
+    commands.fWrite = [this](const QString& id, const QVariant& value, AsciiRequest* request, QString* problem) {
+        return bDescribedWrite(id, value, request, problem);
+    };
+    commands.fCommand = [this](SessionExchange::Command command, AsciiRequest* request) {
+        if (command != SessionExchange::Command::FactoryReset)
+            return false;
+        *request = HestaRequests::oFactoryReset(m_nVersionDigit);
+        return true;
+    };
+    commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
+    commands.fPoll = [this]() { return oStatusCycle(); };
+    m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
+
+    WindowSessionView::Hooks hooks;
+    hooks.fReadIds = [this]() { return oReadIds(); };
+    hooks.fWriteIds = [this]() { return oWriteIds(); };
+    hooks.fSetValue = [this](const QString& id, const QVariant& value) { vSetDeviceValue(id, value); };
+    // A lost sensor: the connection is given up, as "Offline" chosen in the port list does.
+    hooks.fShowOnline = [this](bool online) {
+        if (online)
+            return;
+        vDisconnect();
+        data()->poPortCombo->setCurrentIndex(0);
+        data()->nPreviousPortIndex = 0;
+        vShowOffline();
+    };
+    hooks.fConnectionTitle = []() { return oConnectingTitle(); };
+    m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
+    SessionPolicy policy;
+    policy.oConnect.nReadProgressLength = 0;
+    policy.oConnect.nWriteProgressLength = 0;
+    policy.oBulk.nReadPauseMs = 0;
+    policy.oBulk.nWritePauseMs = 0;
+    policy.oWrite.nSendDelayMs = 300;
+    // The next status cycle 10 ms after the last; three misses in a row are allowed, the fourth
+    // checks the connection.
+    policy.oTiming.nPollIntervalMs = 10;
+    policy.oTiming.nPollMisses = 3;
+    policy.oTiming.bCheckWhenMissed = true;
+    // After a confirmed factory reset the sensor restarts: the read-back waits for it.
+    policy.oTiming.nResetReadPauseMs = 0;
+    policy.oTiming.bResetReadBackWhenDone = true;
+    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
+    vConnectThrough(m_poSession, [this]() {
+        vShowInitProgress(true);
+        vWaitWithEvents();
+        readAllProperties();
+        vShowInitProgress(false);
+    });
+
+    // The status cycle's rows from the catalogue entry (a part it lacks adds none).
+    const auto subtree = [this](const Tree& (Sensor::*part)() const) -> const Tree* {
+        try {
+            return &(this->sensor().*part)();
+        } catch (const boost::property_tree::ptree_bad_path&) {
+            return nullptr;
+        }
+    };
+    m_oCommandTable.vLoad(subtree(&Sensor::chartData), subtree(&Sensor::tools), subtree(&Sensor::temp),
+                          subtree(&Sensor::outputStatus));
+    m_poKeepAlive = new QTimer(this);
+    m_poKeepAlive->setSingleShot(true);
+    m_poKeepAlive->setInterval(Utils::Platform::Pause::scaled(200));
+    connect(m_poKeepAlive, &QTimer::timeout, this, &SensorWindow::vKeepAlive);
+    connect(m_poLiveData, &QAction::toggled, this, &SensorWindow::vSetLiveData);
+    connect(m_poDefaultSettings, &QAction::triggered, this, &SensorWindow::vRestoreFactorySettings);
+    connect(m_poSaveSettings, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
+
     vSetupSerialWindow();
     setWindowFlags(Qt::Widget);
-    // Offline: no sensor operations, no chart, no temperature, no colour tool.
-    m_poColourDock->hide();
+    // Offline: no sensor operations, no chart, no temperature. The colour tool is there (still
+    // disabled) when the catalogue describes its command, the temperature bar when it describes
+    // the temperature's.
+    const bool colourTool = m_oCommandTable.nCommandIndex(QStringLiteral("COLORTOOL")) >= 0;
+    m_poColourDock->setVisible(colourTool && !Morlix::Globals::getPresentationMode());
     m_poColourDock->setEnabled(false);
+    m_poColourDock->poRenderer()->setEnabled(colourTool);
+    m_poTemperatureBar->setVisible(m_oCommandTable.nCommandIndex(QStringLiteral("TEMPERATURE")) >= 0);
     m_poOperationsBar->setEnabled(false);
     m_poTemperatureBar->setEnabled(false);
     if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
@@ -212,6 +330,589 @@ void SensorWindow::vExportChartData()
 
 void SensorWindow::vPrintDocument()
 {
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+void SensorWindow::actionConnectSensor(int state)
+{
+    if (state <= 1)
+        vShowOffline();
+    QPointer<SensorWindow> self(this);
+    SerialSensorWindow::actionConnectSensor(state);
+    if (!self)
+        return;
+    if (!isOnline())
+        vShowOffline();
+    m_poOperationsBar->setEnabled(m_bConnected);
+}
+
+void SensorWindow::vAutoConnect(QString port)
+{
+    vShowOffline();
+    QPointer<SensorWindow> self(this);
+    SerialSensorWindow::vAutoConnect(port);
+    if (!self)
+        return;
+    if (isOnline())
+        bAfterConnect(false, false);
+    else
+        vShowOffline();
+    m_poOperationsBar->setEnabled(m_bConnected);
+}
+
+bool SensorWindow::bConnectSensor()
+{
+    m_bConnected = false;
+    if (!bIdentifySensor(*m_poExchange)) {
+        vShowInitProgress(false);
+        return false;
+    }
+    // The newer sensors choose their operation mode in another enumerator.
+    vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), m_nVersion >= 18);
+    vSetPropertyVisible(QStringLiteral("OPERATIONMODE"), m_nVersion < 18);
+    return true;
+}
+
+SessionExchange::Identity SensorWindow::eIdentity(const AsciiAnswer& answer)
+{
+    const std::string& payload = answer.payload();
+    const int digit = payload.size() > 3 ? QString(QLatin1Char(payload[3])).toInt(nullptr, 16) : 0;
+    m_nVersionDigit = digit;
+    // Group, type and version from the matched frame: "/070V" vv ":" gg tt.
+    const int group = answer.nFrameHex(8);
+    const int type = answer.nFrameHex(10);
+    const std::vector<int>& types = sensor().type();
+    if (group != sensor().group() || std::find(types.begin(), types.end(), type) == types.end())
+        return SessionExchange::Identity::Other;
+    const int version = answer.nFrameHex(5);
+    if (version >= 0)
+        m_nVersion = version;
+    return SessionExchange::Identity::Matches;
+}
+
+bool SensorWindow::bReadAllFromSensor()
+{
+    return bAfterConnect(false, true);
+}
+
+bool SensorWindow::bWriteAllToSensor()
+{
+    return bAfterConnect(true, true);
+}
+
+bool SensorWindow::bAfterConnect(bool writing, bool told)
+{
+    QPointer<SensorWindow> self(this);
+    m_bConnected = true;
+    vShowConnectedTitle(true, m_nVersionDigit);
+    m_poColourDock->setEnabled(true);
+    vShowInitProgress(true);
+    if (writing)
+        writeAllProperties();
+    else
+        readAllProperties();
+    if (!self)
+        return false;
+    vShowInitProgress(false);
+    if (!m_bConnected || !isOnline())
+        return false;
+    m_poConnectionStatus->setConnected(true);
+    if (told) {
+        Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
+        if (!self)
+            return false;
+    }
+    m_poOperationsBar->setEnabled(true);
+    m_poTemperatureBar->setEnabled(true);
+    m_poLiveData->setChecked(true);
+    vSetLiveData(true);
+    return true;
+}
+
+void SensorWindow::vShowOffline()
+{
+    m_bConnected = false;
+    if (m_poKeepAlive)
+        m_poKeepAlive->stop();
+    m_nVersionDigit = 0;
+    if (m_poLiveData)
+        m_poLiveData->setChecked(false);
+    if (m_poConnectionStatus)
+        m_poConnectionStatus->setConnected(false);
+    if (m_poOperationsBar)
+        m_poOperationsBar->setEnabled(false);
+    if (m_poTemperatureBar)
+        m_poTemperatureBar->setEnabled(false);
+    if (m_poColourDock)
+        m_poColourDock->setEnabled(false);
+    vShowInitProgress(false);
+    vShowConnectedTitle(false);
+}
+
+void SensorWindow::vShowInitProgress(bool show)
+{
+    if (!show) {
+        if (m_poInitNotice)
+            m_poInitNotice->hide();
+        m_bShowProgress = true;
+        return;
+    }
+    if (!m_poInitNotice) {
+        auto* notice = new QDialog(this, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+        notice->setObjectName(QStringLiteral("DataFrameSenderUi"));
+        notice->setModal(true);
+        notice->setFixedSize(250, 50);
+        notice->setStyleSheet(QStringLiteral(
+            "#DataFrameSenderUi { border: 1px solid gray; border-style: outset; border-radius: 3px;"
+            " padding: 1px 18px 1px 3px; min-width: 6em; background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
+            " stop: 0 #E1E1E1, stop: 0.4 #DDDDDD, stop: 0.5 #D8D8D8, stop: 1.0 #D3D3D3); }"));
+        auto* grid = new QGridLayout(notice);
+        grid->setObjectName(QStringLiteral("gridLayout"));
+        auto* label = new QLabel(notice);
+        label->setObjectName(QStringLiteral("label"));
+        grid->addWidget(label, 0, 0);
+        m_poInitNotice = notice;
+    }
+    if (auto* label = m_poInitNotice->findChild<QLabel*>(QStringLiteral("label")))
+        label->setText(tr("Initializing parameters. Please wait..."));
+    m_poInitNotice->show();
+    m_bShowProgress = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Described commands
+
+const SensorWindow::Tree* SensorWindow::poDescription(const QString& id) const
+{
+    return CommandDescription::poResolveItemsLike(poFindTreeNode(id),
+                                                  [this](const QString& like) { return poFindTreeNode(like); });
+}
+
+bool SensorWindow::bDescribedRead(const QString& id, AsciiSessionExchange::Read* read) const
+{
+    const Tree* node = poDescription(id);
+    const QString command = CommandDescription::oTreeValue(node, QStringLiteral("read.command"));
+    const QString expect = CommandDescription::oTreeValue(node, QStringLiteral("read.expect"));
+    if (command.isEmpty() || expect.isEmpty())
+        return false;
+    const int group = CommandDescription::nTreeNumber(node, QStringLiteral("read.matchGroup"));
+    const QString type = CommandDescription::oTreeValue(node, QStringLiteral("read.matchType"));
+    const int timeout = CommandDescription::nTreeNumber(node, QStringLiteral("read.customTimeout"), -1);
+    read->oRequest = HestaRequests::oCommand(CommandDescription::oExpandIndexFromId(command, id), expect, timeout);
+    read->fValue = [expect, group, type](const AsciiAnswer& answer, QVariant* value) {
+        qint64 number = 0;
+        if (!HestaRequests::bValueOf(QString::fromLatin1(answer.payload().c_str()), expect, group, type, &number))
+            return false;
+        *value = number;
+        return true;
+    };
+    return true;
+}
+
+double SensorWindow::dDeviceValue(const QString& id, const QVariant& value) const
+{
+    QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+    if (!property || property->propertyManager() != data()->poEnumManager)
+        return value.toDouble();
+    // The newer operation modes' items stand in another order than their device values.
+    if (id == QLatin1String("OPERATIONMODE1") && !realInts().bHasDeviceValues(id)) {
+        static const int kModes[] = {2, 0, 1};
+        const int index = value.toInt();
+        return index >= 0 && index < 3 ? kModes[index] : -1.0;
+    }
+    const int device = realInts().nRealValue(id, value.toInt());
+    if (device != EnumeratorRealInts::nCustom)
+        return device;
+    // The custom item sends the value of its "<id>Custom" property.
+    QtProperty* custom = poFindSubProperty(data()->poRootProperty, QStringLiteral("%1Custom").arg(id).toStdString());
+    return custom ? data()->poIntManager->value(custom) : -1.0;
+}
+
+bool SensorWindow::bDescribedWrite(const QString& id, const QVariant& value, AsciiRequest* request,
+                                   QString* problem) const
+{
+    const Tree* node = poDescription(id);
+    const QString payload = CommandDescription::oBuildWriteCommand(
+        node, id, CommandDescription::oMasterIdOf(poFindTreeNode(id)), dDeviceValue(id, value),
+        [this](const QString& enumerator) { return nRealValue(enumerator); }, problem);
+    if (payload.isEmpty())
+        return false;
+    *request = HestaRequests::oCommand(payload, CommandDescription::oTreeValue(node, QStringLiteral("write.expect")),
+                                       CommandDescription::nTreeNumber(node, QStringLiteral("write.customTimeout"), -1));
+    return request->bValid();
+}
+
+QString SensorWindow::oSendCommand(const QString& command, const QString& expect, int customTimeoutMs)
+{
+    if (command.isEmpty())
+        return QString();
+    const AsciiAnswer answer = m_poExchange->oExchange(HestaRequests::oCommand(command, expect, customTimeoutMs));
+    if (answer.bValid())
+        return QString::fromLatin1(answer.payload().c_str());
+    QPointer<SensorWindow> self(this);
+    if (!m_poExchange->bCheckConnection() && self)
+        m_poSession->vGoOffline(DeviceSession::oLostText());
+    return QString();
+}
+
+bool SensorWindow::bReadSensorMode()
+{
+    const AsciiAnswer answer = m_poExchange->oExchange(HestaRequests::oModeQuery());
+    if (!answer.bValid())
+        return false;
+    const int mode = HestaRequests::nModeOf(answer.payload());
+    if (mode >= 0)
+        m_nSensorMode = mode;
+    return true;
+}
+
+bool SensorWindow::bReadPropertyValue(const QString& id, qint64* value)
+{
+    const SessionExchange::Reply reply = m_poExchange->oRead(id);
+    if (!reply.bDone())
+        return false;
+    *value = reply.oValue.toLongLong();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading and writing
+
+QString SensorWindow::oOperationModeId() const
+{
+    return m_nVersion < 18 ? QStringLiteral("OPERATIONMODE") : QStringLiteral("OPERATIONMODE1");
+}
+
+bool SensorWindow::bNewerSensorsOnly(const QString& id) const
+{
+    if (m_nVersion >= 18)
+        return false;
+    for (const char* size : {"SizeHR", "SizeHO", "SizeHY", "SizeHG", "SizeHB", "SizeHV"}) {
+        if (id.contains(QLatin1String(size)))
+            return true;
+    }
+    return false;
+}
+
+QStringList SensorWindow::oReadIds() const
+{
+    // Enumerators first, then integers, then fractional values; only what a description reads.
+    const QList<QtProperty*> all = oCollectSubProperties(data()->poRootProperty);
+    QStringList ids;
+    for (QtAbstractPropertyManager* manager : {static_cast<QtAbstractPropertyManager*>(data()->poEnumManager),
+                                               static_cast<QtAbstractPropertyManager*>(data()->poIntManager),
+                                               static_cast<QtAbstractPropertyManager*>(data()->poDoubleManager)}) {
+        for (QtProperty* property : all) {
+            const QString id = property->propertyId();
+            AsciiSessionExchange::Read read;
+            if (property->propertyManager() == manager && !bNewerSensorsOnly(id) && !ids.contains(id)
+                && bDescribedRead(id, &read))
+                ids << id;
+        }
+    }
+    return ids;
+}
+
+QStringList SensorWindow::oWriteIds() const
+{
+    // Parents before their children, as the tree shows them; only what a description writes.
+    QStringList ids;
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        const QtAbstractPropertyManager* manager = property->propertyManager();
+        const QString id = property->propertyId();
+        const bool value = manager == data()->poEnumManager || manager == data()->poIntManager
+                           || manager == data()->poDoubleManager || manager == data()->poBoolManager;
+        if (value && !bNewerSensorsOnly(id) && !ids.contains(id)
+            && !CommandDescription::oTreeValue(poDescription(id), QStringLiteral("write.command")).isEmpty())
+            ids << id;
+    }
+    return ids;
+}
+
+void SensorWindow::vSetDeviceValue(const QString& id, const QVariant& value)
+{
+    QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+    if (!property)
+        return;
+    const qint64 device = value.toLongLong();
+    if (property->propertyManager() == data()->poEnumManager) {
+        int index = -1;
+        if (realInts().bHasDeviceValues(id)) {
+            index = realInts().nIndexOfRealValue(id, int(device));
+            if (index < 0) {
+                index = realInts().nCustomIndex(id);
+                QtProperty* custom =
+                    poFindSubProperty(data()->poRootProperty, QStringLiteral("%1Custom").arg(id).toStdString());
+                if (index >= 0 && custom)
+                    vSetPropertyValueQuietly(custom, int(device));
+            }
+        } else if (id == QLatin1String("OPERATIONMODE1")) {
+            index = device == 2 ? 0 : device == 1 ? 2 : device == 0 ? 1 : -1;
+        } else {
+            index = int(device);
+        }
+        if (index >= 0)
+            vSetPropertyValueQuietly(property, index);
+        return;
+    }
+    if (property->propertyManager() == data()->poDoubleManager)
+        vSetPropertyValueQuietly(property, value.toDouble());
+    else
+        vSetPropertyValueQuietly(property, int(device));
+}
+
+void SensorWindow::readAllProperties()
+{
+    bReadSensorMode();
+    const SessionBulkRun::Outcome outcome =
+        m_poSession->oRunSteps(SessionBulkRun::Kind::Read, oReadIds(), [this](const QString& id) {
+            const SessionExchange::Reply reply = m_poExchange->oRead(id);
+            if (reply.bDone()) {
+                vSetDeviceValue(id, reply.oValue);
+                return SessionBulkRun::Step::Done;
+            }
+            // A value not read stays as the tree has it.
+            return reply.eResult == SessionExchange::Result::Unanswered ? SessionBulkRun::Step::Unanswered
+                                                                         : SessionBulkRun::Step::Failed;
+        });
+    if (!m_poSession->bReport(SessionBulkRun::Kind::Read, outcome))
+        m_bConnected = isOnline();
+}
+
+void SensorWindow::writeAllProperties()
+{
+    QStringList problems;
+    const SessionBulkRun::Outcome outcome =
+        m_poSession->oRunSteps(SessionBulkRun::Kind::Write, oWriteIds(), [this, &problems](const QString& id) {
+            const SessionExchange::Reply reply = m_poExchange->oWrite(id, WindowSessionView::oTreeValue(this, id));
+            if (reply.bDone())
+                return SessionBulkRun::Step::Done;
+            if (!reply.oProblem.isEmpty())
+                problems << reply.oProblem;
+            return reply.eResult == SessionExchange::Result::Unanswered ? SessionBulkRun::Step::Unanswered
+                                                                         : SessionBulkRun::Step::Failed;
+        });
+    if (!m_poSession->bReport(SessionBulkRun::Kind::Write, outcome)) {
+        m_bConnected = isOnline();
+        return;
+    }
+    if (!problems.isEmpty())
+        Utils::Prompt::warning(this, windowTitle(), problems.join(QLatin1Char('\n')));
+}
+
+void SensorWindow::sendDelayValue()
+{
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    if (!m_bConnected)
+        return;
+    for (const auto& change : changes) {
+        QPointer<SensorWindow> self(this);
+        if (m_poSession->eWrite(change.first->propertyId(), change.second) == DeviceSession::Written::Gone || !self)
+            return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Status cycle and factory reset
+
+SessionExchange::Reply SensorWindow::oStatusCycle()
+{
+    QList<HestaCommandTable::PendingCommand>& rows = m_oCommandTable.rows();
+    std::vector<AsciiRequest> requests;
+    QList<int> sent;
+    for (int p = 0; p < rows.size(); ++p) {
+        const AsciiRequest request = HestaRequests::oStatusRow(rows.at(p).command, rows.at(p).expect);
+        if (!request.bValid())
+            continue;
+        requests.push_back(request);
+        sent << p;
+        rows[p].state = 2;
+    }
+    SessionExchange::Reply reply;
+    if (requests.empty()) {
+        reply.eResult = SessionExchange::Result::Refused;
+        reply.bTold = true;
+        return reply;
+    }
+    // The cycle runs beside the user's work: no waiter, no wait cursor.
+    const bool shown = m_bShowProgress;
+    m_bShowProgress = false;
+    QPointer<SensorWindow> self(this);
+    const std::vector<AsciiAnswer> answers = m_poExchange->oExchange(requests);
+    if (!self)
+        return reply;
+    m_bShowProgress = shown;
+    QStringList payloads;
+    for (int p = 0; p < rows.size(); ++p)
+        payloads << QString();
+    const int paced = m_oCommandTable.nCommandIndex(QStringLiteral("OUTPUTSTATUS"));
+    bool answered = false;
+    for (int i = 0; i < sent.size(); ++i) {
+        const int p = sent.at(i);
+        if (!answers.at(std::size_t(i)).bValid())
+            continue;
+        payloads[p] = QString::fromLatin1(answers.at(std::size_t(i)).payload().c_str());
+        rows[p].answer = payloads.at(p);
+        if (paced < 0 || p == paced)
+            answered = true;
+    }
+    HestaStatusReading::Context context;
+    context.nSensorMode = m_nSensorMode;
+    context.bExpert = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0;
+    context.nVersion = m_nVersion;
+    const HestaStatusReading reading = HestaStatusReading::oRead(m_oCommandTable, payloads, context);
+    vShowReading(reading);
+    reply.eResult = answered ? SessionExchange::Result::Done : SessionExchange::Result::Unanswered;
+    return reply;
+}
+
+void SensorWindow::vShowReading(const HestaStatusReading& reading)
+{
+    m_oLastReading = reading;
+    if (reading.bTemperature) {
+        m_poTemperatureBar->setEnabled(m_bConnected);
+        m_poTemperature->setIconText(HestaStatusReading::oTemperatureText(reading.nDegrees));
+    }
+    if (reading.bColour)
+        m_poColourDock->vShowColour(reading.oColour);
+    if (!reading.oSamples.isEmpty() || reading.bSimpleColour)
+        m_poChartBar->setEnabled(true);
+}
+
+void SensorWindow::vWaitWithEvents()
+{
+    QEventLoop wait;
+    QTimer::singleShot(Utils::Platform::Pause::scaled(22000), &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+void SensorWindow::vRestoreFactorySettings()
+{
+    QPointer<SensorWindow> self(this);
+    m_poSession->bFactoryReset();
+    if (self && m_bConnected)
+        vSetLiveData(m_poLiveData->isChecked());
+}
+
+void SensorWindow::vSetLiveData(bool on)
+{
+    if (!m_bConnected)
+        return;
+    m_poSession->vSetLiveData(on);
+    // Exactly one of the two runs while connected: the status cycle or the keep-alive.
+    if (on) {
+        m_poKeepAlive->stop();
+    } else {
+        m_nKeepAliveMisses = 0;
+        m_poKeepAlive->start();
+    }
+}
+
+void SensorWindow::vKeepAlive()
+{
+    if (!m_bConnected || !isOnline() || m_poSession->bLiveData())
+        return;
+    if (work()->bRunning()) {
+        m_poKeepAlive->start();
+        return;
+    }
+    const int row = m_oCommandTable.nCommandIndex(QStringLiteral("OUTPUTSTATUS"));
+    const HestaCommandTable::PendingCommand status =
+        row >= 0 ? m_oCommandTable.rows().at(row) : HestaCommandTable::PendingCommand();
+    const bool shown = m_bShowProgress;
+    m_bShowProgress = false;
+    QPointer<SensorWindow> self(this);
+    const AsciiAnswer answer = m_poExchange->oExchange(HestaRequests::oKeepAlive(status.command, status.expect));
+    if (!self)
+        return;
+    m_bShowProgress = shown;
+    if (!m_bConnected || m_poSession->bLiveData())
+        return;
+    if (answer.bValid()) {
+        m_nKeepAliveMisses = 0;
+        if (!status.command.isEmpty() && !status.expect.isEmpty()) {
+            m_oLastReading.bOutputs = true;
+            m_oLastReading.oOutputs = QString::fromLatin1(answer.payload().c_str());
+        }
+        m_poKeepAlive->start();
+        return;
+    }
+    if (m_nKeepAliveMisses < 3) {
+        ++m_nKeepAliveMisses;
+        m_poKeepAlive->start();
+        return;
+    }
+    // The sensor found again: the keep-alive rests until live data is next switched off, and the
+    // misses stay counted. Not found: offline, told once.
+    if (!m_poExchange->bCheckConnection() && self)
+        m_poSession->vGoOffline(DeviceSession::oLostText());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings files
+
+ChartSettingsFile::Profile SensorWindow::oSettingsProfile() const
+{
+    ChartSettingsFile::Profile profile;
+    profile.oPluginId = QStringLiteral("Hestafamily");
+    profile.oCharts = {{QStringLiteral("chartdata"), 0}, {QStringLiteral("thresholddata"), 1}};
+    profile.fChartText = [](const ChartSettingsFile::ChartElement&) { return std::string(); };
+    profile.fChartReadable = [](const ChartSettingsFile::ChartElement&, const std::string&) { return true; };
+    profile.fTakeChartText = [](const ChartSettingsFile::ChartElement&, const std::string&) {};
+    // Enumerators, truth values, integers and fractional values; buttons and texts are not stored.
+    profile.fSaved = [this](QtProperty* property) {
+        const QtAbstractPropertyManager* manager = property->propertyManager();
+        return manager == data()->poEnumManager || manager == data()->poBoolManager
+               || manager == data()->poIntManager || manager == data()->poDoubleManager;
+    };
+    return profile;
+}
+
+void SensorWindow::vSaveSettings()
+{
+    ChartSettingsFile(this, oSettingsProfile()).bSave();
+}
+
+void SensorWindow::vLoadSettings()
+{
+    bOpenSettings(QString());
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    ChartSettingsFile file(this, oSettingsProfile());
+    const bool handling = isTreeDataHandling();
+    bool applied = false;
+    // Edits still waiting for the send delay would overwrite the loaded values; a file that loads
+    // only in part changes nothing on a connected sensor.
+    const SettingsLoadFlow::Result result = SettingsLoadFlow(this, &file, [this] {
+        data()->poSendDelayTimer->stop();
+        oTakePendingChanges();
+    }).oRun(fileName, [&applied](bool) { applied = true; });
+    if (!applied) {
+        enableTreeDataHandling(handling);
+        return false;
+    }
+    // A custom value the file holds shows its row.
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        const QString id = property->propertyId();
+        if (id.contains(QLatin1String("Custom")) && property->propertyManager() == data()->poIntManager
+            && data()->poIntManager->value(property) > 0)
+            vSetPropertyVisible(id, true);
+    }
+    enableTreeDataHandling(handling);
+    if (!result.bWriteBack || !m_bConnected)
+        return result.bComplete;
+    QPointer<SensorWindow> self(this);
+    vShowInitProgress(true);
+    writeAllProperties();
+    if (!self)
+        return false;
+    vShowInitProgress(false);
+    vSetLiveData(m_poLiveData->isChecked());
+    return result.bComplete && m_bConnected;
 }
 
 } // namespace Core

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "HestaCommandTable.h"
+#include "HestaStatusReading.h"
+#include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/serial/SerialSensorWindow.h"
+#include "plugins/framework/settingsfile/ChartSettingsFile.h"
 
 #include <QVariant>
+#include <memory>
 
 class QAction;
+class QTimer;
 class QToolBar;
 
 namespace Utils {
@@ -16,6 +22,8 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class ColourToolDock;
+class DeviceSession;
+class WindowSessionView;
 
 // The colour sensor window of the family: its form (ten actions on five tool bars, the chart
 // area, the property tree and colour tool docks, the connection state in the status bar) on the
@@ -33,7 +41,48 @@ public:
 
     ColourToolDock* colourDock() const { return m_poColourDock; }
 
+    // The connected sensor: its version number (20 until one was identified), the version digit
+    // (0 offline), the sensor mode (0, 1 or 2, from "0M0").
+    int nVersion() const { return m_nVersion; }
+    int nVersionDigit() const { return m_nVersionDigit; }
+    int nSensorMode() const { return m_nSensorMode; }
+    bool bConnected() const { return m_bConnected; }
+    AsciiSessionExchange* exchange() const { return m_poExchange.get(); }
+    DeviceSession* session() const { return m_poSession; }
+
+    // One described command sent and its answer payload; empty when there is nothing to send or
+    // no matching answer came (a sensor that no longer answers its identity then takes the window
+    // offline).
+    QString oSendCommand(const QString& command, const QString& expect, int customTimeoutMs = -1);
+    // "0M0": false when unanswered (the mode stays).
+    bool bReadSensorMode();
+    // The device value of a property read by its description: false when it was not read.
+    bool bReadPropertyValue(const QString& id, qint64* value);
+
+    void vAutoConnect(QString port) override;
+    // A settings file into the tree; connected, the tree then goes to the sensor. False when the
+    // file was refused or cancelled, or did not load whole.
+    bool bOpenSettings(QString fileName) override;
+
+    // The status cycle's rows and chart sources, and what the last answered cycle showed.
+    const HestaCommandTable& commandTable() const { return m_oCommandTable; }
+    const HestaStatusReading& lastReading() const { return m_oLastReading; }
+    // One status cycle: every row of the command table in one frame; answered when the output
+    // states came (the cycle's pace).
+    SessionExchange::Reply oStatusCycle();
+    // The factory settings (the user asked first); answered: a wait of 22 s for the sensor's
+    // restart, then every parameter read again.
+    void vRestoreFactorySettings();
+
 public slots:
+    void actionConnectSensor(int state) override;
+    // The tree's parameters into a settings file the user names.
+    void vSaveSettings();
+    void vLoadSettings();
+    // Every described enumerator, integer and fractional property read from the sensor (after the
+    // mode query), and every described property written to it, through the session's bulk run.
+    void readAllProperties();
+    void writeAllProperties();
     void vOpenManual();
     // Chart data arrived: the chart tool bar is enabled.
     void updateChart();
@@ -43,8 +92,45 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool bOffersPcToSensor() const override { return true; }
+    bool bConnectSensor() override;
+    bool bReadAllFromSensor() override;
+    bool bWriteAllToSensor() override;
+    void sendDelayValue() override;
 
 private:
+    // The catalogue description of id ("itemslike" resolved), or null.
+    const Tree* poDescription(const QString& id) const;
+    bool bDescribedRead(const QString& id, AsciiSessionExchange::Read* read) const;
+    bool bDescribedWrite(const QString& id, const QVariant& value, AsciiRequest* request, QString* problem) const;
+    SessionExchange::Identity eIdentity(const AsciiAnswer& answer);
+    // A device value into the tree: an enumerator's item by its device value (the custom item and
+    // its "<id>Custom" value for one no item has), a number as it is.
+    void vSetDeviceValue(const QString& id, const QVariant& value);
+    // The value a write sends for the tree's value of id (an enumerator's device value).
+    double dDeviceValue(const QString& id, const QVariant& value) const;
+    QStringList oReadIds() const;
+    QStringList oWriteIds() const;
+    // Below version 18 the window-size enumerators of the newer sensors are neither read nor written.
+    bool bNewerSensorsOnly(const QString& id) const;
+    QString oOperationModeId() const;
+    // What follows a found sensor: title with the rate, every property read (or written), the
+    // success told when `told`. False when the sensor was lost on the way.
+    bool bAfterConnect(bool writing, bool told);
+    void vShowOffline();
+    // The notice shown while every parameter is read or written; meanwhile requests show no waiter.
+    void vShowInitProgress(bool show);
+    // The keep-alive's step (every 200 ms while connected with live data off): answered, the
+    // allowance of three misses is full again; the fourth miss in a row checks the connection.
+    void vKeepAlive();
+    void vSetLiveData(bool on);
+    // The settings file of the family: the parameter text of the tree; the chart and threshold
+    // sections are written empty and must be in a file that is read.
+    ChartSettingsFile::Profile oSettingsProfile() const;
+    // Waits 22 s (scaled) with events processed.
+    void vWaitWithEvents();
+    void vShowReading(const HestaStatusReading& reading);
+
     void vCreateForm();
     void vRetranslate();
     QAction* poAction(const char* name, const char* icon);
@@ -67,6 +153,19 @@ private:
     QAction* m_poExportChart = nullptr;
     ColourToolDock* m_poColourDock = nullptr;
     Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
+    QWidget* m_poInitNotice = nullptr;
+    std::unique_ptr<AsciiSessionExchange> m_poExchange;
+    std::unique_ptr<WindowSessionView> m_poView;
+    DeviceSession* m_poSession = nullptr;
+    int m_nVersion = 20;
+    int m_nVersionDigit = 0;
+    int m_nSensorMode = 0;
+    bool m_bConnected = false;
+    bool m_bShowProgress = true;
+    HestaCommandTable m_oCommandTable;
+    HestaStatusReading m_oLastReading;
+    QTimer* m_poKeepAlive = nullptr;
+    int m_nKeepAliveMisses = 0;
 };
 
 } // namespace Core

@@ -260,10 +260,6 @@
         <translation>4096 Messungen</translation>
     </message>
     <message>
-        <source>Successfuly connected to sensor</source>
-        <translation>Erfolgreich mit dem Sensor verbunden</translation>
-    </message>
-    <message>
         <source>Advanced mode</source>
         <translation>Erweiterter Modus</translation>
     </message>

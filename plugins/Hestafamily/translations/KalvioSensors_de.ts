@@ -8,4 +8,26 @@
         <translation>LED-Temperatur</translation>
     </message>
 </context>
+<context>
+    <name>CommandDescription</name>
+    <message>
+        <source>The value %1 of %2 cannot be sent.</source>
+        <translation>Der Wert %1 von %2 kann nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The value %1 of %2 cannot be sent: it must not be negative.</source>
+        <translation>Der Wert %1 von %2 kann nicht gesendet werden: er darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>The value %1 of %2 cannot be sent: it must lie between 0 and %3.</source>
+        <translation>Der Wert %1 von %2 kann nicht gesendet werden: er muss zwischen 0 und %3 liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>Initializing parameters. Please wait...</source>
+        <translation>Parameter werden initialisiert. Bitte warten...</translation>
+    </message>
+</context>
 </TS>

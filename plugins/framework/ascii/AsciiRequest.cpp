@@ -52,6 +52,13 @@ AsciiRequest& AsciiRequest::withoutCharacterDelay()
     return *this;
 }
 
+AsciiRequest& AsciiRequest::withCharacterDelay(int ms)
+{
+    m_bCharacterDelay = true;
+    m_nOwnCharacterDelayMs = ms;
+    return *this;
+}
+
 double AsciiRequest::dTimeoutMs(int characterDelayMs, int lineDelayMs) const
 {
     const double computed = double(characterDelayMs) * double(m_oFrame.size()) + (m_bLineDelay ? lineDelayMs : 0)
@@ -65,7 +72,7 @@ Morlix::CommunicationInterface::DataSequence AsciiRequest::oSequence(int charact
     sequence.oRequest = m_oFrame;
     sequence.oExpectedAnswer = m_oPattern;
     sequence.dTimeout = dTimeoutMs(characterDelayMs, lineDelayMs);
-    sequence.nCharDelay = m_bCharacterDelay ? characterDelayMs : 0;
+    sequence.nCharDelay = !m_bCharacterDelay ? 0 : m_nOwnCharacterDelayMs >= 0 ? m_nOwnCharacterDelayMs : characterDelayMs;
     sequence.nPostSendPause = 0;
     return sequence;
 }

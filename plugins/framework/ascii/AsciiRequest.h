@@ -32,6 +32,9 @@ public:
     AsciiRequest& withoutLineDelay();
     // The request goes out in one write, without the character delay between its bytes.
     AsciiRequest& withoutCharacterDelay();
+    // Its bytes go out with this delay between them instead of the entry's (the time-out still
+    // counts the entry's).
+    AsciiRequest& withCharacterDelay(int ms);
 
     bool bValid() const { return !m_oFrame.empty(); }
     const std::string& frame() const { return m_oFrame; }
@@ -48,6 +51,7 @@ private:
     int m_nExtraMs = 0;
     bool m_bLineDelay = true;
     bool m_bCharacterDelay = true;
+    int m_nOwnCharacterDelayMs = -1;
 };
 
 } // namespace Core

@@ -719,10 +719,48 @@ void SensorWindowBase::enableStringManagerHandling(bool enabled)
 
 QString SensorWindowBase::oCaption(const Tree& node, const std::string& prefix) const
 {
-    std::string text = oText(node, prefix + "text." + m_poData->oLanguage);
+    const Tree* source = &node;
+    if (m_oTreePolicy.bLinkedNodes && !node.get_child_optional(prefix + "text")) {
+        const std::string like = oText(node, prefix + "textlike");
+        source = like.empty() ? nullptr : poFindTreeNode(utf8(like));
+        if (!source)
+            return QString();
+    }
+    const std::string language = m_poData->oLanguage.empty() ? std::string("en") : m_poData->oLanguage;
+    std::string text = oText(*source, prefix + "text." + language);
     if (text.empty())
-        text = oText(node, prefix + "text.en");
+        text = oText(*source, prefix + "text.en");
     return utf8(text);
+}
+
+void SensorWindowBase::vMapTreeNodes(const Tree& node, const std::string& key)
+{
+    const std::string id = oText(node, "id");
+    if (key == "property" && !id.empty())
+        m_oNodeMap.insert(utf8(id), &node);
+    for (const auto& child : node)
+        vMapTreeNodes(child.second, child.first);
+}
+
+const SensorWindowBase::Tree* SensorWindowBase::poItemsNode(const Tree& node) const
+{
+    if (!m_oTreePolicy.bLinkedNodes || !node.get_child_optional("itemslike"))
+        return &node;
+    const Tree* like = poFindTreeNode(utf8(oText(node, "itemslike")));
+    if (!like)
+        return nullptr;
+    return like->get_child_optional("items") ? like : &node;
+}
+
+int SensorWindowBase::nRealValue(const QString& id, int index) const
+{
+    if (index == -1) {
+        QtProperty* property = poFindSubProperty(m_poData->poRootProperty, id.toStdString());
+        if (!property)
+            return -1;
+        index = m_poData->poEnumManager->value(property);
+    }
+    return m_oRealInts.nRealValue(id, index);
 }
 
 QString SensorWindowBase::oButtonCaption(const Tree& node) const
@@ -749,13 +787,18 @@ void SensorWindowBase::vUseItemList(QtProperty* property, const Tree& node, cons
 QStringList SensorWindowBase::oEnumeratorNames(const Tree& node, const char* list) const
 {
     QStringList names;
-    const auto items = node.get_child_optional(list);
+    const Tree* owner = poItemsNode(node);
+    const auto items = owner ? owner->get_child_optional(list) : boost::none;
     if (!items)
         return names;
     const std::string language = m_poData->oLanguage.empty() ? std::string("en") : m_poData->oLanguage;
     for (const auto& item : *items) {
         if (item.first == "<xmlattr>" || item.first == "<xmlcomment>")
             continue;
+        if (m_oTreePolicy.bLinkedNodes) {
+            names.append(oCaption(item.second, std::string()));
+            continue;
+        }
         std::string text = oText(item.second, language);
         if (text.empty())
             text = oText(item.second, "en");
@@ -788,6 +831,12 @@ void SensorWindowBase::vLoadTreeGui()
     const bool loading = d->bLoading;
     d->bLoading = true;
     enableTreeDataHandling(false);
+    m_oNodeMap.clear();
+    m_oRealInts.vClear();
+    if (m_oTreePolicy.bLinkedNodes) {
+        for (const auto& child : *tree)
+            vMapTreeNodes(child.second, child.first);
+    }
     for (const auto& child : *tree) {
         if (child.first == "<xmlattr>" || child.first == "<xmlcomment>")
             continue;
@@ -900,6 +949,24 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         property = d->poGroupManager->addProperty(caption);
         property->setPropertyId(id);
     } else if (type == QLatin1String("enumerator")) {
+        const Tree* owner = poItemsNode(node);
+        if (!owner)
+            return;
+        if (m_oTreePolicy.bLinkedNodes && !owner->get_child_optional("items")) {
+            qWarning().noquote() << "Catalogue" << oCataloguePath() << "node skipped: enumerator" << id
+                                 << "has no items";
+            return;
+        }
+        if (m_oTreePolicy.bRealInts) {
+            QList<int> values;
+            for (const auto& item : owner->get_child("items")) {
+                if (item.first == "<xmlattr>" || item.first == "<xmlcomment>")
+                    continue;
+                values.append(item.second.get_child_optional("realInt") ? nInteger(item.second, "realInt")
+                                                                         : EnumeratorRealInts::nNone);
+            }
+            m_oRealInts.vAdd(id, values);
+        }
         property = d->poEnumManager->addProperty(caption);
         if (m_oTreePolicy.bMarkReadOnlyEnumerators && (!readonly || *readonly == "true"))
             property->setStatusTip(QStringLiteral("readOnly"));
@@ -925,7 +992,7 @@ void SensorWindowBase::vBuildTreeGui(const Tree& node, QtProperty* parent, bool 
         const bool word = !m_oTreePolicy.bWholeNumberBools && text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
         const bool value = word || nInteger(node, valuePath) != 0;
         d->poBoolManager->setValue(property, value, QString(), QString());
-    } else if (type == QLatin1String("action")) {
+    } else if (type == QLatin1String("action") || (m_oTreePolicy.bButtonNodes && type == QLatin1String("button"))) {
         property = d->poButtonManager->addProperty(caption);
         d->poButtonManager->setValue(property, oButtonCaption(node));
     } else if (type == QLatin1String("string") && oText(node, "isString") != "true" && poStringManagerFor(id)) {
@@ -1001,10 +1068,13 @@ void SensorWindowBase::vRetranslateTreeGui(const Tree& node)
         return;
     SensorWindowData* d = m_poData.get();
     const QString type = utf8(oText(node, "type"));
+    // An enumerator whose borrowed items are missing was never built, nor its sub-nodes.
+    if (type == QLatin1String("enumerator") && !poItemsNode(node))
+        return;
     QtProperty* property = poPropertyById(oText(node, "id"));
     if (property) {
         property->setPropertyName(oCaption(node, std::string()));
-        if (type == QLatin1String("action")) {
+        if (type == QLatin1String("action") || (m_oTreePolicy.bButtonNodes && type == QLatin1String("button"))) {
             d->poButtonManager->setValue(property, oButtonCaption(node));
         } else if (type == QLatin1String("enumerator")) {
             const int value = d->poEnumManager->value(property);

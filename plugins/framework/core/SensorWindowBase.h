@@ -3,6 +3,7 @@
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
 #include "plugins/framework/catalogue/ParameterAddress.h"
+#include "plugins/framework/core/EnumeratorRealInts.h"
 #include "plugins/framework/core/SensorConfiguration.h"
 #include "plugins/framework/core/TreeBuildPolicy.h"
 
@@ -118,6 +119,16 @@ public:
     // The choice texts of each choice string, in the current language (TreeBuildPolicy).
     const QMap<QString, QStringList>& propertyItems() const { return m_oPropertyItems; }
     const TreeBuildPolicy& treeBuildPolicy() const { return m_oTreePolicy; }
+    // The catalogue node of a "property" id (TreeBuildPolicy::bLinkedNodes), or null.
+    const Tree* poFindTreeNode(const QString& id) const { return m_oNodeMap.value(id, nullptr); }
+    // The node whose "items" an enumerator node offers ("itemslike" resolved), or null when
+    // "itemslike" names no node.
+    const Tree* poItemsNode(const Tree& node) const;
+    // The enumerators' device values (TreeBuildPolicy::bRealInts).
+    const EnumeratorRealInts& realInts() const { return m_oRealInts; }
+    // The device value of an enumerator's item (index -1: its current item); -1 when there is no
+    // such enumerator.
+    int nRealValue(const QString& id, int index = -1) const;
     // The device address of a parameter, parsed once when the tree was built; null for ids
     // without a complete address (never read or written).
     const ParameterAddress* poAddress(const QString& id) const;
@@ -187,6 +198,10 @@ protected:
     // for the question a close asks, empty when none runs; and how it stops at once.
     virtual QString oTimedWork() const { return QString(); }
     virtual void vStopTimedWork() {}
+
+    // The "property" nodes below node (key: node's own key) into the id map of linked nodes;
+    // vLoadTreeGui maps the whole tree first.
+    void vMapTreeNodes(const Tree& node, const std::string& key);
 
     // Hooks where families differ.
     virtual void vCreatePropertyEditors();
@@ -259,6 +274,8 @@ protected:
     QMap<QString, QStringList> m_oPropertyItems;
     // Set by the family before the tree is built.
     TreeBuildPolicy m_oTreePolicy;
+    QMap<QString, const Tree*> m_oNodeMap;
+    EnumeratorRealInts m_oRealInts;
     QHash<QString, ParameterAddress> m_oAddresses;
     QMap<QString, int> m_oCategoryMap;
     QMap<QString, QString> m_oStatusDescriptions;

@@ -61,6 +61,19 @@ struct TreeBuildPolicy
     // Editable strings with these ids are free texts (a tag the user names): no choice list is
     // kept for them, whatever their node carries.
     QStringList oFreeTextIds;
+
+    // Nodes borrow from other nodes of the tree, found by the "id" of a "property" node at any
+    // depth (a later node with the same id replaces an earlier one): "textlike" names the node
+    // whose "text" a node without one shows (also below "caption"), "itemslike" the enumerator
+    // whose "items" an enumerator offers (its own when the named node has none; an "itemslike"
+    // naming no node leaves the enumerator out, sub-nodes and all). Item texts stand below
+    // "text" like the nodes' own. An enumerator without any items is left out with one log line.
+    bool bLinkedNodes = false;
+    // Each item of an enumerator may carry its device value "realInt" (none: the item's index;
+    // not a number: 0); they are kept per enumerator (SensorWindowBase::realInts()).
+    bool bRealInts = false;
+    // "button" nodes are buttons, as "action" nodes are.
+    bool bButtonNodes = false;
 };
 
 } // namespace Core

@@ -1,11 +1,13 @@
 #include "plugins/framework/serial/SerialSensorWindow.h"
 
 #include "morlix/Globals.h"
+#include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowStateFile.h"
+#include "utils/platform/Prompt.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -65,6 +67,33 @@ void SerialSensorWindow::vShowConnectedTitle(bool show, int firmware)
     m_bShowConnected = show;
     m_nFirmware = firmware;
     updateWindowTitle();
+}
+
+QString SerialSensorWindow::oConnectingTitle()
+{
+    return tr("Connecting to sensor...");
+}
+
+bool SerialSensorWindow::bIdentifySensor(AsciiSessionExchange& exchange)
+{
+    if (!poChannel())
+        return false;
+    const SessionExchange::Identity identity = exchange.eIdentify();
+    if (identity == SessionExchange::Identity::Unanswered) {
+        Utils::Prompt::critical(this, oConnectingTitle(),
+                                tr("The sensor did not respond, please make sure it is properly connected to the "
+                                   "selected port and try again"),
+                                QMessageBox::Ok);
+        return false;
+    }
+    if (identity == SessionExchange::Identity::Other) {
+        Utils::Prompt::warning(this, oConnectingTitle(),
+                               tr("The connected sensor does not match currently selected sensor, please try again "
+                                  "with the proper sensor"),
+                               QMessageBox::Ok);
+        return false;
+    }
+    return true;
 }
 
 void SerialSensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const

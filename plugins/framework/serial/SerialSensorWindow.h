@@ -7,6 +7,8 @@
 namespace CorvelSensorPlugin {
 namespace Core {
 
+class AsciiSessionExchange;
+
 // What the windows of the RS-232 families share beyond the session: object name
 // "SensorWindow", the connection box ("Offline", a separator, the ports) with its text
 // retranslated, the title with firmware and baud rate once connected, the parameter tree from
@@ -34,6 +36,13 @@ public:
 
     // The title shows the sensor's firmware and the channel's baud rate (a found sensor), or not.
     void vShowConnectedTitle(bool show, int firmware = 0);
+
+    // The identity check of a connect or a connection check: the version request at each
+    // catalogue rate (last to first) and the family's identity rule. A silent sensor and another
+    // one are each told in one box under "Connecting to sensor..."; true when the sensor is the
+    // window's. No channel: false, nothing sent.
+    bool bIdentifySensor(AsciiSessionExchange& exchange);
+    static QString oConnectingTitle();
 
 protected:
     // The common steps once the family's form exists: the base window's initialisation, the

@@ -374,13 +374,17 @@ bool DeviceSession::bFactoryResetConfirmed()
     SessionWork::Scope working(m_poWork, SessionWork::oWriting());
     m_poView->vShowProgress(m_oPolicy.oTiming.nResetProgressLength);
     const SessionExchange::Reply reply = m_poExchange->oCommand(SessionExchange::Command::FactoryReset);
-    Utils::Platform::Pause::sleep(m_oPolicy.oTiming.nResetReadPauseMs);
-    // Whatever the answer, the view shows what the device holds now.
-    if (m_oViewSteps.fReadAll)
-        m_oViewSteps.fReadAll();
-    else
-        bReadAllSteps();
-    if (m_bOnline && !m_oViewSteps.fReadAll)
+    // Whatever the answer, the view shows what the device holds now (unless the policy reads
+    // back only what the device confirmed).
+    const bool readBack = reply.bDone() || !m_oPolicy.oTiming.bResetReadBackWhenDone;
+    if (readBack) {
+        Utils::Platform::Pause::sleep(m_oPolicy.oTiming.nResetReadPauseMs);
+        if (m_oViewSteps.fReadAll)
+            m_oViewSteps.fReadAll();
+        else
+            bReadAllSteps();
+    }
+    if (m_bOnline && (!m_oViewSteps.fReadAll || !readBack))
         m_poView->vCloseProgress();
     // A reset the device left unanswered is told, after the loss of the device if it went.
     if (!reply.bDone() && !reply.bTold)

@@ -42,6 +42,8 @@ struct SessionPolicy
         bool bCheckWhenMissed = false;
         int nResetProgressLength = 1000;    // progress steps of a factory reset
         int nResetReadPauseMs = 100;        // after a factory reset, before its read-back
+        // A factory reset the device did not confirm is only told: no pause, no read-back.
+        bool bResetReadBackWhenDone = false;
     };
 
     // The identity watchdog: while connected, the device is identified again every period.

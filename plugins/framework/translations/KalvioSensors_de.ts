@@ -107,6 +107,10 @@
         <translation>Die gewählten Einstellungen sind unvollständig; es wurde nichts in den Sensor geschrieben.</translation>
     </message>
     <message>
+        <source>Successfuly connected to sensor</source>
+        <translation>Erfolgreich mit dem Sensor verbunden</translation>
+    </message>
+    <message>
         <source>Output %1 led</source>
         <translation>LED Ausgang %1</translation>
     </message>
@@ -1148,6 +1152,21 @@
     <message>
         <source>Do you really want to clear chart history ?</source>
         <translation>Wollen Sie den Diagrammverlauf wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>CorvelSensorPlugin::Core::SerialSensorWindow</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Verbindung zum Sensor wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>The sensor did not respond, please make sure it is properly connected to the selected port and try again</source>
+        <translation>Der Sensor hat nicht geantwortet. Bitte prüfen Sie, ob er richtig am gewählten Anschluss angeschlossen ist, und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not match currently selected sensor, please try again with the proper sensor</source>
+        <translation>Der angeschlossene Sensor passt nicht zum gewählten Sensor. Bitte versuchen Sie es mit dem richtigen Sensor erneut.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // The colour family's window offline: its form, the window-state file, presentation mode and a
 // language change.
+#include "PromptScript.h"
 #include "SensorWindow.h"
 
 #include "morlix/Globals.h"
@@ -8,7 +9,12 @@
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/ButtonManager.h"
+#include "utils/charts/colour/ColorRenderer.h"
 #include "utils/platform/ConfigFolder.h"
 
 #include <QAction>
@@ -17,6 +23,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
@@ -40,6 +47,8 @@ private slots:
     void hiddenActionsDoNothing();
     void entryNotInCatalogue();
     void german();
+    void catalogueTree();
+    void settingsFile();
 
 private:
     static std::unique_ptr<SensorWindow> newWindow();
@@ -105,8 +114,11 @@ void TestHestaWindow::offlineForm()
     QVERIFY(tree->isVisible());
     QVERIFY(window->data()->poRootProperty);
     QVERIFY(window->poFindSubProperty(window->data()->poRootProperty, "SwitchingPoint"));
-    QVERIFY(!window->colourDock()->isVisible());
+    // The catalogue describes the colour tool's command: its dock is there, disabled offline.
+    QVERIFY(window->colourDock()->isVisible());
     QVERIFY(!window->colourDock()->isEnabled());
+    QVERIFY(window->colourDock()->poRenderer()->isEnabledTo(window->colourDock()));
+    QVERIFY(window->findChild<QToolBar*>(QStringLiteral("temperatureToolbar"))->isVisible());
 }
 
 void TestHestaWindow::actions_data()
@@ -240,6 +252,69 @@ void TestHestaWindow::german()
              translator.translate("CorvelSensorPlugin::Core::SensorWindowBase", "Offline"));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(save->text(), QStringLiteral("Save Settings"));
+}
+
+// The tree from the catalogue: texts and items borrowed by id, the items' device values, the
+// custom value below its enumerator, a button, a fractional default.
+void TestHestaWindow::catalogueTree()
+{
+    std::unique_ptr<SensorWindow> window = newWindow();
+    SensorWindowData* d = window->data();
+    auto find = [&](const char* id) { return window->poFindSubProperty(d->poRootProperty, id); };
+    QtProperty* output2 = find("A2");
+    QVERIFY(output2);
+    QCOMPARE(d->poEnumManager->enumNames(output2), d->poEnumManager->enumNames(find("A1")));
+    QCOMPARE(window->realInts().realInts(QStringLiteral("A3")), (QList<int>{0, 1}));
+    QCOMPARE(find("OPERATIONMODE1")->propertyName(), QStringLiteral("Operation mode"));
+    QCOMPARE(window->realInts().realInts(QStringLiteral("OPERATIONMODE1")), (QList<int>{-2, -2, -2}));
+    QCOMPARE(window->nRealValue(QStringLiteral("ChanMode")), 5);
+    QVERIFY(find("ChanModeCustom"));
+    QCOMPARE(find("GainA")->propertyManager(), d->poButtonManager);
+    QCOMPARE(d->poDoubleManager->value(find("Filter")), 2.5);
+    QVERIFY(window->poFindTreeNode(QStringLiteral("Level7")));
+    QVERIFY(window->poFindTreeNode(QStringLiteral("Levels")));
+}
+
+// Save, change, open through the window's actions: the tree returns; a file of another plug-in
+// is refused and changes nothing.
+void TestHestaWindow::settingsFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hesta.wts"));
+    std::unique_ptr<SensorWindow> window = newWindow();
+    SensorWindowData* d = window->data();
+    QtProperty* gain = window->poFindSubProperty(d->poRootProperty, "Gain3");
+    QtProperty* filter = window->poFindSubProperty(d->poRootProperty, "Filter");
+    d->poIntManager->setValue(gain, 1234);
+    PromptScript prompts;
+    prompts.answerFile(path);
+    window->findChild<QAction*>(QStringLiteral("actionSave_Settings"))->trigger();
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    QVERIFY2(text.contains("pluginid=\"Hestafamily\" sensorid=\"HC 30-R3\""), text.constData());
+    QVERIFY(text.contains("Gain3=1234;") && text.contains("Filter=2.500000;") && text.contains("<thresholddata"));
+    QVERIFY(!text.contains("GainA="));
+
+    d->poIntManager->setValue(gain, 7);
+    d->poDoubleManager->setValue(filter, 9.0);
+    prompts.answerFile(path);
+    window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"))->trigger();
+    QCOMPARE(d->poIntManager->value(gain), 1234);
+    QCOMPARE(d->poDoubleManager->value(filter), 2.5);
+
+    QByteArray other = text;
+    other.replace("pluginid=\"Hestafamily\"", "pluginid=\"Ambofamily\"");
+    const QString otherPath = folder.filePath(QStringLiteral("other.wts"));
+    QFile otherFile(otherPath);
+    QVERIFY(otherFile.open(QIODevice::WriteOnly) && otherFile.write(other) == other.size());
+    otherFile.close();
+    d->poIntManager->setValue(gain, 7);
+    const int asked = prompts.requests.size();
+    QVERIFY(!window->bOpenSettings(otherPath));
+    QCOMPARE(prompts.requests.size(), asked + 1);
+    QCOMPARE(prompts.requests.last().text, QStringLiteral("The selected settings are not for the current sensor"));
+    QCOMPARE(d->poIntManager->value(gain), 7);
 }
 
 QTEST_MAIN(TestHestaWindow)

@@ -43,5 +43,10 @@ bool SlashDeviceModel::bLoad(const QString& path, QString* error)
         m_nBinaryType = binary.value(QStringLiteral("type")).toInt();
     }
     m_bAsciiIdentity = root.value(QStringLiteral("asciiIdentity")).toBool(true);
+    if (root.contains(QStringLiteral("answerPrefix")))
+        m_oAnswerPrefix = root.value(QStringLiteral("answerPrefix")).toString().toLatin1();
+    const QJsonObject aliases = root.value(QStringLiteral("writeAliases")).toObject();
+    for (auto it = aliases.begin(); it != aliases.end(); ++it)
+        m_oWriteAliases.insert(it.key(), it.value().toString());
     return true;
 }

@@ -12,6 +12,9 @@
 // answers a fixed binary identity request has "binaryIdentity": the request's bytes in hex, the
 // rate it is answered at, the answer's size (first byte 0x24) and the type (byte 40) and group
 // (byte 42) it carries; "asciiIdentity": false keeps it from answering the version request.
+// "answerPrefix" heads every register answer ("0M" unless given; "" answers with the request
+// itself), and "writeAliases" names for a write register the read register its value also goes to
+// (a sensor whose reads and writes have heads of their own).
 class SlashDeviceModel
 {
 public:
@@ -30,4 +33,6 @@ public:
     int m_nBinaryGroup = 0;
     int m_nBinaryType = 0;
     bool m_bAsciiIdentity = true;
+    QByteArray m_oAnswerPrefix = "0M";
+    QMap<QString, QString> m_oWriteAliases;
 };

@@ -151,7 +151,7 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
         vLog(seen + QStringLiteral(" UNKNOWN"));
         return QByteArray();
     } else if (payload.size() == head.size()) {
-        answer = "0M" + payload + m_oModel.m_oRegisters.value(head).toLatin1();
+        answer = m_oModel.m_oAnswerPrefix + payload + m_oModel.m_oRegisters.value(head).toLatin1();
     } else {
         // A write: an "x" keeps the stored character at its place. The answer carries the
         // register as it is now (the echo of the request when every character was given); a
@@ -168,8 +168,10 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
                 stored = written;
             }
             m_oModel.m_oRegisters.insert(head, QString::fromLatin1(stored));
+            if (m_oModel.m_oWriteAliases.contains(head))
+                m_oModel.m_oRegisters.insert(m_oModel.m_oWriteAliases.value(head), QString::fromLatin1(stored));
         }
-        answer = "0M" + head.toLatin1() + stored;
+        answer = m_oModel.m_oAnswerPrefix + head.toLatin1() + stored;
     }
     vLog(seen);
     return m_oKnobs.oLeading + oFramed(answer);

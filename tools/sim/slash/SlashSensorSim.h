@@ -8,7 +8,7 @@
 
 // The slash-framed sensor on the master side of a pseudo-terminal. A request is answered only
 // while the terminal runs at the sensor's rate (the program's terminal settings), only when its
-// checksum holds (or, for the fixed-frame writes, reads "qq"). Reads answer "0M" + request +
+// checksum holds (or, for the fixed-frame writes, reads "qq"). Reads answer the prefix ("0M") + request +
 // value, writes store the value (an "x" keeps that character) and answer "0M" + register + the
 // value now held (the echo of a complete write), the
 // version request answers "0V" + firmware + ":" + group and type.

@@ -104,6 +104,9 @@ void TestAsciiExchange::timeout()
     QCOMPARE(sequence.nCharDelay, characterDelay);
     QCOMPARE(sequence.nPostSendPause, 0);
     QVERIFY(request.withoutCharacterDelay().oSequence(characterDelay, lineDelay).nCharDelay == 0);
+    const auto own = request.withCharacterDelay(1).oSequence(characterDelay, lineDelay);
+    QCOMPARE(own.nCharDelay, 1);
+    QCOMPARE(own.dTimeout, timeout);
 }
 
 void TestAsciiExchange::fixedFrameGoesOutAsGiven()

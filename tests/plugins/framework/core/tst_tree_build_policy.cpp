@@ -6,6 +6,8 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "utils/ButtonManager.h"
 #include "propertybrowser/QtGroupPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -40,6 +42,8 @@ public:
     {
         std::istringstream stream("<tree>" + xml + "</tree>");
         boost::property_tree::read_xml(stream, m_oTree, boost::property_tree::xml_parser::no_comments);
+        if (m_oTreePolicy.bLinkedNodes)
+            vMapTreeNodes(m_oTree.get_child("tree"), std::string());
         for (const auto& child : m_oTree.get_child("tree"))
             vBuildTreeGui(child.second, data()->poRootProperty, true);
     }
@@ -73,6 +77,78 @@ class tst_tree_build_policy : public QObject
 {
     Q_OBJECT
 private slots:
+    // Texts and items borrowed from other nodes by id, the items' device values, buttons; what
+    // cannot be built is left out and the rest of the tree stands.
+    void linkedNodes()
+    {
+        TreeBuildPolicy rules;
+        rules.bLinkedNodes = true;
+        rules.bRealInts = true;
+        rules.bButtonNodes = true;
+        PolicyWindow window(rules);
+        const std::string items = "<items><item><text><en>Low</en><de>Tief</de></text><realInt>5</realInt></item>"
+                                  "<item><text><en>High</en></text><realInt>10</realInt></item>"
+                                  "<item><text><en>Custom</en></text><realInt>-1</realInt></item></items>";
+        const std::string plain = "<items><item><text><en>A</en></text></item>"
+                                  "<item><text><en>B</en></text><realInt>abc</realInt></item></items>";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("enumerator Bare has no items")));
+        window.vBuild(node("enumerator", "Mode1", items + "<defaultvalue>1</defaultvalue>")
+                      + "<property><type>enumerator</type><id>Mode2</id><textlike>Mode1</textlike>"
+                        "<itemslike>Mode1</itemslike>" + plain + "</property>"
+                      + node("enumerator", "Plain", plain)
+                      + node("enumerator", "Lost", "<itemslike>Nowhere</itemslike>" + items
+                                                       + node("int", "LostChild", "<max>9</max>"))
+                      + node("enumerator", "Bare", "")
+                      + node("button", "Teach", "<caption><text><en>Go</en><de>Los</de></text></caption>")
+                      + node("double", "Gain", "<max>9</max><defaultvalue>2.5</defaultvalue>"));
+        QtProperty* mode2 = window.poFind("Mode2");
+        QVERIFY(mode2);
+        QCOMPARE(mode2->propertyName(), QStringLiteral("Mode1"));
+        QCOMPARE(window.data()->poEnumManager->enumNames(mode2),
+                 (QStringList{QStringLiteral("Low"), QStringLiteral("High"), QStringLiteral("Custom")}));
+        QCOMPARE(window.realInts().realInts(QStringLiteral("Mode2")), (QList<int>{5, 10, -1}));
+        QCOMPARE(window.nRealValue(QStringLiteral("Mode1")), 10);
+        QCOMPARE(window.realInts().realInts(QStringLiteral("Plain")), (QList<int>{-2, 0}));
+        QCOMPARE(window.nRealValue(QStringLiteral("Plain"), 0), 0);
+        QCOMPARE(window.nRealValue(QStringLiteral("Nothing")), -1);
+        QVERIFY(!window.poFind("Lost") && !window.poFind("LostChild") && !window.poFind("Bare"));
+        QVERIFY(!window.realInts().bContains(QStringLiteral("Lost")));
+        QtProperty* teach = window.poFind("Teach");
+        QVERIFY(teach);
+        QCOMPARE(teach->propertyManager(), window.data()->poButtonManager);
+        QCOMPARE(window.data()->poButtonManager->value(teach), QStringLiteral("Go"));
+        QCOMPARE(window.data()->poDoubleManager->value(window.poFind("Gain")), 2.5);
+
+        window.vRetranslate("de");
+        QCOMPARE(window.data()->poEnumManager->enumNames(mode2).first(), QStringLiteral("Tief"));
+        QCOMPARE(window.data()->poEnumManager->enumNames(mode2).at(1), QStringLiteral("High"));
+        QCOMPARE(window.data()->poEnumManager->value(window.poFind("Mode1")), 1);
+        QCOMPARE(window.data()->poButtonManager->value(teach), QStringLiteral("Los"));
+    }
+
+    void realIntLookups_data()
+    {
+        QTest::addColumn<QList<int>>("realInts");
+        QTest::addColumn<int>("deviceValue");
+        QTest::addColumn<int>("index");   // of the device value, -1 none
+        QTest::addColumn<int>("custom");  // the custom item
+        QTest::newRow("value of an item") << QList<int>{5, 10, -1} << 10 << 1 << 2;
+        QTest::newRow("no item: custom") << QList<int>{5, 10, -1} << 7 << -1 << 2;
+        QTest::newRow("item 7 without a mark") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} << 9 << -1 << 7;
+        QTest::newRow("no custom item") << QList<int>{0, 1} << 9 << -1 << -1;
+    }
+    void realIntLookups()
+    {
+        QFETCH(QList<int>, realInts);
+        CorvelSensorPlugin::Core::EnumeratorRealInts table;
+        table.vAdd(QStringLiteral("E"), realInts);
+        QFETCH(int, deviceValue);
+        QTEST(table.nIndexOfRealValue(QStringLiteral("E"), deviceValue), "index");
+        QTEST(table.nCustomIndex(QStringLiteral("E")), "custom");
+        QCOMPARE(table.nLastEnumIndex(QStringLiteral("E")), realInts.size() - 1);
+        QCOMPARE(table.nLastEnumIndex(QStringLiteral("F")), -1);
+    }
+
     void doubleDecimals_data()
     {
         QTest::addColumn<int>("policy");

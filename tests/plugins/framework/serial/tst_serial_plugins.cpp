@@ -43,7 +43,7 @@ void familyRows()
     QTest::addColumn<int>("characterDelay");
     QTest::addColumn<int>("lineDelay");
     QTest::newRow("Hestafamily") << "Hestafamily" << "Plugin for handling Hesta sensors family" << false << "HC 30-R3"
-                                 << 9600 << 2 << 30;
+                                 << 9600 << 2 << 100;
     QTest::newRow("Ambofamily") << "Ambofamily" << "Plugin for handling Wessa sensors family" << true << "AS 18-T2"
                                 << 9600 << 2 << 20;
     QTest::newRow("Wessafamily") << "Wessafamily" << "Plugin for handling Amsel sensors family" << true << "WS 30-B4"

@@ -348,6 +348,16 @@ private slots:
             << QStringList{"confirm? All settings will be restored to factory defaults, continue ?", "progress 1000",
                            "command factory reset", "read A", "value A=4", "read B", "value B=5", "read C", "value C=6",
                            "progress closed"};
+        QTest::newRow("factory reset unanswered, read back only when done: told, nothing read")
+            << afterConnect({"confirm:yes", "command:-"}) << QStringList{"policy: reset read back when done", "connect", "|", "reset"}
+            << QStringList{"confirm? All settings will be restored to factory defaults, continue ?", "progress 1000",
+                           "command factory reset", "progress closed", "warning: The sensor did not confirm the factory reset."};
+        QTest::newRow("factory reset answered, read back only when done: read back")
+            << afterConnect({"confirm:yes", "command:ok", "read:A=4", "read:B=5", "read:C=6"})
+            << QStringList{"policy: reset read back when done", "connect", "|", "reset"}
+            << QStringList{"confirm? All settings will be restored to factory defaults, continue ?", "progress 1000",
+                           "command factory reset", "read A", "value A=4", "read B", "value B=5", "read C", "value C=6",
+                           "progress closed"};
         QTest::newRow("factory reset not confirmed by the user: nothing sent")
             << afterConnect({"confirm:no"}) << QStringList{"connect", "|", "reset"}
             << QStringList{"confirm? All settings will be restored to factory defaults, continue ?"};
@@ -439,6 +449,7 @@ private slots:
         policy.oTiming.bCheckWhenMissed = steps.contains(QStringLiteral("policy: check when missed"));
         if (steps.contains(QStringLiteral("policy: retries 2")))
             policy.oWrite.nRetries = 2;
+        policy.oTiming.bResetReadBackWhenDone = steps.contains(QStringLiteral("policy: reset read back when done"));
         // A watchdog of 19 s never comes due within a row; a short one does.
         if (steps.contains(QStringLiteral("policy: watchdog")) || steps.contains(QStringLiteral("policy: short watchdog"))) {
             policy.oWatchdog.nPeriodMs = steps.contains(QStringLiteral("policy: watchdog")) ? 19000 : 20;

@@ -1,0 +1,362 @@
+// The colour family's window connected through the program's serial channel to the simulated
+// sensor on a pseudo-terminal, the user's way: the port picked in the port list, the direction
+// chosen in its dialog, the message boxes answered. The identity check at each catalogue rate
+// (last to first), the mode query, every described property read into the tree or written
+// from it, and the refusals.
+#include "PromptScript.h"
+#include "SensorWindow.h"
+#include "SlashWindowRig.h"
+
+#include "morlix/Globals.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+
+#include <QAction>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+namespace {
+
+const char kModel[] = "HC 30-R3";  // catalogue rates 9600;19200;38400;57600, group 5, type 18
+typedef SlashWindowRig<SensorWindow> Rig;
+
+QVariant treeValue(SensorWindow* window, const char* id)
+{
+    QtProperty* property = window->poFindSubProperty(window->data()->poRootProperty, id);
+    if (!property)
+        return QVariant();
+    SensorWindowData* d = window->data();
+    if (property->propertyManager() == d->poEnumManager)
+        return d->poEnumManager->value(property);
+    if (property->propertyManager() == d->poDoubleManager)
+        return d->poDoubleManager->value(property);
+    return d->poIntManager->value(property);
+}
+
+} // namespace
+
+class TestHestaDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void sensorToPc();
+    void connectRefused_data();
+    void connectRefused();
+    void pcToSensorWritesEveryDescribedProperty();
+    void unansweredReadKeepsTheValue();
+    void treeEditGoesOut();
+    void liveData();
+    void missedStatusPolls();
+    void keepAlive();
+    void settingsFileGoesToTheSensor();
+    void factoryReset_data();
+    void factoryReset();
+
+private:
+    static bool bConnect(Rig& rig, PromptScript& prompts);
+};
+
+void TestHestaDevice::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+}
+
+void TestHestaDevice::init()
+{
+    Morlix::Globals::setLanguage("en");
+}
+
+bool TestHestaDevice::bConnect(Rig& rig, PromptScript& prompts)
+{
+    prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected to sensor"
+    rig.vPickPort(QStringLiteral("sensorToPc"));
+    return QTest::qWaitFor([&rig]() { return rig.window->bConnected() && rig.window->isOnline(); }, 20000);
+}
+
+void TestHestaDevice::sensorToPc()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(rig.received(QStringLiteral("/000V49.")),
+             (QStringList{QStringLiteral("RX /000V49. @57600 IGNORED"), QStringLiteral("RX /000V49. @38400 IGNORED"),
+                          QStringLiteral("RX /000V49. @19200 IGNORED"), QStringLiteral("RX /000V49. @9600")}));
+    QCOMPARE(rig.sim.oLines(QStringLiteral("TX /070V14:051277.")).size(), 1);
+    SensorWindow* window = rig.window;
+    QCOMPARE(window->nVersion(), 20);
+    QCOMPARE(window->nVersionDigit(), 4);
+    QCOMPARE(window->windowTitle(), QStringLiteral("%1 fw: 4 (%2 - Baud 9600)").arg(kModel, rig.port()));
+    QVERIFY(window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));
+    QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE")));
+    QTRY_VERIFY(prompts.messages().contains(QStringLiteral("Successfuly connected to sensor")));
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Connecting to sensor..."));
+
+    // The mode query first, then every described read.
+    const QStringList frames = rig.sim.oLines(QStringLiteral("RX /"));
+    const int mode = frames.indexOf(QStringLiteral("RX /010M063. @9600"));
+    QVERIFY2(mode >= 0, qPrintable(frames.join('\n')));
+    QVERIFY(frames.indexOf(QStringLiteral("RX /024R074C. @9600")) > mode);
+    QCOMPARE(window->nSensorMode(), 0);
+    QCOMPARE(treeValue(window, "Level7").toInt(), 500);      // 4R0701F4
+    QCOMPARE(treeValue(window, "Gain3").toInt(), 300);
+    QCOMPARE(treeValue(window, "SwitchingPoint").toInt(), 100);
+    QCOMPARE(treeValue(window, "Filter").toDouble(), 3.0);
+    QCOMPARE(treeValue(window, "ChanMode").toInt(), 1);      // device value 10
+    QCOMPARE(treeValue(window, "ChanLevel1").toInt(), 32);   // the second group of 6R10A20
+    QCOMPARE(treeValue(window, "OPERATIONMODE1").toInt(), 2);  // device value 1
+    QCOMPARE(treeValue(window, "A2").toInt(), 1);            // A1's description with 2 for {#1}
+    QCOMPARE(treeValue(window, "WindowsSizeHR1").toInt(), 0);  // device value 16
+    for (const char* read : {"/002P", "/001E", "/001N", "/002F", "/024R07", "/025R03", "/006M", "/016R1", "/013A1",
+                             "/013A2", "/013A3", "/018H1"})
+        QVERIFY2(!rig.received(QLatin1String(read)).isEmpty(), read);
+}
+
+void TestHestaDevice::connectRefused_data()
+{
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("tries");
+    QTest::newRow("another group") << "group 6"
+                                   << "The connected sensor does not match currently selected sensor, please try again "
+                                      "with the proper sensor"
+                                   << int(QMessageBox::Warning) << 4;
+    QTest::newRow("silent") << "silent 1"
+                            << "The sensor did not respond, please make sure it is properly connected to the "
+                               "selected port and try again"
+                            << int(QMessageBox::Critical) << 4;
+}
+
+void TestHestaDevice::connectRefused()
+{
+    QFETCH(QString, knob);
+    QFETCH(QString, message);
+    QFETCH(int, icon);
+    QFETCH(int, tries);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    QVERIFY(rig.bKnob(knob));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(QStringLiteral("sensorToPc"));
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.requests.isEmpty(), 20000);
+    QTest::qWait(200);
+    QCOMPARE(prompts.requests.size(), 1);
+    QCOMPARE(prompts.requests.first().text, message);
+    QCOMPARE(int(prompts.requests.first().icon), icon);
+    QCOMPARE(prompts.requests.first().title, QStringLiteral("Connecting to sensor..."));
+    QVERIFY(!rig.window->bConnected());
+    QCOMPARE(rig.combo()->currentIndex(), 0);
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (Offline)").arg(kModel));
+    QCOMPARE(rig.received(QStringLiteral("/000V49.")).size(), tries);
+    QVERIFY(rig.received(QStringLiteral("/010M063.")).isEmpty());
+}
+
+void TestHestaDevice::pcToSensorWritesEveryDescribedProperty()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);  // the confirmation
+    prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected to sensor"
+    rig.vPickPort(QStringLiteral("pcToSensor"));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.requests.size(), 2, 20000);
+    QCOMPARE(prompts.requests.first().text, QStringLiteral("Sensor settings will be overwritten with the ones from PC"));
+    QCOMPARE(prompts.requests.last().text, QStringLiteral("Successfuly connected to sensor"));
+    QVERIFY(rig.window->bConnected());
+    // The catalogue's defaults, each in its described write (no reads).
+    for (const char* payload : {"2P0064", "1E0", "1O0", "1N0", "2F02", "2K0", "4W070000", "5W03012C", "6M05",
+                                "6W10500", "3A10", "3A20", "3A30", "8H110"}) {
+        const QStringList seen = rig.received(QLatin1String(payload));
+        QVERIFY2(seen.size() == 1 && seen.first().endsWith(QLatin1String("@9600")), payload);
+    }
+    QVERIFY(rig.received(QStringLiteral("/024R07")).isEmpty());
+    QCOMPARE(rig.sim.oLines(QStringLiteral("TX /065W03012C")).size(), 1);
+}
+
+// A read the sensor leaves unanswered keeps the tree's value; the rest are read.
+void TestHestaDevice::unansweredReadKeepsTheValue()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    QVERIFY(rig.bKnob(QStringLiteral("mute 4R07 1")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(treeValue(rig.window, "Level7").toInt(), 0);
+    QCOMPARE(treeValue(rig.window, "Gain3").toInt(), 300);
+    QCOMPARE(treeValue(rig.window, "ChanLevel1").toInt(), 32);
+    qint64 value = 0;
+    QVERIFY(rig.window->bReadPropertyValue(QStringLiteral("Level7"), &value));
+    QCOMPARE(value, qint64(500));
+}
+
+// A value typed into the tree goes out in its described write after the send delay.
+void TestHestaDevice::treeEditGoesOut()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindowData* d = rig.window->data();
+    QtProperty* gain = rig.window->poFindSubProperty(d->poRootProperty, "Gain3");
+    d->poIntManager->setValue(gain, 4660);
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /065W0312344C."), 5000));
+    QTRY_VERIFY(!rig.sim.oLines(QStringLiteral("TX /065W0312344C.")).isEmpty());
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+// Live data after the connect: every row of the command table per cycle; the simple colour
+// view's values and hue, the temperature.
+void TestHestaDevice::liveData()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    QVERIFY(window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() >= 3, 10000);
+    // One cycle: each row once, in table order.
+    const QStringList frames = rig.sim.oLines(QStringLiteral("RX /"));
+    const int first = frames.indexOf(QStringLiteral("RX /000D5B. @9600"));
+    QVERIFY2(first >= 0 && first + 4 < frames.size(), qPrintable(frames.join('\n')));
+    QCOMPARE(frames.mid(first, 5), (QStringList{"RX /000D5B. @9600", "RX /000G58. @9600", "RX /000C5C. @9600",
+                                                "RX /000T4B. @9600", "RX /000S4C. @9600"}));
+    const HestaStatusReading& reading = window->lastReading();
+    QCOMPARE(reading.oColourValues, (QVector<int>{10, 10, 20, 20, 30, 30}));
+    QCOMPARE(reading.nHue, QColor(10, 20, 30).hslHue());
+    QCOMPARE(window->findChild<QAction*>(QStringLiteral("actionTemperature"))->iconText(),
+             QStringLiteral("31 ") + QChar(0x00B0) + QStringLiteral("C"));
+    QVERIFY(window->findChild<QToolBar*>(QStringLiteral("temperatureToolbar"))->isEnabled());
+    QVERIFY(window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
+    QCOMPARE(prompts.requests.size(), 1);
+}
+
+// Three unanswered output-state requests in a row keep the cycle going; after an answered one
+// the allowance is full again. A sensor that stops answering goes offline with one message.
+void TestHestaDevice::missedStatusPolls()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.received(QStringLiteral("/000S4C.")).isEmpty(), 10000);
+    QVERIFY(rig.bKnob(QStringLiteral("mute 0S 3")));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(QStringLiteral("RX /000S4C. @9600 MUTED")).isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /000S4C. @9600 MUTED")).size(), 3, 10000);
+    const int answered = rig.sim.oLines(QStringLiteral("TX /030S")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("TX /030S")).size() > answered, 10000);
+    QVERIFY(rig.window->isOnline());
+    QCOMPARE(rig.received(QStringLiteral("/000V49.")).size(), 4);  // no connection check
+    QCOMPARE(prompts.requests.size(), 1);
+
+    // Silent from now on: four misses, the connection check at every rate, offline once.
+    QVERIFY(rig.bKnob(QStringLiteral("silent 1")));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isOnline(), 20000);
+    QTRY_COMPARE(prompts.requests.size(), 2);
+    QCOMPARE(prompts.requests.last().text, DeviceSession::oLostText());
+    QCOMPARE(rig.received(QStringLiteral("/000V49.")).size(), 8);
+    QCOMPARE(rig.combo()->currentIndex(), 0);
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 (%2)").arg(kModel, rig.combo()->currentText()));
+    QTest::qWait(200);
+    QCOMPARE(prompts.requests.size(), 2);
+}
+
+// Live data off: the output-state request alone keeps the connection; three misses in a row are
+// allowed, the fourth checks the connection, a lost sensor goes offline with one message.
+void TestHestaDevice::keepAlive()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->trigger();
+    QVERIFY(!rig.window->session()->bLiveData());
+    QTest::qWait(100);
+    const int cycles = rig.received(QStringLiteral("/000D5B.")).size();
+    const int kept = rig.received(QStringLiteral("/000S4C.")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() >= kept + 3, 10000);
+    QCOMPARE(rig.received(QStringLiteral("/000D5B.")).size(), cycles);
+
+    QVERIFY(rig.bKnob(QStringLiteral("mute 0S 3")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /000S4C. @9600 MUTED")).size(), 3, 10000);
+    const int answered = rig.sim.oLines(QStringLiteral("TX /030S")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("TX /030S")).size() > answered, 10000);
+    QCOMPARE(rig.received(QStringLiteral("/000V49.")).size(), 4);
+
+    QVERIFY(rig.bKnob(QStringLiteral("silent 1")));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isOnline(), 20000);
+    QTRY_COMPARE(prompts.requests.size(), 2);
+    QCOMPARE(prompts.requests.last().text, DeviceSession::oLostText());
+    QCOMPARE(rig.received(QStringLiteral("/000V49.")).size(), 8);
+}
+
+// A settings file opened while connected: asked first, then every described property written.
+void TestHestaDevice::settingsFileGoesToTheSensor()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hesta.wts"));
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    prompts.answerFile(path);
+    rig.window->findChild<QAction*>(QStringLiteral("actionSave_Settings"))->trigger();
+    QVERIFY(QFile::exists(path));
+    prompts.answerFile(path);
+    prompts.answerButton(QMessageBox::Ok);  // "Loaded settings will override the current project"
+    rig.window->findChild<QAction*>(QStringLiteral("actionOpen_Settings"))->trigger();
+    QTRY_VERIFY(!rig.received(QStringLiteral("4W0701F4")).isEmpty());
+    QVERIFY(!rig.received(QStringLiteral("5W03012C")).isEmpty());
+    QVERIFY(!rig.received(QStringLiteral("6W10A20")).isEmpty());
+    QVERIFY(rig.window->isOnline());
+    QVERIFY(rig.window->session()->bLiveData());
+}
+
+void TestHestaDevice::factoryReset_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("answered: the wait, then every property read") << true;
+    QTest::newRow("unanswered: told, nothing read") << false;
+}
+
+void TestHestaDevice::factoryReset()
+{
+    QFETCH(bool, answered);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    if (!answered)
+        QVERIFY(rig.bKnob(QStringLiteral("mute 0R 1")));
+    QVERIFY(rig.bKnob(QStringLiteral("set 4R07 0064")));
+    prompts.answerButton(QMessageBox::Ok);  // "All settings will be restored to factory defaults, continue ?"
+    prompts.answerButton(QMessageBox::Ok);  // the unanswered reset's message
+    rig.window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->trigger();
+    QCOMPARE(prompts.requests.at(1).text, QStringLiteral("All settings will be restored to factory defaults, continue ?"));
+    QCOMPARE(rig.received(QStringLiteral("/000R4D.")).size(), 1);
+    QCOMPARE(rig.received(QStringLiteral("/024R074C.")).size(), answered ? 2 : 1);
+    QCOMPARE(treeValue(rig.window, "Level7").toInt(), answered ? 100 : 500);
+    QCOMPARE(prompts.requests.size(), answered ? 2 : 3);
+    if (!answered)
+        QCOMPARE(prompts.requests.last().text, QStringLiteral("The sensor did not confirm the factory reset."));
+    QVERIFY(rig.window->isOnline());
+    // The cycle goes on.
+    const int polled = rig.received(QStringLiteral("/000S4C.")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("/000S4C.")).size() > polled, 10000);
+}
+
+QTEST_MAIN(TestHestaDevice)
+#include "tst_hesta_device.moc"
