@@ -1071,4 +1071,15 @@
         <translation>der Sensor antwortete „%1“</translation>
     </message>
 </context>
+<context>
+    <name>RegisterSessionExchange</name>
+    <message>
+        <source>unusable answer "%1"</source>
+        <translation>unbrauchbare Antwort „%1“</translation>
+    </message>
+    <message>
+        <source>the sensor answered "%1"</source>
+        <translation>der Sensor antwortete „%1“</translation>
+    </message>
+</context>
 </TS>
