@@ -72,8 +72,20 @@ bool RegisterSessionExchange::bCheckConnection()
     return eIdentify() != Identity::Unanswered;
 }
 
+bool RegisterSessionExchange::bCheckOnConnect()
+{
+    const Identity identity = eIdentify();
+    m_oChecked = identity;
+    return identity != Identity::Unanswered;
+}
+
 SessionExchange::Identity RegisterSessionExchange::eIdentify()
 {
+    if (m_oChecked) {
+        const Identity checked = *m_oChecked;
+        m_oChecked.reset();
+        return checked;
+    }
     m_oIdentification = oExchange(m_oCommands.oIdentify);
     if (m_oIdentification.empty() || !oOutcome(m_oIdentification).bDone())
         return Identity::Unanswered;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace CorvelSensorPlugin {
@@ -58,6 +59,9 @@ public:
     const Replies& identification() const { return m_oIdentification; }
 
     bool bCheckConnection() override;
+    // The check of a connect is the identification itself: the identification that follows it
+    // takes its answer instead of asking the device a second time.
+    bool bCheckOnConnect() override;
     Identity eIdentify() override;
     Reply oRead(const QString& id) override;
     Reply oWrite(const QString& id, const QVariant& value) override;
@@ -70,6 +74,7 @@ private:
     Send m_fSend;
     Commands m_oCommands;
     Replies m_oIdentification;
+    std::optional<Identity> m_oChecked;
 };
 
 } // namespace Core

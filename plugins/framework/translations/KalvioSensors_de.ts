@@ -1082,4 +1082,11 @@
         <translation>der Sensor antwortete „%1“</translation>
     </message>
 </context>
+<context>
+    <name>AmselSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Verbindung zum Sensor wird hergestellt...</translation>
+    </message>
+</context>
 </TS>

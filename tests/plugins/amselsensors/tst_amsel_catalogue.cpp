@@ -1,12 +1,12 @@
 // The register sensors' catalogue: a "Sensor" element's attributes with their conversions, the
 // list of every entry, one entry by name, and the shipped document.
-#include "NoFamilyEntryPoints.h"
 #include "plugins/amselsensors/catalogue/SensorList.h"
+#include "morlix/PluginCollection.h"
+#include "morlix/PluginDescriptor.h"
+#include "morlix/PluginManager.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-
-KALVIO_NO_FAMILY_ENTRY_POINTS("AmselSensors")
 
 using namespace AmselSensorPlugin::Core;
 
@@ -41,6 +41,7 @@ private slots:
     void brokenDocuments_data();
     void brokenDocuments();
     void shippedDocument();
+    void pluginAsLoaded();
 };
 
 void TestAmselCatalogue::conversions_data()
@@ -180,5 +181,32 @@ void TestAmselCatalogue::shippedDocument()
     QCOMPARE(own.nGroup, 9);
 }
 
-QTEST_GUILESS_MAIN(TestAmselCatalogue)
+void TestAmselCatalogue::pluginAsLoaded()
+{
+    // The plug-in from the program folder, with its catalogue there in amsel/sensorlist.xml.
+    QCOMPARE(oSensorListPath(), QDir(QCoreApplication::applicationDirPath()).canonicalPath()
+                                    + QStringLiteral("/amsel/sensorlist.xml"));
+    QVERIFY(QFileInfo::exists(oSensorListPath()));
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(QStringLiteral(AMSEL_PLUGIN_FILE), folder.filePath(QStringLiteral("amselsensors.so"))));
+    Morlix::PluginManager manager;
+    manager.vSetMessageHandler([](QMessageBox::Icon, const QString&, const QString&, QMessageBox::StandardButtons) {
+        return QMessageBox::Ok;
+    });
+    manager.vSetPluginsPaths({folder.path()});
+    manager.vRefreshPluginList();
+    const Morlix::PluginCollection plugins = manager.oPluginList();
+    QCOMPARE(plugins.size(), 1);
+    Morlix::PluginDescriptor* plugin = plugins.first();
+    QCOMPARE(plugin->oName(), QStringLiteral("AmselSensors"));
+    QCOMPARE(plugin->oVersion(), QStringLiteral("1.0.0"));
+    QCOMPARE(plugin->oProtocolType(), QStringLiteral("SERIAL"));
+    QCOMPARE(plugin->oDescription(), QStringLiteral("Plugin for handling Amsel sensors family"));
+    const auto map = manager.oSensorMap();
+    QVERIFY(map.count("AmselSensors"));
+    QCOMPARE(map.at("AmselSensors").size(), std::size_t(4));
+    QCOMPARE(map.at("AmselSensors").front().name(), std::string("RKS 20"));
+}
+
+QTEST_MAIN(TestAmselCatalogue)
 #include "tst_amsel_catalogue.moc"

@@ -181,6 +181,13 @@ void TestRegisterExchange::identification()
     // Both requests travel in one frame, whatever the first one got.
     QCOMPARE(sensor.oSent, (std::vector<std::string>{"/PA", "/P@"}));
     QCOMPARE(exchange.bCheckConnection(), identity != int(SessionExchange::Identity::Unanswered));
+    // A connect's check identifies; the identification after it asks nothing more.
+    sensor.oSent.clear();
+    QCOMPARE(exchange.bCheckOnConnect(), identity != int(SessionExchange::Identity::Unanswered));
+    QCOMPARE(int(exchange.eIdentify()), identity);
+    QCOMPARE(sensor.oSent.size(), std::size_t(2));
+    QCOMPARE(int(exchange.eIdentify()), identity);
+    QCOMPARE(sensor.oSent.size(), std::size_t(4));
 }
 
 void TestRegisterExchange::readAndRefusedWrite()
