@@ -9,8 +9,12 @@
 #include "plugins/framework/session/SessionPolicy.h"
 #include "morlix/CommunicationInterface.h"
 #include "morlix/PortSettings.h"
+#include "utils/platform/Pause.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QToolBar>
 #include <QWidget>
 #include <algorithm>
 
@@ -38,6 +42,10 @@ namespace {
 
 // The id of the read-all: every register in one "/W".
 const char kAllRegisters[] = "registers";
+// The id of the output mode's write.
+const char kOutputMode[] = "outputMode";
+// The pause before the output mode changes and before the output is chosen after a read-all.
+constexpr int kModePauseMs = 300;
 
 } // namespace
 
@@ -58,6 +66,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
         if (id != QLatin1String(kAllRegisters))
             return false;
         read->oRequests = AmselOperations::oReadAll(traits);
+        return true;
+    };
+    commands.fWrite = [traits](const QString& id, const QVariant& value, RegisterSessionExchange::Requests* requests,
+                               QString*) {
+        if (id != QLatin1String(kOutputMode))
+            return false;
+        *requests = AmselOperations::oWriteOutputMode(traits, value.toInt());
         return true;
     };
     m_poExchange = std::make_unique<RegisterSessionExchange>(
@@ -83,6 +98,14 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     vConnectThrough(m_poSession);
 
     setCentralWidget(new QWidget(this));
+    m_poOperationsBar = new QToolBar(this);
+    m_poOperationsBar->setObjectName(QStringLiteral("sensorOperationsToolbar"));
+    addToolBar(Qt::TopToolBarArea, m_poOperationsBar);
+    m_poFastModeBox = new QCheckBox(m_poOperationsBar);
+    m_poFastModeBox->setObjectName(QStringLiteral("fastModeBox"));
+    m_poOperationsBar->addWidget(m_poFastModeBox);
+    connect(m_poFastModeBox, &QCheckBox::clicked, this, &SensorWindow::setCheckBoxState);
+    vRetranslate();
     vInitialiseWindow();
     vShowOnline(false);
 }
@@ -105,12 +128,51 @@ void SensorWindow::vTake(const QString& reply)
         m_nOutputMode = *values.oOutputMode;
     if (values.oDelayMs)
         m_nDelayMs = *values.oDelayMs;
+    if (values.oDelayOn)
+        m_bDelayOn = *values.oDelayOn != 0;
 }
 
 void SensorWindow::vShowOnline(bool online)
 {
     m_bConnected = online;
+    m_poOperationsBar->setEnabled(online);
+    if (!online)
+        m_poFastModeBox->setChecked(false);
     updateWindowTitle();
+}
+
+void SensorWindow::vRetranslate()
+{
+    m_poOperationsBar->setWindowTitle(tr("Sensor Operations Tool Bar"));
+    m_poFastModeBox->setText(tr("Mode faster without led display"));
+}
+
+void SensorWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_poFastModeBox)
+        vRetranslate();
+    SensorWindowBase::changeEvent(event);
+}
+
+bool SensorWindow::bWriteOutputMode(int mode)
+{
+    Utils::Platform::Pause::sleep(kModePauseMs);
+    if (!m_poExchange->oWrite(QLatin1String(kOutputMode), mode).bDone())
+        return false;
+    m_nOutputMode = mode;
+    return true;
+}
+
+void SensorWindow::setCheckBoxState(bool checked)
+{
+    bWriteOutputMode(checked ? 2 : 1);
+}
+
+void SensorWindow::vLeavingDevice()
+{
+    if (m_bConnected && m_nOutputMode != 0)
+        bWriteOutputMode(0);
+    vShowOnline(false);
 }
 
 QString SensorWindow::oWindowTitle() const
@@ -146,7 +208,12 @@ bool SensorWindow::bConnectSensor()
 
 bool SensorWindow::bReadAllFromSensor()
 {
-    return m_poSession->bReadAll();
+    if (!m_poSession->bReadAll())
+        return false;
+    Utils::Platform::Pause::sleep(kModePauseMs);
+    const bool fast = !m_bDelayOn;
+    m_poFastModeBox->setChecked(fast);
+    return bWriteOutputMode(fast ? 2 : 0);
 }
 
 } // namespace Core

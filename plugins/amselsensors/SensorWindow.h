@@ -7,6 +7,9 @@
 
 #include <memory>
 
+class QCheckBox;
+class QToolBar;
+
 namespace CorvelSensorPlugin {
 namespace Core {
 class DeviceSession;
@@ -39,6 +42,11 @@ public:
     // The output mode 0 to 3 last read (-1 before any) and the response delay in ms (-1: none).
     int nOutputMode() const { return m_nOutputMode; }
     int nDelayMs() const { return m_nDelayMs; }
+    // "Mode faster without led display" on the sensor operations tool bar.
+    QCheckBox* fastModeBox() const { return m_poFastModeBox; }
+
+    // Writes output mode 0 to 3 ("/P4" and its two bits); true when the sensor took it.
+    bool bWriteOutputMode(int mode);
 
     // "<name> (<port>)"; connected "<name> (<port> - Baud <the channel's rate>)".
     QString oWindowTitle() const override;
@@ -47,14 +55,21 @@ public:
 protected:
     const Tree* poTreeGuiNodes() override;
     bool bConnectSensor() override;
-    // After a connect "Sensor -> PC": every register read.
+    // After a connect "Sensor -> PC": every register read, then the output chosen: mode 0 while
+    // the response delay is on, else the faster mode 2 with the fast-mode box ticked.
     bool bReadAllFromSensor() override;
+    // A connected sensor in another mode than 0 is set to mode 0; the window is offline then.
+    void vLeavingDevice() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     CorvelSensorPlugin::Core::SessionExchange::Identity eIdentity(int group, int type) const;
     // A register reply into the window's values.
     void vTake(const QString& reply);
     void vShowOnline(bool online);
+    // The fast-mode box clicked: mode 2 ticked, mode 1 unticked.
+    void setCheckBoxState(bool checked);
+    void vRetranslate();
 
     Sensor m_oEntry;
     AmselRegisterDecoder m_oDecoder;
@@ -64,6 +79,9 @@ private:
     bool m_bConnected = false;
     int m_nOutputMode = -1;
     int m_nDelayMs = -1;
+    bool m_bDelayOn = false;
+    QToolBar* m_poOperationsBar = nullptr;
+    QCheckBox* m_poFastModeBox = nullptr;
 };
 
 } // namespace Core

@@ -1088,5 +1088,9 @@
         <source>Connecting to sensor...</source>
         <translation>Verbindung zum Sensor wird hergestellt...</translation>
     </message>
+    <message>
+        <source>Sensor Operations Tool Bar</source>
+        <translation>Werkzeugleiste Sensor</translation>
+    </message>
 </context>
 </TS>

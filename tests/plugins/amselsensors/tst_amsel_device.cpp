@@ -16,6 +16,7 @@
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -121,9 +122,42 @@ private slots:
         const QStringList requests = rig.sim.oLines(QStringLiteral("RX "));
         QVERIFY2(requests.size() >= 3, qPrintable(requests.join(QLatin1Char('\n'))));
         QCOMPARE(requests.mid(0, 3), (QStringList{"RX /PA @9600 IN 3", "RX /P@ @9600 IN 3", "RX /W @9600 IN 2"}));
-        QTRY_COMPARE(rig.window->nOutputMode(), 2);
         QCOMPARE(rig.window->nDelayMs(), 50);
+        // The delay is off: the faster mode 2 is written and its box ticked.
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /S1 @9600")));
+        QTRY_COMPARE(rig.window->nOutputMode(), 2);
+        QVERIFY(rig.window->fastModeBox()->isChecked());
+        QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).mid(3), (QStringList{"RX /P4 @9600 IN 3", "RX /R2 @9600 IN 3",
+                                                                           "RX /S1 @9600 IN 3"}));
         QVERIFY2(rig.window->windowTitle().contains(QLatin1String("Baud 9600")), qPrintable(rig.window->windowTitle()));
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // The fast-mode box clicked off and on, then "Offline" picked: modes 1, 2 and 0 written.
+    void outputModes()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vPickPort();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->nOutputMode(), 2, 20000);
+        const auto stored = [&rig](const char* value) {
+            rig.sim.vWrite("get 24");
+            return rig.sim.bWaitForLine(QStringLiteral("REG 24:") + QLatin1String(value));
+        };
+        QVERIFY(stored("02"));
+        QTest::mouseClick(rig.window->fastModeBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(rig.window->nOutputMode(), 1);
+        QVERIFY(stored("04"));
+        QTest::mouseClick(rig.window->fastModeBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(rig.window->nOutputMode(), 2);
+        QVERIFY(stored("02"));
+        rig.combo()->setFocus();
+        QTest::keyClick(rig.combo(), Qt::Key_Home);
+        QTRY_COMPARE(rig.window->nOutputMode(), 0);
+        QVERIFY(stored("00"));
+        QTRY_VERIFY(!rig.window->bConnected());
         QVERIFY(prompts.messages().isEmpty());
     }
 
