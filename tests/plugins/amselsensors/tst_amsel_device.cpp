@@ -161,15 +161,26 @@ private slots:
         QVERIFY(prompts.messages().isEmpty());
     }
 
-    // A sensor of another group: the mismatch is told, the window stays offline.
-    void otherGroup()
+    void notConnected_data()
     {
+        QTest::addColumn<QStringList>("knobs");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("another group") << QStringList{"--group", "13"} << DeviceSession::oNoMatchText();
+        QTest::newRow("another type") << QStringList{"--type", "04"} << DeviceSession::oNoMatchText();
+        QTest::newRow("silent") << QStringList{"--silent"} << DeviceSession::oSilentText();
+    }
+
+    // A sensor of another group or type, or none answering: told, the window stays offline.
+    void notConnected()
+    {
+        QFETCH(QStringList, knobs);
+        QFETCH(QString, message);
         Rig rig;
-        QVERIFY(rig.bStart({QStringLiteral("--group"), QStringLiteral("13")}));
+        QVERIFY(rig.bStart(knobs));
         PromptScript prompts;
         prompts.answerButton(QMessageBox::Ok);
         rig.vPickPort();
-        QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(DeviceSession::oNoMatchText()), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(message), 30000);
         QVERIFY(!rig.window->bConnected());
         QVERIFY(!rig.window->isOnline());
         QTRY_COMPARE(rig.combo()->currentIndex(), 0);
