@@ -237,10 +237,11 @@ function(kalvio_add_subdirs)
   endforeach()
 endfunction()
 
-# kalvio_register_catalogue(<family> <catalogue.xml> [DATA <files>...]): the one place a family
-# names its catalogue (and the documents that go with it). kalvio_add_family_plugin calls it.
+# kalvio_register_catalogue(<family> <catalogue.xml> [DATA <files>...] [AS <path>]): the one place
+# a family names its catalogue (and the documents that go with it); AS: where the catalogue lies
+# below the program folder (default <family>.xml). kalvio_add_family_plugin calls it.
 function(kalvio_register_catalogue name catalogue)
-  cmake_parse_arguments(C "" "" "DATA" ${ARGN})
+  cmake_parse_arguments(C "" "AS" "DATA" ${ARGN})
   get_filename_component(catalogue ${catalogue} ABSOLUTE)
   set(data)
   foreach(f ${C_DATA})
@@ -249,16 +250,22 @@ function(kalvio_register_catalogue name catalogue)
   endforeach()
   set_property(GLOBAL PROPERTY KALVIO_CATALOGUE_${name} ${catalogue})
   set_property(GLOBAL PROPERTY KALVIO_CATALOGUE_DATA_${name} ${data})
+  set(as ${name}.xml)
+  if(C_AS)
+    set(as ${C_AS})
+  endif()
+  set_property(GLOBAL PROPERTY KALVIO_CATALOGUE_AS_${name} ${as})
 endfunction()
 
 # kalvio_family_catalogue(<family> <folder> [TARGET <var>]): copies a registered family's
-# catalogue (as <family>.xml) and its documents into <folder>: the program folder, the test
+# catalogue (as <family>.xml, or at the path it was registered AS) and its documents into <folder>: the program folder, the test
 # programs' folder or the benchmarks' folder, wherever the plug-in's window is run from. One
 # target per family and folder, however many programs ask; its name is returned in <var>.
 function(kalvio_family_catalogue name dir)
   cmake_parse_arguments(C "" "TARGET" "" ${ARGN})
   get_property(catalogue GLOBAL PROPERTY KALVIO_CATALOGUE_${name})
   get_property(data GLOBAL PROPERTY KALVIO_CATALOGUE_DATA_${name})
+  get_property(as GLOBAL PROPERTY KALVIO_CATALOGUE_AS_${name})
   if(NOT catalogue)
     message(FATAL_ERROR "kalvio_family_catalogue(${name}): no catalogue registered for ${name} "
                         "(its folder must be read first)")
@@ -269,13 +276,14 @@ function(kalvio_family_catalogue name dir)
     set(outs)
     foreach(source ${catalogue} ${data})
       if(source STREQUAL catalogue)
-        set(out ${dir}/${name}.xml)
+        set(out ${dir}/${as})
       else()
         get_filename_component(fname ${source} NAME)
         set(out ${dir}/${fname})
       endif()
+      get_filename_component(out_dir ${out} DIRECTORY)
       add_custom_command(OUTPUT ${out}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${out}
         DEPENDS ${source} VERBATIM)
       list(APPEND outs ${out})

@@ -4,6 +4,8 @@
 #  - a simulated IO-Link master with a sensor on a pseudo-terminal (listed through KALVIO_EXTRA_PORTS);
 #  - a simulated slash-framed serial sensor (the colour sensor; KALVIO_DEMO_SERIAL_DEVICE picks
 #    another device file of that engine) on a pseudo-terminal of its own;
+#  - a simulated register sensor (KALVIO_DEMO_REGISTER_DEVICE picks another device file of that
+#    engine) on a pseudo-terminal of its own;
 #  - a simulated USB NFC reader with a roller sensor's tag (KALVIO_DEMO_NFC_DEVICE picks another
 #    device file of that engine) on a pseudo-terminal of its own;
 #  - when this user may create a network namespace, Kalvio runs inside one of its own with a veth
@@ -19,6 +21,8 @@ SIM_KORA=$BUILD/tools/kalvio-sim-kora
 SIM_DOV=$BUILD/tools/kalvio-sim-dov
 SIM_SLASH=$BUILD/tools/kalvio-sim-slash
 SIM_NFC=$BUILD/tools/kalvio-sim-nfc
+SIM_AMSEL=$BUILD/tools/kalvio-sim-amsel
+REGISTER_DEVICE=${KALVIO_DEMO_REGISTER_DEVICE:-$ROOT/tools/sim/devices/amsel-plain.json}
 SERIAL_DEVICE=${KALVIO_DEMO_SERIAL_DEVICE:-$ROOT/tools/sim/devices/fenno-colour.json}
 NFC_DEVICE=${KALVIO_DEMO_NFC_DEVICE:-$ROOT/tools/sim/devices/torna-roller.json}
 DEVICE=${KALVIO_DEMO_DEVICE:-}
@@ -70,6 +74,7 @@ start_serial_sim() {
 }
 start_serial_sim "serial sensor" "$SIM_SLASH" "$SERIAL_DEVICE"
 start_serial_sim "NFC reader" "$SIM_NFC" "$NFC_DEVICE"
+start_serial_sim "register sensor" "$SIM_AMSEL" "$REGISTER_DEVICE"
 
 RUN=("$BIN/Kalvio")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -20,7 +20,7 @@ set(KALVIO_FLUID_FAMILY_DESCRIPTION "Plugin for handling MASTER IO_LINK-Sarnik  
     CACHE INTERNAL "")
 
 function(kalvio_add_family_plugin name)
-  cmake_parse_arguments(F "" "CATALOGUE;DESCRIPTION;OUTPUT_DIR;DATA_DIR;OBJECTS;COMMUNICATION_TYPE" "SOURCES;DATA;LIBS"
+  cmake_parse_arguments(F "" "CATALOGUE;CATALOGUE_AS;DESCRIPTION;OUTPUT_DIR;DATA_DIR;OBJECTS;COMMUNICATION_TYPE" "SOURCES;DATA;LIBS"
     ${ARGN})
   if(NOT F_CATALOGUE)
     message(FATAL_ERROR "kalvio_add_family_plugin(${name}): CATALOGUE is required")
@@ -61,7 +61,7 @@ function(kalvio_add_family_plugin name)
   # Plug-ins outside the program folder still find the shared libraries there.
   set_property(TARGET ${name} APPEND PROPERTY BUILD_RPATH ${KALVIO_BIN_DIR})
 
-  kalvio_register_catalogue(${name} ${F_CATALOGUE} DATA ${F_DATA})
+  kalvio_register_catalogue(${name} ${F_CATALOGUE} DATA ${F_DATA} AS "${F_CATALOGUE_AS}")
   kalvio_family_catalogue(${name} ${F_DATA_DIR} TARGET copy)
   add_dependencies(${name} ${copy})
 endfunction()
@@ -138,10 +138,12 @@ endfunction()
 # EXCLUDE: sub-folders that hold another plug-in of the folder (added with a call of their own).
 # EXPORT_NAME: the name the plug-in exports when it is not the library's (<Name>.so and the
 # catalogue data/<Name>.xml keep <Name>). OWN_CATALOGUE: see kalvio_add_family_objects.
+# CATALOGUE_AS <path>: the catalogue is data/<file name of path> and lies at <path> below the
+# program folder (a family whose catalogue has a place of its own, "amsel/sensorlist.xml").
 # SERIAL_WINDOW: a serial family without a window of its own; its sensors open the serial window
 # base (plugins/framework/serial/SerialWindowEntry.cpp).
 function(kalvio_add_family name)
-  cmake_parse_arguments(A "PCH;OWN_CATALOGUE;SERIAL_WINDOW" "OBJECTS;DESCRIPTION;COMMUNICATION_TYPE;EXPORT_NAME" "LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "PCH;OWN_CATALOGUE;SERIAL_WINDOW" "OBJECTS;DESCRIPTION;COMMUNICATION_TYPE;EXPORT_NAME;CATALOGUE_AS" "LIBS;EXCLUDE" ${ARGN})
   if(NOT A_OBJECTS OR NOT A_DESCRIPTION)
     message(FATAL_ERROR "kalvio_add_family(${name}): OBJECTS and DESCRIPTION are required")
   endif()
@@ -177,9 +179,15 @@ function(kalvio_add_family name)
   if(name MATCHES "^IoLink" AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/${document}.xml)
     set(documents ${CMAKE_CURRENT_SOURCE_DIR}/data/${document}.xml)
   endif()
+  set(catalogue ${CMAKE_CURRENT_SOURCE_DIR}/data/${name}.xml)
+  if(A_CATALOGUE_AS)
+    get_filename_component(catalogue_file ${A_CATALOGUE_AS} NAME)
+    set(catalogue ${CMAKE_CURRENT_SOURCE_DIR}/data/${catalogue_file})
+  endif()
   kalvio_add_family_plugin(${name}
     OBJECTS ${A_OBJECTS}
-    CATALOGUE ${CMAKE_CURRENT_SOURCE_DIR}/data/${name}.xml
+    CATALOGUE ${catalogue}
+    CATALOGUE_AS "${A_CATALOGUE_AS}"
     DATA ${documents}
     DESCRIPTION "${A_DESCRIPTION}"
     COMMUNICATION_TYPE "${A_COMMUNICATION_TYPE}")

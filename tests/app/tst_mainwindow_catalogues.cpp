@@ -3,6 +3,7 @@
 // model of every catalogue (read here from the catalogue files themselves), by a search and
 // under its sub-category, within the top category of its kind of sensor, with its interface.
 #include "ProgramFolderTest.h"
+#include "ShippedCatalogue.h"
 
 #include "app/MainWindow.h"
 #include "app/ProgramFolder.h"
@@ -30,55 +31,24 @@ QString programFolder()
     return qEnvironmentVariable("KALVIO_PROGRAM_DIR");
 }
 
-// The families shipped in the program folder: each plug-in with its catalogue beside it.
+// The families shipped in the program folder: each plug-in with its catalogue.
 QStringList shippedFamilies()
 {
     const QDir folder(programFolder());
     QStringList families;
     for (const QString& file : folder.entryList({QStringLiteral("*.so")}, QDir::Files)) {
         const QString name = QFileInfo(file).completeBaseName();
-        if (!name.startsWith(QLatin1String("lib")) && folder.exists(name + QStringLiteral(".xml")))
+        if (!name.startsWith(QLatin1String("lib")) && QFileInfo::exists(ShippedCatalogue::oFile(programFolder(), name)))
             families << name;
     }
     return families;
 }
 
-// The model names of a catalogue: document/sensorList/sensor/name.
-QStringList catalogueModels(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader reader(&file);
-    QStringList path_;
-    QStringList models;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            path_ << reader.name().toString();
-            // A catalogue of the tinyxml2 form names its models in an attribute.
-            if (path_ == QStringList{"document", "sensorList", "sensor"} && reader.attributes().hasAttribute("name"))
-                models << reader.attributes().value("name").toString().trimmed();
-            if (path_ == QStringList{"document", "sensorList", "sensor", "name"}) {
-                models << reader.readElementText().trimmed();
-                path_.removeLast();
-            }
-        } else if (reader.isEndElement()) {
-            path_.removeLast();
-        }
-    }
-    return reader.hasError() ? QStringList() : models;
-}
-
-// The plug-ins whose name is not their library's.
-const QMap<QString, QString> kPluginName = {
-    {QStringLiteral("Fennofamily"), QStringLiteral("CorvelSensors")},
-};
-
 // The top category of the device tree each shipped family's models belong under.
 const QMap<QString, QString> kTopCategory = {
     {QStringLiteral("Dovfamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("Fennofamily"), QStringLiteral("Photoelectronic Sensors")},
+    {QStringLiteral("amselsensors"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("Hestafamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("Ambofamily"), QStringLiteral("Photoelectronic Sensors")},
     {QStringLiteral("Wessafamily"), QStringLiteral("Photoelectronic Sensors")},
@@ -208,10 +178,10 @@ void TestMainWindowCatalogues::everyModelListed()
     QFETCH(QString, family);
     QFETCH(QString, topCategory);
     QVERIFY2(!topCategory.isEmpty(), "the test names no top category for this family");
-    const QString plugin = kPluginName.value(family, family);
+    const QString plugin = ShippedCatalogue::oPluginName(family);
     QVERIFY2(TSingleton<Morlix::PluginManager>::instance()->oSensorMap().count(plugin.toStdString()) > 0,
              "the plug-in is not loaded");
-    const QStringList models = catalogueModels(QDir(programFolder()).filePath(family + QStringLiteral(".xml")));
+    const QStringList models = ShippedCatalogue::oModels(ShippedCatalogue::oFile(programFolder(), family));
     QVERIFY2(!models.isEmpty(), "the catalogue names no model");
     QTreeWidget* tree = m_poWindow->poDeviceTreeDock()->poUi()->SensorFamily;
     // Searched by its name, the tree lists every model, whatever its sort key.

@@ -5,6 +5,7 @@
 // process data), the zoom buttons of the charts show their icons whole, and the window fits in
 // the area of the device windows. Sizes are compared with the widgets' own size hints, never
 // with pixel counts.
+#include "ShippedCatalogue.h"
 #include "app/LanguageMenu.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFolder.h"
@@ -40,34 +41,15 @@ namespace {
 
 const QStringList kFamilies = QString::fromLatin1(KALVIO_SHIPPED_FAMILIES).split(QLatin1Char(','));
 
-// The plug-ins whose name is not their library's (the device tree lists a model under it).
 QString oPluginName(const QString& family)
 {
-    return family == QLatin1String("Fennofamily") ? QStringLiteral("CorvelSensors") : family;
+    return ShippedCatalogue::oPluginName(family);
 }
 
-// The first model of a family's catalogue (document/sensorList/sensor/name).
+// The first model of a family's catalogue.
 QString oFirstModel(const QString& family)
 {
-    QFile file(QDir(qEnvironmentVariable("KALVIO_BIN_DIR")).filePath(family + QStringLiteral(".xml")));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QXmlStreamReader reader(&file);
-    QStringList path;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            path << reader.name().toString();
-            // A catalogue of the tinyxml2 form names its models in an attribute.
-            if (path == QStringList{"document", "sensorList", "sensor"} && reader.attributes().hasAttribute("name"))
-                return reader.attributes().value("name").toString().trimmed();
-            if (path == QStringList{"document", "sensorList", "sensor", "name"})
-                return reader.readElementText().trimmed();
-        } else if (reader.isEndElement()) {
-            path.removeLast();
-        }
-    }
-    return QString();
+    return ShippedCatalogue::oModels(ShippedCatalogue::oFile(qEnvironmentVariable("KALVIO_BIN_DIR"), family)).value(0);
 }
 
 // Characters of a value the parameter tree shows at least (fewer when its widest value is shorter).

@@ -34,6 +34,11 @@ int decimal(const std::string& field)
 
 } // namespace
 
+int CatalogueNumbers::nDecimal(const std::string& text)
+{
+    return decimal(text);
+}
+
 std::vector<int> CatalogueNumbers::vectorFromString(const std::string& text)
 {
     std::vector<int> numbers;

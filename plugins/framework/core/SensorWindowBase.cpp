@@ -273,6 +273,8 @@ void SensorWindowBase::vSetOnline(bool online)
 
 void SensorWindowBase::vDisconnect()
 {
+    if (m_poData->bOnline && m_poData->poChannel)
+        vLeavingDevice();
     m_poData->bOnline = false;
     m_poData->poSendDelayTimer->stop();
     if (m_poSession)

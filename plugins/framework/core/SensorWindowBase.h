@@ -259,6 +259,9 @@ protected:
 
     // Goes offline and gives the channel up.
     void vDisconnect();
+    // What a family does with its device before the window gives the connection up (the channel
+    // is still there); nothing by default.
+    virtual void vLeavingDevice() {}
     void vSetOnline(bool online);
     // The connect and the automatic connect run through session, which then holds the window's
     // connection state: the family's bConnectSensor() is its find step, its bReadAllFromSensor()

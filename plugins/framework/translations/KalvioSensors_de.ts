@@ -1169,4 +1169,26 @@
         <translation>Der angeschlossene Sensor passt nicht zum gewählten Sensor. Bitte versuchen Sie es mit dem richtigen Sensor erneut.</translation>
     </message>
 </context>
+<context>
+    <name>RegisterSessionExchange</name>
+    <message>
+        <source>unusable answer "%1"</source>
+        <translation>unbrauchbare Antwort „%1“</translation>
+    </message>
+    <message>
+        <source>the sensor answered "%1"</source>
+        <translation>der Sensor antwortete „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>AmselSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Verbindung zum Sensor wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Sensor Operations Tool Bar</source>
+        <translation>Werkzeugleiste Sensor</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "AmselDeviceModel.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The register sensor on the master side of a pseudo-terminal. Requests are "/" + a letter + at
+// most one argument character, without a terminator: the letter's arity tells where a request
+// ends (P, S, R, D and F take one character; "%" takes "?" or two digits; the others none).
+// Requests are answered only while the terminal runs at the sensor's rate.
+//
+//   /P c   selects register c - 0x10, answers "/P" RR ":" VV "."
+//   /S d   /R d   sets or clears bit d of the selected register, answers "/B" RR ":" VV "."
+//   /D c   stores (c - 0x30) mod 256 in the selected register, answers "/D" RR ":" VV "."
+//   /W     answers "/W" and every register as RR ":" VV, separated by ",", ended by "."
+//   /A /a  sets or clears the delay bit (0x24 bit 0); /1 /2 the filter stage (0x26)
+//   /N /I /M /Y /X  the teach modes (0x25); /T teaches: "/Tq" HH "a" LL "." (new thresholds)
+//   /%?  /%dd  the teach percentage "/%:" dd "."; /F? /Fd  the window width "/F" d ":" WW "."
+//
+// Log on standard output: "RX <request> @<rate> IN <n>" (the request arrived in n reads; bytes
+// outside the printable range as "<hh>") plus " IGNORED" (another rate), " SILENT" or
+// " UNKNOWN"; "TX <answer>"; "CMD <line> OK".
+class AmselSensorSim
+{
+public:
+    struct Knobs
+    {
+        bool bSilent = false;
+        // A teach answered with a reply shorter than a teach reply.
+        bool bShortTeach = false;
+    };
+
+    AmselSensorSim(const AmselDeviceModel& model, const Knobs& knobs);
+    ~AmselSensorSim();
+
+    bool bOpen(QString* error);
+    QString oDevicePath() const { return m_oDevicePath; }
+    int nRun();
+
+    // The answer to one complete request; empty for none.
+    QByteArray oAnswer(const QByteArray& request);
+
+private:
+    // Whether `request` (from its "/") is complete by its letter's arity.
+    static bool bComplete(const QByteArray& request);
+    static QByteArray oShown(const QByteArray& bytes);
+    QByteArray oPair(int address) const;
+    bool bOnCommand(const QString& line);
+    void vOnBytes(const QByteArray& bytes);
+    int nTerminalRate() const;
+    static void vLog(const QString& line);
+
+    AmselDeviceModel m_oModel;
+    Knobs m_oKnobs;
+    int m_nSelected = -1;
+    int m_nMaster = -1;
+    int m_nSlave = -1;
+    QString m_oDevicePath;
+    QByteArray m_oPending;
+    int m_nPendingReads = 0;
+    QByteArray m_oStdin;
+};
