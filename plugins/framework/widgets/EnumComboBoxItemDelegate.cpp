@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QStandardItemModel>
 
+#include "propertybrowser/QtProperty.h"
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -52,9 +54,11 @@ QList<int> EnumComboBoxItemDelegate::oColouredHeadings(const QString& key)
 QWidget* EnumComboBoxItemDelegate::createEditor(QtEnumPropertyManager* manager, QtProperty* property, QWidget* parent)
 {
     const int value = manager->value(property);
+    m_oLastPropertyId = property->propertyId();
     auto* editor = new QComboBox(parent);
     editor->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (hasItems(m_oCurrentKey)) {
+    const bool keyed = hasItems(m_oCurrentKey);
+    if (keyed) {
         const QStringList list = items(m_oCurrentKey);
         manager->setEnumNames(property, list);
         // New names put the manager's value back to the first entry: the property keeps its own.
@@ -65,7 +69,7 @@ QWidget* EnumComboBoxItemDelegate::createEditor(QtEnumPropertyManager* manager, 
 
     auto* model = qobject_cast<QStandardItemModel*>(editor->model());
     const QList<int> coloured = oColouredHeadings(m_oCurrentKey);
-    for (const int row : oHeadings(m_oCurrentKey)) {
+    for (const int row : keyed ? oHeadings(m_oCurrentKey) : QList<int>()) {
         QStandardItem* item = model ? model->item(row) : nullptr;
         if (!item)
             continue;

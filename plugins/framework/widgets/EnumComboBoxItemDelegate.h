@@ -14,7 +14,8 @@ namespace Core {
 // editor opens; heading entries cannot be picked and are coloured; the choice is reported through
 // comboIndexChanged and never written to the property: the window decides what is sent.
 // Layouts of the headings by key: "Tornix" 1 and 6; "PinFunctionExtra" 1 and 6 and a plain
-// unselectable 3; any other key 1 and 7. A key without a list keeps the property's own names.
+// unselectable 3; any other key 1 and 7. A key without a list keeps the property's own names,
+// none of them a heading.
 class EnumComboBoxItemDelegate : public QtEnumEditorFactory
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
     // The key of the next editor's list and heading layout ("" after construction).
     void setCurrentKey(const QString& key) { m_oCurrentKey = key; }
     QString currentKey() const { return m_oCurrentKey; }
+    // The id of the property whose editor was made last (a tree opens one editor at a time).
+    QString lastPropertyId() const { return m_oLastPropertyId; }
 
     // The entries of the key's layout that are headings, and which of them are coloured.
     static QList<int> oHeadings(const QString& key);
@@ -47,6 +50,7 @@ private:
     QMap<QString, QStringList> m_oItems;
     QStringList m_oCurrentItems;
     QString m_oCurrentKey;
+    QString m_oLastPropertyId;
 };
 
 } // namespace Core

@@ -104,11 +104,12 @@ private slots:
         QCOMPARE(manager.value(property), 2);
     }
 
-    // A key without a list keeps the property's own names; a second list of a key replaces the first.
+    // A key without a list keeps the property's own names, no heading among them; a second list of a key replaces the first.
     void keyWithoutListAndReplacedList()
     {
         QtEnumPropertyManager manager;
         QtProperty* property = manager.addProperty(QStringLiteral("potiFunction"));
+        property->setPropertyId(QStringLiteral("potiFunction"));
         manager.setEnumNames(property, {QStringLiteral("Off"), QStringLiteral("On")});
         Delegate delegate;
         delegate.setCurrentKey(QStringLiteral("unknown"));
@@ -116,6 +117,8 @@ private slots:
         auto* box = qobject_cast<QComboBox*>(delegate.createEditor(&manager, property, &parent));
         QCOMPARE(box->count(), 2);
         QCOMPARE(box->itemText(1), QStringLiteral("On"));
+        QCOMPARE(layout(box), QStringLiteral("++"));
+        QCOMPARE(delegate.lastPropertyId(), QStringLiteral("potiFunction"));
         QCOMPARE(delegate.items(QStringLiteral("unknown")), QStringList());
 
         delegate.setItems(QStringLiteral("k"), pinFunctions(4));
