@@ -27,6 +27,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -385,6 +386,14 @@ private slots:
             headings << QString::number(row) + QLatin1Char(' ') + item->text();
         }
         QCOMPARE(headings, QStringList({QStringLiteral("1 Input"), QStringLiteral("6 Output")}));
+        // With a folder given, a picture of the open list for a look by eye.
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            combo->showPopup();
+            QTRY_VERIFY(combo->view()->isVisible());
+            QVERIFY(combo->view()->window()->grab().save(shots + QStringLiteral("/torna-pin-function.png")));
+            combo->hidePopup();
+        }
 
         const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
         QVERIFY2(hands.pick(QStringLiteral("pin2Function"), QStringLiteral("Jam")), qPrintable(hands.problem()));
