@@ -17,11 +17,13 @@
 #include "plugins/framework/session/SessionPolicy.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "plugins/framework/widgets/EnumComboBoxItemDelegate.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 
 #include "propertybrowser/QtBrowserItem.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 
@@ -64,6 +66,8 @@ constexpr int kSendDelayMs = 300;
 // The command register's codes: the block was written; restore the factory settings.
 constexpr int kClosingCode = 1;
 constexpr int kFactoryResetCode = 4;
+// The key of the pins' function lists in the choice editor: headings at entries 1 and 6.
+const char kPinFunctionKey[] = "Tornix";
 constexpr int kBlinkCode = 3;
 constexpr int kUpdateCode = 5;
 constexpr int kUpdatePauseMs = 500;
@@ -145,9 +149,13 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
         if (!property->isEnabled())
             m_oReadOnlyIds.insert(property->propertyId());
     }
-    if (data()->poPropertyBrowser)
+    if (data()->poPropertyBrowser) {
         connect(data()->poPropertyBrowser, &QtTreePropertyBrowser::currentItemChanged, this,
                 &SensorWindow::vItemSelected);
+        m_poChoiceEditors = new EnumComboBoxItemDelegate(data()->poPropertyDock);
+        data()->poPropertyBrowser->setFactoryForManager(data()->poEnumManager, m_poChoiceEditors);
+        connect(m_poChoiceEditors, &EnumComboBoxItemDelegate::comboIndexChanged, this, &SensorWindow::vChoiceMade);
+    }
     vShowOnline(false);
 }
 
@@ -626,6 +634,13 @@ void SensorWindow::vApplyBreakingModeLock()
     braking->setEnabled(!m_bWakeOnBzPin && !m_oReadOnlyIds.contains(QStringLiteral("breakingMode")));
 }
 
+void SensorWindow::vChoiceMade(int index)
+{
+    QtProperty* property = PropertyAccess(this).poProperty(m_poChoiceEditors->lastPropertyId());
+    if (property && index >= 0)
+        data()->poEnumManager->setValue(property, index);
+}
+
 void SensorWindow::vItemSelected(QtBrowserItem* item)
 {
     vEnableTreeProperties(true);
@@ -633,6 +648,14 @@ void SensorWindow::vItemSelected(QtBrowserItem* item)
         return;
     QtProperty* property = item->property();
     const QString id = property->propertyId();
+    // A pin's functions: its own entries (in the tree's language), the inputs' heading at 1 and
+    // the outputs' at 6. Any other choice: the property's entries as they are.
+    if (m_poChoiceEditors) {
+        const bool pinFunction = id == QLatin1String("pin2Function") || id == QLatin1String("pin4Function");
+        if (pinFunction)
+            m_poChoiceEditors->setItems(kPinFunctionKey, data()->poEnumManager->enumNames(property));
+        m_poChoiceEditors->setCurrentKey(pinFunction ? QString(kPinFunctionKey) : QString());
+    }
     // The root and the categories hold no parameter: nothing to lock.
     if (PropertyAccess(this).eKind(property) == PropertyAccess::Kind::None) {
     } else if (poAction("actionRead_Mode")->isChecked()) {

@@ -22,6 +22,7 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class DeviceSession;
+class EnumComboBoxItemDelegate;
 class NfcReaderChannel;
 class NfcRegisterBlock;
 class NfcSessionExchange;
@@ -83,6 +84,8 @@ public:
     void vItemSelected(QtBrowserItem* item);
     TornaWriteModeBlink* writeModeBlink() const { return m_poBlink; }
     TornaSenderUi* senderUi() const { return m_poSender; }
+    // The tree's editor of the choices: a pin's functions under their input and output headings.
+    EnumComboBoxItemDelegate* choiceEditors() const { return m_poChoiceEditors; }
 
     // "Torna" and the model number the tag gave, then the port in brackets.
     QString oWindowTitle() const override;
@@ -128,6 +131,8 @@ private:
     // Every property enabled (or disabled); the catalogue's read-only ones and a jam monitoring
     // that block forwarding locks stay disabled.
     void vEnableTreeProperties(bool enabled);
+    // The choice made in the editor of the property edited last becomes its value (an edit).
+    void vChoiceMade(int index);
     // The parameter the potentiometer takes over is locked; with the extra pin functions the
     // braking mode is off and locked.
     void vApplyPotiFunction();
@@ -155,6 +160,7 @@ private:
     QString m_oWiringPicture;
     TornaWriteModeBlink* m_poBlink = nullptr;
     TornaSenderUi* m_poSender = nullptr;
+    EnumComboBoxItemDelegate* m_poChoiceEditors = nullptr;
     // Properties the catalogue makes read-only.
     QSet<QString> m_oReadOnlyIds;
 };

@@ -15,6 +15,7 @@ namespace {
 
 const int kSweep[] = {57600, 19200, 115200, 38400, 9600};
 const std::size_t kColonAbove = 3;
+const std::size_t kIdentityDigits = 4;
 
 std::string oProbeExchange(AppCore::Communication::AbstractDevice* device, const std::string& request)
 {
@@ -41,7 +42,8 @@ bool NfcReaderProbe::bIsReaderAnswer(const std::string& answer)
 bool NfcReaderProbe::bParseTagIdentity(const std::string& answer, int* group, int* type)
 {
     const std::size_t colon = answer.find(':');
-    if (colon == std::string::npos || colon <= kColonAbove)
+    // A reply cut short behind the ":" holds no identity: the sweep goes on with the next rate.
+    if (colon == std::string::npos || colon <= kColonAbove || answer.size() - colon - 1 < kIdentityDigits)
         return false;
     *group = hexNumber(answer.substr(colon + 1, 2));
     *type = hexNumber(answer.substr(colon + 3, 2));

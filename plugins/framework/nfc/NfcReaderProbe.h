@@ -31,7 +31,8 @@ public:
     // Whether an identify answer is the reader's (longer than 12 bytes, the maker's text in it).
     static bool bIsReaderAnswer(const std::string& answer);
     // Group and type from a register-11 answer: the two hexadecimal digits behind its first ":"
-    // (standing above index 3), and the two after those; false when there is no such ":".
+    // (standing above index 3), and the two after those; false when there is no such ":" or
+    // fewer than four characters follow it.
     static bool bParseTagIdentity(const std::string& answer, int* group, int* type);
 };
 

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
     <name>SessionBulkRun</name>
     <message>
         <source>The sensor stopped answering while its parameters were read: %1 of %2 parameters were not read. Please make sure it is properly connected.</source>

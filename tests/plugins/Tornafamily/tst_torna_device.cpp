@@ -27,6 +27,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -352,6 +354,57 @@ private slots:
             QVERIFY(rig.window->bChangePending());
             QCOMPARE(rig.value("jamMonitoring"), 3);
         }
+    }
+
+    // The pin-2 function editor: the pin's entries under the inputs' and outputs' headings, grey
+    // and not to be picked; "Jam" (entry 8) in write mode is one transaction with the function
+    // code 4 in byte 12.
+    void pinFunctionEditor()
+    {
+        Rig rig;
+        QVERIFY(rig.bStart());
+        PromptScript prompts;
+        QVERIFY(rig.bConnect(prompts));
+        QTRY_COMPARE(rig.value("pin2Function"), 2);
+        prompts.answerButton(QMessageBox::Ok);
+        rig.vWriteMode();
+        QVERIFY(rig.bShow());
+        TreeHands hands = TreeHands::of(rig.window);
+        auto* combo = qobject_cast<QComboBox*>(hands.open(QStringLiteral("pin2Function")));
+        QVERIFY2(combo, qPrintable(hands.problem()));
+        QCOMPARE(combo->currentIndex(), 2);
+        QCOMPARE(combo->count(), 11);
+        auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+        QVERIFY(model);
+        QStringList headings;
+        for (int row = 0; row < combo->count(); ++row) {
+            const QStandardItem* item = model->item(row);
+            if (item->isSelectable())
+                continue;
+            QCOMPARE(item->background().color(), QColor(140, 165, 205));
+            QCOMPARE(item->foreground().color(), QColor(Qt::white));
+            headings << QString::number(row) + QLatin1Char(' ') + item->text();
+        }
+        QCOMPARE(headings, QStringList({QStringLiteral("1 Input"), QStringLiteral("6 Output")}));
+        // With a folder given, a picture of the open list for a look by eye.
+        const QString shots = qEnvironmentVariable("KALVIO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            combo->showPopup();
+            QTRY_VERIFY(combo->view()->isVisible());
+            QVERIFY(combo->view()->window()->grab().save(shots + QStringLiteral("/torna-pin-function.png")));
+            combo->hidePopup();
+        }
+
+        const int from = rig.sim.oLines(QStringLiteral("RX ")).size();
+        QVERIFY2(hands.pick(QStringLiteral("pin2Function"), QStringLiteral("Jam")), qPrintable(hands.problem()));
+        QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX AT+w32,4"), 10000));
+        QTRY_VERIFY(rig.oReceived(from).contains(QStringLiteral("AT+R32\\r")));
+        const QStringList received = rig.oReceived(from);
+        const QStringList pinWrites = received.filter(QStringLiteral("AT+w36,4"));
+        QCOMPARE(pinWrites.size(), 1);
+        QVERIFY2(pinWrites.first().startsWith(QStringLiteral("AT+w36,4\\r 04 ")), qPrintable(pinWrites.first()));
+        QCOMPARE(received.filter(QStringLiteral("AT+w32,4")).size(), 1);
+        QCOMPARE(rig.value("pin2Function"), 8);
     }
 
     // A change made while no tag lies on the reader goes to the next tag, whole ("AT+W"); it

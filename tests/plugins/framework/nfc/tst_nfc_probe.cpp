@@ -74,6 +74,9 @@ private slots:
         QTest::newRow("colon at 4") << QByteArray("+R11:0B07") << true << 11 << 7;
         QTest::newRow("colon at 3") << QByteArray("+R1:0A03") << false << 0 << 0;
         QTest::newRow("no colon") << QByteArray("ERROR\r\n") << false << 0 << 0;
+        QTest::newRow("cut after the group") << QByteArray("+RD0011:0A") << false << 0 << 0;
+        QTest::newRow("one type digit") << QByteArray("+RD0011:0A0") << false << 0 << 0;
+        QTest::newRow("colon last") << QByteArray("+RD0011:") << false << 0 << 0;
         QTest::newRow("not hexadecimal") << QByteArray("+RD0011:ZZ03") << true << 0 << 3;
     }
     void tagIdentity()
