@@ -447,6 +447,10 @@ void TestChartData::factoryForgetsDeletedSeriesAndCurves()
 // history grows, is cut and is drawn.
 void TestChartData::redrawingAFullHistoryLeavesTheHeapAsItWas()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps the heap itself: the C library's figures stay at zero.
+    QSKIP("the heap figures are the address sanitizer's");
+#endif
     Utils::Platform::ProcessMemory::vMapLargeBlocks();
     using Utils::Charts::ChartHistory;
     ValueOverTime series;
