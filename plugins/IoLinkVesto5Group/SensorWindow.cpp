@@ -92,7 +92,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const Vesto5Family& family
 
 FluidUnitWindow::Tables SensorWindow::oTables(const Vesto5Family& family)
 {
-    Tables tables{family.poUnitItems,  &Vesto5Family::oCodes(), QString::fromLatin1(UnitModeId),
+    Tables tables{family.poUnitItems,  family.poCodes, QString::fromLatin1(UnitModeId),
                   family.nUnitModes,   family.poOutputs,        family.oPlots,
                   Vesto5Family::Output2Row};
     tables.dPressureDivisor = Vesto5Family::dDefaultDivisor;
