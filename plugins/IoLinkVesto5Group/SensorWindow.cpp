@@ -166,7 +166,8 @@ bool SensorWindow::bIdentifySensor()
 
 bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 {
-    return bPollAnswerFits(answer, FluidProcessWord::ShortestAnswer);
+    // Any answer to the poll counts as one; a shorter one than the process word's is not decoded.
+    return bPollAnswerFits(answer, 0);
 }
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)

@@ -38,6 +38,8 @@ protected:
     ChartSettingsFile::Profile oSettingsProfile() override;
 
     bool bIdentifySensor() override;
+    // An answer to the poll of eight bytes or more shows its process data; a shorter one is taken
+    // as an answer all the same (no miss) and changes nothing.
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
 
