@@ -147,6 +147,8 @@ QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile = FluidUnitWindow::oSettingsProfile();
+    // Texts are saved as their positions in their lists but never taken from a file.
+    profile.fTextFromFile = [](QtProperty*, const QString&) { return QString(); };
     profile.oCharts = {{QStringLiteral("chartdata"), Vesto5Family::PressurePlot}};
     if (m_oFamily.oPlots.size() > 1)
         profile.oCharts.append({QStringLiteral("chartdata1"), Vesto5Family::TemperaturePlot});

@@ -35,6 +35,8 @@ protected:
     double dScale(const QString& id) const override;
     QList<QwtPlot*> oPrintedPlots() const override;
     QList<ChartProfile::ExportColumn> oExportColumns() const override;
+    // Its settings files: "chartdata" (pressure) and on the Vesto5Q window "chartdata1"
+    // (temperature); a text is stored as its position in its list and keeps its value on loading.
     ChartSettingsFile::Profile oSettingsProfile() override;
 
     bool bIdentifySensor() override;

@@ -10,13 +10,16 @@
 #include "morlix/Globals.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/ParameterAddress.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "utils/charts/ValueOverTime.h"
 #include "utils/charts/generic/GenericChart.h"
 
+#include <QFile>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using CorvelSensorPlugin::Core::SensorWindow;
@@ -348,6 +351,60 @@ private slots:
         if (refused)
             QVERIFY2(told.first().contains(QLatin1String("refused the factory reset")), qPrintable(told.first()));
         QVERIFY(bench.window->isOnline());
+    }
+
+    // File -> Save: the values, a list text as its position, every plot's samples ("t:v;", three
+    // decimals). Loaded into the connected window: the values go to the sensor and the plots
+    // come back; a text keeps the value it has.
+    void settingsFileRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("vesto5.wts"));
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartWith({QStringLiteral("60:0=07D0")}));
+        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        bench.vWriteMode();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("MediumName"), QStringLiteral("Oil")), qPrintable(hands.problem()));
+        bench.window->form()->actionEnable_live_data->trigger();
+        QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
+        const int plots = isQ() ? 2 : 1;
+        for (int plot = 0; plot < plots; ++plot)
+            bench.window->chart()->vAppendDataRealTime(plot, 2.5 + plot, 1000.0);
+        prompts.answerFile(path);
+        bench.window->form()->actionSave_Settings->setEnabled(true);
+        bench.window->form()->actionSave_Settings->trigger();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY2(content.contains("ThresholdsPressure1A1=2.000000;"), content.constData());
+        QVERIFY2(content.contains("MediumName=1;"), content.constData());
+        QVERIFY2(content.contains("<chartdata ") && content.contains("1000.000:2.500;"), content.constData());
+        QCOMPARE(content.contains("<chartdata1 "), isQ());
+        if (isQ())
+            QVERIFY2(content.contains("1000.000:3.500;"), content.constData());
+
+        QVERIFY2(hands.pick(QStringLiteral("MediumName"), QStringLiteral("Air")), qPrintable(hands.problem()));
+        QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("3")), qPrintable(hands.problem()));
+        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 3.0; }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.received().filter(QStringLiteral(" 24 3C 00 00 0B B8")).isEmpty(); },
+                                5000));
+        const QString text = bench.property("MediumName")->valueText();
+        QVERIFY(text != QLatin1String("Oil"));
+        const int from = bench.nReceived();
+        const int told = messages(prompts).size();
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY2(bench.window->bOpenSettings(path), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.received(from).filter(QStringLiteral(" 24 3C 00 00 07 D0")).isEmpty(); },
+                                 20000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 2.0);
+        QCOMPARE(bench.property("MediumName")->valueText(), text);
+        for (int plot = 0; plot < plots; ++plot)
+            QVERIFY(bench.window->chart()->getData(plot)->size() > 0);
+        QVERIFY2(messages(prompts).size() <= told + 1, qPrintable(messages(prompts).join(" | ")));
     }
 
     // A sensor of another family: the mismatch warning after ten start-ups, offline. A master
