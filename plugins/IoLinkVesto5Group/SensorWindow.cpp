@@ -92,7 +92,7 @@ IoLinkChartWindow::Policy SensorWindow::oWindowPolicy(const Vesto5Family& family
 
 FluidUnitWindow::Tables SensorWindow::oTables(const Vesto5Family& family)
 {
-    Tables tables{family.poUnitItems,  &Vesto5Family::oCodes(), QString::fromLatin1(UnitModeId),
+    Tables tables{family.poUnitItems,  family.poCodes, QString::fromLatin1(UnitModeId),
                   family.nUnitModes,   family.poOutputs,        family.oPlots,
                   Vesto5Family::Output2Row};
     tables.dPressureDivisor = Vesto5Family::dDefaultDivisor;
@@ -147,6 +147,8 @@ QList<ChartProfile::ExportColumn> SensorWindow::oExportColumns() const
 ChartSettingsFile::Profile SensorWindow::oSettingsProfile()
 {
     ChartSettingsFile::Profile profile = FluidUnitWindow::oSettingsProfile();
+    // Texts are saved as their positions in their lists but never taken from a file.
+    profile.fTextFromFile = [](QtProperty*, const QString&) { return QString(); };
     profile.oCharts = {{QStringLiteral("chartdata"), Vesto5Family::PressurePlot}};
     if (m_oFamily.oPlots.size() > 1)
         profile.oCharts.append({QStringLiteral("chartdata1"), Vesto5Family::TemperaturePlot});
@@ -166,7 +168,8 @@ bool SensorWindow::bIdentifySensor()
 
 bool SensorWindow::bAnswerFits(const QByteArray& answer) const
 {
-    return bPollAnswerFits(answer, FluidProcessWord::ShortestAnswer);
+    // Any answer to the poll counts as one; a shorter one than the process word's is not decoded.
+    return bPollAnswerFits(answer, 0);
 }
 
 void SensorWindow::vTakeAnswer(const QByteArray& answer)

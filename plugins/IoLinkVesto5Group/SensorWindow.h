@@ -35,9 +35,13 @@ protected:
     double dScale(const QString& id) const override;
     QList<QwtPlot*> oPrintedPlots() const override;
     QList<ChartProfile::ExportColumn> oExportColumns() const override;
+    // Its settings files: "chartdata" (pressure) and on the Vesto5Q window "chartdata1"
+    // (temperature); a text is stored as its position in its list and keeps its value on loading.
     ChartSettingsFile::Profile oSettingsProfile() override;
 
     bool bIdentifySensor() override;
+    // An answer to the poll of eight bytes or more shows its process data; a shorter one is taken
+    // as an answer all the same (no miss) and changes nothing.
     bool bAnswerFits(const QByteArray& answer) const override;
     void vTakeAnswer(const QByteArray& answer) override;
 

@@ -69,8 +69,8 @@ const Vesto5Family& Vesto5Family::oFor(const QString& pluginName)
 {
     static const QList<Vesto5Family> families{
         {QStringLiteral("IoLinkVesto5Qfamily"), FluidUnits::Modes, {FluidUnits::Pressure, FluidUnits::Temperature},
-         false, true, &qItems(), &qOutputs()},
-        {QStringLiteral("IoLinkVesto5Pfamily"), 4, {FluidUnits::Pressure}, true, false, &pItems(), &pOutputs()},
+         false, true, &qItems(), &qOutputs(), &oCodes(false)},
+        {QStringLiteral("IoLinkVesto5Pfamily"), 4, {FluidUnits::Pressure}, true, false, &pItems(), &pOutputs(), &oCodes(true)},
     };
     for (const Vesto5Family& family : families) {
         if (family.oPluginName == pluginName)
@@ -84,11 +84,13 @@ const Vesto5Family& Vesto5Family::oThisPlugin()
     return oFor(QString::fromUtf8(pcVarnholtKalvioPluginName()));
 }
 
-const IoLinkCodeMap& Vesto5Family::oCodes()
+const IoLinkCodeMap& Vesto5Family::oCodes(bool pressureOnly)
 {
-    static const IoLinkCodeMap codes{{"TemperatureSettings", {{32, 4}, {33, 5}, {34, 6}, {35, 7}}},
-                                     {"DataStorageLock", {{2, 1}}}};
-    return codes;
+    static const IoLinkCodeMap::Table units{"TemperatureSettings", {{32, 4}, {33, 5}, {34, 6}, {35, 7}}};
+    static const IoLinkCodeMap::Table storage{"DataStorageLock", {{2, 1}}};
+    static const IoLinkCodeMap q{units, storage};
+    static const IoLinkCodeMap p{units, storage, {"PinFunctionA2", {{1, 0}, {3, 1}, {4, 2}, {5, 3}}}};
+    return pressureOnly ? p : q;
 }
 
 } // namespace Core

@@ -30,14 +30,17 @@ struct Vesto5Family
     bool bPresentationHidesCharts = true;
     const FluidTreeUnits::Items* poUnitItems = nullptr;
     const FluidOutputRules* poOutputs = nullptr;
+    // Choices whose device code is another number than the item (oCodes).
+    const IoLinkCodeMap* poCodes = nullptr;
 
     // The entry of a plug-in name; the Vesto5Q entry for a name it does not know.
     static const Vesto5Family& oFor(const QString& pluginName);
     // The entry of this plug-in.
     static const Vesto5Family& oThisPlugin();
     // Choices whose device code is another number than the item: the unit modes 4-7 (32-35),
-    // the locked data storage (2).
-    static const IoLinkCodeMap& oCodes();
+    // the locked data storage (2); on the Vesto5P sensors also output 2's pin functions, shown
+    // 0..3 and stored as 1, 3, 4, 5.
+    static const IoLinkCodeMap& oCodes(bool pressureOnly);
     // Counts per bar of the sensors' pressures until the catalogue tells otherwise.
     static constexpr double dDefaultDivisor = 1000.0;
 };

@@ -13,7 +13,11 @@ bool FluidDeviceValue::bToDevice(FluidUnits::Quantity quantity, int unitMode, do
                                  qint64* number, QString* error, double step)
 {
     step = dStep(quantity, step);
-    const double base = FluidUnits::dToBase(quantity, unitMode, shown, step);
+    // A pressure typed in bar goes as typed: one finer than the step is refused, not rounded. In
+    // another unit the conversion lands on the step.
+    const bool inBar = quantity == FluidUnits::Pressure && FluidUnits::bValidMode(unitMode)
+                       && FluidUnits::nPressureUnit(unitMode) == 0;
+    const double base = inBar ? shown : FluidUnits::dToBase(quantity, unitMode, shown, step);
     qint64 steps = 0;
     if (!IoLinkValue::bToDevice(PropertyAccess::Kind::Double, base, step, &steps, error))
         return false;

@@ -9,7 +9,8 @@ namespace Core {
 
 // A pressure or temperature parameter between the tree and the sensor: the sensor counts signed
 // steps of 0.0001 bar or 0.01 degrees Celsius in its value bytes. A value shown in another unit
-// is converted and rounded to the step first; a value the value bytes cannot hold as a signed
+// is converted and rounded to the step first (a pressure in bar finer than the step is refused
+// instead); a value the value bytes cannot hold as a signed
 // number (beyond +-3.2767 bar in two bytes) is refused with the reason, never wrapped.
 class FluidDeviceValue
 {

@@ -10,11 +10,16 @@
 #include "morlix/Globals.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/ParameterAddress.h"
+#include "plugins/framework/chartwindow/Ui_SensorWindow.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/generic/GenericChart.h"
 
+#include <QFile>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using CorvelSensorPlugin::Core::SensorWindow;
@@ -185,6 +190,55 @@ private slots:
         QTEST(bench.row(0, 3), "output1");
     }
 
+    // 03 E8 0F A5 at the end of the poll's answer: 1 bar, 25.0 Celsius, output 1 on, output 2
+    // off and the signal too low, and every plot gains a sample. An answer of seven bytes
+    // changes nothing and is no miss.
+    void pollFillsRowsAndCharts()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartWith({}));
+        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bCommand("pollanswer 00 03 E8 0F A5"));
+        QVERIFY2(bench.bRunUntil([&]() { return bench.row(2, 3) == QLatin1String("Signal too low"); }, 5000),
+                 qPrintable(bench.row(2, 3)));
+        QCOMPARE(bench.row(4, 2).trimmed(), QStringLiteral("1.000"));
+        QCOMPARE(bench.row(3, 2).trimmed(), QStringLiteral("25"));
+        QCOMPARE(bench.row(0, 3), QStringLiteral("On"));
+        QCOMPARE(bench.row(1, 3), QStringLiteral("Off"));
+        const int plots = isQ() ? 2 : 1;
+        QList<int> samples;
+        for (int plot = 0; plot < plots; ++plot)
+            samples << bench.window->chart()->getData(plot)->size();
+        for (int plot = 0; plot < plots; ++plot)
+            QVERIFY(bench.bRunUntil([&]() { return bench.window->chart()->getData(plot)->size() > samples.at(plot); },
+                                    5000));
+        // Seven bytes: the rows stay as they are while the polls go on.
+        QVERIFY(bench.bCommand("pollanswer 07 D0 0F A0"));
+        const int from = bench.nReceived();
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).filter(QStringLiteral("02 70 22")).size() >= 6; },
+                                 5000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QCOMPARE(bench.row(4, 2).trimmed(), QStringLiteral("1.000"));
+        QCOMPARE(bench.row(0, 3), QStringLiteral("On"));
+        QVERIFY(bench.window->isOnline());
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+    }
+
+    // A sensor that stops answering the polls: offline after three misses, with one warning.
+    void silentPollsGoOffline()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartWith({}));
+        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bCommand("silentafter 0"));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->isOnline(); }, 20000));
+        QTest::qWait(300);
+        using CorvelSensorPlugin::Core::DeviceSession;
+        QCOMPARE(messages(prompts), QStringList{DeviceSession::oLostText()});
+    }
+
     // 1.5 bar typed into the pressure point at 0x3C: 1500 counts, two bytes, high byte first.
     // Refused by the sensor: a message, and the tree shows what the sensor holds.
     void typedPressureGoesOut_data()
@@ -223,6 +277,134 @@ private slots:
                  qPrintable(bench.received(from).join(" | ")));
         QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == held; }, 5000));
         QVERIFY(bench.window->isOnline());
+    }
+
+    // psi picked in the unit mode's choice: 2.0 bar shows 29.008 psi (and 20 Celsius 68.0
+    // Fahrenheit where the mode has it). Five values typed into the pressure point at 0x3C one
+    // after the other: only the last goes out, 2.5 psi as 172 counts of 1/1000 bar.
+    void psiTypedAfterTheUnitChange()
+    {
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartWith({QStringLiteral("60:0=07D0"), QStringLiteral("62:0=07D0")}));
+        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
+        bench.vWriteMode();
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 2.0);
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("TemperatureSettings"), isQ() ? QStringLiteral("psi, °F") : QStringLiteral("psi")),
+                 qPrintable(hands.problem()));
+        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 29.008; }, 5000));
+        if (isQ())
+            QCOMPARE(bench.doubleValue("ThresholdsTemp1A1"), 68.0);
+        const QString unitFrame = isQ() ? QStringLiteral(" 24 41 00 00 21") : QStringLiteral(" 24 41 00 00 01");
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.received().filter(unitFrame).isEmpty(); }, 5000),
+                 qPrintable(bench.received().join(" | ")));
+        const int from = bench.nReceived();
+        for (const char* typed : {"3", "2.9", "2.8", "2.6", "2.5"})
+            QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QString::fromLatin1(typed)),
+                     qPrintable(hands.problem()));
+        const QString frame = QStringLiteral("07 7F 24 3C 00 00 00 AC");
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 5000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QCOMPARE(bench.received(from).filter(QStringLiteral(" 24 3C 00 00 ")).size(), 1);
+        QVERIFY2(messages(prompts).isEmpty(), qPrintable(messages(prompts).join(" | ")));
+    }
+
+    // The factory reset asks first, then sends the system command 0x82 and reads the tree back;
+    // cancelled, nothing goes; refused by the sensor, the user is told and the window stays online.
+    void factoryReset_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("confirmed") << int(QMessageBox::Ok) << false;
+        QTest::newRow("cancelled") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("refused") << int(QMessageBox::Ok) << true;
+    }
+    void factoryReset()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, refused);
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartWith({}));
+        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        if (refused)
+            QVERIFY(bench.bCommand("writeerror 2 0 23"));
+        const int asked = messages(prompts).size();
+        prompts.answerButton(QMessageBox::StandardButton(answer));
+        const int from = bench.nReceived();
+        bench.window->form()->actionDefaultSettings->trigger();
+        QCOMPARE(messages(prompts).value(asked),
+                 QStringLiteral("All settings will be restored to factory defaults, continue ?"));
+        const QString frame = QStringLiteral("06 6B 24 02 00 00 82");
+        if (answer == QMessageBox::Cancel) {
+            QVERIFY(!bench.received(from).contains(frame));
+            return;
+        }
+        QVERIFY2(bench.bRunUntil([&]() { return bench.received(from).contains(frame); }, 5000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.received(from).filter(QStringLiteral(" 26 3C 00 00")).isEmpty(); },
+                                10000));
+        const QStringList told = messages(prompts).mid(asked + 1);
+        QCOMPARE(told.size(), refused ? 1 : 0);
+        if (refused)
+            QVERIFY2(told.first().contains(QLatin1String("refused the factory reset")), qPrintable(told.first()));
+        QVERIFY(bench.window->isOnline());
+    }
+
+    // File -> Save: the values, a list text as its position, every plot's samples ("t:v;", three
+    // decimals). Loaded into the connected window: the values go to the sensor and the plots
+    // come back; a text keeps the value it has.
+    void settingsFileRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("vesto5.wts"));
+        PromptScript prompts;
+        Bench bench;
+        QVERIFY(bench.bStartWith({QStringLiteral("60:0=07D0")}));
+        QVERIFY2(bench.bConnected(&prompts), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.window->bProgressShown(); }, 10000));
+        bench.vWriteMode();
+        TreeHands hands = TreeHands::of(bench.window.get());
+        QVERIFY2(hands.pick(QStringLiteral("MediumName"), QStringLiteral("Oil")), qPrintable(hands.problem()));
+        bench.window->form()->actionEnable_live_data->trigger();
+        QVERIFY(!bench.window->form()->actionEnable_live_data->isChecked());
+        const int plots = isQ() ? 2 : 1;
+        for (int plot = 0; plot < plots; ++plot)
+            bench.window->chart()->vAppendDataRealTime(plot, 2.5 + plot, 1000.0);
+        prompts.answerFile(path);
+        bench.window->form()->actionSave_Settings->setEnabled(true);
+        bench.window->form()->actionSave_Settings->trigger();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY2(content.contains("ThresholdsPressure1A1=2.000000;"), content.constData());
+        QVERIFY2(content.contains("MediumName=1;"), content.constData());
+        QVERIFY2(content.contains("<chartdata ") && content.contains("1000.000:2.500;"), content.constData());
+        QCOMPARE(content.contains("<chartdata1 "), isQ());
+        if (isQ())
+            QVERIFY2(content.contains("1000.000:3.500;"), content.constData());
+
+        QVERIFY2(hands.pick(QStringLiteral("MediumName"), QStringLiteral("Air")), qPrintable(hands.problem()));
+        QVERIFY2(hands.type(QStringLiteral("ThresholdsPressure1A1"), QStringLiteral("3")), qPrintable(hands.problem()));
+        QVERIFY(bench.bRunUntil([&]() { return bench.doubleValue("ThresholdsPressure1A1") == 3.0; }, 5000));
+        QVERIFY(bench.bRunUntil([&]() { return !bench.received().filter(QStringLiteral(" 24 3C 00 00 0B B8")).isEmpty(); },
+                                5000));
+        const QString text = bench.property("MediumName")->valueText();
+        QVERIFY(text != QLatin1String("Oil"));
+        const int from = bench.nReceived();
+        const int told = messages(prompts).size();
+        prompts.answerButton(QMessageBox::Ok);
+        QVERIFY2(bench.window->bOpenSettings(path), qPrintable(messages(prompts).join(" | ")));
+        QVERIFY2(bench.bRunUntil([&]() { return !bench.received(from).filter(QStringLiteral(" 24 3C 00 00 07 D0")).isEmpty(); },
+                                 20000),
+                 qPrintable(bench.received(from).join(" | ")));
+        QCOMPARE(bench.doubleValue("ThresholdsPressure1A1"), 2.0);
+        QCOMPARE(bench.property("MediumName")->valueText(), text);
+        for (int plot = 0; plot < plots; ++plot)
+            QVERIFY(bench.window->chart()->getData(plot)->size() > 0);
+        QVERIFY2(messages(prompts).size() <= told + 1, qPrintable(messages(prompts).join(" | ")));
     }
 
     // A sensor of another family: the mismatch warning after ten start-ups, offline. A master

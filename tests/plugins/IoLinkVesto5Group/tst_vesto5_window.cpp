@@ -8,6 +8,7 @@
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/fluid/FluidDeviceValue.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtProperty.h"
@@ -131,6 +132,74 @@ private slots:
         QCOMPARE(values, (QList<double>{5.0, 2.5, 5.0, 2.5, -1.0, 10.0}));
         QCOMPARE(window->nPlots(), isQ() ? 2 : 1);
         QCOMPARE(window->range().dDivisor, 1000.0);
+    }
+
+    // Choices stored as other numbers: the locked data storage is 2; on the Vesto5P sensors
+    // output 2's pin functions 0..3 are 1, 3, 4, 5 (the Vesto5Q sensors store them as shown).
+    void choiceCodes_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("pressureOnly");
+        QTest::newRow("storage locked") << "DataStorageLock" << 1 << 2 << false;
+        QTest::newRow("storage unlocked") << "DataStorageLock" << 0 << 0 << false;
+        QTest::newRow("unit mode 5") << "TemperatureSettings" << 5 << 33 << false;
+        QTest::newRow("unit mode 3") << "TemperatureSettings" << 3 << 3 << false;
+        QTest::newRow("output 2 switching") << "PinFunctionA2" << 0 << 1 << true;
+        QTest::newRow("output 2 analogue") << "PinFunctionA2" << 1 << 3 << true;
+        QTest::newRow("output 2 remote value") << "PinFunctionA2" << 3 << 5 << true;
+        QTest::newRow("output 1") << "PinFunctionA1" << 1 << 1 << false;
+    }
+    void choiceCodes()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, item);
+        QFETCH(int, code);
+        QFETCH(bool, pressureOnly);
+        if (pressureOnly && isQ())
+            code = item;
+        const CorvelSensorPlugin::Core::IoLinkCodeMap& codes = *window->family().poCodes;
+        QCOMPARE(codes.nCode(id, item), code);
+        QCOMPARE(codes.nItem(id, code), item);
+    }
+    void lockedStorageReadsAsLocked()
+    {
+        // A sensor that answers 1 shows "Locked" as well.
+        QCOMPARE(window->family().poCodes->nItem(QStringLiteral("DataStorageLock"), 1), 1);
+    }
+
+    // A pressure's value bytes in steps of 1/divisor bar: signed, and a value finer than the
+    // step is refused in bar rather than rounded.
+    void pressureSteps_data()
+    {
+        QTest::addColumn<double>("divisor");
+        QTest::addColumn<double>("bar");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("1.234 at 1000") << 1000.0 << 1.234 << true << qint64(1234);
+        QTest::newRow("-0.2 at 1000") << 1000.0 << -0.2 << true << qint64(-200);
+        QTest::newRow("1.23 at 100") << 100.0 << 1.23 << true << qint64(123);
+        QTest::newRow("1.234 at 100") << 100.0 << 1.234 << false << qint64(0);
+    }
+    void pressureSteps()
+    {
+        using CorvelSensorPlugin::Core::FluidDeviceValue;
+        using CorvelSensorPlugin::Core::FluidUnits;
+        QFETCH(double, divisor);
+        QFETCH(double, bar);
+        QFETCH(bool, taken);
+        QFETCH(qint64, number);
+        qint64 sent = 0;
+        QString error;
+        QCOMPARE(FluidDeviceValue::bToDevice(FluidUnits::Pressure, 0, bar, 2, &sent, &error, 1.0 / divisor), taken);
+        QCOMPARE(error.isEmpty(), taken);
+        if (!taken)
+            return;
+        QCOMPARE(sent, number);
+        QCOMPARE(FluidDeviceValue::dFromDevice(FluidUnits::Pressure, sent, 1.0 / divisor), bar);
+        // FF 38 read back: -0.2 bar at 1000 counts per bar.
+        QCOMPARE(FluidDeviceValue::dFromDevice(FluidUnits::Pressure, qint16(0xFF38), 0.001), -0.2);
     }
 
     // Presentation mode hides the property dock; the Vesto5Q window its chart items as well.

@@ -45,6 +45,9 @@ private slots:
         QTest::newRow("1.5 bar in thousandths") << p << 0 << 1.5 << 2 << true << qint64(1500) << 0.001;
         QTest::newRow("-0.2 bar in thousandths") << p << 0 << -0.2 << 2 << true << qint64(-200) << 0.001;
         QTest::newRow("2.5 psi in thousandths") << p << 1 << 2.5 << 2 << true << qint64(172) << 0.001;
+        QTest::newRow("1.234 bar in thousandths") << p << 0 << 1.234 << 2 << true << qint64(1234) << 0.001;
+        QTest::newRow("1.234 bar finer than hundredths") << p << 0 << 1.234 << 2 << false << qint64(0) << 0.01;
+        QTest::newRow("2.34567 bar finer than the usual step") << p << 0 << 2.34567 << 2 << false << qint64(0) << 0.0;
         QTest::newRow("40 bar beyond two bytes") << p << 0 << 40.0 << 2 << false << qint64(0) << 0.001;
     }
     void toDevice()
