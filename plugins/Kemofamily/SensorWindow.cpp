@@ -1,13 +1,18 @@
 #include "SensorWindow.h"
 
+#include "KemoStatus.h"
+
 #include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 
+#include <QAction>
 #include <QStringList>
 
 namespace CorvelSensorPlugin {
@@ -37,6 +42,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
         for (const char* id : kOutputRows)
             vSetPropertyVisible(QLatin1String(id), false);
     }
+    updateLeds(0);
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -80,6 +86,59 @@ void SensorWindow::vIdentified(const AsciiAnswer&)
             vSetPropertyVisible(QStringLiteral("optimizeExposureTime"), false);
     }
     updateWindowTitle();
+}
+
+SessionExchange::Reply SensorWindow::oPollOnce()
+{
+    SessionExchange::Reply reply;
+    const double chartMin = sensor().chartRangeMin();
+    if (!bDigital()) {
+        const AsciiAnswer answer = exchange()->oExchange(KemoStatus::oAnalogRequest());
+        if (!answer.bMatched())
+            return reply;
+        reply.eResult = SessionExchange::Result::Done;
+        if (const std::optional<double> sample = KemoStatus::oAnalogSample(
+                answer, nTreeInt("0v"), nTreeInt("10v"), chartMin, sensor().chartRangeMax()))
+            reply.oValue = *sample;
+        return reply;
+    }
+    const bool leds = ++m_nStatusQueryCount == KemoStatus::nLedEvery;
+    if (leds)
+        m_nStatusQueryCount = 0;
+    const AsciiAnswer answer = exchange()->oExchange(leds ? KemoStatus::oLedRequest() : KemoStatus::oDigitalRequest());
+    if (!answer.bMatched())
+        return reply;
+    reply.eResult = SessionExchange::Result::Done;
+    if (leds)
+        updateLeds(KemoStatus::nLedStatus(answer));
+    else if (const std::optional<double> sample = KemoStatus::oDigitalSample(answer, chartMin))
+        reply.oValue = *sample;
+    return reply;
+}
+
+void SensorWindow::updateLeds(int status)
+{
+    const bool b1 = (status & 2) != 0;
+    const bool b0 = (status & 1) != 0;
+    bool led1 = false;
+    bool led2 = false;
+    if (bConnected()) {
+        led1 = (nTreeInt("1type") != 0) == b1;
+        led2 = (nTreeInt("2type") != 0) == b0;
+    }
+    if (sensor().led() == "1" && identification() == "3") {
+        led1 = b1;
+        led2 = b0;
+    }
+    if (auto* output1 = findChild<QAction*>(QStringLiteral("actionOutput_1")))
+        output1->setEnabled(led1);
+    if (auto* output2 = findChild<QAction*>(QStringLiteral("actionOutput_2")))
+        output2->setEnabled(led2);
+}
+
+int SensorWindow::nTreeInt(const char* id) const
+{
+    return WindowSessionView::oTreeValue(this, QLatin1String(id)).toInt();
 }
 
 void SensorWindow::vShowBaudRate()

@@ -32,14 +32,26 @@ public:
     // letter has not).
     static bool bOptimisesExposure(const QString& firmware);
 
+    // The output LEDs from an output status number: bit 1 is output 1, bit 0 output 2. While
+    // connected, an output whose switching type is not the first shows its bit, one of the
+    // first type the cleared bit; an entry with LED text "1" on a sensor whose identification
+    // character is "3" shows the plain bits.
+    void updateLeds(int status);
+
 protected:
     std::string oVersionPattern() const override;
     void vSetThresholdMarks(Utils::ThresholdWindowWidget* window) override;
     void vIdentified(const AsciiAnswer& answer) override;
+    // Digital: the value, every eighth poll the output state instead; analogue: the value.
+    SessionExchange::Reply oPollOnce() override;
 
 private:
     // The "baudrate" choice shows the channel's rate.
     void vShowBaudRate();
+    // The tree's whole-number or choice value of id (0 when there is none).
+    int nTreeInt(const char* id) const;
+
+    int m_nStatusQueryCount = 0;
 };
 
 } // namespace Core

@@ -14,9 +14,13 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/variants/SimpleTimeChart.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLoggingCategory>
 #include <QMdiArea>
@@ -122,8 +126,16 @@ private slots:
     void exposureRule_data();
     void exposureRule();
     void automaticConnect();
+    void liveData();
+    void liveAnalog();
+    void pollMisses();
+    void pollBadChecksum();
 
 private:
+    // Live data switched on the user's way; the chart's samples so far.
+    static void vLiveData(Rig& rig, bool on);
+    static int nSamples(Rig& rig) { return rig.window->chart()->poData()->size(); }
+    static double dLastSample(Rig& rig) { return rig.window->chart()->poData()->oLast().y(); }
     bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLiteral("sensorToPc"));
 };
 
@@ -349,6 +361,101 @@ void TestKemoDevice::automaticConnect()
     QCOMPARE(rig.combo()->currentText(), rig.port());
     QVERIFY(prompts.requests.isEmpty());
     QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: M (%2 - Baud 19200)").arg(kDigital, rig.port()));
+}
+
+void TestKemoDevice::vLiveData(Rig& rig, bool on)
+{
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    if (live->isChecked() != on)
+        live->trigger();
+}
+
+// Live data on: the value is asked seven times, the output state the eighth, one request in
+// flight; the chart takes the values, the LEDs the output state; off: the polls end.
+void TestKemoDevice::liveData()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(!rig.window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
+    vLiveData(rig, true);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /020")).size() >= 9, 20000);
+    const QStringList polls = rig.sim.oLines(QStringLiteral("RX /020")).mid(0, 9);
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(polls.at(i), i == 7 ? QStringLiteral("RX /020WQ328. @19200") : QStringLiteral("RX /020D0e0C. @19200"));
+    // Chart minimum 0: "0D01234" is 12.34. The output state 25: output 1 (type 0, bit 1 clear)
+    // on, output 2 (type 0, bit 0 set) off.
+    QTRY_VERIFY(nSamples(rig) >= 7);
+    QCOMPARE(dLastSample(rig), 12.34);
+    QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
+    QVERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_1"))->isEnabled());
+    QVERIFY(!rig.window->findChild<QAction*>(QStringLiteral("actionOutput_2"))->isEnabled());
+    // A streamed value follows.
+    rig.sim.vWrite("status 0D0e 0D05000");
+    QTRY_COMPARE_WITH_TIMEOUT(dLastSample(rig), 50.0, 20000);
+    vLiveData(rig, false);
+    QVERIFY(!rig.window->session()->bLiveData());
+}
+
+void TestKemoDevice::liveAnalog()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kAnalog, QStringLiteral("kemo-analog.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    vLiveData(rig, true);
+    QTRY_VERIFY_WITH_TIMEOUT(nSamples(rig) >= 2, 20000);
+    // Low point 0 and high point 1000: "+012345" is 12.345.
+    QCOMPARE(dLastSample(rig), 12.345);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX /020D0059.")).size() >= 2);
+}
+
+// Two missed answers in a row are allowed, the third checks the connection: a sensor that
+// still answers stays connected and the polls go on.
+void TestKemoDevice::pollMisses()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const int identified = rig.versionRequests().size();
+    rig.sim.vWrite("mute 0D0e 3");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD mute")));
+    vLiveData(rig, true);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /020D0e0C. @19200 MUTED")).size(), 3, 20000);
+    // The check identifies the sensor again, at each rate from the last until it answers.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.versionRequests().size(), identified + 2, 20000);
+    QCOMPARE(rig.versionRequests().last(), QStringLiteral("RX /000V49. @19200"));
+    QTRY_VERIFY_WITH_TIMEOUT(nSamples(rig) >= 1, 20000);
+    QVERIFY(rig.window->bConnected());
+    QVERIFY(rig.window->session()->bLiveData());
+    // The check came after the third miss, not before.
+    const QStringList lines = rig.sim.oLines();
+    const QString muted = QStringLiteral("RX /020D0e0C. @19200 MUTED");
+    const int first = lines.indexOf(muted);
+    const int third = lines.lastIndexOf(muted);
+    const int check = lines.indexOf(QStringLiteral("RX /000V49. @19200"), first);
+    QVERIFY(first >= 0);
+    QVERIFY(check > third);
+}
+
+// A value reply that fails its frame check adds no sample; the polls go on.
+void TestKemoDevice::pollBadChecksum()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.sim.vWrite("badck 1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD badck")));
+    vLiveData(rig, true);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /020D0e0C.")).size() >= 4, 20000);
+    QCOMPARE(nSamples(rig), 0);
+    QVERIFY(rig.window->bConnected());
+    rig.sim.vWrite("badck 0");
+    QTRY_VERIFY_WITH_TIMEOUT(nSamples(rig) >= 1, 20000);
+    QCOMPARE(dLastSample(rig), 12.34);
 }
 
 QTEST_MAIN(TestKemoDevice)

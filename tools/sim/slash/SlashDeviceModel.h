@@ -12,6 +12,8 @@
 // answers a fixed binary identity request has "binaryIdentity": the request's bytes in hex, the
 // rate it is answered at, the answer's size (first byte 0x24) and the type (byte 40) and group
 // (byte 42) it carries; "asciiIdentity": false keeps it from answering the version request.
+// "status": requests answered with a payload of their own (the status and measurement polls,
+// "0D0e" -> "0D01234"), not with the "0M" echo of a register.
 class SlashDeviceModel
 {
 public:
@@ -24,6 +26,7 @@ public:
     int m_nType = 0;
     QMap<QString, QString> m_oRegisters;
     QSet<QString> m_oFixedWrites;
+    QMap<QString, QString> m_oStatus;
     QByteArray m_oBinaryRequest;
     int m_nBinaryRate = 9600;
     int m_nBinaryAnswerSize = 101;

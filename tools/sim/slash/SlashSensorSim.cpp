@@ -143,6 +143,8 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
         answer = "0V" + m_oModel.m_oFirmware.toLatin1() + ":"
                  + QByteArray::number(m_oModel.m_nGroup, 16).rightJustified(2, '0').toUpper()
                  + QByteArray::number(m_oModel.m_nType, 16).rightJustified(2, '0').toUpper();
+    } else if (m_oModel.m_oStatus.contains(QString::fromLatin1(payload))) {
+        answer = m_oModel.m_oStatus.value(QString::fromLatin1(payload)).toLatin1();
     } else if (payload == "0R") {
         answer = "0M0R";
     } else if (payload.startsWith("0J0") && payload.size() == 4) {
@@ -283,6 +285,8 @@ bool SlashSensorSim::bOnCommand(const QString& line)
         m_oKnobs.oMuted.insert(argument.toLatin1(), words.at(2).toInt());
     else if (verb == QLatin1String("set") && words.size() > 2)
         m_oModel.m_oRegisters.insert(argument, words.at(2));
+    else if (verb == QLatin1String("status") && words.size() > 2)
+        m_oModel.m_oStatus.insert(argument, words.at(2));
     else if (verb == QLatin1String("get")) {
         vLog(QStringLiteral("REG %1 %2").arg(argument, m_oModel.m_oRegisters.value(argument)));
         return true;

@@ -18,7 +18,8 @@
 // Log on standard output: "RX BINARY @<rate>" (plus " IGNORED" or " SILENT") and
 // "TX BINARY <n> bytes" for the binary identity; "RX <frame> @<rate>" plus " IGNORED" (another rate), " BAD-CHECKSUM",
 // " UNKNOWN" (no such register) or " SILENT"; "TX <text>" for each answer (" SPLIT" when it goes
-// out in two writes); "CMD <line> OK".
+// out in two writes); "CMD <line> OK". "status <payload> <answer>" sets the answer of a status
+// request (a streamed value).
 class SlashSensorSim
 {
 public:

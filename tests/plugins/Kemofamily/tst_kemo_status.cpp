@@ -1,0 +1,133 @@
+// The family's status replies as the poll reads them: the digital value above the chart
+// minimum, the output status number, the analogue value from its low and high points.
+#include "KemoStatus.h"
+
+#include "plugins/framework/ascii/AsciiFrame.h"
+
+#include <QtTest>
+
+using namespace CorvelSensorPlugin::Core;
+
+class TestKemoStatus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void requests_data();
+    void requests();
+    void digital_data();
+    void digital();
+    void leds_data();
+    void leds();
+    void analog_data();
+    void analog();
+};
+
+namespace {
+
+AsciiAnswer oAnswer(const AsciiRequest& request, const QString& text)
+{
+    return AsciiAnswer::oFrom(text.toStdString(), request.pattern());
+}
+
+} // namespace
+
+void TestKemoStatus::requests_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("frame");
+    QTest::newRow("value") << 0 << "/020D0e0C.";
+    QTest::newRow("output state") << 1 << "/020WQ328.";
+    QTest::newRow("analogue value") << 2 << "/020D0059.";
+}
+
+void TestKemoStatus::requests()
+{
+    QFETCH(int, which);
+    QFETCH(QString, frame);
+    const AsciiRequest request = which == 0   ? KemoStatus::oDigitalRequest()
+                                 : which == 1 ? KemoStatus::oLedRequest()
+                                              : KemoStatus::oAnalogRequest();
+    QCOMPARE(QString::fromStdString(request.frame()), frame);
+    // Character delay 2 ms, line delay 50 ms: 70 ms for the ten characters, raised to the
+    // exchange's floor of 100 ms; with a line delay of 200 ms, 220 ms.
+    QCOMPARE(request.dTimeoutMs(2, 50), 100.0);
+    QCOMPARE(request.dTimeoutMs(2, 200), 220.0);
+}
+
+void TestKemoStatus::digital_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<double>("chartMin");
+    QTest::addColumn<bool>("sample");
+    QTest::addColumn<double>("value");
+    QTest::newRow("hundredths") << "/050D012346A." << 10.0 << true << 22.34;
+    QTest::newRow("h letters") << "/050Dhhhhh36." << 10.0 << true << 10.0;
+    QTest::newRow("hex letters") << QString::fromStdString(AsciiFrame::oEncode("0D01A34")) << 0.0 << true << 0.0;
+    QTest::newRow("wrong checksum") << "/050D012346B." << 10.0 << false << 0.0;
+    QTest::newRow("cut short") << "/050D01234" << 10.0 << false << 0.0;
+}
+
+void TestKemoStatus::digital()
+{
+    QFETCH(QString, reply);
+    QFETCH(double, chartMin);
+    QFETCH(bool, sample);
+    QFETCH(double, value);
+    const std::optional<double> got = KemoStatus::oDigitalSample(oAnswer(KemoStatus::oDigitalRequest(), reply), chartMin);
+    QCOMPARE(bool(got), sample);
+    if (sample)
+        QVERIFY(qAbs(*got - value) < 1e-9);
+}
+
+void TestKemoStatus::leds_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("status");
+    QTest::newRow("25") << "/040WQ2502A." << 25;
+    QTest::newRow("no digits") << "/040WQA105D." << 0;
+    QTest::newRow("wrong checksum") << "/040WQ2502B." << 0;
+}
+
+void TestKemoStatus::leds()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, status);
+    QCOMPARE(KemoStatus::nLedStatus(oAnswer(KemoStatus::oLedRequest(), reply)), status);
+}
+
+void TestKemoStatus::analog_data()
+{
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<bool>("sample");
+    QTest::addColumn<double>("value");
+    QTest::newRow("rising") << "0D00+012345mm" << 100.0 << 500.0 << true << 112.345;
+    QTest::newRow("falling") << "0D00+012345mm" << 500.0 << 100.0 << true << 487.655;
+    QTest::newRow("below the low point") << "0D00-001000mm" << 100.0 << 500.0 << true << 99.0;
+    QTest::newRow("above the range") << "0D00+hhhhhhmm" << 100.0 << 500.0 << true << 1000.0;
+    QTest::newRow("below the range") << "0D00+llllllmm" << 100.0 << 500.0 << true << 0.0;
+    QTest::newRow("wrong checksum") << "" << 100.0 << 500.0 << false << 0.0;
+}
+
+void TestKemoStatus::analog()
+{
+    QFETCH(QString, payload);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(bool, sample);
+    QFETCH(double, value);
+    QString reply = QString::fromStdString(AsciiFrame::oEncode(payload.toStdString()));
+    if (payload.isEmpty()) {
+        reply = QString::fromStdString(AsciiFrame::oEncode("0D00+012345mm"));
+        reply[reply.size() - 2] = reply.at(reply.size() - 2) == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    const std::optional<double> got =
+        KemoStatus::oAnalogSample(oAnswer(KemoStatus::oAnalogRequest(), reply), low, high, 0.0, 1000.0);
+    QCOMPARE(bool(got), sample);
+    if (sample)
+        QVERIFY(qAbs(*got - value) < 1e-9);
+}
+
+QTEST_GUILESS_MAIN(TestKemoStatus)
+#include "tst_kemo_status.moc"
