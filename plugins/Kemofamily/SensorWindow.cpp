@@ -8,11 +8,16 @@
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
+#include "plugins/framework/session/DeviceSession.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/charts/variants/SimpleTimeChart.h"
+#include "utils/platform/Pause.h"
+#include "utils/thresholds/ThresholdDataManager.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QStringList>
 
 namespace CorvelSensorPlugin {
@@ -31,6 +36,14 @@ const QStringList kMarks163 = {QStringLiteral("KSD61"), QStringLiteral("KSD62")}
 
 // The rows of a digital model that its outputs' switching types show.
 const char* const kOutputRows[] = {"1switchingOff", "1windowwidth", "2switchingOff", "2windowwidth"};
+
+// The models whose read-all also reads the filter function.
+const QStringList kFilterFunctionModels = {QStringLiteral("KSD30"), QStringLiteral("KSD31")};
+
+// The pauses of a read-all: after each read, and around the threshold refreshes.
+constexpr int kReadPauseMs = 50;
+constexpr int kRefreshPauseMs = 250;
+constexpr auto kSwitching = Utils::ThresholdsData::Component(4);
 
 } // namespace
 
@@ -134,6 +147,150 @@ void SensorWindow::updateLeds(int status)
         output1->setEnabled(led1);
     if (auto* output2 = findChild<QAction*>(QStringLiteral("actionOutput_2")))
         output2->setEnabled(led2);
+}
+
+bool SensorWindow::bReadsFilterFunction(const QString& modelId)
+{
+    return kFilterFunctionModels.contains(modelId);
+}
+
+SessionBulkRun::Step SensorWindow::eRead(const KemoReads::Row& row)
+{
+    if (!row.oRequest.bValid())
+        return SessionBulkRun::Step::Done;
+    const AsciiAnswer answer = exchange()->oExchange(row.oRequest);
+    if (!answer.bMatched())
+        return SessionBulkRun::Step::Unanswered;
+    if (answer.bValid())
+        vApply(row.fApply(answer));
+    return SessionBulkRun::Step::Done;
+}
+
+void SensorWindow::vApply(const KemoReads::Values& values)
+{
+    for (const QPair<QString, QVariant>& value : values) {
+        const QString& id = value.first;
+        if (id == QLatin1String("@teach1"))
+            m_nTeachMode1 = value.second.toInt();
+        else if (id == QLatin1String("@teach2"))
+            m_nTeachMode2 = value.second.toInt();
+        else if (id == QLatin1String("@low"))
+            m_d0VValue = value.second.toDouble();
+        else if (id == QLatin1String("@high"))
+            m_d10VValue = value.second.toDouble();
+        else if (id == QLatin1String("@point") || id == QLatin1String("@centre"))
+            m_dReadPoint = value.second.toDouble();
+        else if (id == QLatin1String("@filter")) {
+            QtProperty* filter = poFindSubProperty(data()->poRootProperty, "filter");
+            // A choice of depths is set by its text, a number as it is.
+            if (filter && filter->propertyManager() == data()->poEnumManager)
+                vSetPropertyValueQuietly(filter, QVariant(data()->poEnumManager->enumNames(filter).indexOf(value.second.toString())));
+            else if (filter)
+                vSetPropertyValueQuietly(filter, value.second);
+        } else if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+            vSetPropertyValueQuietly(property, value.second);
+    }
+}
+
+bool SensorWindow::refreshThresholds(int output)
+{
+    const double chartMin = sensor().chartRangeMin();
+    const double chartMax = sensor().chartRangeMax();
+    Utils::ThresholdDataManager* model = thresholdData();
+    eRead(KemoReads::oRow(QStringLiteral("%1switchingType").arg(output), chartMin));
+    const bool window = bWindowType(nSwitchingType(output));
+    if (!window) {
+        if (eRead(KemoReads::oThreshold(output, 1, chartMin)) == SessionBulkRun::Step::Done) {
+            model->setLow(unsigned(output), kSwitching, m_dReadPoint, true, false);
+            model->setHigh(unsigned(output), kSwitching, m_dReadPoint, true, false);
+        }
+        model->setHigh(unsigned(output), kSwitching, 10000.0, true, false);
+    } else if (eRead(KemoReads::oWindowCentre(output, chartMin)) == SessionBulkRun::Step::Done) {
+        const double width = WindowSessionView::oTreeValue(this, QStringLiteral("%1windowwidth").arg(output)).toDouble();
+        const double low = m_dReadPoint - width * 0.5;
+        const double high = m_dReadPoint + width * 0.5;
+        model->setLow(unsigned(output), kSwitching, qMax(low, chartMin), true, false);
+        model->setHigh(unsigned(output), kSwitching, qMin(high, chartMax), true, false);
+    }
+    if (Utils::ThresholdWindowWidget* marks = thresholdWindow()) {
+        marks->setBothWindowZoneVisible(window);
+        marks->setLowerMark(model->low(unsigned(output), kSwitching));
+        marks->setUpperMark(model->high(unsigned(output), kSwitching));
+    }
+    const auto set = [this](const QString& id, double value) {
+        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString()))
+            vSetPropertyValueQuietly(property, value);
+    };
+    set(QStringLiteral("%1switchingOn").arg(output), model->low(unsigned(output), kSwitching));
+    set(QStringLiteral("%1switchingOff").arg(output), model->high(unsigned(output), kSwitching));
+    if (outputCombo())
+        outputCombo()->setCurrentIndex(output - 1);
+    return true;
+}
+
+SessionBulkRun::Step SensorWindow::eReadAllStep(const QString& step)
+{
+    const double chartMin = sensor().chartRangeMin();
+    SessionBulkRun::Step result = SessionBulkRun::Step::Done;
+    if (step.startsWith(QLatin1String("refresh"))) {
+        Utils::Platform::Pause::sleep(kRefreshPauseMs);
+        refreshThresholds(step.right(1).toInt());
+        return result;
+    }
+    result = eRead(KemoReads::oRow(step, chartMin));
+    if (step.endsWith(QLatin1String("switchingType")) && result == SessionBulkRun::Step::Done) {
+        const int output = step.left(1).toInt();
+        if (bWindowType(nSwitchingType(output)))
+            result = eRead(KemoReads::oRow(QStringLiteral("%1windowwidth").arg(output), chartMin));
+    }
+    Utils::Platform::Pause::sleep(kReadPauseMs);
+    return result;
+}
+
+bool SensorWindow::bReadAll()
+{
+    QStringList steps;
+    if (bDigital()) {
+        steps = KemoReads::oDigitalSequence();
+        steps << QStringLiteral("1switchingType") << QStringLiteral("2switchingType") << QStringLiteral("refresh2")
+              << QStringLiteral("refresh2") << QStringLiteral("refresh1") << QStringLiteral("refresh1");
+        if (bReadsFilterFunction(QString::fromStdString(sensor().id())))
+            steps << QStringLiteral("filterFunction");
+    } else {
+        steps = KemoReads::oAnalogSequence();
+        if (bOptimisesExposure(firmware()))
+            steps << QStringLiteral("optimizeExposureTime");
+    }
+    Utils::Platform::Pause::sleep(kReadPauseMs);
+    const SessionBulkRun::Outcome outcome =
+        session()->oRunSteps(SessionBulkRun::Kind::Read, steps, [this](const QString& step) { return eReadAllStep(step); });
+    if (bDigital()) {
+        Utils::Platform::Pause::sleep(kRefreshPauseMs);
+        if (outputCombo() && outputCombo()->currentIndex() != 0)
+            outputCombo()->setCurrentIndex(0);
+    } else {
+        const auto set = [this](const char* id, double value) {
+            if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
+                vSetPropertyValueQuietly(property, value);
+        };
+        set("0v", m_d0VValue);
+        set("10v", m_d10VValue);
+        chart()->vSetOffMarker(m_d0VValue);
+        chart()->vSetOnMarker(m_d10VValue);
+    }
+    vUpdateWindowPropertiesVisibility();
+    return session()->bReport(SessionBulkRun::Kind::Read, outcome);
+}
+
+void SensorWindow::vUpdateWindowPropertiesVisibility()
+{
+    if (!bDigital())
+        return;
+    for (int output = 1; output <= 2; ++output) {
+        const bool window = bWindowType(nSwitchingType(output));
+        vSetPropertyVisible(QStringLiteral("%1switchingOff").arg(output), window);
+        vSetPropertyVisible(QStringLiteral("%1windowwidth").arg(output), window);
+    }
 }
 
 int SensorWindow::nTreeInt(const char* id) const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "KemoReads.h"
 #include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
+#include "plugins/framework/session/SessionBulkRun.h"
 
 #include <QString>
 #include <optional>
@@ -38,12 +40,24 @@ public:
     // character is "3" shows the plain bits.
     void updateLeds(int status);
 
+    // Reads the output's switching type, then its switching point or its window, into the
+    // threshold model, the marks and the output's switching points; selects the output.
+    bool refreshThresholds(int output);
+    // The switching type of output 1 or 2 as last read (3 and 6 are the window types).
+    int nSwitchingType(int output) const { return output == 2 ? m_nTeachMode2 : m_nTeachMode1; }
+    double analogLowPoint() const { return m_d0VValue; }
+    double analogHighPoint() const { return m_d10VValue; }
+    // The models that also read their filter function in a read-all.
+    static bool bReadsFilterFunction(const QString& modelId);
+
 protected:
     std::string oVersionPattern() const override;
     void vSetThresholdMarks(Utils::ThresholdWindowWidget* window) override;
     void vIdentified(const AsciiAnswer& answer) override;
     // Digital: the value, every eighth poll the output state instead; analogue: the value.
     SessionExchange::Reply oPollOnce() override;
+    // Every parameter read into the tree, with the fixed pauses between the reads.
+    bool bReadAll() override;
 
 private:
     // The "baudrate" choice shows the channel's rate.
@@ -51,7 +65,23 @@ private:
     // The tree's whole-number or choice value of id (0 when there is none).
     int nTreeInt(const char* id) const;
 
+    // One read: what its checked reply gives applied; unanswered is told to the bulk run.
+    SessionBulkRun::Step eRead(const KemoReads::Row& row);
+    void vApply(const KemoReads::Values& values);
+    // One step of a read-all by name (a read row, a switching type with its window width, a
+    // refresh of an output's thresholds).
+    SessionBulkRun::Step eReadAllStep(const QString& step);
+    // The switching-off and window-width rows of each output shown for its window types.
+    void vUpdateWindowPropertiesVisibility();
+    static bool bWindowType(int type) { return type == 3 || type == 6; }
+
     int m_nStatusQueryCount = 0;
+    int m_nTeachMode1 = 0;
+    int m_nTeachMode2 = 0;
+    double m_d0VValue = 0.0;
+    double m_d10VValue = 0.0;
+    // The last threshold read ("@point", "@centre").
+    double m_dReadPoint = 0.0;
 };
 
 } // namespace Core

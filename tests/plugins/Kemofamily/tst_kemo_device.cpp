@@ -12,6 +12,7 @@
 #include "morlix/PluginInterface.h"
 #include "morlix/SensorBasic.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "plugins/framework/session/DeviceSession.h"
@@ -126,6 +127,8 @@ private slots:
     void exposureRule_data();
     void exposureRule();
     void automaticConnect();
+    void readAll_data();
+    void readAll();
     void liveData();
     void liveAnalog();
     void pollMisses();
@@ -363,6 +366,52 @@ void TestKemoDevice::automaticConnect()
     QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: M (%2 - Baud 19200)").arg(kDigital, rig.port()));
 }
 
+// "Sensor -> PC": every read of the model fills the tree (the simulated sensors' answers).
+void TestKemoDevice::readAll_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QVariantMap>("values");
+    QTest::addColumn<QStringList>("visible");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("digital") << kDigital << "kemo-digital.json"
+                             << QVariantMap{{"1type", 1},          {"2type", 0},          {"1delayOff", 15},
+                                            {"2delayOff", 25},     {"1delayOn", 35},      {"2delayOn", 45},
+                                            {"operateOutputs", 1}, {"exposerTime", 5.0},  {"1windowwidth", 20},
+                                            {"1switchingOn", 490}, {"1switchingOff", 510}, {"2switchingOn", 400},
+                                            {"filterFunction", 2}}
+                             << QStringList{"1switchingOff", "1windowwidth"}
+                             << QStringList{"2switchingOff", "2windowwidth"};
+    QTest::newRow("analogue") << kAnalog << "kemo-analog.json"
+                              << QVariantMap{{"0v", 100}, {"10v", 900}, {"analogoutput", 1}, {"filter", 5},
+                                             {"operatesensor", 1}, {"optimizeExposureTime", true}}
+                              << QStringList{"optimizeExposureTime"} << QStringList{};
+}
+
+void TestKemoDevice::readAll()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, device);
+    QFETCH(QVariantMap, values);
+    QFETCH(QStringList, visible);
+    QFETCH(QStringList, hidden);
+    Rig rig;
+    QVERIFY(rig.bStart(model.toLatin1().constData(), device));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), it.key()).toString(), it.value().toString());
+    for (const QString& id : visible)
+        QVERIFY2(rig.window->bIsPropertyVisible(id), qPrintable(id));
+    for (const QString& id : hidden)
+        QVERIFY2(!rig.window->bIsPropertyVisible(id), qPrintable(id));
+    if (rig.window->outputCombo())
+        QCOMPARE(rig.window->outputCombo()->currentIndex(), 0);
+    // Each output's thresholds were refreshed twice, output 2 first.
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX /020WC2")).size(), rig.window->bDigital() ? 2 : 0);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX /020WC3")).size(), rig.window->bDigital() ? 2 : 0);
+}
+
 void TestKemoDevice::vLiveData(Rig& rig, bool on)
 {
     auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
@@ -380,12 +429,20 @@ void TestKemoDevice::liveData()
     QVERIFY(bConnect(rig, prompts));
     QVERIFY(!rig.window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
     vLiveData(rig, true);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /020")).size() >= 9, 20000);
-    const QStringList polls = rig.sim.oLines(QStringLiteral("RX /020")).mid(0, 9);
+    const auto pollsSeen = [&rig]() {
+        return rig.sim.oLines(QStringLiteral("RX /020D0e")) + rig.sim.oLines(QStringLiteral("RX /020WQ3"));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pollsSeen().size() >= 9, 20000);
+    QStringList polls;
+    for (const QString& line : rig.sim.oLines(QStringLiteral("RX /020"))) {
+        if (pollsSeen().contains(line))
+            polls << line;
+    }
+    QVERIFY(polls.size() >= 9);
     for (int i = 0; i < 9; ++i)
         QCOMPARE(polls.at(i), i == 7 ? QStringLiteral("RX /020WQ328. @19200") : QStringLiteral("RX /020D0e0C. @19200"));
-    // Chart minimum 0: "0D01234" is 12.34. The output state 25: output 1 (type 0, bit 1 clear)
-    // on, output 2 (type 0, bit 0 set) off.
+    // Chart minimum 0: "0D01234" is 12.34. The output state 3: output 1 (type 1 as read, bit 1
+    // set) on, output 2 (type 0, bit 0 set) off.
     QTRY_VERIFY(nSamples(rig) >= 7);
     QCOMPARE(dLastSample(rig), 12.34);
     QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
@@ -406,8 +463,8 @@ void TestKemoDevice::liveAnalog()
     QVERIFY(bConnect(rig, prompts));
     vLiveData(rig, true);
     QTRY_VERIFY_WITH_TIMEOUT(nSamples(rig) >= 2, 20000);
-    // Low point 0 and high point 1000: "+012345" is 12.345.
-    QCOMPARE(dLastSample(rig), 12.345);
+    // Low point 100 and high point 900 as read: "+012345" is 112.345.
+    QCOMPARE(dLastSample(rig), 112.345);
     QVERIFY(rig.sim.oLines(QStringLiteral("RX /020D0059.")).size() >= 2);
 }
 

@@ -1,5 +1,6 @@
 // The family's status replies as the poll reads them: the digital value above the chart
 // minimum, the output status number, the analogue value from its low and high points.
+#include "KemoReads.h"
 #include "KemoStatus.h"
 
 #include "plugins/framework/ascii/AsciiFrame.h"
@@ -20,6 +21,8 @@ private slots:
     void leds();
     void analog_data();
     void analog();
+    void reads_data();
+    void reads();
 };
 
 namespace {
@@ -127,6 +130,52 @@ void TestKemoStatus::analog()
     QCOMPARE(bool(got), sample);
     if (sample)
         QVERIFY(qAbs(*got - value) < 1e-9);
+}
+
+void TestKemoStatus::reads_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("reply");  // a payload, framed here
+    QTest::addColumn<QString>("id");     // empty: the reply gives nothing
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("type") << "2type" << "/020WA239." << "0WA21" << "2type" << QVariant(1);
+    QTest::newRow("delay") << "delay3" << "/020WZ323." << "0WZ3035" << "1delayOn" << QVariant(35);
+    QTest::newRow("delay of no output") << "delay3" << "/020WZ323." << "0WZ0035" << "" << QVariant();
+    QTest::newRow("operate outputs") << "operateOutputs" << "/020WO336." << "0WO2" << "operateOutputs" << QVariant(1);
+    QTest::newRow("exposure") << "exposerTime" << "/020WM334." << "0WM00005" << "exposerTime" << QVariant(5.0);
+    QTest::newRow("switching type") << "1switchingType" << "/020WT12F." << "0WT16" << "@teach1" << QVariant(6);
+    QTest::newRow("window width") << "1windowwidth" << QString::fromStdString(AsciiFrame::oEncode("0WC5")) << "0WC501999"
+                                  << "1windowwidth" << QVariant(20.0);
+    QTest::newRow("filter function") << "filterFunction" << "/020WF33F." << "0WF30002" << "filterFunction" << QVariant(2);
+    QTest::newRow("low point") << "low" << QString::fromStdString(AsciiFrame::oEncode("0Wb3")) << "0Wb100000mm" << "@low"
+                               << QVariant(100.0);
+    QTest::newRow("operate sensor") << "operatesensor" << QString::fromStdString(AsciiFrame::oEncode("0Wrc")) << "0Wrc2"
+                                    << "operatesensor" << QVariant(1);
+    QTest::newRow("optimisation") << "optimizeExposureTime" << QString::fromStdString(AsciiFrame::oEncode("0WCm"))
+                                  << "0WCmS" << "optimizeExposureTime" << QVariant(2);
+    QTest::newRow("optimisation unknown") << "optimizeExposureTime" << QString::fromStdString(AsciiFrame::oEncode("0WCm"))
+                                          << "0WCmX" << "" << QVariant();
+}
+
+void TestKemoStatus::reads()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, frame);
+    QFETCH(QString, reply);
+    QFETCH(QString, id);
+    QFETCH(QVariant, value);
+    const KemoReads::Row row = KemoReads::oRow(name, 0.0);
+    QCOMPARE(QString::fromStdString(row.oRequest.frame()), frame);
+    const AsciiAnswer answer = oAnswer(row.oRequest, QString::fromStdString(AsciiFrame::oEncode(reply.toStdString())));
+    QVERIFY(answer.bValid());
+    const KemoReads::Values values = row.fApply(answer);
+    if (id.isEmpty()) {
+        QVERIFY(values.isEmpty());
+        return;
+    }
+    QCOMPARE(values.first().first, id);
+    QCOMPARE(values.first().second, value);
 }
 
 QTEST_GUILESS_MAIN(TestKemoStatus)
