@@ -49,6 +49,9 @@ KemoReads::Row KemoReads::oRow(const QString& name, double chartMin)
                 return Values();
             return one(QLatin1String(ids[r - 1]), int(a.nPayloadNumber(5, 2)));
         };
+    } else if (name == QLatin1String("1hysteresis") || name == QLatin1String("2hysteresis")) {
+        row.oRequest = oRead("0WV" + name.left(1).toStdString(), head + "0WV[0-9A-F]{7,7}\\.");
+        row.fApply = [name](const AsciiAnswer& a) { return one(name, int(a.nPayloadNumber(4, 4))); };
     } else if (name == QLatin1String("operateOutputs")) {
         row.oRequest = oRead("0WO3", head + "0WO[0-9A-F]{3,3}\\.");
         row.fApply = [](const AsciiAnswer& a) { return one(QStringLiteral("operateOutputs"), int(a.nPayloadNumber(3, 1) - 1)); };

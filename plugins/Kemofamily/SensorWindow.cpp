@@ -1,6 +1,7 @@
 #include "SensorWindow.h"
 
 #include "KemoStatus.h"
+#include "KemoWrites.h"
 
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
@@ -56,6 +57,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
             vSetPropertyVisible(QLatin1String(id), false);
     }
     updateLeds(0);
+    session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -291,6 +293,40 @@ void SensorWindow::vUpdateWindowPropertiesVisibility()
         vSetPropertyVisible(QStringLiteral("%1switchingOff").arg(output), window);
         vSetPropertyVisible(QStringLiteral("%1windowwidth").arg(output), window);
     }
+}
+
+bool SensorWindow::bDeferredEdit(const QString& id) const
+{
+    return KemoWrites::bDeferred(id);
+}
+
+SessionExchange::Reply SensorWindow::oWriteChange(const QString& id, const QVariant& value)
+{
+    SessionExchange::Reply reply;
+    const KemoWrites::Write write = KemoWrites::oWrite(id, value, sensor().chartRangeMin());
+    if (write.bNone()) {
+        // An id without a write command is done without traffic.
+        reply.eResult = SessionExchange::Result::Done;
+        return reply;
+    }
+    if (!write.oProblem.isEmpty()) {
+        reply.eResult = SessionExchange::Result::Refused;
+        reply.oProblem = write.oProblem;
+        reply.bUnsent = true;
+        return reply;
+    }
+    const AsciiAnswer answer = exchange()->oExchange(write.oRequest);
+    reply.eResult = answer.bMatched() ? SessionExchange::Result::Done
+                    : answer.bArrived() ? SessionExchange::Result::Refused
+                                        : SessionExchange::Result::Unanswered;
+    const int output = id.left(1).toInt();
+    if (id.endsWith(QLatin1String("hysteresis")) && reply.bDone())
+        eRead(KemoReads::oRow(id, sensor().chartRangeMin()));
+    if ((id.endsWith(QLatin1String("hysteresis")) || id.endsWith(QLatin1String("windowwidth"))
+         || id.endsWith(QLatin1String("switchingOn")))
+        && (output == 1 || output == 2))
+        refreshThresholds(output);
+    return reply;
 }
 
 int SensorWindow::nTreeInt(const char* id) const

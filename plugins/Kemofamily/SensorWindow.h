@@ -58,6 +58,7 @@ protected:
     SessionExchange::Reply oPollOnce() override;
     // Every parameter read into the tree, with the fixed pauses between the reads.
     bool bReadAll() override;
+    bool bDeferredEdit(const QString& id) const override;
 
 private:
     // The "baudrate" choice shows the channel's rate.
@@ -73,6 +74,9 @@ private:
     SessionBulkRun::Step eReadAllStep(const QString& step);
     // The switching-off and window-width rows of each output shown for its window types.
     void vUpdateWindowPropertiesVisibility();
+    // The write of one edited value and what follows it on the sensor: the output's thresholds
+    // read again after a hysteresis, width or point write (whether it was confirmed or not).
+    SessionExchange::Reply oWriteChange(const QString& id, const QVariant& value);
     static bool bWindowType(int type) { return type == 3 || type == 6; }
 
     int m_nStatusQueryCount = 0;

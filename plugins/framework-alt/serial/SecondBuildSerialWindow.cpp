@@ -7,12 +7,14 @@
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionPolicy.h"
+#include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 #include "utils/csvexport/ExportDialog.h"
+#include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 
@@ -66,6 +68,10 @@ bool bAnyType(const AsciiAnswer& answer)
     const std::string& frame = answer.frame();
     return frame.size() >= kTypeAt + 2 && frame.compare(kTypeAt, 2, "0Y") == 0;
 }
+
+// The send delay of a typed or spun value, and the short delay of every other edit.
+constexpr int kSendDelayMs = 600;
+constexpr int kSettingsDelayMs = 10;
 
 // The form's texts: translated in the form's own context.
 QString form(const char* text)
@@ -540,6 +546,25 @@ void SecondBuildSerialWindow::updateChart()
 void SecondBuildSerialWindow::vSetData(const Utils::ValueOverTime&)
 {
     m_poChartBar->setEnabled(true);
+}
+
+void SecondBuildSerialWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    if (!property || !m_bConnected)
+        return;
+    SerialSensorWindow::prepareForDelayChange(property, value);
+    data()->poSendDelayTimer->start(
+        Utils::Platform::Pause::scaled(bDeferredEdit(property->propertyId()) ? kSendDelayMs : kSettingsDelayMs));
+}
+
+void SecondBuildSerialWindow::sendDelayValue()
+{
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    if (!m_poSession || !m_bConnected)
+        return;
+    for (const QPair<QtProperty*, QVariant>& change : changes)
+        m_poSession->vEdit(change.first->propertyId(), change.second);
+    m_poSession->vSendPending();
 }
 
 SessionExchange::Reply SecondBuildSerialWindow::oPollOnce()

@@ -111,6 +111,13 @@ protected:
     virtual void vLiveDataToggled(bool on) { Q_UNUSED(on) }
     // A sample for the chart (the chart tool bar is enabled).
     void vAppendSample(double value);
+    // Whether an edit of id waits for the send delay (600 ms after its last edit, the newest
+    // value wins); any other edit goes out after 10 ms. None waits by default.
+    virtual bool bDeferredEdit(const QString& id) const { Q_UNUSED(id) return false; }
+    // An edit: remembered, written once its delay has passed (connected only).
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+    // The edits whose delay has passed go to the session, one confirmed write each.
+    void sendDelayValue() override;
 
     const Tree* poTreeGuiNodes() override;
     bool bOffersPcToSensor() const override { return true; }

@@ -6,11 +6,13 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "TreeHands.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
 #include "morlix/PluginInterface.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/ascii/AsciiFrame.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/SensorInterface.h"
@@ -129,6 +131,9 @@ private slots:
     void automaticConnect();
     void readAll_data();
     void readAll();
+    void typedWrite_data();
+    void typedWrite();
+    void refusedWrite();
     void liveData();
     void liveAnalog();
     void pollMisses();
@@ -410,6 +415,97 @@ void TestKemoDevice::readAll()
     // Each output's thresholds were refreshed twice, output 2 first.
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX /020WC2")).size(), rig.window->bDigital() ? 2 : 0);
     QCOMPARE(rig.sim.oLines(QStringLiteral("RX /020WC3")).size(), rig.window->bDigital() ? 2 : 0);
+}
+
+namespace {
+
+QString rx(const char* payload)
+{
+    return QStringLiteral("RX ") + QString::fromStdString(CorvelSensorPlugin::Core::AsciiFrame::oEncode(payload));
+}
+
+} // namespace
+
+// Values typed into the tree's editors: a number three times within the send delay goes out
+// once with the last value, then what the write asks to read again.
+void TestKemoDevice::typedWrite_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("after");  // a request that follows the write
+    QTest::addColumn<QString>("reg");    // the register and what the simulator holds
+    QTest::newRow("hysteresis") << "1hysteresis" << "6" << 3 << "RX /060H10000656." << rx("0WV1") << "0H1 00006";
+    QTest::newRow("switching point") << "2switchingOn" << "10.01" << 1 << rx("0S201001") << rx("0WT2") << "0S2 01001";
+    QTest::newRow("output type") << "1type" << "Window" << 1 << rx("0A12") << QString() << "0A1 2";
+    QTest::newRow("delay") << "1delayOn" << "7" << 1 << rx("0Y107") << QString() << "0Y1 07";
+}
+
+void TestKemoDevice::typedWrite()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, typed);
+    QFETCH(int, times);
+    QFETCH(QString, sent);
+    QFETCH(QString, after);
+    QFETCH(QString, reg);
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    TreeHands hands = TreeHands::of(rig.window);
+    for (int i = 0; i < times; ++i) {
+        if (id.endsWith(QLatin1String("type")))
+            QVERIFY2(hands.pick(id, typed), qPrintable(hands.problem()));
+        else
+            QVERIFY2(hands.type(id, i + 1 < times ? QString::number(i + 2) : typed), qPrintable(hands.problem()));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 10000);
+    QCOMPARE(rig.sim.oLines(sent).size(), 1);
+    // One write only: the earlier values never went out.
+    QCOMPARE(rig.sim.oLines(sent.left(9)).size(), 1);
+    if (!after.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(after).isEmpty(), 10000);
+        const QStringList lines = rig.sim.oLines();
+        int written = -1;
+        int read = -1;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).startsWith(sent))
+                written = i;
+            if (lines.at(i).startsWith(after))
+                read = i;
+        }
+        QVERIFY(read > written);
+    }
+    rig.sim.vWrite("get " + reg.section(QLatin1Char(' '), 0, 0).toLatin1());
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG ") + reg));
+    QVERIFY(rig.window->bConnected());
+}
+
+// A write the sensor does not confirm is told, and the output is read again.
+void TestKemoDevice::refusedWrite()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    rig.sim.vWrite("refuse 1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD refuse")));
+    const int before = prompts.requests.size();
+    const int typesRead = rig.sim.oLines(rx("0WT1")).size();
+    prompts.answerButton(QMessageBox::Ok);
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(QStringLiteral("1hysteresis"), QStringLiteral("9")), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.requests.size() > before, 20000);
+    QVERIFY(rig.sim.oLines(rx("0WT1")).size() > typesRead);
+    QVERIFY(rig.window->bConnected());
 }
 
 void TestKemoDevice::vLiveData(Rig& rig, bool on)

@@ -2,6 +2,7 @@
 // minimum, the output status number, the analogue value from its low and high points.
 #include "KemoReads.h"
 #include "KemoStatus.h"
+#include "KemoWrites.h"
 
 #include "plugins/framework/ascii/AsciiFrame.h"
 
@@ -23,6 +24,8 @@ private slots:
     void analog();
     void reads_data();
     void reads();
+    void writes_data();
+    void writes();
 };
 
 namespace {
@@ -176,6 +179,46 @@ void TestKemoStatus::reads()
     }
     QCOMPARE(values.first().first, id);
     QCOMPARE(values.first().second, value);
+}
+
+void TestKemoStatus::writes_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<double>("chartMin");
+    QTest::addColumn<QString>("frame");  // empty: refused, nothing sent
+    QTest::addColumn<QString>("confirmation");
+    QTest::newRow("hysteresis") << "1hysteresis" << QVariant(6) << 0.0 << "/060H10000656."
+                                << QString::fromStdString(AsciiFrame::oEncode("0MH1"));
+    QTest::newRow("point above the minimum") << "1switchingOn" << QVariant(10.01) << 10.0 << "/060S1000014A."
+                                             << "/(.*).";
+    QTest::newRow("point finer than the unit") << "1switchingOn" << QVariant(10.0125) << 10.0 << "" << "";
+    QTest::newRow("point beyond five digits") << "1switchingOn" << QVariant(1000.0) << 0.0 << "" << "";
+    QTest::newRow("window width") << "1windowwidth" << QVariant(0.0) << 0.0 << "/070S70000007C."
+                                  << QString::fromStdString(AsciiFrame::oEncode("0MS7"));
+    QTest::newRow("delay off") << "2delayOff" << QVariant(5) << 0.0 << QString::fromStdString(AsciiFrame::oEncode("0Z205"))
+                               << QString::fromStdString(AsciiFrame::oEncode("0MZ205"));
+    QTest::newRow("operate outputs") << "operateOutputs" << QVariant(1) << 0.0
+                                     << QString::fromStdString(AsciiFrame::oEncode("0O02"))
+                                     << QString::fromStdString(AsciiFrame::oEncode("0MO2"));
+    QTest::newRow("low point") << "0v" << QVariant(12.5) << 0.0 << QString::fromStdString(AsciiFrame::oEncode("0pb01250"))
+                               << QString::fromStdString(AsciiFrame::oEncode("0Mpb01250"));
+    QTest::newRow("optimisation") << "optimizeExposureTime" << QVariant(1) << 0.0
+                                  << QString::fromStdString(AsciiFrame::oEncode("0eCL")) << "/030MeCL3B\\.";
+}
+
+void TestKemoStatus::writes()
+{
+    QFETCH(QString, id);
+    QFETCH(QVariant, value);
+    QFETCH(double, chartMin);
+    QFETCH(QString, frame);
+    QFETCH(QString, confirmation);
+    const KemoWrites::Write write = KemoWrites::oWrite(id, value, chartMin);
+    QCOMPARE(QString::fromStdString(write.oRequest.frame()), frame);
+    QCOMPARE(QString::fromStdString(write.oRequest.pattern()), confirmation);
+    QCOMPARE(write.oProblem.isEmpty(), !frame.isEmpty());
+    QVERIFY(!write.bNone());
 }
 
 QTEST_GUILESS_MAIN(TestKemoStatus)

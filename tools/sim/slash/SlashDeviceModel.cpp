@@ -35,6 +35,9 @@ bool SlashDeviceModel::bLoad(const QString& path, QString* error)
     const QJsonObject status = root.value(QStringLiteral("status")).toObject();
     for (auto it = status.begin(); it != status.end(); ++it)
         m_oStatus.insert(it.key(), it.value().toString());
+    const QJsonObject confirm = root.value(QStringLiteral("confirm")).toObject();
+    for (auto it = confirm.begin(); it != confirm.end(); ++it)
+        m_oConfirm.insert(it.key(), it.value().toString());
     for (const QJsonValue& fixed : root.value(QStringLiteral("fixedWrites")).toArray())
         m_oFixedWrites.insert(fixed.toString());
     const QJsonObject binary = root.value(QStringLiteral("binaryIdentity")).toObject();

@@ -13,7 +13,9 @@
 // rate it is answered at, the answer's size (first byte 0x24) and the type (byte 40) and group
 // (byte 42) it carries; "asciiIdentity": false keeps it from answering the version request.
 // "status": requests answered with a payload of their own (the status and measurement polls,
-// "0D0e" -> "0D01234"), not with the "0M" echo of a register.
+// "0D0e" -> "0D01234"), not with the "0M" echo of a register. "confirm": writes whose payload
+// begins with a key ("0H1") store the rest under that key and are answered with the given
+// payload ("0MH1"); a refusing sensor answers "0E" instead.
 class SlashDeviceModel
 {
 public:
@@ -27,6 +29,7 @@ public:
     QMap<QString, QString> m_oRegisters;
     QSet<QString> m_oFixedWrites;
     QMap<QString, QString> m_oStatus;
+    QMap<QString, QString> m_oConfirm;
     QByteArray m_oBinaryRequest;
     int m_nBinaryRate = 9600;
     int m_nBinaryAnswerSize = 101;

@@ -47,6 +47,8 @@ public:
 
 private:
     bool bOnCommand(const QString& line);
+    // The longest "confirm" key a write payload begins with (empty: none).
+    QString oConfirmed(const QByteArray& payload) const;
     void vOnBytes(const QByteArray& bytes);
     // Answers a binary identity request held in the input, and takes it out.
     void vAnswerBinary();
