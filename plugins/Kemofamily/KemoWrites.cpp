@@ -121,9 +121,10 @@ KemoWrites::Write KemoWrites::oWrite(const QString& id, const QVariant& value, d
     if (id == QLatin1String("operateOutputs"))
         return confirmed("0O0" + std::to_string(number + 1), "0MO" + std::to_string(number + 1));
     if (id == QLatin1String("exposerTime")) {
-        const std::optional<long> whole = oScaled(value.toDouble(), 1.0);
-        if (!whole)
-            return refused(text("The value %1 is finer than 1 and cannot be sent.").arg(value.toDouble()));
+        // In tenths of a millisecond.
+        const std::optional<long> whole = oScaled(value.toDouble(), 10.0);
+        if (!whole || *whole < 0 || *whole > 9999)
+            return refused(text("The value %1 is finer than 0.1 or outside of what the sensor can take.").arg(value.toDouble()));
         return patterned("0cr0" + digits("%.4ld", *whole), "/[0-9A-F]{2,2}0Mc0[0-9A-F]{6,6}\\.");
     }
     if (id == QLatin1String("1windowwidth") || id == QLatin1String("2windowwidth")) {
@@ -135,8 +136,9 @@ KemoWrites::Write KemoWrites::oWrite(const QString& id, const QVariant& value, d
     if (id == QLatin1String("1switchingOn") || id == QLatin1String("2switchingOn"))
         return oSwitchingPoint(id.left(1).toInt(), value.toDouble(), chartMin);
     if (id == QLatin1String("operateLaser")) {
+        // The whole answer frame, its checksum included, confirms the mode.
         static const char* const modes[] = {"L", "H", "D"};
-        return patterned("0L0" + std::string(number >= 0 && number < 3 ? modes[number] : ""), "020L0[LDH]{1,1}\\.", 0,
+        return patterned("0L0" + std::string(number >= 0 && number < 3 ? modes[number] : ""), "/020L0[LDH]{1,1}[0-9A-F]{2,2}\\.", 0,
                          false);
     }
     if (id == QLatin1String("0v") || id == QLatin1String("10v")) {

@@ -10,7 +10,10 @@
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "propertybrowser/QtBoolPropertyManager.h"
+#include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
@@ -293,6 +296,29 @@ void SensorWindow::vUpdateWindowPropertiesVisibility()
         vSetPropertyVisible(QStringLiteral("%1switchingOff").arg(output), window);
         vSetPropertyVisible(QStringLiteral("%1windowwidth").arg(output), window);
     }
+}
+
+bool SensorWindow::bWriteAll()
+{
+    QStringList ids;
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        const bool value = manager == data()->poEnumManager || manager == data()->poIntManager
+                           || manager == data()->poDoubleManager || manager == data()->poBoolManager;
+        if (value && property->propertyId() != QLatin1String("baudrate"))
+            ids << property->propertyId();
+    }
+    const SessionBulkRun::Outcome outcome = session()->oRunSteps(SessionBulkRun::Kind::Write, ids, [this](const QString& id) {
+        bool gone = false;
+        const SessionExchange::Reply reply = session()->oWriteRetried(id, WindowSessionView::oTreeValue(this, id), &gone);
+        if (gone)
+            return SessionBulkRun::Step::Gone;
+        if (reply.bDone())
+            return SessionBulkRun::Step::Done;
+        return reply.eResult == SessionExchange::Result::Refused ? SessionBulkRun::Step::Failed
+                                                                   : SessionBulkRun::Step::Unanswered;
+    });
+    return session()->bReport(SessionBulkRun::Kind::Write, outcome);
 }
 
 bool SensorWindow::bDeferredEdit(const QString& id) const

@@ -59,6 +59,9 @@ protected:
     // Every parameter read into the tree, with the fixed pauses between the reads.
     bool bReadAll() override;
     bool bDeferredEdit(const QString& id) const override;
+    // Every value of the tree (choices, numbers, switches) written at once, in tree order; the
+    // baud rate is left out (its change asks the user and ends the connection).
+    bool bWriteAll() override;
 
 private:
     // The "baudrate" choice shows the channel's rate.

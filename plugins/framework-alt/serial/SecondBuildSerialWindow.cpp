@@ -141,6 +141,8 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     policy.oTiming.nPollIntervalMs = 20;
     policy.oTiming.nPollMisses = 2;
     policy.oTiming.bCheckWhenMissed = true;
+    // A write not confirmed is sent twice more, each time after an answered connection check.
+    policy.oWrite.nRetries = 2;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     vConnectThrough(m_poSession);
 

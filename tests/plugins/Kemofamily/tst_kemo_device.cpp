@@ -134,6 +134,7 @@ private slots:
     void typedWrite_data();
     void typedWrite();
     void refusedWrite();
+    void writeAll();
     void liveData();
     void liveAnalog();
     void pollMisses();
@@ -382,7 +383,7 @@ void TestKemoDevice::readAll_data()
     QTest::newRow("digital") << kDigital << "kemo-digital.json"
                              << QVariantMap{{"1type", 1},          {"2type", 0},          {"1delayOff", 15},
                                             {"2delayOff", 25},     {"1delayOn", 35},      {"2delayOn", 45},
-                                            {"operateOutputs", 1}, {"exposerTime", 5.0},  {"1windowwidth", 20},
+                                            {"operateOutputs", 1}, {"exposerTime", 0.5},  {"1windowwidth", 20},
                                             {"1switchingOn", 490}, {"1switchingOff", 510}, {"2switchingOn", 400},
                                             {"filterFunction", 2}}
                              << QStringList{"1switchingOff", "1windowwidth"}
@@ -505,6 +506,22 @@ void TestKemoDevice::refusedWrite()
     QVERIFY2(hands.type(QStringLiteral("1hysteresis"), QStringLiteral("9")), qPrintable(hands.problem()));
     QTRY_VERIFY_WITH_TIMEOUT(prompts.requests.size() > before, 20000);
     QVERIFY(rig.sim.oLines(rx("0WT1")).size() > typesRead);
+    QVERIFY(rig.window->bConnected());
+}
+
+// "PC -> Sensor": each value of the tree goes out once, the baud rate never; the simulated
+// sensor then holds the tree's values.
+void TestKemoDevice::writeAll()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts, QStringLiteral("pcToSensor")));
+    for (const char* payload : {"0H100005", "0H200005", "0A10", "0A20", "0Y100", "0Z200", "0O01", "0er2", "0L0H", "0FS01", "0cr00025"})
+        QCOMPARE(rig.sim.oLines(rx(payload)).size(), 1);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX /0")).filter(QStringLiteral("?BR")).isEmpty());
+    rig.sim.vWrite("get 0H1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0H1 00005")));
     QVERIFY(rig.window->bConnected());
 }
 

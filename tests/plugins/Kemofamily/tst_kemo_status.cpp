@@ -146,7 +146,7 @@ void TestKemoStatus::reads_data()
     QTest::newRow("delay") << "delay3" << "/020WZ323." << "0WZ3035" << "1delayOn" << QVariant(35);
     QTest::newRow("delay of no output") << "delay3" << "/020WZ323." << "0WZ0035" << "" << QVariant();
     QTest::newRow("operate outputs") << "operateOutputs" << "/020WO336." << "0WO2" << "operateOutputs" << QVariant(1);
-    QTest::newRow("exposure") << "exposerTime" << "/020WM334." << "0WM00005" << "exposerTime" << QVariant(5.0);
+    QTest::newRow("exposure") << "exposerTime" << "/020WM334." << "0WM00005" << "exposerTime" << QVariant(0.5);
     QTest::newRow("switching type") << "1switchingType" << "/020WT12F." << "0WT16" << "@teach1" << QVariant(6);
     QTest::newRow("window width") << "1windowwidth" << QString::fromStdString(AsciiFrame::oEncode("0WC5")) << "0WC501999"
                                   << "1windowwidth" << QVariant(20.0);
