@@ -4,12 +4,15 @@
 #include "KemoWrites.h"
 
 #include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/ascii/AsciiFrame.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/settingsfile/PropertyTreeText.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
 #include "propertybrowser/QtBoolPropertyManager.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
@@ -22,6 +25,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QStringList>
 
 namespace CorvelSensorPlugin {
@@ -319,6 +323,94 @@ bool SensorWindow::bWriteAll()
                                                                    : SessionBulkRun::Step::Unanswered;
     });
     return session()->bReport(SessionBulkRun::Kind::Write, outcome);
+}
+
+QString SensorWindow::oParameterText() const
+{
+    PropertyTreeText text;
+    if (bDigital()) {
+        text.vAddInt(QStringLiteral("1teach"), m_nTeachMode1 > 0 ? m_nTeachMode1 : 1);
+        text.vAddInt(QStringLiteral("2teach"), m_nTeachMode2 > 0 ? m_nTeachMode2 : 1);
+    }
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        const QString id = property->propertyId();
+        if (manager == data()->poEnumManager)
+            text.vAddInt(id, data()->poEnumManager->value(property));
+        else if (manager == data()->poBoolManager)
+            text.vAddBool(id, data()->poBoolManager->value(property));
+        else if (manager == data()->poIntManager)
+            text.vAddInt(id, data()->poIntManager->value(property));
+        else if (manager == data()->poDoubleManager)
+            text.vAddDouble(id, data()->poDoubleManager->value(property));
+    }
+    return text.text();
+}
+
+QString SensorWindow::oProposedSettingsName() const
+{
+    return QString::fromStdString(sensor().name()) + QDate::currentDate().toString(QStringLiteral("-settings-dd-MM-yyyy.wts"));
+}
+
+bool SensorWindow::bSaveSettingsTo(const QString& fileName)
+{
+    SettingsFile file(QStringLiteral("Kemofamily"), QString::fromStdString(sensor().name()));
+    file.vSetPropertyTreeData(oParameterText());
+    file.vSetChartData(QStringLiteral("chartdata"), QString());
+    return file.bSave(this, fileName);
+}
+
+bool SensorWindow::bTeach(int output, int code)
+{
+    const std::string payload = "0T" + std::to_string(output) + std::to_string(code);
+    AsciiRequest request =
+        AsciiRequest::oFramed(payload, AsciiFrame::oEncode("0MT" + std::to_string(output) + std::to_string(code)), 1000);
+    request.withoutLineDelay();
+    const bool done = exchange()->oExchange(request).bMatched();
+    if (done) {
+        eRead(KemoReads::oRow(QStringLiteral("%1switchingType").arg(output), sensor().chartRangeMin()));
+        vUpdateWindowPropertiesVisibility();
+    }
+    return done;
+}
+
+bool SensorWindow::bOpenSettings(QString fileName)
+{
+    SettingsFile file;
+    // The whole file is read and checked before anything goes to the sensor.
+    if (file.eOpen(this, fileName, QStringLiteral("Kemofamily"), QString::fromStdString(sensor().name()))
+        != SettingsFile::LoadResult::Loaded)
+        return false;
+    if (!file.bComplete({QStringLiteral("chartdata")})) {
+        SettingsFile::vReportCorrupted(this);
+        return false;
+    }
+    PropertyTreeText text;
+    text.vParse(file.propertyTreeData());
+    for (int output = 1; output <= 2; ++output) {
+        const PropertyTreeText::Entry* teach = text.poFind(QStringLiteral("%1teach").arg(output));
+        if (!teach)
+            continue;
+        if (bConnected())
+            bTeach(output, teach->nValue());
+        (output == 1 ? m_nTeachMode1 : m_nTeachMode2) = teach->nValue();
+    }
+    for (const PropertyTreeText::Entry& entry : text.entries()) {
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, entry.id.toStdString());
+        if (!property)
+            continue;
+        QtAbstractPropertyManager* manager = property->propertyManager();
+        if (manager == data()->poDoubleManager)
+            vSetPropertyValueQuietly(property, entry.dValue());
+        else if (manager == data()->poBoolManager)
+            vSetPropertyValueQuietly(property, entry.bValue());
+        else if (manager == data()->poEnumManager || manager == data()->poIntManager)
+            vSetPropertyValueQuietly(property, entry.nValue());
+    }
+    vUpdateWindowPropertiesVisibility();
+    if (bConnected())
+        return bWriteAll();
+    return true;
 }
 
 bool SensorWindow::bDeferredEdit(const QString& id) const

@@ -47,6 +47,18 @@ public:
     int nSwitchingType(int output) const { return output == 2 ? m_nTeachMode2 : m_nTeachMode1; }
     double analogLowPoint() const { return m_d0VValue; }
     double analogHighPoint() const { return m_d10VValue; }
+    // The parameter text of a settings file: a digital model's "1teach=<type>;2teach=<type>;"
+    // first (a type of 0 or less as 1), then every value of the tree in tree order.
+    QString oParameterText() const;
+    // Writes the settings file (plug-in, sensor, parameter text, chart) to fileName.
+    bool bSaveSettingsTo(const QString& fileName);
+    // The proposed name of a settings file: "<name>-settings-<dd-MM-yyyy>.wts" of today.
+    QString oProposedSettingsName() const;
+    // Reads a settings file completely and checks that it is this sensor's before anything is
+    // sent; connected, the file's switching types are taught first, then every value written.
+    bool bOpenSettings(QString fileName) override;
+    // Teaches output 1 or 2 with a teach code, then reads its switching type again.
+    bool bTeach(int output, int code);
     // The models that also read their filter function in a read-all.
     static bool bReadsFilterFunction(const QString& modelId);
 

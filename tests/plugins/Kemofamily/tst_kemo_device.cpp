@@ -18,6 +18,7 @@
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
 #include "utils/charts/ValueOverTime.h"
@@ -25,6 +26,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
+#include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -135,6 +138,7 @@ private slots:
     void typedWrite();
     void refusedWrite();
     void writeAll();
+    void settingsFile();
     void liveData();
     void liveAnalog();
     void pollMisses();
@@ -523,6 +527,63 @@ void TestKemoDevice::writeAll()
     rig.sim.vWrite("get 0H1");
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0H1 00005")));
     QVERIFY(rig.window->bConnected());
+}
+
+// A settings file saved from one connected window starts with the switching types; loaded into
+// a second connected window it teaches them first, then writes every value; a file for another
+// sensor is refused and nothing is sent.
+void TestKemoDevice::settingsFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kemo.wts"));
+    {
+        Rig rig;
+        QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+        PromptScript prompts;
+        QVERIFY(bConnect(rig, prompts));
+        QCOMPARE(rig.window->oProposedSettingsName(),
+                 QStringLiteral("%1-settings-%2.wts").arg(kDigital, QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))));
+        QVERIFY(rig.window->bSaveSettingsTo(path));
+    }
+    SettingsFile saved;
+    QCOMPARE(saved.eRead(path), SettingsFile::LoadResult::Loaded);
+    QVERIFY(saved.propertyTreeData().startsWith(QStringLiteral("1teach=6;2teach=1;operatesensor=1;")));
+
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const int traffic = rig.sim.oLines(QStringLiteral("RX ")).size();
+    QVERIFY(rig.window->bOpenSettings(path));
+    const QStringList sent = rig.sim.oLines(QStringLiteral("RX ")).mid(traffic);
+    QVERIFY(!sent.isEmpty());
+    QVERIFY(sent.first().startsWith(rx("0T16")));
+    // Both outputs taught before the first value is written.
+    const auto at = [&sent](const QString& line) {
+        for (int i = 0; i < sent.size(); ++i) {
+            if (sent.at(i).startsWith(line))
+                return i;
+        }
+        return -1;
+    };
+    QVERIFY(at(rx("0T21")) > 0);
+    QVERIFY(at(rx("0T21")) < at(rx("0H100005")));
+    rig.sim.vWrite("get 0T1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0T1 6")));
+    rig.sim.vWrite("get 0H1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0H1 00005")));
+
+    // Another sensor's file: refused, nothing sent.
+    SettingsFile other(QStringLiteral("Kemofamily"), QString::fromLatin1(kAnalog));
+    other.vSetPropertyTreeData(QStringLiteral("1teach=3;"));
+    other.vSetChartData(QStringLiteral("chartdata"), QString());
+    const QString otherPath = folder.filePath(QStringLiteral("other.wts"));
+    QVERIFY(other.bWrite(otherPath));
+    const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(!rig.window->bOpenSettings(otherPath));
+    QCOMPARE(prompts.requests.last().text, QStringLiteral("The selected settings are not for the current sensor"));
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), before);
 }
 
 void TestKemoDevice::vLiveData(Rig& rig, bool on)
