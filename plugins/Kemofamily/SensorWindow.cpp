@@ -21,6 +21,7 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
 #include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 
 #include <QAction>
@@ -65,6 +66,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     }
     updateLeds(0);
     session()->vSetWriteHook([this](const QString& id, const QVariant& value) { return oWriteChange(id, value); });
+    if (auto* save = findChild<QAction*>(QStringLiteral("actionSave_Settings")))
+        connect(save, &QAction::triggered, this, &SensorWindow::vSaveSettings);
+    if (auto* open = findChild<QAction*>(QStringLiteral("actionOpen_Settings")))
+        connect(open, &QAction::triggered, this, [this]() { bOpenSettings(QString()); });
 }
 
 SensorWindow::~SensorWindow() = default;
@@ -352,6 +357,14 @@ QString SensorWindow::oProposedSettingsName() const
     return QString::fromStdString(sensor().name()) + QDate::currentDate().toString(QStringLiteral("-settings-dd-MM-yyyy.wts"));
 }
 
+void SensorWindow::vSaveSettings()
+{
+    const QString fileName =
+        Utils::Prompt::getSaveFileName(this, tr("Save As..."), oProposedSettingsName(), QStringLiteral("*.wts"));
+    if (!fileName.isEmpty())
+        bSaveSettingsTo(fileName);
+}
+
 bool SensorWindow::bSaveSettingsTo(const QString& fileName)
 {
     SettingsFile file(QStringLiteral("Kemofamily"), QString::fromStdString(sensor().name()));
@@ -376,6 +389,16 @@ bool SensorWindow::bTeach(int output, int code)
 
 bool SensorWindow::bOpenSettings(QString fileName)
 {
+    if (fileName.isEmpty()) {
+        fileName = Utils::Prompt::getOpenFileName(this, tr("Open Settings"), QString(), tr("Sensor Settings (*.wts)"));
+        if (fileName.isEmpty())
+            return false;
+    }
+    if (bConnected()
+        && Utils::Prompt::information(this, tr("Open Settings"), tr("Loaded settings will override the current project !"),
+                                      QMessageBox::Ok | QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return false;
     SettingsFile file;
     // The whole file is read and checked before anything goes to the sensor.
     if (file.eOpen(this, fileName, QStringLiteral("Kemofamily"), QString::fromStdString(sensor().name()))

@@ -50,6 +50,8 @@ public:
     // The parameter text of a settings file: a digital model's "1teach=<type>;2teach=<type>;"
     // first (a type of 0 or less as 1), then every value of the tree in tree order.
     QString oParameterText() const;
+    // Asks for a file name (the proposed one first) and saves the settings file there.
+    void vSaveSettings();
     // Writes the settings file (plug-in, sensor, parameter text, chart) to fileName.
     bool bSaveSettingsTo(const QString& fileName);
     // The proposed name of a settings file: "<name>-settings-<dd-MM-yyyy>.wts" of today.

@@ -554,7 +554,10 @@ void TestKemoDevice::settingsFile()
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     const int traffic = rig.sim.oLines(QStringLiteral("RX ")).size();
+    // "Loaded settings will override the current project !" answered with OK.
+    prompts.answerButton(QMessageBox::Ok);
     QVERIFY(rig.window->bOpenSettings(path));
+    QCOMPARE(prompts.requests.last().text, QStringLiteral("Loaded settings will override the current project !"));
     const QStringList sent = rig.sim.oLines(QStringLiteral("RX ")).mid(traffic);
     QVERIFY(!sent.isEmpty());
     QVERIFY(sent.first().startsWith(rx("0T16")));
