@@ -1,6 +1,8 @@
 #pragma once
 
+#include "KemoReads.h"
 #include "plugins/framework-alt/serial/SecondBuildSerialWindow.h"
+#include "plugins/framework/session/SessionBulkRun.h"
 
 #include <QString>
 #include <optional>
@@ -32,14 +34,75 @@ public:
     // letter has not).
     static bool bOptimisesExposure(const QString& firmware);
 
+    // The output LEDs from an output status number: bit 1 is output 1, bit 0 output 2. While
+    // connected, an output whose switching type is not the first shows its bit, one of the
+    // first type the cleared bit; an entry with LED text "1" on a sensor whose identification
+    // character is "3" shows the plain bits.
+    void updateLeds(int status);
+
+    // Reads the output's switching type, then its switching point or its window, into the
+    // threshold model, the marks and the output's switching points; selects the output.
+    bool refreshThresholds(int output);
+    // The switching type of output 1 or 2 as last read (3 and 6 are the window types).
+    int nSwitchingType(int output) const { return output == 2 ? m_nTeachMode2 : m_nTeachMode1; }
+    double analogLowPoint() const { return m_d0VValue; }
+    double analogHighPoint() const { return m_d10VValue; }
+    // The parameter text of a settings file: a digital model's "1teach=<type>;2teach=<type>;"
+    // first (a type of 0 or less as 1), then every value of the tree in tree order.
+    QString oParameterText() const;
+    // Asks for a file name (the proposed one first) and saves the settings file there.
+    void vSaveSettings();
+    // Writes the settings file (plug-in, sensor, parameter text, chart) to fileName.
+    bool bSaveSettingsTo(const QString& fileName);
+    // The proposed name of a settings file: "<name>-settings-<dd-MM-yyyy>.wts" of today.
+    QString oProposedSettingsName() const;
+    // Reads a settings file completely and checks that it is this sensor's before anything is
+    // sent; connected, the file's switching types are taught first, then every value written.
+    bool bOpenSettings(QString fileName) override;
+    // Teaches output 1 or 2 with a teach code, then reads its switching type again.
+    bool bTeach(int output, int code);
+    // The models that also read their filter function in a read-all.
+    static bool bReadsFilterFunction(const QString& modelId);
+
 protected:
     std::string oVersionPattern() const override;
     void vSetThresholdMarks(Utils::ThresholdWindowWidget* window) override;
     void vIdentified(const AsciiAnswer& answer) override;
+    // Digital: the value, every eighth poll the output state instead; analogue: the value.
+    SessionExchange::Reply oPollOnce() override;
+    // Every parameter read into the tree, with the fixed pauses between the reads.
+    bool bReadAll() override;
+    bool bDeferredEdit(const QString& id) const override;
+    // Every value of the tree (choices, numbers, switches) written at once, in tree order; the
+    // baud rate is left out (its change asks the user and ends the connection).
+    bool bWriteAll() override;
 
 private:
     // The "baudrate" choice shows the channel's rate.
     void vShowBaudRate();
+    // The tree's whole-number or choice value of id (0 when there is none).
+    int nTreeInt(const char* id) const;
+
+    // One read: what its checked reply gives applied; unanswered is told to the bulk run.
+    SessionBulkRun::Step eRead(const KemoReads::Row& row);
+    void vApply(const KemoReads::Values& values);
+    // One step of a read-all by name (a read row, a switching type with its window width, a
+    // refresh of an output's thresholds).
+    SessionBulkRun::Step eReadAllStep(const QString& step);
+    // The switching-off and window-width rows of each output shown for its window types.
+    void vUpdateWindowPropertiesVisibility();
+    // The write of one edited value and what follows it on the sensor: the output's thresholds
+    // read again after a hysteresis, width or point write (whether it was confirmed or not).
+    SessionExchange::Reply oWriteChange(const QString& id, const QVariant& value);
+    static bool bWindowType(int type) { return type == 3 || type == 6; }
+
+    int m_nStatusQueryCount = 0;
+    int m_nTeachMode1 = 0;
+    int m_nTeachMode2 = 0;
+    double m_d0VValue = 0.0;
+    double m_d10VValue = 0.0;
+    // The last threshold read ("@point", "@centre").
+    double m_dReadPoint = 0.0;
 };
 
 } // namespace Core

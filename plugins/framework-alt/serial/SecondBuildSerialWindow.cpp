@@ -4,11 +4,17 @@
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/session/SessionPolicy.h"
+#include "propertybrowser/QtProperty.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/Plot.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/charts/variants/SimpleTimeChart.h"
+#include "utils/csvexport/ExportDialog.h"
+#include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 
@@ -63,6 +69,10 @@ bool bAnyType(const AsciiAnswer& answer)
     return frame.size() >= kTypeAt + 2 && frame.compare(kTypeAt, 2, "0Y") == 0;
 }
 
+// The send delay of a typed or spun value, and the short delay of every other edit.
+constexpr int kSendDelayMs = 600;
+constexpr int kSettingsDelayMs = 10;
+
 // The form's texts: translated in the form's own context.
 QString form(const char* text)
 {
@@ -106,7 +116,35 @@ void SecondBuildSerialWindow::vSetupSecondBuildWindow()
     commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
     // The family's pattern: its object exists by now.
     commands.oVersionPattern = oVersionPattern();
+    commands.fPoll = [this]() { return oPollOnce(); };
     m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
+
+    WindowSessionView::Hooks hooks;
+    hooks.fShowOnline = [this](bool online) {
+        if (online)
+            return;
+        data()->poPortCombo->setCurrentIndex(0);
+        data()->nPreviousPortIndex = 0;
+        vShowOffline();
+    };
+    hooks.fTakeLiveData = [this](const QVariant& sample) {
+        if (sample.type() == QVariant::Double)
+            vAppendSample(sample.toDouble());
+    };
+    hooks.fConnectionTitle = []() { return tr("Connecting to sensor..."); };
+    m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
+    SessionPolicy policy;
+    policy.oConnect.nReadProgressLength = 0;
+    policy.oConnect.nWriteProgressLength = 0;
+    // The next poll 20 ms after an answer; two misses in a row are allowed, the third checks
+    // the connection.
+    policy.oTiming.nPollIntervalMs = 20;
+    policy.oTiming.nPollMisses = 2;
+    policy.oTiming.bCheckWhenMissed = true;
+    // A write not confirmed is sent twice more, each time after an answered connection check.
+    policy.oWrite.nRetries = 2;
+    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
+    vConnectThrough(m_poSession);
 
     vCreateForm();
     vCreateChart();
@@ -220,6 +258,12 @@ void SecondBuildSerialWindow::vCreateForm()
     connect(exportData, &QAction::triggered, this, &SecondBuildSerialWindow::vExportChartData);
     connect(print, &QAction::triggered, this, &SecondBuildSerialWindow::vPrintDocument);
     connect(clear, &QAction::triggered, this, &SecondBuildSerialWindow::vClearHistory);
+    connect(exportView, &QAction::triggered, this, &SecondBuildSerialWindow::vExportDocument);
+    connect(liveData, &QAction::toggled, this, [this](bool on) {
+        if (m_poSession)
+            m_poSession->vSetLiveData(on && m_bConnected);
+        vLiveDataToggled(on && m_bConnected);
+    });
     connect(output1, &QAction::triggered, this, &SecondBuildSerialWindow::outputLEDTriggered1);
     connect(output2, &QAction::triggered, this, &SecondBuildSerialWindow::outputLEDTriggered2);
 
@@ -504,6 +548,45 @@ void SecondBuildSerialWindow::updateChart()
 void SecondBuildSerialWindow::vSetData(const Utils::ValueOverTime&)
 {
     m_poChartBar->setEnabled(true);
+}
+
+void SecondBuildSerialWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    if (!property || !m_bConnected)
+        return;
+    SerialSensorWindow::prepareForDelayChange(property, value);
+    data()->poSendDelayTimer->start(
+        Utils::Platform::Pause::scaled(bDeferredEdit(property->propertyId()) ? kSendDelayMs : kSettingsDelayMs));
+}
+
+void SecondBuildSerialWindow::sendDelayValue()
+{
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    if (!m_poSession || !m_bConnected)
+        return;
+    for (const QPair<QtProperty*, QVariant>& change : changes)
+        m_poSession->vEdit(change.first->propertyId(), change.second);
+    m_poSession->vSendPending();
+}
+
+SessionExchange::Reply SecondBuildSerialWindow::oPollOnce()
+{
+    return SessionExchange::Reply();
+}
+
+void SecondBuildSerialWindow::vAppendSample(double value)
+{
+    m_poChart->vAppend(value, -1.0);
+    m_poChartBar->setEnabled(true);
+}
+
+void SecondBuildSerialWindow::vExportDocument()
+{
+    const QList<const Utils::ValueOverTime*> series = {m_poChart->poData()};
+    const QList<QString> headers = {tr("Time"), tr("Signal")};
+    Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    dialog.setPrecision(2);
+    dialog.exec();
 }
 
 void SecondBuildSerialWindow::vClearHistory()

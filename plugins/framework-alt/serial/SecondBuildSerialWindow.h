@@ -26,6 +26,8 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class AsciiSessionExchange;
+class DeviceSession;
+class WindowSessionView;
 
 // The sensor window of the second build's slash-framed serial families, on the serial window
 // base: the form (actions on the file, sensor, chart and connection tool bars, the chart frame,
@@ -57,6 +59,9 @@ public:
     Utils::ThresholdDataManager* thresholdData() const { return m_poThresholdData.get(); }
     Utils::ConnectionStatus* connectionStatus() const { return m_poConnectionStatus; }
     AsciiSessionExchange* exchange() const { return m_poExchange.get(); }
+    // The device session: the poll cycle (20 ms after each answer, one request in flight, the
+    // third miss in a row checks the connection), the connect, and the edits behind the send delay.
+    DeviceSession* session() const { return m_poSession; }
 
     // "<name> (<port>)"; connected: "<name> fw: <letter> (<port> - Baud <rate>)" (no " fw: "
     // part without a letter).
@@ -70,6 +75,8 @@ public slots:
     void vOpenManual() {}
     void vExportChartData() {}
     void vPrintDocument() {}
+    // The chart's series as a delimited text file ("Time", "Signal"), through the export dialog.
+    void vExportDocument();
     // Chart data arrived: the chart tool bar is enabled (updateChart only while connected).
     void updateChart();
     void vSetData(const Utils::ValueOverTime& value);
@@ -97,6 +104,20 @@ protected:
     // The transfers of a connect; the family's read-all and write-all (nothing yet by default).
     virtual bool bReadAll() { return true; }
     virtual bool bWriteAll() { return true; }
+    // One status poll of the family (its request, its reply decoded): done with a sample for the
+    // chart as a double, or done without one; unanswered counts as a miss. Nothing by default.
+    virtual SessionExchange::Reply oPollOnce();
+    // Live data was switched on or off (the session's poll already follows it).
+    virtual void vLiveDataToggled(bool on) { Q_UNUSED(on) }
+    // A sample for the chart (the chart tool bar is enabled).
+    void vAppendSample(double value);
+    // Whether an edit of id waits for the send delay (600 ms after its last edit, the newest
+    // value wins); any other edit goes out after 10 ms. None waits by default.
+    virtual bool bDeferredEdit(const QString& id) const { Q_UNUSED(id) return false; }
+    // An edit: remembered, written once its delay has passed (connected only).
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
+    // The edits whose delay has passed go to the session, one confirmed write each.
+    void sendDelayValue() override;
 
     const Tree* poTreeGuiNodes() override;
     bool bOffersPcToSensor() const override { return true; }
@@ -129,6 +150,8 @@ private:
     std::string m_oIdentification;
     QString m_oRequestedName;
     std::unique_ptr<AsciiSessionExchange> m_poExchange;
+    std::unique_ptr<WindowSessionView> m_poView;
+    DeviceSession* m_poSession = nullptr;
     QFrame* m_poFrame = nullptr;
     QToolBar* m_poFileBar = nullptr;
     QToolBar* m_poOperationsBar = nullptr;

@@ -66,5 +66,22 @@ int AsciiAnswer::nFrameHex(std::size_t position, std::size_t digits) const
     return value;
 }
 
+long AsciiAnswer::nPayloadNumber(std::size_t position, std::size_t count) const
+{
+    if (position >= m_oPayload.size())
+        return 0;
+    const std::string text = m_oPayload.substr(position, count);
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    long sign = 1;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        sign = text[i++] == '-' ? -1 : 1;
+    long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = value * 10 + (text[i] - '0');
+    return sign * value;
+}
+
 } // namespace Core
 } // namespace CorvelSensorPlugin

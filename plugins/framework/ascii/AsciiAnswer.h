@@ -32,6 +32,10 @@ public:
     // `digits` hexadecimal digits of the frame at position (counted from its "/"); -1 when the frame
     // is shorter or they are no hexadecimal digits.
     int nFrameHex(std::size_t position, std::size_t digits = 2) const;
+    // The number of at most `count` payload characters from position: leading blanks skipped, an
+    // optional sign, then the decimal digits up to the first other character; 0 when no digit
+    // follows (or the payload is shorter).
+    long nPayloadNumber(std::size_t position, std::size_t count) const;
 
 private:
     std::string m_oText;

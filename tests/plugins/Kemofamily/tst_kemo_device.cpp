@@ -6,18 +6,28 @@
 #include "PromptScript.h"
 #include "SensorWindow.h"
 #include "SimProcess.h"
+#include "TreeHands.h"
 
 #include "app/communication/CommunicationThread.h"
 #include "morlix/Globals.h"
 #include "morlix/PluginInterface.h"
 #include "morlix/SensorBasic.h"
+#include "plugins/framework/ascii/AsciiFrame.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/core/WindowSessionView.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/settingsfile/SettingsFile.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "utils/charts/ValueOverTime.h"
+#include "utils/charts/variants/SimpleTimeChart.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDate>
+#include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -122,8 +132,23 @@ private slots:
     void exposureRule_data();
     void exposureRule();
     void automaticConnect();
+    void readAll_data();
+    void readAll();
+    void typedWrite_data();
+    void typedWrite();
+    void refusedWrite();
+    void writeAll();
+    void settingsFile();
+    void liveData();
+    void liveAnalog();
+    void pollMisses();
+    void pollBadChecksum();
 
 private:
+    // Live data switched on the user's way; the chart's samples so far.
+    static void vLiveData(Rig& rig, bool on);
+    static int nSamples(Rig& rig) { return rig.window->chart()->poData()->size(); }
+    static double dLastSample(Rig& rig) { return rig.window->chart()->poData()->oLast().y(); }
     bool bConnect(Rig& rig, PromptScript& prompts, const QString& button = QStringLiteral("sensorToPc"));
 };
 
@@ -349,6 +374,322 @@ void TestKemoDevice::automaticConnect()
     QCOMPARE(rig.combo()->currentText(), rig.port());
     QVERIFY(prompts.requests.isEmpty());
     QCOMPARE(rig.window->windowTitle(), QStringLiteral("%1 fw: M (%2 - Baud 19200)").arg(kDigital, rig.port()));
+}
+
+// "Sensor -> PC": every read of the model fills the tree (the simulated sensors' answers).
+void TestKemoDevice::readAll_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QVariantMap>("values");
+    QTest::addColumn<QStringList>("visible");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("digital") << kDigital << "kemo-digital.json"
+                             << QVariantMap{{"1type", 1},          {"2type", 0},          {"1delayOff", 15},
+                                            {"2delayOff", 25},     {"1delayOn", 35},      {"2delayOn", 45},
+                                            {"operateOutputs", 1}, {"exposerTime", 0.5},  {"1windowwidth", 20},
+                                            {"1switchingOn", 490}, {"1switchingOff", 510}, {"2switchingOn", 400},
+                                            {"filterFunction", 2}}
+                             << QStringList{"1switchingOff", "1windowwidth"}
+                             << QStringList{"2switchingOff", "2windowwidth"};
+    QTest::newRow("analogue") << kAnalog << "kemo-analog.json"
+                              << QVariantMap{{"0v", 100}, {"10v", 900}, {"analogoutput", 1}, {"filter", 5},
+                                             {"operatesensor", 1}, {"optimizeExposureTime", true}}
+                              << QStringList{"optimizeExposureTime"} << QStringList{};
+}
+
+void TestKemoDevice::readAll()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, device);
+    QFETCH(QVariantMap, values);
+    QFETCH(QStringList, visible);
+    QFETCH(QStringList, hidden);
+    Rig rig;
+    QVERIFY(rig.bStart(model.toLatin1().constData(), device));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        QCOMPARE(WindowSessionView::oTreeValue(rig.window.data(), it.key()).toString(), it.value().toString());
+    for (const QString& id : visible)
+        QVERIFY2(rig.window->bIsPropertyVisible(id), qPrintable(id));
+    for (const QString& id : hidden)
+        QVERIFY2(!rig.window->bIsPropertyVisible(id), qPrintable(id));
+    if (rig.window->outputCombo())
+        QCOMPARE(rig.window->outputCombo()->currentIndex(), 0);
+    // Each output's thresholds were refreshed twice, output 2 first.
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX /020WC2")).size(), rig.window->bDigital() ? 2 : 0);
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX /020WC3")).size(), rig.window->bDigital() ? 2 : 0);
+}
+
+namespace {
+
+QString rx(const char* payload)
+{
+    return QStringLiteral("RX ") + QString::fromStdString(CorvelSensorPlugin::Core::AsciiFrame::oEncode(payload));
+}
+
+} // namespace
+
+// Values typed into the tree's editors: a number three times within the send delay goes out
+// once with the last value, then what the write asks to read again.
+void TestKemoDevice::typedWrite_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("after");  // a request that follows the write
+    QTest::addColumn<QString>("reg");    // the register and what the simulator holds
+    QTest::newRow("hysteresis") << "1hysteresis" << "6" << 3 << "RX /060H10000656." << rx("0WV1") << "0H1 00006";
+    QTest::newRow("switching point") << "2switchingOn" << "10.01" << 1 << rx("0S201001") << rx("0WT2") << "0S2 01001";
+    QTest::newRow("output type") << "1type" << "Window" << 1 << rx("0A12") << QString() << "0A1 2";
+    QTest::newRow("delay") << "1delayOn" << "7" << 1 << rx("0Y107") << QString() << "0Y1 07";
+}
+
+void TestKemoDevice::typedWrite()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, typed);
+    QFETCH(int, times);
+    QFETCH(QString, sent);
+    QFETCH(QString, after);
+    QFETCH(QString, reg);
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    TreeHands hands = TreeHands::of(rig.window);
+    for (int i = 0; i < times; ++i) {
+        if (id.endsWith(QLatin1String("type")))
+            QVERIFY2(hands.pick(id, typed), qPrintable(hands.problem()));
+        else
+            QVERIFY2(hands.type(id, i + 1 < times ? QString::number(i + 2) : typed), qPrintable(hands.problem()));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(sent).isEmpty(), 10000);
+    QCOMPARE(rig.sim.oLines(sent).size(), 1);
+    // One write only: the earlier values never went out.
+    QCOMPARE(rig.sim.oLines(sent.left(9)).size(), 1);
+    if (!after.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.sim.oLines(after).isEmpty(), 10000);
+        const QStringList lines = rig.sim.oLines();
+        int written = -1;
+        int read = -1;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).startsWith(sent))
+                written = i;
+            if (lines.at(i).startsWith(after))
+                read = i;
+        }
+        QVERIFY(read > written);
+    }
+    rig.sim.vWrite("get " + reg.section(QLatin1Char(' '), 0, 0).toLatin1());
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG ") + reg));
+    QVERIFY(rig.window->bConnected());
+}
+
+// A write the sensor does not confirm is told, and the output is read again.
+void TestKemoDevice::refusedWrite()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.area.show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+    rig.sim.vWrite("refuse 1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD refuse")));
+    const int before = prompts.requests.size();
+    const int typesRead = rig.sim.oLines(rx("0WT1")).size();
+    prompts.answerButton(QMessageBox::Ok);
+    TreeHands hands = TreeHands::of(rig.window);
+    QVERIFY2(hands.type(QStringLiteral("1hysteresis"), QStringLiteral("9")), qPrintable(hands.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.requests.size() > before, 20000);
+    QVERIFY(rig.sim.oLines(rx("0WT1")).size() > typesRead);
+    QVERIFY(rig.window->bConnected());
+}
+
+// "PC -> Sensor": each value of the tree goes out once, the baud rate never; the simulated
+// sensor then holds the tree's values.
+void TestKemoDevice::writeAll()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts, QStringLiteral("pcToSensor")));
+    for (const char* payload : {"0H100005", "0H200005", "0A10", "0A20", "0Y100", "0Z200", "0O01", "0er2", "0L0H", "0FS01", "0cr00025"})
+        QCOMPARE(rig.sim.oLines(rx(payload)).size(), 1);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX /0")).filter(QStringLiteral("?BR")).isEmpty());
+    rig.sim.vWrite("get 0H1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0H1 00005")));
+    QVERIFY(rig.window->bConnected());
+}
+
+// A settings file saved from one connected window starts with the switching types; loaded into
+// a second connected window it teaches them first, then writes every value; a file for another
+// sensor is refused and nothing is sent.
+void TestKemoDevice::settingsFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kemo.wts"));
+    {
+        Rig rig;
+        QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+        PromptScript prompts;
+        QVERIFY(bConnect(rig, prompts));
+        QCOMPARE(rig.window->oProposedSettingsName(),
+                 QStringLiteral("%1-settings-%2.wts").arg(kDigital, QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))));
+        QVERIFY(rig.window->bSaveSettingsTo(path));
+    }
+    SettingsFile saved;
+    QCOMPARE(saved.eRead(path), SettingsFile::LoadResult::Loaded);
+    QVERIFY(saved.propertyTreeData().startsWith(QStringLiteral("1teach=6;2teach=1;operatesensor=1;")));
+
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const int traffic = rig.sim.oLines(QStringLiteral("RX ")).size();
+    // "Loaded settings will override the current project !" answered with OK.
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(rig.window->bOpenSettings(path));
+    QCOMPARE(prompts.requests.last().text, QStringLiteral("Loaded settings will override the current project !"));
+    const QStringList sent = rig.sim.oLines(QStringLiteral("RX ")).mid(traffic);
+    QVERIFY(!sent.isEmpty());
+    QVERIFY(sent.first().startsWith(rx("0T16")));
+    // Both outputs taught before the first value is written.
+    const auto at = [&sent](const QString& line) {
+        for (int i = 0; i < sent.size(); ++i) {
+            if (sent.at(i).startsWith(line))
+                return i;
+        }
+        return -1;
+    };
+    QVERIFY(at(rx("0T21")) > 0);
+    QVERIFY(at(rx("0T21")) < at(rx("0H100005")));
+    rig.sim.vWrite("get 0T1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0T1 6")));
+    rig.sim.vWrite("get 0H1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("REG 0H1 00005")));
+
+    // Another sensor's file: refused, nothing sent.
+    SettingsFile other(QStringLiteral("Kemofamily"), QString::fromLatin1(kAnalog));
+    other.vSetPropertyTreeData(QStringLiteral("1teach=3;"));
+    other.vSetChartData(QStringLiteral("chartdata"), QString());
+    const QString otherPath = folder.filePath(QStringLiteral("other.wts"));
+    QVERIFY(other.bWrite(otherPath));
+    const int before = rig.sim.oLines(QStringLiteral("RX ")).size();
+    prompts.answerButton(QMessageBox::Ok);
+    QVERIFY(!rig.window->bOpenSettings(otherPath));
+    QCOMPARE(prompts.requests.last().text, QStringLiteral("The selected settings are not for the current sensor"));
+    QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).size(), before);
+}
+
+void TestKemoDevice::vLiveData(Rig& rig, bool on)
+{
+    auto* live = rig.window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"));
+    if (live->isChecked() != on)
+        live->trigger();
+}
+
+// Live data on: the value is asked seven times, the output state the eighth, one request in
+// flight; the chart takes the values, the LEDs the output state; off: the polls end.
+void TestKemoDevice::liveData()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QVERIFY(!rig.window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
+    vLiveData(rig, true);
+    const auto pollsSeen = [&rig]() {
+        return rig.sim.oLines(QStringLiteral("RX /020D0e")) + rig.sim.oLines(QStringLiteral("RX /020WQ3"));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pollsSeen().size() >= 9, 20000);
+    QStringList polls;
+    for (const QString& line : rig.sim.oLines(QStringLiteral("RX /020"))) {
+        if (pollsSeen().contains(line))
+            polls << line;
+    }
+    QVERIFY(polls.size() >= 9);
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(polls.at(i), i == 7 ? QStringLiteral("RX /020WQ328. @19200") : QStringLiteral("RX /020D0e0C. @19200"));
+    // Chart minimum 0: "0D01234" is 12.34. The output state 3: output 1 (type 1 as read, bit 1
+    // set) on, output 2 (type 0, bit 0 set) off.
+    QTRY_VERIFY(nSamples(rig) >= 7);
+    QCOMPARE(dLastSample(rig), 12.34);
+    QVERIFY(rig.window->findChild<QToolBar*>(QStringLiteral("chartToolbar"))->isEnabled());
+    QVERIFY(rig.window->findChild<QAction*>(QStringLiteral("actionOutput_1"))->isEnabled());
+    QVERIFY(!rig.window->findChild<QAction*>(QStringLiteral("actionOutput_2"))->isEnabled());
+    // A streamed value follows.
+    rig.sim.vWrite("status 0D0e 0D05000");
+    QTRY_COMPARE_WITH_TIMEOUT(dLastSample(rig), 50.0, 20000);
+    vLiveData(rig, false);
+    QVERIFY(!rig.window->session()->bLiveData());
+}
+
+void TestKemoDevice::liveAnalog()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kAnalog, QStringLiteral("kemo-analog.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    vLiveData(rig, true);
+    QTRY_VERIFY_WITH_TIMEOUT(nSamples(rig) >= 2, 20000);
+    // Low point 100 and high point 900 as read: "+012345" is 112.345.
+    QCOMPARE(dLastSample(rig), 112.345);
+    QVERIFY(rig.sim.oLines(QStringLiteral("RX /020D0059.")).size() >= 2);
+}
+
+// Two missed answers in a row are allowed, the third checks the connection: a sensor that
+// still answers stays connected and the polls go on.
+void TestKemoDevice::pollMisses()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    const int identified = rig.versionRequests().size();
+    rig.sim.vWrite("mute 0D0e 3");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD mute")));
+    vLiveData(rig, true);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /020D0e0C. @19200 MUTED")).size(), 3, 20000);
+    // The check identifies the sensor again, at each rate from the last until it answers.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.versionRequests().size(), identified + 2, 20000);
+    QCOMPARE(rig.versionRequests().last(), QStringLiteral("RX /000V49. @19200"));
+    QTRY_VERIFY_WITH_TIMEOUT(nSamples(rig) >= 1, 20000);
+    QVERIFY(rig.window->bConnected());
+    QVERIFY(rig.window->session()->bLiveData());
+    // The check came after the third miss, not before.
+    const QStringList lines = rig.sim.oLines();
+    const QString muted = QStringLiteral("RX /020D0e0C. @19200 MUTED");
+    const int first = lines.indexOf(muted);
+    const int third = lines.lastIndexOf(muted);
+    const int check = lines.indexOf(QStringLiteral("RX /000V49. @19200"), first);
+    QVERIFY(first >= 0);
+    QVERIFY(check > third);
+}
+
+// A value reply that fails its frame check adds no sample; the polls go on.
+void TestKemoDevice::pollBadChecksum()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(kDigital, QStringLiteral("kemo-digital.json")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    rig.sim.vWrite("badck 1");
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("CMD badck")));
+    vLiveData(rig, true);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.oLines(QStringLiteral("RX /020D0e0C.")).size() >= 4, 20000);
+    QCOMPARE(nSamples(rig), 0);
+    QVERIFY(rig.window->bConnected());
+    rig.sim.vWrite("badck 0");
+    QTRY_VERIFY_WITH_TIMEOUT(nSamples(rig) >= 1, 20000);
+    QCOMPARE(dLastSample(rig), 12.34);
 }
 
 QTEST_MAIN(TestKemoDevice)

@@ -32,6 +32,12 @@ bool SlashDeviceModel::bLoad(const QString& path, QString* error)
     const QJsonObject registers = root.value(QStringLiteral("registers")).toObject();
     for (auto it = registers.begin(); it != registers.end(); ++it)
         m_oRegisters.insert(it.key(), it.value().toString());
+    const QJsonObject status = root.value(QStringLiteral("status")).toObject();
+    for (auto it = status.begin(); it != status.end(); ++it)
+        m_oStatus.insert(it.key(), it.value().toString());
+    const QJsonObject confirm = root.value(QStringLiteral("confirm")).toObject();
+    for (auto it = confirm.begin(); it != confirm.end(); ++it)
+        m_oConfirm.insert(it.key(), it.value().toString());
     for (const QJsonValue& fixed : root.value(QStringLiteral("fixedWrites")).toArray())
         m_oFixedWrites.insert(fixed.toString());
     const QJsonObject binary = root.value(QStringLiteral("binaryIdentity")).toObject();

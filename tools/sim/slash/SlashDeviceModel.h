@@ -15,6 +15,10 @@
 // "answerPrefix" heads every register answer ("0M" unless given; "" answers with the request
 // itself), and "writeAliases" names for a write register the read register its value also goes to
 // (a sensor whose reads and writes have heads of their own).
+// "status": requests answered with a payload of their own (the status and measurement polls,
+// "0D0e" -> "0D01234"), not with the "0M" echo of a register. "confirm": writes whose payload
+// begins with a key ("0H1") store the rest under that key and are answered with the given
+// payload ("0MH1"); a refusing sensor answers "0E" instead.
 class SlashDeviceModel
 {
 public:
@@ -27,6 +31,8 @@ public:
     int m_nType = 0;
     QMap<QString, QString> m_oRegisters;
     QSet<QString> m_oFixedWrites;
+    QMap<QString, QString> m_oStatus;
+    QMap<QString, QString> m_oConfirm;
     QByteArray m_oBinaryRequest;
     int m_nBinaryRate = 9600;
     int m_nBinaryAnswerSize = 101;

@@ -143,6 +143,19 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
         answer = "0V" + m_oModel.m_oFirmware.toLatin1() + ":"
                  + QByteArray::number(m_oModel.m_nGroup, 16).rightJustified(2, '0').toUpper()
                  + QByteArray::number(m_oModel.m_nType, 16).rightJustified(2, '0').toUpper();
+    } else if (!oConfirmed(payload).isEmpty()) {
+        const QString key = oConfirmed(payload);
+        if (m_oKnobs.bRefuseWrites) {
+            answer = "0E";
+        } else {
+            m_oModel.m_oRegisters.insert(key, QString::fromLatin1(payload.mid(key.size())));
+            // A confirmation ending in "*" carries the written characters after it.
+            answer = m_oModel.m_oConfirm.value(key).toLatin1();
+            if (answer.endsWith('*'))
+                answer = answer.left(answer.size() - 1) + payload.mid(key.size());
+        }
+    } else if (m_oModel.m_oStatus.contains(QString::fromLatin1(payload))) {
+        answer = m_oModel.m_oStatus.value(QString::fromLatin1(payload)).toLatin1();
     } else if (payload == "0R") {
         answer = "0M0R";
     } else if (payload.startsWith("0J0") && payload.size() == 4) {
@@ -175,6 +188,16 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
     }
     vLog(seen);
     return m_oKnobs.oLeading + oFramed(answer);
+}
+
+QString SlashSensorSim::oConfirmed(const QByteArray& payload) const
+{
+    QString key;
+    for (auto it = m_oModel.m_oConfirm.constBegin(); it != m_oModel.m_oConfirm.constEnd(); ++it) {
+        if (payload.size() > it.key().size() && payload.startsWith(it.key().toLatin1()) && it.key().size() > key.size())
+            key = it.key();
+    }
+    return key;
 }
 
 void SlashSensorSim::vAnswerBinary()
@@ -285,6 +308,8 @@ bool SlashSensorSim::bOnCommand(const QString& line)
         m_oKnobs.oMuted.insert(argument.toLatin1(), words.at(2).toInt());
     else if (verb == QLatin1String("set") && words.size() > 2)
         m_oModel.m_oRegisters.insert(argument, words.at(2));
+    else if (verb == QLatin1String("status") && words.size() > 2)
+        m_oModel.m_oStatus.insert(argument, words.at(2));
     else if (verb == QLatin1String("get")) {
         vLog(QStringLiteral("REG %1 %2").arg(argument, m_oModel.m_oRegisters.value(argument)));
         return true;

@@ -18,7 +18,8 @@
 // Log on standard output: "RX BINARY @<rate>" (plus " IGNORED" or " SILENT") and
 // "TX BINARY <n> bytes" for the binary identity; "RX <frame> @<rate>" plus " IGNORED" (another rate), " BAD-CHECKSUM",
 // " UNKNOWN" (no such register) or " SILENT"; "TX <text>" for each answer (" SPLIT" when it goes
-// out in two writes); "CMD <line> OK".
+// out in two writes); "CMD <line> OK". "status <payload> <answer>" sets the answer of a status
+// request (a streamed value).
 class SlashSensorSim
 {
 public:
@@ -46,6 +47,8 @@ public:
 
 private:
     bool bOnCommand(const QString& line);
+    // The longest "confirm" key a write payload begins with (empty: none).
+    QString oConfirmed(const QByteArray& payload) const;
     void vOnBytes(const QByteArray& bytes);
     // Answers a binary identity request held in the input, and takes it out.
     void vAnswerBinary();
