@@ -17,6 +17,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/charts/colour/ColorRenderer.h"
 #include "utils/ConnectionStatus.h"
@@ -163,6 +164,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
 
     vSetupSerialWindow();
+    vApplyAllEnumeratorLists();
     setWindowFlags(Qt::Widget);
     // Offline: no sensor operations, no chart, no temperature. The colour tool is there (still
     // disabled) when the catalogue describes its command, the temperature bar when it describes
@@ -369,10 +371,23 @@ bool SensorWindow::bConnectSensor()
         vShowInitProgress(false);
         return false;
     }
-    // The newer sensors choose their operation mode in another enumerator.
+    vApplyVersionVisibility();
+    return true;
+}
+
+void SensorWindow::vApplyVersionVisibility()
+{
+    // The newer sensors choose their operation mode in another enumerator; the older ones have
+    // no window size per colour.
     vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), m_nVersion >= 18);
     vSetPropertyVisible(QStringLiteral("OPERATIONMODE"), m_nVersion < 18);
-    return true;
+    if (m_nVersion >= 18)
+        return;
+    for (int n = 1; n <= sensor().outputs(); ++n) {
+        for (const char* size : {"WindowsSizeHRA", "WindowsSizeHYA", "WindowsSizeHGA", "WindowsSizeHBA",
+                                 "WindowsSizeHVA", "WindowsSizeHOA"})
+            vSetPropertyVisible(QLatin1String(size) + QString::number(n), false);
+    }
 }
 
 SessionExchange::Identity SensorWindow::eIdentity(const AsciiAnswer& answer)
@@ -677,15 +692,35 @@ void SensorWindow::readAllProperties()
             return reply.eResult == SessionExchange::Result::Unanswered ? SessionBulkRun::Step::Unanswered
                                                                          : SessionBulkRun::Step::Failed;
         });
-    if (!m_poSession->bReport(SessionBulkRun::Kind::Read, outcome))
+    if (!m_poSession->bReport(SessionBulkRun::Kind::Read, outcome)) {
         m_bConnected = isOnline();
+        return;
+    }
+    vApplyVersionVisibility();
+    vApplyAllEnumeratorLists();
+}
+
+void SensorWindow::vApplyAllEnumeratorLists()
+{
+    // What the items shown set off, as if the user had chosen them.
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        if (property->propertyManager() == data()->poEnumManager)
+            vApplyEnumeratorLists(property);
+    }
 }
 
 void SensorWindow::writeAllProperties()
 {
     QStringList problems;
+    m_bWritingAll = true;
+    QStringList ids;
+    for (const QString& id : oWriteIds()) {
+        if (bIsPropertyShown(poFindSubProperty(data()->poRootProperty, id.toStdString())))
+            ids << id;
+    }
+    m_bWritingAll = false;
     const SessionBulkRun::Outcome outcome =
-        m_poSession->oRunSteps(SessionBulkRun::Kind::Write, oWriteIds(), [this, &problems](const QString& id) {
+        m_poSession->oRunSteps(SessionBulkRun::Kind::Write, ids, [this, &problems](const QString& id) {
             const SessionExchange::Reply reply = m_poExchange->oWrite(id, WindowSessionView::oTreeValue(this, id));
             if (reply.bDone())
                 return SessionBulkRun::Step::Done;
@@ -709,9 +744,172 @@ void SensorWindow::sendDelayValue()
         return;
     for (const auto& change : changes) {
         QPointer<SensorWindow> self(this);
-        if (m_poSession->eWrite(change.first->propertyId(), change.second) == DeviceSession::Written::Gone || !self)
+        const QString id = change.first->propertyId();
+        const DeviceSession::Written written = m_poSession->eWrite(id, change.second);
+        if (written == DeviceSession::Written::Gone || !self)
             return;
+        const Tree* node = poFindTreeNode(id);
+        if (written == DeviceSession::Written::Done && node && change.first->propertyManager() == data()->poEnumManager)
+            vRefreshAffectedIds(*node, -1);
     }
+}
+
+void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    if (property && property->propertyManager() == data()->poEnumManager && !data()->bLoading)
+        vApplyEnumeratorLists(property);
+    SerialSensorWindow::prepareForDelayChange(property, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dependent properties
+
+void SensorWindow::vShowDependent(const QString& id, bool visible)
+{
+    QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+    if (!property || !data()->poPropertyBrowser)
+        return;
+    for (QtBrowserItem* item : data()->poPropertyBrowser->topLevelItems())
+        vSetBrowserItemVisible(item, property, visible);
+}
+
+void SensorWindow::vApplyEnumeratorLists(QtProperty* enumerator)
+{
+    const QString id = enumerator->propertyId();
+    const Tree* node = poFindTreeNode(id);
+    const Tree* owner = node ? poItemsNode(*node) : nullptr;
+    const Tree* items = CommandDescription::poOptionalChild(owner, QStringLiteral("items"));
+    if (!items)
+        return;
+    const int index = data()->poEnumManager->value(enumerator);
+    int position = 0;
+    for (const auto& item : *items) {
+        if (position++ != index)
+            continue;
+        vApplyDisableList(item.second, id);
+        vApplyEnableList(item.second, id);
+        return;
+    }
+}
+
+void SensorWindow::vApplyDisableList(const Tree& item, const QString& enumId)
+{
+    const Tree* disable = CommandDescription::poOptionalChild(&item, QStringLiteral("disable"));
+    if (!disable)
+        return;
+    const QString prefix = CommandDescription::oSwitchEnumPrefix(
+        disable, [this](const QString& enumerator) { return nRealValue(enumerator); });
+    const Tree* list = prefix.isEmpty() ? disable : CommandDescription::poOptionalChild(disable, prefix);
+    if (!list)
+        return;
+    for (const auto& entry : *list) {
+        for (const QString& id : CommandDescription::oExpandDependencyIds(CommandDescription::oNodeValue(entry.second), enumId))
+            vShowDependent(id, false);
+    }
+}
+
+void SensorWindow::vApplyEnableList(const Tree& item, const QString& enumId)
+{
+    const Tree* enable = CommandDescription::poOptionalChild(&item, QStringLiteral("enable"));
+    if (!enable)
+        return;
+    QString prefix = CommandDescription::oSwitchEnumPrefix(
+        enable, [this](const QString& enumerator) { return nRealValue(enumerator); });
+    if (!prefix.isEmpty() && m_nSensorMode == 2 && enumId != QLatin1String("OPERATIONMODE1"))
+        prefix = QStringLiteral("switchenum.equalto.value_2");
+    const Tree* list = prefix.isEmpty() ? enable : CommandDescription::poOptionalChild(enable, prefix);
+    if (!list)
+        return;
+    for (const auto& entry : *list) {
+        QString text = CommandDescription::oNodeValue(entry.second);
+        text.replace(QStringLiteral("{ENUMID}"), enumId);
+        if (text == QLatin1String("OPERATIONMODE") || text == QLatin1String("OPERATIONMODE1")) {
+            vApplyVersionVisibility();
+            text = oOperationModeId();
+        }
+        for (const QString& id : CommandDescription::oExpandDependencyIds(text, enumId))
+            vShowDependent(id, true);
+    }
+}
+
+bool SensorWindow::bShownBelow(QtBrowserItem* item, QtProperty* property) const
+{
+    // Only rows whose parents are all shown count.
+    for (QtBrowserItem* child : item->children()) {
+        if (!data()->poPropertyBrowser->isItemVisible(child))
+            continue;
+        if (child->property() == property || bShownBelow(child, property))
+            return true;
+    }
+    return false;
+}
+
+bool SensorWindow::bIsPropertyShown(QtProperty* property) const
+{
+    if (!m_bWritingAll)
+        return true;
+    if (!property || !data()->poPropertyBrowser)
+        return false;
+    for (QtBrowserItem* item : data()->poPropertyBrowser->topLevelItems()) {
+        if (!data()->poPropertyBrowser->isItemVisible(item) || !bShownBelow(item, property))
+            return false;
+    }
+    return true;
+}
+
+void SensorWindow::vRefreshAffectedIds(const Tree& node, int output)
+{
+    // Without an expert menu there is no list to choose.
+    if (!poFindSubProperty(data()->poRootProperty, "ExpertMenu"))
+        return;
+    const auto realValue = [this](const QString& enumerator) { return nRealValue(enumerator); };
+    QString name;
+    if (m_nSensorMode == 2) {
+        name = QStringLiteral("idsaffected2");
+    } else {
+        name = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0
+                   ? QStringLiteral("idsaffected")
+                   : QStringLiteral("idsaffected1");
+        const QString prefix = CommandDescription::oSwitchEnumPrefix(CommandDescription::poOptionalChild(&node, name),
+                                                                     realValue);
+        if (!prefix.isEmpty())
+            name += QLatin1Char('.') + prefix;
+    }
+    const Tree* list = CommandDescription::poOptionalChild(&node, name);
+    if (!list)
+        return;
+    // The values set here are the sensor's: they start no write.
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    QPointer<SensorWindow> self(this);
+    for (const auto& entry : *list) {
+        const QString id = CommandDescription::oExpandIndexDecimal(CommandDescription::oNodeValue(entry.second), output);
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+        if (!property)
+            continue;
+        qint64 value = -1;
+        if (!bReadPropertyValue(id, &value))
+            value = -1;
+        if (!self)
+            return;
+        if (property->propertyManager() != data()->poEnumManager) {
+            vSetDeviceValue(id, value);
+            continue;
+        }
+        const int index = realInts().nIndexOfRealValue(id, int(value));
+        if (index >= 0) {
+            vSetPropertyValueQuietly(property, index);
+        } else if (value == 0) {
+            vSetPropertyValueQuietly(property, 0);
+            break;
+        } else {
+            if (QtProperty* custom =
+                    poFindSubProperty(data()->poRootProperty, QStringLiteral("%1Custom").arg(id).toStdString()))
+                vSetPropertyValueQuietly(custom, int(value));
+            vSetPropertyValueQuietly(property, realInts().nLastEnumIndex(id));
+        }
+    }
+    enableTreeDataHandling(handling);
 }
 
 // ---------------------------------------------------------------------------------------------

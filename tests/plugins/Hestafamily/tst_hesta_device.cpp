@@ -55,6 +55,10 @@ private slots:
     void pcToSensorWritesEveryDescribedProperty();
     void unansweredReadKeepsTheValue();
     void treeEditGoesOut();
+    void enumeratorItemShowsAndHides();
+    void versionVisibility_data();
+    void versionVisibility();
+    void hiddenPropertiesAreNotWritten();
     void liveData();
     void missedStatusPolls();
     void keepAlive();
@@ -176,8 +180,10 @@ void TestHestaDevice::pcToSensorWritesEveryDescribedProperty()
     QCOMPARE(prompts.requests.first().text, QStringLiteral("Sensor settings will be overwritten with the ones from PC"));
     QCOMPARE(prompts.requests.last().text, QStringLiteral("Successfuly connected to sensor"));
     QVERIFY(rig.window->bConnected());
-    // The catalogue's defaults, each in its described write (no reads).
-    for (const char* payload : {"2P0064", "1E0", "1O0", "1N0", "2F02", "2K0", "4W070000", "5W03012C", "6M05",
+    // The catalogue's defaults, each in its described write (no reads); the operation mode of the
+    // older sensors is hidden and stays out.
+    QVERIFY(rig.received(QStringLiteral("1O0")).isEmpty());
+    for (const char* payload : {"2P0064", "1E0", "1N0", "2F02", "2K0", "4W070000", "5W03012C", "6M05",
                                 "6W10500", "3A10", "3A20", "3A30", "8H110"}) {
         const QStringList seen = rig.received(QLatin1String(payload));
         QVERIFY2(seen.size() == 1 && seen.first().endsWith(QLatin1String("@9600")), payload);
@@ -215,6 +221,83 @@ void TestHestaDevice::treeEditGoesOut()
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /065W0312344C."), 5000));
     QTRY_VERIFY(!rig.sim.oLines(QStringLiteral("TX /065W0312344C.")).isEmpty());
     QCOMPARE(prompts.requests.size(), 1);
+}
+
+// An enumerator's item shows what its "enable" list names and hides what its "disable" list
+// names ({ENUMID} and a range counted out); an enumerator written reads back what it affects.
+void TestHestaDevice::enumeratorItemShowsAndHides()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    SensorWindowData* d = window->data();
+    const QStringList limits{"LimitMode1", "LimitMode2", "LimitMode3", "Keylock"};
+    for (const QString& id : limits)
+        QVERIFY2(window->bIsPropertyVisible(id), qPrintable(id));
+    QtProperty* mode = window->poFindSubProperty(d->poRootProperty, "Mode");
+    d->poEnumManager->setValue(mode, 1);
+    for (const QString& id : limits)
+        QVERIFY2(!window->bIsPropertyVisible(id), qPrintable(id));
+    QVERIFY(window->bIsPropertyVisible(QStringLiteral("Gain3")));
+    d->poEnumManager->setValue(mode, 0);
+    for (const QString& id : limits)
+        QVERIFY2(window->bIsPropertyVisible(id), qPrintable(id));
+
+    // Output 1 written: its affected window size is read again (expert menu off), after the write.
+    QCOMPARE(rig.received(QStringLiteral("/018H1")).size(), 1);
+    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "A1"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(QStringLiteral("/018H1")).size(), 2, 5000);
+    const QStringList frames = rig.sim.oLines(QStringLiteral("RX /"));
+    QVERIFY2(frames.lastIndexOf(QRegularExpression(QStringLiteral("RX /\\d{2}3A11.*"))) < frames.lastIndexOf(
+                 QRegularExpression(QStringLiteral("RX /018H1.*"))),
+             qPrintable(frames.join('\n')));
+    QCOMPARE(treeValue(window, "WindowsSizeHR1").toInt(), 0);  // device value 16
+    QVERIFY2(prompts.requests.size() == 1, qPrintable(prompts.requests.last().text));
+}
+
+// The operation mode of the sensor's version shows; below 18 the window sizes per colour hide.
+void TestHestaDevice::versionVisibility_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("version 20") << "14" << true;
+    QTest::newRow("version 18") << "12" << true;
+    QTest::newRow("version 16") << "10" << false;
+}
+
+void TestHestaDevice::versionVisibility()
+{
+    QFETCH(QString, firmware);
+    QFETCH(bool, newer);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel, {QStringLiteral("--firmware"), firmware}));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    QCOMPARE(window->nVersion(), firmware.toInt(nullptr, 16));
+    QCOMPARE(window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")), newer);
+    QCOMPARE(window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE")), !newer);
+    QCOMPARE(window->bIsPropertyVisible(QStringLiteral("WindowsSizeHRA1")), newer);
+}
+
+// While every parameter goes to the sensor, one whose row an item hid stays out.
+void TestHestaDevice::hiddenPropertiesAreNotWritten()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    SensorWindowData* d = rig.window->data();
+    d->poEnumManager->setValue(rig.window->poFindSubProperty(d->poRootProperty, "Mode"), 1);
+    QVERIFY(!rig.window->bIsPropertyVisible(QStringLiteral("Keylock")));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);  // the confirmation
+    prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected to sensor"
+    rig.vPickPort(QStringLiteral("pcToSensor"));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.requests.size(), 2, 20000);
+    QVERIFY(rig.window->bConnected());
+    QCOMPARE(rig.received(QStringLiteral("2P0064")).size(), 1);
+    QVERIFY(rig.received(QStringLiteral("2K0")).isEmpty());
 }
 
 // Live data after the connect: every row of the command table per cycle; the simple colour
