@@ -165,6 +165,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 
     vSetupSerialWindow();
     vApplyAllEnumeratorLists();
+    data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(300));
     setWindowFlags(Qt::Widget);
     // Offline: no sensor operations, no chart, no temperature. The colour tool is there (still
     // disabled) when the catalogue describes its command, the temperature bar when it describes
@@ -449,6 +450,7 @@ bool SensorWindow::bAfterConnect(bool writing, bool told)
 void SensorWindow::vShowOffline()
 {
     m_bConnected = false;
+    m_bInSync = false;
     if (m_poKeepAlive)
         m_poKeepAlive->stop();
     m_nVersionDigit = 0;
@@ -698,6 +700,7 @@ void SensorWindow::readAllProperties()
     }
     vApplyVersionVisibility();
     vApplyAllEnumeratorLists();
+    m_bInSync = true;
 }
 
 void SensorWindow::vApplyAllEnumeratorLists()
@@ -733,6 +736,7 @@ void SensorWindow::writeAllProperties()
         m_bConnected = isOnline();
         return;
     }
+    m_bInSync = true;
     if (!problems.isEmpty())
         Utils::Prompt::warning(this, windowTitle(), problems.join(QLatin1Char('\n')));
 }
@@ -756,9 +760,46 @@ void SensorWindow::sendDelayValue()
 
 void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
 {
-    if (property && property->propertyManager() == data()->poEnumManager && !data()->bLoading)
+    if (!property || data()->bLoading) {
+        SerialSensorWindow::prepareForDelayChange(property, value);
+        return;
+    }
+    const QtAbstractPropertyManager* manager = property->propertyManager();
+    // Integers and fractional values wait for the send delay, so that a burst of edits writes
+    // only the last value; everything else goes out at once.
+    if (manager == data()->poIntManager || manager == data()->poDoubleManager) {
+        SerialSensorWindow::prepareForDelayChange(property, value);
+        return;
+    }
+    if (manager == data()->poEnumManager) {
+        if (!bConfirmExpertMenu(property, value.toInt()))
+            return;
         vApplyEnumeratorLists(property);
+    }
     SerialSensorWindow::prepareForDelayChange(property, value);
+    data()->poSendDelayTimer->stop();
+    sendDelayValue();
+}
+
+bool SensorWindow::bConfirmExpertMenu(QtProperty* property, int index)
+{
+    if (property->propertyId() != QLatin1String("ExpertMenu") || m_nVersion < 18 || !m_bInSync)
+        return true;
+    QtProperty* mode = poFindSubProperty(data()->poRootProperty, "OPERATIONMODE1");
+    if (!mode || data()->poEnumManager->value(mode) >= 2)
+        return true;
+    QPointer<SensorWindow> self(this);
+    const QMessageBox::StandardButton answer = Utils::Prompt::warning(
+        this, tr("Expert menu warning"),
+        tr("If you switch from expert menu on to off, you have to Teach-in the outputs again and set new windows sizes."),
+        QMessageBox::Ok | QMessageBox::Cancel);
+    if (!self)
+        return false;
+    if (answer == QMessageBox::Ok)
+        return true;
+    // Refused: the menu as it was, nothing sent.
+    vSetPropertyValueQuietly(property, index == 0 ? 1 : 0);
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -115,7 +115,8 @@ protected:
     bool bReadAllFromSensor() override;
     bool bWriteAllToSensor() override;
     void sendDelayValue() override;
-    // A chosen enumerator item applies its lists at once; the write follows as for every edit.
+    // Integers and fractional values are written after the send delay (300 ms), everything else
+    // at once; a chosen enumerator item applies its lists first.
     void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
 
 private:
@@ -133,6 +134,9 @@ private:
     QStringList oWriteIds() const;
     // Below version 18 the window-size enumerators of the newer sensors are neither read nor written.
     bool bNewerSensorsOnly(const QString& id) const;
+    // A change of the expert menu after a full read or write of a newer sensor in a colour mode
+    // asks first; refused, the menu goes back and false is returned.
+    bool bConfirmExpertMenu(QtProperty* property, int index);
     // The property of id hidden or shown in every top-level item of the browser.
     void vShowDependent(const QString& id, bool visible);
     bool bShownBelow(QtBrowserItem* item, QtProperty* property) const;
@@ -186,6 +190,8 @@ private:
     bool m_bConnected = false;
     bool m_bShowProgress = true;
     bool m_bWritingAll = false;
+    // Every parameter read or written since the connection.
+    bool m_bInSync = false;
     HestaCommandTable m_oCommandTable;
     HestaStatusReading m_oLastReading;
     QTimer* m_poKeepAlive = nullptr;

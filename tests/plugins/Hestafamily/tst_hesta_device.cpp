@@ -10,6 +10,7 @@
 #include "morlix/Globals.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "utils/platform/Pause.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -55,6 +56,9 @@ private slots:
     void pcToSensorWritesEveryDescribedProperty();
     void unansweredReadKeepsTheValue();
     void treeEditGoesOut();
+    void integerBurstWritesOnce();
+    void expertMenuWarning_data();
+    void expertMenuWarning();
     void enumeratorItemShowsAndHides();
     void versionVisibility_data();
     void versionVisibility();
@@ -221,6 +225,59 @@ void TestHestaDevice::treeEditGoesOut()
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /065W0312344C."), 5000));
     QTRY_VERIFY(!rig.sim.oLines(QStringLiteral("TX /065W0312344C.")).isEmpty());
     QCOMPARE(prompts.requests.size(), 1);
+}
+
+// Two integer edits within the send delay: one write, with the second value.
+void TestHestaDevice::integerBurstWritesOnce()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindowData* d = rig.window->data();
+    QtProperty* gain = rig.window->poFindSubProperty(d->poRootProperty, "Gain3");
+    d->poIntManager->setValue(gain, 4000);
+    QTest::qWait(Utils::Platform::Pause::scaled(100));  // the user's pause between the edits
+    d->poIntManager->setValue(gain, 4660);
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /065W0312344C."), 5000));
+    QVERIFY(rig.received(QStringLiteral("5W030FA0")).isEmpty());
+    QCOMPARE(rig.received(QStringLiteral("5W031234")).size(), 1);
+}
+
+// Switching the expert menu after a full read (a newer sensor in a colour mode) asks first:
+// Cancel puts the menu back and sends nothing, Ok writes it.
+void TestHestaDevice::expertMenuWarning_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << 0 << 0;
+    QTest::newRow("ok") << int(QMessageBox::Ok) << 1 << 1;
+}
+
+void TestHestaDevice::expertMenuWarning()
+{
+    QFETCH(int, button);
+    QFETCH(int, menu);
+    QFETCH(int, writes);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    SensorWindowData* d = window->data();
+    // The simple colour mode (item 1, device value 0) goes out at once.
+    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "OPERATIONMODE1"), 1);
+    QTRY_COMPARE(rig.received(QStringLiteral("1N0")).size(), 1);
+    prompts.answerButton(QMessageBox::StandardButton(button));
+    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "ExpertMenu"), 1);
+    QCOMPARE(prompts.requests.size(), 2);
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Expert menu warning"));
+    QCOMPARE(prompts.requests.last().text,
+             QStringLiteral("If you switch from expert menu on to off, you have to Teach-in the outputs again and set new "
+                            "windows sizes."));
+    QCOMPARE(treeValue(window, "ExpertMenu").toInt(), menu);
+    QTRY_COMPARE(rig.received(QStringLiteral("1E1")).size(), writes);
 }
 
 // An enumerator's item shows what its "enable" list names and hides what its "disable" list
