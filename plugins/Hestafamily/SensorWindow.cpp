@@ -2,6 +2,7 @@
 
 #include "CommandDescription.h"
 #include "morlix/Globals.h"
+#include "HestaOutputVisibility.h"
 #include "HestaRequests.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/colour/ColourToolDock.h"
@@ -385,9 +386,30 @@ void SensorWindow::vApplyVersionVisibility()
     if (m_nVersion >= 18)
         return;
     for (int n = 1; n <= sensor().outputs(); ++n) {
-        for (const char* size : {"WindowsSizeHRA", "WindowsSizeHYA", "WindowsSizeHGA", "WindowsSizeHBA",
-                                 "WindowsSizeHVA", "WindowsSizeHOA"})
-            vSetPropertyVisible(QLatin1String(size) + QString::number(n), false);
+        for (const QString& size : HestaOutputVisibility::oColourSizes())
+            vSetPropertyVisible(size + QString::number(n), false);
+    }
+}
+
+void SensorWindow::vUpdateOutputVisibility()
+{
+    QtProperty* expert = poFindSubProperty(data()->poRootProperty, "ExpertMenu");
+    if (!expert)
+        return;
+    m_bExpertMenu = data()->poEnumManager->value(expert) != 0;
+    HestaOutputVisibility::Context context;
+    context.bExpert = m_bExpertMenu;
+    context.bNewer = m_nVersion >= 18;
+    context.nMode = WindowSessionView::oTreeValue(this, oOperationModeId()).toInt();
+    for (int n = 1; n <= sensor().outputs(); ++n) {
+        const QString number = QString::number(n);
+        context.bWindowSize = poFindSubProperty(data()->poRootProperty, ("WindowsSizeA" + number).toStdString());
+        context.nFunction = WindowSessionView::oTreeValue(this, QLatin1Char('A') + number).toInt();
+        const HestaOutputVisibility visibility = HestaOutputVisibility::oFor(context);
+        for (const QString& prefix : visibility.oShown)
+            vSetPropertyVisible(prefix + number, true);
+        for (const QString& prefix : visibility.oHidden)
+            vSetPropertyVisible(prefix + number, false);
     }
 }
 
@@ -700,6 +722,7 @@ void SensorWindow::readAllProperties()
     }
     vApplyVersionVisibility();
     vApplyAllEnumeratorLists();
+    vUpdateOutputVisibility();
     m_bInSync = true;
 }
 
@@ -753,8 +776,13 @@ void SensorWindow::sendDelayValue()
         if (written == DeviceSession::Written::Gone || !self)
             return;
         const Tree* node = poFindTreeNode(id);
-        if (written == DeviceSession::Written::Done && node && change.first->propertyManager() == data()->poEnumManager)
+        if (written != DeviceSession::Written::Done || change.first->propertyManager() != data()->poEnumManager)
+            continue;
+        if (node)
             vRefreshAffectedIds(*node, -1);
+        if (!self)
+            return;
+        vUpdateOutputVisibility();
     }
 }
 
@@ -775,6 +803,8 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
         if (!bConfirmExpertMenu(property, value.toInt()))
             return;
         vApplyEnumeratorLists(property);
+        if (property->propertyId().startsWith(QLatin1Char('A')) || !m_bConnected)
+            vUpdateOutputVisibility();
     }
     SerialSensorWindow::prepareForDelayChange(property, value);
     data()->poSendDelayTimer->stop();

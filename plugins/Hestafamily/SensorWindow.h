@@ -74,8 +74,13 @@ public:
     // While every property is written, only one whose rows and their parents are all shown takes
     // part; otherwise every one does.
     bool bIsPropertyShown(QtProperty* property) const;
-    // The operation-mode enumerator of the connected sensor's version shown, the other hidden.
+    // The operation-mode enumerator of the connected sensor's version shown, the other hidden;
+    // below version 18 the window sizes per colour hidden.
     void vApplyVersionVisibility();
+    // The expert menu's flag taken from the tree, and each output's parameters shown or hidden
+    // by the menu, the version, the output's function and the operation mode.
+    void vUpdateOutputVisibility();
+    bool bExpertMenu() const { return m_bExpertMenu; }
 
     void vAutoConnect(QString port) override;
     // A settings file into the tree; connected, the tree then goes to the sensor. False when the
@@ -192,6 +197,7 @@ private:
     bool m_bWritingAll = false;
     // Every parameter read or written since the connection.
     bool m_bInSync = false;
+    bool m_bExpertMenu = false;
     HestaCommandTable m_oCommandTable;
     HestaStatusReading m_oLastReading;
     QTimer* m_poKeepAlive = nullptr;

@@ -251,8 +251,9 @@ void TestHestaDevice::expertMenuWarning_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("menu");
     QTest::addColumn<int>("writes");
-    QTest::newRow("cancel") << int(QMessageBox::Cancel) << 0 << 0;
-    QTest::newRow("ok") << int(QMessageBox::Ok) << 1 << 1;
+    QTest::addColumn<bool>("timing");  // an output's timing entries are expert settings
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << 0 << 0 << false;
+    QTest::newRow("ok") << int(QMessageBox::Ok) << 1 << 1 << true;
 }
 
 void TestHestaDevice::expertMenuWarning()
@@ -265,6 +266,7 @@ void TestHestaDevice::expertMenuWarning()
     PromptScript prompts;
     QVERIFY(bConnect(rig, prompts));
     SensorWindow* window = rig.window;
+    QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OFFDELAYA1")));
     SensorWindowData* d = window->data();
     // The simple colour mode (item 1, device value 0) goes out at once.
     d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "OPERATIONMODE1"), 1);
@@ -278,6 +280,9 @@ void TestHestaDevice::expertMenuWarning()
                             "windows sizes."));
     QCOMPARE(treeValue(window, "ExpertMenu").toInt(), menu);
     QTRY_COMPARE(rig.received(QStringLiteral("1E1")).size(), writes);
+    QFETCH(bool, timing);
+    QCOMPARE(window->bIsPropertyVisible(QStringLiteral("OFFDELAYA1")), timing);
+    QCOMPARE(window->bExpertMenu(), timing);
 }
 
 // An enumerator's item shows what its "enable" list names and hides what its "disable" list
