@@ -391,6 +391,20 @@ void SensorWindow::vApplyVersionVisibility()
     }
 }
 
+void SensorWindow::vUpdateImpulseOffDelay()
+{
+    // An output switches either with an impulse or with an off delay: the one set locks the other.
+    for (int n = 1; n <= sensor().outputs(); ++n) {
+        const QString number = QString::number(n);
+        QtProperty* impulse = poFindSubProperty(data()->poRootProperty, ("IMPULSEA" + number).toStdString());
+        QtProperty* offDelay = poFindSubProperty(data()->poRootProperty, ("OFFDELAYA" + number).toStdString());
+        if (!impulse || !offDelay)
+            continue;
+        offDelay->setEnabled(data()->poIntManager->value(impulse) < 1);
+        impulse->setEnabled(data()->poIntManager->value(offDelay) < 1);
+    }
+}
+
 void SensorWindow::vUpdateOutputVisibility()
 {
     QtProperty* expert = poFindSubProperty(data()->poRootProperty, "ExpertMenu");
@@ -797,9 +811,18 @@ void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& v
     // only the last value; everything else goes out at once.
     if (manager == data()->poIntManager || manager == data()->poDoubleManager) {
         SerialSensorWindow::prepareForDelayChange(property, value);
+        const QString id = property->propertyId();
+        if (manager == data()->poIntManager
+            && (id.contains(QLatin1String("IMPULSEA")) || id.contains(QLatin1String("OFFDELAYA"))))
+            vUpdateImpulseOffDelay();
         return;
     }
     if (manager == data()->poEnumManager) {
+        // Before a sensor was found the tree offers the newer sensors' operation mode.
+        if (!m_bConnected) {
+            vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), true);
+            vSetPropertyVisible(QStringLiteral("OPERATIONMODE"), false);
+        }
         if (!bConfirmExpertMenu(property, value.toInt()))
             return;
         vApplyEnumeratorLists(property);

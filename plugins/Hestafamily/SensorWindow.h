@@ -81,6 +81,8 @@ public:
     // by the menu, the version, the output's function and the operation mode.
     void vUpdateOutputVisibility();
     bool bExpertMenu() const { return m_bExpertMenu; }
+    // Each output's impulse time set (above 0) locks its off delay, and the other way round.
+    void vUpdateImpulseOffDelay();
 
     void vAutoConnect(QString port) override;
     // A settings file into the tree; connected, the tree then goes to the sensor. False when the
