@@ -60,6 +60,8 @@ private slots:
     void expertMenuWarning_data();
     void expertMenuWarning();
     void enumeratorItemShowsAndHides();
+    void affectedReadBack_data();
+    void affectedReadBack();
     void versionVisibility_data();
     void versionVisibility();
     void hiddenPropertiesAreNotWritten();
@@ -317,6 +319,36 @@ void TestHestaDevice::enumeratorItemShowsAndHides()
              qPrintable(frames.join('\n')));
     QCOMPARE(treeValue(window, "WindowsSizeHR1").toInt(), 0);  // device value 16
     QVERIFY2(prompts.requests.size() == 1, qPrintable(prompts.requests.last().text));
+}
+
+// What a written enumerator affects comes back from the sensor; a value it does not answer
+// selects the affected enumerator's last item.
+void TestHestaDevice::affectedReadBack_data()
+{
+    QTest::addColumn<bool>("muted");
+    QTest::addColumn<int>("item");
+    QTest::newRow("answered, device value 16") << false << 0;
+    QTest::newRow("unanswered") << true << 2;
+}
+
+void TestHestaDevice::affectedReadBack()
+{
+    QFETCH(bool, muted);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    SensorWindowData* d = window->data();
+    // The tree out of step with the sensor (16, item 0).
+    window->vSetPropertyValueQuietly(window->poFindSubProperty(d->poRootProperty, "WindowsSizeHR1"), 1);
+    if (muted)
+        QVERIFY(rig.bKnob(QStringLiteral("mute 8H1 1")));
+    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "A1"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.received(QStringLiteral("3A11")).isEmpty(), 5000);
+    QFETCH(int, item);
+    QTRY_COMPARE_WITH_TIMEOUT(treeValue(window, "WindowsSizeHR1").toInt(), item, 10000);
+    QVERIFY(window->bConnected());
 }
 
 // The operation mode of the sensor's version shows; below 18 the window sizes per colour hide.
