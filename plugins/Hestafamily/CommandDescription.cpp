@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegExp>
+#include <QRegularExpression>
 #include <boost/property_tree/ptree.hpp>
 #include <cmath>
 #include <limits>
@@ -104,6 +105,27 @@ QString CommandDescription::oExpandIndexHex(const QString& text, int number)
 QString CommandDescription::oExpandIndexDecimal(const QString& text, int number)
 {
     return oExpandIndex(text, number, false);
+}
+
+QStringList CommandDescription::oExpandDependencyIds(const QString& entry, const QString& enumId)
+{
+    QString id = entry;
+    id.replace(QRegularExpression(QStringLiteral("(\\{ENUMID\\})")), enumId);
+    static const QRegularExpression range(QStringLiteral("\\{([0-9]*)-([0-9]*)\\}"));
+    const QRegularExpressionMatch match = range.match(id);
+    if (!match.hasMatch())
+        return {id};
+    const int first = match.captured(1).toInt();
+    const int last = match.captured(2).toInt();
+    if (first > 100 || last > 100)
+        return {};
+    QStringList ids;
+    for (int i = first; i <= last; ++i) {
+        QString named = id;
+        named.replace(match.capturedStart(), match.capturedLength(), QString::number(i));
+        ids << named;
+    }
+    return ids;
 }
 
 QString CommandDescription::oMasterIdOf(const Tree* node)

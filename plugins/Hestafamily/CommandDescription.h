@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <boost/property_tree/ptree_fwd.hpp>
 #include <functional>
 
@@ -41,6 +42,11 @@ public:
     static QString oExpandIndexHex(const QString& text, int number);
     // {#n} from a number, plain decimal.
     static QString oExpandIndexDecimal(const QString& text, int number);
+
+    // The property identifiers one entry of an item's "enable" or "disable" list names: every
+    // "{ENUMID}" replaced by the enumerator's identifier, then one range "{a-b}" counted out from
+    // a to b. A range with a > b names none; one with a bound above 100 is skipped.
+    static QStringList oExpandDependencyIds(const QString& entry, const QString& enumId);
 
     // "masterID", else "id"; empty for no node.
     static QString oMasterIdOf(const Tree* node);

@@ -2,6 +2,7 @@
 
 #include "CommandDescription.h"
 #include "morlix/Globals.h"
+#include "HestaOutputVisibility.h"
 #include "HestaRequests.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/colour/ColourToolDock.h"
@@ -17,6 +18,7 @@
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtProperty.h"
+#include "propertybrowser/QtBrowserItem.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/charts/colour/ColorRenderer.h"
 #include "utils/ConnectionStatus.h"
@@ -163,6 +165,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     connect(m_poOpenSettings, &QAction::triggered, this, &SensorWindow::vLoadSettings);
 
     vSetupSerialWindow();
+    vApplyAllEnumeratorLists();
+    data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(300));
     setWindowFlags(Qt::Widget);
     // Offline: no sensor operations, no chart, no temperature. The colour tool is there (still
     // disabled) when the catalogue describes its command, the temperature bar when it describes
@@ -369,10 +373,58 @@ bool SensorWindow::bConnectSensor()
         vShowInitProgress(false);
         return false;
     }
-    // The newer sensors choose their operation mode in another enumerator.
+    vApplyVersionVisibility();
+    return true;
+}
+
+void SensorWindow::vApplyVersionVisibility()
+{
+    // The newer sensors choose their operation mode in another enumerator; the older ones have
+    // no window size per colour.
     vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), m_nVersion >= 18);
     vSetPropertyVisible(QStringLiteral("OPERATIONMODE"), m_nVersion < 18);
-    return true;
+    if (m_nVersion >= 18)
+        return;
+    for (int n = 1; n <= sensor().outputs(); ++n) {
+        for (const QString& size : HestaOutputVisibility::oColourSizes())
+            vSetPropertyVisible(size + QString::number(n), false);
+    }
+}
+
+void SensorWindow::vUpdateImpulseOffDelay()
+{
+    // An output switches either with an impulse or with an off delay: the one set locks the other.
+    for (int n = 1; n <= sensor().outputs(); ++n) {
+        const QString number = QString::number(n);
+        QtProperty* impulse = poFindSubProperty(data()->poRootProperty, ("IMPULSEA" + number).toStdString());
+        QtProperty* offDelay = poFindSubProperty(data()->poRootProperty, ("OFFDELAYA" + number).toStdString());
+        if (!impulse || !offDelay)
+            continue;
+        offDelay->setEnabled(data()->poIntManager->value(impulse) < 1);
+        impulse->setEnabled(data()->poIntManager->value(offDelay) < 1);
+    }
+}
+
+void SensorWindow::vUpdateOutputVisibility()
+{
+    QtProperty* expert = poFindSubProperty(data()->poRootProperty, "ExpertMenu");
+    if (!expert)
+        return;
+    m_bExpertMenu = data()->poEnumManager->value(expert) != 0;
+    HestaOutputVisibility::Context context;
+    context.bExpert = m_bExpertMenu;
+    context.bNewer = m_nVersion >= 18;
+    context.nMode = WindowSessionView::oTreeValue(this, oOperationModeId()).toInt();
+    for (int n = 1; n <= sensor().outputs(); ++n) {
+        const QString number = QString::number(n);
+        context.bWindowSize = poFindSubProperty(data()->poRootProperty, ("WindowsSizeA" + number).toStdString());
+        context.nFunction = WindowSessionView::oTreeValue(this, QLatin1Char('A') + number).toInt();
+        const HestaOutputVisibility visibility = HestaOutputVisibility::oFor(context);
+        for (const QString& prefix : visibility.oShown)
+            vSetPropertyVisible(prefix + number, true);
+        for (const QString& prefix : visibility.oHidden)
+            vSetPropertyVisible(prefix + number, false);
+    }
 }
 
 SessionExchange::Identity SensorWindow::eIdentity(const AsciiAnswer& answer)
@@ -434,6 +486,7 @@ bool SensorWindow::bAfterConnect(bool writing, bool told)
 void SensorWindow::vShowOffline()
 {
     m_bConnected = false;
+    m_bInSync = false;
     if (m_poKeepAlive)
         m_poKeepAlive->stop();
     m_nVersionDigit = 0;
@@ -677,15 +730,37 @@ void SensorWindow::readAllProperties()
             return reply.eResult == SessionExchange::Result::Unanswered ? SessionBulkRun::Step::Unanswered
                                                                          : SessionBulkRun::Step::Failed;
         });
-    if (!m_poSession->bReport(SessionBulkRun::Kind::Read, outcome))
+    if (!m_poSession->bReport(SessionBulkRun::Kind::Read, outcome)) {
         m_bConnected = isOnline();
+        return;
+    }
+    vApplyVersionVisibility();
+    vApplyAllEnumeratorLists();
+    vUpdateOutputVisibility();
+    m_bInSync = true;
+}
+
+void SensorWindow::vApplyAllEnumeratorLists()
+{
+    // What the items shown set off, as if the user had chosen them.
+    for (QtProperty* property : oCollectSubProperties(data()->poRootProperty)) {
+        if (property->propertyManager() == data()->poEnumManager)
+            vApplyEnumeratorLists(property);
+    }
 }
 
 void SensorWindow::writeAllProperties()
 {
     QStringList problems;
+    m_bWritingAll = true;
+    QStringList ids;
+    for (const QString& id : oWriteIds()) {
+        if (bIsPropertyShown(poFindSubProperty(data()->poRootProperty, id.toStdString())))
+            ids << id;
+    }
+    m_bWritingAll = false;
     const SessionBulkRun::Outcome outcome =
-        m_poSession->oRunSteps(SessionBulkRun::Kind::Write, oWriteIds(), [this, &problems](const QString& id) {
+        m_poSession->oRunSteps(SessionBulkRun::Kind::Write, ids, [this, &problems](const QString& id) {
             const SessionExchange::Reply reply = m_poExchange->oWrite(id, WindowSessionView::oTreeValue(this, id));
             if (reply.bDone())
                 return SessionBulkRun::Step::Done;
@@ -698,6 +773,7 @@ void SensorWindow::writeAllProperties()
         m_bConnected = isOnline();
         return;
     }
+    m_bInSync = true;
     if (!problems.isEmpty())
         Utils::Prompt::warning(this, windowTitle(), problems.join(QLatin1Char('\n')));
 }
@@ -709,9 +785,225 @@ void SensorWindow::sendDelayValue()
         return;
     for (const auto& change : changes) {
         QPointer<SensorWindow> self(this);
-        if (m_poSession->eWrite(change.first->propertyId(), change.second) == DeviceSession::Written::Gone || !self)
+        const QString id = change.first->propertyId();
+        const DeviceSession::Written written = m_poSession->eWrite(id, change.second);
+        if (written == DeviceSession::Written::Gone || !self)
             return;
+        const Tree* node = poFindTreeNode(id);
+        if (written != DeviceSession::Written::Done || change.first->propertyManager() != data()->poEnumManager)
+            continue;
+        if (node)
+            vRefreshAffectedIds(*node, -1);
+        if (!self)
+            return;
+        vUpdateOutputVisibility();
     }
+}
+
+void SensorWindow::prepareForDelayChange(QtProperty* property, const QVariant& value)
+{
+    if (!property || data()->bLoading) {
+        SerialSensorWindow::prepareForDelayChange(property, value);
+        return;
+    }
+    const QtAbstractPropertyManager* manager = property->propertyManager();
+    // Integers and fractional values wait for the send delay, so that a burst of edits writes
+    // only the last value; everything else goes out at once.
+    if (manager == data()->poIntManager || manager == data()->poDoubleManager) {
+        SerialSensorWindow::prepareForDelayChange(property, value);
+        const QString id = property->propertyId();
+        if (manager == data()->poIntManager
+            && (id.contains(QLatin1String("IMPULSEA")) || id.contains(QLatin1String("OFFDELAYA"))))
+            vUpdateImpulseOffDelay();
+        return;
+    }
+    if (manager == data()->poEnumManager) {
+        // Before a sensor was found the tree offers the newer sensors' operation mode.
+        if (!m_bConnected) {
+            vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), true);
+            vSetPropertyVisible(QStringLiteral("OPERATIONMODE"), false);
+        }
+        if (!bConfirmExpertMenu(property, value.toInt()))
+            return;
+        vApplyEnumeratorLists(property);
+        if (property->propertyId().startsWith(QLatin1Char('A')) || !m_bConnected)
+            vUpdateOutputVisibility();
+    }
+    SerialSensorWindow::prepareForDelayChange(property, value);
+    data()->poSendDelayTimer->stop();
+    sendDelayValue();
+}
+
+bool SensorWindow::bConfirmExpertMenu(QtProperty* property, int index)
+{
+    if (property->propertyId() != QLatin1String("ExpertMenu") || m_nVersion < 18 || !m_bInSync)
+        return true;
+    QtProperty* mode = poFindSubProperty(data()->poRootProperty, "OPERATIONMODE1");
+    if (!mode || data()->poEnumManager->value(mode) >= 2)
+        return true;
+    QPointer<SensorWindow> self(this);
+    const QMessageBox::StandardButton answer = Utils::Prompt::warning(
+        this, tr("Expert menu warning"),
+        tr("If you switch from expert menu on to off, you have to Teach-in the outputs again and set new windows sizes."),
+        QMessageBox::Ok | QMessageBox::Cancel);
+    if (!self)
+        return false;
+    if (answer == QMessageBox::Ok)
+        return true;
+    // Refused: the menu as it was, nothing sent.
+    vSetPropertyValueQuietly(property, index == 0 ? 1 : 0);
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dependent properties
+
+void SensorWindow::vShowDependent(const QString& id, bool visible)
+{
+    QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+    if (!property || !data()->poPropertyBrowser)
+        return;
+    for (QtBrowserItem* item : data()->poPropertyBrowser->topLevelItems())
+        vSetBrowserItemVisible(item, property, visible);
+}
+
+void SensorWindow::vApplyEnumeratorLists(QtProperty* enumerator)
+{
+    const QString id = enumerator->propertyId();
+    const Tree* node = poFindTreeNode(id);
+    const Tree* owner = node ? poItemsNode(*node) : nullptr;
+    const Tree* items = CommandDescription::poOptionalChild(owner, QStringLiteral("items"));
+    if (!items)
+        return;
+    const int index = data()->poEnumManager->value(enumerator);
+    int position = 0;
+    for (const auto& item : *items) {
+        if (position++ != index)
+            continue;
+        vApplyDisableList(item.second, id);
+        vApplyEnableList(item.second, id);
+        return;
+    }
+}
+
+void SensorWindow::vApplyDisableList(const Tree& item, const QString& enumId)
+{
+    const Tree* disable = CommandDescription::poOptionalChild(&item, QStringLiteral("disable"));
+    if (!disable)
+        return;
+    const QString prefix = CommandDescription::oSwitchEnumPrefix(
+        disable, [this](const QString& enumerator) { return nRealValue(enumerator); });
+    const Tree* list = prefix.isEmpty() ? disable : CommandDescription::poOptionalChild(disable, prefix);
+    if (!list)
+        return;
+    for (const auto& entry : *list) {
+        for (const QString& id : CommandDescription::oExpandDependencyIds(CommandDescription::oNodeValue(entry.second), enumId))
+            vShowDependent(id, false);
+    }
+}
+
+void SensorWindow::vApplyEnableList(const Tree& item, const QString& enumId)
+{
+    const Tree* enable = CommandDescription::poOptionalChild(&item, QStringLiteral("enable"));
+    if (!enable)
+        return;
+    QString prefix = CommandDescription::oSwitchEnumPrefix(
+        enable, [this](const QString& enumerator) { return nRealValue(enumerator); });
+    if (!prefix.isEmpty() && m_nSensorMode == 2 && enumId != QLatin1String("OPERATIONMODE1"))
+        prefix = QStringLiteral("switchenum.equalto.value_2");
+    const Tree* list = prefix.isEmpty() ? enable : CommandDescription::poOptionalChild(enable, prefix);
+    if (!list)
+        return;
+    for (const auto& entry : *list) {
+        QString text = CommandDescription::oNodeValue(entry.second);
+        text.replace(QStringLiteral("{ENUMID}"), enumId);
+        if (text == QLatin1String("OPERATIONMODE") || text == QLatin1String("OPERATIONMODE1")) {
+            vApplyVersionVisibility();
+            text = oOperationModeId();
+        }
+        for (const QString& id : CommandDescription::oExpandDependencyIds(text, enumId))
+            vShowDependent(id, true);
+    }
+}
+
+bool SensorWindow::bShownBelow(QtBrowserItem* item, QtProperty* property) const
+{
+    // Only rows whose parents are all shown count.
+    for (QtBrowserItem* child : item->children()) {
+        if (!data()->poPropertyBrowser->isItemVisible(child))
+            continue;
+        if (child->property() == property || bShownBelow(child, property))
+            return true;
+    }
+    return false;
+}
+
+bool SensorWindow::bIsPropertyShown(QtProperty* property) const
+{
+    if (!m_bWritingAll)
+        return true;
+    if (!property || !data()->poPropertyBrowser)
+        return false;
+    for (QtBrowserItem* item : data()->poPropertyBrowser->topLevelItems()) {
+        if (!data()->poPropertyBrowser->isItemVisible(item) || !bShownBelow(item, property))
+            return false;
+    }
+    return true;
+}
+
+void SensorWindow::vRefreshAffectedIds(const Tree& node, int output)
+{
+    // Without an expert menu there is no list to choose.
+    if (!poFindSubProperty(data()->poRootProperty, "ExpertMenu"))
+        return;
+    const auto realValue = [this](const QString& enumerator) { return nRealValue(enumerator); };
+    QString name;
+    if (m_nSensorMode == 2) {
+        name = QStringLiteral("idsaffected2");
+    } else {
+        name = WindowSessionView::oTreeValue(this, QStringLiteral("ExpertMenu")).toInt() != 0
+                   ? QStringLiteral("idsaffected")
+                   : QStringLiteral("idsaffected1");
+        const QString prefix = CommandDescription::oSwitchEnumPrefix(CommandDescription::poOptionalChild(&node, name),
+                                                                     realValue);
+        if (!prefix.isEmpty())
+            name += QLatin1Char('.') + prefix;
+    }
+    const Tree* list = CommandDescription::poOptionalChild(&node, name);
+    if (!list)
+        return;
+    // The values set here are the sensor's: they start no write.
+    const bool handling = isTreeDataHandling();
+    enableTreeDataHandling(false);
+    QPointer<SensorWindow> self(this);
+    for (const auto& entry : *list) {
+        const QString id = CommandDescription::oExpandIndexDecimal(CommandDescription::oNodeValue(entry.second), output);
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, id.toStdString());
+        if (!property)
+            continue;
+        qint64 value = -1;
+        if (!bReadPropertyValue(id, &value))
+            value = -1;
+        if (!self)
+            return;
+        if (property->propertyManager() != data()->poEnumManager) {
+            vSetDeviceValue(id, value);
+            continue;
+        }
+        const int index = realInts().nIndexOfRealValue(id, int(value));
+        if (index >= 0) {
+            vSetPropertyValueQuietly(property, index);
+        } else if (value == 0) {
+            vSetPropertyValueQuietly(property, 0);
+            break;
+        } else {
+            if (QtProperty* custom =
+                    poFindSubProperty(data()->poRootProperty, QStringLiteral("%1Custom").arg(id).toStdString()))
+                vSetPropertyValueQuietly(custom, int(value));
+            vSetPropertyValueQuietly(property, realInts().nLastEnumIndex(id));
+        }
+    }
+    enableTreeDataHandling(handling);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -59,6 +59,31 @@ public:
     // The device value of a property read by its description: false when it was not read.
     bool bReadPropertyValue(const QString& id, qint64* value);
 
+    // What a chosen enumerator item sets off: the properties its "disable" list names hidden,
+    // those its "enable" list names shown (an entry "OPERATIONMODE" or "OPERATIONMODE1" stands
+    // for the operation mode of the connected sensor's version).
+    void vApplyDisableList(const Tree& item, const QString& enumId);
+    void vApplyEnableList(const Tree& item, const QString& enumId);
+    // Both lists of the item the enumerator property now shows.
+    void vApplyEnumeratorLists(QtProperty* enumerator);
+    // The lists of every enumerator's item (the tree built, every parameter read).
+    void vApplyAllEnumeratorLists();
+    // After a write: the properties the node's "idsaffected" list names (chosen by the expert
+    // menu and the sensor mode, {#n} from output) read back into the tree.
+    void vRefreshAffectedIds(const Tree& node, int output);
+    // While every property is written, only one whose rows and their parents are all shown takes
+    // part; otherwise every one does.
+    bool bIsPropertyShown(QtProperty* property) const;
+    // The operation-mode enumerator of the connected sensor's version shown, the other hidden;
+    // below version 18 the window sizes per colour hidden.
+    void vApplyVersionVisibility();
+    // The expert menu's flag taken from the tree, and each output's parameters shown or hidden
+    // by the menu, the version, the output's function and the operation mode.
+    void vUpdateOutputVisibility();
+    bool bExpertMenu() const { return m_bExpertMenu; }
+    // Each output's impulse time set (above 0) locks its off delay, and the other way round.
+    void vUpdateImpulseOffDelay();
+
     void vAutoConnect(QString port) override;
     // A settings file into the tree; connected, the tree then goes to the sensor. False when the
     // file was refused or cancelled, or did not load whole.
@@ -97,6 +122,9 @@ protected:
     bool bReadAllFromSensor() override;
     bool bWriteAllToSensor() override;
     void sendDelayValue() override;
+    // Integers and fractional values are written after the send delay (300 ms), everything else
+    // at once; a chosen enumerator item applies its lists first.
+    void prepareForDelayChange(QtProperty* property, const QVariant& value) override;
 
 private:
     // The catalogue description of id ("itemslike" resolved), or null.
@@ -113,6 +141,12 @@ private:
     QStringList oWriteIds() const;
     // Below version 18 the window-size enumerators of the newer sensors are neither read nor written.
     bool bNewerSensorsOnly(const QString& id) const;
+    // A change of the expert menu after a full read or write of a newer sensor in a colour mode
+    // asks first; refused, the menu goes back and false is returned.
+    bool bConfirmExpertMenu(QtProperty* property, int index);
+    // The property of id hidden or shown in every top-level item of the browser.
+    void vShowDependent(const QString& id, bool visible);
+    bool bShownBelow(QtBrowserItem* item, QtProperty* property) const;
     QString oOperationModeId() const;
     // What follows a found sensor: title with the rate, every property read (or written), the
     // success told when `told`. False when the sensor was lost on the way.
@@ -162,6 +196,10 @@ private:
     int m_nSensorMode = 0;
     bool m_bConnected = false;
     bool m_bShowProgress = true;
+    bool m_bWritingAll = false;
+    // Every parameter read or written since the connection.
+    bool m_bInSync = false;
+    bool m_bExpertMenu = false;
     HestaCommandTable m_oCommandTable;
     HestaStatusReading m_oLastReading;
     QTimer* m_poKeepAlive = nullptr;

@@ -200,14 +200,6 @@
         <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <source>Expert menu warning</source>
-        <translation>Warnung Expertenmenü</translation>
-    </message>
-    <message>
-        <source>If you switch from expert menu on to off, you have to Teach-in the outputs again and set new windows sizes.</source>
-        <translation>Wenn Sie das Expertenmenü ausschalten, müssen Sie die Ausgänge neu einlernen (Teach-in) und neue Fenstergrößen setzen.</translation>
-    </message>
-    <message>
         <source>If an impulse length has been set, no Off-Delay can be set</source>
         <translation>Ist eine Impulslänge gesetzt, kann keine Ausschaltverzögerung gesetzt werden</translation>
     </message>

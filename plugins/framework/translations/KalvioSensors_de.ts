@@ -103,6 +103,14 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
+        <source>Expert menu warning</source>
+        <translation>Warnung Expertenmenü</translation>
+    </message>
+    <message>
+        <source>If you switch from expert menu on to off, you have to Teach-in the outputs again and set new windows sizes.</source>
+        <translation>Wenn Sie das Expertenmenü ausschalten, müssen Sie die Ausgänge neu einlernen (Teach-in) und neue Fenstergrößen setzen.</translation>
+    </message>
+    <message>
         <source>The selected settings are incomplete; nothing was written to the sensor.</source>
         <translation>Die gewählten Einstellungen sind unvollständig; es wurde nichts in den Sensor geschrieben.</translation>
     </message>

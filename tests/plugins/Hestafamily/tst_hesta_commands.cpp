@@ -43,6 +43,8 @@ private slots:
     void index_data();
     void index();
     void lookups();
+    void dependencyIds_data();
+    void dependencyIds();
     void timeouts_data();
     void timeouts();
     void answerValue_data();
@@ -135,6 +137,30 @@ void TestHestaCommands::index()
                              : form == QLatin1String("hex") ? CommandDescription::oExpandIndexHex(text, number)
                                                             : CommandDescription::oExpandIndexDecimal(text, number);
     QTEST(expanded, "expanded");
+}
+
+void TestHestaCommands::dependencyIds_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("enumId");
+    QTest::addColumn<QStringList>("ids");
+
+    QTest::newRow("plain") << "Gain3" << "Mode" << QStringList{"Gain3"};
+    QTest::newRow("enumerator and range") << "Limit{ENUMID}{1-3}" << "Mode"
+                                          << QStringList{"LimitMode1", "LimitMode2", "LimitMode3"};
+    QTest::newRow("enumerator twice") << "{ENUMID}x{ENUMID}" << "M" << QStringList{"MxM"};
+    QTest::newRow("one-step range") << "A{7-7}" << "M" << QStringList{"A7"};
+    QTest::newRow("falling range names none") << "A{5-2}" << "M" << QStringList{};
+    QTest::newRow("bound above 100 skipped") << "A{1-101}" << "M" << QStringList{};
+    QTest::newRow("bound 100 counts") << "A{99-100}" << "M" << QStringList{"A99", "A100"};
+    QTest::newRow("only the first range") << "A{1-2}B{3-4}" << "M" << QStringList{"A1B{3-4}", "A2B{3-4}"};
+}
+
+void TestHestaCommands::dependencyIds()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, enumId);
+    QTEST(CommandDescription::oExpandDependencyIds(entry, enumId), "ids");
 }
 
 void TestHestaCommands::lookups()

@@ -10,6 +10,7 @@
 #include "morlix/Globals.h"
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/session/DeviceSession.h"
+#include "utils/platform/Pause.h"
 #include "propertybrowser/QtDoublePropertyManager.h"
 #include "propertybrowser/QtEnumPropertyManager.h"
 #include "propertybrowser/QtIntPropertyManager.h"
@@ -55,6 +56,15 @@ private slots:
     void pcToSensorWritesEveryDescribedProperty();
     void unansweredReadKeepsTheValue();
     void treeEditGoesOut();
+    void integerBurstWritesOnce();
+    void expertMenuWarning_data();
+    void expertMenuWarning();
+    void enumeratorItemShowsAndHides();
+    void affectedReadBack_data();
+    void affectedReadBack();
+    void versionVisibility_data();
+    void versionVisibility();
+    void hiddenPropertiesAreNotWritten();
     void liveData();
     void missedStatusPolls();
     void keepAlive();
@@ -176,8 +186,10 @@ void TestHestaDevice::pcToSensorWritesEveryDescribedProperty()
     QCOMPARE(prompts.requests.first().text, QStringLiteral("Sensor settings will be overwritten with the ones from PC"));
     QCOMPARE(prompts.requests.last().text, QStringLiteral("Successfuly connected to sensor"));
     QVERIFY(rig.window->bConnected());
-    // The catalogue's defaults, each in its described write (no reads).
-    for (const char* payload : {"2P0064", "1E0", "1O0", "1N0", "2F02", "2K0", "4W070000", "5W03012C", "6M05",
+    // The catalogue's defaults, each in its described write (no reads); the operation mode of the
+    // older sensors is hidden and stays out.
+    QVERIFY(rig.received(QStringLiteral("1O0")).isEmpty());
+    for (const char* payload : {"2P0064", "1E0", "1N0", "2F02", "2K0", "4W070000", "5W03012C", "6M05",
                                 "6W10500", "3A10", "3A20", "3A30", "8H110"}) {
         const QStringList seen = rig.received(QLatin1String(payload));
         QVERIFY2(seen.size() == 1 && seen.first().endsWith(QLatin1String("@9600")), payload);
@@ -215,6 +227,171 @@ void TestHestaDevice::treeEditGoesOut()
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /065W0312344C."), 5000));
     QTRY_VERIFY(!rig.sim.oLines(QStringLiteral("TX /065W0312344C.")).isEmpty());
     QCOMPARE(prompts.requests.size(), 1);
+}
+
+// Two integer edits within the send delay: one write, with the second value.
+void TestHestaDevice::integerBurstWritesOnce()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindowData* d = rig.window->data();
+    QtProperty* gain = rig.window->poFindSubProperty(d->poRootProperty, "Gain3");
+    d->poIntManager->setValue(gain, 4000);
+    QTest::qWait(Utils::Platform::Pause::scaled(100));  // the user's pause between the edits
+    d->poIntManager->setValue(gain, 4660);
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /065W0312344C."), 5000));
+    QVERIFY(rig.received(QStringLiteral("5W030FA0")).isEmpty());
+    QCOMPARE(rig.received(QStringLiteral("5W031234")).size(), 1);
+}
+
+// Switching the expert menu after a full read (a newer sensor in a colour mode) asks first:
+// Cancel puts the menu back and sends nothing, Ok writes it.
+void TestHestaDevice::expertMenuWarning_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<int>("writes");
+    QTest::addColumn<bool>("timing");  // an output's timing entries are expert settings
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << 0 << 0 << false;
+    QTest::newRow("ok") << int(QMessageBox::Ok) << 1 << 1 << true;
+}
+
+void TestHestaDevice::expertMenuWarning()
+{
+    QFETCH(int, button);
+    QFETCH(int, menu);
+    QFETCH(int, writes);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OFFDELAYA1")));
+    SensorWindowData* d = window->data();
+    // The simple colour mode (item 1, device value 0) goes out at once.
+    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "OPERATIONMODE1"), 1);
+    QTRY_COMPARE(rig.received(QStringLiteral("1N0")).size(), 1);
+    prompts.answerButton(QMessageBox::StandardButton(button));
+    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "ExpertMenu"), 1);
+    QCOMPARE(prompts.requests.size(), 2);
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Expert menu warning"));
+    QCOMPARE(prompts.requests.last().text,
+             QStringLiteral("If you switch from expert menu on to off, you have to Teach-in the outputs again and set new "
+                            "windows sizes."));
+    QCOMPARE(treeValue(window, "ExpertMenu").toInt(), menu);
+    QTRY_COMPARE(rig.received(QStringLiteral("1E1")).size(), writes);
+    QFETCH(bool, timing);
+    QCOMPARE(window->bIsPropertyVisible(QStringLiteral("OFFDELAYA1")), timing);
+    QCOMPARE(window->bExpertMenu(), timing);
+}
+
+// An enumerator's item shows what its "enable" list names and hides what its "disable" list
+// names ({ENUMID} and a range counted out); an enumerator written reads back what it affects.
+void TestHestaDevice::enumeratorItemShowsAndHides()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    SensorWindowData* d = window->data();
+    const QStringList limits{"LimitMode1", "LimitMode2", "LimitMode3", "Keylock"};
+    for (const QString& id : limits)
+        QVERIFY2(window->bIsPropertyVisible(id), qPrintable(id));
+    QtProperty* mode = window->poFindSubProperty(d->poRootProperty, "Mode");
+    d->poEnumManager->setValue(mode, 1);
+    for (const QString& id : limits)
+        QVERIFY2(!window->bIsPropertyVisible(id), qPrintable(id));
+    QVERIFY(window->bIsPropertyVisible(QStringLiteral("Gain3")));
+    d->poEnumManager->setValue(mode, 0);
+    for (const QString& id : limits)
+        QVERIFY2(window->bIsPropertyVisible(id), qPrintable(id));
+
+    // Output 1 written: its affected window size is read again (expert menu off), after the write.
+    QCOMPARE(rig.received(QStringLiteral("/018H1")).size(), 1);
+    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "A1"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(QStringLiteral("/018H1")).size(), 2, 5000);
+    const QStringList frames = rig.sim.oLines(QStringLiteral("RX /"));
+    QVERIFY2(frames.lastIndexOf(QRegularExpression(QStringLiteral("RX /\\d{2}3A11.*"))) < frames.lastIndexOf(
+                 QRegularExpression(QStringLiteral("RX /018H1.*"))),
+             qPrintable(frames.join('\n')));
+    QCOMPARE(treeValue(window, "WindowsSizeHR1").toInt(), 0);  // device value 16
+    QVERIFY2(prompts.requests.size() == 1, qPrintable(prompts.requests.last().text));
+}
+
+// What a written enumerator affects comes back from the sensor; a value it does not answer
+// selects the affected enumerator's last item.
+void TestHestaDevice::affectedReadBack_data()
+{
+    QTest::addColumn<bool>("muted");
+    QTest::addColumn<int>("item");
+    QTest::newRow("answered, device value 16") << false << 0;
+    QTest::newRow("unanswered") << true << 2;
+}
+
+void TestHestaDevice::affectedReadBack()
+{
+    QFETCH(bool, muted);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    SensorWindowData* d = window->data();
+    // The tree out of step with the sensor (16, item 0).
+    window->vSetPropertyValueQuietly(window->poFindSubProperty(d->poRootProperty, "WindowsSizeHR1"), 1);
+    if (muted)
+        QVERIFY(rig.bKnob(QStringLiteral("mute 8H1 1")));
+    d->poEnumManager->setValue(window->poFindSubProperty(d->poRootProperty, "A1"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.received(QStringLiteral("3A11")).isEmpty(), 5000);
+    QFETCH(int, item);
+    QTRY_COMPARE_WITH_TIMEOUT(treeValue(window, "WindowsSizeHR1").toInt(), item, 10000);
+    QVERIFY(window->bConnected());
+}
+
+// The operation mode of the sensor's version shows; below 18 the window sizes per colour hide.
+void TestHestaDevice::versionVisibility_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("version 20") << "14" << true;
+    QTest::newRow("version 18") << "12" << true;
+    QTest::newRow("version 16") << "10" << false;
+}
+
+void TestHestaDevice::versionVisibility()
+{
+    QFETCH(QString, firmware);
+    QFETCH(bool, newer);
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel, {QStringLiteral("--firmware"), firmware}));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    SensorWindow* window = rig.window;
+    QCOMPARE(window->nVersion(), firmware.toInt(nullptr, 16));
+    QCOMPARE(window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")), newer);
+    QCOMPARE(window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE")), !newer);
+    QCOMPARE(window->bIsPropertyVisible(QStringLiteral("WindowsSizeHRA1")), newer);
+}
+
+// While every parameter goes to the sensor, one whose row an item hid stays out.
+void TestHestaDevice::hiddenPropertiesAreNotWritten()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("hesta-colour.json"), kModel));
+    SensorWindowData* d = rig.window->data();
+    d->poEnumManager->setValue(rig.window->poFindSubProperty(d->poRootProperty, "Mode"), 1);
+    QVERIFY(!rig.window->bIsPropertyVisible(QStringLiteral("Keylock")));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);  // the confirmation
+    prompts.answerButton(QMessageBox::Ok);  // "Successfuly connected to sensor"
+    rig.vPickPort(QStringLiteral("pcToSensor"));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.requests.size(), 2, 20000);
+    QVERIFY(rig.window->bConnected());
+    QCOMPARE(rig.received(QStringLiteral("2P0064")).size(), 1);
+    QVERIFY(rig.received(QStringLiteral("2K0")).isEmpty());
 }
 
 // Live data after the connect: every row of the command table per cycle; the simple colour

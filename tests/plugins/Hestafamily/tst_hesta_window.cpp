@@ -48,6 +48,7 @@ private slots:
     void entryNotInCatalogue();
     void german();
     void catalogueTree();
+    void offlineEdits();
     void settingsFile();
 
 private:
@@ -273,6 +274,31 @@ void TestHestaWindow::catalogueTree()
     QCOMPARE(d->poDoubleManager->value(find("Filter")), 2.5);
     QVERIFY(window->poFindTreeNode(QStringLiteral("Level7")));
     QVERIFY(window->poFindTreeNode(QStringLiteral("Levels")));
+}
+
+// Edits before a sensor is found: any enumerator shows the newer sensors' operation mode; an
+// output's impulse time locks its off delay until it is 0 again.
+void TestHestaWindow::offlineEdits()
+{
+    std::unique_ptr<SensorWindow> window = newWindow();
+    window->show();
+    SensorWindowData* d = window->data();
+    auto find = [&](const char* id) { return window->poFindSubProperty(d->poRootProperty, id); };
+    window->vSetPropertyVisible(QStringLiteral("OPERATIONMODE1"), false);
+    window->vSetPropertyVisible(QStringLiteral("OPERATIONMODE"), true);
+    d->poEnumManager->setValue(find("ChanMode"), 1);
+    QVERIFY(window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE1")));
+    QVERIFY(!window->bIsPropertyVisible(QStringLiteral("OPERATIONMODE")));
+
+    QtProperty* impulse = find("IMPULSEA1");
+    QtProperty* offDelay = find("OFFDELAYA1");
+    d->poIntManager->setValue(impulse, 5);
+    QVERIFY(!offDelay->isEnabled());
+    QVERIFY(impulse->isEnabled());
+    d->poIntManager->setValue(impulse, 0);
+    QVERIFY(offDelay->isEnabled());
+    d->poIntManager->setValue(offDelay, 3);
+    QVERIFY(!impulse->isEnabled());
 }
 
 // Save, change, open through the window's actions: the tree returns; a file of another plug-in
