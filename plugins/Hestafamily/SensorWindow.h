@@ -133,8 +133,6 @@ private:
 
     void vCreateForm();
     void vRetranslate();
-    QAction* poAction(const char* name, const char* icon);
-    QToolBar* poToolBar(const char* name, Qt::ToolBarAreas areas);
 
     QToolBar* m_poFileBar = nullptr;
     QToolBar* m_poOperationsBar = nullptr;

@@ -9,13 +9,30 @@
 #include "plugins/framework/core/WindowStateFile.h"
 #include "utils/platform/Prompt.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDebug>
 #include <QEvent>
+#include <QToolBar>
 #include <boost/property_tree/exceptions.hpp>
 
 namespace CorvelSensorPlugin {
 namespace Core {
+
+namespace {
+
+const char kStyleSheet[] =
+    "QComboBox { border: 1px solid gray; border-radius: 3px; padding: 1px 18px 1px 3px; min-width: 6em;\n"
+    "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #E1E1E1, stop: 0.4 #DDDDDD,\n"
+    "              stop: 0.5 #D8D8D8, stop: 1.0 #D3D3D3); }\n"
+    "QComboBox:on { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #D3D3D3,\n"
+    "              stop: 0.4 #D8D8D8, stop: 0.5 #DDDDDD, stop: 1.0 #E1E1E1); }\n"
+    "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right; width: 15px; }\n"
+    "QComboBox::down-arrow { image: url(:/icons/icons/arrow_down.png); }\n"
+    "QComboBox QAbstractItemView { border: 2px solid darkgray; selection-background-color: lightgray; }\n"
+    "QToolBox#toolBox::tab { font: bold; color: #4FA600; min-height: 26px; }\n";
+
+} // namespace
 
 SerialSensorWindow::SerialSensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     : SensorWindowBase(sensor, parent)
@@ -48,6 +65,34 @@ void SerialSensorWindow::vSetupSerialWindow()
     setMinimumSize(800, 800);
     if (Morlix::Globals::getPresentationMode())
         vSensorUpdate(true);
+}
+
+void SerialSensorWindow::vApplyFormStyle()
+{
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setDocumentMode(false);
+    setDockNestingEnabled(false);
+    setStyleSheet(QLatin1String(kStyleSheet));
+}
+
+QAction* SerialSensorWindow::poFormAction(const char* name, const char* icon)
+{
+    auto* action = new QAction(this);
+    action->setObjectName(QLatin1String(name));
+    if (icon)
+        action->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/") + QLatin1String(icon)));
+    return action;
+}
+
+QToolBar* SerialSensorWindow::poFormToolBar(const char* name, Qt::ToolBarAreas areas)
+{
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QLatin1String(name));
+    bar->setAllowedAreas(areas);
+    bar->setFloatable(false);
+    addToolBar(Qt::TopToolBarArea, bar);
+    return bar;
 }
 
 QString SerialSensorWindow::oWindowTitle() const

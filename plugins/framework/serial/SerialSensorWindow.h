@@ -4,6 +4,9 @@
 
 #include <QString>
 
+class QAction;
+class QToolBar;
+
 namespace CorvelSensorPlugin {
 namespace Core {
 
@@ -48,6 +51,12 @@ protected:
     // The common steps once the family's form exists: the base window's initialisation, the
     // stored state, the minimum size and presentation mode.
     void vSetupSerialWindow();
+    // The form's common parts: the style sheet of the serial windows (combo boxes, tool box tabs),
+    // icons only, no context menu, no document mode or dock nesting; an action named `name` with
+    // the program's icon `icon` (none when null); a tool bar in the top area, not floatable.
+    void vApplyFormStyle();
+    QAction* poFormAction(const char* name, const char* icon);
+    QToolBar* poFormToolBar(const char* name, Qt::ToolBarAreas areas);
     // The entry's parameter tree; an entry without one gives none, logged once.
     const Tree* poTreeGuiNodes() override;
     void changeEvent(QEvent* event) override;

@@ -1,0 +1,265 @@
+#include "SensorWindow.h"
+
+#include "morlix/Globals.h"
+#include "plugins/framework/catalogue/PluginName.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/colour/ColourToolDock.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/plugin/SensorInterface.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ConnectionStatus.h"
+#include "utils/charts/colour/ColorRenderer.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/csvexport/ExportDialog.h"
+#include "utils/thresholds/ThresholdDataManager.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+
+constexpr int kSignal = 0;
+
+// The form's texts: translated in the form's own context.
+QString form(const char* text)
+{
+    return QCoreApplication::translate("SensorWindow", text);
+}
+
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
+    : SerialSensorWindow(sensor, nullptr)
+    , m_oFamily(SwitchFamily::oFor(QString::fromUtf8(pcVarnholtKalvioPluginName())))
+    , m_oFields(m_oFamily.oInitialFields)
+{
+    vCreateForm();
+    m_poThresholdManager = std::make_unique<Utils::ThresholdDataManager>();
+    m_poThresholdManager->setOutputs(1);
+    connect(m_poLiveData, &QAction::toggled, this, &SensorWindow::slotLiveDataToggled);
+
+    vSetupSerialWindow();
+    setWindowFlags(Qt::Widget);
+    if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
+        browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
+    if (m_poColourDock)
+        m_poColourDock->setVisible(!Morlix::Globals::getPresentationMode());
+}
+
+SensorWindow::~SensorWindow() = default;
+
+void SensorWindow::vCreateForm()
+{
+    resize(531, 575);
+    vApplyFormStyle();
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    central->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* grid = new QGridLayout(central);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto* frame = new QFrame(central);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    grid->addWidget(frame, 0, 0);
+    setCentralWidget(central);
+
+    m_poSaveSettings = poFormAction("actionSave_Settings", "file_save.svg");
+    m_poOpenSettings = poFormAction("actionOpen_Settings", "file_open.svg");
+    m_poSettings = poFormAction("actionSettings", "varnholt-tool-configure.svg");
+    m_poSettings->setMenuRole(QAction::TextHeuristicRole);
+    m_poSupportedSensors = poFormAction("actionSupported_sensors", "libary.svg");
+    m_poDefaultSettings = poFormAction("actionDefaultSettings", "Reset.svg");
+    m_poExportChartData = poFormAction("actionExportChartData", "Export.svg");
+    m_poExportChartData->setEnabled(false);
+    m_poExportChartData->setVisible(false);
+    m_poLiveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
+    m_poLiveData->setCheckable(true);
+    m_poClearHistory = poFormAction("actionClear_History", "Verlauf_Loeschen.svg");
+    m_poPrintChart = poFormAction("actionPrint_chart_view", "file_print.svg");
+    m_poPrintChart->setVisible(false);
+    m_poExportChart = poFormAction("actionExport_chart_view", "Export.svg");
+    m_poOutput1 = poFormAction("actionOutput_1", "led_state_2_1.svg");
+    m_poOutput1->setIconVisibleInMenu(true);
+
+    m_poFileBar = poFormToolBar("fileToolBar", Qt::AllToolBarAreas);
+    m_poFileBar->setAutoFillBackground(false);
+    m_poFileBar->setIconSize(QSize(25, 25));
+    m_poFileBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_poFileBar->addAction(m_poOpenSettings);
+    m_poFileBar->addAction(m_poSaveSettings);
+    m_poFileBar->addAction(m_poExportChartData);
+    m_poOperationsBar = poFormToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    m_poOperationsBar->addAction(m_poDefaultSettings);
+    m_poOperationsBar->addAction(m_poLiveData);
+    m_poOperationsBar->addAction(m_poOutput1);
+    m_poChartBar = poFormToolBar("chartToolbar", Qt::AllToolBarAreas);
+    m_poChartBar->setEnabled(false);
+    m_poChartBar->addAction(m_poClearHistory);
+    m_poChartBar->addAction(m_poPrintChart);
+    m_poChartBar->addAction(m_poExportChart);
+    m_poConnectionBar = poFormToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+
+    connect(m_poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
+    connect(m_poExportChart, &QAction::triggered, this, &SensorWindow::vExportDocument);
+    connect(m_poPrintChart, &QAction::triggered, this, &SensorWindow::vPrintDocument);
+
+    QDockWidget* dock = data()->poPropertyDock;
+    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
+    // Offline: no sensor operations, no output lamp.
+    m_poOperationsBar->setEnabled(false);
+    m_poOutput1->setEnabled(false);
+    m_poFileBar->addAction(dock->toggleViewAction());
+    vCreateChart();
+    if (m_oFamily.bColourTool) {
+        m_poColourDock = new ColourToolDock(this, m_poFileBar);
+        m_poColourDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Farbtool.svg")));
+        m_poColourDock->vShowColour(QColor(0, 0, 0, 255));
+        m_poColourDock->poRenderer()->setEnabled(false);
+    }
+
+    m_poConnectionStatus = new Utils::ConnectionStatus(this);
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    statusBar()->addPermanentWidget(m_poConnectionStatus);
+    statusBar()->addPermanentWidget(new QLabel(this));
+    vRetranslate();
+}
+
+void SensorWindow::vCreateChart()
+{
+    auto* frame = findChild<QFrame*>(QStringLiteral("frame"));
+    m_poChart = new Utils::Charts::GenericChart(1, frame, nullptr, false, false);
+    m_poChart->setObjectName(QStringLiteral("chart"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(m_poChart);
+    m_poChart->setScale(kSignal, double(sensor().chartRangeMin()), double(sensor().chartRangeMax()));
+    m_poChart->setPlotColor(kSignal, QColor(0, 97, 158, 255), false, QColor(0, 0, 0, 20), 2);
+    m_poThresholdWidget = new Utils::ThresholdWindowWidget(m_poChart->poPlot(kSignal), -1);
+    m_poThresholdWidget->setParent(m_poChart);
+    m_poThresholdWidget->setReadOnly(true);
+    m_poChart->setTimelineScale(0, double(sensor().chartRangeMax()));
+    m_poChart->AddLayoutRow(1);
+    m_poChart->UpdateLayout();
+    m_poChart->setEnabled(false);
+}
+
+void SensorWindow::vRetranslate()
+{
+    m_poSaveSettings->setText(form("Save Settings"));
+    m_poSaveSettings->setStatusTip(form("Save sensor settings to file"));
+    m_poOpenSettings->setText(form("Open Settings"));
+    m_poOpenSettings->setStatusTip(form("Open a saved sensor from file"));
+    m_poSettings->setText(form("Settings"));
+    m_poSupportedSensors->setText(form("Supported sensors"));
+    m_poDefaultSettings->setText(form("DefaultSettings"));
+    m_poDefaultSettings->setToolTip(form("Restore sensor's default settings"));
+    m_poDefaultSettings->setStatusTip(form("Restore sensor's default settings"));
+    m_poExportChartData->setText(form("Export Chart Data"));
+    m_poExportChartData->setStatusTip(form("Export chart data to file"));
+    m_poLiveData->setText(form("Enable live data"));
+    m_poLiveData->setToolTip(form("Enable live data"));
+    m_poClearHistory->setText(form("Clear History"));
+    m_poClearHistory->setToolTip(form("Clear chart history"));
+    m_poPrintChart->setText(form("Print chart view"));
+    m_poPrintChart->setToolTip(form("Print current chart view"));
+    m_poExportChart->setText(form("Export chart view"));
+    m_poExportChart->setToolTip(form("Export current chart view"));
+    m_poOutput1->setText(form("Output 1"));
+    m_poOutput1->setToolTip(form("Output 1 led"));
+    m_poFileBar->setWindowTitle(form("File Tool Bar"));
+    m_poFileBar->setStatusTip(QString());
+    m_poOperationsBar->setWindowTitle(form("Sensor Operations Tool Bar"));
+    m_poChartBar->setWindowTitle(form("toolBar"));
+    m_poConnectionBar->setWindowTitle(form("toolBar"));
+    QDockWidget* dock = data()->poPropertyDock;
+    dock->toggleViewAction()->setToolTip(dock->windowTitle());
+    if (m_poColourDock)
+        m_poColourDock->vRetranslate();
+}
+
+void SensorWindow::changeEvent(QEvent* event)
+{
+    const bool language = event->type() == QEvent::LanguageChange && m_poFileBar;
+    SerialSensorWindow::changeEvent(event);
+    if (language)
+        vRetranslate();
+}
+
+void SensorWindow::vSensorUpdate(QVariant on)
+{
+    SerialSensorWindow::vSensorUpdate(on);
+    if (m_poColourDock)
+        m_poColourDock->setVisible(!on.toBool());
+}
+
+void SensorWindow::vOpenManual()
+{
+}
+
+void SensorWindow::updateChart()
+{
+    if (m_bConnected)
+        m_poChartBar->setEnabled(true);
+}
+
+void SensorWindow::vSetData(const Utils::ValueOverTime&)
+{
+    m_poChartBar->setEnabled(true);
+}
+
+void SensorWindow::vExportChartData()
+{
+}
+
+void SensorWindow::vPrintDocument()
+{
+}
+
+void SensorWindow::setWindowActive(bool)
+{
+}
+
+void SensorWindow::vExportDocument()
+{
+    QList<const Utils::ValueOverTime*> series{m_poChart->getData(kSignal)};
+    const QList<QString> headers{tr("Time"), tr("Value")};
+    Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    dialog.exec();
+}
+
+void SensorWindow::slotLiveDataToggled(bool on)
+{
+    if (m_poColourDock)
+        m_poColourDock->poRenderer()->setEnabled(on);
+}
+
+void SensorWindow::updateChartThresholds(int)
+{
+    if (!m_poThresholdWidget)
+        return;
+    m_poThresholdWidget->setLowerMark(m_poThresholdManager->low(1, Utils::ThresholdsData::Component(0)));
+    m_poThresholdWidget->setUpperMark(m_poThresholdManager->high(1, Utils::ThresholdsData::Component(0)));
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

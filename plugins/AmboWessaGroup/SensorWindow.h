@@ -1,0 +1,99 @@
+#pragma once
+
+#include "SwitchFamily.h"
+#include "plugins/framework/serial/SerialSensorWindow.h"
+
+#include <QVariant>
+#include <memory>
+
+class QAction;
+class QToolBar;
+
+namespace Utils {
+class ConnectionStatus;
+class ThresholdDataManager;
+class ThresholdWindowWidget;
+class ValueOverTime;
+namespace Charts {
+class GenericChart;
+}
+} // namespace Utils
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class ColourToolDock;
+
+// The window of the two switching families: eleven actions on four tool bars, one live chart with
+// the two switching thresholds (read-only marks), the property tree dock and, for a family with
+// one, the colour tool dock. It starts offline: sensor operations, output lamp and chart disabled.
+class SensorWindow : public SerialSensorWindow
+{
+    Q_OBJECT
+public:
+    explicit SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr);
+    ~SensorWindow() override;
+
+    const SwitchFamily& family() const { return m_oFamily; }
+    Utils::Charts::GenericChart* chart() const { return m_poChart; }
+    Utils::ThresholdWindowWidget* thresholdWidget() const { return m_poThresholdWidget; }
+    Utils::ThresholdDataManager* thresholdManager() const { return m_poThresholdManager.get(); }
+    ColourToolDock* colourDock() const { return m_poColourDock; }
+
+    // Presentation mode hides the property tree (and the colour tool).
+    void vSensorUpdate(QVariant on) override;
+
+public slots:
+    void vOpenManual();
+    // Chart data arrived: the chart tool bar is enabled (while connected for updateChart).
+    void updateChart();
+    void vSetData(const Utils::ValueOverTime& value);
+    void vExportChartData();
+    void vPrintDocument();
+    void setWindowActive(bool active);
+    // The chart's series through the export dialog ("Time", "Value").
+    void vExportDocument();
+
+protected slots:
+    void slotLiveDataToggled(bool on);
+    // The marks from output 1's first threshold (the windows have one output).
+    void updateChartThresholds(int output);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void vCreateForm();
+    void vCreateChart();
+    void vRetranslate();
+    QAction* poAction(const char* name, const char* icon);
+    QToolBar* poToolBar(const char* name, Qt::ToolBarAreas areas);
+
+    const SwitchFamily& m_oFamily;
+    QToolBar* m_poFileBar = nullptr;
+    QToolBar* m_poOperationsBar = nullptr;
+    QToolBar* m_poChartBar = nullptr;
+    QToolBar* m_poConnectionBar = nullptr;
+    QAction* m_poSaveSettings = nullptr;
+    QAction* m_poOpenSettings = nullptr;
+    QAction* m_poSettings = nullptr;
+    QAction* m_poSupportedSensors = nullptr;
+    QAction* m_poDefaultSettings = nullptr;
+    QAction* m_poExportChartData = nullptr;
+    QAction* m_poLiveData = nullptr;
+    QAction* m_poClearHistory = nullptr;
+    QAction* m_poPrintChart = nullptr;
+    QAction* m_poExportChart = nullptr;
+    QAction* m_poOutput1 = nullptr;
+    Utils::Charts::GenericChart* m_poChart = nullptr;
+    Utils::ThresholdWindowWidget* m_poThresholdWidget = nullptr;
+    std::unique_ptr<Utils::ThresholdDataManager> m_poThresholdManager;
+    ColourToolDock* m_poColourDock = nullptr;
+    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
+    bool m_bConnected = false;
+    // The parameter-set fields: threshold on, threshold off, teach state, ON, OFF, output mode.
+    std::array<std::string, 6> m_oFields;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

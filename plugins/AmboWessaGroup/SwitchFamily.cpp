@@ -1,0 +1,38 @@
+#include "SwitchFamily.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+SwitchFamily oAmbo()
+{
+    SwitchFamily family;
+    family.oPluginName = QStringLiteral("Ambofamily");
+    return family;
+}
+
+SwitchFamily oWessa()
+{
+    SwitchFamily family;
+    family.oPluginName = QStringLiteral("Wessafamily");
+    family.bBinaryProbe = true;
+    family.bColourTool = true;
+    family.bReadsOnLiveData = false;
+    family.bReadsOutputs = false;
+    family.bActionButtons = false;
+    family.oInitialFields = {"0072", "0070", "01", "00", "00", "01"};
+    return family;
+}
+
+} // namespace
+
+const SwitchFamily& SwitchFamily::oFor(const QString& pluginName)
+{
+    static const SwitchFamily ambo = oAmbo();
+    static const SwitchFamily wessa = oWessa();
+    return pluginName == wessa.oPluginName ? wessa : ambo;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

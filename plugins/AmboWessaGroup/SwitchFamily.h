@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <string>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+// What tells the two switching families of the window apart: one record per plug-in.
+struct SwitchFamily
+{
+    QString oPluginName;
+    // The search finds the sensor by the fixed binary request, not by the version query.
+    bool bBinaryProbe = false;
+    // The grey swatch of the signal in a dock of its own ("Color tool"), enabled with live data.
+    bool bColourTool = false;
+    // Switching live data on reads the whole parameter set.
+    bool bReadsOnLiveData = true;
+    // The parameter-set read sets "operateOutputs" (the window can switch that off for a read-back).
+    bool bReadsOutputs = true;
+    // Tree nodes of the type "action" are buttons (caption default "action").
+    bool bActionButtons = true;
+    // The parameter-set fields before the first read: threshold on, threshold off, teach state,
+    // ON, OFF, output mode.
+    std::array<std::string, 6> oInitialFields;
+
+    // The record of a plug-in; an unknown name gets the first family's.
+    static const SwitchFamily& oFor(const QString& pluginName);
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin
