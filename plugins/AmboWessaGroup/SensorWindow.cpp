@@ -51,6 +51,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     , m_oFamily(SwitchFamily::oFor(QString::fromUtf8(pcVarnholtKalvioPluginName())))
     , m_oFields(m_oFamily.oInitialFields)
 {
+    // Teach and potentiometer buttons: "Button" unless the language names one, then the English
+    // caption or "action".
+    m_oTreePolicy.bButtonNodes = true;
+    m_oTreePolicy.oActionCaptionDefault = QStringLiteral("action");
+    m_oTreePolicy.oLanguageCaptionDefault = QStringLiteral("Button");
     vCreateForm();
     m_poThresholdManager = std::make_unique<Utils::ThresholdDataManager>();
     m_poThresholdManager->setOutputs(1);
@@ -58,6 +63,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 
     vSetupSerialWindow();
     setWindowFlags(Qt::Widget);
+    for (const QString& id : m_oFamily.oHiddenIds)
+        vSetPropertyVisible(id, false);
     if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
         browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
     if (m_poColourDock)

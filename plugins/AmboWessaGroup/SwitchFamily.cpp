@@ -22,6 +22,7 @@ SwitchFamily oWessa()
     family.bReadsOutputs = false;
     family.bActionButtons = false;
     family.oInitialFields = {"0072", "0070", "01", "00", "00", "01"};
+    family.oHiddenIds = QStringList{QStringLiteral("Threshold")};
     return family;
 }
 

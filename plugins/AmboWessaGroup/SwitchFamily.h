@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <string>
 
@@ -24,6 +25,8 @@ struct SwitchFamily
     // The parameter-set fields before the first read: threshold on, threshold off, teach state,
     // ON, OFF, output mode.
     std::array<std::string, 6> oInitialFields;
+    // Properties hidden once the tree is built.
+    QStringList oHiddenIds;
 
     // The record of a plug-in; an unknown name gets the first family's.
     static const SwitchFamily& oFor(const QString& pluginName);

@@ -9,6 +9,9 @@
 #include "plugins/framework/catalogue/SensorCatalogue.h"
 #include "plugins/framework/colour/ColourToolDock.h"
 #include "plugins/framework/core/SensorWindowData.h"
+#include "propertybrowser/QtEnumPropertyManager.h"
+#include "propertybrowser/QtProperty.h"
+#include "utils/ButtonManager.h"
 #include "utils/charts/colour/ColorRenderer.h"
 #include "utils/charts/generic/GenericChart.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
@@ -44,6 +47,7 @@ private slots:
     void presentationMode_data();
     void presentationMode();
     void languageChangeKeepsPort();
+    void catalogueTree();
 
 private:
     static bool bWessa() { return QLatin1String(pcVarnholtKalvioPluginName()) == QLatin1String("Wessafamily"); }
@@ -243,6 +247,29 @@ void TestAmboWessaWindow::languageChangeKeepsPort()
     QCOMPARE(ports->currentIndex(), 3);
     QCOMPARE(ports->itemText(0), QStringLiteral("Offline"));
     QCOMPARE(window->findChild<QAction*>(QStringLiteral("actionOutput_1"))->toolTip(), QStringLiteral("Output 1 led"));
+}
+
+void TestAmboWessaWindow::catalogueTree()
+{
+    std::unique_ptr<SensorWindow> window = newWindow();
+    window->show();
+    SensorWindowData* d = window->data();
+    QtProperty* root = d->poRootProperty;
+    QVERIFY(root);
+    for (const char* id : {"ThresholdOn", "ThresholdOff", "ON", "OFF", "Delay", "Threshold"})
+        QVERIFY2(window->poFindSubProperty(root, id), id);
+    QCOMPARE(window->poFindSubProperty(root, "operateOutputs") != nullptr, !bWessa());
+    QCOMPARE(d->poEnumManager->enumNames(window->poFindSubProperty(root, "OFF")).size(), 16);
+    // The teach and potentiometer buttons with their captions.
+    for (const char* id : {"TeachTwoPointObject", "TeachTwoPointBackground", "TeachDynamicStart", "TeachDynamicStop",
+                           "1minuspotifunction", "1pluspotifunction", "16minuspotifunction", "16pluspotifunction"}) {
+        QtProperty* button = window->poFindSubProperty(root, id);
+        QVERIFY2(button, id);
+        QCOMPARE(d->poButtonManager->value(button), QStringLiteral("Teach-In"));
+    }
+    // Wessa keeps "Threshold" out of sight.
+    QCOMPARE(window->bIsPropertyVisible(QStringLiteral("Threshold")), !bWessa());
+    QVERIFY(window->bIsPropertyVisible(QStringLiteral("Delay")));
 }
 
 QTEST_MAIN(TestAmboWessaWindow)
