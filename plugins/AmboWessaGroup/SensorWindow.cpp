@@ -7,6 +7,7 @@
 #include "plugins/framework/core/SensorWindowData.h"
 #include "plugins/framework/plugin/PluginExports.h"
 #include "plugins/framework/plugin/SensorInterface.h"
+#include "propertybrowser/QtIntPropertyManager.h"
 #include "propertybrowser/QtTreePropertyBrowser.h"
 #include "utils/ConnectionStatus.h"
 #include "utils/charts/colour/ColorRenderer.h"
@@ -65,6 +66,7 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     setWindowFlags(Qt::Widget);
     for (const QString& id : m_oFamily.oHiddenIds)
         vSetPropertyVisible(id, false);
+    vShowTreeThresholds();
     if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
         browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
     if (m_poColourDock)
@@ -72,6 +74,19 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 }
 
 SensorWindow::~SensorWindow() = default;
+
+void SensorWindow::vShowTreeThresholds()
+{
+    const auto value = [this](const char* id) {
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, id);
+        return property ? data()->poIntManager->value(property) : 0;
+    };
+    const int on = value("ThresholdOn");
+    const int off = value("ThresholdOff");
+    m_poThresholdWidget->setLowerMark(off);
+    m_poThresholdWidget->setUpperMark(on);
+    m_poThresholdWidget->setOfflineThresholds(sensor().chartRangeMin(), sensor().chartRangeMax(), off, on);
+}
 
 void SensorWindow::vCreateForm()
 {
@@ -140,7 +155,6 @@ void SensorWindow::vCreateForm()
     vCreateChart();
     if (m_oFamily.bColourTool) {
         m_poColourDock = new ColourToolDock(this, m_poFileBar);
-        m_poColourDock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Farbtool.svg")));
         m_poColourDock->vShowColour(QColor(0, 0, 0, 255));
         m_poColourDock->poRenderer()->setEnabled(false);
     }

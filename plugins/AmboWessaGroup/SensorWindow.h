@@ -65,6 +65,8 @@ protected:
 private:
     void vCreateForm();
     void vCreateChart();
+    // The marks and the offline thresholds from the tree's "ThresholdOn" and "ThresholdOff".
+    void vShowTreeThresholds();
     void vRetranslate();
     QAction* poAction(const char* name, const char* icon);
     QToolBar* poToolBar(const char* name, Qt::ToolBarAreas areas);

@@ -182,13 +182,16 @@ void TestAmboWessaWindow::chartThresholds()
     QVERIFY(window->chart());
     Utils::ThresholdWindowWidget* marks = window->thresholdWidget();
     QVERIFY(marks);
-    Utils::ThresholdDataManager* thresholds = window->thresholdManager();
-    thresholds->setLow(1, Utils::ThresholdsData::Component(0), 200, true, false);
-    thresholds->setHigh(1, Utils::ThresholdsData::Component(0), 300, true, false);
-    // Any output asked for shows output 1's thresholds.
-    QMetaObject::invokeMethod(window.get(), "updateChartThresholds", Q_ARG(int, 5));
+    // At first the tree's thresholds (the catalogue's 300 on, 200 off).
     QCOMPARE(marks->getLowerMark(), 200.0);
     QCOMPARE(marks->getUpperMark(), 300.0);
+    Utils::ThresholdDataManager* thresholds = window->thresholdManager();
+    thresholds->setLow(1, Utils::ThresholdsData::Component(0), 150, true, false);
+    thresholds->setHigh(1, Utils::ThresholdsData::Component(0), 250, true, false);
+    // Any output asked for shows output 1's thresholds.
+    QMetaObject::invokeMethod(window.get(), "updateChartThresholds", Q_ARG(int, 5));
+    QCOMPARE(marks->getLowerMark(), 150.0);
+    QCOMPARE(marks->getUpperMark(), 250.0);
 }
 
 void TestAmboWessaWindow::stateFile()
