@@ -1,6 +1,12 @@
 #include "SensorWindow.h"
 
 #include "morlix/Globals.h"
+#include "plugins/framework/ascii/AsciiAnswer.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/session/SessionWork.h"
+#include "utils/ButtonManager.h"
+#include "utils/platform/Prompt.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/Sensor.h"
 #include "plugins/framework/colour/ColourToolDock.h"
@@ -17,6 +23,7 @@
 #include "utils/thresholds/ThresholdDataManager.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QEvent>
@@ -25,7 +32,10 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QPointer>
 #include <QVBoxLayout>
+#include <cctype>
+#include <cstdlib>
 
 namespace CorvelSensorPlugin {
 namespace Core {
@@ -50,8 +60,8 @@ QString form(const char* text)
 SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     : SerialSensorWindow(sensor, nullptr)
     , m_oFamily(SwitchFamily::oFor(QString::fromUtf8(pcVarnholtKalvioPluginName())))
-    , m_oFields(m_oFamily.oInitialFields)
 {
+    m_oSet.oFields = m_oFamily.oInitialFields;
     // Teach and potentiometer buttons: "Button" unless the language names one, then the English
     // caption or "action".
     m_oTreePolicy.bButtonNodes = true;
@@ -61,6 +71,29 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poThresholdManager = std::make_unique<Utils::ThresholdDataManager>();
     m_poThresholdManager->setOutputs(1);
     connect(m_poLiveData, &QAction::toggled, this, &SensorWindow::slotLiveDataToggled);
+
+    AsciiSessionExchange::Port port =
+        oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); });
+    AsciiSessionExchange::Commands commands;
+    commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
+    commands.oVersionPattern = m_oFamily.oIdentityPattern;
+    m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
+    WindowSessionView::Hooks hooks;
+    hooks.fShowOnline = [this](bool online) {
+        if (online)
+            return;
+        vDisconnect();
+        data()->poPortCombo->setCurrentIndex(0);
+        data()->nPreviousPortIndex = 0;
+        vShowOffline();
+    };
+    hooks.fConnectionTitle = []() { return oConnectingTitle(); };
+    m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
+    SessionPolicy policy;
+    policy.oConnect.nReadProgressLength = 0;
+    policy.oConnect.nWriteProgressLength = 0;
+    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
+    vConnectThrough(m_poSession);
 
     vSetupSerialWindow();
     setWindowFlags(Qt::Widget);
@@ -74,6 +107,151 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 }
 
 SensorWindow::~SensorWindow() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+void SensorWindow::actionConnectSensor(int state)
+{
+    if (state <= 1)
+        vShowOffline();
+    QPointer<SensorWindow> self(this);
+    SerialSensorWindow::actionConnectSensor(state);
+    if (!self)
+        return;
+    if (!isOnline())
+        vShowOffline();
+    m_poOperationsBar->setEnabled(m_bConnected);
+}
+
+void SensorWindow::vAutoConnect(QString port)
+{
+    vShowOffline();
+    QPointer<SensorWindow> self(this);
+    SerialSensorWindow::vAutoConnect(port);
+    if (!self)
+        return;
+    if (!isOnline() || !bAfterConnect())
+        vShowOffline();
+    m_poOperationsBar->setEnabled(m_bConnected);
+}
+
+bool SensorWindow::bConnectSensor()
+{
+    m_bConnected = false;
+    if (!bIdentifySensor(*m_poExchange))
+        return false;
+    if (m_oFamily.nDelayFromVersion > 0)
+        vSetPropertyVisible(QStringLiteral("Delay"), m_nVersionDigit >= m_oFamily.nDelayFromVersion);
+    return true;
+}
+
+SessionExchange::Identity SensorWindow::eIdentity(const AsciiAnswer& answer)
+{
+    return eMatchIdentity(answer, &m_nVersionDigit);
+}
+
+bool SensorWindow::bReadAllFromSensor()
+{
+    QPointer<SensorWindow> self(this);
+    if (!bAfterConnect())
+        return false;
+    Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
+    return bool(self);
+}
+
+bool SensorWindow::bAfterConnect()
+{
+    QPointer<SensorWindow> self(this);
+    m_bConnected = true;
+    vShowConnectedTitle(true, m_nVersionDigit);
+    const bool read = readAllProperties();
+    if (!self || !read || !m_bConnected || !isOnline())
+        return false;
+    m_poConnectionStatus->setConnected(true);
+    m_poOperationsBar->setEnabled(true);
+    return true;
+}
+
+void SensorWindow::vShowOffline()
+{
+    m_bConnected = false;
+    m_nVersionDigit = 0;
+    if (m_oFamily.nDelayFromVersion > 0)
+        vSetPropertyVisible(QStringLiteral("Delay"), true);
+    if (m_poLiveData)
+        m_poLiveData->setChecked(false);
+    if (m_poConnectionStatus)
+        m_poConnectionStatus->setConnected(false);
+    if (m_poOperationsBar)
+        m_poOperationsBar->setEnabled(false);
+    vShowConnectedTitle(false);
+}
+
+bool SensorWindow::readAllProperties()
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (bReadOnOff() && bReadParameterSet())
+            return true;
+        if (!m_bConnected)
+            break;
+    }
+    return false;
+}
+
+bool SensorWindow::bReadOnOff()
+{
+    const AsciiAnswer answer = m_poExchange->oExchange(SwitchRequests::oOnOffRead());
+    int off = 0;
+    int on = 0;
+    if (!answer.bMatched() || !SwitchRequests::bOnOffOf(answer.payload(), &off, &on))
+        return false;
+    vSetTreeValue("OFF", off);
+    vSetTreeValue("ON", on);
+    return true;
+}
+
+bool SensorWindow::bReadParameterSet()
+{
+    const AsciiAnswer answer = m_poExchange->oExchange(SwitchRequests::oParameterSetRead(m_oFamily.nParameterSetDigits));
+    if (!answer.bMatched() || !SwitchRequests::bParameterSetOf(answer.payload(), &m_oSet, !m_oFamily.bColourTool))
+        return false;
+    vShowParameterSet();
+    return true;
+}
+
+void SensorWindow::vShowParameterSet()
+{
+    using Set = SwitchRequests::ParameterSet;
+    const int on = QString::fromStdString(m_oSet.field(Set::ThresholdOn)).toInt(nullptr, 16);
+    const int off = QString::fromStdString(m_oSet.field(Set::ThresholdOff)).toInt(nullptr, 16);
+    vSetTreeValue("ThresholdOn", on);
+    vSetTreeValue("ThresholdOff", off);
+    m_poThresholdManager->setHigh(1, Utils::ThresholdsData::Component(0), on, true, false);
+    m_poThresholdManager->setLow(1, Utils::ThresholdsData::Component(0), off, true, false);
+    updateChartThresholds(1);
+    const std::string& mode = m_oSet.field(Set::OutputMode);
+    if (m_oFamily.bReadsOutputs && mode.size() == 2 && std::isdigit(static_cast<unsigned char>(mode[1])))
+        vSetTreeValue("operateOutputs", mode[1] - '0' - 1);
+    // The teach that is done shows "Teached" on both its buttons.
+    const int teach = std::atoi(m_oSet.field(Set::TeachState).c_str());
+    const QString undone = m_oFamily.bTranslatesTeachCaption ? tr(m_oFamily.pcTeachCaption)
+                                                             : QString::fromLatin1(m_oFamily.pcTeachCaption);
+    const std::pair<const char*, int> buttons[] = {{"TeachTwoPointObject", 3},
+                                                   {"TeachTwoPointBackground", 3},
+                                                   {"TeachDynamicStart", 2},
+                                                   {"TeachDynamicStop", 2}};
+    for (const auto& button : buttons) {
+        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, button.first))
+            data()->poButtonManager->setValue(property, teach == button.second ? tr("Teached") : undone);
+    }
+}
+
+void SensorWindow::vSetTreeValue(const char* id, int value)
+{
+    if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
+        vSetPropertyValueQuietly(property, value);
+}
 
 void SensorWindow::vShowTreeThresholds()
 {

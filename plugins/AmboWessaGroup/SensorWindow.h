@@ -1,6 +1,8 @@
 #pragma once
 
 #include "SwitchFamily.h"
+#include "SwitchRequests.h"
+#include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/serial/SerialSensorWindow.h"
 
 #include <QVariant>
@@ -23,6 +25,8 @@ namespace CorvelSensorPlugin {
 namespace Core {
 
 class ColourToolDock;
+class DeviceSession;
+class WindowSessionView;
 
 // The window of the two switching families: eleven actions on four tool bars, one live chart with
 // the two switching thresholds (read-only marks), the property tree dock and, for a family with
@@ -43,7 +47,17 @@ public:
     // Presentation mode hides the property tree (and the colour tool).
     void vSensorUpdate(QVariant on) override;
 
+    bool bConnected() const { return m_bConnected; }
+    // The digit behind "0V8" of the identity answer; 0 offline.
+    int nVersionDigit() const { return m_nVersionDigit; }
+    const SwitchRequests::ParameterSet& parameterSet() const { return m_oSet; }
+    void vAutoConnect(QString port) override;
+
 public slots:
+    void actionConnectSensor(int state) override;
+    // The switching functions ("0W") and the parameter set ("0g") into the tree, up to three
+    // attempts; false when the sensor never answered both.
+    bool readAllProperties();
     void vOpenManual();
     // Chart data arrived: the chart tool bar is enabled (while connected for updateChart).
     void updateChart();
@@ -61,8 +75,19 @@ protected slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool bOffersPcToSensor() const override { return true; }
+    bool bConnectSensor() override;
+    bool bReadAllFromSensor() override;
 
 private:
+    SessionExchange::Identity eIdentity(const AsciiAnswer& answer);
+    bool bReadOnOff();
+    bool bReadParameterSet();
+    // The parameter set into the tree: thresholds, output operation, the teach buttons' captions.
+    void vShowParameterSet();
+    void vSetTreeValue(const char* id, int value);
+    bool bAfterConnect();
+    void vShowOffline();
     void vCreateForm();
     void vCreateChart();
     // The marks and the offline thresholds from the tree's "ThresholdOn" and "ThresholdOff".
@@ -93,8 +118,11 @@ private:
     ColourToolDock* m_poColourDock = nullptr;
     Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
     bool m_bConnected = false;
-    // The parameter-set fields: threshold on, threshold off, teach state, ON, OFF, output mode.
-    std::array<std::string, 6> m_oFields;
+    int m_nVersionDigit = 0;
+    SwitchRequests::ParameterSet m_oSet;
+    std::unique_ptr<AsciiSessionExchange> m_poExchange;
+    std::unique_ptr<WindowSessionView> m_poView;
+    DeviceSession* m_poSession = nullptr;
 };
 
 } // namespace Core

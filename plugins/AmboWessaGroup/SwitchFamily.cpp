@@ -23,6 +23,11 @@ SwitchFamily oWessa()
     family.bActionButtons = false;
     family.oInitialFields = {"0072", "0070", "01", "00", "00", "01"};
     family.oHiddenIds = QStringList{QStringLiteral("Threshold")};
+    family.oIdentityPattern = "/070V8[0-9A-Z]:[0-9A-Z]{6,6}\\.";
+    family.nParameterSetDigits = 18;
+    family.pcTeachCaption = "Teach-in";
+    family.bTranslatesTeachCaption = false;
+    family.nDelayFromVersion = 4;
     return family;
 }
 

@@ -25,6 +25,15 @@ struct SwitchFamily
     // The parameter-set fields before the first read: threshold on, threshold off, teach state,
     // ON, OFF, output mode.
     std::array<std::string, 6> oInitialFields;
+    // The version answer the identity check awaits.
+    std::string oIdentityPattern = "/070V8[0-9A-Z]:[0-9A-F]{6,6}\\.";
+    // The hex run of the parameter-set answer behind "0g".
+    int nParameterSetDigits = 20;
+    // The teach buttons' caption while their teach is not done (translated or not).
+    const char* pcTeachCaption = "Teach-In";
+    bool bTranslatesTeachCaption = true;
+    // Below this version digit "Delay" is hidden while connected (0: never).
+    int nDelayFromVersion = 0;
     // Properties hidden once the tree is built.
     QStringList oHiddenIds;
 

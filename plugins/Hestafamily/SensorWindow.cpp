@@ -67,19 +67,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_oTreePolicy.bButtonNodes = true;
     vCreateForm();
 
-    AsciiSessionExchange::Port port;
-    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, m_bShowProgress); };
-    port.nCharacterDelayMs = this->sensor().characterDelay();
-    port.nLineDelayMs = this->sensor().lineDelay();
-    port.oBaudRates = this->sensor().baudRates();
-    port.fSetBaudRate = [this](int rate) {
-        Morlix::CommunicationInterface* channel = poChannel();
-        if (!channel || !channel->poPortSettings())
-            return;
-        Morlix::PortSettings settings = *channel->poPortSettings();
-        settings.nBaudRate = rate;
-        channel->vSetPortSettings(settings);
-    };
+    AsciiSessionExchange::Port port =
+        oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, m_bShowProgress); });
     AsciiSessionExchange::Commands commands;
     commands.fRead = [this](const QString& id, AsciiSessionExchange::Read* read) { return bDescribedRead(id, read); };
     commands.fWrite = [this](const QString& id, const QVariant& value, AsciiRequest* request, QString* problem) {
@@ -343,14 +332,7 @@ bool SensorWindow::bConnectSensor()
 
 SessionExchange::Identity SensorWindow::eIdentity(const AsciiAnswer& answer)
 {
-    const std::string& payload = answer.payload();
-    const int digit = payload.size() > 3 ? QString(QLatin1Char(payload[3])).toInt(nullptr, 16) : 0;
-    m_nVersionDigit = digit;
-    // Group, type and version from the matched frame: "/070V" vv ":" gg tt.
-    const int group = answer.nFrameHex(8);
-    const int type = answer.nFrameHex(10);
-    const std::vector<int>& types = sensor().type();
-    if (group != sensor().group() || std::find(types.begin(), types.end(), type) == types.end())
+    if (eMatchIdentity(answer, &m_nVersionDigit) == SessionExchange::Identity::Other)
         return SessionExchange::Identity::Other;
     const int version = answer.nFrameHex(5);
     if (version >= 0)

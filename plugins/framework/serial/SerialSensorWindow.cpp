@@ -1,6 +1,7 @@
 #include "plugins/framework/serial/SerialSensorWindow.h"
 
 #include "morlix/Globals.h"
+#include "plugins/framework/ascii/AsciiAnswer.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/Sensor.h"
@@ -14,6 +15,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QToolBar>
+#include <algorithm>
 #include <boost/property_tree/exceptions.hpp>
 
 namespace CorvelSensorPlugin {
@@ -139,6 +141,37 @@ bool SerialSensorWindow::bIdentifySensor(AsciiSessionExchange& exchange)
         return false;
     }
     return true;
+}
+
+SessionExchange::Identity SerialSensorWindow::eMatchIdentity(const AsciiAnswer& answer, int* versionDigit) const
+{
+    const std::string& payload = answer.payload();
+    *versionDigit = payload.size() > 3 ? QString(QLatin1Char(payload[3])).toInt(nullptr, 16) : 0;
+    const int group = answer.nFrameHex(8);
+    const int type = answer.nFrameHex(10);
+    const std::vector<int>& types = sensor().type();
+    if (group != sensor().group() || std::find(types.begin(), types.end(), type) == types.end())
+        return SessionExchange::Identity::Other;
+    return SessionExchange::Identity::Matches;
+}
+
+AsciiSessionExchange::Port
+SerialSensorWindow::oExchangePort(std::function<void(Morlix::CommunicationInterface::DataFrame*)> send)
+{
+    AsciiSessionExchange::Port port;
+    port.fSend = std::move(send);
+    port.nCharacterDelayMs = sensor().characterDelay();
+    port.nLineDelayMs = sensor().lineDelay();
+    port.oBaudRates = sensor().baudRates();
+    port.fSetBaudRate = [this](int rate) {
+        Morlix::CommunicationInterface* channel = poChannel();
+        if (!channel || !channel->poPortSettings())
+            return;
+        Morlix::PortSettings settings = *channel->poPortSettings();
+        settings.nBaudRate = rate;
+        channel->vSetPortSettings(settings);
+    };
+    return port;
 }
 
 void SerialSensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const

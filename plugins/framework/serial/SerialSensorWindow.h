@@ -1,8 +1,11 @@
 #pragma once
 
+#include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/session/SessionExchange.h"
 
 #include <QString>
+#include <functional>
 
 class QAction;
 class QToolBar;
@@ -10,7 +13,7 @@ class QToolBar;
 namespace CorvelSensorPlugin {
 namespace Core {
 
-class AsciiSessionExchange;
+class AsciiAnswer;
 
 // What the windows of the RS-232 families share beyond the session: object name
 // "SensorWindow", the connection box ("Offline", a separator, the ports) with its text
@@ -45,7 +48,14 @@ public:
     // one are each told in one box under "Connecting to sensor..."; true when the sensor is the
     // window's. No channel: false, nothing sent.
     bool bIdentifySensor(AsciiSessionExchange& exchange);
+    // The slash-framed exchange's port of this window: requests through send, the entry's
+    // character and line delays and baud rates, a rate switched on the channel's port settings.
+    AsciiSessionExchange::Port oExchangePort(std::function<void(Morlix::CommunicationInterface::DataFrame*)> send);
     static QString oConnectingTitle();
+    // The identity rule of a version answer "/070V" vv ":" gg tt: the group must be the entry's
+    // and the type one of its types. versionDigit: the character behind "0V" + one digit, read as
+    // a hexadecimal digit (0 when none).
+    SessionExchange::Identity eMatchIdentity(const AsciiAnswer& answer, int* versionDigit) const;
 
 protected:
     // The common steps once the family's form exists: the base window's initialisation, the

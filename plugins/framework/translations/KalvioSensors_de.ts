@@ -103,6 +103,10 @@
 <context>
     <name>CorvelSensorPlugin::Core::SensorWindow</name>
     <message>
+        <source>Teach-in</source>
+        <translation>Teach-in</translation>
+    </message>
+    <message>
         <source>The selected settings are incomplete; nothing was written to the sensor.</source>
         <translation>Die gewählten Einstellungen sind unvollständig; es wurde nichts in den Sensor geschrieben.</translation>
     </message>
