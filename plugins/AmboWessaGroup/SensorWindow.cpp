@@ -111,28 +111,13 @@ SensorWindow::~SensorWindow() = default;
 // ---------------------------------------------------------------------------------------------
 // Connection
 
-void SensorWindow::actionConnectSensor(int state)
+bool SensorWindow::bAfterAutoConnect()
 {
-    if (state <= 1)
-        vShowOffline();
-    QPointer<SensorWindow> self(this);
-    SerialSensorWindow::actionConnectSensor(state);
-    if (!self)
-        return;
-    if (!isOnline())
-        vShowOffline();
-    m_poOperationsBar->setEnabled(m_bConnected);
+    return bAfterConnect();
 }
 
-void SensorWindow::vAutoConnect(QString port)
+void SensorWindow::vShowSensorOperations()
 {
-    vShowOffline();
-    QPointer<SensorWindow> self(this);
-    SerialSensorWindow::vAutoConnect(port);
-    if (!self)
-        return;
-    if (!isOnline() || !bAfterConnect())
-        vShowOffline();
     m_poOperationsBar->setEnabled(m_bConnected);
 }
 

@@ -51,10 +51,8 @@ public:
     // The digit behind "0V8" of the identity answer; 0 offline.
     int nVersionDigit() const { return m_nVersionDigit; }
     const SwitchRequests::ParameterSet& parameterSet() const { return m_oSet; }
-    void vAutoConnect(QString port) override;
 
 public slots:
-    void actionConnectSensor(int state) override;
     // The switching functions ("0W") and the parameter set ("0g") into the tree, up to three
     // attempts; false when the sensor never answered both.
     bool readAllProperties();
@@ -77,6 +75,9 @@ protected:
     void changeEvent(QEvent* event) override;
     bool bOffersPcToSensor() const override { return true; }
     bool bConnectSensor() override;
+    void vShowOffline() override;
+    bool bAfterAutoConnect() override;
+    void vShowSensorOperations() override;
     bool bReadAllFromSensor() override;
 
 private:
@@ -87,7 +88,6 @@ private:
     void vShowParameterSet();
     void vSetTreeValue(const char* id, int value);
     bool bAfterConnect();
-    void vShowOffline();
     void vCreateForm();
     void vCreateChart();
     // The marks and the offline thresholds from the tree's "ThresholdOn" and "ThresholdOff".

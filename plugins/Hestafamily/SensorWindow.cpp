@@ -290,30 +290,15 @@ void SensorWindow::vPrintDocument()
 // ---------------------------------------------------------------------------------------------
 // Connection
 
-void SensorWindow::actionConnectSensor(int state)
+bool SensorWindow::bAfterAutoConnect()
 {
-    if (state <= 1)
-        vShowOffline();
     QPointer<SensorWindow> self(this);
-    SerialSensorWindow::actionConnectSensor(state);
-    if (!self)
-        return;
-    if (!isOnline())
-        vShowOffline();
-    m_poOperationsBar->setEnabled(m_bConnected);
+    bAfterConnect(false, false);
+    return self && isOnline();
 }
 
-void SensorWindow::vAutoConnect(QString port)
+void SensorWindow::vShowSensorOperations()
 {
-    vShowOffline();
-    QPointer<SensorWindow> self(this);
-    SerialSensorWindow::vAutoConnect(port);
-    if (!self)
-        return;
-    if (isOnline())
-        bAfterConnect(false, false);
-    else
-        vShowOffline();
     m_poOperationsBar->setEnabled(m_bConnected);
 }
 

@@ -59,7 +59,6 @@ public:
     // The device value of a property read by its description: false when it was not read.
     bool bReadPropertyValue(const QString& id, qint64* value);
 
-    void vAutoConnect(QString port) override;
     // A settings file into the tree; connected, the tree then goes to the sensor. False when the
     // file was refused or cancelled, or did not load whole.
     bool bOpenSettings(QString fileName) override;
@@ -75,7 +74,6 @@ public:
     void vRestoreFactorySettings();
 
 public slots:
-    void actionConnectSensor(int state) override;
     // The tree's parameters into a settings file the user names.
     void vSaveSettings();
     void vLoadSettings();
@@ -94,6 +92,9 @@ protected:
     void changeEvent(QEvent* event) override;
     bool bOffersPcToSensor() const override { return true; }
     bool bConnectSensor() override;
+    void vShowOffline() override;
+    bool bAfterAutoConnect() override;
+    void vShowSensorOperations() override;
     bool bReadAllFromSensor() override;
     bool bWriteAllToSensor() override;
     void sendDelayValue() override;
@@ -117,7 +118,6 @@ private:
     // What follows a found sensor: title with the rate, every property read (or written), the
     // success told when `told`. False when the sensor was lost on the way.
     bool bAfterConnect(bool writing, bool told);
-    void vShowOffline();
     // The notice shown while every parameter is read or written; meanwhile requests show no waiter.
     void vShowInitProgress(bool show);
     // The keep-alive's step (every 200 ms while connected with live data off): answered, the

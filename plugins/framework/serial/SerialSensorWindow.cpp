@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QEvent>
+#include <QPointer>
 #include <QToolBar>
 #include <algorithm>
 #include <boost/property_tree/exceptions.hpp>
@@ -46,6 +47,34 @@ SerialSensorWindow::SerialSensorWindow(const Morlix::SensorBasic& sensor, QWidge
 SerialSensorWindow::~SerialSensorWindow()
 {
     WindowStateFile::bSave(this, oStateFilePath());
+}
+
+void SerialSensorWindow::actionConnectSensor(int state)
+{
+    if (state <= 1)
+        vShowOffline();
+    QPointer<SerialSensorWindow> self(this);
+    SensorWindowBase::actionConnectSensor(state);
+    if (!self)
+        return;
+    if (!isOnline())
+        vShowOffline();
+    vShowSensorOperations();
+}
+
+void SerialSensorWindow::vAutoConnect(QString port)
+{
+    vShowOffline();
+    QPointer<SerialSensorWindow> self(this);
+    SensorWindowBase::vAutoConnect(port);
+    if (!self)
+        return;
+    const bool followed = isOnline() && bAfterAutoConnect();
+    if (!self)
+        return;
+    if (!followed)
+        vShowOffline();
+    vShowSensorOperations();
 }
 
 SerialSensorWindow* SerialSensorWindow::poCreate(const Morlix::SensorBasic& sensor)

@@ -29,6 +29,13 @@ public:
     explicit SerialSensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr);
     ~SerialSensorWindow() override;
 
+    // A choice in the port list or the program's automatic connection, with the family's
+    // steps around it: offline shown before a choice of "Offline" and after any that left the
+    // window offline; after an automatic connection the family's follow-up (offline when it
+    // fails); at the end the sensor operations shown as the connection stands.
+    void actionConnectSensor(int state) override;
+    void vAutoConnect(QString port) override;
+
     // The bare window of a family that has no form of its own yet, set up.
     static SerialSensorWindow* poCreate(const Morlix::SensorBasic& sensor);
 
@@ -58,6 +65,10 @@ public:
     SessionExchange::Identity eMatchIdentity(const AsciiAnswer& answer, int* versionDigit) const;
 
 protected:
+    // The family's side of connecting (see actionConnectSensor); nothing by default.
+    virtual void vShowOffline() {}
+    virtual bool bAfterAutoConnect() { return true; }
+    virtual void vShowSensorOperations() {}
     // The common steps once the family's form exists: the base window's initialisation, the
     // stored state, the minimum size and presentation mode.
     void vSetupSerialWindow();
