@@ -6,6 +6,7 @@
 #include "plugins/framework/session/DeviceSession.h"
 #include "plugins/framework/session/SessionWork.h"
 #include "utils/ButtonManager.h"
+#include "utils/platform/Pause.h"
 #include "utils/platform/Prompt.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/Sensor.h"
@@ -31,6 +32,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -94,6 +96,11 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     policy.oConnect.nWriteProgressLength = 0;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
     vConnectThrough(m_poSession);
+    data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(10));
+    m_poThresholdTimer = new QTimer(this);
+    m_poThresholdTimer->setSingleShot(true);
+    m_poThresholdTimer->setInterval(Utils::Platform::Pause::scaled(600));
+    connect(m_poThresholdTimer, &QTimer::timeout, this, &SensorWindow::vWriteDeferredThreshold);
 
     vSetupSerialWindow();
     setWindowFlags(Qt::Widget);
@@ -193,19 +200,121 @@ bool SensorWindow::bReadOnOff()
         return false;
     vSetTreeValue("OFF", off);
     vSetTreeValue("ON", on);
+    if (!m_oFamily.bReadsOutputs) {
+        m_oSet.field(SwitchRequests::ParameterSet::Off) = "0" + std::to_string(off);
+        m_oSet.field(SwitchRequests::ParameterSet::On) = "0" + std::to_string(on);
+    }
     return true;
 }
 
-bool SensorWindow::bReadParameterSet()
+bool SensorWindow::bReadParameterSet(bool showInTree, bool showOutputs)
 {
     const AsciiAnswer answer = m_poExchange->oExchange(SwitchRequests::oParameterSetRead(m_oFamily.nParameterSetDigits));
     if (!answer.bMatched() || !SwitchRequests::bParameterSetOf(answer.payload(), &m_oSet, !m_oFamily.bColourTool))
         return false;
-    vShowParameterSet();
+    if (showInTree)
+        vShowParameterSet(showOutputs);
     return true;
 }
 
-void SensorWindow::vShowParameterSet()
+void SensorWindow::sendDelayValue()
+{
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    if (!m_bConnected)
+        return;
+    for (const auto& change : changes) {
+        const QString id = change.first->propertyId();
+        if (id == QLatin1String("ThresholdOn") || id == QLatin1String("ThresholdOff")) {
+            m_oDeferredId = id;
+            m_nDeferredValue = change.second.toInt();
+            m_poThresholdTimer->start();
+            continue;
+        }
+        QPointer<SensorWindow> self(this);
+        // A threshold still waiting goes out first: the other edit does not replace it.
+        if (m_poThresholdTimer->isActive()) {
+            m_poThresholdTimer->stop();
+            vWriteDeferredThreshold();
+            if (!self)
+                return;
+        }
+        bWriteChange(id, change.second);
+        if (!self)
+            return;
+    }
+}
+
+void SensorWindow::vWriteDeferredThreshold()
+{
+    if (m_oDeferredId.isEmpty() || !m_bConnected)
+        return;
+    const QString id = m_oDeferredId;
+    m_oDeferredId.clear();
+    bWriteThresholds(id, m_nDeferredValue);
+}
+
+bool SensorWindow::bWriteChange(const QString& id, const QVariant& value)
+{
+    using Set = SwitchRequests::ParameterSet;
+    const int index = value.toInt();
+    if (id == QLatin1String("ON") || id == QLatin1String("OFF")) {
+        const bool on = id == QLatin1String("ON");
+        if (!m_oFamily.bReadsOutputs && index > 9) {
+            Utils::Prompt::warning(this, oConnectingTitle(),
+                                   tr("The switching function %1 cannot be sent to this sensor.").arg(index),
+                                   QMessageBox::Ok);
+            return false;
+        }
+        if (!m_poExchange->oExchange(SwitchRequests::oOnOffWrite(on ? 1 : 0, index)).bMatched())
+            return false;
+        m_oSet.field(on ? Set::On : Set::Off) = QString::asprintf("%.2d", index).toStdString();
+        return true;
+    }
+    if (id == QLatin1String("operateOutputs") && m_oFamily.bReadsOutputs) {
+        if (!m_poExchange->oExchange(SwitchRequests::oOperateOutputs(index + 1)).bMatched())
+            return false;
+        m_oSet.field(Set::OutputMode) = "0" + std::to_string(index + 1);
+        return true;
+    }
+    return false;
+}
+
+bool SensorWindow::bWriteThresholds(const QString& id, int value)
+{
+    using Set = SwitchRequests::ParameterSet;
+    const bool on = id == QLatin1String("ThresholdOn");
+    QtProperty* other = poFindSubProperty(data()->poRootProperty, on ? "ThresholdOff" : "ThresholdOn");
+    if (!other)
+        return false;
+    enableTreeDataHandling(false);
+    bool written = false;
+    if (bReadParameterSet(false) && (m_oFamily.bReadsOutputs || bReadOnOff())) {
+        m_oSet.field(on ? Set::ThresholdOn : Set::ThresholdOff) = SwitchRequests::oThresholdText(value);
+        m_oSet.field(on ? Set::ThresholdOff : Set::ThresholdOn) =
+            SwitchRequests::oThresholdText(data()->poIntManager->value(other));
+        const AsciiRequest request =
+            SwitchRequests::oThresholdWrite(m_oSet, m_oFamily.bReadsOutputs ? std::string() : std::string("01"));
+        written = m_poExchange->oExchange(request).bMatched();
+        const int mode = std::atoi(m_oSet.field(Set::OutputMode).c_str());
+        if (!m_oFamily.bReadsOutputs) {
+            bReadOnOff();
+            bReadParameterSet();
+        } else if (written) {
+            // The read-back leaves the output operation as it is; it is sent again.
+            bReadParameterSet(true, false);
+            bWriteChange(QStringLiteral("operateOutputs"), mode - 1);
+        } else {
+            bWriteChange(QStringLiteral("operateOutputs"), mode - 1);
+            bWriteChange(QStringLiteral("ON"), std::atoi(m_oSet.field(Set::On).c_str()));
+            bWriteChange(QStringLiteral("OFF"), std::atoi(m_oSet.field(Set::Off).c_str()));
+            bReadParameterSet();
+        }
+    }
+    enableTreeDataHandling(true);
+    return written;
+}
+
+void SensorWindow::vShowParameterSet(bool showOutputs)
 {
     using Set = SwitchRequests::ParameterSet;
     const int on = QString::fromStdString(m_oSet.field(Set::ThresholdOn)).toInt(nullptr, 16);
@@ -216,7 +325,7 @@ void SensorWindow::vShowParameterSet()
     m_poThresholdManager->setLow(1, Utils::ThresholdsData::Component(0), off, true, false);
     updateChartThresholds(1);
     const std::string& mode = m_oSet.field(Set::OutputMode);
-    if (m_oFamily.bReadsOutputs && mode.size() == 2 && std::isdigit(static_cast<unsigned char>(mode[1])))
+    if (showOutputs && m_oFamily.bReadsOutputs && mode.size() == 2 && std::isdigit(static_cast<unsigned char>(mode[1])))
         vSetTreeValue("operateOutputs", mode[1] - '0' - 1);
     // The teach that is done shows "Teached" on both its buttons.
     const int teach = std::atoi(m_oSet.field(Set::TeachState).c_str());

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QTimer;
 class QToolBar;
 
 namespace Utils {
@@ -79,13 +80,23 @@ protected:
     bool bAfterAutoConnect() override;
     void vShowSensorOperations() override;
     bool bReadAllFromSensor() override;
+    // The edits of the tree go out 10 ms after the last one; a threshold waits a further 600 ms
+    // on its own and goes out before an edit of another property.
+    void sendDelayValue() override;
 
 private:
     SessionExchange::Identity eIdentity(const AsciiAnswer& answer);
     bool bReadOnOff();
-    bool bReadParameterSet();
+    // showInTree false: only the fields are refreshed; showOutputs false leaves "operateOutputs".
+    bool bReadParameterSet(bool showInTree = true, bool showOutputs = true);
+    // One edit to the sensor: a switching function ("0A"), the output operation ("0O0").
+    bool bWriteChange(const QString& id, const QVariant& value);
+    // The whole parameter set with the new threshold ("0G"), the fields refreshed first; false when
+    // the refresh or the write went unanswered, or a threshold is missing (nothing sent).
+    bool bWriteThresholds(const QString& id, int value);
+    void vWriteDeferredThreshold();
     // The parameter set into the tree: thresholds, output operation, the teach buttons' captions.
-    void vShowParameterSet();
+    void vShowParameterSet(bool showOutputs = true);
     void vSetTreeValue(const char* id, int value);
     bool bAfterConnect();
     void vCreateForm();
@@ -123,6 +134,9 @@ private:
     std::unique_ptr<AsciiSessionExchange> m_poExchange;
     std::unique_ptr<WindowSessionView> m_poView;
     DeviceSession* m_poSession = nullptr;
+    QTimer* m_poThresholdTimer = nullptr;
+    QString m_oDeferredId;
+    int m_nDeferredValue = 0;
 };
 
 } // namespace Core

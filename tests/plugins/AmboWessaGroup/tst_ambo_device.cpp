@@ -15,6 +15,7 @@
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QtTest>
 
@@ -39,6 +40,7 @@ private slots:
     void initTestCase();
     void sensorToPc();
     void silentSensor();
+    void treeEditsGoOut();
 };
 
 void TestAmboDevice::initTestCase()
@@ -105,6 +107,41 @@ void TestAmboDevice::silentSensor()
     QVERIFY(!rig.window->bConnected());
     QTRY_COMPARE(rig.combo()->currentIndex(), 0);
     QVERIFY(rig.received(QStringLiteral("/000W48.")).isEmpty());
+}
+
+void TestAmboDevice::treeEditsGoOut()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("ambo-switch.json"), kModel));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(QStringLiteral("sensorToPc"));
+    SensorWindow* window = rig.window;
+    QTRY_VERIFY_WITH_TIMEOUT(window->bConnected() && window->isOnline(), 20000);
+    SensorWindowData* d = window->data();
+
+    // Two edits of a threshold within the deferral: the last one goes out once, as the whole
+    // parameter set after its refresh.
+    d->poIntManager->setValue(treeProperty(window, "ThresholdOn"), 299);
+    d->poIntManager->setValue(treeProperty(window, "ThresholdOn"), 300);
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /100G012C00C80201020350."), 5000));
+    QCOMPARE(rig.received(QStringLiteral("/100G")).size(), 1);
+    QCOMPARE(rig.received(QStringLiteral("/000g78.")).size(), 3);  // connect, refresh, read-back
+
+    // The switching functions go out on their own.
+    d->poEnumManager->setValue(treeProperty(window, "ON"), 3);
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /040A010358."), 5000));
+    d->poEnumManager->setValue(treeProperty(window, "OFF"), 12);
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /040A001259."), 5000));
+
+    // A threshold still waiting goes out before an edit of another property.
+    d->poIntManager->setValue(treeProperty(window, "ThresholdOff"), 150);
+    d->poEnumManager->setValue(treeProperty(window, "ON"), 4);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.received(QStringLiteral("/040A0104")).isEmpty(), 5000);
+    const QStringList frames = rig.sim.oLines(QStringLiteral("RX /"));
+    const int threshold = frames.indexOf(QRegularExpression(QStringLiteral("^RX /100G012C0096.*")));
+    QVERIFY2(threshold >= 0, qPrintable(frames.join('\n')));
+    QVERIFY(threshold < frames.indexOf(QRegularExpression(QStringLiteral("^RX /040A0104.*"))));
 }
 
 QTEST_MAIN(TestAmboDevice)
