@@ -270,6 +270,13 @@ bool SensorWindow::bWriteChange(const QString& id, const QVariant& value)
         m_oSet.field(on ? Set::On : Set::Off) = QString::asprintf("%.2d", index).toStdString();
         return true;
     }
+    const int teach = SwitchRequests::nTeachIndex(id);
+    if (teach >= 0) {
+        // The sensor's thresholds after the step come into the tree.
+        if (!m_poExchange->oExchange(SwitchRequests::oTeach(teach)).bMatched())
+            return false;
+        return bReadParameterSet();
+    }
     if (id == QLatin1String("operateOutputs") && m_oFamily.bReadsOutputs) {
         if (!m_poExchange->oExchange(SwitchRequests::oOperateOutputs(index + 1)).bMatched())
             return false;

@@ -48,6 +48,23 @@ AsciiRequest SwitchRequests::oThresholdWrite(const ParameterSet& set, const std:
     return AsciiRequest::oFramed(payload, "/(.*)\\.", 3000);
 }
 
+AsciiRequest SwitchRequests::oTeach(int index)
+{
+    return AsciiRequest::oFramed(oFormat("0T0%.1d", index), "/[0-9A-F]{2,2}0[M6]{1,1}T[01a][0-7][0-9A-F]{2,2}\\.", 5000);
+}
+
+int SwitchRequests::nTeachIndex(const QString& id)
+{
+    static const char* const kButtons[] = {"TeachTwoPointObject", "TeachTwoPointBackground", "TeachDynamicStart",
+                                           "TeachDynamicStop",    "1minuspotifunction",      "1pluspotifunction",
+                                           "16minuspotifunction", "16pluspotifunction"};
+    for (int k = 0; k < 8; ++k) {
+        if (id == QLatin1String(kButtons[k]))
+            return k;
+    }
+    return -1;
+}
+
 bool SwitchRequests::bOnOffOf(const std::string& payload, int* off, int* on)
 {
     if (payload.size() < 12)

@@ -37,6 +37,11 @@ public:
     // empty threshold text refuses the write (invalid request).
     static AsciiRequest oThresholdWrite(const ParameterSet& set, const std::string& lastField = std::string());
 
+    // "0T0<index>": a teach or potentiometer step (5 s more for the sensor to answer).
+    static AsciiRequest oTeach(int index);
+    // The step of a teach or potentiometer button of the tree; -1 for any other id.
+    static int nTeachIndex(const QString& id);
+
     // A "0W" payload: the OFF and ON indexes (characters 8-9 and 10-11, decimal). False when the
     // payload is too short.
     static bool bOnOffOf(const std::string& payload, int* off, int* on);

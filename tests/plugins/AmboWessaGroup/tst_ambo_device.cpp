@@ -134,6 +134,13 @@ void TestAmboDevice::treeEditsGoOut()
     d->poEnumManager->setValue(treeProperty(window, "OFF"), 12);
     QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /040A001259."), 5000));
 
+    // A teach button: its step, then the parameter set again.
+    const int reads = rig.received(QStringLiteral("/000g78.")).size();
+    d->poButtonManager->emitClicked(treeProperty(window, "TeachDynamicStart"));
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /020T024B."), 5000));
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("TX /030MT0207."), 5000));
+    QTRY_COMPARE(rig.received(QStringLiteral("/000g78.")).size(), reads + 1);
+
     // A threshold still waiting goes out before an edit of another property.
     d->poIntManager->setValue(treeProperty(window, "ThresholdOff"), 150);
     d->poEnumManager->setValue(treeProperty(window, "ON"), 4);

@@ -49,6 +49,10 @@ void TestSwitchRequests::frames_data()
                                          << "/120g012C00C8020102030072." << 0;
     QTest::newRow("parameter set, Wessa") << SwitchRequests::oParameterSetRead(18) << "/000g78."
                                           << "/100g012C00C80201000172." << 0;
+    QTest::newRow("dynamic teach start") << SwitchRequests::oTeach(SwitchRequests::nTeachIndex("TeachDynamicStart"))
+                                         << "/020T024B." << "/030MT0207." << 5000;
+    QTest::newRow("threshold +16") << SwitchRequests::oTeach(SwitchRequests::nTeachIndex("16pluspotifunction"))
+                                   << QString::fromStdString(AsciiFrame::oEncode("0T07")) << "/0306Ta7AB." << 5000;
     QTest::newRow("thresholds 300/200") << SwitchRequests::oThresholdWrite(oSet("012C", "00C8"))
                                         << "/100G012C00C80201020350." << "/000MG00." << 3000;
 }
