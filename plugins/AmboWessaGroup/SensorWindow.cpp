@@ -79,6 +79,12 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     AsciiSessionExchange::Commands commands;
     commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
     commands.oVersionPattern = m_oFamily.oIdentityPattern;
+    commands.fCommand = [](SessionExchange::Command command, AsciiRequest* request) {
+        if (command != SessionExchange::Command::FactoryReset)
+            return false;
+        *request = AsciiRequest::oFramed("0R", "/(.*)\\.");
+        return true;
+    };
     m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
     WindowSessionView::Hooks hooks;
     hooks.fShowOnline = [this](bool online) {
@@ -94,8 +100,15 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     SessionPolicy policy;
     policy.oConnect.nReadProgressLength = 0;
     policy.oConnect.nWriteProgressLength = 0;
+    // A confirmed factory reset reads everything again after the family's wait, or nothing.
+    policy.oTiming.nResetReadPauseMs = qMax(0, m_oFamily.nResetReadPauseMs);
+    policy.oTiming.bResetReadBackWhenDone = true;
     m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
-    vConnectThrough(m_poSession);
+    vConnectThrough(m_poSession, [this]() {
+        if (m_oFamily.nResetReadPauseMs >= 0)
+            readAllProperties();
+    });
+    connect(m_poDefaultSettings, &QAction::triggered, m_poSession, [this]() { m_poSession->bFactoryReset(); });
     data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(10));
     m_poThresholdTimer = new QTimer(this);
     m_poThresholdTimer->setSingleShot(true);

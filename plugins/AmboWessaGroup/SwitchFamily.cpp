@@ -28,6 +28,7 @@ SwitchFamily oWessa()
     family.pcTeachCaption = "Teach-in";
     family.bTranslatesTeachCaption = false;
     family.nDelayFromVersion = 4;
+    family.nResetReadPauseMs = 2000;
     return family;
 }
 

@@ -34,6 +34,8 @@ struct SwitchFamily
     bool bTranslatesTeachCaption = true;
     // Below this version digit "Delay" is hidden while connected (0: never).
     int nDelayFromVersion = 0;
+    // After a confirmed factory reset: the wait (ms) before everything is read again; -1: no read.
+    int nResetReadPauseMs = -1;
     // Properties hidden once the tree is built.
     QStringList oHiddenIds;
 

@@ -14,6 +14,7 @@
 #include "utils/ButtonManager.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 
+#include <QAction>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -41,6 +42,7 @@ private slots:
     void sensorToPc();
     void silentSensor();
     void treeEditsGoOut();
+    void factoryReset();
 };
 
 void TestAmboDevice::initTestCase()
@@ -149,6 +151,33 @@ void TestAmboDevice::treeEditsGoOut()
     const int threshold = frames.indexOf(QRegularExpression(QStringLiteral("^RX /100G012C0096.*")));
     QVERIFY2(threshold >= 0, qPrintable(frames.join('\n')));
     QVERIFY(threshold < frames.indexOf(QRegularExpression(QStringLiteral("^RX /040A0104.*"))));
+}
+
+void TestAmboDevice::factoryReset()
+{
+    Rig rig;
+    QVERIFY(rig.bStart(QStringLiteral("ambo-switch.json"), kModel));
+    PromptScript prompts;
+    prompts.answerButton(QMessageBox::Ok);
+    rig.vPickPort(QStringLiteral("sensorToPc"));
+    SensorWindow* window = rig.window;
+    QTRY_VERIFY_WITH_TIMEOUT(window->bConnected() && window->isOnline(), 20000);
+    const int reads = rig.received(QStringLiteral("/000g78.")).size();
+    prompts.answerButton(QMessageBox::Ok);  // "All settings will be restored to factory defaults, continue ?"
+    window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->trigger();
+    QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /000R4D."), 5000));
+    QTRY_VERIFY(prompts.requests.size() >= 2);
+    QCOMPARE(prompts.requests.last().title, QStringLiteral("Restore factory defaults"));
+    // The reset alone: nothing is read again.
+    QCOMPARE(rig.received(QStringLiteral("/000g78.")).size(), reads);
+
+    // Unconfirmed, it is told.
+    QVERIFY(rig.bKnob(QStringLiteral("silent 1")));
+    prompts.answerButton(QMessageBox::Ok);
+    prompts.answerButton(QMessageBox::Ok);
+    window->findChild<QAction*>(QStringLiteral("actionDefaultSettings"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(QStringLiteral("The sensor did not confirm the factory reset.")),
+                             10000);
 }
 
 QTEST_MAIN(TestAmboDevice)
