@@ -51,17 +51,6 @@ SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
 
 namespace {
 
-const char kStyleSheet[] =
-    "QComboBox { border: 1px solid gray; border-radius: 3px; padding: 1px 18px 1px 3px; min-width: 6em;\n"
-    "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #E1E1E1, stop: 0.4 #DDDDDD,\n"
-    "              stop: 0.5 #D8D8D8, stop: 1.0 #D3D3D3); }\n"
-    "QComboBox:on { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #D3D3D3,\n"
-    "              stop: 0.4 #D8D8D8, stop: 0.5 #DDDDDD, stop: 1.0 #E1E1E1); }\n"
-    "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right; width: 15px; }\n"
-    "QComboBox::down-arrow { image: url(:/icons/icons/arrow_down.png); }\n"
-    "QComboBox QAbstractItemView { border: 2px solid darkgray; selection-background-color: lightgray; }\n"
-    "QToolBox#toolBox::tab { font: bold; color: #4FA600; min-height: 26px; }\n";
-
 // The form's texts: translated in the form's own context.
 QString form(const char* text)
 {
@@ -80,19 +69,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_oTreePolicy.bButtonNodes = true;
     vCreateForm();
 
-    AsciiSessionExchange::Port port;
-    port.fSend = [this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, m_bShowProgress); };
-    port.nCharacterDelayMs = this->sensor().characterDelay();
-    port.nLineDelayMs = this->sensor().lineDelay();
-    port.oBaudRates = this->sensor().baudRates();
-    port.fSetBaudRate = [this](int rate) {
-        Morlix::CommunicationInterface* channel = poChannel();
-        if (!channel || !channel->poPortSettings())
-            return;
-        Morlix::PortSettings settings = *channel->poPortSettings();
-        settings.nBaudRate = rate;
-        channel->vSetPortSettings(settings);
-    };
+    AsciiSessionExchange::Port port =
+        oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, m_bShowProgress); });
     AsciiSessionExchange::Commands commands;
     commands.fRead = [this](const QString& id, AsciiSessionExchange::Read* read) { return bDescribedRead(id, read); };
     commands.fWrite = [this](const QString& id, const QVariant& value, AsciiRequest* request, QString* problem) {
@@ -184,33 +162,10 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
 
 SensorWindow::~SensorWindow() = default;
 
-QAction* SensorWindow::poAction(const char* name, const char* icon)
-{
-    auto* action = new QAction(this);
-    action->setObjectName(QLatin1String(name));
-    if (icon)
-        action->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/") + QLatin1String(icon)));
-    return action;
-}
-
-QToolBar* SensorWindow::poToolBar(const char* name, Qt::ToolBarAreas areas)
-{
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QLatin1String(name));
-    bar->setAllowedAreas(areas);
-    bar->setFloatable(false);
-    addToolBar(Qt::TopToolBarArea, bar);
-    return bar;
-}
-
 void SensorWindow::vCreateForm()
 {
     resize(510, 361);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setToolButtonStyle(Qt::ToolButtonIconOnly);
-    setDocumentMode(false);
-    setDockNestingEnabled(false);
-    setStyleSheet(QLatin1String(kStyleSheet));
+    vApplyFormStyle();
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralwidget"));
@@ -218,22 +173,22 @@ void SensorWindow::vCreateForm()
     grid->setObjectName(QStringLiteral("gridLayout"));
     setCentralWidget(central);
 
-    m_poOpenSettings = poAction("actionOpen_Settings", "file_open.svg");
-    m_poSaveSettings = poAction("actionSave_Settings", "file_save.svg");
-    m_poExportChartData = poAction("actionExportChartData", "Export.svg");
+    m_poOpenSettings = poFormAction("actionOpen_Settings", "file_open.svg");
+    m_poSaveSettings = poFormAction("actionSave_Settings", "file_save.svg");
+    m_poExportChartData = poFormAction("actionExportChartData", "Export.svg");
     m_poExportChartData->setEnabled(false);
     m_poExportChartData->setVisible(false);
-    m_poSettings = poAction("actionSettings", "varnholt-tool-configure.svg");
-    m_poTemperature = poAction("actionTemperature", "temperature_ok.svg");
-    m_poDefaultSettings = poAction("actionDefaultSettings", "Reset.svg");
-    m_poLiveData = poAction("actionEnable_live_data", "recorder_play.svg");
+    m_poSettings = poFormAction("actionSettings", "varnholt-tool-configure.svg");
+    m_poTemperature = poFormAction("actionTemperature", "temperature_ok.svg");
+    m_poDefaultSettings = poFormAction("actionDefaultSettings", "Reset.svg");
+    m_poLiveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
     m_poLiveData->setCheckable(true);
-    m_poClearHistory = poAction("actionClear_History", "Verlauf_Loeschen.svg");
-    m_poPrintChart = poAction("actionPrint_chart_view", "file_print.svg");
+    m_poClearHistory = poFormAction("actionClear_History", "Verlauf_Loeschen.svg");
+    m_poPrintChart = poFormAction("actionPrint_chart_view", "file_print.svg");
     m_poPrintChart->setVisible(false);
-    m_poExportChart = poAction("actionExport_chart_view", "Export.svg");
+    m_poExportChart = poFormAction("actionExport_chart_view", "Export.svg");
 
-    m_poFileBar = poToolBar("fileToolBar", Qt::AllToolBarAreas);
+    m_poFileBar = poFormToolBar("fileToolBar", Qt::AllToolBarAreas);
     m_poFileBar->setAutoFillBackground(false);
     m_poFileBar->setIconSize(QSize(25, 25));
     m_poFileBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -241,18 +196,18 @@ void SensorWindow::vCreateForm()
     m_poFileBar->addAction(m_poSaveSettings);
     m_poFileBar->addSeparator();
     m_poFileBar->addAction(m_poExportChartData);
-    m_poOperationsBar = poToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    m_poOperationsBar = poFormToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
     m_poOperationsBar->addAction(m_poDefaultSettings);
     m_poOperationsBar->addAction(m_poLiveData);
     m_poOperationsBar->addSeparator();
-    m_poChartBar = poToolBar("chartToolbar", Qt::AllToolBarAreas);
+    m_poChartBar = poFormToolBar("chartToolbar", Qt::AllToolBarAreas);
     m_poChartBar->setEnabled(false);
     m_poChartBar->addAction(m_poClearHistory);
     m_poChartBar->addAction(m_poPrintChart);
     m_poChartBar->addAction(m_poExportChart);
-    m_poConnectionBar = poToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    m_poConnectionBar = poFormToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
     addToolBarBreak(Qt::TopToolBarArea);
-    m_poTemperatureBar = poToolBar("temperatureToolbar", Qt::AllToolBarAreas);
+    m_poTemperatureBar = poFormToolBar("temperatureToolbar", Qt::AllToolBarAreas);
     m_poTemperatureBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_poTemperatureBar->addAction(m_poTemperature);
 
@@ -339,30 +294,15 @@ void SensorWindow::vPrintDocument()
 // ---------------------------------------------------------------------------------------------
 // Connection
 
-void SensorWindow::actionConnectSensor(int state)
+bool SensorWindow::bAfterAutoConnect()
 {
-    if (state <= 1)
-        vShowOffline();
     QPointer<SensorWindow> self(this);
-    SerialSensorWindow::actionConnectSensor(state);
-    if (!self)
-        return;
-    if (!isOnline())
-        vShowOffline();
-    m_poOperationsBar->setEnabled(m_bConnected);
+    bAfterConnect(false, false);
+    return self && isOnline();
 }
 
-void SensorWindow::vAutoConnect(QString port)
+void SensorWindow::vShowSensorOperations()
 {
-    vShowOffline();
-    QPointer<SensorWindow> self(this);
-    SerialSensorWindow::vAutoConnect(port);
-    if (!self)
-        return;
-    if (isOnline())
-        bAfterConnect(false, false);
-    else
-        vShowOffline();
     m_poOperationsBar->setEnabled(m_bConnected);
 }
 
@@ -429,14 +369,7 @@ void SensorWindow::vUpdateOutputVisibility()
 
 SessionExchange::Identity SensorWindow::eIdentity(const AsciiAnswer& answer)
 {
-    const std::string& payload = answer.payload();
-    const int digit = payload.size() > 3 ? QString(QLatin1Char(payload[3])).toInt(nullptr, 16) : 0;
-    m_nVersionDigit = digit;
-    // Group, type and version from the matched frame: "/070V" vv ":" gg tt.
-    const int group = answer.nFrameHex(8);
-    const int type = answer.nFrameHex(10);
-    const std::vector<int>& types = sensor().type();
-    if (group != sensor().group() || std::find(types.begin(), types.end(), type) == types.end())
+    if (eMatchIdentity(answer, &m_nVersionDigit) == SessionExchange::Identity::Other)
         return SessionExchange::Identity::Other;
     const int version = answer.nFrameHex(5);
     if (version >= 0)

@@ -84,7 +84,6 @@ public:
     // Each output's impulse time set (above 0) locks its off delay, and the other way round.
     void vUpdateImpulseOffDelay();
 
-    void vAutoConnect(QString port) override;
     // A settings file into the tree; connected, the tree then goes to the sensor. False when the
     // file was refused or cancelled, or did not load whole.
     bool bOpenSettings(QString fileName) override;
@@ -100,7 +99,6 @@ public:
     void vRestoreFactorySettings();
 
 public slots:
-    void actionConnectSensor(int state) override;
     // The tree's parameters into a settings file the user names.
     void vSaveSettings();
     void vLoadSettings();
@@ -119,6 +117,9 @@ protected:
     void changeEvent(QEvent* event) override;
     bool bOffersPcToSensor() const override { return true; }
     bool bConnectSensor() override;
+    void vShowOffline() override;
+    bool bAfterAutoConnect() override;
+    void vShowSensorOperations() override;
     bool bReadAllFromSensor() override;
     bool bWriteAllToSensor() override;
     void sendDelayValue() override;
@@ -151,7 +152,6 @@ private:
     // What follows a found sensor: title with the rate, every property read (or written), the
     // success told when `told`. False when the sensor was lost on the way.
     bool bAfterConnect(bool writing, bool told);
-    void vShowOffline();
     // The notice shown while every parameter is read or written; meanwhile requests show no waiter.
     void vShowInitProgress(bool show);
     // The keep-alive's step (every 200 ms while connected with live data off): answered, the
@@ -167,8 +167,6 @@ private:
 
     void vCreateForm();
     void vRetranslate();
-    QAction* poAction(const char* name, const char* icon);
-    QToolBar* poToolBar(const char* name, Qt::ToolBarAreas areas);
 
     QToolBar* m_poFileBar = nullptr;
     QToolBar* m_poOperationsBar = nullptr;

@@ -199,11 +199,16 @@ endfunction()
 # window), its catalogue data/IoLink<family>family.xml and, where the folder has one, its tree
 # document data/Gui<family>family.xml. "<family>" in DESCRIPTION becomes the family's name.
 # LIBS are linked to the window publicly (a group of the framework's second build names
-# kalvio_framework_alt there).
+# kalvio_framework_alt there). PLUGIN_NAME: the plug-in's name with "<family>" in it when it is not
+# "IoLink<family>family" (its catalogue is data/<plug-in name>.xml). DESCRIPTIONS: one literal
+# description per family, in the order of FAMILIES, in place of DESCRIPTION.
 function(kalvio_add_family_group window)
-  cmake_parse_arguments(A "" "DESCRIPTION" "FAMILIES;LIBS" ${ARGN})
-  if(NOT A_FAMILIES OR NOT A_DESCRIPTION)
+  cmake_parse_arguments(A "" "DESCRIPTION;PLUGIN_NAME" "FAMILIES;LIBS;DESCRIPTIONS" ${ARGN})
+  if(NOT A_FAMILIES OR (NOT A_DESCRIPTION AND NOT A_DESCRIPTIONS))
     message(FATAL_ERROR "kalvio_add_family_group(${window}): FAMILIES and DESCRIPTION are required")
+  endif()
+  if(NOT A_PLUGIN_NAME)
+    set(A_PLUGIN_NAME "IoLink<family>family")
   endif()
   kalvio_glob_sources(sources)
   add_library(${window} OBJECT ${sources})
@@ -216,18 +221,25 @@ function(kalvio_add_family_group window)
   file(RELATIVE_PATH family_folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   kalvio_layer_include(${window} PRIVATE ${family_folder})
 
+  set(position 0)
   foreach(family ${A_FAMILIES})
     string(TOLOWER ${family} lower)
-    string(REPLACE "<family>" "${family}" description "${A_DESCRIPTION}")
+    string(REPLACE "<family>" "${family}" plugin "${A_PLUGIN_NAME}")
+    if(A_DESCRIPTIONS)
+      list(GET A_DESCRIPTIONS ${position} description)
+    else()
+      string(REPLACE "<family>" "${family}" description "${A_DESCRIPTION}")
+    endif()
+    math(EXPR position "${position} + 1")
     set(documents)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/Gui${family}family.xml)
       set(documents ${CMAKE_CURRENT_SOURCE_DIR}/data/Gui${family}family.xml)
     endif()
-    kalvio_add_family_objects(${lower}_entry NAME IoLink${family}family DESCRIPTION "${description}")
-    kalvio_add_family_plugin(IoLink${family}family
+    kalvio_add_family_objects(${lower}_entry NAME ${plugin} DESCRIPTION "${description}")
+    kalvio_add_family_plugin(${plugin}
       OBJECTS ${lower}_entry
       LIBS ${window}
-      CATALOGUE ${CMAKE_CURRENT_SOURCE_DIR}/data/IoLink${family}family.xml
+      CATALOGUE ${CMAKE_CURRENT_SOURCE_DIR}/data/${plugin}.xml
       DATA ${documents}
       DESCRIPTION "${description}")
   endforeach()

@@ -192,10 +192,6 @@
         <translation>Niedrig</translation>
     </message>
     <message>
-        <source>Teach-in</source>
-        <translation>Teach-in</translation>
-    </message>
-    <message>
         <source>The settings could not be saved: %1</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>

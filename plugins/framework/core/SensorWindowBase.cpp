@@ -770,7 +770,10 @@ QString SensorWindowBase::oButtonCaption(const Tree& node) const
     if (m_oTreePolicy.oActionCaptionDefault.isEmpty())
         return oCaption(node, "caption.");
     const std::string fallback = m_oTreePolicy.oActionCaptionDefault.toStdString();
-    std::string text = node.get<std::string>("caption.text." + m_poData->oLanguage, fallback);
+    const std::string languageFallback = m_oTreePolicy.oLanguageCaptionDefault.isEmpty()
+                                             ? fallback
+                                             : m_oTreePolicy.oLanguageCaptionDefault.toStdString();
+    std::string text = node.get<std::string>("caption.text." + m_poData->oLanguage, languageFallback);
     if (text.empty())
         text = node.get<std::string>("caption.text.en", fallback);
     return utf8(text);

@@ -56,6 +56,10 @@ struct TreeBuildPolicy
     // is empty, "caption.text.en" is read with the same default); empty: the node's caption
     // rule, without a default.
     QString oActionCaptionDefault;
+    // The default of "caption.text.<language>" when it is not the English one's above (empty: the
+    // same); the English caption, with oActionCaptionDefault, is read only when the language's is
+    // empty.
+    QString oLanguageCaptionDefault;
     // Nodes with these ids are left out altogether: no property, no address, no sub-nodes.
     QStringList oSkippedIds;
     // Editable strings with these ids are free texts (a tag the user names): no choice list is

@@ -1,6 +1,7 @@
 #include "plugins/framework/serial/SerialSensorWindow.h"
 
 #include "morlix/Globals.h"
+#include "plugins/framework/ascii/AsciiAnswer.h"
 #include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/catalogue/PluginName.h"
 #include "plugins/framework/catalogue/Sensor.h"
@@ -9,13 +10,32 @@
 #include "plugins/framework/core/WindowStateFile.h"
 #include "utils/platform/Prompt.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDebug>
 #include <QEvent>
+#include <QPointer>
+#include <QToolBar>
+#include <algorithm>
 #include <boost/property_tree/exceptions.hpp>
 
 namespace CorvelSensorPlugin {
 namespace Core {
+
+namespace {
+
+const char kStyleSheet[] =
+    "QComboBox { border: 1px solid gray; border-radius: 3px; padding: 1px 18px 1px 3px; min-width: 6em;\n"
+    "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #E1E1E1, stop: 0.4 #DDDDDD,\n"
+    "              stop: 0.5 #D8D8D8, stop: 1.0 #D3D3D3); }\n"
+    "QComboBox:on { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #D3D3D3,\n"
+    "              stop: 0.4 #D8D8D8, stop: 0.5 #DDDDDD, stop: 1.0 #E1E1E1); }\n"
+    "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right; width: 15px; }\n"
+    "QComboBox::down-arrow { image: url(:/icons/icons/arrow_down.png); }\n"
+    "QComboBox QAbstractItemView { border: 2px solid darkgray; selection-background-color: lightgray; }\n"
+    "QToolBox#toolBox::tab { font: bold; color: #4FA600; min-height: 26px; }\n";
+
+} // namespace
 
 SerialSensorWindow::SerialSensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent)
     : SensorWindowBase(sensor, parent)
@@ -27,6 +47,34 @@ SerialSensorWindow::SerialSensorWindow(const Morlix::SensorBasic& sensor, QWidge
 SerialSensorWindow::~SerialSensorWindow()
 {
     WindowStateFile::bSave(this, oStateFilePath());
+}
+
+void SerialSensorWindow::actionConnectSensor(int state)
+{
+    if (state <= 1)
+        vShowOffline();
+    QPointer<SerialSensorWindow> self(this);
+    SensorWindowBase::actionConnectSensor(state);
+    if (!self)
+        return;
+    if (!isOnline())
+        vShowOffline();
+    vShowSensorOperations();
+}
+
+void SerialSensorWindow::vAutoConnect(QString port)
+{
+    vShowOffline();
+    QPointer<SerialSensorWindow> self(this);
+    SensorWindowBase::vAutoConnect(port);
+    if (!self)
+        return;
+    const bool followed = isOnline() && bAfterAutoConnect();
+    if (!self)
+        return;
+    if (!followed)
+        vShowOffline();
+    vShowSensorOperations();
 }
 
 SerialSensorWindow* SerialSensorWindow::poCreate(const Morlix::SensorBasic& sensor)
@@ -48,6 +96,34 @@ void SerialSensorWindow::vSetupSerialWindow()
     setMinimumSize(800, 800);
     if (Morlix::Globals::getPresentationMode())
         vSensorUpdate(true);
+}
+
+void SerialSensorWindow::vApplyFormStyle()
+{
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setDocumentMode(false);
+    setDockNestingEnabled(false);
+    setStyleSheet(QLatin1String(kStyleSheet));
+}
+
+QAction* SerialSensorWindow::poFormAction(const char* name, const char* icon)
+{
+    auto* action = new QAction(this);
+    action->setObjectName(QLatin1String(name));
+    if (icon)
+        action->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/") + QLatin1String(icon)));
+    return action;
+}
+
+QToolBar* SerialSensorWindow::poFormToolBar(const char* name, Qt::ToolBarAreas areas)
+{
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QLatin1String(name));
+    bar->setAllowedAreas(areas);
+    bar->setFloatable(false);
+    addToolBar(Qt::TopToolBarArea, bar);
+    return bar;
 }
 
 QString SerialSensorWindow::oWindowTitle() const
@@ -94,6 +170,37 @@ bool SerialSensorWindow::bIdentifySensor(AsciiSessionExchange& exchange)
         return false;
     }
     return true;
+}
+
+SessionExchange::Identity SerialSensorWindow::eMatchIdentity(const AsciiAnswer& answer, int* versionDigit) const
+{
+    const std::string& payload = answer.payload();
+    *versionDigit = payload.size() > 3 ? QString(QLatin1Char(payload[3])).toInt(nullptr, 16) : 0;
+    const int group = answer.nFrameHex(8);
+    const int type = answer.nFrameHex(10);
+    const std::vector<int>& types = sensor().type();
+    if (group != sensor().group() || std::find(types.begin(), types.end(), type) == types.end())
+        return SessionExchange::Identity::Other;
+    return SessionExchange::Identity::Matches;
+}
+
+AsciiSessionExchange::Port
+SerialSensorWindow::oExchangePort(std::function<void(Morlix::CommunicationInterface::DataFrame*)> send)
+{
+    AsciiSessionExchange::Port port;
+    port.fSend = std::move(send);
+    port.nCharacterDelayMs = sensor().characterDelay();
+    port.nLineDelayMs = sensor().lineDelay();
+    port.oBaudRates = sensor().baudRates();
+    port.fSetBaudRate = [this](int rate) {
+        Morlix::CommunicationInterface* channel = poChannel();
+        if (!channel || !channel->poPortSettings())
+            return;
+        Morlix::PortSettings settings = *channel->poPortSettings();
+        settings.nBaudRate = rate;
+        channel->vSetPortSettings(settings);
+    };
+    return port;
 }
 
 void SerialSensorWindow::vPreparePortSettings(Morlix::PortSettings& settings) const

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "plugins/framework/ascii/AsciiSessionExchange.h"
 #include "plugins/framework/core/SensorWindowBase.h"
+#include "plugins/framework/session/SessionExchange.h"
 
 #include <QString>
+#include <functional>
+
+class QAction;
+class QToolBar;
 
 namespace CorvelSensorPlugin {
 namespace Core {
 
-class AsciiSessionExchange;
+class AsciiAnswer;
 
 // What the windows of the RS-232 families share beyond the session: object name
 // "SensorWindow", the connection box ("Offline", a separator, the ports) with its text
@@ -22,6 +28,13 @@ class SerialSensorWindow : public SensorWindowBase
 public:
     explicit SerialSensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr);
     ~SerialSensorWindow() override;
+
+    // A choice in the port list or the program's automatic connection, with the family's
+    // steps around it: offline shown before a choice of "Offline" and after any that left the
+    // window offline; after an automatic connection the family's follow-up (offline when it
+    // fails); at the end the sensor operations shown as the connection stands.
+    void actionConnectSensor(int state) override;
+    void vAutoConnect(QString port) override;
 
     // The bare window of a family that has no form of its own yet, set up.
     static SerialSensorWindow* poCreate(const Morlix::SensorBasic& sensor);
@@ -42,12 +55,29 @@ public:
     // one are each told in one box under "Connecting to sensor..."; true when the sensor is the
     // window's. No channel: false, nothing sent.
     bool bIdentifySensor(AsciiSessionExchange& exchange);
+    // The slash-framed exchange's port of this window: requests through send, the entry's
+    // character and line delays and baud rates, a rate switched on the channel's port settings.
+    AsciiSessionExchange::Port oExchangePort(std::function<void(Morlix::CommunicationInterface::DataFrame*)> send);
     static QString oConnectingTitle();
+    // The identity rule of a version answer "/070V" vv ":" gg tt: the group must be the entry's
+    // and the type one of its types. versionDigit: the character behind "0V" + one digit, read as
+    // a hexadecimal digit (0 when none).
+    SessionExchange::Identity eMatchIdentity(const AsciiAnswer& answer, int* versionDigit) const;
 
 protected:
+    // The family's side of connecting (see actionConnectSensor); nothing by default.
+    virtual void vShowOffline() {}
+    virtual bool bAfterAutoConnect() { return true; }
+    virtual void vShowSensorOperations() {}
     // The common steps once the family's form exists: the base window's initialisation, the
     // stored state, the minimum size and presentation mode.
     void vSetupSerialWindow();
+    // The form's common parts: the style sheet of the serial windows (combo boxes, tool box tabs),
+    // icons only, no context menu, no document mode or dock nesting; an action named `name` with
+    // the program's icon `icon` (none when null); a tool bar in the top area, not floatable.
+    void vApplyFormStyle();
+    QAction* poFormAction(const char* name, const char* icon);
+    QToolBar* poFormToolBar(const char* name, Qt::ToolBarAreas areas);
     // The entry's parameter tree; an entry without one gives none, logged once.
     const Tree* poTreeGuiNodes() override;
     void changeEvent(QEvent* event) override;

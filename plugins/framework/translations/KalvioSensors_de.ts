@@ -111,6 +111,10 @@
         <translation>Wenn Sie das Expertenmenü ausschalten, müssen Sie die Ausgänge neu einlernen (Teach-in) und neue Fenstergrößen setzen.</translation>
     </message>
     <message>
+        <source>Teach-in</source>
+        <translation>Teach-in</translation>
+    </message>
+    <message>
         <source>The selected settings are incomplete; nothing was written to the sensor.</source>
         <translation>Die gewählten Einstellungen sind unvollständig; es wurde nichts in den Sensor geschrieben.</translation>
     </message>

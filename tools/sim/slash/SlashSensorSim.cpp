@@ -160,6 +160,9 @@ QByteArray SlashSensorSim::oAnswer(const QByteArray& frame, int rate)
         answer = "0M0R";
     } else if (payload.startsWith("0J0") && payload.size() == 4) {
         answer = "0M" + payload;
+    } else if (payload.startsWith("0T0") && payload.size() == 4) {
+        // A teach or potentiometer step n: "0MT" + status "0" (done) + n.
+        answer = "0MT0" + payload.mid(3);
     } else if (head.isEmpty()) {
         vLog(seen + QStringLiteral(" UNKNOWN"));
         return QByteArray();

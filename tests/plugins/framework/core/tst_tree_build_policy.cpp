@@ -389,13 +389,20 @@ private slots:
         QTest::addColumn<QString>("caption");  // the node's <caption>
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");
-        QTest::newRow("none") << "action" << "" << "de" << "action";
-        QTest::newRow("English only, in German") << "action" << "<text><en>Go</en></text>" << "de" << "action";
-        QTest::newRow("German empty") << "action" << "<text><de></de><en>Go</en></text>" << "de" << "Go";
-        QTest::newRow("German empty, no English") << "action" << "<text><de></de></text>" << "de" << "action";
-        QTest::newRow("German") << "action" << "<text><de>Los</de><en>Go</en></text>" << "de" << "Los";
-        QTest::newRow("English only, no policy") << "" << "<text><en>Go</en></text>" << "de" << "Go";
-        QTest::newRow("none, no policy") << "" << "" << "de" << "";
+        QTest::addColumn<QString>("languageFallback");  // empty: the same as fallback
+        QTest::newRow("none") << "action" << "" << "de" << "action" << "";
+        QTest::newRow("English only, in German") << "action" << "<text><en>Go</en></text>" << "de" << "action" << "";
+        QTest::newRow("German empty") << "action" << "<text><de></de><en>Go</en></text>" << "de" << "Go" << "";
+        QTest::newRow("German empty, no English") << "action" << "<text><de></de></text>" << "de" << "action" << "";
+        QTest::newRow("German") << "action" << "<text><de>Los</de><en>Go</en></text>" << "de" << "Los" << "";
+        QTest::newRow("English only, no policy") << "" << "<text><en>Go</en></text>" << "de" << "Go" << "";
+        QTest::newRow("none, no policy") << "" << "" << "de" << "" << "";
+        // The language's caption has a default of its own: only an empty one falls back to English.
+        QTest::newRow("none, two defaults") << "action" << "" << "de" << "Button" << "Button";
+        QTest::newRow("English only, two defaults") << "action" << "<text><en>Go</en></text>" << "de" << "Button"
+                                                   << "Button";
+        QTest::newRow("German empty, no English, two defaults") << "action" << "<text><de></de></text>" << "de"
+                                                               << "action" << "Button";
     }
     void actionCaptionDefault()
     {
@@ -404,6 +411,8 @@ private slots:
         QFETCH(QString, language);
         TreeBuildPolicy rules;
         rules.oActionCaptionDefault = fallback;
+        QFETCH(QString, languageFallback);
+        rules.oLanguageCaptionDefault = languageFallback;
         PolicyWindow window(rules);
         window.data()->oLanguage = language.toStdString();
         window.vBuild(node("action", "Teach", "<caption>" + caption.toStdString() + "</caption>"));

@@ -1,0 +1,578 @@
+#include "SensorWindow.h"
+
+#include "morlix/Globals.h"
+#include "plugins/framework/ascii/AsciiAnswer.h"
+#include "plugins/framework/core/WindowSessionView.h"
+#include "plugins/framework/session/DeviceSession.h"
+#include "plugins/framework/session/SessionWork.h"
+#include "utils/ButtonManager.h"
+#include "utils/platform/Pause.h"
+#include "utils/platform/Prompt.h"
+#include "plugins/framework/catalogue/PluginName.h"
+#include "plugins/framework/catalogue/Sensor.h"
+#include "plugins/framework/colour/ColourToolDock.h"
+#include "plugins/framework/core/SensorWindowData.h"
+#include "plugins/framework/plugin/PluginExports.h"
+#include "plugins/framework/plugin/SensorInterface.h"
+#include "propertybrowser/QtIntPropertyManager.h"
+#include "propertybrowser/QtTreePropertyBrowser.h"
+#include "utils/ConnectionStatus.h"
+#include "utils/charts/colour/ColorRenderer.h"
+#include "utils/charts/generic/GenericChart.h"
+#include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
+#include "utils/csvexport/ExportDialog.h"
+#include "utils/thresholds/ThresholdDataManager.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <cctype>
+#include <cstdlib>
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+SensorWindowBase* poCreateSensorWindow(const Morlix::SensorBasic& sensor)
+{
+    return new SensorWindow(sensor);
+}
+
+namespace {
+
+constexpr int kSignal = 0;
+
+// The form's texts: translated in the form's own context.
+QString form(const char* text)
+{
+    return QCoreApplication::translate("SensorWindow", text);
+}
+
+} // namespace
+
+SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
+    : SerialSensorWindow(sensor, nullptr)
+    , m_oFamily(SwitchFamily::oFor(QString::fromUtf8(pcVarnholtKalvioPluginName())))
+{
+    m_oSet.oFields = m_oFamily.oInitialFields;
+    // Teach and potentiometer buttons: "Button" unless the language names one, then the English
+    // caption or "action".
+    m_oTreePolicy.bButtonNodes = true;
+    m_oTreePolicy.oActionCaptionDefault = QStringLiteral("action");
+    m_oTreePolicy.oLanguageCaptionDefault = QStringLiteral("Button");
+    vCreateForm();
+    m_poThresholdManager = std::make_unique<Utils::ThresholdDataManager>();
+    m_poThresholdManager->setOutputs(1);
+    connect(m_poLiveData, &QAction::toggled, this, &SensorWindow::slotLiveDataToggled);
+
+    AsciiSessionExchange::Port port =
+        oExchangePort([this](Morlix::CommunicationInterface::DataFrame* frame) { sendDataFrame(frame, true); });
+    AsciiSessionExchange::Commands commands;
+    commands.fIdentity = [this](const AsciiAnswer& answer) { return eIdentity(answer); };
+    commands.oVersionPattern = m_oFamily.oIdentityPattern;
+    commands.fCommand = [](SessionExchange::Command command, AsciiRequest* request) {
+        if (command != SessionExchange::Command::FactoryReset)
+            return false;
+        *request = AsciiRequest::oFramed("0R", "/(.*)\\.");
+        return true;
+    };
+    m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
+    WindowSessionView::Hooks hooks;
+    hooks.fShowOnline = [this](bool online) {
+        if (online)
+            return;
+        vDisconnect();
+        data()->poPortCombo->setCurrentIndex(0);
+        data()->nPreviousPortIndex = 0;
+        vShowOffline();
+    };
+    hooks.fConnectionTitle = []() { return oConnectingTitle(); };
+    m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));
+    SessionPolicy policy;
+    policy.oConnect.nReadProgressLength = 0;
+    policy.oConnect.nWriteProgressLength = 0;
+    // A confirmed factory reset reads everything again after the family's wait, or nothing.
+    policy.oTiming.nResetReadPauseMs = qMax(0, m_oFamily.nResetReadPauseMs);
+    policy.oTiming.bResetReadBackWhenDone = true;
+    m_poSession = new DeviceSession(m_poExchange.get(), m_poView.get(), work(), policy, this);
+    vConnectThrough(m_poSession, [this]() {
+        if (m_oFamily.nResetReadPauseMs >= 0)
+            readAllProperties();
+    });
+    connect(m_poDefaultSettings, &QAction::triggered, m_poSession, [this]() { m_poSession->bFactoryReset(); });
+    data()->poSendDelayTimer->setInterval(Utils::Platform::Pause::scaled(10));
+    m_poThresholdTimer = new QTimer(this);
+    m_poThresholdTimer->setSingleShot(true);
+    m_poThresholdTimer->setInterval(Utils::Platform::Pause::scaled(600));
+    connect(m_poThresholdTimer, &QTimer::timeout, this, &SensorWindow::vWriteDeferredThreshold);
+
+    vSetupSerialWindow();
+    setWindowFlags(Qt::Widget);
+    for (const QString& id : m_oFamily.oHiddenIds)
+        vSetPropertyVisible(id, false);
+    vShowTreeThresholds();
+    if (QtTreePropertyBrowser* browser = data()->poPropertyBrowser)
+        browser->setStyleSheet(QStringLiteral(" QTreeView {selection-background-color:  #00619E;}"));
+    if (m_poColourDock)
+        m_poColourDock->setVisible(!Morlix::Globals::getPresentationMode());
+}
+
+SensorWindow::~SensorWindow() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+bool SensorWindow::bAfterAutoConnect()
+{
+    return bAfterConnect();
+}
+
+void SensorWindow::vShowSensorOperations()
+{
+    m_poOperationsBar->setEnabled(m_bConnected);
+}
+
+bool SensorWindow::bConnectSensor()
+{
+    m_bConnected = false;
+    if (!bIdentifySensor(*m_poExchange))
+        return false;
+    if (m_oFamily.nDelayFromVersion > 0)
+        vSetPropertyVisible(QStringLiteral("Delay"), m_nVersionDigit >= m_oFamily.nDelayFromVersion);
+    return true;
+}
+
+SessionExchange::Identity SensorWindow::eIdentity(const AsciiAnswer& answer)
+{
+    return eMatchIdentity(answer, &m_nVersionDigit);
+}
+
+bool SensorWindow::bReadAllFromSensor()
+{
+    QPointer<SensorWindow> self(this);
+    if (!bAfterConnect())
+        return false;
+    Utils::Prompt::information(this, oConnectingTitle(), tr("Successfuly connected to sensor"), QMessageBox::Ok);
+    return bool(self);
+}
+
+bool SensorWindow::bAfterConnect()
+{
+    QPointer<SensorWindow> self(this);
+    m_bConnected = true;
+    vShowConnectedTitle(true, m_nVersionDigit);
+    const bool read = readAllProperties();
+    if (!self || !read || !m_bConnected || !isOnline())
+        return false;
+    m_poConnectionStatus->setConnected(true);
+    m_poOperationsBar->setEnabled(true);
+    return true;
+}
+
+void SensorWindow::vShowOffline()
+{
+    m_bConnected = false;
+    m_nVersionDigit = 0;
+    if (m_oFamily.nDelayFromVersion > 0)
+        vSetPropertyVisible(QStringLiteral("Delay"), true);
+    if (m_poLiveData)
+        m_poLiveData->setChecked(false);
+    if (m_poConnectionStatus)
+        m_poConnectionStatus->setConnected(false);
+    if (m_poOperationsBar)
+        m_poOperationsBar->setEnabled(false);
+    vShowConnectedTitle(false);
+}
+
+bool SensorWindow::readAllProperties()
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (bReadOnOff() && bReadParameterSet())
+            return true;
+        if (!m_bConnected)
+            break;
+    }
+    return false;
+}
+
+bool SensorWindow::bReadOnOff()
+{
+    const AsciiAnswer answer = m_poExchange->oExchange(SwitchRequests::oOnOffRead());
+    int off = 0;
+    int on = 0;
+    if (!answer.bMatched() || !SwitchRequests::bOnOffOf(answer.payload(), &off, &on))
+        return false;
+    vSetTreeValue("OFF", off);
+    vSetTreeValue("ON", on);
+    if (!m_oFamily.bReadsOutputs) {
+        m_oSet.field(SwitchRequests::ParameterSet::Off) = "0" + std::to_string(off);
+        m_oSet.field(SwitchRequests::ParameterSet::On) = "0" + std::to_string(on);
+    }
+    return true;
+}
+
+bool SensorWindow::bReadParameterSet(bool showInTree, bool showOutputs)
+{
+    const AsciiAnswer answer = m_poExchange->oExchange(SwitchRequests::oParameterSetRead(m_oFamily.nParameterSetDigits));
+    if (!answer.bMatched() || !SwitchRequests::bParameterSetOf(answer.payload(), &m_oSet, !m_oFamily.bColourTool))
+        return false;
+    if (showInTree)
+        vShowParameterSet(showOutputs);
+    return true;
+}
+
+void SensorWindow::sendDelayValue()
+{
+    const QList<QPair<QtProperty*, QVariant>> changes = oTakePendingChanges();
+    if (!m_bConnected)
+        return;
+    for (const auto& change : changes) {
+        const QString id = change.first->propertyId();
+        if (id == QLatin1String("ThresholdOn") || id == QLatin1String("ThresholdOff")) {
+            m_oDeferredId = id;
+            m_nDeferredValue = change.second.toInt();
+            m_poThresholdTimer->start();
+            continue;
+        }
+        QPointer<SensorWindow> self(this);
+        // A threshold still waiting goes out first: the other edit does not replace it.
+        if (m_poThresholdTimer->isActive()) {
+            m_poThresholdTimer->stop();
+            vWriteDeferredThreshold();
+            if (!self)
+                return;
+        }
+        bWriteChange(id, change.second);
+        if (!self)
+            return;
+    }
+}
+
+void SensorWindow::vWriteDeferredThreshold()
+{
+    if (m_oDeferredId.isEmpty() || !m_bConnected)
+        return;
+    const QString id = m_oDeferredId;
+    m_oDeferredId.clear();
+    bWriteThresholds(id, m_nDeferredValue);
+}
+
+bool SensorWindow::bWriteChange(const QString& id, const QVariant& value)
+{
+    using Set = SwitchRequests::ParameterSet;
+    const int index = value.toInt();
+    if (id == QLatin1String("ON") || id == QLatin1String("OFF")) {
+        const bool on = id == QLatin1String("ON");
+        if (!m_oFamily.bReadsOutputs && index > 9) {
+            Utils::Prompt::warning(this, oConnectingTitle(),
+                                   tr("The switching function %1 cannot be sent to this sensor.").arg(index),
+                                   QMessageBox::Ok);
+            return false;
+        }
+        if (!m_poExchange->oExchange(SwitchRequests::oOnOffWrite(on ? 1 : 0, index)).bMatched())
+            return false;
+        m_oSet.field(on ? Set::On : Set::Off) = QString::asprintf("%.2d", index).toStdString();
+        return true;
+    }
+    const int teach = SwitchRequests::nTeachIndex(id);
+    if (teach >= 0) {
+        // The sensor's thresholds after the step come into the tree.
+        if (!m_poExchange->oExchange(SwitchRequests::oTeach(teach)).bMatched())
+            return false;
+        return bReadParameterSet();
+    }
+    if (id == QLatin1String("operateOutputs") && m_oFamily.bReadsOutputs) {
+        if (!m_poExchange->oExchange(SwitchRequests::oOperateOutputs(index + 1)).bMatched())
+            return false;
+        m_oSet.field(Set::OutputMode) = "0" + std::to_string(index + 1);
+        return true;
+    }
+    return false;
+}
+
+bool SensorWindow::bWriteThresholds(const QString& id, int value)
+{
+    using Set = SwitchRequests::ParameterSet;
+    const bool on = id == QLatin1String("ThresholdOn");
+    QtProperty* other = poFindSubProperty(data()->poRootProperty, on ? "ThresholdOff" : "ThresholdOn");
+    if (!other)
+        return false;
+    enableTreeDataHandling(false);
+    bool written = false;
+    if (bReadParameterSet(false) && (m_oFamily.bReadsOutputs || bReadOnOff())) {
+        m_oSet.field(on ? Set::ThresholdOn : Set::ThresholdOff) = SwitchRequests::oThresholdText(value);
+        m_oSet.field(on ? Set::ThresholdOff : Set::ThresholdOn) =
+            SwitchRequests::oThresholdText(data()->poIntManager->value(other));
+        const AsciiRequest request =
+            SwitchRequests::oThresholdWrite(m_oSet, m_oFamily.bReadsOutputs ? std::string() : std::string("01"));
+        written = m_poExchange->oExchange(request).bMatched();
+        const int mode = std::atoi(m_oSet.field(Set::OutputMode).c_str());
+        if (!m_oFamily.bReadsOutputs) {
+            bReadOnOff();
+            bReadParameterSet();
+        } else if (written) {
+            // The read-back leaves the output operation as it is; it is sent again.
+            bReadParameterSet(true, false);
+            bWriteChange(QStringLiteral("operateOutputs"), mode - 1);
+        } else {
+            bWriteChange(QStringLiteral("operateOutputs"), mode - 1);
+            bWriteChange(QStringLiteral("ON"), std::atoi(m_oSet.field(Set::On).c_str()));
+            bWriteChange(QStringLiteral("OFF"), std::atoi(m_oSet.field(Set::Off).c_str()));
+            bReadParameterSet();
+        }
+    }
+    enableTreeDataHandling(true);
+    return written;
+}
+
+void SensorWindow::vShowParameterSet(bool showOutputs)
+{
+    using Set = SwitchRequests::ParameterSet;
+    const int on = QString::fromStdString(m_oSet.field(Set::ThresholdOn)).toInt(nullptr, 16);
+    const int off = QString::fromStdString(m_oSet.field(Set::ThresholdOff)).toInt(nullptr, 16);
+    vSetTreeValue("ThresholdOn", on);
+    vSetTreeValue("ThresholdOff", off);
+    m_poThresholdManager->setHigh(1, Utils::ThresholdsData::Component(0), on, true, false);
+    m_poThresholdManager->setLow(1, Utils::ThresholdsData::Component(0), off, true, false);
+    updateChartThresholds(1);
+    const std::string& mode = m_oSet.field(Set::OutputMode);
+    if (showOutputs && m_oFamily.bReadsOutputs && mode.size() == 2 && std::isdigit(static_cast<unsigned char>(mode[1])))
+        vSetTreeValue("operateOutputs", mode[1] - '0' - 1);
+    // The teach that is done shows "Teached" on both its buttons.
+    const int teach = std::atoi(m_oSet.field(Set::TeachState).c_str());
+    const QString undone = m_oFamily.bTranslatesTeachCaption ? tr(m_oFamily.pcTeachCaption)
+                                                             : QString::fromLatin1(m_oFamily.pcTeachCaption);
+    const std::pair<const char*, int> buttons[] = {{"TeachTwoPointObject", 3},
+                                                   {"TeachTwoPointBackground", 3},
+                                                   {"TeachDynamicStart", 2},
+                                                   {"TeachDynamicStop", 2}};
+    for (const auto& button : buttons) {
+        if (QtProperty* property = poFindSubProperty(data()->poRootProperty, button.first))
+            data()->poButtonManager->setValue(property, teach == button.second ? tr("Teached") : undone);
+    }
+}
+
+void SensorWindow::vSetTreeValue(const char* id, int value)
+{
+    if (QtProperty* property = poFindSubProperty(data()->poRootProperty, id))
+        vSetPropertyValueQuietly(property, value);
+}
+
+void SensorWindow::vShowTreeThresholds()
+{
+    const auto value = [this](const char* id) {
+        QtProperty* property = poFindSubProperty(data()->poRootProperty, id);
+        return property ? data()->poIntManager->value(property) : 0;
+    };
+    const int on = value("ThresholdOn");
+    const int off = value("ThresholdOff");
+    m_poThresholdWidget->setLowerMark(off);
+    m_poThresholdWidget->setUpperMark(on);
+    m_poThresholdWidget->setOfflineThresholds(sensor().chartRangeMin(), sensor().chartRangeMax(), off, on);
+}
+
+void SensorWindow::vCreateForm()
+{
+    resize(531, 575);
+    vApplyFormStyle();
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    central->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* grid = new QGridLayout(central);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto* frame = new QFrame(central);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    grid->addWidget(frame, 0, 0);
+    setCentralWidget(central);
+
+    m_poSaveSettings = poFormAction("actionSave_Settings", "file_save.svg");
+    m_poOpenSettings = poFormAction("actionOpen_Settings", "file_open.svg");
+    m_poSettings = poFormAction("actionSettings", "varnholt-tool-configure.svg");
+    m_poSettings->setMenuRole(QAction::TextHeuristicRole);
+    m_poSupportedSensors = poFormAction("actionSupported_sensors", "libary.svg");
+    m_poDefaultSettings = poFormAction("actionDefaultSettings", "Reset.svg");
+    m_poExportChartData = poFormAction("actionExportChartData", "Export.svg");
+    m_poExportChartData->setEnabled(false);
+    m_poExportChartData->setVisible(false);
+    m_poLiveData = poFormAction("actionEnable_live_data", "recorder_play.svg");
+    m_poLiveData->setCheckable(true);
+    m_poClearHistory = poFormAction("actionClear_History", "Verlauf_Loeschen.svg");
+    m_poPrintChart = poFormAction("actionPrint_chart_view", "file_print.svg");
+    m_poPrintChart->setVisible(false);
+    m_poExportChart = poFormAction("actionExport_chart_view", "Export.svg");
+    m_poOutput1 = poFormAction("actionOutput_1", "led_state_2_1.svg");
+    m_poOutput1->setIconVisibleInMenu(true);
+
+    m_poFileBar = poFormToolBar("fileToolBar", Qt::AllToolBarAreas);
+    m_poFileBar->setAutoFillBackground(false);
+    m_poFileBar->setIconSize(QSize(25, 25));
+    m_poFileBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_poFileBar->addAction(m_poOpenSettings);
+    m_poFileBar->addAction(m_poSaveSettings);
+    m_poFileBar->addAction(m_poExportChartData);
+    m_poOperationsBar = poFormToolBar("sensorOperationsToolbar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    m_poOperationsBar->addAction(m_poDefaultSettings);
+    m_poOperationsBar->addAction(m_poLiveData);
+    m_poOperationsBar->addAction(m_poOutput1);
+    m_poChartBar = poFormToolBar("chartToolbar", Qt::AllToolBarAreas);
+    m_poChartBar->setEnabled(false);
+    m_poChartBar->addAction(m_poClearHistory);
+    m_poChartBar->addAction(m_poPrintChart);
+    m_poChartBar->addAction(m_poExportChart);
+    m_poConnectionBar = poFormToolBar("connectionToolBar", Qt::TopToolBarArea | Qt::BottomToolBarArea);
+
+    connect(m_poExportChartData, &QAction::triggered, this, &SensorWindow::vExportChartData);
+    connect(m_poExportChart, &QAction::triggered, this, &SensorWindow::vExportDocument);
+    connect(m_poPrintChart, &QAction::triggered, this, &SensorWindow::vPrintDocument);
+
+    QDockWidget* dock = data()->poPropertyDock;
+    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    dock->toggleViewAction()->setIcon(QIcon(QStringLiteral(":/newPrefix/icons/Menuebaum.svg")));
+    // Offline: no sensor operations, no output lamp.
+    m_poOperationsBar->setEnabled(false);
+    m_poOutput1->setEnabled(false);
+    m_poFileBar->addAction(dock->toggleViewAction());
+    vCreateChart();
+    if (m_oFamily.bColourTool) {
+        m_poColourDock = new ColourToolDock(this, m_poFileBar);
+        m_poColourDock->vShowColour(QColor(0, 0, 0, 255));
+        m_poColourDock->poRenderer()->setEnabled(false);
+    }
+
+    m_poConnectionStatus = new Utils::ConnectionStatus(this);
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    statusBar()->addPermanentWidget(m_poConnectionStatus);
+    statusBar()->addPermanentWidget(new QLabel(this));
+    vRetranslate();
+}
+
+void SensorWindow::vCreateChart()
+{
+    auto* frame = findChild<QFrame*>(QStringLiteral("frame"));
+    m_poChart = new Utils::Charts::GenericChart(1, frame, nullptr, false, false);
+    m_poChart->setObjectName(QStringLiteral("chart"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(m_poChart);
+    m_poChart->setScale(kSignal, double(sensor().chartRangeMin()), double(sensor().chartRangeMax()));
+    m_poChart->setPlotColor(kSignal, QColor(0, 97, 158, 255), false, QColor(0, 0, 0, 20), 2);
+    m_poThresholdWidget = new Utils::ThresholdWindowWidget(m_poChart->poPlot(kSignal), -1);
+    m_poThresholdWidget->setParent(m_poChart);
+    m_poThresholdWidget->setReadOnly(true);
+    m_poChart->setTimelineScale(0, double(sensor().chartRangeMax()));
+    m_poChart->AddLayoutRow(1);
+    m_poChart->UpdateLayout();
+    m_poChart->setEnabled(false);
+}
+
+void SensorWindow::vRetranslate()
+{
+    m_poSaveSettings->setText(form("Save Settings"));
+    m_poSaveSettings->setStatusTip(form("Save sensor settings to file"));
+    m_poOpenSettings->setText(form("Open Settings"));
+    m_poOpenSettings->setStatusTip(form("Open a saved sensor from file"));
+    m_poSettings->setText(form("Settings"));
+    m_poSupportedSensors->setText(form("Supported sensors"));
+    m_poDefaultSettings->setText(form("DefaultSettings"));
+    m_poDefaultSettings->setToolTip(form("Restore sensor's default settings"));
+    m_poDefaultSettings->setStatusTip(form("Restore sensor's default settings"));
+    m_poExportChartData->setText(form("Export Chart Data"));
+    m_poExportChartData->setStatusTip(form("Export chart data to file"));
+    m_poLiveData->setText(form("Enable live data"));
+    m_poLiveData->setToolTip(form("Enable live data"));
+    m_poClearHistory->setText(form("Clear History"));
+    m_poClearHistory->setToolTip(form("Clear chart history"));
+    m_poPrintChart->setText(form("Print chart view"));
+    m_poPrintChart->setToolTip(form("Print current chart view"));
+    m_poExportChart->setText(form("Export chart view"));
+    m_poExportChart->setToolTip(form("Export current chart view"));
+    m_poOutput1->setText(form("Output 1"));
+    m_poOutput1->setToolTip(form("Output 1 led"));
+    m_poFileBar->setWindowTitle(form("File Tool Bar"));
+    m_poFileBar->setStatusTip(QString());
+    m_poOperationsBar->setWindowTitle(form("Sensor Operations Tool Bar"));
+    m_poChartBar->setWindowTitle(form("toolBar"));
+    m_poConnectionBar->setWindowTitle(form("toolBar"));
+    QDockWidget* dock = data()->poPropertyDock;
+    dock->toggleViewAction()->setToolTip(dock->windowTitle());
+    if (m_poColourDock)
+        m_poColourDock->vRetranslate();
+}
+
+void SensorWindow::changeEvent(QEvent* event)
+{
+    const bool language = event->type() == QEvent::LanguageChange && m_poFileBar;
+    SerialSensorWindow::changeEvent(event);
+    if (language)
+        vRetranslate();
+}
+
+void SensorWindow::vSensorUpdate(QVariant on)
+{
+    SerialSensorWindow::vSensorUpdate(on);
+    if (m_poColourDock)
+        m_poColourDock->setVisible(!on.toBool());
+}
+
+void SensorWindow::vOpenManual()
+{
+}
+
+void SensorWindow::updateChart()
+{
+    if (m_bConnected)
+        m_poChartBar->setEnabled(true);
+}
+
+void SensorWindow::vSetData(const Utils::ValueOverTime&)
+{
+    m_poChartBar->setEnabled(true);
+}
+
+void SensorWindow::vExportChartData()
+{
+}
+
+void SensorWindow::vPrintDocument()
+{
+}
+
+void SensorWindow::setWindowActive(bool)
+{
+}
+
+void SensorWindow::vExportDocument()
+{
+    QList<const Utils::ValueOverTime*> series{m_poChart->getData(kSignal)};
+    const QList<QString> headers{tr("Time"), tr("Value")};
+    Utils::ExportDialog dialog(&series, &headers, this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    dialog.exec();
+}
+
+void SensorWindow::slotLiveDataToggled(bool on)
+{
+    if (m_poColourDock)
+        m_poColourDock->poRenderer()->setEnabled(on);
+}
+
+void SensorWindow::updateChartThresholds(int)
+{
+    if (!m_poThresholdWidget)
+        return;
+    m_poThresholdWidget->setLowerMark(m_poThresholdManager->low(1, Utils::ThresholdsData::Component(0)));
+    m_poThresholdWidget->setUpperMark(m_poThresholdManager->high(1, Utils::ThresholdsData::Component(0)));
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "SwitchFamily.h"
+#include "SwitchRequests.h"
+#include "plugins/framework/ascii/AsciiSessionExchange.h"
+#include "plugins/framework/serial/SerialSensorWindow.h"
+
+#include <QVariant>
+#include <memory>
+
+class QAction;
+class QTimer;
+class QToolBar;
+
+namespace Utils {
+class ConnectionStatus;
+class ThresholdDataManager;
+class ThresholdWindowWidget;
+class ValueOverTime;
+namespace Charts {
+class GenericChart;
+}
+} // namespace Utils
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+class ColourToolDock;
+class DeviceSession;
+class WindowSessionView;
+
+// The window of the two switching families: eleven actions on four tool bars, one live chart with
+// the two switching thresholds (read-only marks), the property tree dock and, for a family with
+// one, the colour tool dock. It starts offline: sensor operations, output lamp and chart disabled.
+class SensorWindow : public SerialSensorWindow
+{
+    Q_OBJECT
+public:
+    explicit SensorWindow(const Morlix::SensorBasic& sensor, QWidget* parent = nullptr);
+    ~SensorWindow() override;
+
+    const SwitchFamily& family() const { return m_oFamily; }
+    Utils::Charts::GenericChart* chart() const { return m_poChart; }
+    Utils::ThresholdWindowWidget* thresholdWidget() const { return m_poThresholdWidget; }
+    Utils::ThresholdDataManager* thresholdManager() const { return m_poThresholdManager.get(); }
+    ColourToolDock* colourDock() const { return m_poColourDock; }
+
+    // Presentation mode hides the property tree (and the colour tool).
+    void vSensorUpdate(QVariant on) override;
+
+    bool bConnected() const { return m_bConnected; }
+    // The digit behind "0V8" of the identity answer; 0 offline.
+    int nVersionDigit() const { return m_nVersionDigit; }
+    const SwitchRequests::ParameterSet& parameterSet() const { return m_oSet; }
+
+public slots:
+    // The switching functions ("0W") and the parameter set ("0g") into the tree, up to three
+    // attempts; false when the sensor never answered both.
+    bool readAllProperties();
+    void vOpenManual();
+    // Chart data arrived: the chart tool bar is enabled (while connected for updateChart).
+    void updateChart();
+    void vSetData(const Utils::ValueOverTime& value);
+    void vExportChartData();
+    void vPrintDocument();
+    void setWindowActive(bool active);
+    // The chart's series through the export dialog ("Time", "Value").
+    void vExportDocument();
+
+protected slots:
+    void slotLiveDataToggled(bool on);
+    // The marks from output 1's first threshold (the windows have one output).
+    void updateChartThresholds(int output);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool bOffersPcToSensor() const override { return true; }
+    bool bConnectSensor() override;
+    void vShowOffline() override;
+    bool bAfterAutoConnect() override;
+    void vShowSensorOperations() override;
+    bool bReadAllFromSensor() override;
+    // The edits of the tree go out 10 ms after the last one; a threshold waits a further 600 ms
+    // on its own and goes out before an edit of another property.
+    void sendDelayValue() override;
+
+private:
+    SessionExchange::Identity eIdentity(const AsciiAnswer& answer);
+    bool bReadOnOff();
+    // showInTree false: only the fields are refreshed; showOutputs false leaves "operateOutputs".
+    bool bReadParameterSet(bool showInTree = true, bool showOutputs = true);
+    // One edit to the sensor: a switching function ("0A"), the output operation ("0O0").
+    bool bWriteChange(const QString& id, const QVariant& value);
+    // The whole parameter set with the new threshold ("0G"), the fields refreshed first; false when
+    // the refresh or the write went unanswered, or a threshold is missing (nothing sent).
+    bool bWriteThresholds(const QString& id, int value);
+    void vWriteDeferredThreshold();
+    // The parameter set into the tree: thresholds, output operation, the teach buttons' captions.
+    void vShowParameterSet(bool showOutputs = true);
+    void vSetTreeValue(const char* id, int value);
+    bool bAfterConnect();
+    void vCreateForm();
+    void vCreateChart();
+    // The marks and the offline thresholds from the tree's "ThresholdOn" and "ThresholdOff".
+    void vShowTreeThresholds();
+    void vRetranslate();
+    QAction* poAction(const char* name, const char* icon);
+    QToolBar* poToolBar(const char* name, Qt::ToolBarAreas areas);
+
+    const SwitchFamily& m_oFamily;
+    QToolBar* m_poFileBar = nullptr;
+    QToolBar* m_poOperationsBar = nullptr;
+    QToolBar* m_poChartBar = nullptr;
+    QToolBar* m_poConnectionBar = nullptr;
+    QAction* m_poSaveSettings = nullptr;
+    QAction* m_poOpenSettings = nullptr;
+    QAction* m_poSettings = nullptr;
+    QAction* m_poSupportedSensors = nullptr;
+    QAction* m_poDefaultSettings = nullptr;
+    QAction* m_poExportChartData = nullptr;
+    QAction* m_poLiveData = nullptr;
+    QAction* m_poClearHistory = nullptr;
+    QAction* m_poPrintChart = nullptr;
+    QAction* m_poExportChart = nullptr;
+    QAction* m_poOutput1 = nullptr;
+    Utils::Charts::GenericChart* m_poChart = nullptr;
+    Utils::ThresholdWindowWidget* m_poThresholdWidget = nullptr;
+    std::unique_ptr<Utils::ThresholdDataManager> m_poThresholdManager;
+    ColourToolDock* m_poColourDock = nullptr;
+    Utils::ConnectionStatus* m_poConnectionStatus = nullptr;
+    bool m_bConnected = false;
+    int m_nVersionDigit = 0;
+    SwitchRequests::ParameterSet m_oSet;
+    std::unique_ptr<AsciiSessionExchange> m_poExchange;
+    std::unique_ptr<WindowSessionView> m_poView;
+    DeviceSession* m_poSession = nullptr;
+    QTimer* m_poThresholdTimer = nullptr;
+    QString m_oDeferredId;
+    int m_nDeferredValue = 0;
+};
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

@@ -1,0 +1,45 @@
+#include "SwitchFamily.h"
+
+namespace CorvelSensorPlugin {
+namespace Core {
+
+namespace {
+
+SwitchFamily oAmbo()
+{
+    SwitchFamily family;
+    family.oPluginName = QStringLiteral("Ambofamily");
+    return family;
+}
+
+SwitchFamily oWessa()
+{
+    SwitchFamily family;
+    family.oPluginName = QStringLiteral("Wessafamily");
+    family.bBinaryProbe = true;
+    family.bColourTool = true;
+    family.bReadsOnLiveData = false;
+    family.bReadsOutputs = false;
+    family.bActionButtons = false;
+    family.oInitialFields = {"0072", "0070", "01", "00", "00", "01"};
+    family.oHiddenIds = QStringList{QStringLiteral("Threshold")};
+    family.oIdentityPattern = "/070V8[0-9A-Z]:[0-9A-Z]{6,6}\\.";
+    family.nParameterSetDigits = 18;
+    family.pcTeachCaption = "Teach-in";
+    family.bTranslatesTeachCaption = false;
+    family.nDelayFromVersion = 4;
+    family.nResetReadPauseMs = 2000;
+    return family;
+}
+
+} // namespace
+
+const SwitchFamily& SwitchFamily::oFor(const QString& pluginName)
+{
+    static const SwitchFamily ambo = oAmbo();
+    static const SwitchFamily wessa = oWessa();
+    return pluginName == wessa.oPluginName ? wessa : ambo;
+}
+
+} // namespace Core
+} // namespace CorvelSensorPlugin

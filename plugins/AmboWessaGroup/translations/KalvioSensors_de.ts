@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CorvelSensorPlugin::Core::SensorWindow</name>
+    <message>
+        <source>The switching function %1 cannot be sent to this sensor.</source>
+        <translation>Die Schaltfunktion %1 kann nicht an diesen Sensor gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Teached</source>
+        <translation>Eingelernt</translation>
+    </message>
+</context>
+</TS>
