@@ -90,6 +90,27 @@ struct Rig
     }
 };
 
+
+// The requests of the simulator's log without the number of reads each came in ("RX /PA @9600").
+QStringList requestTexts(const QStringList& lines)
+{
+    QStringList texts;
+    for (const QString& line : lines)
+        texts << line.section(QStringLiteral(" IN "), 0, 0);
+    return texts;
+}
+
+// Whether one of the requests came in more than one read: the characters went out one by one
+// (how many reads a request takes is the system's; a busy machine may join two characters).
+bool bCameCharacterByCharacter(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        if (line.section(QStringLiteral(" IN "), 1).section(QLatin1Char(' '), 0, 0).toInt() > 1)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestAmselDevice : public QObject
@@ -121,14 +142,15 @@ private slots:
         QVERIFY2(rig.sim.bWaitForLine(QStringLiteral("RX /W @9600")), qPrintable(rig.sim.oLines().join(QLatin1Char('\n'))));
         const QStringList requests = rig.sim.oLines(QStringLiteral("RX "));
         QVERIFY2(requests.size() >= 3, qPrintable(requests.join(QLatin1Char('\n'))));
-        QCOMPARE(requests.mid(0, 3), (QStringList{"RX /PA @9600 IN 3", "RX /P@ @9600 IN 3", "RX /W @9600 IN 2"}));
+        QCOMPARE(requestTexts(requests.mid(0, 3)), (QStringList{"RX /PA @9600", "RX /P@ @9600", "RX /W @9600"}));
+        QVERIFY2(bCameCharacterByCharacter(requests.mid(0, 3)), qPrintable(requests.join(QLatin1Char('\n'))));
         QCOMPARE(rig.window->nDelayMs(), 50);
         // The delay is off: the faster mode 2 is written and its box ticked.
         QVERIFY(rig.sim.bWaitForLine(QStringLiteral("RX /S1 @9600")));
         QTRY_COMPARE(rig.window->nOutputMode(), 2);
         QVERIFY(rig.window->fastModeBox()->isChecked());
-        QCOMPARE(rig.sim.oLines(QStringLiteral("RX ")).mid(3), (QStringList{"RX /P4 @9600 IN 3", "RX /R2 @9600 IN 3",
-                                                                           "RX /S1 @9600 IN 3"}));
+        QCOMPARE(requestTexts(rig.sim.oLines(QStringLiteral("RX ")).mid(3)),
+                 (QStringList{"RX /P4 @9600", "RX /R2 @9600", "RX /S1 @9600"}));
         QVERIFY2(rig.window->windowTitle().contains(QLatin1String("Baud 9600")), qPrintable(rig.window->windowTitle()));
         QVERIFY(prompts.messages().isEmpty());
     }

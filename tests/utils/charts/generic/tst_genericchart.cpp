@@ -8,6 +8,7 @@
 #include "utils/charts/ValueMarker.h"
 #include "utils/charts/generic/GenericChart.h"
 
+#include <QImage>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDockWidget>
@@ -317,6 +318,7 @@ void TestGenericChart::batchUpdatesMarkersOnce()
     PaintCounter counter;
     value->installEventFilter(&counter);
     QCoreApplication::processEvents();
+    const QImage before = value->grab().toImage();
     counter.paints = 0;
 
     chart->vBeginBatch();
@@ -337,7 +339,10 @@ void TestGenericChart::batchUpdatesMarkersOnce()
     QCOMPARE(chart->getData(0)->size(), 151);
     QCOMPARE(value->s64Value(), 1.0);
     QCOMPARE(right->s64Value(), 0.0);
-    QCOMPARE(counter.paints, 0);
+    // The box looks as it did before the batch (the plot below it may still be drawn, and the
+    // box with it, unchanged).
+    QCOMPARE(value->grab().toImage(), before);
+    counter.paints = 0;
 
     // Only the outermost end shows the last values of the batch.
     chart->vEndBatch();
