@@ -88,12 +88,8 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     m_poExchange = std::make_unique<AsciiSessionExchange>(std::move(port), std::move(commands));
     WindowSessionView::Hooks hooks;
     hooks.fShowOnline = [this](bool online) {
-        if (online)
-            return;
-        vDisconnect();
-        data()->poPortCombo->setCurrentIndex(0);
-        data()->nPreviousPortIndex = 0;
-        vShowOffline();
+        if (!online)
+            vGiveUpLostSensor();
     };
     hooks.fConnectionTitle = []() { return oConnectingTitle(); };
     m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));

@@ -90,14 +90,9 @@ SensorWindow::SensorWindow(const Morlix::SensorBasic& sensor, QWidget*)
     hooks.fReadIds = [this]() { return oReadIds(); };
     hooks.fWriteIds = [this]() { return oWriteIds(); };
     hooks.fSetValue = [this](const QString& id, const QVariant& value) { vSetDeviceValue(id, value); };
-    // A lost sensor: the connection is given up, as "Offline" chosen in the port list does.
     hooks.fShowOnline = [this](bool online) {
-        if (online)
-            return;
-        vDisconnect();
-        data()->poPortCombo->setCurrentIndex(0);
-        data()->nPreviousPortIndex = 0;
-        vShowOffline();
+        if (!online)
+            vGiveUpLostSensor();
     };
     hooks.fConnectionTitle = []() { return oConnectingTitle(); };
     m_poView = std::make_unique<WindowSessionView>(this, std::move(hooks));

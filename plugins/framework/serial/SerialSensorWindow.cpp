@@ -89,6 +89,14 @@ QString SerialSensorWindow::oStateFilePath()
     return WindowStateFile::oFamilyPath(QString::fromUtf8(pcVarnholtKalvioPluginName()));
 }
 
+void SerialSensorWindow::vGiveUpLostSensor()
+{
+    vDisconnect();
+    data()->poPortCombo->setCurrentIndex(0);
+    data()->nPreviousPortIndex = 0;
+    vShowOffline();
+}
+
 void SerialSensorWindow::vSetupSerialWindow()
 {
     vInitialiseWindow();

@@ -69,6 +69,8 @@ protected:
     virtual void vShowOffline() {}
     virtual bool bAfterAutoConnect() { return true; }
     virtual void vShowSensorOperations() {}
+    // A lost sensor: the connection given up, as "Offline" chosen in the port list does.
+    void vGiveUpLostSensor();
     // The common steps once the family's form exists: the base window's initialisation, the
     // stored state, the minimum size and presentation mode.
     void vSetupSerialWindow();
