@@ -981,6 +981,17 @@ void TestFennoDevice::settingsFile()
     QCOMPARE(window->oEntryValue(FennoCommands::OperationMode).toInt(), 2);
     QCOMPARE(window->oEntryValue(FennoCommands::Filter).toInt(), 0);
     const double saturation = window->thresholds()->high(2, Utils::ThresholdsData::Saturation);
+    // The live curves as they stand once live data is off.
+    const auto curves = [window]() {
+        QStringList texts;
+        for (Utils::Charts::GenericChart* chart :
+             {window->charts()->hslExpertChart(), window->charts()->rgbChart(), window->charts()->hslChart()})
+            texts << QString::fromStdString(chart->dataToString());
+        return texts;
+    };
+    QTRY_VERIFY(window->charts()->rgbChart()->getData(0)->size() > 0 || window->charts()->hslChart()->getData(0)->size() > 0);
+    window->findChild<QAction*>(QStringLiteral("actionEnable_live_data"))->trigger();
+    const QStringList shown = curves();
     prompts.answerFile(path);
     window->findChild<QAction*>(QStringLiteral("actionSave_Settings"))->trigger();
     QFile saved(path);
@@ -996,6 +1007,10 @@ void TestFennoDevice::settingsFile()
     // and go to the sensor.
     window->vSetEntryValue(FennoCommands::Filter, 7);
     window->thresholds()->setHigh(2, Utils::ThresholdsData::Saturation, saturation + 9, false, false);
+    for (Utils::Charts::GenericChart* chart :
+         {window->charts()->hslExpertChart(), window->charts()->rgbChart(), window->charts()->hslChart()})
+        chart->clear();
+    QVERIFY(curves() != shown);
     const int before = rig.sim.oLines(QString()).size();
     prompts.answerButton(QMessageBox::Ok);  // "Loaded settings will override the current project"
     QVERIFY(window->bOpenSettings(path));
@@ -1004,6 +1019,7 @@ void TestFennoDevice::settingsFile()
     QCOMPARE(window->oEntryValue(FennoCommands::OperationMode).toInt(), 2);
     QCOMPARE(window->oEntryValue(FennoCommands::ExpertMenu).toInt(), 1);
     QCOMPARE(window->thresholds()->high(2, Utils::ThresholdsData::Saturation), saturation);
+    QCOMPARE(curves(), shown);
     bool written = false;
     for (const QString& line : rig.sim.oLines(QString()).mid(before))
         written = written || line.startsWith(QLatin1String("RX /020F005B."));
