@@ -251,10 +251,6 @@
         <source>Advanced mode</source>
         <translation>Erweiterter Modus</translation>
     </message>
-    <message>
-        <source>Read Thresholds</source>
-        <translation>Schaltschwellen lesen</translation>
-    </message>
 </context>
 <context>
     <name>FennoCommands</name>
