@@ -368,12 +368,7 @@ void SensorWindow::vRetranslate()
     updateWindowTitle();
     if (!m_poTree)
         return;
-    for (int output = 0; output < 3; ++output) {
-        QtProperty* offDelay = m_poTree->poProperty(FennoTreeTable::OffDelay1 + output);
-        const bool impulse = m_poTree->nValue(FennoTreeTable::Impulse1 + output) != 0;
-        offDelay->setEnabled(!impulse);
-        offDelay->setToolTip(impulse ? tr("If an impulse length has been set, no Off-Delay can be set") : QString());
-    }
+    vShowImpulseRules();
     m_poTree->vRetranslate(translated, {FennoTreeTable::Root});
 }
 
@@ -736,9 +731,7 @@ SessionExchange::Reply SensorWindow::applyPropertyChange(int entry, const QVaria
         return oWritePinEntry(entry, number);
     if (entry >= FennoTreeTable::Impulse1 && entry < FennoTreeTable::Impulse1 + 3) {
         const SessionExchange::Reply reply = oSendEntry(entry, number);
-        QtProperty* offDelay = m_poTree->poProperty(FennoTreeTable::OffDelay1 + entry - FennoTreeTable::Impulse1);
-        offDelay->setEnabled(number == 0);
-        offDelay->setToolTip(number != 0 ? tr("If an impulse length has been set, no Off-Delay can be set") : QString());
+        vShowImpulseRule(entry - FennoTreeTable::Impulse1, number != 0);
         return reply;
     }
     if ((entry >= FennoTreeTable::OnDelay1 && entry < FennoTreeTable::Impulse1) || entry == FennoTreeTable::Filter
@@ -1307,7 +1300,21 @@ void SensorWindow::readAllProperties()
             done = bReadFilter();
         return done ? SessionBulkRun::Step::Done : SessionBulkRun::Step::Unanswered;
     });
+    vShowImpulseRules();
     m_poSession->bReport(SessionBulkRun::Kind::Read, outcome);
+}
+
+void SensorWindow::vShowImpulseRule(int output, bool impulse)
+{
+    QtProperty* offDelay = m_poTree->poProperty(FennoTreeTable::OffDelay1 + output);
+    offDelay->setEnabled(!impulse);
+    offDelay->setToolTip(impulse ? tr("If an impulse length has been set, no Off-Delay can be set") : QString());
+}
+
+void SensorWindow::vShowImpulseRules()
+{
+    for (int output = 0; output < 3; ++output)
+        vShowImpulseRule(output, m_poTree->nValue(FennoTreeTable::Impulse1 + output) != 0);
 }
 
 void SensorWindow::refreshThresholds()

@@ -203,6 +203,10 @@ private:
     void vSetQuietly(const QList<QPair<int, int>>& values);
     bool bRgbDetection() const;
     bool bReadThresholdsAfterAll();
+    // An output (0 to 2) with an impulse length takes no OFF delay: its entry is disabled and
+    // says why; for every output, from the impulse lengths the tree holds.
+    void vShowImpulseRule(int output, bool impulse);
+    void vShowImpulseRules();
     // The progress over the window with steps steps, from empty (a cancel before is forgotten).
     void vStartProgress(int steps);
     bool bProgressShown() const;

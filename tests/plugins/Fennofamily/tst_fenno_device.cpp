@@ -23,6 +23,7 @@
 #include "plugins/framework/iolink/IoLinkProgressDialog.h"
 #include "plugins/framework/plugin/SensorInterface.h"
 #include "plugins/framework/widgets/ConnectionSwitchDialog.h"
+#include "propertybrowser/QtProperty.h"
 #include "utils/charts/thresholdwidgets/ThresholdWindowWidget.h"
 #include "utils/thresholds/ThresholdDataManager.h"
 #include "utils/csvexport/ExportDialog.h"
@@ -143,6 +144,7 @@ private slots:
     void initTestCase();
     void init();
     void sensorToPc();
+    void impulseDisablesOffDelay();
     void connectRefused_data();
     void connectRefused();
     void cancelKeepsThePort();
@@ -222,6 +224,26 @@ void TestFennoDevice::sensorToPc()
     QVERIFY(rig.window->oEntryValue(FennoCommands::ExpertMenu).isValid());
     QCOMPARE(rig.window->oEntryValue(FennoCommands::OnDelay1).toInt(), 0);
     QCOMPARE(rig.window->oEntryValue(FennoCommands::PinFunction1).toInt(), 1);
+}
+
+// An output whose impulse length the sensor gives is not 0 takes no OFF delay: after reading,
+// its "OFF Delay" entry is disabled and says why; the others stay open.
+void TestFennoDevice::impulseDisablesOffDelay()
+{
+    Rig rig;
+    QVERIFY(rig.bStart());
+    QVERIFY(rig.bKnob(QStringLiteral("set 0O0l1 0000")));
+    QVERIFY(rig.bKnob(QStringLiteral("set 0O0l2 0096")));
+    QVERIFY(rig.bKnob(QStringLiteral("set 0O0l3 0000")));
+    PromptScript prompts;
+    QVERIFY(bConnect(rig, prompts));
+    QCOMPARE(rig.window->oEntryValue(FennoCommands::Impulse1 + 1).toInt(), 150);
+    const QString why = QStringLiteral("If an impulse length has been set, no Off-Delay can be set");
+    for (int k = 0; k < 3; ++k) {
+        QtProperty* offDelay = rig.window->tree()->poProperty(FennoCommands::OffDelay1 + k);
+        QCOMPARE(offDelay->isEnabled(), k != 1);
+        QCOMPARE(offDelay->toolTip(), k == 1 ? why : QString());
+    }
 }
 
 void TestFennoDevice::connectRefused_data()
