@@ -175,8 +175,9 @@ void TestFennoCharts::outputMarks()
     }
     charts.vShowRgbOutput(thresholds, 2);
     charts.vShowHslOutput(thresholds, 2);
-    // A hue window and saturation of the expert page, and red.
-    for (Utils::ThresholdWindowWidget* marks : {charts.poMarks(1), charts.poExpertMarks(4), charts.poMarks(6)}) {
+    // A hue window and saturation of the expert page, red, and blue (ordered like the others).
+    for (Utils::ThresholdWindowWidget* marks :
+         {charts.poMarks(1), charts.poExpertMarks(4), charts.poMarks(6), charts.poMarks(8)}) {
         QCOMPARE(marks->getLowerMark(), lower);
         QCOMPARE(marks->getUpperMark(), upper);
     }
